@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM into an ordinary quit: the signal only writes a byte to a
+// pipe, and the event loop reports it on the GUI thread. Only the newest
+// instance is live; dropping it leaves SIGTERM ignored.
+class TerminationSignal : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminationSignal(QObject* parent = nullptr);
+    ~TerminationSignal() override;
+
+    bool isLive() const;
+
+signals:
+    void received();
+
+private:
+    void drain();
+
+    int m_readEnd = -1;
+    int m_writeEnd = -1;
+    QSocketNotifier* m_notifier = nullptr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The application's own folder for its stores: "Tessary" under the user's
+// data folder ($XDG_DATA_HOME, by default ~/.local/share). TESSARY_HOME
+// replaces the data folder for tests and portable runs.
+class ApplicationSupport {
+public:
+    // Created on every access, so a folder deleted while running comes back.
+    static QString directory();
+    static QString subdirectory(const QString& name);
+    // Errors (missing file, no right) are ignored.
+    static void restrictPermissions(const QString& path, int permissions);
+
+    static constexpr int ownerReadWrite = 0600;
+    static constexpr int ownerReadWriteExecute = 0700;
+
+private:
+    static QString dataRoot();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// How every store writes its file: a temporary file created owner-only,
+// written, synced and renamed over the old one, so a crash never leaves a
+// half-written store and the data is never readable by others.
+class AtomicFile {
+public:
+    static bool write(const QString& path, const QByteArray& data, int permissions = 0600);
+
+    // Moves a store file that cannot be read out of the way, so that the next
+    // save cannot overwrite the person's data. Gives the new path.
+    static std::optional<QString> moveAside(const QString& path);
+};

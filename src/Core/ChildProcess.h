@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <sys/types.h>
+
+// One outside program started by us. The child runs in a process group of its
+// own, inherits no descriptor but its three standard ones and starts with
+// default signal handling. It is only ever signalled while not yet reaped, so
+// a reused process id can never receive our signal, and it is always reaped:
+// dropping a running child kills its group and waits for it.
+class ChildProcess {
+public:
+    enum class Stream { Null, Pipe };
+
+    struct Launch {
+        QString executable;
+        QStringList arguments;
+        // Keys set or replaced in the inherited environment.
+        std::optional<QHash<QString, QString>> environment;
+        // Keys deleted from the inherited environment; deletion wins.
+        QStringList removing;
+        QString currentDirectory;
+        Stream input = Stream::Null;
+        Stream output = Stream::Null;
+        Stream error = Stream::Null;
+    };
+
+    // Nothing when the program cannot be started; `failure` then holds errno.
+    static std::unique_ptr<ChildProcess> start(const Launch& launch, int* failure = nullptr);
+
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    // Our ends of the pipes; -1 for streams that are not piped or were closed.
+    int inputDescriptor() const { return m_input; }
+    int outputDescriptor() const { return m_output; }
+    int errorDescriptor() const { return m_error; }
+    // Becomes readable when the program has exited; -1 where the kernel has no
+    // process descriptors.
+    int exitDescriptor() const { return m_exit; }
+
+    void closeInput();
+
+    // True once the program has exited. Does not reap it: until `reap`, the
+    // exited child still holds its id and its group's id.
+    bool hasExited() const;
+    // Sends `signal` to the child's process group and the child itself, only
+    // while it has not been reaped.
+    void signalGroup(int signal);
+    // Blocks until the program has exited and collects its status.
+    void reap();
+
+    // The exit code, or the signal number when a signal ended it.
+    std::optional<int> status() const { return m_status; }
+
+private:
+    ChildProcess() = default;
+    static void closeDescriptor(int& descriptor);
+
+    pid_t m_pid = -1;
+    int m_input = -1;
+    int m_output = -1;
+    int m_error = -1;
+    int m_exit = -1;
+    std::optional<int> m_status;
+};

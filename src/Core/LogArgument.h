@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+// How an argument of a log message may be stored. Counts, durations, states
+// and names of features or devices are public; anything that names something
+// of the person's is private; unmarked text is redacted like private text.
+enum class LogPrivacy { Public, Private, Unmarked };
+
+struct LogArgument {
+    QString text;
+    LogPrivacy privacy = LogPrivacy::Unmarked;
+    bool isText = false;
+
+    // What the stored message shows for this argument.
+    QString rendered() const;
+};
+
+template <typename T> struct PublicLogValue { const T& value; };
+template <typename T> struct PrivateLogValue { const T& value; };
+
+// Marks an argument as safe to store in the clear.
+template <typename T> PublicLogValue<T> pub(const T& value) { return {value}; }
+// Marks an argument as the person's own: it never reaches the stored log.
+template <typename T> PrivateLogValue<T> priv(const T& value) { return {value}; }
+
+namespace LogArguments {
+
+inline LogArgument text(QString value) { return {std::move(value), LogPrivacy::Unmarked, true}; }
+
+inline LogArgument make(const QString& value) { return text(value); }
+inline LogArgument make(const char* value) { return text(QString::fromUtf8(value)); }
+inline LogArgument make(const std::string& value) { return text(QString::fromStdString(value)); }
+inline LogArgument make(std::string_view value)
+{
+    return text(QString::fromUtf8(value.data(), qsizetype(value.size())));
+}
+inline LogArgument make(const QByteArray& value) { return text(QString::fromUtf8(value)); }
+inline LogArgument make(bool value)
+{
+    return {value ? QStringLiteral("true") : QStringLiteral("false"), LogPrivacy::Unmarked, false};
+}
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+LogArgument make(T value)
+{
+    return {QString::number(value), LogPrivacy::Unmarked, false};
+}
+template <std::floating_point T> LogArgument make(T value)
+{
+    return {QString::number(double(value)), LogPrivacy::Unmarked, false};
+}
+template <typename T> LogArgument make(const PublicLogValue<T>& marked)
+{
+    LogArgument argument = make(marked.value);
+    argument.privacy = LogPrivacy::Public;
+    return argument;
+}
+template <typename T> LogArgument make(const PrivateLogValue<T>& marked)
+{
+    LogArgument argument = make(marked.value);
+    argument.privacy = LogPrivacy::Private;
+    return argument;
+}
+
+} // namespace LogArguments

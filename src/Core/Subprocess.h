@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Runs outside programs to completion and captures what they print. Arguments
+// go to the program as they are, never through a shell. Every call blocks its
+// thread, so callers run it on their own queue.
+class Subprocess {
+public:
+    using Environment = QHash<QString, QString>;
+
+    struct Output {
+        QString standardOut;   // empty when the bytes are not valid UTF-8
+        QString standardError; // the same for standard error
+        int status = 0;        // exit code, or the signal that ended it
+    };
+
+    // Nothing when the program could not be started or had to be stopped at
+    // the deadline. `environment` adds or replaces keys of ours.
+    static std::optional<Output> run(const QString& executable, const QStringList& arguments, double timeout,
+                                     const std::optional<Environment>& environment = std::nullopt);
+
+    struct Conversation {
+        QList<QByteArray> lines; // every non-empty line read, without its line feed
+        bool answered = false;   // `until` accepted a line before the timeout
+    };
+
+    struct ConversationRequest {
+        QString executable;
+        QStringList arguments;
+        std::optional<Environment> environment;
+        QStringList removing;     // keys deleted from the environment; deletion wins
+        QString currentDirectory; // empty keeps ours
+        QStringList send;         // lines written to standard input, in order
+        double timeout = 20;      // seconds to wait for the answer once the lines are written
+        qsizetype maxBytes = 4 * 1024 * 1024;
+        std::function<bool(const QByteArray& line)> until;
+    };
+
+    // Talks to a program over standard input and output until it answers.
+    // Nothing only when the program could not be started.
+    static std::optional<Conversation> converse(const ConversationRequest& request);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace Platform {
+
+// The outside programs the features drive, each at one path. Tests point a
+// command at a fixture script that prints recorded output.
+enum class SystemCommand {
+    Screencapture, Networksetup, Diskutil, Ssh, Osascript, Nettop, Log, Hdiutil,
+    Ditto, Pmset, Killall, Shortcuts, Launchctl, Brew, Docker, Smartctl,
+};
+
+class SystemCommands {
+public:
+    // The standard locations of every command.
+    static SystemCommands standard();
+
+    QString path(SystemCommand command) const;
+    void setPath(SystemCommand command, const QString& path);
+
+private:
+    QHash<SystemCommand, QString> m_paths;
+};
+
+} // namespace Platform

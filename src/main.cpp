@@ -1,0 +1,25 @@
+#include "App/AppDelegate.h"
+#include "Platform/ApplicationHost.h"
+#include "Platform/Linux/LinuxBackends.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessary"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
+    QApplication::setOrganizationDomain(QStringLiteral("tessary.com"));
+    // A tray utility: closing its last window does not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    AppDelegate delegate;
+    Platform::Backends::current().applicationHost().setActivationPolicy(Platform::ActivationPolicy::Accessory);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    app.exec();
+    return 0;
+}

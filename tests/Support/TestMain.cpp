@@ -1,0 +1,16 @@
+#include "Platform/Fake/FakeBackends.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+// Every test program: fakes for every platform facility, an offscreen GUI.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Platform::Backends::install(std::make_unique<Platform::Fake::FakeBackends>());
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
