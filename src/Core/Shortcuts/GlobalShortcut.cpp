@@ -1,0 +1,77 @@
+#include "Core/Shortcuts/GlobalShortcut.h"
+
+#include <QJsonValue>
+
+namespace {
+
+QString keyLabel(const GlobalShortcut& shortcut)
+{
+    switch (shortcut.keyCode) {
+    case 36: return QStringLiteral("↩");
+    case 48: return QStringLiteral("⇥");
+    case 49: return QStringLiteral("Space");
+    case 53: return QStringLiteral("⎋");
+    case 123: return QStringLiteral("←");
+    case 124: return QStringLiteral("→");
+    case 125: return QStringLiteral("↓");
+    case 126: return QStringLiteral("↑");
+    default: return shortcut.character.toUpper();
+    }
+}
+
+// A JSON number that is a whole number within 32 bits, or nothing.
+std::optional<uint32_t> unsigned32(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number < 0 || number > 4294967295.0 || number != double(uint64_t(number)))
+        return std::nullopt;
+    return uint32_t(number);
+}
+
+} // namespace
+
+QString GlobalShortcut::displayString() const
+{
+    QString text;
+    if (carbonModifiers & controlKey)
+        text += QStringLiteral("⌃");
+    if (carbonModifiers & optionKey)
+        text += QStringLiteral("⌥");
+    if (carbonModifiers & shiftKey)
+        text += QStringLiteral("⇧");
+    if (carbonModifiers & cmdKey)
+        text += QStringLiteral("⌘");
+    return text + keyLabel(*this);
+}
+
+QJsonObject GlobalShortcut::toJson() const
+{
+    return QJsonObject{
+        {QStringLiteral("keyCode"), qint64(keyCode)},
+        {QStringLiteral("carbonModifiers"), qint64(carbonModifiers)},
+        {QStringLiteral("character"), character},
+    };
+}
+
+std::optional<GlobalShortcut> GlobalShortcut::fromJson(const QJsonObject& object)
+{
+    const auto keyCode = unsigned32(object.value(QStringLiteral("keyCode")));
+    const auto modifiers = unsigned32(object.value(QStringLiteral("carbonModifiers")));
+    const QJsonValue character = object.value(QStringLiteral("character"));
+    if (!keyCode || !modifiers || !character.isString())
+        return std::nullopt;
+    return GlobalShortcut{*keyCode, *modifiers, character.toString()};
+}
+
+const QList<GlobalShortcut>& GlobalShortcut::commandPaletteCandidates()
+{
+    static const QList<GlobalShortcut> candidates{
+        {49, shiftKey | cmdKey, QStringLiteral(" ")},
+        {49, optionKey, QStringLiteral(" ")},
+        {49, controlKey | optionKey, QStringLiteral(" ")},
+        {49, controlKey | optionKey | cmdKey, QStringLiteral(" ")},
+    };
+    return candidates;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// One global shortcut as stored: a virtual key code, modifier bits and the
+// character the key produced when it was recorded. The numbering of keys and
+// modifier bits is the stored form the settings files hold; the hot-key
+// backend translates it to the desktop's keys.
+struct GlobalShortcut {
+    static constexpr uint32_t cmdKey = 0x0100;
+    static constexpr uint32_t shiftKey = 0x0200;
+    static constexpr uint32_t optionKey = 0x0800;
+    static constexpr uint32_t controlKey = 0x1000;
+
+    uint32_t keyCode = 0;
+    uint32_t carbonModifiers = 0;
+    QString character; // lower-cased; " " for Space
+
+    bool operator==(const GlobalShortcut&) const = default;
+
+    // Modifier glyphs in the order ⌃ ⌥ ⇧ ⌘, then the key's label.
+    QString displayString() const;
+
+    QJsonObject toJson() const;
+    // Nothing unless all three members are present with the right types.
+    static std::optional<GlobalShortcut> fromJson(const QJsonObject& object);
+
+    // Offered in this order when the person never chose a palette shortcut.
+    static const QList<GlobalShortcut>& commandPaletteCandidates();
+};
