@@ -1,0 +1,44 @@
+#include "UI/MainWindow/MainDetailView.h"
+
+#include "UI/MainWindow/MainWindowNavigation.h"
+#include "UI/MainWindow/PagePlaceholderView.h"
+
+#include <QVBoxLayout>
+
+MainDetailView::MainDetailView(MainWindowNavigation& navigation, QWidget* parent)
+    : QWidget(parent)
+    , m_navigation(navigation)
+    , m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    connect(&m_navigation, &MainWindowNavigation::destinationChanged, this, &MainDetailView::showPage);
+    showPage(m_navigation.destination());
+}
+
+void MainDetailView::setPageFactory(MainDestination destination, PageFactory factory)
+{
+    m_factories.insert(destination, std::move(factory));
+    if (destination == m_navigation.destination())
+        showPage(destination);
+}
+
+QString MainDetailView::title() const
+{
+    return MainDestinations::title(m_navigation.destination());
+}
+
+void MainDetailView::showPage(MainDestination destination)
+{
+    if (m_page.view) {
+        m_layout->removeWidget(m_page.view);
+        m_page.view->hide();
+        m_page.view->deleteLater();
+    }
+    // The window's toolbar owns the old page's items and drops them.
+    const PageFactory factory = m_factories.value(destination);
+    m_page = factory ? factory(destination) : MainPage{};
+    if (!m_page.view)
+        m_page.view = new PagePlaceholderView(destination);
+    m_layout->addWidget(m_page.view);
+    emit pageChanged();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "UI/MainWindow/MainDestination.h"
+#include "UI/MainWindow/MainDetailView.h"
+#include "UI/MainWindow/MainWindowNavigation.h"
+#include "UI/MainWindow/MainWindowPageServices.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class MainWindow;
+class QScreen;
+
+// Owns the main window: builds it on first use, shows it at a page, starts
+// and stops what only a visible page needs, and reports every change of the
+// visible page so the service demand can follow.
+class MainWindowController : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        MainWindowNavigation::CollapsedGroupsStore collapsedGroups;
+        MainWindowPageServices pages;
+        std::function<void(const std::optional<QString>& pane)> openSettings;
+        std::function<void()> quit;
+        std::function<void(QWidget*)> windowOpened; // task-bar presence
+        std::function<void(QWidget*)> windowClosed;
+    };
+
+    explicit MainWindowController(Hooks hooks, QObject* parent = nullptr);
+    ~MainWindowController() override;
+
+    static MainWindowController& shared();
+    // Sets the hooks of the shared controller; called once at launch.
+    static void configureShared(Hooks hooks);
+
+    void show(std::optional<MainDestination> destination = std::nullopt);
+    // The window is visible and shows its System page.
+    bool showsSystem() const;
+    std::optional<MainDestination> entered() const { return m_entered; }
+
+    // Features register their page before or after the window is built.
+    void setPageFactory(MainDestination destination, MainDetailView::PageFactory factory);
+
+    MainWindowNavigation& navigation() { return m_navigation; }
+    MainWindow* window() const { return m_window; }
+    MainDetailView* detail() const { return m_detail; }
+
+    // Called after the entered page changes and after the window closes.
+    std::function<void()> onConsumersChanged;
+
+    // 1040 wide; the visible height less 60, kept within 680 to 800.
+    static int initialHeight(std::optional<int> visibleHeight);
+
+private:
+    void build();
+    void enter(MainDestination destination, bool force);
+    void leave(MainDestination destination);
+    void windowWillClose();
+    bool windowIsVisible() const;
+
+    Hooks m_hooks;
+    MainWindowNavigation m_navigation;
+    QPointer<MainWindow> m_window;
+    MainDetailView* m_detail = nullptr;
+    std::optional<MainDestination> m_entered;
+    QHash<MainDestination, MainDetailView::PageFactory> m_pageFactories;
+};

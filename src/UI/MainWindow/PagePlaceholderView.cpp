@@ -1,0 +1,27 @@
+#include "UI/MainWindow/PagePlaceholderView.h"
+
+#include "UI/Symbols.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+PagePlaceholderView::PagePlaceholderView(MainDestination destination, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* symbol = new QLabel(this);
+    symbol->setPixmap(Symbols::icon(MainDestinations::symbol(destination)).pixmap(48, 48));
+    symbol->setAlignment(Qt::AlignCenter);
+    auto* title = new QLabel(MainDestinations::title(destination), this);
+    title->setTextFormat(Qt::PlainText);
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setBold(true);
+    title->setFont(font);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    layout->addWidget(symbol);
+    layout->addWidget(title);
+    layout->addStretch(1);
+}

@@ -1,0 +1,232 @@
+#include "Support/Eventually.h"
+#include "UI/MainWindow/MainDetailView.h"
+#include "UI/MainWindow/MainSidebarView.h"
+#include "UI/MainWindow/MainWindow.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/SidebarSplitView.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records every page-service call in order.
+class MainWindowControllerTest : public ::testing::Test {
+protected:
+    MainWindowController::Hooks hooks()
+    {
+        MainWindowController::Hooks hooks;
+        hooks.collapsedGroups = {[this] { return storedGroups; }, [this](const QStringList& groups) { storedGroups = groups; }};
+        auto record = [this](const char* name) { return [this, name] { calls << QString::fromLatin1(name); }; };
+        hooks.pages.startProcessSampling = [this](double interval) { calls << QStringLiteral("startProcesses %1").arg(interval); };
+        hooks.pages.stopProcessSampling = record("stopProcesses");
+        hooks.pages.runHealthCheck = record("healthCheck");
+        hooks.pages.loadApplications = record("loadApps");
+        hooks.pages.startUsageWatcher = record("startUsage");
+        hooks.pages.stopUsageWatcher = record("stopUsage");
+        hooks.pages.cancelStorageScan = record("cancelScan");
+        hooks.pages.cancelSpeedTest = record("cancelSpeedTest");
+        hooks.openSettings = [this](const std::optional<QString>& pane) { settingsOpened << pane.value_or(QStringLiteral("(last)")); };
+        hooks.windowOpened = [this](QWidget*) { calls << QStringLiteral("opened"); };
+        hooks.windowClosed = [this](QWidget*) { calls << QStringLiteral("closed"); };
+        return hooks;
+    }
+
+    std::unique_ptr<MainWindowController> makeController()
+    {
+        auto controller = std::make_unique<MainWindowController>(hooks());
+        controller->onConsumersChanged = [this] { ++consumerChanges; };
+        return controller;
+    }
+
+    QStringList storedGroups;
+    QStringList calls;
+    QStringList settingsOpened;
+    int consumerChanges = 0;
+};
+
+} // namespace
+
+TEST_F(MainWindowControllerTest, FirstShowOpensSystemAtItsSize)
+{
+    auto controller = makeController();
+    EXPECT_FALSE(controller->showsSystem());
+    controller->show();
+    ASSERT_TRUE(controller->window());
+    EXPECT_EQ(controller->entered(), MainDestination::system);
+    EXPECT_TRUE(controller->showsSystem());
+    EXPECT_EQ(controller->window()->width(), 1040);
+    EXPECT_GE(controller->window()->height(), 680);
+    EXPECT_LE(controller->window()->height(), 800);
+    EXPECT_EQ(controller->window()->minimumSize(), QSize(820, 500));
+    EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("System"));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("opened"), QStringLiteral("startProcesses 2")}));
+    EXPECT_EQ(consumerChanges, 1);
+}
+
+TEST_F(MainWindowControllerTest, WindowHeightFollowsTheVisibleHeightWithinLimits)
+{
+    EXPECT_EQ(MainWindowController::initialHeight(700), 680);
+    EXPECT_EQ(MainWindowController::initialHeight(800), 740);
+    EXPECT_EQ(MainWindowController::initialHeight(1000), 800);
+    EXPECT_EQ(MainWindowController::initialHeight(std::nullopt), 680);
+}
+
+TEST_F(MainWindowControllerTest, ShowingTheSamePageAgainRerunsItsRefreshOnly)
+{
+    auto controller = makeController();
+    controller->show(MainDestination::health);
+    controller->show(MainDestination::health);
+    EXPECT_EQ(calls.count(QStringLiteral("healthCheck")), 2);
+    EXPECT_EQ(consumerChanges, 1);
+}
+
+TEST_F(MainWindowControllerTest, SidebarClickEntersThePageOnALaterTurn)
+{
+    auto controller = makeController();
+    controller->show();
+    calls.clear();
+    MainSidebarView* sidebar = qobject_cast<MainSidebarView*>(controller->window()->split()->sidebar());
+    ASSERT_TRUE(sidebar);
+    sidebar->list()->setCurrentItem(sidebar->itemFor(MainDestination::processes));
+    EXPECT_EQ(controller->entered(), MainDestination::system);
+    ASSERT_TRUE(eventually([&] { return controller->entered() == MainDestination::processes; }));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("stopProcesses"), QStringLiteral("startProcesses 2")}));
+    EXPECT_EQ(consumerChanges, 2);
+    EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("Processes"));
+}
+
+TEST_F(MainWindowControllerTest, ClosingLeavesThePageAndCancelsLongWork)
+{
+    auto controller = makeController();
+    controller->show(MainDestination::aiUsage);
+    calls.clear();
+    controller->window()->close();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("closed"), QStringLiteral("stopUsage"), QStringLiteral("cancelScan"),
+                                  QStringLiteral("cancelSpeedTest")}));
+    EXPECT_FALSE(controller->entered());
+    EXPECT_FALSE(controller->showsSystem());
+    EXPECT_EQ(consumerChanges, 2);
+
+    calls.clear();
+    controller->show();
+    EXPECT_EQ(controller->entered(), MainDestination::aiUsage);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("opened"), QStringLiteral("startUsage")}));
+}
+
+TEST_F(MainWindowControllerTest, ShowingAPageOfACollapsedGroupExpandsIt)
+{
+    storedGroups = {QStringLiteral("Disk"), QStringLiteral("Tools")};
+    auto controller = makeController();
+    controller->show();
+    MainSidebarView* sidebar = qobject_cast<MainSidebarView*>(controller->window()->split()->sidebar());
+    EXPECT_FALSE(sidebar->groupItem(QStringLiteral("Storage"))->isExpanded());
+    controller->show(MainDestination::find);
+    EXPECT_TRUE(sidebar->groupItem(QStringLiteral("Storage"))->isExpanded());
+    EXPECT_EQ(sidebar->list()->currentItem(), sidebar->itemFor(MainDestination::find));
+    EXPECT_EQ(storedGroups, QStringList{QStringLiteral("Tools")});
+
+    sidebar->groupItem(QStringLiteral("Developer"))->setExpanded(false);
+    EXPECT_EQ(storedGroups, (QStringList{QStringLiteral("Developer"), QStringLiteral("Tools")}));
+}
+
+TEST_F(MainWindowControllerTest, SettingsButtonFollowsThePage)
+{
+    struct Case {
+        MainDestination page;
+        QString help;
+        QString pane;
+    } cases[] = {
+        {MainDestination::compress, QStringLiteral("Opens Tessary's settings on Files and Disks"), QStringLiteral("disks")},
+        {MainDestination::system, QStringLiteral("Opens Tessary's settings on System"), QStringLiteral("network")},
+        {MainDestination::health, QStringLiteral("Opens Tessary's settings on Notifications"), QStringLiteral("alerts")},
+        {MainDestination::snippets, QStringLiteral("Opens Tessary's settings on Snippets"), QStringLiteral("snippets")},
+        {MainDestination::automation, QStringLiteral("Opens Tessary's settings"), QStringLiteral("(last)")},
+    };
+    auto controller = makeController();
+    controller->show();
+    MainSidebarView* sidebar = qobject_cast<MainSidebarView*>(controller->window()->split()->sidebar());
+    for (const Case& c : cases) {
+        controller->show(c.page);
+        EXPECT_EQ(sidebar->settingsButton()->toolTip(), c.help);
+        sidebar->settingsButton()->click();
+        EXPECT_EQ(settingsOpened.last(), c.pane);
+    }
+}
+
+TEST_F(MainWindowControllerTest, SidebarKeepsItsWidthLimitsAndTheToggleLeadsTheToolbar)
+{
+    auto controller = makeController();
+    controller->show();
+    SidebarSplitView* split = controller->window()->split();
+    EXPECT_EQ(split->sidebar()->minimumWidth(), 200);
+    EXPECT_EQ(split->sidebar()->maximumWidth(), 260);
+    EXPECT_EQ(split->content()->minimumWidth(), 420);
+    const QList<QAction*> items = controller->window()->toolbar()->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items[0], split->toggleSidebarAction());
+    EXPECT_TRUE(items[1]->isSeparator());
+
+    controller->setPageFactory(MainDestination::processes, [](MainDestination) {
+        return MainPage{new QWidget, {new QToolButton}};
+    });
+    controller->show(MainDestination::processes);
+    const QList<QAction*> pageItems = controller->window()->toolbar()->actions();
+    ASSERT_EQ(pageItems.size(), 3);
+    EXPECT_EQ(pageItems[0], split->toggleSidebarAction());
+
+    split->toggleSidebarAction()->trigger();
+    EXPECT_FALSE(split->isSidebarVisible());
+    split->toggleSidebarAction()->trigger();
+    EXPECT_TRUE(split->isSidebarVisible());
+}
+
+TEST_F(MainWindowControllerTest, EditingKeysReachTheFocusedField)
+{
+    auto controller = makeController();
+    controller->setPageFactory(MainDestination::find, [](MainDestination) {
+        auto* field = new QLineEdit;
+        field->setObjectName(QStringLiteral("field"));
+        return MainPage{field, {}};
+    });
+    controller->show(MainDestination::find);
+    auto* field = controller->window()->findChild<QLineEdit*>(QStringLiteral("field"));
+    ASSERT_TRUE(field);
+    QApplication::setActiveWindow(controller->window());
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("hello"));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("hello"));
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(field->text().isEmpty());
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("hellohello"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("hello"));
+
+    QStringList menus;
+    for (QAction* menu : controller->window()->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("Tessary"), QStringLiteral("Edit"), QStringLiteral("View"), QStringLiteral("Window")}));
+}
+
+TEST_F(MainWindowControllerTest, RendersOffscreenForScreenshots)
+{
+    auto controller = makeController();
+    for (MainDestination page : {MainDestination::system, MainDestination::find, MainDestination::servers}) {
+        controller->show(page);
+        QApplication::processEvents();
+        const QImage image = controller->window()->grab().toImage();
+        EXPECT_EQ(image.width(), 1040);
+        const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
+        if (!folder.isEmpty())
+            image.save(folder + QStringLiteral("/main-window-") + MainDestinations::rawValue(page) + QStringLiteral(".png"));
+    }
+}
