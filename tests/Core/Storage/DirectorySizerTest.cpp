@@ -74,7 +74,7 @@ TEST_F(DirectorySizerTest, MatchesDuOnATreeOfLinksSparseFilesAndAnUnreadableFold
     writeFile(path("b.bin"), 100 * 1024);
     writeSparseFile(path("sparse.img"));
     writeFile(path("sub/deeper/c.txt"), 5000);
-    writeFile(path("Tool.app/Contents/MacOS/tool"), 20000);
+    writeFile(path("Tool.app/Contents/bin/tool"), 20000);
     QDir().mkpath(path("empty/nested/folders"));
     link(path("b.bin"), path("b-again.bin"));
     link(path("b.bin"), path("sub/b-elsewhere.bin"));
