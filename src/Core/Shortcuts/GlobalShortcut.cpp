@@ -1,5 +1,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 
+#include "Core/Json/JsonNumber.h"
+
 #include <QJsonValue>
 
 namespace {
@@ -22,12 +24,8 @@ QString keyLabel(const GlobalShortcut& shortcut)
 // A JSON number that is a whole number within 32 bits, or nothing.
 std::optional<uint32_t> unsigned32(const QJsonValue& value)
 {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number < 0 || number > 4294967295.0 || number != double(uint64_t(number)))
-        return std::nullopt;
-    return uint32_t(number);
+    const auto number = JsonNumber::whole(value, 0, UINT32_MAX);
+    return number ? std::optional<uint32_t>(uint32_t(*number)) : std::nullopt;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Platform/Backends.h"
 #include "Platform/Fake/FakeApplicationHost.h"
 #include "Platform/Fake/FakeLogSink.h"
+#include "Platform/Fake/FakePasteboard.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Fake {
@@ -12,9 +13,11 @@ class FakeBackends : public Backends {
 public:
     ApplicationHost& applicationHost() override { return m_applicationHost; }
     LogSink& logSink() override { return m_logSink; }
+    Pasteboard& pasteboard() override { return m_pasteboard; }
     SystemCommands& systemCommands() override { return m_systemCommands; }
 
     FakeLogSink& fakeLogSink() { return m_logSink; }
+    FakePasteboard& fakePasteboard() { return m_pasteboard; }
 
     // The installed fakes, for tests that reach code using the registry.
     static FakeBackends& installed();
@@ -22,6 +25,7 @@ public:
 private:
     FakeApplicationHost m_applicationHost;
     FakeLogSink m_logSink;
+    FakePasteboard m_pasteboard;
     SystemCommands m_systemCommands;
 };
 

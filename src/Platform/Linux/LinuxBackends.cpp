@@ -2,6 +2,7 @@
 
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
+#include "Platform/Linux/LinuxPasteboard.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -21,6 +22,11 @@ ApplicationHost& LinuxBackends::applicationHost()
 LogSink& LinuxBackends::logSink()
 {
     return lazily(m_logSink, m_logSinkOnce);
+}
+
+Pasteboard& LinuxBackends::pasteboard()
+{
+    return lazily(m_pasteboard, m_pasteboardOnce);
 }
 
 SystemCommands& LinuxBackends::systemCommands()

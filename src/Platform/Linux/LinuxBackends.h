@@ -9,6 +9,7 @@ namespace Platform::Linux {
 
 class JournalLogSink;
 class LinuxApplicationHost;
+class LinuxPasteboard;
 
 // The real backends, each created on first use.
 class LinuxBackends : public Backends {
@@ -18,6 +19,7 @@ public:
 
     ApplicationHost& applicationHost() override;
     LogSink& logSink() override;
+    Pasteboard& pasteboard() override;
     SystemCommands& systemCommands() override;
 
 private:
@@ -27,9 +29,10 @@ private:
         return *slot;
     }
 
-    std::once_flag m_applicationHostOnce, m_logSinkOnce;
+    std::once_flag m_applicationHostOnce, m_logSinkOnce, m_pasteboardOnce;
     std::unique_ptr<LinuxApplicationHost> m_applicationHost;
     std::unique_ptr<JournalLogSink> m_logSink;
+    std::unique_ptr<LinuxPasteboard> m_pasteboard;
     std::unique_ptr<SystemCommands> m_systemCommands;
 };
 

@@ -1,0 +1,150 @@
+#include "Core/Payload/ImageFileStore.h"
+
+#include "Core/AtomicFile.h"
+#include "Core/Logger.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Bitmap formats only: vector formats such as SVG can refer to other files.
+bool isBitmapFormat(const QByteArray& format)
+{
+    static const QList<QByteArray> formats{"png", "jpeg", "jpg", "tiff", "tif", "gif", "bmp", "webp"};
+    return formats.contains(format.toLower());
+}
+
+// Checks the header's dimensions before any pixel is decoded: the bytes come
+// from other applications.
+std::optional<QImage> decoded(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!isBitmapFormat(reader.format()))
+        return std::nullopt;
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()
+        || qint64(size.width()) * qint64(size.height()) * 4 > ImageFileStore::maximumDecodedBytes)
+        return std::nullopt;
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+std::optional<QByteArray> pngBytes(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image) || png.isEmpty())
+        return std::nullopt;
+    return png;
+}
+
+// A name the owner's naming function gave must stay inside the folder.
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(u'\0'));
+}
+
+bool existsWithoutFollowing(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+double modificationTime(const struct stat& status)
+{
+    return double(status.st_mtim.tv_sec) + double(status.st_mtim.tv_nsec) / 1e9;
+}
+
+bool removeEntry(int folder, const QString& folderPath, const char* name, const struct stat* status)
+{
+    if (status && S_ISDIR(status->st_mode))
+        return QDir(folderPath + u'/' + QFile::decodeName(name)).removeRecursively();
+    return ::unlinkat(folder, name, 0) == 0;
+}
+
+} // namespace
+
+ImageFileStore::ImageFileStore(QString directory, qint64 maximumByteCount, const Logger& log)
+    : m_directory(std::move(directory))
+    , m_maximumByteCount(maximumByteCount)
+    , m_log(&log)
+{
+}
+
+std::optional<StoredImage> ImageFileStore::save(const QByteArray& bytes, const Naming& named) const
+{
+    const std::optional<QImage> image = decoded(bytes);
+    const std::optional<QByteArray> png = image ? pngBytes(*image) : std::nullopt;
+    if (!png) {
+        m_log->info("An image could not be read; not keeping it");
+        return std::nullopt;
+    }
+    if (png->size() > m_maximumByteCount) {
+        m_log->info("An image is {} bytes; over the limit, not keeping it", pub(qint64(png->size())));
+        return std::nullopt;
+    }
+
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(*png, QCryptographicHash::Sha256).toHex());
+    const QString fileName = named ? named(digest) : digest + QStringLiteral(".png");
+    if (!isPlainFileName(fileName)) {
+        m_log->error("Could not store an image: {}", pub(QStringLiteral("the file name is not a plain name")));
+        return std::nullopt;
+    }
+    const QString path = QDir(m_directory).filePath(fileName);
+    if (!existsWithoutFollowing(path) && !AtomicFile::write(path, *png, 0600)) {
+        m_log->error("Could not store an image: {}", pub(QString::fromLocal8Bit(std::strerror(errno))));
+        return std::nullopt;
+    }
+    return StoredImage{fileName, png->size(), image->width(), image->height(), digest};
+}
+
+int ImageFileStore::removeFiles(const QSet<QString>& keep, double grace) const
+{
+    const int folder = ::open(QFile::encodeName(m_directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return 0;
+    DIR* listing = ::fdopendir(folder);
+    if (!listing) {
+        ::close(folder);
+        return 0;
+    }
+    const double cutOff = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - grace;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (keep.contains(QFile::decodeName(entry->d_name)))
+            continue;
+        struct stat status {};
+        const bool known = ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0;
+        // An entry whose date cannot be read counts as infinitely old.
+        if (known && modificationTime(status) > cutOff)
+            continue;
+        if (removeEntry(folder, m_directory, entry->d_name, known ? &status : nullptr))
+            ++removed;
+    }
+    ::closedir(listing);
+    return removed;
+}

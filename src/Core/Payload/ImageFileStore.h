@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Core/Payload/StoredImage.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Logger;
+
+// Turns image bytes into PNG files in one feature's folder, named by the
+// SHA-256 of the PNG so that equal images share one file, and sweeps the files
+// no stored payload names any more. Holds no mutable state; every call is
+// synchronous file work for the caller's own thread.
+class ImageFileStore {
+public:
+    using Naming = std::function<QString(const QString& digest)>;
+
+    // The folder is the owner's and must exist; messages go to `log`.
+    ImageFileStore(QString directory, qint64 maximumByteCount, const Logger& log);
+
+    const QString& directory() const { return m_directory; }
+    qint64 maximumByteCount() const { return m_maximumByteCount; }
+
+    // Nothing when the bytes are not a readable bitmap image, the PNG is over
+    // the limit or it cannot be written. `named` maps the digest to the file
+    // name; by default digest + ".png". A file already there is taken as the
+    // same picture and not rewritten.
+    std::optional<StoredImage> save(const QByteArray& bytes, const Naming& named = {}) const;
+
+    // Deletes every entry of the folder whose name is not kept and that was
+    // last modified at least `grace` seconds ago; gives how many went.
+    int removeFiles(const QSet<QString>& keep, double grace) const;
+
+    // Decoding stops before an image whose pixels would take more than this.
+    static constexpr qint64 maximumDecodedBytes = 128LL * 1024 * 1024;
+
+private:
+    QString m_directory;
+    qint64 m_maximumByteCount;
+    const Logger* m_log;
+};

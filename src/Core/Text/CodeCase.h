@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Text rewritten as an identifier in one of six styles. Pure: the result
+// depends only on the text and the style. Meant for short texts.
+class CodeCase {
+public:
+    enum class Style { camel, pascal, snake, kebab, constant, slug };
+
+    constexpr CodeCase(Style style) : m_style(style) {}
+
+    // Exactly the six raw values, letter case included.
+    static std::optional<CodeCase> fromRawValue(const QString& rawValue);
+    static const QList<CodeCase>& allCases();
+
+    Style style() const { return m_style; }
+    QString rawValue() const;
+
+    // Empty when the text holds no letter or digit.
+    QString convert(const QString& text) const;
+
+    // The words every style but the slug is built from: separators split,
+    // case changes split, runs of capitals stay together as acronyms.
+    static QStringList words(const QString& text);
+    // Transliterated to lower-case ASCII, runs of letters and digits joined by "-".
+    static QString slug(const QString& text);
+
+    bool operator==(const CodeCase&) const = default;
+
+private:
+    Style m_style;
+};

@@ -1,0 +1,169 @@
+#include "Core/Log.h"
+#include "Core/Payload/ImageFileStore.h"
+#include "Platform/Fake/FakeBackends.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/time.h>
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage picture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(x * 40, y * 60, 90, 255));
+    }
+    return image;
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A valid PNG whose header claims other dimensions than its pixels have.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png = encoded(picture(1, 1), "png");
+    const qsizetype header = 8 + 4; // signature, then the IHDR chunk's length
+    qToBigEndian(width, png.data() + header + 4);
+    qToBigEndian(height, png.data() + header + 8);
+    qToBigEndian(crc32(png.mid(header, 4 + 13)), png.data() + header + 4 + 13);
+    return png;
+}
+
+void age(const QString& path, int seconds)
+{
+    const qint64 then = QDateTime::currentSecsSinceEpoch() - seconds;
+    const timeval times[2] = {{then, 0}, {then, 0}};
+    ::lutimes(QFile::encodeName(path).constData(), times);
+}
+
+class ImageFileStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { sink().clear(); }
+    static Platform::Fake::FakeLogSink& sink() { return Platform::Fake::FakeBackends::installed().fakeLogSink(); }
+    ImageFileStore store(qint64 limit = 10'000'000) const { return ImageFileStore(folder.path(), limit, Log::clipboard()); }
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(ImageFileStoreTest, StoresOnePrivatePngPerPictureNamedByItsDigest)
+{
+    const auto first = store().save(encoded(picture(5, 3), "tiff"));
+    ASSERT_TRUE(first);
+    const QString path = folder.filePath(first->fileName);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    EXPECT_TRUE(png.startsWith("\x89PNG"));
+    EXPECT_EQ(first->fileName, first->digest + QStringLiteral(".png"));
+    EXPECT_EQ(first->digest, QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex()));
+    EXPECT_EQ(first->digest.size(), 64);
+    EXPECT_EQ(first->byteCount, png.size());
+    EXPECT_EQ(first->pixelWidth, 5);
+    EXPECT_EQ(first->pixelHeight, 3);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    // The same picture again, this time as PNG: same record, nothing rewritten.
+    age(path, 3600);
+    const qint64 before = QFileInfo(path).lastModified().toSecsSinceEpoch();
+    EXPECT_EQ(store().save(encoded(picture(5, 3), "png")), first);
+    EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), before);
+    EXPECT_EQ(files(), QStringList{first->fileName});
+}
+
+TEST_F(ImageFileStoreTest, TheLimitAppliesToTheReencodedPng)
+{
+    const QByteArray bytes = encoded(picture(8, 8), "bmp");
+    const auto stored = store().save(bytes);
+    ASSERT_TRUE(stored);
+    QFile::remove(folder.filePath(stored->fileName));
+
+    EXPECT_FALSE(store(stored->byteCount - 1).save(bytes));
+    EXPECT_EQ(sink().messages(), QStringList{QStringLiteral("An image is %1 bytes; over the limit, not keeping it").arg(stored->byteCount)});
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_EQ(store(stored->byteCount).save(bytes), stored);
+}
+
+TEST_F(ImageFileStoreTest, RefusesWhatIsNotABitmapBeforeDecodingIt)
+{
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+    const QByteArray refused[] = {QByteArray("not an image"), QByteArray(), svg, pngClaiming(60000, 60000),
+                                  encoded(picture(4, 4), "png").left(40)};
+    for (const QByteArray& bytes : refused)
+        EXPECT_FALSE(store().save(bytes));
+    EXPECT_EQ(sink().messages(), QStringList(std::size(refused), QStringLiteral("An image could not be read; not keeping it")));
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(ImageFileStoreTest, UsesTheOwnersNamingButOnlyPlainNames)
+{
+    const QByteArray bytes = encoded(picture(2, 2), "png");
+    const auto named = store().save(bytes, [](const QString& digest) { return QStringLiteral("shelf-") + digest.left(8) + QStringLiteral(".png"); });
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(named->fileName.startsWith(QStringLiteral("shelf-")));
+    EXPECT_TRUE(QFile::exists(folder.filePath(named->fileName)));
+
+    for (const QString& name : {QStringLiteral("../escape.png"), QStringLiteral(".."), QString()})
+        EXPECT_FALSE(store().save(bytes, [name](const QString&) { return name; }));
+    EXPECT_EQ(files(), QStringList{named->fileName});
+    EXPECT_EQ(sink().entries().last().level, LogLevel::Error);
+}
+
+TEST_F(ImageFileStoreTest, SweepsOldOrphansOnly)
+{
+    const auto write = [this](const QString& name, int ageSeconds) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.close();
+        age(file.fileName(), ageSeconds);
+    };
+    write(QStringLiteral("kept.png"), 3600);
+    write(QStringLiteral("fresh-orphan.png"), 0);
+    write(QStringLiteral("old-orphan.png"), 61);
+    write(QStringLiteral(".hidden-orphan"), 61);
+    QDir(folder.path()).mkdir(QStringLiteral("old-folder"));
+    write(QStringLiteral("old-folder/inside.png"), 61);
+    age(folder.filePath(QStringLiteral("old-folder")), 61);
+
+    EXPECT_EQ(store().removeFiles({QStringLiteral("kept.png")}, 60), 3);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"fresh-orphan.png", "kept.png"}));
+
+    age(folder.filePath(QStringLiteral("fresh-orphan.png")), 60);
+    EXPECT_EQ(store().removeFiles({QStringLiteral("kept.png")}, 60), 1);
+    EXPECT_EQ(store().removeFiles({}, 0), 1);
+    EXPECT_EQ(ImageFileStore(folder.filePath(QStringLiteral("missing")), 1, Log::shelf()).removeFiles({}, 0), 0);
+}

@@ -1,0 +1,97 @@
+#include "Core/Payload/Payload.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString digest = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
+
+StoredImage image(const QString& fileName)
+{
+    return StoredImage{fileName, 2048, 640, 480, digest};
+}
+
+std::optional<Payload> decode(const char* json)
+{
+    return Payload::fromJson(QJsonDocument::fromJson(json).object());
+}
+
+QByteArray compact(const Payload& payload)
+{
+    return QJsonDocument(payload.toJson()).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+TEST(Payload, DedupeKeysKeepTextExactImagesByDigestAndPathsInOrder)
+{
+    EXPECT_EQ(Payload::text(QStringLiteral("hello")).dedupeKey(), QStringLiteral("text:hello"));
+    EXPECT_NE(Payload::text(QStringLiteral(" hello")).dedupeKey(), Payload::text(QStringLiteral("hello")).dedupeKey());
+
+    const Payload first = Payload::image(image(QStringLiteral("a.png")));
+    const Payload second = Payload::image(image(QStringLiteral("b.png")));
+    EXPECT_EQ(first.dedupeKey(), QStringLiteral("image:") + digest);
+    EXPECT_EQ(first.dedupeKey(), second.dedupeKey());
+    EXPECT_NE(first, second);
+
+    const Payload files = Payload::files({{QStringLiteral("/home/a")}, {QStringLiteral("/home/b")}});
+    EXPECT_EQ(files.dedupeKey(), QStringLiteral("files:/home/a") + QChar(u'\0') + QStringLiteral("/home/b"));
+    EXPECT_NE(files.dedupeKey(), Payload::files({{QStringLiteral("/home/b")}, {QStringLiteral("/home/a")}}).dedupeKey());
+}
+
+TEST(Payload, LinkOnlyForTextThatIsOneWebAddressWithAHost)
+{
+    struct Case {
+        QString text;
+        QString link; // empty: no link
+    } cases[] = {
+        {"  https://example.com/docs/page?x=1 \n", "https://example.com/docs/page?x=1"},
+        {"HTTPS://Example.com/Path", "https://example.com/Path"},
+        {"http://localhost:8080", "http://localhost:8080"},
+        {"see https://example.com", ""},
+        {"ftp://example.com/file", ""},
+        {"https:///path-only", ""},
+        {"https:path", ""},
+        {"mailto:ann@example.com", ""},
+        {"ann@example.com", ""},
+        {"https://exa mple.com", ""},
+        {"   ", ""},
+    };
+    for (const Case& c : cases) {
+        const auto link = Payload::text(c.text).link();
+        EXPECT_EQ(link ? link->toString() : QString(), c.link) << c.text.toStdString();
+    }
+    EXPECT_FALSE(Payload::image(image(QStringLiteral("a.png"))).link());
+    EXPECT_FALSE(Payload::files({{QStringLiteral("https://example.com")}}).link());
+}
+
+TEST(Payload, JsonFormOfEachKindRoundTrips)
+{
+    const Payload text = Payload::text(QStringLiteral("line\nnext"));
+    const Payload picture = Payload::image(image(digest + QStringLiteral(".png")));
+    const Payload files = Payload::files({{QStringLiteral("/home/ann/a b.txt")}, {QStringLiteral("/tmp")}});
+    for (const Payload& payload : {text, picture, files})
+        EXPECT_EQ(Payload::fromJson(payload.toJson()), payload);
+
+    EXPECT_EQ(compact(text), QByteArray(R"({"kind":"text","text":"line\nnext"})"));
+    EXPECT_EQ(compact(files), QByteArray(R"({"files":[{"path":"/home/ann/a b.txt"},{"path":"/tmp"}],"kind":"files"})"));
+    const QJsonObject stored = picture.toJson().value(QStringLiteral("image")).toObject();
+    EXPECT_EQ(stored.keys(), (QStringList{"byteCount", "digest", "fileName", "pixelHeight", "pixelWidth"}));
+    EXPECT_EQ(stored.value(QStringLiteral("pixelWidth")).toInteger(), 640);
+}
+
+TEST(Payload, DecodingFailsWhenTheKindOrItsKeyIsMissingOrMalformed)
+{
+    EXPECT_EQ(decode(R"({"kind":"text","text":"","image":5})"), Payload::text(QString()));
+    EXPECT_FALSE(decode(R"({"text":"hello"})"));
+    EXPECT_FALSE(decode(R"({"kind":"Text","text":"hello"})"));
+    EXPECT_FALSE(decode(R"({"kind":"text","text":5})"));
+    EXPECT_FALSE(decode(R"({"kind":"image","text":"hello"})"));
+    EXPECT_FALSE(decode(R"({"kind":"image","image":{"fileName":"a.png","byteCount":1,"pixelWidth":1,"digest":"d"}})"));
+    EXPECT_FALSE(decode(R"({"kind":"image","image":{"fileName":"a.png","byteCount":1.5,"pixelWidth":1,"pixelHeight":1,"digest":"d"}})"));
+    EXPECT_FALSE(decode(R"({"kind":"files","files":[{"path":"/a"},{}]})"));
+    EXPECT_FALSE(decode(R"({"kind":"files","files":{"path":"/a"}})"));
+    EXPECT_EQ(decode(R"({"kind":"files","files":[]})"), Payload::files({}));
+}
