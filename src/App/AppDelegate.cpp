@@ -2,6 +2,8 @@
 
 #include "App/MenuBarController.h"
 #include "App/TerminationSignal.h"
+#include "Platform/Backends.h"
+#include "Platform/StatusItem.h"
 #include "Core/ApplicationSupport.h"
 #include "Core/Log.h"
 
@@ -24,7 +26,9 @@ void AppDelegate::applicationDidFinishLaunching()
     elapsed.start();
     Log::app().notice("Launching Tessary {}", pub(QCoreApplication::applicationVersion()));
     ApplicationSupport::directory();
-    m_menuBar = std::make_unique<MenuBarController>(this);
+    MenuBarController::Hooks menuBarHooks;
+    menuBarHooks.actions.insert(StatusMenuAction::quit, [this](const QVariant&) { terminate(); });
+    m_menuBar = std::make_unique<MenuBarController>(Platform::Backends::current().statusItem(), menuBarHooks);
     installTerminationSignalHandler();
     Log::app().notice("Launch finished in {} ms", pub(elapsed.elapsed()));
 }

@@ -1,28 +1,53 @@
 #include "App/StatusItemIcon.h"
 
 #include <QPainter>
-#include <QPixmap>
+#include <QPainterPath>
 
-QIcon StatusItemIcon::image()
+QImage StatusItemIcon::draw(int size, bool awake, const QColor& colour)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size;
+    const qreal h = size;
+    const auto at = [&](qreal x, qreal y) { return QPointF(x * w, y * h); };
+
+    QPainterPath outline;
+    outline.moveTo(at(0.50, 0.04));
+    for (const QPointF& point : {QPointF(0.97, 0.42), QPointF(0.97, 0.95), QPointF(0.70, 0.95), QPointF(0.70, 0.42),
+                                 QPointF(0.50, 0.58), QPointF(0.30, 0.42), QPointF(0.30, 0.95), QPointF(0.03, 0.95),
+                                 QPointF(0.03, 0.42)})
+        outline.lineTo(at(point.x(), point.y()));
+    outline.closeSubpath();
+    outline.addRoundedRect(QRectF(at(0.44, 0.72), QSizeF(0.12 * w, 0.23 * h)), 0.045 * w, 0.045 * h);
+    painter.fillPath(outline, colour);
+
+    if (awake) {
+        const QPointF centre = at(0.88, 0.11);
+        const qreal radius = 0.11 * w;
+        const qreal gap = 0.05 * w;
+        painter.setPen(Qt::NoPen);
+        // Clear a ring first so the dot stands free of the outline.
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(centre, radius + gap, radius + gap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setBrush(colour);
+        painter.drawEllipse(centre, radius, radius);
+    }
+    return image;
+}
+
+QIcon StatusItemIcon::image(int size, bool awake, const QColor& colour)
 {
     QIcon icon;
-    for (const int size : {16, 22, 32, 44, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 16.0, size / 16.0);
-        const QColor ink(0xE8, 0xE8, 0xE8);
-        painter.setPen(QPen(ink, 1.4));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3.5, 3.5);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ink);
-        painter.drawRect(QRectF(4.5, 8.5, 1.8, 3.5));
-        painter.drawRect(QRectF(7.1, 5.5, 1.8, 6.5));
-        painter.drawRect(QRectF(9.7, 7.0, 1.8, 5.0));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (const int scale : {1, 2})
+        icon.addPixmap(QPixmap::fromImage(draw(size * scale, awake, colour)));
     return icon;
+}
+
+QString StatusItemIcon::accessibilityDescription(bool awake)
+{
+    return awake ? QStringLiteral("Tessary, keeping this Mac awake") : QStringLiteral("Tessary");
 }

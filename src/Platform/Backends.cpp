@@ -7,12 +7,9 @@
 namespace Platform {
 
 namespace {
+// Never destroyed: backends hold windows and tray icons that must not be torn
+// down after the application object is gone, at static destruction.
 std::atomic<Backends*> installed{nullptr};
-std::unique_ptr<Backends>& owner()
-{
-    static std::unique_ptr<Backends> backends;
-    return backends;
-}
 } // namespace
 
 Backends& Backends::current()
@@ -31,8 +28,7 @@ bool Backends::isInstalled()
 // Installed once near the start of main, before other threads exist.
 void Backends::install(std::unique_ptr<Backends> backends)
 {
-    installed.store(backends.get(), std::memory_order_release);
-    owner() = std::move(backends);
+    delete installed.exchange(backends.release(), std::memory_order_acq_rel);
 }
 
 } // namespace Platform

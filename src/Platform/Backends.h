@@ -7,6 +7,7 @@ namespace Platform {
 class ApplicationHost;
 class LogSink;
 class Pasteboard;
+class StatusItem;
 class SystemCommands;
 
 // The one place where the platform backends are chosen: the application
@@ -18,6 +19,7 @@ public:
     virtual ApplicationHost& applicationHost() = 0;
     virtual LogSink& logSink() = 0;
     virtual Pasteboard& pasteboard() = 0;
+    virtual StatusItem& statusItem() = 0;
     virtual SystemCommands& systemCommands() = 0;
 
     static Backends& current();

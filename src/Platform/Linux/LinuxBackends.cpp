@@ -3,6 +3,7 @@
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
 #include "Platform/Linux/LinuxPasteboard.h"
+#include "Platform/Linux/TrayStatusItem.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -27,6 +28,11 @@ LogSink& LinuxBackends::logSink()
 Pasteboard& LinuxBackends::pasteboard()
 {
     return lazily(m_pasteboard, m_pasteboardOnce);
+}
+
+StatusItem& LinuxBackends::statusItem()
+{
+    return lazily(m_statusItem, m_statusItemOnce);
 }
 
 SystemCommands& LinuxBackends::systemCommands()

@@ -10,6 +10,7 @@ namespace Platform::Linux {
 class JournalLogSink;
 class LinuxApplicationHost;
 class LinuxPasteboard;
+class TrayStatusItem;
 
 // The real backends, each created on first use.
 class LinuxBackends : public Backends {
@@ -20,6 +21,7 @@ public:
     ApplicationHost& applicationHost() override;
     LogSink& logSink() override;
     Pasteboard& pasteboard() override;
+    StatusItem& statusItem() override;
     SystemCommands& systemCommands() override;
 
 private:
@@ -29,10 +31,11 @@ private:
         return *slot;
     }
 
-    std::once_flag m_applicationHostOnce, m_logSinkOnce, m_pasteboardOnce;
+    std::once_flag m_applicationHostOnce, m_logSinkOnce, m_pasteboardOnce, m_statusItemOnce;
     std::unique_ptr<LinuxApplicationHost> m_applicationHost;
     std::unique_ptr<JournalLogSink> m_logSink;
     std::unique_ptr<LinuxPasteboard> m_pasteboard;
+    std::unique_ptr<TrayStatusItem> m_statusItem;
     std::unique_ptr<SystemCommands> m_systemCommands;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// The teardown on quit, in its order.
+enum class TeardownStep {
+    stopInputServices,
+    turnAllDisplaysOn,
+    stopInspectorRestoringProxy,
+    stopPortShares,
+    stopVolumeMixer,
+    stopPresentationAndKeepAwake,
+    stopUserScript,
+    stopAutomationAndOverlays,
+    stopAlertsAndReadoutTimer,
+    stopMonitors,
+    restoreDisplayDimming,
+    stopNetworkAndBatteryReaders,
+    stopSnippetsAudioAndTunnels,
+    flushScratchpad,
+    flushTimers,
+    stopClipboardAndFlush,
+    // The settings file is written here; the system's own store needs no step.
+    flushSettings,
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPoint>
+
+namespace Platform {
+
+// The application's icon in the desktop's status area. A tray shows an image
+// only, so readouts go into the image and the tooltip. Trays report no icon
+// position: menus and the panel open at the pointer.
+class StatusItem : public QObject {
+    Q_OBJECT
+public:
+    enum class Click { primary, secondary };
+
+    using QObject::QObject;
+    ~StatusItem() override = default;
+
+    virtual bool isAvailable() const = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    virtual void setIcon(const QIcon& icon) = 0;
+    virtual void setToolTip(const QString& text) = 0;
+    // Where a menu or panel opened by a click should appear.
+    virtual QPoint anchor() const = 0;
+
+signals:
+    void clicked(Platform::StatusItem::Click click);
+};
+
+} // namespace Platform
