@@ -5,7 +5,9 @@
 namespace Platform {
 
 class ApplicationHost;
+class HotKeyBackend;
 class LogSink;
+class PreferenceDomains;
 class SystemCommands;
 
 // The one place where the platform backends are chosen: the application
@@ -15,7 +17,9 @@ public:
     virtual ~Backends() = default;
 
     virtual ApplicationHost& applicationHost() = 0;
+    virtual HotKeyBackend& hotKeys() = 0;
     virtual LogSink& logSink() = 0;
+    virtual PreferenceDomains& preferenceDomains() = 0;
     virtual SystemCommands& systemCommands() = 0;
 
     static Backends& current();

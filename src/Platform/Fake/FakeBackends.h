@@ -2,7 +2,9 @@
 
 #include "Platform/Backends.h"
 #include "Platform/Fake/FakeApplicationHost.h"
+#include "Platform/Fake/FakeHotKeyBackend.h"
 #include "Platform/Fake/FakeLogSink.h"
+#include "Platform/Fake/FakePreferenceDomains.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Fake {
@@ -11,7 +13,9 @@ namespace Platform::Fake {
 class FakeBackends : public Backends {
 public:
     ApplicationHost& applicationHost() override { return m_applicationHost; }
+    HotKeyBackend& hotKeys() override { return m_hotKeys; }
     LogSink& logSink() override { return m_logSink; }
+    PreferenceDomains& preferenceDomains() override { return m_preferenceDomains; }
     SystemCommands& systemCommands() override { return m_systemCommands; }
 
     FakeLogSink& fakeLogSink() { return m_logSink; }
@@ -21,7 +25,9 @@ public:
 
 private:
     FakeApplicationHost m_applicationHost;
+    FakeHotKeyBackend m_hotKeys;
     FakeLogSink m_logSink;
+    FakePreferenceDomains m_preferenceDomains;
     SystemCommands m_systemCommands;
 };
 

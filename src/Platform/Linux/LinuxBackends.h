@@ -9,6 +9,8 @@ namespace Platform::Linux {
 
 class JournalLogSink;
 class LinuxApplicationHost;
+class LinuxPreferenceDomains;
+class X11HotKeyBackend;
 
 // The real backends, each created on first use.
 class LinuxBackends : public Backends {
@@ -17,7 +19,9 @@ public:
     ~LinuxBackends() override;
 
     ApplicationHost& applicationHost() override;
+    HotKeyBackend& hotKeys() override;
     LogSink& logSink() override;
+    PreferenceDomains& preferenceDomains() override;
     SystemCommands& systemCommands() override;
 
 private:
@@ -27,9 +31,11 @@ private:
         return *slot;
     }
 
-    std::once_flag m_applicationHostOnce, m_logSinkOnce;
+    std::once_flag m_applicationHostOnce, m_hotKeysOnce, m_logSinkOnce, m_preferenceDomainsOnce;
     std::unique_ptr<LinuxApplicationHost> m_applicationHost;
+    std::unique_ptr<X11HotKeyBackend> m_hotKeys;
     std::unique_ptr<JournalLogSink> m_logSink;
+    std::unique_ptr<LinuxPreferenceDomains> m_preferenceDomains;
     std::unique_ptr<SystemCommands> m_systemCommands;
 };
 
