@@ -33,6 +33,11 @@ void FakeHotKeyBackend::holdElsewhere(uint32_t keyCode, uint32_t carbonModifiers
     m_heldElsewhere.append({keyCode, carbonModifiers});
 }
 
+void FakeHotKeyBackend::stopHoldingElsewhere(uint32_t keyCode, uint32_t carbonModifiers)
+{
+    m_heldElsewhere.removeAll(Combination{keyCode, carbonModifiers});
+}
+
 bool FakeHotKeyBackend::press(uint32_t id)
 {
     if (!m_handler)

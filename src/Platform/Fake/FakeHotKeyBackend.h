@@ -27,6 +27,7 @@ public:
 
     void setAvailable(bool available) { m_available = available; }
     void holdElsewhere(uint32_t keyCode, uint32_t carbonModifiers);
+    void stopHoldingElsewhere(uint32_t keyCode, uint32_t carbonModifiers);
 
     // Delivers a press of the hot key grabbed under this id, as the desktop
     // would; false when nobody receives presses.
