@@ -8,10 +8,11 @@
 
 namespace Platform::Linux {
 
-// Hot keys as passive key grabs on the X root window, over a connection of
-// its own made at first use. Presses are read when the connection's socket
-// becomes readable, so the GUI thread never waits for them. Without an X
-// display every grab gives `unavailable`. GUI thread only.
+class X11KeyGrabber;
+
+// Hot keys as X key grabs, over a connection of its own made at first use, so
+// that nothing connects to X until a hot key is wanted. Without an X display
+// every grab gives `unavailable`. GUI thread only.
 class X11HotKeyBackend : public HotKeyBackend {
 public:
     // `display` names the X display; empty means the session's.
@@ -23,14 +24,11 @@ public:
     void release(uint32_t id) override;
 
 private:
-    class Connection;
-
-    Connection* connection();
+    X11KeyGrabber* grabber();
 
     QByteArray m_display;
-    PressHandler m_handler;
     bool m_connectionTried = false;
-    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<X11KeyGrabber> m_grabber;
 };
 
 } // namespace Platform::Linux

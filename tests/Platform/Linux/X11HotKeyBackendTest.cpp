@@ -54,12 +54,6 @@ public:
         return code;
     }
 
-    void ungrab(xcb_keysym_t keysym, uint16_t modifiers)
-    {
-        xcb_ungrab_key(m_connection, keycode(keysym), m_root, modifiers);
-        xcb_aux_sync();
-    }
-
     // Presses the keys in order and lets go of them in reverse.
     void type(std::initializer_list<xcb_keysym_t> keysyms)
     {
@@ -67,7 +61,7 @@ public:
             fake(XCB_KEY_PRESS, keysym);
         for (auto it = std::rbegin(keysyms); it != std::rend(keysyms); ++it)
             fake(XCB_KEY_RELEASE, *it);
-        xcb_aux_sync();
+        sync();
     }
 
 private:
@@ -75,7 +69,7 @@ private:
     {
         xcb_test_fake_input(m_connection, type, keycode(keysym), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     }
-    void xcb_aux_sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+    void sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
 
     xcb_connection_t* m_connection;
     xcb_key_symbols_t* m_symbols;
