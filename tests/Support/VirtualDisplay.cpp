@@ -9,10 +9,11 @@ VirtualDisplay::VirtualDisplay()
         return;
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     m_server.setStandardErrorFile(QProcess::nullDevice());
-    // The server writes the display number it chose, then a newline.
+    // The server writes the display number it chose, then a newline. It ends
+    // by itself once its last client has gone, so a crashed test leaves none.
     m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("640x480x24")});
+                            QStringLiteral("tcp"), QStringLiteral("-terminate"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("640x480x24")});
     while (m_server.waitForReadyRead(5000)) {
         const QByteArray output = m_server.readAll();
         m_name += output;
