@@ -5,8 +5,10 @@
 namespace Platform {
 
 class ApplicationHost;
+class HotKeyBackend;
 class LogSink;
 class Pasteboard;
+class PreferenceDomains;
 class SystemCommands;
 
 // The one place where the platform backends are chosen: the application
@@ -16,8 +18,10 @@ public:
     virtual ~Backends() = default;
 
     virtual ApplicationHost& applicationHost() = 0;
+    virtual HotKeyBackend& hotKeys() = 0;
     virtual LogSink& logSink() = 0;
     virtual Pasteboard& pasteboard() = 0;
+    virtual PreferenceDomains& preferenceDomains() = 0;
     virtual SystemCommands& systemCommands() = 0;
 
     static Backends& current();

@@ -3,6 +3,8 @@
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
 #include "Platform/Linux/LinuxPasteboard.h"
+#include "Platform/Linux/LinuxPreferenceDomains.h"
+#include "Platform/Linux/X11HotKeyBackend.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -19,6 +21,11 @@ ApplicationHost& LinuxBackends::applicationHost()
     return lazily(m_applicationHost, m_applicationHostOnce);
 }
 
+HotKeyBackend& LinuxBackends::hotKeys()
+{
+    return lazily(m_hotKeys, m_hotKeysOnce);
+}
+
 LogSink& LinuxBackends::logSink()
 {
     return lazily(m_logSink, m_logSinkOnce);
@@ -32,6 +39,11 @@ Pasteboard& LinuxBackends::pasteboard()
 SystemCommands& LinuxBackends::systemCommands()
 {
     return *m_systemCommands;
+}
+
+PreferenceDomains& LinuxBackends::preferenceDomains()
+{
+    return lazily(m_preferenceDomains, m_preferenceDomainsOnce);
 }
 
 } // namespace Platform::Linux
