@@ -5,7 +5,10 @@
 namespace Platform {
 
 class ApplicationHost;
+class DriveSMART;
 class LogSink;
+class PerformanceReports;
+class SMCController;
 class SystemCommands;
 
 // The one place where the platform backends are chosen: the application
@@ -17,6 +20,9 @@ public:
     virtual ApplicationHost& applicationHost() = 0;
     virtual LogSink& logSink() = 0;
     virtual SystemCommands& systemCommands() = 0;
+    virtual PerformanceReports& performanceReports() = 0;
+    virtual SMCController& smcController() = 0;
+    virtual DriveSMART& driveSMART() = 0;
 
     static Backends& current();
     static bool isInstalled();

@@ -2,7 +2,10 @@
 
 #include "Platform/Backends.h"
 #include "Platform/Fake/FakeApplicationHost.h"
+#include "Platform/Fake/FakeDriveSMART.h"
 #include "Platform/Fake/FakeLogSink.h"
+#include "Platform/Fake/FakePerformanceReports.h"
+#include "Platform/Fake/FakeSMCController.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Fake {
@@ -13,8 +16,14 @@ public:
     ApplicationHost& applicationHost() override { return m_applicationHost; }
     LogSink& logSink() override { return m_logSink; }
     SystemCommands& systemCommands() override { return m_systemCommands; }
+    PerformanceReports& performanceReports() override { return m_performanceReports; }
+    SMCController& smcController() override { return m_smcController; }
+    DriveSMART& driveSMART() override { return m_driveSMART; }
 
     FakeLogSink& fakeLogSink() { return m_logSink; }
+    FakePerformanceReports& fakePerformanceReports() { return m_performanceReports; }
+    FakeSMCController& fakeSMCController() { return m_smcController; }
+    FakeDriveSMART& fakeDriveSMART() { return m_driveSMART; }
 
     // The installed fakes, for tests that reach code using the registry.
     static FakeBackends& installed();
@@ -23,6 +32,9 @@ private:
     FakeApplicationHost m_applicationHost;
     FakeLogSink m_logSink;
     SystemCommands m_systemCommands;
+    FakePerformanceReports m_performanceReports;
+    FakeSMCController m_smcController;
+    FakeDriveSMART m_driveSMART;
 };
 
 } // namespace Platform::Fake

@@ -1,7 +1,10 @@
 #include "Platform/Linux/LinuxBackends.h"
 
+#include "Platform/Linux/HwmonSMCController.h"
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
+#include "Platform/Linux/SmartctlDriveSMART.h"
+#include "Platform/Linux/SysfsPerformanceReports.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -26,6 +29,21 @@ LogSink& LinuxBackends::logSink()
 SystemCommands& LinuxBackends::systemCommands()
 {
     return *m_systemCommands;
+}
+
+PerformanceReports& LinuxBackends::performanceReports()
+{
+    return lazily(m_performanceReports, m_performanceReportsOnce);
+}
+
+SMCController& LinuxBackends::smcController()
+{
+    return lazily(m_smcController, m_smcControllerOnce);
+}
+
+DriveSMART& LinuxBackends::driveSMART()
+{
+    return lazily(m_driveSMART, m_driveSMARTOnce, *m_systemCommands);
 }
 
 } // namespace Platform::Linux
