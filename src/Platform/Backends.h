@@ -9,6 +9,9 @@ class HotKeyBackend;
 class LogSink;
 class Pasteboard;
 class PreferenceDomains;
+class DriveSMART;
+class PerformanceReports;
+class SMCController;
 class SystemCommands;
 
 // The one place where the platform backends are chosen: the application
@@ -23,6 +26,9 @@ public:
     virtual Pasteboard& pasteboard() = 0;
     virtual PreferenceDomains& preferenceDomains() = 0;
     virtual SystemCommands& systemCommands() = 0;
+    virtual PerformanceReports& performanceReports() = 0;
+    virtual SMCController& smcController() = 0;
+    virtual DriveSMART& driveSMART() = 0;
 
     static Backends& current();
     static bool isInstalled();

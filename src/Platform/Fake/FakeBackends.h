@@ -6,6 +6,9 @@
 #include "Platform/Fake/FakeLogSink.h"
 #include "Platform/Fake/FakePasteboard.h"
 #include "Platform/Fake/FakePreferenceDomains.h"
+#include "Platform/Fake/FakeDriveSMART.h"
+#include "Platform/Fake/FakePerformanceReports.h"
+#include "Platform/Fake/FakeSMCController.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Fake {
@@ -19,9 +22,15 @@ public:
     Pasteboard& pasteboard() override { return m_pasteboard; }
     PreferenceDomains& preferenceDomains() override { return m_preferenceDomains; }
     SystemCommands& systemCommands() override { return m_systemCommands; }
+    PerformanceReports& performanceReports() override { return m_performanceReports; }
+    SMCController& smcController() override { return m_smcController; }
+    DriveSMART& driveSMART() override { return m_driveSMART; }
 
     FakeLogSink& fakeLogSink() { return m_logSink; }
     FakePasteboard& fakePasteboard() { return m_pasteboard; }
+    FakePerformanceReports& fakePerformanceReports() { return m_performanceReports; }
+    FakeSMCController& fakeSMCController() { return m_smcController; }
+    FakeDriveSMART& fakeDriveSMART() { return m_driveSMART; }
 
     // The installed fakes, for tests that reach code using the registry.
     static FakeBackends& installed();
@@ -33,6 +42,9 @@ private:
     FakePasteboard m_pasteboard;
     FakePreferenceDomains m_preferenceDomains;
     SystemCommands m_systemCommands;
+    FakePerformanceReports m_performanceReports;
+    FakeSMCController m_smcController;
+    FakeDriveSMART m_driveSMART;
 };
 
 } // namespace Platform::Fake

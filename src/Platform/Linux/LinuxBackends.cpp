@@ -1,10 +1,13 @@
 #include "Platform/Linux/LinuxBackends.h"
 
+#include "Platform/Linux/HwmonSMCController.h"
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
 #include "Platform/Linux/LinuxPasteboard.h"
 #include "Platform/Linux/LinuxPreferenceDomains.h"
 #include "Platform/Linux/X11HotKeyBackend.h"
+#include "Platform/Linux/SmartctlDriveSMART.h"
+#include "Platform/Linux/SysfsPerformanceReports.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -44,6 +47,21 @@ SystemCommands& LinuxBackends::systemCommands()
 PreferenceDomains& LinuxBackends::preferenceDomains()
 {
     return lazily(m_preferenceDomains, m_preferenceDomainsOnce);
+}
+
+PerformanceReports& LinuxBackends::performanceReports()
+{
+    return lazily(m_performanceReports, m_performanceReportsOnce);
+}
+
+SMCController& LinuxBackends::smcController()
+{
+    return lazily(m_smcController, m_smcControllerOnce);
+}
+
+DriveSMART& LinuxBackends::driveSMART()
+{
+    return lazily(m_driveSMART, m_driveSMARTOnce, *m_systemCommands);
 }
 
 } // namespace Platform::Linux
