@@ -5,9 +5,14 @@
 namespace Platform {
 
 class ApplicationHost;
+class HotKeyBackend;
 class LogSink;
 class Pasteboard;
 class StatusItem;
+class PreferenceDomains;
+class DriveSMART;
+class PerformanceReports;
+class SMCController;
 class SystemCommands;
 
 // The one place where the platform backends are chosen: the application
@@ -17,10 +22,15 @@ public:
     virtual ~Backends() = default;
 
     virtual ApplicationHost& applicationHost() = 0;
+    virtual HotKeyBackend& hotKeys() = 0;
     virtual LogSink& logSink() = 0;
     virtual Pasteboard& pasteboard() = 0;
     virtual StatusItem& statusItem() = 0;
+    virtual PreferenceDomains& preferenceDomains() = 0;
     virtual SystemCommands& systemCommands() = 0;
+    virtual PerformanceReports& performanceReports() = 0;
+    virtual SMCController& smcController() = 0;
+    virtual DriveSMART& driveSMART() = 0;
 
     static Backends& current();
     static bool isInstalled();

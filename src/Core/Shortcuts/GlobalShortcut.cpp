@@ -1,6 +1,8 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 
 #include "Core/Json/JsonNumber.h"
+#include "Core/Shortcuts/ModifierFlags.h"
+#include "Core/Shortcuts/ShortcutKeyEvent.h"
 
 #include <QJsonValue>
 
@@ -42,6 +44,17 @@ QString GlobalShortcut::displayString() const
     if (carbonModifiers & cmdKey)
         text += QStringLiteral("⌘");
     return text + keyLabel(*this);
+}
+
+std::optional<GlobalShortcut> GlobalShortcut::fromEvent(const ShortcutKeyEvent& event)
+{
+    const uint64_t chordFlags = ModifierFlags::command | ModifierFlags::option | ModifierFlags::control;
+    if (!(event.modifierFlags & chordFlags))
+        return std::nullopt;
+    const QString character = event.charactersIgnoringModifiers.toLower();
+    if (character.isEmpty())
+        return std::nullopt;
+    return GlobalShortcut{event.keyCode, ModifierFlags::carbonModifiers(event.modifierFlags), character};
 }
 
 QJsonObject GlobalShortcut::toJson() const

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+struct ShortcutKeyEvent;
+
 // One global shortcut as stored: a virtual key code, modifier bits and the
 // character the key produced when it was recorded. The numbering of keys and
 // modifier bits is the stored form the settings files hold; the hot-key
@@ -25,6 +27,10 @@ struct GlobalShortcut {
 
     // Modifier glyphs in the order ⌃ ⌥ ⇧ ⌘, then the key's label.
     QString displayString() const;
+
+    // What the shortcut recorder makes of a key-down: nothing unless Command,
+    // Option or Control is held and the key gives characters.
+    static std::optional<GlobalShortcut> fromEvent(const ShortcutKeyEvent& event);
 
     QJsonObject toJson() const;
     // Nothing unless all three members are present with the right types.

@@ -2,9 +2,14 @@
 
 #include "Platform/Backends.h"
 #include "Platform/Fake/FakeApplicationHost.h"
+#include "Platform/Fake/FakeHotKeyBackend.h"
 #include "Platform/Fake/FakeLogSink.h"
 #include "Platform/Fake/FakePasteboard.h"
 #include "Platform/Fake/FakeStatusItem.h"
+#include "Platform/Fake/FakePreferenceDomains.h"
+#include "Platform/Fake/FakeDriveSMART.h"
+#include "Platform/Fake/FakePerformanceReports.h"
+#include "Platform/Fake/FakeSMCController.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Fake {
@@ -13,24 +18,37 @@ namespace Platform::Fake {
 class FakeBackends : public Backends {
 public:
     ApplicationHost& applicationHost() override { return m_applicationHost; }
+    HotKeyBackend& hotKeys() override { return m_hotKeys; }
     LogSink& logSink() override { return m_logSink; }
     Pasteboard& pasteboard() override { return m_pasteboard; }
     StatusItem& statusItem() override { return m_statusItem; }
+    PreferenceDomains& preferenceDomains() override { return m_preferenceDomains; }
     SystemCommands& systemCommands() override { return m_systemCommands; }
+    PerformanceReports& performanceReports() override { return m_performanceReports; }
+    SMCController& smcController() override { return m_smcController; }
+    DriveSMART& driveSMART() override { return m_driveSMART; }
 
     FakeLogSink& fakeLogSink() { return m_logSink; }
     FakePasteboard& fakePasteboard() { return m_pasteboard; }
     FakeStatusItem& fakeStatusItem() { return m_statusItem; }
+    FakePerformanceReports& fakePerformanceReports() { return m_performanceReports; }
+    FakeSMCController& fakeSMCController() { return m_smcController; }
+    FakeDriveSMART& fakeDriveSMART() { return m_driveSMART; }
 
     // The installed fakes, for tests that reach code using the registry.
     static FakeBackends& installed();
 
 private:
     FakeApplicationHost m_applicationHost;
+    FakeHotKeyBackend m_hotKeys;
     FakeLogSink m_logSink;
     FakePasteboard m_pasteboard;
     FakeStatusItem m_statusItem;
+    FakePreferenceDomains m_preferenceDomains;
     SystemCommands m_systemCommands;
+    FakePerformanceReports m_performanceReports;
+    FakeSMCController m_smcController;
+    FakeDriveSMART m_driveSMART;
 };
 
 } // namespace Platform::Fake

@@ -1,9 +1,14 @@
 #include "Platform/Linux/LinuxBackends.h"
 
+#include "Platform/Linux/HwmonSMCController.h"
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
 #include "Platform/Linux/LinuxPasteboard.h"
 #include "Platform/Linux/TrayStatusItem.h"
+#include "Platform/Linux/LinuxPreferenceDomains.h"
+#include "Platform/Linux/X11HotKeyBackend.h"
+#include "Platform/Linux/SmartctlDriveSMART.h"
+#include "Platform/Linux/SysfsPerformanceReports.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -18,6 +23,11 @@ LinuxBackends::~LinuxBackends() = default;
 ApplicationHost& LinuxBackends::applicationHost()
 {
     return lazily(m_applicationHost, m_applicationHostOnce);
+}
+
+HotKeyBackend& LinuxBackends::hotKeys()
+{
+    return lazily(m_hotKeys, m_hotKeysOnce);
 }
 
 LogSink& LinuxBackends::logSink()
@@ -38,6 +48,26 @@ StatusItem& LinuxBackends::statusItem()
 SystemCommands& LinuxBackends::systemCommands()
 {
     return *m_systemCommands;
+}
+
+PreferenceDomains& LinuxBackends::preferenceDomains()
+{
+    return lazily(m_preferenceDomains, m_preferenceDomainsOnce);
+}
+
+PerformanceReports& LinuxBackends::performanceReports()
+{
+    return lazily(m_performanceReports, m_performanceReportsOnce);
+}
+
+SMCController& LinuxBackends::smcController()
+{
+    return lazily(m_smcController, m_smcControllerOnce);
+}
+
+DriveSMART& LinuxBackends::driveSMART()
+{
+    return lazily(m_driveSMART, m_driveSMARTOnce, *m_systemCommands);
 }
 
 } // namespace Platform::Linux

@@ -1,6 +1,9 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
+#include "Core/Shortcuts/ModifierFlags.h"
+#include "Core/Shortcuts/ShortcutKeyEvent.h"
 
 #include <QJsonDocument>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -46,4 +49,62 @@ TEST(GlobalShortcut, EqualityIncludesTheCharacter)
     EXPECT_EQ(candidates[1].displayString(), QStringLiteral("⌥Space"));
     EXPECT_EQ(candidates[2].displayString(), QStringLiteral("⌃⌥Space"));
     EXPECT_EQ(candidates[3].displayString(), QStringLiteral("⌃⌥⌘Space"));
+}
+
+TEST(GlobalShortcut, RecordsAKeyDownOnlyWithCommandOptionOrControl)
+{
+    struct Case {
+        const char* name;
+        ShortcutKeyEvent event;
+        std::optional<GlobalShortcut> expected;
+    } cases[] = {
+        {"command", {ModifierFlags::command, 40, QStringLiteral("K")}, GlobalShortcut{40, 0x0100, QStringLiteral("k")}},
+        {"shift alone", {ModifierFlags::shift, 40, QStringLiteral("K")}, std::nullopt},
+        {"no modifier", {0, 53, QString(QChar(27))}, std::nullopt},
+        {"no characters", {ModifierFlags::control, 40, QString()}, std::nullopt},
+        {"caps lock dropped", {ModifierFlags::command | ModifierFlags::capsLock, 40, QStringLiteral("k")},
+         GlobalShortcut{40, 0x0100, QStringLiteral("k")}},
+        {"function, keypad and help dropped",
+         {ModifierFlags::option | ModifierFlags::function | ModifierFlags::numericPad | ModifierFlags::help, 83,
+          QStringLiteral("1")},
+         GlobalShortcut{83, 0x0800, QStringLiteral("1")}},
+        {"all four", {ModifierFlags::control | ModifierFlags::option | ModifierFlags::shift | ModifierFlags::command, 49,
+                      QStringLiteral(" ")},
+         GlobalShortcut{49, 0x1B00, QStringLiteral(" ")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GlobalShortcut::fromEvent(c.event), c.expected);
+    }
+}
+
+TEST(GlobalShortcut, DesktopKeyEventsBecomeStoredKeysAndModifiers)
+{
+    const auto record = [](int key, Qt::KeyboardModifiers modifiers) {
+        const auto event = ShortcutKeyEvent::fromQt(QKeyEvent(QEvent::KeyPress, key, modifiers));
+        return event ? GlobalShortcut::fromEvent(*event) : std::nullopt;
+    };
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<GlobalShortcut> expected;
+    } cases[] = {
+        {"super is command", Qt::Key_K, Qt::MetaModifier, GlobalShortcut{40, 0x0100, QStringLiteral("k")}},
+        {"alt is option", Qt::Key_Space, Qt::AltModifier, GlobalShortcut{49, 0x0800, QStringLiteral(" ")}},
+        {"control and shift", Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier,
+         GlobalShortcut{44, 0x1200, QStringLiteral("?")}},
+        {"keypad digit", Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier, GlobalShortcut{83, 0x1000, QStringLiteral("1")}},
+        {"digit", Qt::Key_1, Qt::ControlModifier, GlobalShortcut{18, 0x1000, QStringLiteral("1")}},
+        {"function key keeps a readable name", Qt::Key_F5, Qt::MetaModifier, GlobalShortcut{96, 0x0100, QStringLiteral("f5")}},
+        {"escape", Qt::Key_Escape, Qt::MetaModifier, GlobalShortcut{53, 0x0100, QString(QChar(27))}},
+        {"arrow", Qt::Key_Up, Qt::AltModifier, GlobalShortcut{126, 0x0800, QStringLiteral("up")}},
+        {"shift alone", Qt::Key_K, Qt::ShiftModifier, std::nullopt},
+        {"key without a stored code", Qt::Key_Launch0, Qt::MetaModifier, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(record(c.key, c.modifiers), c.expected);
+    }
+    EXPECT_EQ(record(Qt::Key_F5, Qt::MetaModifier)->displayString(), QStringLiteral("⌘F5"));
 }

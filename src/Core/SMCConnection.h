@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace Platform {
+class SMCController;
+struct SMCKeyData;
+} // namespace Platform
+
+// A connection to the system management controller: the information and raw
+// value of a key, the list of every key, and the decoding of values into
+// numbers. It knows nothing of what a key means. Each exchange blocks the
+// calling thread and holds the connection's lock, so one connection may be
+// shared by several threads; callers use their own queues.
+class SMCConnection {
+public:
+    struct KeyInfo {
+        quint32 dataSize = 0;
+        QString dataType; // four printable characters, or empty
+        bool operator==(const KeyInfo&) const = default;
+    };
+
+    struct Value {
+        QString key;
+        QString dataType;
+        QByteArray bytes; // at most 32
+
+        // The value as a number by its data type; nothing for an unknown
+        // type or too few bytes.
+        std::optional<double> doubleValue() const;
+    };
+
+    // A connection through the installed backends; null when the machine
+    // has no controller or refuses a client (logged).
+    static std::unique_ptr<SMCConnection> open();
+    static std::unique_ptr<SMCConnection> open(Platform::SMCController& controller);
+
+    std::optional<KeyInfo> info(const QString& key);
+    std::optional<Value> value(const QString& key, const KeyInfo& info);
+    // Every key the controller lists, in its order; keys that fail or are
+    // not printable are left out.
+    QStringList allKeys();
+
+private:
+    explicit SMCConnection(Platform::SMCController& controller);
+    std::optional<Platform::SMCKeyData> call(const Platform::SMCKeyData& request);
+
+    Platform::SMCController& m_controller;
+    std::mutex m_lock;
+};

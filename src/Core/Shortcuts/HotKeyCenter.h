@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Core/Shortcuts/HotKeyRegistering.h"
+
+#include <QObject>
+
+#include <map>
+
+namespace Platform {
+class HotKeyBackend;
+}
+
+// The one owner of the desktop's hot keys. Presses are handed on through the
+// event loop, so a feature's handler never runs inside the backend's callback
+// and a hot key removed in between stays silent. GUI thread only.
+class HotKeyCenter : public QObject, public HotKeyRegistering {
+    Q_OBJECT
+public:
+    explicit HotKeyCenter(Platform::HotKeyBackend& backend, QObject* parent = nullptr);
+
+    static HotKeyCenter& shared();
+
+    std::optional<uint32_t> registerShortcut(const GlobalShortcut& shortcut, std::function<void()> handler) override;
+    void unregister(uint32_t id) override;
+
+    // Takes every live hot key out of the desktop while a new shortcut is
+    // recorded; a second call before `resumeAll` keeps the first one's set.
+    void suspendAll();
+    // Brings the suspended hot keys back under their old ids; one that cannot
+    // be had again is dropped.
+    void resumeAll();
+
+private:
+    struct Registration {
+        GlobalShortcut shortcut;
+        std::function<void()> handler;
+    };
+
+    bool grab(uint32_t id, const GlobalShortcut& shortcut);
+    void pressed(uint32_t id);
+    void runHandler(uint32_t id);
+
+    Platform::HotKeyBackend& m_backend;
+    std::map<uint32_t, Registration> m_registrations;
+    std::map<uint32_t, Registration> m_suspended;
+    uint32_t m_nextID = 1;
+    bool m_pressHandlerInstalled = false;
+};

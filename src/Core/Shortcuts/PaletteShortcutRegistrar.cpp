@@ -1,0 +1,54 @@
+#include "Core/Shortcuts/PaletteShortcutRegistrar.h"
+
+#include "Core/Log.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Core/Shortcuts/SystemShortcuts.h"
+
+const QString PaletteShortcutRegistrar::owner = QStringLiteral("commandPaletteShortcut");
+
+PaletteShortcutRegistrar::PaletteShortcutRegistrar(ShortcutRegistry& registry, SystemShortcuts& systemShortcuts,
+                                                   Setting setting)
+    : m_registry(registry)
+    , m_systemShortcuts(systemShortcuts)
+    , m_setting(std::move(setting))
+{
+}
+
+std::optional<uint32_t> PaletteShortcutRegistrar::registerShortcut(const std::function<void()>& handler)
+{
+    if (m_hotKeyID)
+        m_registry.unregister(*m_hotKeyID);
+    m_hotKeyID.reset();
+    if (m_setting.isUnset())
+        m_hotKeyID = settleFirstCandidate(handler);
+    if (!m_hotKeyID)
+        m_hotKeyID = registerStored(handler);
+    return m_hotKeyID;
+}
+
+std::optional<uint32_t> PaletteShortcutRegistrar::settleFirstCandidate(const std::function<void()>& handler)
+{
+    for (const GlobalShortcut& candidate : GlobalShortcut::commandPaletteCandidates()) {
+        if (m_systemShortcuts.contains(candidate))
+            continue;
+        if (const auto id = m_registry.registerShortcut(candidate, owner, handler)) {
+            m_setting.store(candidate);
+            Log::shortcut().notice("Palette shortcut settled: {}", pub(candidate.displayString()));
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<uint32_t> PaletteShortcutRegistrar::registerStored(const std::function<void()>& handler)
+{
+    const std::optional<GlobalShortcut> shortcut = m_setting.read();
+    if (!shortcut)
+        return std::nullopt; // the person chose no shortcut
+    const auto id = m_registry.registerShortcut(*shortcut, owner, handler);
+    if (id)
+        Log::shortcut().notice("Palette shortcut registered: {}", pub(shortcut->displayString()));
+    else
+        Log::shortcut().error("{} is taken; the palette has no shortcut", pub(shortcut->displayString()));
+    return id;
+}

@@ -1,0 +1,138 @@
+#include "Core/Shortcuts/HotKeyCenter.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Platform/Fake/FakeHotKeyBackend.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using Platform::Fake::FakeBackends;
+using Platform::Fake::FakeHotKeyBackend;
+
+namespace {
+
+const GlobalShortcut commandK{40, GlobalShortcut::cmdKey, QStringLiteral("k")};
+const GlobalShortcut commandJ{38, GlobalShortcut::cmdKey, QStringLiteral("j")};
+const GlobalShortcut commandL{37, GlobalShortcut::cmdKey, QStringLiteral("l")};
+
+class HotKeyCenterTest : public testing::Test {
+protected:
+    void SetUp() override { log().clear(); }
+    static Platform::Fake::FakeLogSink& log() { return FakeBackends::installed().fakeLogSink(); }
+
+    // Registers a shortcut whose handler counts its presses under its name.
+    std::optional<uint32_t> registerCounting(const GlobalShortcut& shortcut)
+    {
+        const QString name = shortcut.displayString();
+        return center.registerShortcut(shortcut, [this, name] { ++presses[name]; });
+    }
+
+    static void runQueued() { QCoreApplication::processEvents(); }
+
+    FakeHotKeyBackend backend;
+    HotKeyCenter center{backend};
+    QHash<QString, int> presses;
+};
+
+} // namespace
+
+TEST_F(HotKeyCenterTest, IdsRiseAndARefusalLeavesAGap)
+{
+    backend.holdElsewhere(commandJ.keyCode, commandJ.carbonModifiers);
+    EXPECT_EQ(registerCounting(commandK), 1u);
+    EXPECT_EQ(registerCounting(commandJ), std::nullopt);
+    EXPECT_EQ(registerCounting(commandL), 3u);
+    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Failed to register ⌘J: status 10")});
+
+    // The same combination twice is refused by the desktop, like any held one.
+    EXPECT_EQ(registerCounting(commandK), std::nullopt);
+    EXPECT_EQ(registerCounting({53, 0, QString(QChar(27))}), 5u);
+    EXPECT_TRUE(backend.isGrabbed(53, 0));
+}
+
+TEST_F(HotKeyCenterTest, PressesRunTheHandlerLaterAndNotAfterUnregistering)
+{
+    const uint32_t k = *registerCounting(commandK);
+    const uint32_t j = *registerCounting(commandJ);
+
+    ASSERT_TRUE(backend.press(k));
+    EXPECT_EQ(presses.value(QStringLiteral("⌘K")), 0); // never inside the backend's callback
+    runQueued();
+    EXPECT_EQ(presses.value(QStringLiteral("⌘K")), 1);
+
+    backend.press(j);
+    center.unregister(j);
+    backend.press(999);
+    runQueued();
+    EXPECT_EQ(presses.value(QStringLiteral("⌘J")), 0);
+    EXPECT_FALSE(backend.isGrabbed(commandJ.keyCode, commandJ.carbonModifiers));
+    center.unregister(j); // already gone: nothing happens
+}
+
+TEST_F(HotKeyCenterTest, AHandlerMayUnregisterItsOwnHotKey)
+{
+    std::optional<uint32_t> id;
+    int runs = 0;
+    id = center.registerShortcut(commandK, [&] {
+        ++runs;
+        center.unregister(*id);
+    });
+    backend.press(*id);
+    backend.press(*id);
+    runQueued();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(HotKeyCenterTest, ResumeBringsBackSuspendedHotKeysUnderTheirOldIds)
+{
+    const uint32_t k = *registerCounting(commandK);
+    const uint32_t j = *registerCounting(commandJ);
+    const uint32_t l = *registerCounting(commandL);
+
+    center.suspendAll();
+    EXPECT_TRUE(backend.grabbedIds().isEmpty());
+    center.unregister(j);
+    center.suspendAll(); // a second suspension keeps the first one's set
+    const uint32_t escape = *registerCounting({53, 0, QString(QChar(27))}); // live at once
+    EXPECT_EQ(backend.grabbedIds(), QList<uint32_t>{escape});
+
+    center.resumeAll();
+    EXPECT_EQ(backend.grabbedIds(), (QList<uint32_t>{k, l, escape}));
+    backend.press(k);
+    backend.press(l);
+    backend.press(escape);
+    runQueued();
+    EXPECT_EQ(presses.value(QStringLiteral("⌘K")), 1);
+    EXPECT_EQ(presses.value(QStringLiteral("⌘L")), 1);
+    EXPECT_EQ(presses.value(QStringLiteral("⎋")), 1);
+}
+
+TEST_F(HotKeyCenterTest, AHotKeyThatCannotComeBackAfterSuspensionIsDropped)
+{
+    const uint32_t k = *registerCounting(commandK);
+    center.suspendAll();
+    backend.holdElsewhere(commandK.keyCode, commandK.carbonModifiers);
+    center.resumeAll();
+
+    EXPECT_TRUE(backend.grabbedIds().isEmpty());
+    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Failed to register ⌘K: status 10")});
+    backend.press(k);
+    runQueued();
+    EXPECT_TRUE(presses.isEmpty());
+}
+
+TEST_F(HotKeyCenterTest, WithoutADesktopNothingRegistersAndReceivingIsTriedAgain)
+{
+    backend.setAvailable(false);
+    EXPECT_EQ(registerCounting(commandK), std::nullopt);
+    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Failed to register ⌘K: status -1")});
+
+    backend.setAvailable(true);
+    const uint32_t j = *registerCounting(commandJ);
+    EXPECT_EQ(backend.handlerInstallAttempts(), 2);
+    registerCounting(commandL);
+    EXPECT_EQ(backend.handlerInstallAttempts(), 2); // installed once, kept
+    backend.press(j);
+    runQueued();
+    EXPECT_EQ(presses.value(QStringLiteral("⌘J")), 1);
+}

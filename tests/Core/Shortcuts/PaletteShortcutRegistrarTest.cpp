@@ -1,0 +1,138 @@
+#include "Core/Shortcuts/HotKeyCenter.h"
+#include "Core/Shortcuts/PaletteShortcutRegistrar.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Core/Shortcuts/SystemShortcuts.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Platform/Fake/FakeHotKeyBackend.h"
+#include "Platform/Fake/FakePreferenceDomains.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using Platform::Fake::FakeBackends;
+
+namespace {
+
+const auto& candidates = GlobalShortcut::commandPaletteCandidates();
+const GlobalShortcut commandK{40, GlobalShortcut::cmdKey, QStringLiteral("k")};
+
+// "palette.shortcut": nothing stored, a cleared value, or a shortcut.
+struct StoredShortcut {
+    bool isSet = false;
+    std::optional<GlobalShortcut> value;
+
+    PaletteShortcutRegistrar::Setting seam()
+    {
+        return {[this] { return !isSet; }, [this] { return isSet ? value : candidates[0]; },
+                [this](const GlobalShortcut& shortcut) {
+                    isSet = true;
+                    value = shortcut;
+                }};
+    }
+};
+
+// The system's stored hot keys holding one Command-Shift-Space entry.
+QVariantMap systemHoldsCommandShiftSpace()
+{
+    const QVariantMap entry{{QStringLiteral("enabled"), true},
+                            {QStringLiteral("value"),
+                             QVariantMap{{QStringLiteral("parameters"), QVariantList{32, 49, (1 << 20) | (1 << 17)}}}}};
+    return {{QStringLiteral("64"), entry}};
+}
+
+struct Desktop {
+    Platform::Fake::FakeHotKeyBackend backend;
+    HotKeyCenter center{backend};
+    ShortcutRegistry registry{center};
+    Platform::Fake::FakePreferenceDomains preferences;
+    SystemShortcuts systemShortcuts{preferences};
+    StoredShortcut stored;
+    PaletteShortcutRegistrar palette{registry, systemShortcuts, stored.seam()};
+    int toggles = 0;
+
+    std::optional<uint32_t> registerPalette() { return palette.registerShortcut([this] { ++toggles; }); }
+    void systemUses(const QVariantMap& hotKeys)
+    {
+        preferences.setValue(QStringLiteral("AppleSymbolicHotKeys"), QStringLiteral("com.apple.symbolichotkeys"), hotKeys);
+    }
+};
+
+class PaletteShortcutRegistrarTest : public testing::Test {
+protected:
+    void SetUp() override { log().clear(); }
+    static Platform::Fake::FakeLogSink& log() { return FakeBackends::installed().fakeLogSink(); }
+};
+
+} // namespace
+
+TEST_F(PaletteShortcutRegistrarTest, SettlesTheFirstCandidateNobodyUses)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Desktop&)> arrange;
+        GlobalShortcut settled;
+    } cases[] = {
+        {"all free", [](Desktop&) {}, candidates[0]},
+        {"a system shortcut is passed over", [](Desktop& d) { d.systemUses(systemHoldsCommandShiftSpace()); },
+         candidates[1]},
+        {"refused by the desktop or held by another owner",
+         [](Desktop& d) {
+             d.backend.holdElsewhere(49, candidates[0].carbonModifiers);
+             d.registry.registerShortcut(candidates[1], QStringLiteral("hubShortcut"), [] {});
+         },
+         candidates[2]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log().clear();
+        Desktop desktop;
+        c.arrange(desktop);
+        const auto id = desktop.registerPalette();
+        ASSERT_TRUE(id);
+        EXPECT_EQ(desktop.stored.value, c.settled);
+        EXPECT_EQ(desktop.registry.record(PaletteShortcutRegistrar::owner)->shortcut, c.settled);
+        EXPECT_EQ(log().messages().last(), QStringLiteral("Palette shortcut settled: ") + c.settled.displayString());
+
+        desktop.backend.press(*id);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(desktop.toggles, 1);
+    }
+}
+
+TEST_F(PaletteShortcutRegistrarTest, WhenEveryCandidateFailsNothingIsStoredAndTheNextCallTriesAgain)
+{
+    Desktop desktop;
+    desktop.systemUses(systemHoldsCommandShiftSpace());
+    for (const GlobalShortcut& candidate : candidates)
+        desktop.backend.holdElsewhere(candidate.keyCode, candidate.carbonModifiers);
+
+    EXPECT_FALSE(desktop.registerPalette());
+    EXPECT_FALSE(desktop.stored.isSet);
+    EXPECT_FALSE(desktop.palette.isRegistered());
+    EXPECT_EQ(log().messages().last(), QStringLiteral("⇧⌘Space is taken; the palette has no shortcut"));
+    EXPECT_EQ(desktop.registry.record(PaletteShortcutRegistrar::owner)->status, ShortcutRegistry::Status::taken());
+
+    desktop.backend.stopHoldingElsewhere(49, candidates[2].carbonModifiers);
+    EXPECT_TRUE(desktop.registerPalette());
+    EXPECT_EQ(desktop.stored.value, candidates[2]);
+}
+
+TEST_F(PaletteShortcutRegistrarTest, AStoredChoiceIsRegisteredAsItIs)
+{
+    Desktop desktop;
+    desktop.stored = {true, commandK};
+    const auto first = desktop.registerPalette();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(desktop.backend.isGrabbed(commandK.keyCode, commandK.carbonModifiers));
+    EXPECT_FALSE(desktop.backend.isGrabbed(49, candidates[0].carbonModifiers));
+    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Palette shortcut registered: ⌘K")});
+
+    // The person clears the shortcut: the earlier hot key goes, nothing is logged.
+    log().clear();
+    desktop.stored = {true, std::nullopt};
+    EXPECT_FALSE(desktop.registerPalette());
+    EXPECT_FALSE(desktop.palette.isRegistered());
+    EXPECT_TRUE(desktop.backend.grabbedIds().isEmpty());
+    EXPECT_TRUE(log().messages().isEmpty());
+}

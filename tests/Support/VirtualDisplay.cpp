@@ -1,0 +1,37 @@
+#include "VirtualDisplay.h"
+
+#include <QStandardPaths>
+
+VirtualDisplay::VirtualDisplay()
+{
+    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (server.isEmpty())
+        return;
+    m_server.setProcessChannelMode(QProcess::SeparateChannels);
+    m_server.setStandardErrorFile(QProcess::nullDevice());
+    // The server writes the display number it chose, then a newline. It ends
+    // by itself once its last client has gone, so a crashed test leaves none.
+    m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-terminate"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("640x480x24")});
+    while (m_server.waitForReadyRead(5000)) {
+        const QByteArray output = m_server.readAll();
+        m_name += output;
+        if (output.contains('\n'))
+            break;
+    }
+    const QByteArray number = m_name.trimmed();
+    bool isNumber = false;
+    number.toInt(&isNumber);
+    m_name = isNumber ? ":" + number : QByteArray();
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (m_server.state() == QProcess::NotRunning)
+        return;
+    m_server.terminate();
+    if (!m_server.waitForFinished(3000))
+        m_server.kill();
+    m_server.waitForFinished(1000);
+}
