@@ -1,5 +1,7 @@
 #include "Platform/Linux/LinuxBackends.h"
 
+#include "Core/ApplicationSupport.h"
+#include "Platform/Linux/FileUserDefaults.h"
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
 #include "Platform/SystemCommands.h"
@@ -26,6 +28,15 @@ LogSink& LinuxBackends::logSink()
 SystemCommands& LinuxBackends::systemCommands()
 {
     return *m_systemCommands;
+}
+
+UserDefaults& LinuxBackends::userDefaults()
+{
+    std::call_once(m_userDefaultsOnce, [this] {
+        m_userDefaults = std::make_unique<FileUserDefaults>(ApplicationSupport::configurationDirectory()
+                                                            + QStringLiteral("/settings.plist"));
+    });
+    return *m_userDefaults;
 }
 
 } // namespace Platform::Linux
