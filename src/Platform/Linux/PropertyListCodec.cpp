@@ -10,7 +10,9 @@ namespace Platform::Linux {
 
 namespace {
 
-// Property-list dates count seconds from 2001-01-01 00:00:00 UTC.
+// Property-list dates count seconds from 2001-01-01 00:00:00 UTC. The
+// library reads fractions of dates before then back without their sign, so
+// those keep whole seconds only; no setting holds such a date.
 constexpr qint64 referenceDateOffset = 978307200;
 // Deeper nesting than this is no settings file of ours.
 constexpr int maximumDepth = 64;
