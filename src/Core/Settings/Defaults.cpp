@@ -18,8 +18,6 @@ namespace {
 const QString mergedWebSearchesSlot = QStringLiteral("palette.customWebSearches merged");
 const QString reconciledSectionsSlot = QStringLiteral("panel.sections reconciled");
 
-const GlobalShortcut commandPaletteDefault{49, GlobalShortcut::shiftKey | GlobalShortcut::cmdKey, QStringLiteral(" ")};
-
 std::optional<GlobalShortcut> decodeShortcut(const QByteArray& bytes)
 {
     return JsonRecords::decode<GlobalShortcut>(bytes);
@@ -246,7 +244,7 @@ void Defaults::setShortcutMap(const QMap<QString, GlobalShortcut>& shortcuts, co
 std::optional<GlobalShortcut> Defaults::commandPaletteShortcut() const
 {
     return record<std::optional<GlobalShortcut>>(SettingsKeys::paletteShortcut, SettingsKeys::paletteShortcut,
-                                                 commandPaletteDefault, decodeShortcut);
+                                                 GlobalShortcut::commandPaletteCandidates().first(), decodeShortcut);
 }
 
 void Defaults::setCommandPaletteShortcut(const std::optional<GlobalShortcut>& shortcut)

@@ -35,10 +35,4 @@ int FakeUserDefaults::flushCount() const
     return m_flushes;
 }
 
-void FakeUserDefaults::clear()
-{
-    std::lock_guard lock(m_mutex);
-    m_values.clear();
-}
-
 } // namespace Platform::Fake

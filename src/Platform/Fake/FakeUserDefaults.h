@@ -17,7 +17,6 @@ public:
     void flush() override;
 
     int flushCount() const;
-    void clear();
 
 private:
     mutable std::mutex m_mutex;

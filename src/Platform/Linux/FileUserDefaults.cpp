@@ -42,6 +42,9 @@ void FileUserDefaults::setObject(const QString& key, const PropertyListValue& va
 {
     {
         std::lock_guard lock(m_mutex);
+        const auto found = m_values.find(key);
+        if (found != m_values.end() && *found == value)
+            return; // nothing to write
         m_values.insert(key, value);
     }
     changed();

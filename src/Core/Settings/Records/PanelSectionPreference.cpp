@@ -29,20 +29,23 @@ QJsonObject PanelSectionPreference::toJson() const
     return QJsonObject{{QStringLiteral("section"), nameOf(section)}, {QStringLiteral("isEnabled"), isEnabled}};
 }
 
-QList<PanelSectionPreference> PanelSectionPreference::defaults()
+const QList<PanelSectionPreference>& PanelSectionPreference::defaults()
 {
-    static const QList<PanelSection> newInstallOrder{
-        PanelSection::System, PanelSection::Network, PanelSection::Battery, PanelSection::Clipboard,
-        PanelSection::Disks,  PanelSection::Volume,  PanelSection::Displays, PanelSection::Controls,
-    };
-    QList<PanelSectionPreference> result;
-    for (PanelSection section : newInstallOrder)
-        result.append({section, true});
-    for (PanelSection section : allCases<PanelSection>()) {
-        if (!newInstallOrder.contains(section))
-            result.append({section, false});
-    }
-    return result;
+    static const QList<PanelSectionPreference> choice = [] {
+        const QList<PanelSection> newInstallOrder{
+            PanelSection::System, PanelSection::Network, PanelSection::Battery, PanelSection::Clipboard,
+            PanelSection::Disks,  PanelSection::Volume,  PanelSection::Displays, PanelSection::Controls,
+        };
+        QList<PanelSectionPreference> result;
+        for (PanelSection section : newInstallOrder)
+            result.append({section, true});
+        for (PanelSection section : allCases<PanelSection>()) {
+            if (!newInstallOrder.contains(section))
+                result.append({section, false});
+        }
+        return result;
+    }();
+    return choice;
 }
 
 QList<PanelSectionPreference> PanelSectionPreference::preferences(const QList<StoredSectionEntry>& entries)

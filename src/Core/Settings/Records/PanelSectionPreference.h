@@ -18,7 +18,7 @@ struct PanelSectionPreference {
 
     // The choice of a fresh install: eight sections on in their new-install
     // order, then the other seven off in declaration order.
-    static QList<PanelSectionPreference> defaults();
+    static const QList<PanelSectionPreference>& defaults();
     // The entries that name a known section, in their order.
     static QList<PanelSectionPreference> preferences(const QList<StoredSectionEntry>& entries);
     // The list as given, then every section it lacks in declaration order:
