@@ -28,6 +28,13 @@ protected:
     void storeJson(const char* key, const char* json) { store(key, QByteArray(json)); }
     std::optional<PropertyListValue> stored(const char* key) const { return fake.object(QString::fromUtf8(key)); }
     QByteArray storedBytes(const char* key) const { return fake.data(QString::fromUtf8(key)).value_or("<none>"); }
+    // The stored JSON and the expected text as documents, so that member
+    // order does not count.
+    void expectStoredJson(const char* key, const char* json) const
+    {
+        EXPECT_EQ(QJsonDocument::fromJson(storedBytes(key)), QJsonDocument::fromJson(json)) << key;
+        EXPECT_FALSE(QJsonDocument::fromJson(json).isNull()) << json;
+    }
 
     Platform::Fake::FakeUserDefaults fake;
     Defaults defaults{fake};
@@ -271,6 +278,12 @@ TEST_F(DefaultsTest, StoredThresholdsAreLaidOverTheBuiltIns)
         EXPECT_EQ(storedBytes("alerts.thresholds"), QByteArray(bad));
     }
 
+    defaults.setAlertThresholds(expected.mid(2, 2));
+    expectStoredJson("alerts.thresholds",
+                     R"([{"id":"memory.pressure","title":"Memory pressure is critical","isEnabled":true,"value":2,)"
+                     R"("direction":"above","hysteresis":1,"cooldown":1800,"unit":"level"},)"
+                     R"({"id":"cpu.high","title":"CPU has been busy","isEnabled":true,"value":80,)"
+                     R"("direction":"above","hysteresis":15,"cooldown":900,"unit":"percent","duration":60}])");
     defaults.setAlertThresholds(expected);
     EXPECT_EQ(defaults.alertThresholds(), expected);
     defaults.setAlertThresholds({});
@@ -287,6 +300,9 @@ TEST_F(DefaultsTest, CustomWebSearchesComeFirstAndHideBuiltInsWithTheSameKeyword
     const WebSearch myGoogle{QStringLiteral("B2"), QStringLiteral("Mine"), QStringLiteral("G"),
                              QStringLiteral("https://search.example/?q={query}")};
     defaults.setCustomWebSearches({jira, myGoogle});
+    expectStoredJson("palette.customWebSearches",
+                     R"([{"id":"A1","name":"Jira","keyword":"j","template":"https://jira.example/?q={query}"},)"
+                     R"({"id":"B2","name":"Mine","keyword":"G","template":"https://search.example/?q={query}"}])");
     EXPECT_EQ(defaults.customWebSearches(), (QList<WebSearch>{jira, myGoogle}));
     const QList<WebSearch> effective = defaults.webSearches();
     ASSERT_EQ(effective.size(), 11);
@@ -450,6 +466,7 @@ TEST_F(DefaultsTest, ProxyConfigurationReadsAsAWholeOrAsTheDefaults)
     storeJson("networkInspector.configuration", R"({"port":0,"maximumExchanges":-3,"maximumBodyBytes":5,"x":1})");
     EXPECT_EQ(defaults.proxyConfiguration(), (ProxyConfiguration{0, -3, 5}));
     defaults.setProxyConfiguration({9090, 20, 4096});
+    expectStoredJson("networkInspector.configuration", R"({"port":9090,"maximumExchanges":20,"maximumBodyBytes":4096})");
     EXPECT_EQ(defaults.proxyConfiguration(), (ProxyConfiguration{9090, 20, 4096}));
 }
 
@@ -459,6 +476,9 @@ TEST_F(DefaultsTest, SavedSystemProxyIsNoneWhenUnreadableAndNoneRemovesTheKey)
     const SavedSystemProxy saved{QStringLiteral("Wi-Fi"), true, QStringLiteral("proxy.lan"), 3128, false,
                                  QStringLiteral(""), 0};
     defaults.setSavedSystemProxy(saved);
+    expectStoredJson("networkInspector.savedSystemProxy",
+                     R"({"service":"Wi-Fi","webEnabled":true,"webServer":"proxy.lan","webPort":3128,)"
+                     R"("secureEnabled":false,"secureServer":"","securePort":0})");
     EXPECT_EQ(defaults.savedSystemProxy(), saved);
     storeJson("networkInspector.savedSystemProxy", R"({"service":"Wi-Fi","webEnabled":true})");
     EXPECT_EQ(defaults.savedSystemProxy(), std::nullopt);
@@ -471,6 +491,7 @@ TEST_F(DefaultsTest, PriorityListsReadWholeOrEmpty)
     const QList<AudioPriorityEntry> outputs{{QStringLiteral("uid-1"), QStringLiteral("Speakers")},
                                             {QStringLiteral("uid-2"), QStringLiteral("Headphones")}};
     defaults.setPriorityList(outputs, QStringLiteral("mixer.priority.outputs"));
+    expectStoredJson("mixer.priority.outputs", R"([{"uid":"uid-1","name":"Speakers"},{"uid":"uid-2","name":"Headphones"}])");
     EXPECT_EQ(defaults.priorityList(QStringLiteral("mixer.priority.outputs")), outputs);
     EXPECT_TRUE(defaults.priorityList(QStringLiteral("mixer.priority.inputs")).isEmpty());
     storeJson("mixer.priority.inputs", R"([{"uid":"a","name":"A"},{"uid":"b"}])");

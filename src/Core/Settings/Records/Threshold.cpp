@@ -53,20 +53,32 @@ QJsonObject Threshold::toJson() const
 
 std::optional<Threshold> Threshold::fromJson(const QJsonObject& object)
 {
-    const QJsonValue id = object.value(idKey), title = object.value(titleKey), on = object.value(isEnabledKey),
-                     value = object.value(valueKey), hysteresis = object.value(hysteresisKey),
-                     cooldown = object.value(cooldownKey), duration = object.value(durationKey);
+    const QJsonValue id = object.value(idKey);
+    const QJsonValue title = object.value(titleKey);
+    const QJsonValue isEnabled = object.value(isEnabledKey);
+    const QJsonValue value = object.value(valueKey);
+    const QJsonValue hysteresis = object.value(hysteresisKey);
+    const QJsonValue cooldown = object.value(cooldownKey);
+    const QJsonValue duration = object.value(durationKey);
     const auto direction = enumMember<Direction>(object, directionKey);
     const auto unit = enumMember<Unit>(object, unitKey);
-    if (!id.isString() || !title.isString() || !on.isBool() || !value.isDouble() || !direction
-        || !hysteresis.isDouble() || !cooldown.isDouble() || !unit)
+    const bool hasDuration = duration.isDouble();
+    const bool durationFits = hasDuration || duration.isUndefined() || duration.isNull();
+    if (!id.isString() || !title.isString() || !isEnabled.isBool() || !value.isDouble() || !direction
+        || !hysteresis.isDouble() || !cooldown.isDouble() || !unit || !durationFits)
         return std::nullopt;
-    if (!duration.isUndefined() && !duration.isNull() && !duration.isDouble())
-        return std::nullopt;
-    return Threshold{id.toString(),        title.toString(), on.toBool(),
-                     value.toDouble(),     *direction,       hysteresis.toDouble(),
-                     cooldown.toDouble(),  *unit,
-                     duration.isDouble() ? std::optional<double>(duration.toDouble()) : std::nullopt};
+    Threshold threshold;
+    threshold.id = id.toString();
+    threshold.title = title.toString();
+    threshold.isEnabled = isEnabled.toBool();
+    threshold.value = value.toDouble();
+    threshold.direction = *direction;
+    threshold.hysteresis = hysteresis.toDouble();
+    threshold.cooldown = cooldown.toDouble();
+    threshold.unit = *unit;
+    if (hasDuration)
+        threshold.duration = duration.toDouble();
+    return threshold;
 }
 
 const QList<Threshold>& Threshold::defaults()
