@@ -4,6 +4,8 @@
 #include "App/TerminationSignal.h"
 #include "Core/ApplicationSupport.h"
 #include "Core/Log.h"
+#include "Platform/Backends.h"
+#include "Platform/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,6 +38,7 @@ void AppDelegate::applicationWillTerminate()
     m_tornDown = true;
     Log::app().notice("Teardown started");
     m_menuBar.reset();
+    Platform::Backends::current().userDefaults().flush();
     Log::app().notice("Teardown finished");
 }
 

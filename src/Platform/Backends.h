@@ -13,6 +13,7 @@ class DriveSMART;
 class PerformanceReports;
 class SMCController;
 class SystemCommands;
+class UserDefaults;
 
 // The one place where the platform backends are chosen: the application
 // installs the Linux backends at start, tests install the fakes.
@@ -29,6 +30,7 @@ public:
     virtual PerformanceReports& performanceReports() = 0;
     virtual SMCController& smcController() = 0;
     virtual DriveSMART& driveSMART() = 0;
+    virtual UserDefaults& userDefaults() = 0;
 
     static Backends& current();
     static bool isInstalled();

@@ -9,6 +9,7 @@
 #include "Platform/Fake/FakeDriveSMART.h"
 #include "Platform/Fake/FakePerformanceReports.h"
 #include "Platform/Fake/FakeSMCController.h"
+#include "Platform/Fake/FakeUserDefaults.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Fake {
@@ -25,12 +26,14 @@ public:
     PerformanceReports& performanceReports() override { return m_performanceReports; }
     SMCController& smcController() override { return m_smcController; }
     DriveSMART& driveSMART() override { return m_driveSMART; }
+    UserDefaults& userDefaults() override { return m_userDefaults; }
 
     FakeLogSink& fakeLogSink() { return m_logSink; }
     FakePasteboard& fakePasteboard() { return m_pasteboard; }
     FakePerformanceReports& fakePerformanceReports() { return m_performanceReports; }
     FakeSMCController& fakeSMCController() { return m_smcController; }
     FakeDriveSMART& fakeDriveSMART() { return m_driveSMART; }
+    FakeUserDefaults& fakeUserDefaults() { return m_userDefaults; }
 
     // The installed fakes, for tests that reach code using the registry.
     static FakeBackends& installed();
@@ -45,6 +48,7 @@ private:
     FakePerformanceReports m_performanceReports;
     FakeSMCController m_smcController;
     FakeDriveSMART m_driveSMART;
+    FakeUserDefaults m_userDefaults;
 };
 
 } // namespace Platform::Fake

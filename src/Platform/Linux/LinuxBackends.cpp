@@ -1,6 +1,8 @@
 #include "Platform/Linux/LinuxBackends.h"
 
 #include "Platform/Linux/HwmonSMCController.h"
+#include "Core/ApplicationSupport.h"
+#include "Platform/Linux/FileUserDefaults.h"
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
 #include "Platform/Linux/LinuxPasteboard.h"
@@ -62,6 +64,15 @@ SMCController& LinuxBackends::smcController()
 DriveSMART& LinuxBackends::driveSMART()
 {
     return lazily(m_driveSMART, m_driveSMARTOnce, *m_systemCommands);
+}
+
+UserDefaults& LinuxBackends::userDefaults()
+{
+    std::call_once(m_userDefaultsOnce, [this] {
+        m_userDefaults = std::make_unique<FileUserDefaults>(ApplicationSupport::configurationDirectory()
+                                                            + QStringLiteral("/settings.plist"));
+    });
+    return *m_userDefaults;
 }
 
 } // namespace Platform::Linux

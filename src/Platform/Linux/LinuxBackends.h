@@ -8,6 +8,7 @@
 namespace Platform::Linux {
 
 class HwmonSMCController;
+class FileUserDefaults;
 class JournalLogSink;
 class LinuxApplicationHost;
 class LinuxPasteboard;
@@ -31,6 +32,7 @@ public:
     PerformanceReports& performanceReports() override;
     SMCController& smcController() override;
     DriveSMART& driveSMART() override;
+    UserDefaults& userDefaults() override;
 
 private:
     template <typename T, typename... Args> T& lazily(std::unique_ptr<T>& slot, std::once_flag& flag, Args&... args)
@@ -41,6 +43,7 @@ private:
 
     std::once_flag m_applicationHostOnce, m_hotKeysOnce, m_logSinkOnce, m_pasteboardOnce, m_preferenceDomainsOnce;
     std::once_flag m_performanceReportsOnce, m_smcControllerOnce, m_driveSMARTOnce;
+    std::once_flag m_userDefaultsOnce;
     std::unique_ptr<LinuxApplicationHost> m_applicationHost;
     std::unique_ptr<X11HotKeyBackend> m_hotKeys;
     std::unique_ptr<JournalLogSink> m_logSink;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<SysfsPerformanceReports> m_performanceReports;
     std::unique_ptr<HwmonSMCController> m_smcController;
     std::unique_ptr<SmartctlDriveSMART> m_driveSMART;
+    std::unique_ptr<FileUserDefaults> m_userDefaults;
 };
 
 } // namespace Platform::Linux
