@@ -7,6 +7,7 @@ namespace Platform {
 class ApplicationHost;
 class LogSink;
 class SystemCommands;
+class Trash;
 
 // The one place where the platform backends are chosen: the application
 // installs the Linux backends at start, tests install the fakes.
@@ -17,6 +18,7 @@ public:
     virtual ApplicationHost& applicationHost() = 0;
     virtual LogSink& logSink() = 0;
     virtual SystemCommands& systemCommands() = 0;
+    virtual Trash& trash() = 0;
 
     static Backends& current();
     static bool isInstalled();

@@ -3,6 +3,7 @@
 #include "Platform/Backends.h"
 #include "Platform/Fake/FakeApplicationHost.h"
 #include "Platform/Fake/FakeLogSink.h"
+#include "Platform/Fake/FakeTrash.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Fake {
@@ -13,6 +14,7 @@ public:
     ApplicationHost& applicationHost() override { return m_applicationHost; }
     LogSink& logSink() override { return m_logSink; }
     SystemCommands& systemCommands() override { return m_systemCommands; }
+    Trash& trash() override { return m_trash; }
 
     FakeLogSink& fakeLogSink() { return m_logSink; }
 
@@ -23,6 +25,7 @@ private:
     FakeApplicationHost m_applicationHost;
     FakeLogSink m_logSink;
     SystemCommands m_systemCommands;
+    FakeTrash m_trash;
 };
 
 } // namespace Platform::Fake

@@ -2,6 +2,7 @@
 
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
+#include "Platform/Linux/LinuxTrash.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -26,6 +27,11 @@ LogSink& LinuxBackends::logSink()
 SystemCommands& LinuxBackends::systemCommands()
 {
     return *m_systemCommands;
+}
+
+Trash& LinuxBackends::trash()
+{
+    return lazily(m_trash, m_trashOnce);
 }
 
 } // namespace Platform::Linux

@@ -9,6 +9,7 @@ namespace Platform::Linux {
 
 class JournalLogSink;
 class LinuxApplicationHost;
+class LinuxTrash;
 
 // The real backends, each created on first use.
 class LinuxBackends : public Backends {
@@ -19,6 +20,7 @@ public:
     ApplicationHost& applicationHost() override;
     LogSink& logSink() override;
     SystemCommands& systemCommands() override;
+    Trash& trash() override;
 
 private:
     template <typename T> T& lazily(std::unique_ptr<T>& slot, std::once_flag& flag)
@@ -27,10 +29,11 @@ private:
         return *slot;
     }
 
-    std::once_flag m_applicationHostOnce, m_logSinkOnce;
+    std::once_flag m_applicationHostOnce, m_logSinkOnce, m_trashOnce;
     std::unique_ptr<LinuxApplicationHost> m_applicationHost;
     std::unique_ptr<JournalLogSink> m_logSink;
     std::unique_ptr<SystemCommands> m_systemCommands;
+    std::unique_ptr<LinuxTrash> m_trash;
 };
 
 } // namespace Platform::Linux
