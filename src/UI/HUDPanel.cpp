@@ -10,9 +10,14 @@ namespace {
 
 constexpr int symbolSize = 20;
 
+// A theme's one-colour ("-symbolic") variant takes the tint; a full-colour
+// icon would lose its inner lines to it and keeps its own colours.
 QPixmap tinted(const QIcon& icon, const QColor& tint, qreal devicePixelRatio)
 {
-    QPixmap pixmap = icon.pixmap(QSize(symbolSize, symbolSize), devicePixelRatio);
+    const QIcon symbolic = icon.name().isEmpty() ? QIcon() : QIcon::fromTheme(icon.name() + QStringLiteral("-symbolic"));
+    if (symbolic.isNull())
+        return icon.pixmap(QSize(symbolSize, symbolSize), devicePixelRatio);
+    QPixmap pixmap = symbolic.pixmap(QSize(symbolSize, symbolSize), devicePixelRatio);
     QPainter painter(&pixmap);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(pixmap.rect(), tint);
