@@ -18,8 +18,8 @@ public:
     // The running executable, then quit.
     static void relaunch();
     // The application at `executable` (after it was moved), then quit.
-    // `diskImage`, empty for none, is handed to the script like on other
-    // systems; there is no disk image to detach here.
+    // `diskImage`, empty for none, reaches the script as its third argument;
+    // nothing is detached here.
     static void relaunch(const QString& executable, const QString& diskImage);
 
     // The shell that waits for process `pid` and then starts `executable`.
