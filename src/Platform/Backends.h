@@ -14,6 +14,7 @@ class PerformanceReports;
 class SMCController;
 class SystemCommands;
 class UserDefaults;
+class Trash;
 
 // The one place where the platform backends are chosen: the application
 // installs the Linux backends at start, tests install the fakes.
@@ -31,6 +32,7 @@ public:
     virtual SMCController& smcController() = 0;
     virtual DriveSMART& driveSMART() = 0;
     virtual UserDefaults& userDefaults() = 0;
+    virtual Trash& trash() = 0;
 
     static Backends& current();
     static bool isInstalled();

@@ -10,6 +10,7 @@
 #include "Platform/Fake/FakePerformanceReports.h"
 #include "Platform/Fake/FakeSMCController.h"
 #include "Platform/Fake/FakeUserDefaults.h"
+#include "Platform/Fake/FakeTrash.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Fake {
@@ -27,6 +28,7 @@ public:
     SMCController& smcController() override { return m_smcController; }
     DriveSMART& driveSMART() override { return m_driveSMART; }
     UserDefaults& userDefaults() override { return m_userDefaults; }
+    Trash& trash() override { return m_trash; }
 
     FakeLogSink& fakeLogSink() { return m_logSink; }
     FakePasteboard& fakePasteboard() { return m_pasteboard; }
@@ -49,6 +51,7 @@ private:
     FakeSMCController m_smcController;
     FakeDriveSMART m_driveSMART;
     FakeUserDefaults m_userDefaults;
+    FakeTrash m_trash;
 };
 
 } // namespace Platform::Fake

@@ -10,6 +10,7 @@
 #include "Platform/Linux/X11HotKeyBackend.h"
 #include "Platform/Linux/SmartctlDriveSMART.h"
 #include "Platform/Linux/SysfsPerformanceReports.h"
+#include "Platform/Linux/LinuxTrash.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -73,6 +74,11 @@ UserDefaults& LinuxBackends::userDefaults()
                                                             + QStringLiteral("/settings.plist"));
     });
     return *m_userDefaults;
+}
+
+Trash& LinuxBackends::trash()
+{
+    return lazily(m_trash, m_trashOnce);
 }
 
 } // namespace Platform::Linux

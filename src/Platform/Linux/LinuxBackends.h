@@ -16,6 +16,7 @@ class LinuxPreferenceDomains;
 class X11HotKeyBackend;
 class SmartctlDriveSMART;
 class SysfsPerformanceReports;
+class LinuxTrash;
 
 // The real backends, each created on first use.
 class LinuxBackends : public Backends {
@@ -33,6 +34,7 @@ public:
     SMCController& smcController() override;
     DriveSMART& driveSMART() override;
     UserDefaults& userDefaults() override;
+    Trash& trash() override;
 
 private:
     template <typename T, typename... Args> T& lazily(std::unique_ptr<T>& slot, std::once_flag& flag, Args&... args)
@@ -44,6 +46,7 @@ private:
     std::once_flag m_applicationHostOnce, m_hotKeysOnce, m_logSinkOnce, m_pasteboardOnce, m_preferenceDomainsOnce;
     std::once_flag m_performanceReportsOnce, m_smcControllerOnce, m_driveSMARTOnce;
     std::once_flag m_userDefaultsOnce;
+    std::once_flag m_trashOnce;
     std::unique_ptr<LinuxApplicationHost> m_applicationHost;
     std::unique_ptr<X11HotKeyBackend> m_hotKeys;
     std::unique_ptr<JournalLogSink> m_logSink;
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<HwmonSMCController> m_smcController;
     std::unique_ptr<SmartctlDriveSMART> m_driveSMART;
     std::unique_ptr<FileUserDefaults> m_userDefaults;
+    std::unique_ptr<LinuxTrash> m_trash;
 };
 
 } // namespace Platform::Linux
