@@ -6,6 +6,8 @@
 #include "Platform/StatusItem.h"
 #include "Core/ApplicationSupport.h"
 #include "Core/Log.h"
+#include "Platform/Backends.h"
+#include "Platform/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -40,6 +42,7 @@ void AppDelegate::applicationWillTerminate()
     m_tornDown = true;
     Log::app().notice("Teardown started");
     m_menuBar.reset();
+    Platform::Backends::current().userDefaults().flush();
     Log::app().notice("Teardown finished");
 }
 

@@ -22,6 +22,18 @@ QString ApplicationSupport::dataRoot()
     return QDir::homePath() + QStringLiteral("/.local/share");
 }
 
+QString ApplicationSupport::configurationDirectory()
+{
+    QString root;
+    if (QString home = environmentPath("TESSARY_HOME"); !home.isEmpty())
+        root = home + QStringLiteral("/config");
+    else if (QString config = environmentPath("XDG_CONFIG_HOME"); !config.isEmpty())
+        root = config;
+    else
+        root = QDir::homePath() + QStringLiteral("/.config");
+    return root + QStringLiteral("/Tessary");
+}
+
 QString ApplicationSupport::directory()
 {
     const QString folder = dataRoot() + QStringLiteral("/Tessary");

@@ -13,6 +13,11 @@ public:
     // Errors (missing file, no right) are ignored.
     static void restrictPermissions(const QString& path, int permissions);
 
+    // The folder of the settings file: "Tessary" under $XDG_CONFIG_HOME (by
+    // default ~/.config); with TESSARY_HOME set, under $TESSARY_HOME/config.
+    // Not created here: the settings store creates it when it first writes.
+    static QString configurationDirectory();
+
     static constexpr int ownerReadWrite = 0600;
     static constexpr int ownerReadWriteExecute = 0700;
 

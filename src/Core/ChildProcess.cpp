@@ -95,18 +95,14 @@ bool planStream(posix_spawn_file_actions_t* actions, ChildProcess::Stream stream
     return posix_spawn_file_actions_adddup2(actions, childEnd, target) == 0;
 }
 
-} // namespace
-
-std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* failure)
+// Starts the program with its streams planned into `pipes`; gives 0 or the
+// error. `sessionFlag` puts the child in a group of its own, or a session of
+// its own for a program that must outlive us.
+int spawn(const ChildProcess::Launch& launch, short sessionFlag, std::array<Pipe, 3>& pipes, pid_t* pid)
 {
-    const auto fail = [failure](int error) {
-        if (failure)
-            *failure = error;
-        return nullptr;
-    };
     const QByteArray executable = QFile::encodeName(launch.executable);
     if (executable.isEmpty() || executable[0] != '/')
-        return fail(ENOENT);
+        return ENOENT;
 
     std::vector<std::string> arguments{executable.toStdString()};
     for (const QString& argument : launch.arguments)
@@ -115,7 +111,6 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* fai
     std::vector<char*> argv = pointersTo(arguments);
     std::vector<char*> envp = pointersTo(environment);
 
-    std::array<Pipe, 3> pipes;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_t attributes;
@@ -123,12 +118,12 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* fai
     sigset_t allSignals, noSignals;
     sigfillset(&allSignals);
     sigemptyset(&noSignals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(&attributes, short(sessionFlag | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK));
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setsigdefault(&attributes, &allSignals);
     posix_spawnattr_setsigmask(&attributes, &noSignals);
 
-    const std::array<Stream, 3> streams{launch.input, launch.output, launch.error};
+    const std::array<ChildProcess::Stream, 3> streams{launch.input, launch.output, launch.error};
     bool planned = true;
     for (int target = 0; target < 3 && planned; ++target)
         planned = planStream(&actions, streams[size_t(target)], target, pipes[size_t(target)]);
@@ -137,14 +132,26 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* fai
     if (planned)
         planned = posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
 
-    pid_t pid = -1;
-    const int spawnError = planned ? posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data()) : EINVAL;
+    const int spawnError = planned ? posix_spawn(pid, argv[0], &actions, &attributes, argv.data(), envp.data()) : EINVAL;
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (spawnError != 0) {
         for (Pipe& pipe : pipes)
             pipe.close();
-        return fail(spawnError);
+    }
+    return spawnError;
+}
+
+} // namespace
+
+std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* failure)
+{
+    std::array<Pipe, 3> pipes;
+    pid_t pid = -1;
+    if (const int error = spawn(launch, POSIX_SPAWN_SETPGROUP, pipes, &pid); error != 0) {
+        if (failure)
+            *failure = error;
+        return nullptr;
     }
 
     std::unique_ptr<ChildProcess> child(new ChildProcess);
@@ -163,6 +170,19 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* fai
     child->m_output = keep(pipes[1], false);
     child->m_error = keep(pipes[2], false);
     return child;
+}
+
+std::optional<pid_t> ChildProcess::startDetached(Launch launch, int* failure)
+{
+    launch.input = launch.output = launch.error = Stream::Null;
+    std::array<Pipe, 3> pipes;
+    pid_t pid = -1;
+    if (const int error = spawn(launch, POSIX_SPAWN_SETSID, pipes, &pid); error != 0) {
+        if (failure)
+            *failure = error;
+        return std::nullopt;
+    }
+    return pid;
 }
 
 ChildProcess::~ChildProcess()

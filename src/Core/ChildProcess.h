@@ -33,6 +33,11 @@ public:
     // Nothing when the program cannot be started; `failure` then holds errno.
     static std::unique_ptr<ChildProcess> start(const Launch& launch, int* failure = nullptr);
 
+    // Starts a program that is to outlive us, in a session of its own with its
+    // streams on the null device. We never signal or wait for it; its id is
+    // given for callers that do. Nothing when it cannot be started.
+    static std::optional<pid_t> startDetached(Launch launch, int* failure = nullptr);
+
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -2,15 +2,20 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
-// The system symbol names the features use, drawn with icons of the desktop's
-// icon theme.
+// Icons for the system symbol names the views use ("trash", "gearshape"):
+// the desktop icon theme's icon for that name, its one-colour "-symbolic"
+// variant where the theme has one, or a small drawn placeholder where it has
+// none. GUI thread only.
 class Symbols {
 public:
     static QIcon icon(const QString& name);
-    // The icon's shape filled with one colour.
-    static QPixmap tinted(const QString& name, const QColor& colour, int size);
+    // The symbol filled with one colour where the theme draws it in one
+    // colour; a full-colour icon keeps its own colours, which a tint would
+    // wipe out.
+    static QPixmap tinted(const QString& name, const QColor& colour, int size, qreal devicePixelRatio = 1);
     // The theme icon name behind a symbol, or an empty string when unknown.
     static QString themeName(const QString& name);
 };

@@ -1,5 +1,6 @@
 #include "App/AppDelegate.h"
 #include "App/TerminationSignal.h"
+#include "Platform/Fake/FakeBackends.h"
 #include "Support/TemporaryHome.h"
 
 #include <QElapsedTimer>
@@ -75,6 +76,8 @@ TEST(ApplicationLifecycle, SigtermQuitsWithinASecondThroughTheTeardown)
 TEST(ApplicationLifecycle, LaunchAndTeardownRunOnceEach)
 {
     TemporaryHome home;
+    const auto& settings = Platform::Fake::FakeBackends::installed().fakeUserDefaults();
+    const int flushes = settings.flushCount();
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
     delegate.applicationDidFinishLaunching();
@@ -85,4 +88,5 @@ TEST(ApplicationLifecycle, LaunchAndTeardownRunOnceEach)
     delegate.applicationWillTerminate();
     delegate.applicationWillTerminate();
     EXPECT_TRUE(delegate.hasTornDown());
+    EXPECT_EQ(settings.flushCount(), flushes + 1); // the settings reach the disk before the process ends
 }

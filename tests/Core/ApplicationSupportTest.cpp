@@ -60,6 +60,25 @@ TEST(ApplicationSupport, FollowsXdgDataHomeWhenNoHomeIsGiven)
     qputenv("HOME", previousHome);
 }
 
+TEST(ApplicationSupport, SettingsFolderFollowsTessaryHomeThenXdgConfigHome)
+{
+    QTemporaryDir config, user;
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", user.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    {
+        TemporaryHome home;
+        EXPECT_EQ(ApplicationSupport::configurationDirectory(), home.path() + QStringLiteral("/config/Tessary"));
+    }
+    qunsetenv("TESSARY_HOME");
+    EXPECT_EQ(ApplicationSupport::configurationDirectory(), config.path() + QStringLiteral("/Tessary"));
+    qputenv("XDG_CONFIG_HOME", "relative/ignored");
+    EXPECT_EQ(ApplicationSupport::configurationDirectory(), user.path() + QStringLiteral("/.config/Tessary"));
+    qputenv("XDG_CONFIG_HOME", previousConfig);
+    qputenv("HOME", previousHome);
+}
+
 TEST(ApplicationSupport, RestrictingAMissingFileDoesNothing)
 {
     TemporaryHome home;

@@ -2,14 +2,16 @@
 
 #include "Platform/Backends.h"
 #include "Platform/Fake/FakeApplicationHost.h"
+#include "Platform/Fake/FakeDriveSMART.h"
 #include "Platform/Fake/FakeHotKeyBackend.h"
 #include "Platform/Fake/FakeLogSink.h"
 #include "Platform/Fake/FakePasteboard.h"
-#include "Platform/Fake/FakeStatusItem.h"
-#include "Platform/Fake/FakePreferenceDomains.h"
-#include "Platform/Fake/FakeDriveSMART.h"
 #include "Platform/Fake/FakePerformanceReports.h"
+#include "Platform/Fake/FakePreferenceDomains.h"
 #include "Platform/Fake/FakeSMCController.h"
+#include "Platform/Fake/FakeStatusItem.h"
+#include "Platform/Fake/FakeTrash.h"
+#include "Platform/Fake/FakeUserDefaults.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Fake {
@@ -18,37 +20,45 @@ namespace Platform::Fake {
 class FakeBackends : public Backends {
 public:
     ApplicationHost& applicationHost() override { return m_applicationHost; }
+    DriveSMART& driveSMART() override { return m_driveSMART; }
     HotKeyBackend& hotKeys() override { return m_hotKeys; }
     LogSink& logSink() override { return m_logSink; }
     Pasteboard& pasteboard() override { return m_pasteboard; }
-    StatusItem& statusItem() override { return m_statusItem; }
-    PreferenceDomains& preferenceDomains() override { return m_preferenceDomains; }
-    SystemCommands& systemCommands() override { return m_systemCommands; }
     PerformanceReports& performanceReports() override { return m_performanceReports; }
+    PreferenceDomains& preferenceDomains() override { return m_preferenceDomains; }
     SMCController& smcController() override { return m_smcController; }
-    DriveSMART& driveSMART() override { return m_driveSMART; }
+    StatusItem& statusItem() override { return m_statusItem; }
+    SystemCommands& systemCommands() override { return m_systemCommands; }
+    Trash& trash() override { return m_trash; }
+    UserDefaults& userDefaults() override { return m_userDefaults; }
 
+    FakeDriveSMART& fakeDriveSMART() { return m_driveSMART; }
+    FakeHotKeyBackend& fakeHotKeyBackend() { return m_hotKeys; }
     FakeLogSink& fakeLogSink() { return m_logSink; }
     FakePasteboard& fakePasteboard() { return m_pasteboard; }
-    FakeStatusItem& fakeStatusItem() { return m_statusItem; }
     FakePerformanceReports& fakePerformanceReports() { return m_performanceReports; }
+    FakePreferenceDomains& fakePreferenceDomains() { return m_preferenceDomains; }
     FakeSMCController& fakeSMCController() { return m_smcController; }
-    FakeDriveSMART& fakeDriveSMART() { return m_driveSMART; }
+    FakeStatusItem& fakeStatusItem() { return m_statusItem; }
+    FakeTrash& fakeTrash() { return m_trash; }
+    FakeUserDefaults& fakeUserDefaults() { return m_userDefaults; }
 
     // The installed fakes, for tests that reach code using the registry.
     static FakeBackends& installed();
 
 private:
     FakeApplicationHost m_applicationHost;
+    FakeDriveSMART m_driveSMART;
     FakeHotKeyBackend m_hotKeys;
     FakeLogSink m_logSink;
     FakePasteboard m_pasteboard;
-    FakeStatusItem m_statusItem;
-    FakePreferenceDomains m_preferenceDomains;
-    SystemCommands m_systemCommands;
     FakePerformanceReports m_performanceReports;
+    FakePreferenceDomains m_preferenceDomains;
     FakeSMCController m_smcController;
-    FakeDriveSMART m_driveSMART;
+    FakeStatusItem m_statusItem;
+    SystemCommands m_systemCommands;
+    FakeTrash m_trash;
+    FakeUserDefaults m_userDefaults;
 };
 
 } // namespace Platform::Fake

@@ -1,14 +1,17 @@
 #include "Platform/Linux/LinuxBackends.h"
 
+#include "Platform/Linux/FileUserDefaults.h"
 #include "Platform/Linux/HwmonSMCController.h"
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
 #include "Platform/Linux/LinuxPasteboard.h"
-#include "Platform/Linux/TrayStatusItem.h"
 #include "Platform/Linux/LinuxPreferenceDomains.h"
-#include "Platform/Linux/X11HotKeyBackend.h"
+#include "Platform/Linux/LinuxTrash.h"
 #include "Platform/Linux/SmartctlDriveSMART.h"
 #include "Platform/Linux/SysfsPerformanceReports.h"
+#include "Platform/Linux/TrayStatusItem.h"
+#include "Platform/Linux/X11HotKeyBackend.h"
+#include "Core/ApplicationSupport.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -20,9 +23,19 @@ LinuxBackends::LinuxBackends()
 
 LinuxBackends::~LinuxBackends() = default;
 
+SystemCommands& LinuxBackends::systemCommands()
+{
+    return *m_systemCommands;
+}
+
 ApplicationHost& LinuxBackends::applicationHost()
 {
     return lazily(m_applicationHost, m_applicationHostOnce);
+}
+
+DriveSMART& LinuxBackends::driveSMART()
+{
+    return lazily(m_driveSMART, m_driveSMARTOnce, *m_systemCommands);
 }
 
 HotKeyBackend& LinuxBackends::hotKeys()
@@ -40,14 +53,9 @@ Pasteboard& LinuxBackends::pasteboard()
     return lazily(m_pasteboard, m_pasteboardOnce);
 }
 
-StatusItem& LinuxBackends::statusItem()
+PerformanceReports& LinuxBackends::performanceReports()
 {
-    return lazily(m_statusItem, m_statusItemOnce);
-}
-
-SystemCommands& LinuxBackends::systemCommands()
-{
-    return *m_systemCommands;
+    return lazily(m_performanceReports, m_performanceReportsOnce);
 }
 
 PreferenceDomains& LinuxBackends::preferenceDomains()
@@ -55,19 +63,24 @@ PreferenceDomains& LinuxBackends::preferenceDomains()
     return lazily(m_preferenceDomains, m_preferenceDomainsOnce);
 }
 
-PerformanceReports& LinuxBackends::performanceReports()
-{
-    return lazily(m_performanceReports, m_performanceReportsOnce);
-}
-
 SMCController& LinuxBackends::smcController()
 {
     return lazily(m_smcController, m_smcControllerOnce);
 }
 
-DriveSMART& LinuxBackends::driveSMART()
+StatusItem& LinuxBackends::statusItem()
 {
-    return lazily(m_driveSMART, m_driveSMARTOnce, *m_systemCommands);
+    return lazily(m_statusItem, m_statusItemOnce);
+}
+
+Trash& LinuxBackends::trash()
+{
+    return lazily(m_trash, m_trashOnce);
+}
+
+UserDefaults& LinuxBackends::userDefaults()
+{
+    return lazily(m_userDefaults, m_userDefaultsOnce, ApplicationSupport::configurationDirectory() + QStringLiteral("/settings.plist"));
 }
 
 } // namespace Platform::Linux

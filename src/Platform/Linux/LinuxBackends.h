@@ -2,20 +2,24 @@
 
 #include "Platform/Backends.h"
 
+#include <QString>
+
 #include <memory>
 #include <mutex>
 
 namespace Platform::Linux {
 
+class FileUserDefaults;
 class HwmonSMCController;
 class JournalLogSink;
 class LinuxApplicationHost;
 class LinuxPasteboard;
-class TrayStatusItem;
 class LinuxPreferenceDomains;
-class X11HotKeyBackend;
+class LinuxTrash;
 class SmartctlDriveSMART;
 class SysfsPerformanceReports;
+class TrayStatusItem;
+class X11HotKeyBackend;
 
 // The real backends, each created on first use.
 class LinuxBackends : public Backends {
@@ -24,35 +28,48 @@ public:
     ~LinuxBackends() override;
 
     ApplicationHost& applicationHost() override;
+    DriveSMART& driveSMART() override;
     HotKeyBackend& hotKeys() override;
     LogSink& logSink() override;
     Pasteboard& pasteboard() override;
-    StatusItem& statusItem() override;
-    PreferenceDomains& preferenceDomains() override;
-    SystemCommands& systemCommands() override;
     PerformanceReports& performanceReports() override;
+    PreferenceDomains& preferenceDomains() override;
     SMCController& smcController() override;
-    DriveSMART& driveSMART() override;
+    StatusItem& statusItem() override;
+    SystemCommands& systemCommands() override;
+    Trash& trash() override;
+    UserDefaults& userDefaults() override;
 
 private:
-    template <typename T, typename... Args> T& lazily(std::unique_ptr<T>& slot, std::once_flag& flag, Args&... args)
+    template <typename T, typename... Args> T& lazily(std::unique_ptr<T>& slot, std::once_flag& flag, const Args&... args)
     {
         std::call_once(flag, [&] { slot = std::make_unique<T>(args...); });
         return *slot;
     }
 
-    std::once_flag m_applicationHostOnce, m_hotKeysOnce, m_logSinkOnce, m_pasteboardOnce, m_preferenceDomainsOnce;
-    std::once_flag m_performanceReportsOnce, m_smcControllerOnce, m_driveSMARTOnce, m_statusItemOnce;
-    std::unique_ptr<LinuxApplicationHost> m_applicationHost;
-    std::unique_ptr<X11HotKeyBackend> m_hotKeys;
-    std::unique_ptr<JournalLogSink> m_logSink;
-    std::unique_ptr<LinuxPasteboard> m_pasteboard;
-    std::unique_ptr<TrayStatusItem> m_statusItem;
-    std::unique_ptr<LinuxPreferenceDomains> m_preferenceDomains;
     std::unique_ptr<SystemCommands> m_systemCommands;
-    std::unique_ptr<SysfsPerformanceReports> m_performanceReports;
-    std::unique_ptr<HwmonSMCController> m_smcController;
+    std::once_flag m_applicationHostOnce;
+    std::unique_ptr<LinuxApplicationHost> m_applicationHost;
+    std::once_flag m_driveSMARTOnce;
     std::unique_ptr<SmartctlDriveSMART> m_driveSMART;
+    std::once_flag m_hotKeysOnce;
+    std::unique_ptr<X11HotKeyBackend> m_hotKeys;
+    std::once_flag m_logSinkOnce;
+    std::unique_ptr<JournalLogSink> m_logSink;
+    std::once_flag m_pasteboardOnce;
+    std::unique_ptr<LinuxPasteboard> m_pasteboard;
+    std::once_flag m_performanceReportsOnce;
+    std::unique_ptr<SysfsPerformanceReports> m_performanceReports;
+    std::once_flag m_preferenceDomainsOnce;
+    std::unique_ptr<LinuxPreferenceDomains> m_preferenceDomains;
+    std::once_flag m_smcControllerOnce;
+    std::unique_ptr<HwmonSMCController> m_smcController;
+    std::once_flag m_statusItemOnce;
+    std::unique_ptr<TrayStatusItem> m_statusItem;
+    std::once_flag m_trashOnce;
+    std::unique_ptr<LinuxTrash> m_trash;
+    std::once_flag m_userDefaultsOnce;
+    std::unique_ptr<FileUserDefaults> m_userDefaults;
 };
 
 } // namespace Platform::Linux

@@ -1,0 +1,84 @@
+// Reads through Defaults over the file-backed settings store, as the readout
+// refresh and the service reconciles make them: a switch, a JSON record (the
+// alert thresholds) and the panel sections. The "Undecoded" runs read through
+// a new Defaults each time, so they pay the JSON decoding the cache saves.
+#include "Core/Settings/Defaults.h"
+#include "Platform/Linux/FileUserDefaults.h"
+#include "Platform/Linux/LinuxBackends.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Settings {
+    QTemporaryDir folder;
+    Platform::Linux::FileUserDefaults store{folder.path() + QStringLiteral("/settings.plist")};
+    Defaults defaults{store};
+
+    Settings()
+    {
+        store.setObject(SettingsKeys::clipboardHistoryEnabled, false);
+        QList<Threshold> thresholds = Threshold::defaults();
+        thresholds[3].isEnabled = true;
+        defaults.setAlertThresholds(thresholds);
+        defaults.setPanelSections(PanelSectionPreference::defaults().mid(0, 9));
+    }
+};
+
+Settings& settings()
+{
+    static Settings shared;
+    return shared;
+}
+
+} // namespace
+
+static void ReadSwitch(benchmark::State& state)
+{
+    const Defaults& defaults = settings().defaults;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(defaults.clipboardHistoryEnabled());
+}
+BENCHMARK(ReadSwitch);
+
+static void ReadAlertThresholds(benchmark::State& state)
+{
+    const Defaults& defaults = settings().defaults;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(defaults.alertThresholds());
+}
+BENCHMARK(ReadAlertThresholds);
+
+static void ReadPanelSections(benchmark::State& state)
+{
+    const Defaults& defaults = settings().defaults;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(defaults.panelSections());
+}
+BENCHMARK(ReadPanelSections);
+
+static void ReadAlertThresholdsUndecoded(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Defaults(settings().store).alertThresholds());
+}
+BENCHMARK(ReadAlertThresholdsUndecoded);
+
+static void ReadPanelSectionsUndecoded(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Defaults(settings().store).panelSections());
+}
+BENCHMARK(ReadPanelSectionsUndecoded);
+
+int main(int argc, char** argv)
+{
+    // The store logs through the backends when its file cannot be written.
+    Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

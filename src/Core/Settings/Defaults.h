@@ -1,0 +1,189 @@
+#pragma once
+
+#include "Core/Settings/Records/AudioPriorityEntry.h"
+#include "Core/Settings/Records/BookmarkBrowser.h"
+#include "Core/Settings/Records/MenuBarModule.h"
+#include "Core/Settings/Records/MenuBarOptions.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Core/Settings/Records/ProxyConfiguration.h"
+#include "Core/Settings/Records/SavedSystemProxy.h"
+#include "Core/Settings/Records/Threshold.h"
+#include "Core/Settings/Records/WebSearch.h"
+#include "Core/Settings/SettingsKeys.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Platform/UserDefaults.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+#include <any>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+// The typed settings of the application over the user defaults. Every
+// accessor carries its own default and clamp: an absent key, or one holding
+// another kind of value, reads as that default; getters never fail. Records
+// are stored as compact JSON data; lists and maps of plain values as arrays
+// and dictionaries. Decoded records are kept while the stored bytes stay the
+// same, so a read costs a lookup even when someone else wrote the key.
+// Safe for use from any thread.
+class Defaults {
+public:
+    explicit Defaults(Platform::UserDefaults& store);
+    static Defaults& shared();
+
+    Platform::UserDefaults& store() const { return m_store; }
+
+    // Global shortcuts, by key (SettingsKeys): absent, empty or undecodable
+    // reads none; none removes the key.
+    std::optional<GlobalShortcut> shortcut(const QString& key) const;
+    void setShortcut(const std::optional<GlobalShortcut>& shortcut, const QString& key);
+    // Absent or undecodable (one bad member included) reads empty; an empty
+    // map removes the key.
+    QMap<QString, GlobalShortcut> shortcutMap(const QString& key) const;
+    void setShortcutMap(const QMap<QString, GlobalShortcut>& shortcuts, const QString& key);
+    // Nothing stored: Shift-Command-Space; empty data: none, which is how a
+    // cleared shortcut is stored so that the default does not come back.
+    std::optional<GlobalShortcut> commandPaletteShortcut() const;
+    void setCommandPaletteShortcut(const std::optional<GlobalShortcut>& shortcut);
+    bool commandPaletteShortcutIsUnset() const;
+    std::optional<GlobalShortcut> outputDeviceCycleShortcut() const;
+    void setOutputDeviceCycleShortcut(const std::optional<GlobalShortcut>& shortcut);
+
+    // Panel, status item, main window and application.
+    QList<PanelSectionPreference> panelSections() const;
+    void setPanelSections(const QList<PanelSectionPreference>& sections);
+    bool hasStoredPanelSections() const;
+    bool panelShowsDisplaySlider() const;
+    bool panelShowsSoundSlider() const;
+    QList<MenuBarModule> menuBarModules() const;
+    void setMenuBarModules(const QList<MenuBarModule>& modules);
+    QList<MenuBarModule> menuBarOrder() const;
+    void setMenuBarOrder(const QList<MenuBarModule>& order);
+    MenuBarOptions menuBarOptions() const;
+    void setMenuBarOptions(const MenuBarOptions& options);
+    // Seconds; none means never.
+    std::optional<double> menuBarAutoHideDelay() const;
+    bool keepAwakeShowsInMenuBar() const;
+    QStringList mainWindowCollapsedGroups() const;
+    std::optional<qint64> whatsNewLastSeenBuild() const;
+    std::optional<QDateTime> firstLaunchDate() const;
+    // Records the date only when none is stored: it is never overwritten.
+    void recordFirstLaunchDate(const QDateTime& now);
+
+    // Palette.
+    QList<WebSearch> customWebSearches() const;
+    void setCustomWebSearches(const QList<WebSearch>& searches);
+    QList<WebSearch> webSearches() const;
+    QSet<BookmarkBrowser> disabledBookmarkBrowsers() const;
+    void setDisabledBookmarkBrowsers(const QSet<BookmarkBrowser>& browsers);
+    // Action id to the time of its last use, in seconds since 1970.
+    QMap<QString, double> actionHistory() const;
+    QStringList mediaAutomationGranted() const;
+
+    // Features.
+    bool automationEnabled() const;
+    bool sensorsEnabled() const;
+    bool disksEnabled() const;
+    bool networkMonitorEnabled() const;
+    bool recentFilesEnabled() const;
+    // Always the six built-ins in their order, with the stored switches,
+    // values and durations laid over them.
+    QList<Threshold> alertThresholds() const;
+    void setAlertThresholds(const QList<Threshold>& thresholds);
+    bool notchHubHidesInFullScreen() const;
+    QStringList notchHubControls() const;
+    qint64 radialMenuWedgeCount() const;
+    // Reads the legacy map and removes its key, in every case.
+    QMap<QString, QString> takeLegacyWallpaperGalleryPrevious();
+    bool shelfPinned() const;
+    QStringList quitOnCloseApps() const;
+    int focusWorkMinutes() const;
+    int focusBreakMinutes() const;
+    int focusLongBreakMinutes() const;
+    int focusLongBreakEvery() const;
+    int waterIntervalMinutes() const;
+    int waterStartMinute() const;
+    int waterEndMinute() const;
+
+    // Clipboard.
+    bool clipboardHistoryEnabled() const;
+    bool clipboardPasteOnSelect() const;
+    bool clipboardIgnoreConcealed() const;
+    bool clipboardIgnoreSecretLooking() const;
+    bool clipboardIgnoreDuringSecureInput() const;
+    QSet<QString> clipboardIgnoredBundleIDs() const;
+    void setClipboardIgnoredBundleIDs(const QSet<QString>& apps);
+    // 1, 7 or 30 days; 0 keeps items forever.
+    int clipboardRetentionDays() const;
+
+    // Keyboard and mouse input.
+    QList<qint64> keyDebounceKeys() const;
+    QString superKeyModifiers() const;
+    QStringList quitProtectionApps() const;
+    QStringList greenButtonExcludedApps() const;
+    QStringList mouseSideButtonsExcludedApps() const;
+    using KeyMapping = QList<QMap<QString, qint64>>;
+    QMap<QString, KeyMapping> inputSavedKeyMapping() const;
+    void setInputSavedKeyMapping(const QMap<QString, KeyMapping>& mappings);
+    QMap<QString, qint64> inputSavedMouseLinearScaling() const;
+    void setInputSavedMouseLinearScaling(const QMap<QString, qint64>& scaling);
+    bool keyboardCleaningBlocksMediaKeys() const;
+
+    // Sound.
+    QMap<QString, float> appVolumes() const;
+    void setAppVolumes(const QMap<QString, float>& volumes);
+    QMap<QString, QString> appOutputDevices() const;
+    double headphoneGuardLevel() const;
+    QList<AudioPriorityEntry> priorityList(const QString& key) const;
+    void setPriorityList(const QList<AudioPriorityEntry>& entries, const QString& key);
+
+    // Displays and presentation.
+    QMap<QString, double> softwareBrightness() const;
+    void setSoftwareBrightness(const QMap<QString, double>& levels);
+    double brightnessStep() const;
+    QList<uint32_t> displaysTurnedOff() const;
+    void setDisplaysTurnedOff(const QList<uint32_t>& displays);
+    bool presentationHidesDesktop() const;
+    bool presentationKeepsAwake() const;
+    bool presentationHidesMenuBarIcons() const;
+    bool presentationPausesClipboard() const;
+
+    // Network inspector.
+    ProxyConfiguration proxyConfiguration() const;
+    void setProxyConfiguration(const ProxyConfiguration& configuration);
+    std::optional<SavedSystemProxy> savedSystemProxy() const;
+    void setSavedSystemProxy(const std::optional<SavedSystemProxy>& saved);
+
+private:
+    std::optional<Platform::PropertyListValue> object(const QString& key) const;
+    bool switchValue(const QString& key, bool fallback) const;
+    std::optional<qint64> wholeNumber(const QString& key) const;
+    int clamped(const QString& key, int fallback, int lowest, int highest) const;
+    int withinOrDefault(const QString& key, int fallback, int lowest, int highest) const;
+    double clampedReal(const QString& key, double fallback, double lowest, double highest) const;
+    QStringList texts(const QString& key) const;
+    void setTexts(const QString& key, const QStringList& texts);
+    template <typename Enum> QList<Enum> namedCases(const QString& key) const;
+    template <typename Enum> void setNamedCases(const QString& key, const QList<Enum>& cases);
+    template <typename Value, typename Cast> QMap<QString, Value> map(const QString& key, Cast cast) const;
+    void setData(const QString& key, const QByteArray& data);
+
+    // The decoded form of the record under a key, decoded again only when
+    // the stored bytes changed. The slot names the decoded form.
+    template <typename T, typename Decode>
+    T record(const QString& key, const QString& slot, const T& fallback, Decode decode) const;
+
+    Platform::UserDefaults& m_store;
+    struct Decoded {
+        QByteArray bytes;
+        std::any value;
+    };
+    mutable std::mutex m_cacheMutex;
+    mutable QHash<QString, Decoded> m_cache;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Core/Settings/EnumNames.h"
+
+#include <QString>
+
+// The browsers whose bookmarks the palette reads, in reading order; each is
+// stored by its case name.
+enum class BookmarkBrowser { Chrome, Brave, Edge, Arc, Vivaldi, Chromium, Safari, Firefox };
+
+template <> struct EnumNames<BookmarkBrowser> {
+    static constexpr std::array names{"chrome", "brave", "edge", "arc", "vivaldi", "chromium", "safari", "firefox"};
+};
+
+// The browser's display name.
+QString titleOf(BookmarkBrowser browser);

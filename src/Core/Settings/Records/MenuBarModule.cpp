@@ -1,0 +1,11 @@
+#include "Core/Settings/Records/MenuBarModule.h"
+
+QList<MenuBarModule> reconciledOrder(const QList<MenuBarModule>& order)
+{
+    QList<MenuBarModule> result;
+    for (MenuBarModule module : order + allCases<MenuBarModule>()) {
+        if (!result.contains(module))
+            result.append(module);
+    }
+    return result;
+}

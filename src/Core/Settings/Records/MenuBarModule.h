@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Core/Settings/EnumNames.h"
+
+#include <QList>
+
+// The readouts the status item can draw, in declaration order; each is
+// stored by its case name.
+enum class MenuBarModule {
+    Cpu, Memory, Battery, Network, Timer, InputSource, Gpu, CpuTemperature, GpuTemperature, BatteryTime,
+    BatteryTemperature, PeripheralBattery, DiskUsage, DiskActivity, UsbDevices, Power,
+};
+
+template <> struct EnumNames<MenuBarModule> {
+    static constexpr std::array names{
+        "cpu", "memory", "battery", "network", "timer", "inputSource", "gpu", "cpuTemperature", "gpuTemperature",
+        "batteryTime", "batteryTemperature", "peripheralBattery", "diskUsage", "diskActivity", "usbDevices", "power",
+    };
+};
+
+// A complete display order: the given modules at their first place, then
+// every module they lack in declaration order; each module once.
+QList<MenuBarModule> reconciledOrder(const QList<MenuBarModule>& order);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Core/Settings/EnumNames.h"
+
+#include <QString>
+
+#include <optional>
+
+enum class MenuBarMemoryStyle { Percent, Used, Pressure };
+enum class MenuBarNetworkStyle { Both, Down, Up };
+enum class MenuBarDiskStyle { UsedPercent, Free };
+
+// How the status-item readouts show memory, network and disk, and which
+// accessory's battery they show (none: the one lowest on charge).
+struct MenuBarOptions {
+    MenuBarMemoryStyle memory = MenuBarMemoryStyle::Percent;
+    MenuBarNetworkStyle network = MenuBarNetworkStyle::Both;
+    MenuBarDiskStyle disk = MenuBarDiskStyle::UsedPercent;
+    std::optional<QString> peripheralID;
+
+    bool operator==(const MenuBarOptions&) const = default;
+};
+
+template <> struct EnumNames<MenuBarMemoryStyle> {
+    static constexpr std::array names{"percent", "used", "pressure"};
+};
+template <> struct EnumNames<MenuBarNetworkStyle> {
+    static constexpr std::array names{"both", "down", "up"};
+};
+template <> struct EnumNames<MenuBarDiskStyle> {
+    static constexpr std::array names{"usedPercent", "free"};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Core/Settings/EnumNames.h"
+
+// The sections of the drop-down panel, in declaration order; each is stored
+// by its case name.
+enum class PanelSection {
+    Volume, Displays, System, Network, Disks, Files, Battery, Clipboard, Keyboard, Controls,
+    Timer, DevServers, Containers, AiUsage, Ssh,
+};
+
+template <> struct EnumNames<PanelSection> {
+    static constexpr std::array names{
+        "volume", "displays", "system", "network", "disks", "files", "battery", "clipboard", "keyboard", "controls",
+        "timer", "devServers", "containers", "aiUsage", "ssh",
+    };
+};

@@ -1,0 +1,12 @@
+#include "Core/Settings/Records/StoredSectionEntry.h"
+
+#include <QJsonValue>
+
+std::optional<StoredSectionEntry> StoredSectionEntry::fromJson(const QJsonObject& object)
+{
+    const QJsonValue section = object.value(QStringLiteral("section"));
+    const QJsonValue isEnabled = object.value(QStringLiteral("isEnabled"));
+    if (!section.isString() || !isEnabled.isBool())
+        return std::nullopt;
+    return StoredSectionEntry{section.toString(), isEnabled.toBool()};
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Core/Settings/EnumNames.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One alert rule: a limit on one reading, the side of it that is bad, the
+// margin before it re-arms, the least time between notifications and, for
+// readings that must persist, how long.
+struct Threshold {
+    enum class Direction { Above, Below };
+    enum class Unit { Percent, Celsius, Level };
+
+    QString id;
+    QString title;
+    bool isEnabled = false;
+    double value = 0;
+    Direction direction = Direction::Above;
+    double hysteresis = 0;
+    double cooldown = 0; // seconds
+    Unit unit = Unit::Percent;
+    std::optional<double> duration; // seconds
+
+    bool operator==(const Threshold&) const = default;
+
+    QJsonObject toJson() const;
+    // Nothing when a required member is missing or of another kind.
+    static std::optional<Threshold> fromJson(const QJsonObject& object);
+
+    // The six built-in thresholds, in their fixed order.
+    static const QList<Threshold>& defaults();
+    // The built-ins with the person's switch, value and duration laid over
+    // them from the first stored entry of the same id; texts and margins
+    // always come from the built-in, and unknown ids are dropped.
+    static QList<Threshold> laidOverDefaults(const QList<Threshold>& stored);
+};
+
+template <> struct EnumNames<Threshold::Direction> {
+    static constexpr std::array names{"above", "below"};
+};
+template <> struct EnumNames<Threshold::Unit> {
+    static constexpr std::array names{"percent", "celsius", "level"};
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// Starting the application when the person logs in, through an autostart
+// entry ("tessary.desktop") in the desktop's autostart folder.
+class LaunchAtLogin {
+public:
+    // `NeedsApproval` does not occur here: an autostart entry needs no approval.
+    enum class State { On, Off, NeedsApproval };
+
+    LaunchAtLogin(QString autostartFolder, QString executable);
+
+    // The person's autostart folder and the running executable.
+    static LaunchAtLogin& shared();
+    // $XDG_CONFIG_HOME/autostart (~/.config/autostart); under TESSARY_HOME
+    // when that is set.
+    static QString defaultFolder();
+
+    QString entryPath() const;
+    // On while our entry exists and the desktop has not switched it off.
+    State state() const;
+    // False, with a sentence in `failure`, when the entry could not be
+    // written or removed.
+    bool setEnabled(bool enabled, QString* failure = nullptr);
+
+    static QByteArray entry(const QString& executable);
+    // The executable as the value of an Exec key: quoted as one argument and
+    // escaped, so that any path starts exactly that file.
+    static QString execValue(const QString& executable);
+
+private:
+    QString m_folder;
+    QString m_executable;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Features/Trash/TrashEmptier.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class HUD;
+class QMessageBox;
+
+// Emptying the Trash from the status menu or the controls: the emptier
+// measures, this asks the person, the emptier empties, and the outcome
+// becomes one sentence on the overlay.
+class EmptyTrashConfirmation {
+public:
+    // Shows the Automation permission offer with its sentence. Set where the
+    // offer exists; the outcome that needs it does not occur on Linux.
+    static std::function<void(const QString& sentence)> offerPermission;
+
+    // Starts a request on the shared emptier, confirmed by the modal alert.
+    static void begin();
+    static void begin(TrashEmptier& emptier, HUD& hud, TrashEmptier::Confirmation confirm);
+
+    // Puts up the alert, in front of other applications, and answers true
+    // only when "Empty Trash" was chosen.
+    static bool confirm(const TrashContents& contents);
+    static void report(const TrashOutcome& outcome, HUD& hud);
+
+    static std::unique_ptr<QMessageBox> alert(const TrashContents& contents);
+    static std::optional<QString> message(const TrashOutcome& outcome);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The overlay window: a capsule with a tinted symbol and one line of text. It
+// floats above other windows, never takes focus and lets clicks through.
+class HUDPanel : public QWidget {
+    Q_OBJECT
+public:
+    HUDPanel();
+
+    void setMessage(const QString& text, const QString& symbol, const QColor& tint);
+    QString text() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_symbol;
+    QLabel* m_text;
+};

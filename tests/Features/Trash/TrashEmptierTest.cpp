@@ -1,0 +1,152 @@
+#include "Features/Trash/TrashEmptier.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Platform/Fake/FakeTrash.h"
+#include "Support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Platform::TrashEmptying;
+
+QStringList loggedMessages()
+{
+    return Platform::Fake::FakeBackends::installed().fakeLogSink().messages();
+}
+
+// One request's calls, as the emptier makes them.
+struct Request {
+    QList<TrashContents> confirmations;
+    QList<TrashOutcome> reports;
+    bool busyWhenReported = true;
+    bool answer = true;
+
+    void start(TrashEmptier& emptier)
+    {
+        emptier.emptyAfterConfirming(
+            [this](const TrashContents& contents) {
+                confirmations.append(contents);
+                return answer;
+            },
+            [this, &emptier](const TrashOutcome& outcome) {
+                busyWhenReported = emptier.isBusy();
+                reports.append(outcome);
+            });
+    }
+
+    bool awaitReport() { return eventually([this] { return !reports.isEmpty(); }); }
+};
+
+class TrashEmptierTest : public ::testing::Test {
+protected:
+    void SetUp() override { Platform::Fake::FakeBackends::installed().fakeLogSink().clear(); }
+
+    Platform::Fake::FakeTrash trash;
+    TrashEmptier emptier{trash};
+    Request request;
+};
+
+} // namespace
+
+TEST(TrashEmptierOutcome, ComesFromWhatEmptyingLeft)
+{
+    const QString denied = QStringLiteral("Operation not permitted");
+    const struct {
+        TrashEmptying emptying;
+        std::optional<int> remaining;
+        TrashOutcome outcome;
+    } cases[] = {
+        {{true, 0, {}}, 0, TrashOutcome::emptied(3, 0)},
+        {{true, 0, {}}, std::nullopt, TrashOutcome::emptied(3, std::nullopt)},
+        // Something was thrown away meanwhile.
+        {{true, 0, {}}, 5, TrashOutcome::emptied(0, 5)},
+        // Part went: the count says how much.
+        {{true, 1, denied}, 1, TrashOutcome::emptied(2, 1)},
+        {{true, 3, denied}, 3, TrashOutcome::failed(denied)},
+        {{true, 1, denied}, std::nullopt, TrashOutcome::failed(denied)},
+        {{false, 0, QStringLiteral(" Permission denied\n")}, std::nullopt,
+         TrashOutcome::failed(QStringLiteral("Permission denied"))},
+        {{false, 0, {}}, 3, TrashOutcome::failed(QStringLiteral("Finder could not empty the Trash."))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TrashEmptier::outcome(3, c.emptying, c.remaining), c.outcome) << c.outcome.reason.toStdString();
+}
+
+TEST_F(TrashEmptierTest, AnEmptyTrashIsReportedWithoutAsking)
+{
+    request.start(emptier);
+    ASSERT_TRUE(request.awaitReport());
+    EXPECT_EQ(request.reports, QList<TrashOutcome>{TrashOutcome::alreadyEmpty()});
+    EXPECT_TRUE(request.confirmations.isEmpty());
+    EXPECT_EQ(trash.emptyCount(), 0);
+    EXPECT_FALSE(request.busyWhenReported);
+}
+
+TEST_F(TrashEmptierTest, AnUnreadableTrashFailsWithTheReason)
+{
+    trash.setItems({1000});
+    trash.setUnreadable(QStringLiteral("Permission denied"));
+    request.start(emptier);
+    ASSERT_TRUE(request.awaitReport());
+    EXPECT_EQ(request.reports, QList<TrashOutcome>{TrashOutcome::failed(QStringLiteral("Permission denied"))});
+    EXPECT_TRUE(request.confirmations.isEmpty());
+    EXPECT_EQ(trash.emptyCount(), 0);
+}
+
+TEST_F(TrashEmptierTest, ANoEmptiesNothing)
+{
+    trash.setItems({1000, 2000});
+    request.answer = false;
+    request.start(emptier);
+    ASSERT_TRUE(request.awaitReport());
+    EXPECT_EQ(request.reports, QList<TrashOutcome>{TrashOutcome::cancelled()});
+    EXPECT_EQ(trash.emptyCount(), 0);
+    EXPECT_TRUE(loggedMessages().contains(QStringLiteral("empty trash: cancelled")));
+    EXPECT_FALSE(emptier.isBusy());
+}
+
+TEST_F(TrashEmptierTest, AConfirmedRequestEmptiesAndCountsAgain)
+{
+    trash.setItems({1000, std::nullopt, 2000});
+    request.start(emptier);
+    EXPECT_TRUE(emptier.isBusy());
+    ASSERT_TRUE(request.awaitReport());
+    EXPECT_EQ(request.confirmations, (QList<TrashContents>{TrashContents{3, 3000, 1}}));
+    EXPECT_EQ(request.reports, QList<TrashOutcome>{TrashOutcome::emptied(3, 0)});
+    EXPECT_EQ(trash.measureCount(), 2);
+    EXPECT_FALSE(request.busyWhenReported);
+    EXPECT_TRUE(loggedMessages().contains(QStringLiteral("empty trash: confirmed, 3 items")));
+}
+
+TEST_F(TrashEmptierTest, ItemsThatStayAreReportedAsLeft)
+{
+    trash.setItems({1, 2, 3});
+    trash.keepOnEmptying(1, QStringLiteral("Operation not permitted"));
+    request.start(emptier);
+    ASSERT_TRUE(request.awaitReport());
+    EXPECT_EQ(request.reports, QList<TrashOutcome>{TrashOutcome::emptied(2, 1)});
+}
+
+TEST_F(TrashEmptierTest, ASecondRequestWhileOneRunsIsIgnored)
+{
+    trash.setItems({1000});
+    Request second;
+    Request duringConfirmation;
+    emptier.emptyAfterConfirming(
+        [&](const TrashContents& contents) {
+            request.confirmations.append(contents);
+            duringConfirmation.start(emptier);
+            return true;
+        },
+        [&](const TrashOutcome& outcome) { request.reports.append(outcome); });
+    second.start(emptier);
+    EXPECT_EQ(emptier.generation(), 1);
+
+    ASSERT_TRUE(request.awaitReport());
+    EXPECT_EQ(request.confirmations.size(), 1);
+    EXPECT_EQ(request.reports.size(), 1);
+    EXPECT_TRUE(second.confirmations.isEmpty() && second.reports.isEmpty());
+    EXPECT_TRUE(duringConfirmation.confirmations.isEmpty() && duringConfirmation.reports.isEmpty());
+    EXPECT_EQ(emptier.generation(), 1);
+    EXPECT_EQ(trash.emptyCount(), 1);
+}
