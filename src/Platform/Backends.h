@@ -5,7 +5,10 @@
 namespace Platform {
 
 class ApplicationHost;
+class FrontmostApplication;
+class InputTapMaking;
 class LogSink;
+class PermissionProbe;
 class SystemCommands;
 
 // The one place where the platform backends are chosen: the application
@@ -17,6 +20,9 @@ public:
     virtual ApplicationHost& applicationHost() = 0;
     virtual LogSink& logSink() = 0;
     virtual SystemCommands& systemCommands() = 0;
+    virtual InputTapMaking& inputTapMaker() = 0;
+    virtual FrontmostApplication& frontmostApplication() = 0;
+    virtual PermissionProbe& permissionProbe() = 0;
 
     static Backends& current();
     static bool isInstalled();

@@ -2,7 +2,10 @@
 
 #include "Platform/Backends.h"
 #include "Platform/Fake/FakeApplicationHost.h"
+#include "Platform/Fake/FakeFrontmostApplication.h"
+#include "Platform/Fake/FakeInputTapMaker.h"
 #include "Platform/Fake/FakeLogSink.h"
+#include "Platform/Fake/FakePermissionProbe.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Fake {
@@ -13,6 +16,9 @@ public:
     ApplicationHost& applicationHost() override { return m_applicationHost; }
     LogSink& logSink() override { return m_logSink; }
     SystemCommands& systemCommands() override { return m_systemCommands; }
+    InputTapMaking& inputTapMaker() override { return m_inputTapMaker; }
+    FrontmostApplication& frontmostApplication() override { return m_frontmostApplication; }
+    PermissionProbe& permissionProbe() override { return m_permissionProbe; }
 
     FakeLogSink& fakeLogSink() { return m_logSink; }
 
@@ -23,6 +29,9 @@ private:
     FakeApplicationHost m_applicationHost;
     FakeLogSink m_logSink;
     SystemCommands m_systemCommands;
+    FakeInputTapMaker m_inputTapMaker;
+    FakeFrontmostApplication m_frontmostApplication;
+    FakePermissionProbe m_permissionProbe;
 };
 
 } // namespace Platform::Fake

@@ -2,6 +2,9 @@
 
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
+#include "Platform/Linux/LinuxFrontmostApplication.h"
+#include "Platform/Linux/LinuxPermissionProbe.h"
+#include "Platform/Linux/XInputTapMaker.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -26,6 +29,21 @@ LogSink& LinuxBackends::logSink()
 SystemCommands& LinuxBackends::systemCommands()
 {
     return *m_systemCommands;
+}
+
+InputTapMaking& LinuxBackends::inputTapMaker()
+{
+    return lazily(m_inputTapMaker, m_inputTapMakerOnce);
+}
+
+FrontmostApplication& LinuxBackends::frontmostApplication()
+{
+    return lazily(m_frontmostApplication, m_frontmostOnce);
+}
+
+PermissionProbe& LinuxBackends::permissionProbe()
+{
+    return lazily(m_permissionProbe, m_permissionProbeOnce);
 }
 
 } // namespace Platform::Linux

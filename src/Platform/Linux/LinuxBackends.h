@@ -9,6 +9,9 @@ namespace Platform::Linux {
 
 class JournalLogSink;
 class LinuxApplicationHost;
+class LinuxFrontmostApplication;
+class LinuxPermissionProbe;
+class XInputTapMaker;
 
 // The real backends, each created on first use.
 class LinuxBackends : public Backends {
@@ -19,6 +22,9 @@ public:
     ApplicationHost& applicationHost() override;
     LogSink& logSink() override;
     SystemCommands& systemCommands() override;
+    InputTapMaking& inputTapMaker() override;
+    FrontmostApplication& frontmostApplication() override;
+    PermissionProbe& permissionProbe() override;
 
 private:
     template <typename T> T& lazily(std::unique_ptr<T>& slot, std::once_flag& flag)
@@ -27,9 +33,12 @@ private:
         return *slot;
     }
 
-    std::once_flag m_applicationHostOnce, m_logSinkOnce;
+    std::once_flag m_applicationHostOnce, m_logSinkOnce, m_inputTapMakerOnce, m_frontmostOnce, m_permissionProbeOnce;
     std::unique_ptr<LinuxApplicationHost> m_applicationHost;
     std::unique_ptr<JournalLogSink> m_logSink;
+    std::unique_ptr<XInputTapMaker> m_inputTapMaker;
+    std::unique_ptr<LinuxFrontmostApplication> m_frontmostApplication;
+    std::unique_ptr<LinuxPermissionProbe> m_permissionProbe;
     std::unique_ptr<SystemCommands> m_systemCommands;
 };
 
