@@ -6,9 +6,12 @@ namespace Platform::Fake {
 
 FakePermissionProbe::~FakePermissionProbe()
 {
+    // Queries still running on workers finish before the probe goes.
     QMutexLocker lock(&m_mutex);
     m_held.clear();
     m_released.wakeAll();
+    while (m_running > 0)
+        m_released.wait(&m_mutex);
 }
 
 void FakePermissionProbe::requestContacts(std::function<void()> answered)
@@ -35,8 +38,11 @@ AutomationConsent FakePermissionProbe::automationConsent(const QString& applicat
 {
     QMutexLocker lock(&m_mutex);
     ++m_queries[applicationIdentifier];
+    ++m_running;
     while (m_held.contains(applicationIdentifier))
         m_released.wait(&m_mutex);
+    --m_running;
+    m_released.wakeAll();
     return m_consents.value(applicationIdentifier, AutomationConsent::targetNotRunning);
 }
 

@@ -60,6 +60,7 @@ private:
     QHash<QString, AutomationConsent> m_consents;
     QSet<QString> m_held;
     QHash<QString, int> m_queries;
+    int m_running = 0;
     std::function<void()> m_pendingCamera;
 };
 
