@@ -26,7 +26,6 @@ PermissionOfferView::PermissionOfferView(const QString& sentence, const std::opt
     const QIcon icon = Symbols::icon(QStringLiteral("hand.raised.fill"));
     if (!icon.isNull())
         hand->setPixmap(icon.pixmap(20, 20));
-    hand->setAccessibleName(QString()); // decoration only
     layout->addWidget(hand, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
