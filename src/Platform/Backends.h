@@ -6,10 +6,13 @@ namespace Platform {
 
 class ApplicationHost;
 class DriveSMART;
+class FrontmostApplication;
 class HotKeyBackend;
+class InputTapMaking;
 class LogSink;
 class Pasteboard;
 class PerformanceReports;
+class PermissionProbe;
 class PreferenceDomains;
 class SMCController;
 class StatusItem;
@@ -25,10 +28,13 @@ public:
 
     virtual ApplicationHost& applicationHost() = 0;
     virtual DriveSMART& driveSMART() = 0;
+    virtual FrontmostApplication& frontmostApplication() = 0;
     virtual HotKeyBackend& hotKeys() = 0;
+    virtual InputTapMaking& inputTapMaker() = 0;
     virtual LogSink& logSink() = 0;
     virtual Pasteboard& pasteboard() = 0;
     virtual PerformanceReports& performanceReports() = 0;
+    virtual PermissionProbe& permissionProbe() = 0;
     virtual PreferenceDomains& preferenceDomains() = 0;
     virtual SMCController& smcController() = 0;
     virtual StatusItem& statusItem() = 0;

@@ -1,3 +1,4 @@
+#include "Core/Permissions/TessaryPermission.h"
 #include "UI/Symbols.h"
 
 #include <gtest/gtest.h>
@@ -23,4 +24,14 @@ TEST(Symbols, OneColourSymbolsTakeTheTint)
             anyRed = qAlpha(red.pixel(x, y)) == 255 && qRed(red.pixel(x, y)) == 255 && qGreen(red.pixel(x, y)) == 0;
     }
     EXPECT_TRUE(anyRed);
+}
+
+TEST(Symbols, EverySymbolInUseHasAThemeIcon)
+{
+    QStringList symbols{"hand.raised.fill", "lock.shield"};
+    for (TessaryPermission kind : TessaryPermission::allCases())
+        symbols.append(kind.symbol());
+    for (const QString& symbol : symbols)
+        EXPECT_FALSE(Symbols::themeName(symbol).isEmpty()) << symbol.toStdString();
+    EXPECT_TRUE(Symbols::themeName("no.such.symbol").isEmpty());
 }

@@ -1,17 +1,20 @@
 #include "Platform/Linux/LinuxBackends.h"
 
+#include "Core/ApplicationSupport.h"
 #include "Platform/Linux/FileUserDefaults.h"
 #include "Platform/Linux/HwmonSMCController.h"
 #include "Platform/Linux/JournalLogSink.h"
 #include "Platform/Linux/LinuxApplicationHost.h"
+#include "Platform/Linux/LinuxFrontmostApplication.h"
 #include "Platform/Linux/LinuxPasteboard.h"
+#include "Platform/Linux/LinuxPermissionProbe.h"
 #include "Platform/Linux/LinuxPreferenceDomains.h"
 #include "Platform/Linux/LinuxTrash.h"
 #include "Platform/Linux/SmartctlDriveSMART.h"
 #include "Platform/Linux/SysfsPerformanceReports.h"
 #include "Platform/Linux/TrayStatusItem.h"
 #include "Platform/Linux/X11HotKeyBackend.h"
-#include "Core/ApplicationSupport.h"
+#include "Platform/Linux/XInputTapMaker.h"
 #include "Platform/SystemCommands.h"
 
 namespace Platform::Linux {
@@ -38,9 +41,19 @@ DriveSMART& LinuxBackends::driveSMART()
     return lazily(m_driveSMART, m_driveSMARTOnce, *m_systemCommands);
 }
 
+FrontmostApplication& LinuxBackends::frontmostApplication()
+{
+    return lazily(m_frontmostApplication, m_frontmostApplicationOnce);
+}
+
 HotKeyBackend& LinuxBackends::hotKeys()
 {
     return lazily(m_hotKeys, m_hotKeysOnce);
+}
+
+InputTapMaking& LinuxBackends::inputTapMaker()
+{
+    return lazily(m_inputTapMaker, m_inputTapMakerOnce);
 }
 
 LogSink& LinuxBackends::logSink()
@@ -56,6 +69,11 @@ Pasteboard& LinuxBackends::pasteboard()
 PerformanceReports& LinuxBackends::performanceReports()
 {
     return lazily(m_performanceReports, m_performanceReportsOnce);
+}
+
+PermissionProbe& LinuxBackends::permissionProbe()
+{
+    return lazily(m_permissionProbe, m_permissionProbeOnce);
 }
 
 PreferenceDomains& LinuxBackends::preferenceDomains()

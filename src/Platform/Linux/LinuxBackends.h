@@ -13,13 +13,16 @@ class FileUserDefaults;
 class HwmonSMCController;
 class JournalLogSink;
 class LinuxApplicationHost;
+class LinuxFrontmostApplication;
 class LinuxPasteboard;
+class LinuxPermissionProbe;
 class LinuxPreferenceDomains;
 class LinuxTrash;
 class SmartctlDriveSMART;
 class SysfsPerformanceReports;
 class TrayStatusItem;
 class X11HotKeyBackend;
+class XInputTapMaker;
 
 // The real backends, each created on first use.
 class LinuxBackends : public Backends {
@@ -29,10 +32,13 @@ public:
 
     ApplicationHost& applicationHost() override;
     DriveSMART& driveSMART() override;
+    FrontmostApplication& frontmostApplication() override;
     HotKeyBackend& hotKeys() override;
+    InputTapMaking& inputTapMaker() override;
     LogSink& logSink() override;
     Pasteboard& pasteboard() override;
     PerformanceReports& performanceReports() override;
+    PermissionProbe& permissionProbe() override;
     PreferenceDomains& preferenceDomains() override;
     SMCController& smcController() override;
     StatusItem& statusItem() override;
@@ -52,14 +58,20 @@ private:
     std::unique_ptr<LinuxApplicationHost> m_applicationHost;
     std::once_flag m_driveSMARTOnce;
     std::unique_ptr<SmartctlDriveSMART> m_driveSMART;
+    std::once_flag m_frontmostApplicationOnce;
+    std::unique_ptr<LinuxFrontmostApplication> m_frontmostApplication;
     std::once_flag m_hotKeysOnce;
     std::unique_ptr<X11HotKeyBackend> m_hotKeys;
+    std::once_flag m_inputTapMakerOnce;
+    std::unique_ptr<XInputTapMaker> m_inputTapMaker;
     std::once_flag m_logSinkOnce;
     std::unique_ptr<JournalLogSink> m_logSink;
     std::once_flag m_pasteboardOnce;
     std::unique_ptr<LinuxPasteboard> m_pasteboard;
     std::once_flag m_performanceReportsOnce;
     std::unique_ptr<SysfsPerformanceReports> m_performanceReports;
+    std::once_flag m_permissionProbeOnce;
+    std::unique_ptr<LinuxPermissionProbe> m_permissionProbe;
     std::once_flag m_preferenceDomainsOnce;
     std::unique_ptr<LinuxPreferenceDomains> m_preferenceDomains;
     std::once_flag m_smcControllerOnce;

@@ -1,0 +1,14 @@
+#include "Core/Permissions/AccessibilityPermission.h"
+
+#include "Core/Permissions/PrivacySettings.h"
+#include "Platform/Backends.h"
+
+std::optional<QString> AccessibilityPermission::openSystemSettings()
+{
+    return openSystemSettings(Platform::Backends::current().permissionProbe());
+}
+
+std::optional<QString> AccessibilityPermission::openSystemSettings(Platform::PermissionProbe& probe)
+{
+    return PrivacySettings::open(QStringLiteral("Privacy_Accessibility"), probe);
+}

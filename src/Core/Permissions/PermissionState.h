@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Where one permission stands: granted, not decided yet, refused (or, for
+// kinds whose refusal the system cannot report, asked in this run and still
+// not granted), or unreadable with the reason shown to the person as it is.
+class PermissionState {
+public:
+    enum class Case { unknown, allowed, notAsked, notAllowed };
+
+    static PermissionState unknown(QString reason) { return PermissionState(Case::unknown, std::move(reason)); }
+    static PermissionState allowed() { return PermissionState(Case::allowed, {}); }
+    static PermissionState notAsked() { return PermissionState(Case::notAsked, {}); }
+    static PermissionState notAllowed() { return PermissionState(Case::notAllowed, {}); }
+
+    Case kind() const { return m_case; }
+    // The reason of an `unknown` state.
+    const QString& text() const { return m_text; }
+
+    bool operator==(const PermissionState&) const = default;
+
+private:
+    PermissionState(Case kind, QString text) : m_case(kind), m_text(std::move(text)) {}
+
+    Case m_case;
+    QString m_text;
+};

@@ -1,0 +1,18 @@
+#include "Core/Permissions/PrivacySettings.h"
+
+#include "Platform/PermissionProbe.h"
+
+#include <QUrl>
+
+QString PrivacySettings::address(const QString& anchor)
+{
+    return QStringLiteral("x-apple.systempreferences:com.apple.preference.security?") + anchor;
+}
+
+std::optional<QString> PrivacySettings::open(const QString& anchor, Platform::PermissionProbe& probe)
+{
+    const QUrl url(address(anchor), QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return probe.openSettings(url);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace Platform {
+class PermissionProbe;
+}
+
+// The Privacy & Security pages of the system settings, each reached by the
+// fixed address prefix and the page's anchor.
+class PrivacySettings {
+public:
+    static QString address(const QString& anchor);
+    // Opens the page. An address that does not parse is ignored. Gives the
+    // sentence that says why nothing opened, if the system says so.
+    static std::optional<QString> open(const QString& anchor, Platform::PermissionProbe& probe);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace Platform::Linux {
+
+// Translates between the kernel's key codes (the X server's minus 8) and the
+// stored virtual key codes, by key position on the keyboard.
+class KeyCodeTable {
+public:
+    static std::optional<int64_t> virtualKey(int evdevCode);
+    static std::optional<int> evdevCode(int64_t virtualKey);
+    // Shift, Control, Option, Command, Caps Lock and Fn, left and right: keys
+    // whose presses are flag changes rather than key downs.
+    static bool isModifier(int64_t virtualKey);
+
+    static constexpr int xOffset = 8;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace Platform {
+
+// What the system reports of a permission it can tell fully.
+enum class Authorization { notDetermined, restricted, denied, authorized };
+
+// The location permission as the Wi-Fi name needs it.
+enum class LocationAuthorization { notAsked, allowed, refused };
+
+// The answer to whether this program may control another application.
+enum class AutomationConsent {
+    targetNotRunning,
+    couldNotAsk,
+    allowed,
+    wouldRequireConsent,
+    notPermitted,
+    otherAnswer,
+};
+
+// The system's privacy permissions: readings that never prompt, requests that
+// may, and the settings page where the person changes them. Everything runs
+// on the GUI thread except `automationConsent`, which may block and runs on
+// a worker.
+class PermissionProbe : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual bool isAccessibilityTrusted() = 0;
+    // Shows the system's prompt when it has not been answered yet.
+    virtual void promptForAccessibility() = 0;
+
+    virtual bool canRecordScreen() = 0;
+    virtual void requestScreenRecording() = 0;
+
+    virtual LocationAuthorization locationAuthorization() = 0;
+    virtual void requestLocation() = 0;
+
+    virtual Authorization contactsAuthorization() = 0;
+    // `answered` runs on any thread once the person has answered.
+    virtual void requestContacts(std::function<void()> answered) = 0;
+
+    virtual Authorization cameraAuthorization() = 0;
+    virtual void requestCamera(std::function<void()> answered) = 0;
+
+    virtual Authorization fullDiskAccess() = 0;
+
+    // Safe from any thread.
+    virtual AutomationConsent automationConsent(const QString& applicationIdentifier) = 0;
+
+    // Opens the settings page at `address`. Nothing when it opened; otherwise
+    // the sentence that tells the person why nothing opened.
+    virtual std::optional<QString> openSettings(const QUrl& address) = 0;
+
+signals:
+    // The accessibility settings changed; taps refused before may now work.
+    void accessibilityChanged();
+};
+
+} // namespace Platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Permissions/TessaryPermission.h"
+
+#include <QWidget>
+
+#include <functional>
+
+// A line under a setting whose feature needs a permission, with a button to
+// the Permissions pane. `permission` is carried but not shown.
+class PermissionNote : public QWidget {
+    Q_OBJECT
+public:
+    // `openPermissions` selects the Permissions pane of the settings window.
+    PermissionNote(TessaryPermission permission, const QString& text, std::function<void()> openPermissions,
+                   QWidget* parent = nullptr);
+
+    TessaryPermission permission() const { return m_permission; }
+
+private:
+    TessaryPermission m_permission;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Plain-text labels at the sizes the views are drawn in, in the primary or
+// the secondary (dimmed) text colour.
+class TextStyle {
+public:
+    enum class Tone { primary, secondary };
+
+    static QLabel* label(const QString& text, int pixelSize, QWidget* parent, Tone tone = Tone::primary,
+                         QFont::Weight weight = QFont::Normal);
+    // The font of `widget` at `pixelSize`.
+    static void setPixelSize(QWidget* widget, int pixelSize, QFont::Weight weight = QFont::Normal);
+};

@@ -1,0 +1,134 @@
+#include "Core/InputTap/InputEventIO.h"
+#include "Core/InputTap/InputEventKindSet.h"
+
+#include <gtest/gtest.h>
+
+using Platform::SystemInputEvent;
+namespace Type = Platform::SystemEventType;
+
+namespace {
+
+SystemInputEvent everyField(uint32_t type)
+{
+    SystemInputEvent event;
+    event.type = type;
+    event.timestamp = 77;
+    event.flags = 0x20000;
+    event.buttonNumber = 2;
+    event.keyCode = 36;
+    event.isAutorepeat = true;
+    event.scrollDeltaAxis1 = 1;
+    event.scrollDeltaAxis2 = 2;
+    event.scrollFixedPtDeltaAxis1 = 1.5;
+    event.scrollFixedPtDeltaAxis2 = 2.5;
+    event.scrollPointDeltaAxis1 = 10;
+    event.scrollPointDeltaAxis2 = 20;
+    event.scrollIsContinuous = true;
+    event.scrollPhase = 4;
+    event.scrollMomentumPhase = 5;
+    event.location = QPointF(30, 40);
+    return event;
+}
+
+} // namespace
+
+TEST(InputEventKind, MapsSystemTypesAndBuildsMasks)
+{
+    EXPECT_EQ(InputEventKinds::mask({InputEventKind::keyDown, InputEventKind::flagsChanged}), (1u << 10) | (1u << 12));
+    EXPECT_EQ(InputEventKinds::fromCGType(Type::otherMouseDragged), InputEventKind::otherDragged);
+    EXPECT_EQ(InputEventKinds::fromCGType(Type::mouseMoved), InputEventKind::mouseMoved);
+    EXPECT_EQ(InputEventKinds::fromCGType(Type::null), std::nullopt);
+    EXPECT_EQ(InputEventKinds::fromCGType(Type::tapDisabledByTimeout), std::nullopt);
+    for (InputEventKind kind : InputEventKinds::all())
+        EXPECT_EQ(InputEventKinds::fromCGType(InputEventKinds::cgType(kind)), kind);
+    EXPECT_TRUE(InputEventKinds::isMouseDown(InputEventKind::otherDown));
+    EXPECT_TRUE(InputEventKinds::isMouseUp(InputEventKind::rightUp));
+    EXPECT_FALSE(InputEventKinds::isMouseDown(InputEventKind::leftDragged));
+}
+
+TEST(InputEventIO, SnapshotsOnlyTheFieldsOfTheKind)
+{
+    const std::optional<QString> front = QStringLiteral("org.example.Editor");
+
+    const InputEvent key = InputEventIO::snapshot(everyField(Type::keyDown), InputEventKind::keyDown, front);
+    EXPECT_EQ(key.keyCode, 36);
+    EXPECT_TRUE(key.isAutorepeat);
+    EXPECT_EQ(key.button, 0);
+    EXPECT_EQ(key.location, QPointF());
+    EXPECT_EQ(key.scroll, ScrollFields());
+    EXPECT_EQ(key.frontmostBundleID, front);
+    EXPECT_EQ(key.timestamp, 77u);
+    EXPECT_EQ(key.flags, 0x20000u);
+
+    const InputEvent moved = InputEventIO::snapshot(everyField(Type::mouseMoved), InputEventKind::mouseMoved, {});
+    EXPECT_EQ(moved.pointX, 30);
+    EXPECT_EQ(moved.pointY, 40);
+    EXPECT_EQ(moved.location, QPointF()) << "a move's position is in pointX and pointY only";
+    EXPECT_EQ(moved.keyCode, 0);
+
+    const InputEvent click = InputEventIO::snapshot(everyField(Type::otherMouseDown), InputEventKind::otherDown, {});
+    EXPECT_EQ(click.button, 2);
+    EXPECT_EQ(click.location, QPointF(30, 40));
+    EXPECT_EQ(click.pointX, 0);
+    EXPECT_FALSE(click.isAutorepeat);
+
+    const InputEvent scroll = InputEventIO::snapshot(everyField(Type::scrollWheel), InputEventKind::scroll, {});
+    EXPECT_EQ(scroll.scroll, (ScrollFields{1, 2, 1.5, 2.5, 10, 20, true, 4, 5}));
+    EXPECT_EQ(scroll.button, 0);
+}
+
+TEST(InputEventIO, AppliesOnlyTheWritableFieldsThatChanged)
+{
+    const SystemInputEvent original = everyField(Type::scrollWheel);
+    const InputEvent old = InputEventIO::snapshot(original, InputEventKind::scroll, {});
+
+    InputEvent unwritable = old;
+    unwritable.keyCode = 99;
+    unwritable.isAutorepeat = false;
+    unwritable.timestamp = 1;
+    unwritable.pointX = 5;
+    unwritable.scroll.phase = 9;
+    unwritable.scroll.momentumPhase = 9;
+    unwritable.scroll.isContinuous = false;
+    SystemInputEvent event = original;
+    InputEventIO::apply(unwritable, old, event);
+    EXPECT_EQ(event, original) << "key code, autorepeat, timestamp, positions and phases are never written";
+
+    InputEvent changed = old;
+    changed.kind = InputEventKind::keyUp;
+    changed.flags = 0x100000;
+    changed.button = 4;
+    changed.scroll.lineY = -3;
+    changed.scroll.fixedX = -1.25;
+    changed.scroll.pointY = -30;
+    InputEventIO::apply(changed, old, event);
+    SystemInputEvent expected = original;
+    expected.type = Type::keyUp;
+    expected.flags = 0x100000;
+    expected.buttonNumber = 4;
+    expected.scrollDeltaAxis1 = -3;
+    expected.scrollFixedPtDeltaAxis2 = -1.25;
+    expected.scrollPointDeltaAxis1 = -30;
+    EXPECT_EQ(event, expected);
+}
+
+TEST(InputEventIO, SynthesisedEventsCarryTheProgramMarker)
+{
+    const auto press = InputEventIO::events(SyntheticInput::keyPress(0, 0));
+    ASSERT_EQ(press.size(), 2u);
+    EXPECT_EQ(press[0].type, Type::keyDown);
+    EXPECT_EQ(press[1].type, Type::keyUp);
+    for (const SystemInputEvent& event : press) {
+        EXPECT_EQ(event.sourceUserData, InputEventIO::programMarker);
+        EXPECT_EQ(event.keyCode, 0);
+    }
+    EXPECT_EQ(InputEventIO::events(SyntheticInput::keyPress(36, 0x40000))[1].flags, 0x40000u);
+
+    const auto scroll = InputEventIO::events(SyntheticInput::scrollPixels(-12, 3));
+    ASSERT_EQ(scroll.size(), 1u);
+    EXPECT_EQ(scroll[0].type, Type::scrollWheel);
+    EXPECT_EQ(scroll[0].scrollPointDeltaAxis1, -12);
+    EXPECT_EQ(scroll[0].scrollPointDeltaAxis2, 3);
+    EXPECT_TRUE(scroll[0].scrollIsContinuous);
+    EXPECT_EQ(scroll[0].sourceUserData, InputEventIO::programMarker);
+}

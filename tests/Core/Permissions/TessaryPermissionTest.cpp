@@ -1,0 +1,152 @@
+#include "Core/Permissions/AccessibilityPermission.h"
+#include "Core/Permissions/AutomationTarget.h"
+#include "Core/Permissions/PrivacyPane.h"
+#include "Core/Permissions/PrivacySettings.h"
+#include "Core/Permissions/TessaryPermission.h"
+#include "Platform/Fake/FakePermissionProbe.h"
+#include "Support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+using Platform::Authorization;
+using Platform::AutomationConsent;
+using Platform::LocationAuthorization;
+using Platform::Fake::FakePermissionProbe;
+
+namespace {
+
+QUrl settingsAddress(const QString& anchor)
+{
+    return QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?") + anchor);
+}
+
+} // namespace
+
+TEST(TessaryPermission, ListsTheSevenKindsInOrderWithTheirPages)
+{
+    QStringList titles, anchors;
+    for (TessaryPermission kind : TessaryPermission::allCases()) {
+        titles.append(kind.title());
+        anchors.append(kind.anchor());
+        EXPECT_EQ(TessaryPermission::fromRawValue(kind.rawValue()), kind);
+    }
+    EXPECT_EQ(titles, QStringList({"Accessibility", "Screen Recording", "Automation", "Location", "Contacts", "Camera",
+                                   "Full Disk Access"}));
+    EXPECT_EQ(anchors, QStringList({"Privacy_Accessibility", "Privacy_ScreenCapture", "Privacy_Automation",
+                                    "Privacy_LocationServices", "Privacy_Contacts", "Privacy_Camera",
+                                    "Privacy_AllFiles"}));
+    EXPECT_EQ(TessaryPermission(TessaryPermission::accessibility).systemSettingsAddress(),
+              "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility");
+    EXPECT_EQ(TessaryPermission::fromRawValue("microphone"), std::nullopt);
+}
+
+TEST(TessaryPermission, ReadsEachKindsStateWithoutPrompting)
+{
+    FakePermissionProbe probe;
+    using P = TessaryPermission;
+    struct Case {
+        std::function<void()> set;
+        TessaryPermission kind;
+        bool prompted;
+        PermissionState expected;
+    } cases[] = {
+        {[&] { probe.accessibilityTrusted = false; }, P::accessibility, false, PermissionState::notAsked()},
+        {[&] { probe.accessibilityTrusted = false; }, P::accessibility, true, PermissionState::notAllowed()},
+        {[&] { probe.accessibilityTrusted = true; }, P::accessibility, true, PermissionState::allowed()},
+        {[&] { probe.screenRecordingAllowed = false; }, P::screenRecording, false, PermissionState::notAsked()},
+        {[&] { probe.screenRecordingAllowed = false; }, P::screenRecording, true, PermissionState::notAllowed()},
+        {[] {}, P::automation, false, PermissionState::unknown("Asked by each app the first time")},
+        {[&] { probe.location = LocationAuthorization::refused; }, P::location, false, PermissionState::notAllowed()},
+        {[&] { probe.location = LocationAuthorization::allowed; }, P::location, false, PermissionState::allowed()},
+        {[&] { probe.contacts = Authorization::notDetermined; }, P::contacts, true, PermissionState::notAsked()},
+        {[&] { probe.contacts = Authorization::restricted; }, P::contacts, false, PermissionState::notAllowed()},
+        {[&] { probe.camera = Authorization::authorized; }, P::camera, false, PermissionState::allowed()},
+        {[&] { probe.camera = Authorization::denied; }, P::camera, false, PermissionState::notAllowed()},
+        {[&] { probe.fullDisk = Authorization::notDetermined; }, P::fullDiskAccess, false,
+         PermissionState::unknown("Could not be checked")},
+        {[&] { probe.fullDisk = Authorization::denied; }, P::fullDiskAccess, false, PermissionState::notAllowed()},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(c.kind.currentState(c.prompted, probe), c.expected) << c.kind.rawValue().toStdString();
+    }
+    EXPECT_TRUE(probe.prompts.isEmpty());
+}
+
+TEST(TessaryPermission, RequestsPromptOrOpenTheKindsPage)
+{
+    FakePermissionProbe probe;
+    int completed = 0;
+    auto complete = [&completed] { ++completed; };
+
+    TessaryPermission(TessaryPermission::accessibility).request(probe, complete);
+    std::optional<bool> permitted;
+    probe.screenRecordingAllowed = true;
+    TessaryPermission(TessaryPermission::screenRecording).request(probe, complete, [&](bool p) { permitted = p; });
+    EXPECT_EQ(probe.prompts, QStringList({"accessibility", "screenRecording"}));
+    EXPECT_EQ(permitted, true) << "the screen-text feature learns the new state";
+
+    TessaryPermission(TessaryPermission::automation).request(probe, complete);
+    TessaryPermission(TessaryPermission::fullDiskAccess).request(probe, complete);
+    EXPECT_EQ(completed, 4) << "these complete at once";
+
+    // Location prompts while undecided, and opens its page once decided.
+    TessaryPermission(TessaryPermission::location).request(probe, complete);
+    probe.location = LocationAuthorization::refused;
+    TessaryPermission(TessaryPermission::location).request(probe, complete);
+    EXPECT_EQ(probe.prompts.last(), "location");
+    EXPECT_EQ(probe.openedAddresses, QList<QUrl>({settingsAddress("Privacy_Automation"),
+                                                  settingsAddress("Privacy_AllFiles"),
+                                                  settingsAddress("Privacy_LocationServices")}));
+
+    // Camera completes on the GUI thread once the person answered.
+    completed = 0;
+    TessaryPermission(TessaryPermission::camera).request(probe, complete);
+    EXPECT_EQ(completed, 0);
+    probe.answerCamera(Authorization::authorized);
+    EXPECT_TRUE(eventually([&] { return completed == 1; }));
+    TessaryPermission(TessaryPermission::contacts).request(probe, complete);
+    EXPECT_TRUE(eventually([&] { return completed == 2; }));
+}
+
+TEST(TessaryPermission, SettingsPagesOpenOnlyFromAddressesThatParseAndSayWhyNothingOpened)
+{
+    FakePermissionProbe probe;
+    EXPECT_EQ(PrivacySettings::open("Privacy Accessibility %zz", probe), std::nullopt);
+    EXPECT_TRUE(probe.openedAddresses.isEmpty()) << "an address that does not parse is ignored";
+
+    EXPECT_EQ(AccessibilityPermission::openSystemSettings(probe), std::nullopt);
+    EXPECT_EQ(PrivacyPane(PrivacyPane::contacts).open(probe), std::nullopt);
+    EXPECT_EQ(probe.openedAddresses,
+              QList<QUrl>({settingsAddress("Privacy_Accessibility"), settingsAddress("Privacy_Contacts")}));
+
+    probe.settingsUnavailable = QStringLiteral("No such page here.");
+    EXPECT_EQ(TessaryPermission(TessaryPermission::camera).openSystemSettings(probe), "No such page here.");
+}
+
+TEST(AutomationTarget, ReadsConsentPerApplication)
+{
+    FakePermissionProbe probe;
+    const struct {
+        std::optional<AutomationConsent> consent;
+        PermissionState expected;
+    } cases[] = {
+        {std::nullopt, PermissionState::unknown("Asked when first used")},
+        {AutomationConsent::couldNotAsk, PermissionState::unknown("Could not ask")},
+        {AutomationConsent::allowed, PermissionState::allowed()},
+        {AutomationConsent::wouldRequireConsent, PermissionState::notAsked()},
+        {AutomationConsent::notPermitted, PermissionState::notAllowed()},
+        {AutomationConsent::otherAnswer, PermissionState::unknown("Asked when first used")},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString app = QStringLiteral("org.example.App%1").arg(n++);
+        if (c.consent)
+            probe.setConsent(app, *c.consent);
+        EXPECT_EQ(AutomationTarget::state(app, probe), c.expected) << n;
+    }
+    QStringList names;
+    for (const AutomationTarget& target : AutomationTarget::all())
+        names.append(target.name);
+    EXPECT_EQ(names, QStringList({"System Events", "Finder", "Terminal", "iTerm", "Music", "Spotify"}));
+}
