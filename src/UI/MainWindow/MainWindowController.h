@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class MainWindow;
+#include "UI/MainWindow/MainWindow.h"
 class QScreen;
 
 // Owns the main window: builds it on first use, shows it at a page, starts

@@ -1,0 +1,40 @@
+#include "App/ServiceDemandSources.h"
+
+#include "Core/Settings/Defaults.h"
+#include "UI/MainWindow/MainWindowController.h"
+
+ServiceDemandSources::ServiceDemandSources(Defaults& defaults, MainWindowController& mainWindow)
+    : m_defaults(defaults)
+    , m_mainWindow(mainWindow)
+{
+}
+
+ServiceDemandSources& ServiceDemandSources::shared()
+{
+    static ServiceDemandSources sources(Defaults::shared(), MainWindowController::shared());
+    return sources;
+}
+
+ServiceDemandInputs ServiceDemandSources::current() const
+{
+    ServiceDemandInputs inputs;
+    for (const PanelSectionPreference& preference : m_defaults.panelSections()) {
+        if (preference.isEnabled && (!sectionAvailable || sectionAvailable(preference.section)))
+            inputs.sections.insert(preference.section);
+    }
+    for (MenuBarModule module : m_defaults.menuBarModules())
+        inputs.menuBarModules.insert(module);
+    for (const Threshold& threshold : m_defaults.alertThresholds()) {
+        if (threshold.isEnabled)
+            inputs.enabledThresholds.insert(threshold.id);
+    }
+    const Platform::UserDefaults& store = m_defaults.store();
+    inputs.windowShowsSystem = m_mainWindow.showsSystem();
+    inputs.sensorsEnabled = m_defaults.sensorsEnabled();
+    inputs.clipboardHistoryEnabled = m_defaults.clipboardHistoryEnabled();
+    inputs.menuBarSectionsEnabled = store.boolean(QStringLiteral("menuBarSections.enabled"));
+    inputs.timerHasActivity = timerHasActivity && timerHasActivity();
+    inputs.inputSourceShowsHUD = store.boolean(QStringLiteral("inputSource.showsHUD"));
+    inputs.waterReminderEnabled = store.boolean(QStringLiteral("water.enabled"));
+    return inputs;
+}
