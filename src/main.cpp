@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "App/SingleInstance.h"
 #include "Platform/ApplicationHost.h"
 #include "Platform/Linux/LinuxBackends.h"
 
@@ -16,9 +17,17 @@ int main(int argc, char** argv)
     // A tray utility: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    AppDelegate delegate;
+    // A second start hands over to the running application and ends.
+    SingleInstance instance;
+    if (instance.handOverToRunningInstance())
+        return 0;
+    if (!instance.listen() && instance.handOverToRunningInstance())
+        return 0;
+
+    AppDelegate delegate(AppDelegate::Environment::shared());
     Platform::Backends::current().applicationHost().setActivationPolicy(Platform::ActivationPolicy::Accessory);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     app.exec();
     return 0;

@@ -1,23 +1,117 @@
 #include "App/AppDelegate.h"
 
+#include "App/FeatureLauncher.h"
 #include "App/MenuBarController.h"
 #include "App/TerminationSignal.h"
-#include "Platform/Backends.h"
-#include "Platform/StatusItem.h"
 #include "Core/ApplicationSupport.h"
 #include "Core/Log.h"
+#include "Core/Settings/Defaults.h"
+#include "Features/Trash/TrashEmptier.h"
 #include "Platform/Backends.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/PermissionProbe.h"
+#include "Platform/StatusItem.h"
+#include "UI/DockPresence.h"
+#include "UI/EmptyTrashConfirmation.h"
+#include "UI/HUD.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/PermissionOffer.h"
+#include "UI/Settings/SettingsWindowController.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
 
-AppDelegate::AppDelegate(QObject* parent)
-    : QObject(parent)
+namespace {
+
+constexpr double keepAwakeShortest = 60;
+constexpr double keepAwakeLongest = 86400;
+constexpr qint64 welcomeHour = 3600;
+
+void configureSharedWindows(Defaults& defaults)
 {
+    const auto opened = [](QWidget* window) { DockPresence::shared().opened(window); };
+    const auto closed = [](QWidget* window) { DockPresence::shared().closed(window); };
+    const auto quit = [] { QCoreApplication::quit(); };
+    SettingsWindowController::configureShared({opened, closed, quit});
+
+    MainWindowController::Hooks main;
+    main.collapsedGroups = {[&defaults] { return defaults.mainWindowCollapsedGroups(); },
+                            [&defaults](const QStringList& groups) { defaults.setMainWindowCollapsedGroups(groups); }};
+    main.openSettings = [](const std::optional<QString>& pane) { SettingsWindowController::shared().show(pane); };
+    main.quit = quit;
+    main.windowOpened = opened;
+    main.windowClosed = closed;
+    MainWindowController::configureShared(std::move(main));
+
+    EmptyTrashConfirmation::offerPermission = [](const QString& sentence) {
+        PermissionOffer::shared().show(sentence, PrivacyPane::automation);
+    };
+}
+
+} // namespace
+
+AppDelegate::Environment AppDelegate::Environment::shared()
+{
+    Platform::Backends& backends = Platform::Backends::current();
+    Defaults& defaults = Defaults::shared();
+    configureSharedWindows(defaults);
+    return Environment{defaults,
+                       backends.statusItem(),
+                       backends.permissionProbe(),
+                       MainWindowController::shared(),
+                       SettingsWindowController::shared(),
+                       FeatureLauncher::shared(),
+                       TrashEmptier::shared(),
+                       ApplicationSupport::directory()};
+}
+
+AppDelegate::AppDelegate(Environment environment, Features features, QObject* parent)
+    : QObject(parent)
+    , m_environment(std::move(environment))
+    , m_features(std::move(features))
+{
+    buildLaunchSequence();
+    buildTeardownSequence();
 }
 
 AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::buildLaunchSequence()
+{
+    Environment& env = m_environment;
+    m_launch.set(LaunchStep::createStatusItem, [this] { createStatusItem(); });
+    m_launch.set(LaunchStep::installTerminationSignal, [this] { installTerminationSignalHandler(); });
+    m_launch.set(LaunchStep::logAccessibilityTrust, [&env] {
+        Log::app().notice("Accessibility trusted: {}", pub(env.permissionProbe.isAccessibilityTrusted()));
+    });
+    m_launch.set(LaunchStep::deleteLegacyWaterLog, [&env] { QFile::remove(env.supportFolder + QStringLiteral("/water-log.json")); });
+    m_launch.set(LaunchStep::reconcileServices, [&env] { env.launcher.reconcile(); });
+    m_launch.set(LaunchStep::followMainWindowPages, [&env] {
+        env.mainWindow.onConsumersChanged = [&launcher = env.launcher] { launcher.reconcile(); };
+    });
+    if (m_features.activateKeepAwake) {
+        m_launch.set(LaunchStep::keepAwakeAtLaunch, [this, &env] {
+            const Platform::UserDefaults& store = env.defaults.store();
+            const auto request = keepAwakeAtLaunch(store.boolean(QStringLiteral("keepAwake.startsAtLaunch")),
+                                                   store.real(QStringLiteral("keepAwake.duration")));
+            if (request)
+                m_features.activateKeepAwake(request->seconds);
+        });
+    }
+    m_launch.set(LaunchStep::recordFirstLaunchDate, [this, &env] {
+        m_firstLaunchFound = env.defaults.firstLaunchDate();
+        env.defaults.recordFirstLaunchDate(env.now());
+    });
+    m_launch.set(LaunchStep::scheduleHalfSecondStep, [this, &env] {
+        QTimer::singleShot(env.halfSecond, this, &AppDelegate::runHalfSecondStep);
+    });
+}
+
+void AppDelegate::buildTeardownSequence()
+{
+    m_teardown.set(TeardownStep::flushSettings, [this] { m_environment.defaults.store().flush(); });
+}
 
 void AppDelegate::applicationDidFinishLaunching()
 {
@@ -27,11 +121,7 @@ void AppDelegate::applicationDidFinishLaunching()
     QElapsedTimer elapsed;
     elapsed.start();
     Log::app().notice("Launching Tessary {}", pub(QCoreApplication::applicationVersion()));
-    ApplicationSupport::directory();
-    MenuBarController::Hooks menuBarHooks;
-    menuBarHooks.actions.insert(StatusMenuAction::quit, [this](const QVariant&) { terminate(); });
-    m_menuBar = std::make_unique<MenuBarController>(Platform::Backends::current().statusItem(), menuBarHooks);
-    installTerminationSignalHandler();
+    m_launch.run();
     Log::app().notice("Launch finished in {} ms", pub(elapsed.elapsed()));
 }
 
@@ -41,19 +131,51 @@ void AppDelegate::applicationWillTerminate()
         return;
     m_tornDown = true;
     Log::app().notice("Teardown started");
+    m_teardown.run();
     m_menuBar.reset();
-    Platform::Backends::current().userDefaults().flush();
     Log::app().notice("Teardown finished");
 }
 
-bool AppDelegate::applicationShouldHandleReopen(bool)
+bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
 {
+    if (!hasVisibleWindows)
+        m_environment.mainWindow.show();
     return true;
+}
+
+void AppDelegate::reopen()
+{
+    const auto visible = [](const QWidget* window) { return window && window->isVisible(); };
+    applicationShouldHandleReopen(visible(m_environment.mainWindow.window()) || visible(m_environment.settingsWindow.window()));
 }
 
 void AppDelegate::terminate()
 {
     QCoreApplication::quit();
+}
+
+void AppDelegate::createStatusItem()
+{
+    Environment& env = m_environment;
+    MenuBarController::Hooks hooks;
+    hooks.clickAction = [&env] { return env.defaults.store().string(QStringLiteral("menuBar.clickAction")); };
+    hooks.menuState = [&env] {
+        StatusMenuState state;
+        state.healthCheckAvailable = true;
+        state.settingsAvailable = true;
+        state.trashBusy = env.trashEmptier.isBusy();
+        return state;
+    };
+    const auto show = [&env](std::optional<MainDestination> page) { return [&env, page](const QVariant&) { env.mainWindow.show(page); }; };
+    hooks.actions.insert(StatusMenuAction::openMainWindow, show(std::nullopt));
+    hooks.actions.insert(StatusMenuAction::openHealthCheck, show(MainDestination::health));
+    hooks.actions.insert(StatusMenuAction::openSpeedTest, show(MainDestination::speedTest));
+    hooks.actions.insert(StatusMenuAction::openSettings, [&env](const QVariant&) { env.settingsWindow.show(); });
+    hooks.actions.insert(StatusMenuAction::emptyTrash, [&env](const QVariant&) {
+        EmptyTrashConfirmation::begin(env.trashEmptier, HUD::shared(), &EmptyTrashConfirmation::confirm);
+    });
+    hooks.actions.insert(StatusMenuAction::quit, [this](const QVariant&) { terminate(); });
+    m_menuBar = std::make_unique<MenuBarController>(env.statusItem, std::move(hooks));
 }
 
 void AppDelegate::installTerminationSignalHandler()
@@ -63,4 +185,35 @@ void AppDelegate::installTerminationSignalHandler()
         Log::app().notice("SIGTERM received; quitting");
         terminate();
     });
+}
+
+void AppDelegate::runHalfSecondStep()
+{
+    if (m_features.offerMoveToApplications)
+        m_features.offerMoveToApplications();
+    const bool welcomeCompleted = m_environment.defaults.store().boolean(QStringLiteral("welcome.completed"));
+    const Greeting choice = greeting(welcomeCompleted, m_firstLaunchFound, m_environment.now());
+    if (choice == Greeting::welcome && m_features.showWelcome)
+        m_features.showWelcome();
+    if (m_features.showWhatsNew)
+        m_features.showWhatsNew(choice == Greeting::welcome);
+}
+
+std::optional<AppDelegate::KeepAwakeAtLaunch> AppDelegate::keepAwakeAtLaunch(bool startsAtLaunch, double storedDuration)
+{
+    if (!startsAtLaunch)
+        return std::nullopt;
+    if (storedDuration > 0)
+        return KeepAwakeAtLaunch{std::clamp(storedDuration, keepAwakeShortest, keepAwakeLongest)};
+    return KeepAwakeAtLaunch{std::nullopt};
+}
+
+AppDelegate::Greeting AppDelegate::greeting(bool welcomeCompleted, const std::optional<QDateTime>& firstLaunch, const QDateTime& now)
+{
+    if (welcomeCompleted)
+        return Greeting::whatsNew;
+    // A first launch in the future (the clock was put back) counts as recent.
+    if (!firstLaunch || firstLaunch->secsTo(now) < welcomeHour)
+        return Greeting::welcome;
+    return Greeting::whatsNew;
 }

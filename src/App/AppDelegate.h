@@ -1,11 +1,27 @@
 #pragma once
 
+#include "App/LaunchStep.h"
+#include "App/StepSequence.h"
+#include "App/TeardownStep.h"
+
+#include <QDateTime>
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
+class Defaults;
+class FeatureLauncher;
+class MainWindowController;
 class MenuBarController;
+class SettingsWindowController;
 class TerminationSignal;
+class TrashEmptier;
+namespace Platform {
+class PermissionProbe;
+class StatusItem;
+}
 
 // The application's lifecycle: the launch sequence once launching has
 // finished, the reopen answer, and the teardown once on the way out, whether
@@ -13,12 +29,39 @@ class TerminationSignal;
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
-    explicit AppDelegate(QObject* parent = nullptr);
+    // The services the sequences wire together.
+    struct Environment {
+        Defaults& defaults;
+        Platform::StatusItem& statusItem;
+        Platform::PermissionProbe& permissionProbe;
+        MainWindowController& mainWindow;
+        SettingsWindowController& settingsWindow;
+        FeatureLauncher& launcher;
+        TrashEmptier& trashEmptier;
+        QString supportFolder;
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        std::chrono::milliseconds halfSecond = std::chrono::milliseconds(500);
+
+        static Environment shared();
+    };
+
+    // Hooks of the features that the sequences call once they are part of
+    // the build.
+    struct Features {
+        std::function<void(std::optional<double> seconds)> activateKeepAwake;
+        std::function<void()> offerMoveToApplications;
+        std::function<void()> showWelcome;
+        std::function<void(bool freshInstall)> showWhatsNew;
+    };
+
+    explicit AppDelegate(Environment environment, Features features = {}, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
     void applicationWillTerminate();
     bool applicationShouldHandleReopen(bool hasVisibleWindows);
+    // A later start of the application asked this one to come forward.
+    void reopen();
 
     // The one termination path: Quit, SIGTERM and any other request.
     void terminate();
@@ -26,12 +69,38 @@ public:
     bool hasLaunched() const { return m_launched; }
     bool hasTornDown() const { return m_tornDown; }
     const TerminationSignal* terminationSignal() const { return m_terminationSignal.get(); }
+    MenuBarController* menuBar() const { return m_menuBar.get(); }
+    StepSequence<LaunchStep>& launchSequence() { return m_launch; }
+    StepSequence<TeardownStep>& teardownSequence() { return m_teardown; }
+
+    // How long keep-awake lasts when it starts with the application: clamped
+    // to a minute to a day, or until switched off when no positive duration
+    // is stored. Nothing when it does not start at launch.
+    struct KeepAwakeAtLaunch {
+        std::optional<double> seconds;
+        bool operator==(const KeepAwakeAtLaunch&) const = default;
+    };
+    static std::optional<KeepAwakeAtLaunch> keepAwakeAtLaunch(bool startsAtLaunch, double storedDuration);
+
+    // Half a second after launch: the welcome window during the first hour
+    // until it is completed, otherwise What's New.
+    enum class Greeting { whatsNew, welcome };
+    static Greeting greeting(bool welcomeCompleted, const std::optional<QDateTime>& firstLaunch, const QDateTime& now);
 
 private:
+    void buildLaunchSequence();
+    void buildTeardownSequence();
+    void createStatusItem();
     void installTerminationSignalHandler();
+    void runHalfSecondStep();
 
+    Environment m_environment;
+    Features m_features;
+    StepSequence<LaunchStep> m_launch;
+    StepSequence<TeardownStep> m_teardown;
     std::unique_ptr<MenuBarController> m_menuBar;
     std::unique_ptr<TerminationSignal> m_terminationSignal;
+    std::optional<QDateTime> m_firstLaunchFound;
     bool m_launched = false;
     bool m_tornDown = false;
 };

@@ -4,6 +4,7 @@
 #include "Core/Log.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -62,6 +63,7 @@ bool SingleInstance::handOverToRunningInstance()
 
 bool SingleInstance::listen()
 {
+    QDir().mkpath(QFileInfo(m_socketPath).absolutePath());
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_socketPath)) {

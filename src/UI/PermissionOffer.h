@@ -11,7 +11,7 @@
 namespace Platform {
 class PermissionProbe;
 }
-class PermissionOfferView;
+#include "UI/PermissionOfferView.h"
 
 // A small floating panel at the top right of the pointer's screen that says
 // why something just failed and offers the privacy page that fixes it. It

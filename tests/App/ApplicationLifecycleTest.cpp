@@ -1,5 +1,3 @@
-#include "App/AppDelegate.h"
-#include "App/TerminationSignal.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/TemporaryHome.h"
 
@@ -73,20 +71,33 @@ TEST(ApplicationLifecycle, SigtermQuitsWithinASecondThroughTheTeardown)
     EXPECT_EQ(output.count(QStringLiteral("Teardown started")), 1);
 }
 
-TEST(ApplicationLifecycle, LaunchAndTeardownRunOnceEach)
+TEST(ApplicationLifecycle, ASecondStartHandsOverAndTheFirstReopens)
 {
     TemporaryHome home;
-    const auto& settings = Platform::Fake::FakeBackends::installed().fakeUserDefaults();
-    const int flushes = settings.flushCount();
-    AppDelegate delegate;
-    delegate.applicationDidFinishLaunching();
-    delegate.applicationDidFinishLaunching();
-    EXPECT_TRUE(delegate.hasLaunched());
-    ASSERT_NE(delegate.terminationSignal(), nullptr);
-    EXPECT_TRUE(delegate.terminationSignal()->isLive());
-    EXPECT_TRUE(delegate.applicationShouldHandleReopen(false));
-    delegate.applicationWillTerminate();
-    delegate.applicationWillTerminate();
-    EXPECT_TRUE(delegate.hasTornDown());
-    EXPECT_EQ(settings.flushCount(), flushes + 1); // the settings reach the disk before the process ends
+    RunningApplication first(home.path());
+    ASSERT_TRUE(first.waitForOutput(QStringLiteral("Launch finished"), 10000)) << qPrintable(first.output());
+
+    RunningApplication second(home.path());
+    ASSERT_TRUE(second.process().waitForFinished(5000));
+    EXPECT_EQ(second.process().exitCode(), 0);
+    EXPECT_FALSE(second.output().contains(QStringLiteral("Launching")));
+    EXPECT_TRUE(first.waitForOutput(QStringLiteral("Main window showing system"), 5000)) << qPrintable(first.output());
+
+    ::kill(pid_t(first.process().processId()), SIGTERM);
+    EXPECT_TRUE(first.process().waitForFinished(2000));
+}
+
+TEST(ApplicationLifecycle, AStartAfterAKilledRunIsNotMistakenForASecondStart)
+{
+    TemporaryHome home;
+    {
+        RunningApplication killed(home.path());
+        ASSERT_TRUE(killed.waitForOutput(QStringLiteral("Launch finished"), 10000));
+        ::kill(pid_t(killed.process().processId()), SIGKILL);
+        ASSERT_TRUE(killed.process().waitForFinished(2000));
+    }
+    RunningApplication next(home.path());
+    EXPECT_TRUE(next.waitForOutput(QStringLiteral("Launch finished"), 10000)) << qPrintable(next.output());
+    ::kill(pid_t(next.process().processId()), SIGTERM);
+    EXPECT_TRUE(next.process().waitForFinished(2000));
 }

@@ -354,6 +354,7 @@ std::optional<double> Defaults::menuBarAutoHideDelay() const
 
 bool Defaults::keepAwakeShowsInMenuBar() const { return switchValue(SettingsKeys::keepAwakeShowsInMenuBar, true); }
 QStringList Defaults::mainWindowCollapsedGroups() const { return texts(SettingsKeys::mainWindowCollapsedGroups); }
+void Defaults::setMainWindowCollapsedGroups(const QStringList& groups) { setTexts(SettingsKeys::mainWindowCollapsedGroups, groups); }
 std::optional<qint64> Defaults::whatsNewLastSeenBuild() const { return wholeNumber(SettingsKeys::whatsNewLastSeenBuild); }
 
 std::optional<QDateTime> Defaults::firstLaunchDate() const

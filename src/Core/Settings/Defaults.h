@@ -71,6 +71,7 @@ public:
     std::optional<double> menuBarAutoHideDelay() const;
     bool keepAwakeShowsInMenuBar() const;
     QStringList mainWindowCollapsedGroups() const;
+    void setMainWindowCollapsedGroups(const QStringList& groups);
     std::optional<qint64> whatsNewLastSeenBuild() const;
     std::optional<QDateTime> firstLaunchDate() const;
     // Records the date only when none is stored: it is never overwritten.

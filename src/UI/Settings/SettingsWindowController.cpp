@@ -1,0 +1,128 @@
+#include "UI/Settings/SettingsWindowController.h"
+
+#include "UI/EditMenu.h"
+#include "UI/Permissions/PermissionsPane.h"
+#include "UI/SidebarSplitView.h"
+#include "UI/Symbols.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QStackedWidget>
+
+namespace {
+
+struct Pane {
+    const char* id;
+    const char* title;
+    const char* symbol;
+    QWidget* (*make)();
+};
+
+// The panes of this build, in the settings' order.
+const Pane panesInBuild[] = {
+    {"permissions", "Permissions", "lock.shield", [] { return static_cast<QWidget*>(new PermissionsPane); }},
+};
+
+// Reports the window's close to the controller.
+class SettingsWindow : public QMainWindow {
+public:
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        QMainWindow::closeEvent(event);
+        if (event->isAccepted() && onClose)
+            onClose();
+    }
+};
+
+SettingsWindowController::Hooks& sharedHooks()
+{
+    static SettingsWindowController::Hooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+SettingsWindowController::SettingsWindowController(Hooks hooks, QObject* parent)
+    : QObject(parent)
+    , m_hooks(std::move(hooks))
+    , m_pane(QString::fromLatin1(panesInBuild[0].id))
+{
+}
+
+SettingsWindowController::~SettingsWindowController()
+{
+    delete m_window;
+}
+
+SettingsWindowController& SettingsWindowController::shared()
+{
+    // Lives until the process ends: its window must not outlive the application object.
+    static auto* controller = new SettingsWindowController(sharedHooks());
+    return *controller;
+}
+
+void SettingsWindowController::configureShared(Hooks hooks)
+{
+    sharedHooks() = std::move(hooks);
+}
+
+QStringList SettingsWindowController::panes()
+{
+    QStringList ids;
+    for (const Pane& pane : panesInBuild)
+        ids.append(QString::fromLatin1(pane.id));
+    return ids;
+}
+
+void SettingsWindowController::build()
+{
+    m_sidebar = new QListWidget;
+    m_content = new QStackedWidget;
+    for (const Pane& pane : panesInBuild) {
+        auto* item = new QListWidgetItem(Symbols::icon(QString::fromLatin1(pane.symbol)), QString::fromLatin1(pane.title), m_sidebar);
+        item->setData(Qt::UserRole, QString::fromLatin1(pane.id));
+        m_content->addWidget(pane.make());
+    }
+    connect(m_sidebar, &QListWidget::currentRowChanged, m_content, &QStackedWidget::setCurrentIndex);
+    connect(m_sidebar, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item)
+            m_pane = item->data(Qt::UserRole).toString();
+    });
+
+    auto* window = new SettingsWindow;
+    window->setWindowTitle(QStringLiteral("Tessary Settings"));
+    window->setCentralWidget(new SidebarSplitView(m_sidebar, m_content, {215, 260}, false));
+    window->resize(760, 560);
+    window->onClose = [this] {
+        if (m_hooks.windowClosed)
+            m_hooks.windowClosed(m_window);
+    };
+    EditMenu::install(*window, {[this] { show(); }, m_hooks.quit, nullptr});
+    m_window = window;
+}
+
+void SettingsWindowController::select(const QString& pane)
+{
+    for (int row = 0; row < m_sidebar->count(); ++row) {
+        if (m_sidebar->item(row)->data(Qt::UserRole).toString() == pane)
+            m_sidebar->setCurrentRow(row);
+    }
+}
+
+void SettingsWindowController::show(const std::optional<QString>& pane)
+{
+    if (pane && panes().contains(*pane))
+        m_pane = *pane;
+    if (!m_window)
+        build();
+    select(m_pane);
+    if (m_hooks.windowOpened)
+        m_hooks.windowOpened(m_window);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}

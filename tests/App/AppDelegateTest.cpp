@@ -1,0 +1,200 @@
+#include "App/AppDelegate.h"
+#include "App/FeatureLauncher.h"
+#include "App/MenuBarController.h"
+#include "App/TerminationSignal.h"
+#include "Core/Settings/Defaults.h"
+#include "Features/Trash/TrashEmptier.h"
+#include "Platform/Fake/FakePermissionProbe.h"
+#include "Platform/Fake/FakeStatusItem.h"
+#include "Platform/Fake/FakeTrash.h"
+#include "Platform/Fake/FakeUserDefaults.h"
+#include "Support/Eventually.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/Settings/SettingsWindowController.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One application's services, all on fakes, and a clock the test moves.
+class AppDelegateTest : public ::testing::Test {
+protected:
+    AppDelegate::Environment environment()
+    {
+        return AppDelegate::Environment{defaults, statusItem, probe, mainWindow, settingsWindow, launcher, trashEmptier,
+                                        folder.path(), [this] { return now; }, std::chrono::milliseconds(1)};
+    }
+
+    AppDelegate::Features features()
+    {
+        AppDelegate::Features features;
+        features.activateKeepAwake = [this](std::optional<double> seconds) { keepAwake.append(seconds); };
+        features.showWelcome = [this] { greetings << QStringLiteral("welcome"); };
+        features.showWhatsNew = [this](bool fresh) { greetings << (fresh ? QStringLiteral("record build") : QStringLiteral("what's new")); };
+        return features;
+    }
+
+    Platform::Fake::FakeUserDefaults store;
+    Defaults defaults{store};
+    Platform::Fake::FakeStatusItem statusItem;
+    Platform::Fake::FakePermissionProbe probe;
+    MainWindowController mainWindow{{}};
+    SettingsWindowController settingsWindow{{}};
+    int reconciles = 0;
+    FeatureLauncher launcher{[this] {
+        ++reconciles;
+        return ServiceDemandInputs{};
+    }};
+    Platform::Fake::FakeTrash trash;
+    TrashEmptier trashEmptier{trash};
+    QTemporaryDir folder;
+    QDateTime now = QDateTime(QDate(2026, 12, 16), QTime(9, 0));
+    QList<std::optional<double>> keepAwake;
+    QStringList greetings;
+};
+
+QString stepName(LaunchStep step)
+{
+    switch (step) {
+    case LaunchStep::createStatusItem: return QStringLiteral("status item");
+    case LaunchStep::installTerminationSignal: return QStringLiteral("SIGTERM");
+    case LaunchStep::logAccessibilityTrust: return QStringLiteral("accessibility");
+    case LaunchStep::deleteLegacyWaterLog: return QStringLiteral("water log");
+    case LaunchStep::reconcileServices: return QStringLiteral("reconcile");
+    case LaunchStep::followMainWindowPages: return QStringLiteral("main window hook");
+    case LaunchStep::keepAwakeAtLaunch: return QStringLiteral("keep awake");
+    case LaunchStep::recordFirstLaunchDate: return QStringLiteral("first launch date");
+    case LaunchStep::scheduleHalfSecondStep: return QStringLiteral("half second");
+    default: return QStringLiteral("other %1").arg(int(step));
+    }
+}
+
+} // namespace
+
+TEST_F(AppDelegateTest, LaunchRunsThePresentStepsInTheirOrderOnce)
+{
+    AppDelegate delegate(environment(), features());
+    QStringList order;
+    delegate.launchSequence().observe([&](LaunchStep step) { order << stepName(step); });
+    delegate.applicationDidFinishLaunching();
+    delegate.applicationDidFinishLaunching();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("status item"), QStringLiteral("SIGTERM"), QStringLiteral("accessibility"),
+                                  QStringLiteral("water log"), QStringLiteral("reconcile"), QStringLiteral("main window hook"),
+                                  QStringLiteral("keep awake"), QStringLiteral("first launch date"), QStringLiteral("half second")}));
+    EXPECT_TRUE(statusItem.shown);
+    ASSERT_TRUE(delegate.terminationSignal());
+    EXPECT_TRUE(delegate.terminationSignal()->isLive());
+    EXPECT_EQ(reconciles, 1);
+}
+
+TEST_F(AppDelegateTest, TeardownRunsOnceAndWritesTheSettings)
+{
+    AppDelegate delegate(environment());
+    delegate.applicationDidFinishLaunching();
+    delegate.applicationWillTerminate();
+    delegate.applicationWillTerminate();
+    EXPECT_TRUE(delegate.hasTornDown());
+    EXPECT_EQ(store.flushCount(), 1);
+    EXPECT_FALSE(statusItem.shown);
+}
+
+TEST_F(AppDelegateTest, LegacyWaterLogIsDeletedAndThePagesFollowTheDemand)
+{
+    QFile log(folder.filePath(QStringLiteral("water-log.json")));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.close();
+    AppDelegate delegate(environment());
+    delegate.applicationDidFinishLaunching();
+    EXPECT_FALSE(log.exists());
+    mainWindow.show(MainDestination::system);
+    EXPECT_EQ(reconciles, 2);
+}
+
+TEST_F(AppDelegateTest, FirstLaunchRecordsTheDateAndGreetsHalfASecondLater)
+{
+    AppDelegate first(environment(), features());
+    first.applicationDidFinishLaunching();
+    EXPECT_EQ(defaults.firstLaunchDate(), now);
+    ASSERT_TRUE(eventually([&] { return greetings.size() == 2; }));
+    EXPECT_EQ(greetings, (QStringList{QStringLiteral("welcome"), QStringLiteral("record build")}));
+
+    const QDateTime firstDate = now;
+    now = now.addSecs(7200);
+    greetings.clear();
+    AppDelegate later(environment(), features());
+    later.applicationDidFinishLaunching();
+    ASSERT_TRUE(eventually([&] { return !greetings.isEmpty(); }));
+    EXPECT_EQ(greetings, QStringList{QStringLiteral("what's new")});
+    EXPECT_EQ(defaults.firstLaunchDate(), firstDate);
+}
+
+TEST_F(AppDelegateTest, GreetingFollowsTheWelcomeAndTheFirstHour)
+{
+    using G = AppDelegate::Greeting;
+    const QDateTime at(QDate(2026, 1, 1), QTime(12, 0));
+    struct Case {
+        bool completed;
+        std::optional<QDateTime> first;
+        G greeting;
+    } cases[] = {
+        {false, std::nullopt, G::welcome},
+        {false, at.addSecs(-3599), G::welcome},
+        {false, at.addSecs(-3600), G::whatsNew},
+        {false, at.addSecs(600), G::welcome}, // clock put back
+        {true, std::nullopt, G::whatsNew},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AppDelegate::greeting(c.completed, c.first, at), c.greeting);
+}
+
+TEST_F(AppDelegateTest, KeepAwakeAtLaunchIsClampedOrIndefinite)
+{
+    using K = AppDelegate::KeepAwakeAtLaunch;
+    EXPECT_EQ(AppDelegate::keepAwakeAtLaunch(true, 30), K{60});
+    EXPECT_EQ(AppDelegate::keepAwakeAtLaunch(true, 100000), K{86400});
+    EXPECT_EQ(AppDelegate::keepAwakeAtLaunch(true, 900), K{900});
+    EXPECT_EQ(AppDelegate::keepAwakeAtLaunch(true, 0), K{std::nullopt});
+    EXPECT_EQ(AppDelegate::keepAwakeAtLaunch(true, -5), K{std::nullopt});
+    EXPECT_FALSE(AppDelegate::keepAwakeAtLaunch(false, 900));
+
+    store.setObject(QStringLiteral("keepAwake.startsAtLaunch"), true);
+    store.setObject(QStringLiteral("keepAwake.duration"), 30.0);
+    AppDelegate delegate(environment(), features());
+    delegate.applicationDidFinishLaunching();
+    EXPECT_EQ(keepAwake, (QList<std::optional<double>>{60.0}));
+}
+
+TEST_F(AppDelegateTest, ReopenShowsTheMainWindowOnlyWhenNoneIsVisible)
+{
+    AppDelegate delegate(environment());
+    delegate.applicationDidFinishLaunching();
+    delegate.reopen();
+    ASSERT_TRUE(mainWindow.window());
+    EXPECT_TRUE(mainWindow.window()->isVisible());
+    EXPECT_EQ(mainWindow.entered(), MainDestination::system);
+
+    mainWindow.show(MainDestination::find);
+    delegate.reopen();
+    EXPECT_EQ(mainWindow.entered(), MainDestination::find);
+}
+
+TEST_F(AppDelegateTest, StatusMenuOpensTheWindowAndQuits)
+{
+    AppDelegate delegate(environment());
+    delegate.applicationDidFinishLaunching();
+    statusItem.click(Platform::StatusItem::Click::secondary);
+    QMenu* menu = delegate.menuBar()->openMenu();
+    ASSERT_TRUE(menu);
+    QStringList titles;
+    for (QAction* action : menu->actions()) {
+        titles << action->text();
+        if (action->text() == QStringLiteral("Health Check"))
+            action->trigger();
+    }
+    EXPECT_TRUE(titles.contains(QStringLiteral("Empty Trash…")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Settings…\tCtrl+,")));
+    EXPECT_EQ(mainWindow.entered(), MainDestination::health);
+}
