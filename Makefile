@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench screenshots clean
 
 all: build
 
@@ -28,6 +28,14 @@ bench: setup
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Offscreen pictures of the main window and the status menu, into build/screenshots.
+screenshots: build
+	mkdir -p $(BUILD_DIR)/screenshots
+	TESSARY_SCREENSHOTS=$(CURDIR)/$(BUILD_DIR)/screenshots QT_QPA_PLATFORM=offscreen \
+		$(BUILD_DIR)/tests/ui_tests --gtest_filter='*Screenshots*'
+	TESSARY_SCREENSHOTS=$(CURDIR)/$(BUILD_DIR)/screenshots QT_QPA_PLATFORM=offscreen \
+		$(BUILD_DIR)/tests/app_tests --gtest_filter='*Screenshots*'
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR)

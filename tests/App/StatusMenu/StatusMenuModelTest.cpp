@@ -123,3 +123,19 @@ TEST(StatusMenuView, ItemsPerformTheirActionWithTheirObject)
     EXPECT_EQ(performed[0].second.toString(), QStringLiteral("s1"));
     EXPECT_FALSE(menu->actions().first()->isEnabled());
 }
+
+TEST(StatusMenuView, RendersOffscreenForScreenshots)
+{
+    StatusMenuState state;
+    state.readoutLines = {{QStringLiteral("CPU"), QStringLiteral("12%")}, {QStringLiteral("Memory"), QStringLiteral("7.9 GB")}};
+    state.vpnConnections = {{QStringLiteral("a"), QStringLiteral("Office"), StatusMenuState::VpnStatus::connecting}};
+    state.palette = StatusMenuState::ShortcutItem{GlobalShortcut{49, GlobalShortcut::shiftKey | GlobalShortcut::cmdKey, QStringLiteral(" ")}};
+    state.trashBusy = false;
+    state.settingsAvailable = true;
+    std::unique_ptr<QMenu> menu(StatusMenuView::build(StatusMenuModel::build(state), [](StatusMenuAction, const QVariant&) {}));
+    menu->popup(QPoint(0, 0));
+    const QImage image = menu->grab().toImage();
+    EXPECT_GT(image.height(), 200);
+    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
+        image.save(folder + QStringLiteral("/status-menu.png"));
+}
