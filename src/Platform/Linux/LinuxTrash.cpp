@@ -1,5 +1,7 @@
 #include "Platform/Linux/LinuxTrash.h"
 
+#include "Core/Storage/DirectorySizer.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -90,36 +92,17 @@ std::optional<std::vector<std::string>> entryNames(int folder, int* failure)
     return names;
 }
 
-qint64 saturatingSum(qint64 a, qint64 b)
-{
-    return a > std::numeric_limits<qint64>::max() - b ? std::numeric_limits<qint64>::max() : a + b;
-}
-
-qint64 folderSize(int folder);
-
-// Allocated bytes of regular files at or below an entry. Links add nothing
-// and are not followed; an unreadable folder adds nothing. Nothing when the
-// entry itself cannot be looked at.
-std::optional<qint64> entrySize(int parent, const char* name)
+// Allocated bytes of an entry, a folder with everything below it as the
+// disk sizer counts it. Links add only themselves and are not followed.
+// Nothing when the entry itself cannot be looked at.
+std::optional<qint64> entrySize(int parent, const QString& folderPath, const std::string& name)
 {
     struct stat info {};
-    if (::fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(parent, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
-    if (S_ISREG(info.st_mode))
-        return qint64(info.st_blocks) * 512;
     if (!S_ISDIR(info.st_mode))
-        return 0;
-    const Descriptor folder = openDirectory(parent, name);
-    return folder.isOpen() ? folderSize(folder.get()) : 0;
-}
-
-qint64 folderSize(int folder)
-{
-    int failure = 0;
-    qint64 total = 0;
-    for (const std::string& name : entryNames(folder, &failure).value_or(std::vector<std::string>{}))
-        total = saturatingSum(total, entrySize(folder, name.c_str()).value_or(0));
-    return total;
+        return qint64(info.st_blocks) * 512;
+    return DirectorySizer::measure(folderPath + u'/' + QFile::decodeName(name.c_str())).bytes;
 }
 
 // A folder of the person's that was made read-only (module caches are) would
@@ -209,8 +192,9 @@ TrashMeasurement LinuxTrash::measure()
         return {false, describe(items.error), {}};
     TrashMeasurement measurement;
     measurement.itemSizes.reserve(qsizetype(items.names.size()));
+    const QString filesFolder = m_root + QStringLiteral("/files");
     for (const std::string& name : items.names)
-        measurement.itemSizes.append(entrySize(items.files.get(), name.c_str()));
+        measurement.itemSizes.append(entrySize(items.files.get(), filesFolder, name));
     return measurement;
 }
 

@@ -116,9 +116,12 @@ TEST_F(LinuxTrashTest, MeasuresAllocatedSizesWithoutFollowingLinks)
         sizes.append(*size);
     }
     std::sort(sizes.begin(), sizes.end());
-    QList<qint64> expected{0, allocated(files() + QStringLiteral("/report.pdf")),
-                           allocated(files() + QStringLiteral("/project/src/main.c"))
-                               + allocated(files() + QStringLiteral("/project/.hidden"))};
+    // A folder counts its own blocks too, and a link only itself.
+    const QString project = files() + QStringLiteral("/project");
+    QList<qint64> expected{allocated(files() + QStringLiteral("/shortcut")), allocated(files() + QStringLiteral("/report.pdf")),
+                           allocated(project) + allocated(project + QStringLiteral("/src"))
+                               + allocated(project + QStringLiteral("/src/main.c")) + allocated(project + QStringLiteral("/.hidden"))
+                               + allocated(project + QStringLiteral("/linked"))};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(sizes, expected);
 }
