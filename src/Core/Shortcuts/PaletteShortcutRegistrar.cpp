@@ -1,5 +1,7 @@
 #include "Core/Shortcuts/PaletteShortcutRegistrar.h"
 
+#include "Core/Settings/Defaults.h"
+
 #include "Core/Log.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/Shortcuts/SystemShortcuts.h"
@@ -51,4 +53,11 @@ std::optional<uint32_t> PaletteShortcutRegistrar::registerStored(const std::func
     else
         Log::shortcut().error("{} is taken; the palette has no shortcut", pub(shortcut->displayString()));
     return id;
+}
+
+PaletteShortcutRegistrar::Setting PaletteShortcutRegistrar::Setting::in(Defaults& defaults)
+{
+    return {[&defaults] { return defaults.commandPaletteShortcutIsUnset(); },
+            [&defaults] { return defaults.commandPaletteShortcut(); },
+            [&defaults](const GlobalShortcut& shortcut) { defaults.setCommandPaletteShortcut(shortcut); }};
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class Defaults;
 class ShortcutRegistry;
 class SystemShortcuts;
 
@@ -24,6 +25,9 @@ public:
         // Nothing stored gives ⇧⌘Space; a cleared or unreadable value gives none.
         std::function<std::optional<GlobalShortcut>()> read;
         std::function<void(const GlobalShortcut&)> store;
+
+        // The palette's shortcut in the settings store ("palette.shortcut").
+        static Setting in(Defaults& defaults);
     };
 
     PaletteShortcutRegistrar(ShortcutRegistry& registry, SystemShortcuts& systemShortcuts, Setting setting);

@@ -1,3 +1,4 @@
+#include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/PaletteShortcutRegistrar.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
@@ -5,6 +6,7 @@
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Fake/FakeHotKeyBackend.h"
 #include "Platform/Fake/FakePreferenceDomains.h"
+#include "Platform/Fake/FakeUserDefaults.h"
 
 #include <QCoreApplication>
 
@@ -135,4 +137,21 @@ TEST_F(PaletteShortcutRegistrarTest, AStoredChoiceIsRegisteredAsItIs)
     EXPECT_FALSE(desktop.palette.isRegistered());
     EXPECT_TRUE(desktop.backend.grabbedIds().isEmpty());
     EXPECT_TRUE(log().messages().isEmpty());
+}
+
+TEST(PaletteShortcutSetting, TheSettledCandidateIsKeptInTheSettings)
+{
+    Platform::Fake::FakeHotKeyBackend backend;
+    HotKeyCenter center{backend};
+    ShortcutRegistry registry{center};
+    Platform::Fake::FakePreferenceDomains preferences;
+    SystemShortcuts systemShortcuts{preferences};
+    Platform::Fake::FakeUserDefaults store;
+    Defaults defaults{store};
+    backend.holdElsewhere(candidates[0].keyCode, candidates[0].carbonModifiers);
+
+    PaletteShortcutRegistrar palette{registry, systemShortcuts, PaletteShortcutRegistrar::Setting::in(defaults)};
+    ASSERT_TRUE(palette.registerShortcut([] {}));
+    EXPECT_FALSE(defaults.commandPaletteShortcutIsUnset());
+    EXPECT_EQ(defaults.commandPaletteShortcut(), candidates[1]);
 }
