@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/ModifierFlags.h"
+
 #include <QPointF>
 
 #include <cstdint>
@@ -31,14 +33,6 @@ inline constexpr uint32_t tapDisabledByUserInput = 0xFFFFFFFF;
 
 // Modifier bits of an event's flags, in the stored numbering the features
 // compare against.
-namespace SystemEventFlags {
-inline constexpr uint64_t capsLock = 0x00010000;
-inline constexpr uint64_t shift = 0x00020000;
-inline constexpr uint64_t control = 0x00040000;
-inline constexpr uint64_t option = 0x00080000;
-inline constexpr uint64_t command = 0x00100000;
-} // namespace SystemEventFlags
-
 // One event as it travels the input stream, with every field a tap may read
 // or write. Key codes are virtual key codes in the stored numbering (the one
 // global shortcuts use); backends translate to and from the desktop's codes.

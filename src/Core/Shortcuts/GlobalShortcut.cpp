@@ -1,7 +1,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 
 #include "Core/Json/JsonNumber.h"
-#include "Core/Shortcuts/ModifierFlags.h"
+#include "Platform/ModifierFlags.h"
 #include "Core/Shortcuts/ShortcutKeyEvent.h"
 
 #include <QJsonValue>
@@ -54,7 +54,7 @@ std::optional<GlobalShortcut> GlobalShortcut::fromEvent(const ShortcutKeyEvent& 
     const QString character = event.charactersIgnoringModifiers.toLower();
     if (character.isEmpty())
         return std::nullopt;
-    return GlobalShortcut{event.keyCode, ModifierFlags::carbonModifiers(event.modifierFlags), character};
+    return GlobalShortcut{event.keyCode, GlobalShortcut::carbonModifiersOf(event.modifierFlags), character};
 }
 
 QJsonObject GlobalShortcut::toJson() const
@@ -85,4 +85,18 @@ const QList<GlobalShortcut>& GlobalShortcut::commandPaletteCandidates()
         {49, controlKey | optionKey | cmdKey, QStringLiteral(" ")},
     };
     return candidates;
+}
+
+uint32_t GlobalShortcut::carbonModifiersOf(uint64_t flags)
+{
+    uint32_t carbon = 0;
+    if (flags & ModifierFlags::command)
+        carbon |= cmdKey;
+    if (flags & ModifierFlags::shift)
+        carbon |= shiftKey;
+    if (flags & ModifierFlags::option)
+        carbon |= optionKey;
+    if (flags & ModifierFlags::control)
+        carbon |= controlKey;
+    return carbon;
 }

@@ -32,6 +32,10 @@ struct GlobalShortcut {
     // Option or Control is held and the key gives characters.
     static std::optional<GlobalShortcut> fromEvent(const ShortcutKeyEvent& event);
 
+    // The stored modifier bits of Command, Shift, Option and Control in a
+    // set of modifier flags; every other flag is dropped.
+    static uint32_t carbonModifiersOf(uint64_t flags);
+
     QJsonObject toJson() const;
     // Nothing unless all three members are present with the right types.
     static std::optional<GlobalShortcut> fromJson(const QJsonObject& object);

@@ -1,6 +1,6 @@
 #include "Core/Shortcuts/ShortcutKeyEvent.h"
 
-#include "Core/Shortcuts/ModifierFlags.h"
+#include "Platform/ModifierFlags.h"
 
 #include <QHash>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "Core/Shortcuts/SystemShortcuts.h"
 
-#include "Core/Shortcuts/ModifierFlags.h"
+#include "Platform/ModifierFlags.h"
 #include "Platform/Backends.h"
 #include "Platform/PreferenceDomains.h"
 
@@ -132,7 +132,7 @@ QSet<SystemShortcuts::Combination> SystemShortcuts::combinations(const QVariantM
 
 uint32_t SystemShortcuts::carbonModifiers(uint64_t cocoaFlags)
 {
-    return ModifierFlags::carbonModifiers(cocoaFlags);
+    return GlobalShortcut::carbonModifiersOf(cocoaFlags);
 }
 
 size_t qHash(const SystemShortcuts::Combination& combination, size_t seed) noexcept

@@ -30,15 +30,15 @@ uint64_t flagsOf(uint16_t state)
 {
     uint64_t flags = 0;
     if (state & XCB_MOD_MASK_SHIFT)
-        flags |= SystemEventFlags::shift;
+        flags |= ModifierFlags::shift;
     if (state & XCB_MOD_MASK_LOCK)
-        flags |= SystemEventFlags::capsLock;
+        flags |= ModifierFlags::capsLock;
     if (state & XCB_MOD_MASK_CONTROL)
-        flags |= SystemEventFlags::control;
+        flags |= ModifierFlags::control;
     if (state & XCB_MOD_MASK_1)
-        flags |= SystemEventFlags::option;
+        flags |= ModifierFlags::option;
     if (state & XCB_MOD_MASK_4)
-        flags |= SystemEventFlags::command;
+        flags |= ModifierFlags::command;
     return flags;
 }
 

@@ -25,10 +25,10 @@ constexpr double pixelsPerClick = 10.0;
 
 // The left-hand modifier keys pressed around a posted key for its flags.
 constexpr std::pair<uint64_t, int64_t> modifierKeys[] = {
-    {SystemEventFlags::control, 0x3B},
-    {SystemEventFlags::option, 0x3A},
-    {SystemEventFlags::shift, 0x38},
-    {SystemEventFlags::command, 0x37},
+    {ModifierFlags::control, 0x3B},
+    {ModifierFlags::option, 0x3A},
+    {ModifierFlags::shift, 0x38},
+    {ModifierFlags::command, 0x37},
 };
 
 std::optional<uint8_t> xKeycode(int64_t virtualKey)

@@ -104,7 +104,7 @@ TEST_F(InputTapEngineTest, RunsARecordedSequenceThroughTheConsumersAndCarriesOut
     auto modifier = RecordingConsumer::make({.id = "modifier", .order = 1, .answer = [&](const InputEvent& event) {
                                                  note("modifier");
                                                  InputEvent changed = event;
-                                                 changed.flags |= Platform::SystemEventFlags::command;
+                                                 changed.flags |= ModifierFlags::command;
                                                  changed.keyCode = 99; // never written back
                                                  return event.keyCode == tab ? InputDecision::modify(changed)
                                                                              : InputDecision::pass();
@@ -123,7 +123,7 @@ TEST_F(InputTapEngineTest, RunsARecordedSequenceThroughTheConsumersAndCarriesOut
     ran.clear();
     const std::optional<SystemInputEvent> tabbed = maker.deliver(InputTapLocation::session, key(Type::keyDown, tab));
     ASSERT_TRUE(tabbed);
-    EXPECT_EQ(tabbed->flags, Platform::SystemEventFlags::command);
+    EXPECT_EQ(tabbed->flags, ModifierFlags::command);
     EXPECT_EQ(tabbed->keyCode, tab);
     EXPECT_EQ(ran, QStringList({"observer", "swallower", "modifier", "replacer"}));
 

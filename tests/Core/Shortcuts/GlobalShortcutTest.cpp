@@ -1,5 +1,5 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
-#include "Core/Shortcuts/ModifierFlags.h"
+#include "Platform/ModifierFlags.h"
 #include "Core/Shortcuts/ShortcutKeyEvent.h"
 
 #include <QJsonDocument>

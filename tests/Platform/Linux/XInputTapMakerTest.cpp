@@ -84,7 +84,7 @@ TEST(XInputTapMaker, ListensToKeysAndKnowsItsOwnPostsByTheirMarker)
     SystemInputEvent down;
     down.type = Type::keyDown;
     down.keyCode = letterA;
-    down.flags = SystemEventFlags::command;
+    down.flags = ModifierFlags::command;
     down.sourceUserData = marker;
     SystemInputEvent up = down;
     up.type = Type::keyUp;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// Modifier flags in the device-independent layout that recorded key events
-// and the system's stored shortcuts use.
+// Modifier flags in the device-independent layout that input events,
+// recorded key events and the system's stored shortcuts use.
 struct ModifierFlags {
     static constexpr uint64_t capsLock = 1ull << 16;
     static constexpr uint64_t shift = 1ull << 17;
@@ -13,8 +13,4 @@ struct ModifierFlags {
     static constexpr uint64_t numericPad = 1ull << 21;
     static constexpr uint64_t help = 1ull << 22;
     static constexpr uint64_t function = 1ull << 23;
-
-    // The stored modifier bits of Command, Shift, Option and Control; every
-    // other flag is dropped.
-    static uint32_t carbonModifiers(uint64_t flags);
 };
