@@ -6,6 +6,7 @@
 #include "UI/SidebarSplitView.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -215,6 +216,16 @@ TEST_F(MainWindowControllerTest, EditingKeysReachTheFocusedField)
     for (QAction* menu : controller->window()->menuBar()->actions())
         menus << menu->text();
     EXPECT_EQ(menus, (QStringList{QStringLiteral("Tessary"), QStringLiteral("Edit"), QStringLiteral("View"), QStringLiteral("Window")}));
+
+    QAction* settings = nullptr;
+    for (QAction* item : controller->window()->menuBar()->actions().first()->menu()->actions()) {
+        if (item->text() == QStringLiteral("Settings…"))
+            settings = item;
+    }
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    settings->trigger();
+    EXPECT_EQ(settingsOpened, QStringList{QStringLiteral("(last)")});
 }
 
 TEST_F(MainWindowControllerTest, RendersOffscreenForScreenshots)
