@@ -161,7 +161,6 @@ void AppDelegate::createStatusItem()
     hooks.clickAction = [&env] { return env.defaults.store().string(QStringLiteral("menuBar.clickAction")); };
     hooks.menuState = [&env] {
         StatusMenuState state;
-        state.healthCheckAvailable = true;
         state.settingsAvailable = true;
         state.trashBusy = env.trashEmptier.isBusy();
         return state;

@@ -5,9 +5,10 @@
 
 #include <QVBoxLayout>
 
-MainDetailView::MainDetailView(MainWindowNavigation& navigation, QWidget* parent)
+MainDetailView::MainDetailView(MainWindowNavigation& navigation, PageFactory pages, QWidget* parent)
     : QWidget(parent)
     , m_navigation(navigation)
+    , m_pages(std::move(pages))
     , m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -15,9 +16,8 @@ MainDetailView::MainDetailView(MainWindowNavigation& navigation, QWidget* parent
     showPage(m_navigation.destination());
 }
 
-void MainDetailView::setPageFactory(MainDestination destination, PageFactory factory)
+void MainDetailView::rebuild(MainDestination destination)
 {
-    m_factories.insert(destination, std::move(factory));
     if (destination == m_navigation.destination())
         showPage(destination);
 }
@@ -35,8 +35,7 @@ void MainDetailView::showPage(MainDestination destination)
         m_page.view->deleteLater();
     }
     // The window's toolbar owns the old page's items and drops them.
-    const PageFactory factory = m_factories.value(destination);
-    m_page = factory ? factory(destination) : MainPage{};
+    m_page = m_pages ? m_pages(destination) : MainPage{};
     if (!m_page.view)
         m_page.view = new PagePlaceholderView(destination);
     m_layout->addWidget(m_page.view);

@@ -2,7 +2,6 @@
 
 #include "UI/MainWindow/MainDestination.h"
 
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -26,10 +25,11 @@ class MainDetailView : public QWidget {
 public:
     using PageFactory = std::function<MainPage(MainDestination)>;
 
-    explicit MainDetailView(MainWindowNavigation& navigation, QWidget* parent = nullptr);
+    // `pages` builds a destination's page; an empty page shows its title.
+    MainDetailView(MainWindowNavigation& navigation, PageFactory pages, QWidget* parent = nullptr);
 
-    // Features register their page; a page not registered shows its title.
-    void setPageFactory(MainDestination destination, PageFactory factory);
+    // Builds the page shown again, after its feature registered it.
+    void rebuild(MainDestination destination);
 
     QWidget* currentPage() const { return m_page.view; }
     const QList<QWidget*>& toolbarItems() const { return m_page.toolbarItems; }
@@ -42,7 +42,7 @@ private:
     void showPage(MainDestination destination);
 
     MainWindowNavigation& m_navigation;
+    PageFactory m_pages;
     QVBoxLayout* m_layout;
-    QHash<MainDestination, PageFactory> m_factories;
     MainPage m_page;
 };

@@ -66,9 +66,10 @@ int MainWindowController::initialHeight(std::optional<int> visibleHeight)
 void MainWindowController::build()
 {
     auto* sidebar = new MainSidebarView(m_navigation, m_hooks.openSettings);
-    m_detail = new MainDetailView(m_navigation);
-    for (auto it = m_pageFactories.cbegin(); it != m_pageFactories.cend(); ++it)
-        m_detail->setPageFactory(it.key(), it.value());
+    m_detail = new MainDetailView(m_navigation, [this](MainDestination destination) {
+        const MainDetailView::PageFactory factory = m_pageFactories.value(destination);
+        return factory ? factory(destination) : MainPage{};
+    });
     m_window = new MainWindow(sidebar, m_detail);
     QScreen* screen = QGuiApplication::primaryScreen();
     const int height = initialHeight(screen ? std::optional<int>(screen->availableGeometry().height()) : std::nullopt);
@@ -89,9 +90,9 @@ void MainWindowController::build()
 
 void MainWindowController::setPageFactory(MainDestination destination, MainDetailView::PageFactory factory)
 {
-    m_pageFactories.insert(destination, factory);
+    m_pageFactories.insert(destination, std::move(factory));
     if (m_detail)
-        m_detail->setPageFactory(destination, std::move(factory));
+        m_detail->rebuild(destination);
 }
 
 void MainWindowController::show(std::optional<MainDestination> destination)
