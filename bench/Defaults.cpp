@@ -3,8 +3,8 @@
 // alert thresholds) and the panel sections. The "Undecoded" runs read through
 // a new Defaults each time, so they pay the JSON decoding the cache saves.
 #include "Core/Settings/Defaults.h"
-#include "Platform/Linux/FileUserDefaults.h"
-#include "Platform/Linux/LinuxBackends.h"
+#include "Platform/LinuxBackends.h"
+#include "Platform/Settings/FileUserDefaults.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 // DirectorySizer::measure on a tree of 100,000 files next to `du -s` on the
 // same tree (cached in memory after the first pass for both). The time ratio
 // du / sizer is what matters; both report the bytes they found, which agree.
-#include "Core/Storage/DirectorySizer.h"
-#include "Core/Subprocess.h"
+#include "Base/Files/DirectorySizer.h"
+#include "Base/Process/Subprocess.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Subprocess::run on /bin/true next to a bare fork, exec and wait of it: the
 // difference is what the runner's pipes, process descriptor and waiting cost.
-#include "Core/Subprocess.h"
+#include "Base/Process/Subprocess.h"
 
 #include <benchmark/benchmark.h>
 

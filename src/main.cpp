@@ -1,13 +1,17 @@
 #include "App/AppDelegate.h"
 #include "App/SingleInstance.h"
-#include "Platform/ApplicationHost.h"
-#include "Platform/Linux/LinuxBackends.h"
+#include "Base/Log/Log.h"
+#include "Platform/Desktop/ApplicationHost.h"
+#include "Platform/LinuxBackends.h"
+#include "Platform/Log/JournalLogSink.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
+    static Platform::Linux::JournalLogSink journal;
+    Log::install(&journal);
     Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
 
     QApplication app(argc, argv);

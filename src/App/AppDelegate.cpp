@@ -1,21 +1,22 @@
 #include "App/AppDelegate.h"
 
-#include "App/FeatureLauncher.h"
-#include "App/MenuBarController.h"
+#include "App/ServiceDemandSources.h"
 #include "App/TerminationSignal.h"
-#include "Core/ApplicationSupport.h"
-#include "Core/Log.h"
+#include "Base/Files/ApplicationSupport.h"
+#include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Trash/TrashEmptier.h"
+#include "Features/Trash/UI/EmptyTrashConfirmation.h"
 #include "Platform/Backends.h"
-#include "Platform/PermissionProbe.h"
-#include "Platform/StatusItem.h"
-#include "UI/DockPresence.h"
-#include "UI/EmptyTrashConfirmation.h"
-#include "UI/HUD.h"
+#include "Platform/Desktop/StatusItem.h"
+#include "Platform/Permissions/PermissionProbe.h"
+#include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "UI/Kit/DockPresence.h"
 #include "UI/MainWindow/MainWindowController.h"
-#include "UI/PermissionOffer.h"
+#include "UI/Overlays/HUD.h"
+#include "UI/Overlays/PermissionOffer.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/StatusMenu/MenuBarController.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -49,6 +50,12 @@ void configureSharedWindows(Defaults& defaults)
     };
 }
 
+FeatureLauncher& sharedLauncher()
+{
+    static FeatureLauncher shared([] { return ServiceDemandSources::shared().current(); });
+    return shared;
+}
+
 } // namespace
 
 AppDelegate::Environment AppDelegate::Environment::shared()
@@ -61,7 +68,7 @@ AppDelegate::Environment AppDelegate::Environment::shared()
                        backends.permissionProbe(),
                        MainWindowController::shared(),
                        SettingsWindowController::shared(),
-                       FeatureLauncher::shared(),
+                       sharedLauncher(),
                        TrashEmptier::shared(),
                        ApplicationSupport::directory()};
 }

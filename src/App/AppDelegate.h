@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/LaunchStep.h"
-#include "App/StepSequence.h"
-#include "App/TeardownStep.h"
+#include "Shell/Lifecycle/LaunchStep.h"
+#include "Shell/Lifecycle/StepSequence.h"
+#include "Shell/Lifecycle/TeardownStep.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "App/Relauncher.h"
 
-#include "Core/ChildProcess.h"
-#include "Core/Log.h"
+#include "Base/Log/Log.h"
+#include "Base/Process/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/ServiceDemand/ServiceDemandInputs.h"
+#include "Shell/ServiceDemand/ServiceDemandInputs.h"
 
 #include <functional>
 

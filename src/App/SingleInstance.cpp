@@ -1,7 +1,7 @@
 #include "App/SingleInstance.h"
 
-#include "Core/ApplicationSupport.h"
-#include "Core/Log.h"
+#include "Base/Files/ApplicationSupport.h"
+#include "Base/Log/Log.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -9,7 +9,6 @@ class DriveSMART;
 class FrontmostApplication;
 class HotKeyBackend;
 class InputTapMaking;
-class LogSink;
 class Pasteboard;
 class PerformanceReports;
 class PermissionProbe;
@@ -31,7 +30,6 @@ public:
     virtual FrontmostApplication& frontmostApplication() = 0;
     virtual HotKeyBackend& hotKeys() = 0;
     virtual InputTapMaking& inputTapMaker() = 0;
-    virtual LogSink& logSink() = 0;
     virtual Pasteboard& pasteboard() = 0;
     virtual PerformanceReports& performanceReports() = 0;
     virtual PermissionProbe& permissionProbe() = 0;

@@ -1,16 +1,16 @@
 #include "App/AppDelegate.h"
-#include "App/FeatureLauncher.h"
-#include "App/MenuBarController.h"
 #include "App/TerminationSignal.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Trash/TrashEmptier.h"
-#include "Platform/Fake/FakePermissionProbe.h"
-#include "Platform/Fake/FakeStatusItem.h"
-#include "Platform/Fake/FakeTrash.h"
-#include "Platform/Fake/FakeUserDefaults.h"
+#include "Platform/Desktop/Fake/FakeStatusItem.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Platform/Storage/Fake/FakeTrash.h"
+#include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Support/Eventually.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/StatusMenu/MenuBarController.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "App/Relauncher.h"
-#include "Core/ChildProcess.h"
+#include "Base/Process/ChildProcess.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/Eventually.h"
 

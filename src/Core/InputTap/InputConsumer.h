@@ -3,7 +3,7 @@
 #include "Core/InputTap/InputDecision.h"
 #include "Core/InputTap/InputEventKindSet.h"
 #include "Core/InputTap/InputTapContext.h"
-#include "Platform/InputTapLocation.h"
+#include "Platform/Input/InputTapLocation.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "Core/InputTap/InputEventKind.h"
 
 #include "Core/InputTap/InputEventKindSet.h"
-#include "Platform/SystemInputEvent.h"
+#include "Platform/Input/SystemInputEvent.h"
 
 namespace InputEventKinds {
 

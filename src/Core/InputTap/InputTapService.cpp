@@ -1,11 +1,11 @@
 #include "Core/InputTap/InputTapService.h"
 
+#include "Base/Log/Log.h"
 #include "Core/InputTap/InputEventIO.h"
-#include "Core/Log.h"
 #include "Platform/Backends.h"
-#include "Platform/FrontmostApplication.h"
-#include "Platform/InputTapMaking.h"
-#include "Platform/PermissionProbe.h"
+#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Permissions/PermissionProbe.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/InputTapLocation.h"
+#include "Platform/Input/InputTapLocation.h"
 
 #include <map>
 

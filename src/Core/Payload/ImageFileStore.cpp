@@ -1,7 +1,7 @@
 #include "Core/Payload/ImageFileStore.h"
 
-#include "Core/AtomicFile.h"
-#include "Core/Logger.h"
+#include "Base/Files/AtomicFile.h"
+#include "Base/Log/Logger.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "Core/Payload/PasteboardContents.h"
 
-#include "Platform/Pasteboard.h"
+#include "Platform/Clipboard/Pasteboard.h"
 
 std::optional<PasteboardContents> PasteboardContents::read(const Platform::Pasteboard& pasteboard)
 {

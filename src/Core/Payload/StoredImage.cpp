@@ -1,6 +1,6 @@
 #include "Core/Payload/StoredImage.h"
 
-#include "Core/Json/JsonNumber.h"
+#include "Base/Text/JsonNumber.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "Core/Permissions/AutomationTarget.h"
 
-#include "Platform/PermissionProbe.h"
+#include "Platform/Permissions/PermissionProbe.h"
 
 const QList<AutomationTarget>& AutomationTarget::all()
 {

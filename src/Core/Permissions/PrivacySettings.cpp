@@ -1,6 +1,6 @@
 #include "Core/Permissions/PrivacySettings.h"
 
-#include "Platform/PermissionProbe.h"
+#include "Platform/Permissions/PermissionProbe.h"
 
 #include <QUrl>
 

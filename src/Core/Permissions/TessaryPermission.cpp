@@ -2,7 +2,7 @@
 
 #include "Core/Permissions/PrivacySettings.h"
 #include "Platform/Backends.h"
-#include "Platform/PermissionProbe.h"
+#include "Platform/Permissions/PermissionProbe.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Core/Appearance/Tint.h"
 #include "Core/Permissions/PermissionState.h"
-#include "Core/Tint.h"
 
 #include <QList>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "Core/Settings/Records/WebSearch.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Settings/UserDefaults.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 
-#include "Core/Json/JsonNumber.h"
-#include "Platform/ModifierFlags.h"
+#include "Base/Text/JsonNumber.h"
 #include "Core/Shortcuts/ShortcutKeyEvent.h"
+#include "Platform/Input/ModifierFlags.h"
 
 #include <QJsonValue>
 

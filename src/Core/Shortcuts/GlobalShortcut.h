@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Input/HotKeyModifiers.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -14,10 +16,10 @@ struct ShortcutKeyEvent;
 // modifier bits is the stored form the settings files hold; the hot-key
 // backend translates it to the desktop's keys.
 struct GlobalShortcut {
-    static constexpr uint32_t cmdKey = 0x0100;
-    static constexpr uint32_t shiftKey = 0x0200;
-    static constexpr uint32_t optionKey = 0x0800;
-    static constexpr uint32_t controlKey = 0x1000;
+    static constexpr uint32_t cmdKey = Platform::HotKeyModifiers::cmdKey;
+    static constexpr uint32_t shiftKey = Platform::HotKeyModifiers::shiftKey;
+    static constexpr uint32_t optionKey = Platform::HotKeyModifiers::optionKey;
+    static constexpr uint32_t controlKey = Platform::HotKeyModifiers::controlKey;
 
     uint32_t keyCode = 0;
     uint32_t carbonModifiers = 0;

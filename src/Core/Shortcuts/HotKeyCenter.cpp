@@ -1,8 +1,8 @@
 #include "Core/Shortcuts/HotKeyCenter.h"
 
-#include "Core/Log.h"
+#include "Base/Log/Log.h"
 #include "Platform/Backends.h"
-#include "Platform/HotKeyBackend.h"
+#include "Platform/Input/HotKeyBackend.h"
 
 HotKeyCenter::HotKeyCenter(Platform::HotKeyBackend& backend, QObject* parent)
     : QObject(parent)

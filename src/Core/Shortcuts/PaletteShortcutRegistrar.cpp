@@ -2,7 +2,7 @@
 
 #include "Core/Settings/Defaults.h"
 
-#include "Core/Log.h"
+#include "Base/Log/Log.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/Shortcuts/SystemShortcuts.h"
 

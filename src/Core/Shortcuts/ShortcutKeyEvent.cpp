@@ -1,6 +1,6 @@
 #include "Core/Shortcuts/ShortcutKeyEvent.h"
 
-#include "Platform/ModifierFlags.h"
+#include "Platform/Input/ModifierFlags.h"
 
 #include <QHash>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 
-#include "Core/Log.h"
+#include "Base/Log/Log.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 
 ShortcutRegistry::ShortcutRegistry(HotKeyRegistering& center, QObject* parent)

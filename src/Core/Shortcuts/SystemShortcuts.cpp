@@ -1,8 +1,8 @@
 #include "Core/Shortcuts/SystemShortcuts.h"
 
-#include "Platform/ModifierFlags.h"
 #include "Platform/Backends.h"
-#include "Platform/PreferenceDomains.h"
+#include "Platform/Input/ModifierFlags.h"
+#include "Platform/Settings/PreferenceDomains.h"
 
 #include <cmath>
 #include <limits>

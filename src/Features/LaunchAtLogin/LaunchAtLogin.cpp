@@ -1,7 +1,7 @@
 #include "Features/LaunchAtLogin/LaunchAtLogin.h"
 
-#include "Core/AtomicFile.h"
-#include "Core/Log.h"
+#include "Base/Files/AtomicFile.h"
+#include "Base/Log/Log.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Features/Trash/TrashContents.h"
 
-#include "Core/ByteCountFormat.h"
+#include "Base/Text/ByteCountFormat.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "Features/Trash/TrashEmptier.h"
 
-#include "Core/Log.h"
+#include "Base/Log/Log.h"
 #include "Platform/Backends.h"
-#include "Platform/Trash.h"
+#include "Platform/Storage/Trash.h"
 
 #include <QMetaObject>
 

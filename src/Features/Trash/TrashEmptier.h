@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/SerialQueue.h"
+#include "Base/Threads/SerialQueue.h"
 #include "Features/Trash/TrashContents.h"
 #include "Features/Trash/TrashOutcome.h"
 

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "Platform/Backends.h"
-#include "Platform/Fake/FakeApplicationHost.h"
-#include "Platform/Fake/FakeDriveSMART.h"
-#include "Platform/Fake/FakeFrontmostApplication.h"
-#include "Platform/Fake/FakeHotKeyBackend.h"
-#include "Platform/Fake/FakeInputTapMaker.h"
-#include "Platform/Fake/FakeLogSink.h"
-#include "Platform/Fake/FakePasteboard.h"
-#include "Platform/Fake/FakePerformanceReports.h"
-#include "Platform/Fake/FakePermissionProbe.h"
-#include "Platform/Fake/FakePreferenceDomains.h"
-#include "Platform/Fake/FakeSMCController.h"
-#include "Platform/Fake/FakeStatusItem.h"
-#include "Platform/Fake/FakeTrash.h"
-#include "Platform/Fake/FakeUserDefaults.h"
-#include "Platform/SystemCommands.h"
+#include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Platform/Desktop/Fake/FakeApplicationHost.h"
+#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Desktop/Fake/FakeStatusItem.h"
+#include "Platform/Hardware/Fake/FakeDriveSMART.h"
+#include "Platform/Hardware/Fake/FakePerformanceReports.h"
+#include "Platform/Hardware/Fake/FakeSMCController.h"
+#include "Platform/Input/Fake/FakeHotKeyBackend.h"
+#include "Platform/Input/Fake/FakeInputTapMaker.h"
+#include "Platform/Log/Fake/FakeLogSink.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Platform/Settings/Fake/FakePreferenceDomains.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Platform/Storage/Fake/FakeTrash.h"
+#include "Platform/System/SystemCommands.h"
 
 namespace Platform::Fake {
 
@@ -27,7 +27,6 @@ public:
     FrontmostApplication& frontmostApplication() override { return m_frontmostApplication; }
     HotKeyBackend& hotKeys() override { return m_hotKeys; }
     InputTapMaking& inputTapMaker() override { return m_inputTapMaker; }
-    LogSink& logSink() override { return m_logSink; }
     Pasteboard& pasteboard() override { return m_pasteboard; }
     PerformanceReports& performanceReports() override { return m_performanceReports; }
     PermissionProbe& permissionProbe() override { return m_permissionProbe; }

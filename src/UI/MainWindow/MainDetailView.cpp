@@ -1,6 +1,6 @@
 #include "UI/MainWindow/MainDetailView.h"
 
-#include "UI/MainWindow/MainWindowNavigation.h"
+#include "Shell/MainWindow/MainWindowNavigation.h"
 #include "UI/MainWindow/PagePlaceholderView.h"
 
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "UI/MainWindow/MainSidebarView.h"
 
-#include "UI/MainWindow/MainWindowNavigation.h"
-#include "UI/Symbols.h"
+#include "Shell/MainWindow/MainWindowNavigation.h"
+#include "UI/Kit/Symbols.h"
 
 #include <QHeaderView>
 #include <QTimer>

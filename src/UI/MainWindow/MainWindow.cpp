@@ -1,8 +1,8 @@
 #include "UI/MainWindow/MainWindow.h"
 
+#include "UI/Kit/SidebarSplitView.h"
 #include "UI/MainWindow/MainDetailView.h"
 #include "UI/MainWindow/MainSidebarView.h"
-#include "UI/SidebarSplitView.h"
 
 #include <QCloseEvent>
 #include <QToolBar>

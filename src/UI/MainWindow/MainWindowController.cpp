@@ -1,11 +1,11 @@
 #include "UI/MainWindow/MainWindowController.h"
 
-#include "Core/Log.h"
-#include "UI/EditMenu.h"
+#include "Base/Log/Log.h"
+#include "UI/Kit/EditMenu.h"
+#include "UI/Kit/SidebarSplitView.h"
 #include "UI/MainWindow/MainDetailView.h"
 #include "UI/MainWindow/MainSidebarView.h"
 #include "UI/MainWindow/MainWindow.h"
-#include "UI/SidebarSplitView.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "UI/MainWindow/MainDestination.h"
+#include "Shell/MainWindow/MainDestination.h"
+#include "Shell/MainWindow/MainWindowNavigation.h"
+#include "Shell/MainWindow/MainWindowPageServices.h"
 #include "UI/MainWindow/MainDetailView.h"
-#include "UI/MainWindow/MainWindowNavigation.h"
-#include "UI/MainWindow/MainWindowPageServices.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "UI/MainWindow/PagePlaceholderView.h"
 
-#include "UI/Symbols.h"
+#include "UI/Kit/Symbols.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

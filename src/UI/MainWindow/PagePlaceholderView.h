@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/MainWindow/MainDestination.h"
+#include "Shell/MainWindow/MainDestination.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "UI/MainWindow/RefreshToolbarButton.h"
 
-#include "UI/Symbols.h"
+#include "UI/Kit/Symbols.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>

@@ -1,9 +1,9 @@
 #include "UI/Settings/SettingsWindowController.h"
 
-#include "UI/EditMenu.h"
-#include "UI/Permissions/PermissionsPane.h"
-#include "UI/SidebarSplitView.h"
-#include "UI/Symbols.h"
+#include "UI/Kit/EditMenu.h"
+#include "UI/Kit/SidebarSplitView.h"
+#include "UI/Kit/Symbols.h"
+#include "UI/Settings/Permissions/PermissionsPane.h"
 
 #include <QCloseEvent>
 #include <QListWidget>

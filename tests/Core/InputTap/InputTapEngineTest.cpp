@@ -1,6 +1,6 @@
 #include "Core/InputTap/InputEventIO.h"
 #include "Core/InputTap/InputTapEngine.h"
-#include "Platform/Fake/FakeInputTapMaker.h"
+#include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "RecordingConsumer.h"
 
 #include <gtest/gtest.h>

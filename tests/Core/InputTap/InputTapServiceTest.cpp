@@ -1,8 +1,8 @@
 #include "Core/InputTap/InputTapService.h"
+#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Fake/FakeBackends.h"
-#include "Platform/Fake/FakeFrontmostApplication.h"
-#include "Platform/Fake/FakeInputTapMaker.h"
-#include "Platform/Fake/FakePermissionProbe.h"
+#include "Platform/Input/Fake/FakeInputTapMaker.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "RecordingConsumer.h"
 #include "Support/Eventually.h"
 

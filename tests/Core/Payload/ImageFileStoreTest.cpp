@@ -1,4 +1,4 @@
-#include "Core/Log.h"
+#include "Base/Log/Log.h"
 #include "Core/Payload/ImageFileStore.h"
 #include "Platform/Fake/FakeBackends.h"
 

@@ -1,5 +1,5 @@
 #include "Core/Payload/PasteboardContents.h"
-#include "Platform/Fake/FakePasteboard.h"
+#include "Platform/Clipboard/Fake/FakePasteboard.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Core/Permissions/PrivacyPane.h"
 #include "Core/Permissions/PrivacySettings.h"
 #include "Core/Permissions/TessaryPermission.h"
-#include "Platform/Fake/FakePermissionProbe.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Support/Eventually.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/IgnoredClipboardApps.h"
-#include "Platform/Fake/FakeUserDefaults.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
-#include "Platform/ModifierFlags.h"
 #include "Core/Shortcuts/ShortcutKeyEvent.h"
+#include "Platform/Input/ModifierFlags.h"
 
 #include <QJsonDocument>
 #include <QKeyEvent>

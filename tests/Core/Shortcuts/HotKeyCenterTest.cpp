@@ -1,6 +1,6 @@
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Platform/Fake/FakeBackends.h"
-#include "Platform/Fake/FakeHotKeyBackend.h"
+#include "Platform/Input/Fake/FakeHotKeyBackend.h"
 
 #include <QCoreApplication>
 

@@ -4,9 +4,9 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/Shortcuts/SystemShortcuts.h"
 #include "Platform/Fake/FakeBackends.h"
-#include "Platform/Fake/FakeHotKeyBackend.h"
-#include "Platform/Fake/FakePreferenceDomains.h"
-#include "Platform/Fake/FakeUserDefaults.h"
+#include "Platform/Input/Fake/FakeHotKeyBackend.h"
+#include "Platform/Settings/Fake/FakePreferenceDomains.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <QCoreApplication>
 

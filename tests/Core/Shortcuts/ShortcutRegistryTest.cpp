@@ -1,7 +1,7 @@
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Platform/Fake/FakeBackends.h"
-#include "Platform/Fake/FakeHotKeyBackend.h"
+#include "Platform/Input/Fake/FakeHotKeyBackend.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
 #include "Core/Shortcuts/SystemShortcuts.h"
-#include "Platform/Fake/FakePreferenceDomains.h"
+#include "Platform/Settings/Fake/FakePreferenceDomains.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Features/Trash/TrashEmptier.h"
 #include "Platform/Fake/FakeBackends.h"
-#include "Platform/Fake/FakeTrash.h"
+#include "Platform/Storage/Fake/FakeTrash.h"
 #include "Support/Eventually.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "Support/Eventually.h"
+#include "UI/Kit/SidebarSplitView.h"
 #include "UI/MainWindow/MainDetailView.h"
 #include "UI/MainWindow/MainSidebarView.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
-#include "UI/SidebarSplitView.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Base/Log/LogEntry.h"
+
+#include <QList>
+
+namespace Platform {
+
+// Where log entries go: the system log, or a memory list in tests.
+// Writes come from any thread.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void write(const LogEntry& entry) = 0;
+    // The application's own entries written at or after `since`, oldest first.
+    virtual QList<LogEntry> entriesSince(const QDateTime& since) = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,244 @@
+#include "Base/Process/ChildProcess.h"
+
+#include <QFile>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::vector<std::string> environmentFor(const ChildProcess::Launch& launch)
+{
+    QHash<QString, QString> variables;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const QString text = QString::fromLocal8Bit(*entry);
+        const qsizetype equals = text.indexOf(u'=');
+        if (equals > 0)
+            variables.insert(text.left(equals), text.mid(equals + 1));
+    }
+    if (launch.environment) {
+        for (auto it = launch.environment->cbegin(); it != launch.environment->cend(); ++it)
+            variables.insert(it.key(), it.value());
+    }
+    for (const QString& key : launch.removing)
+        variables.remove(key);
+
+    std::vector<std::string> result;
+    result.reserve(size_t(variables.size()));
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+        result.push_back((it.key() + u'=' + it.value()).toLocal8Bit().toStdString());
+    return result;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
+    for (std::string& text : strings)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+struct Pipe {
+    int read = -1;
+    int write = -1;
+    bool open()
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return false;
+        read = fds[0];
+        write = fds[1];
+        return true;
+    }
+    void close()
+    {
+        if (read >= 0)
+            ::close(read);
+        if (write >= 0)
+            ::close(write);
+        read = write = -1;
+    }
+};
+
+// A descriptor that becomes readable when the process exits.
+int openProcessDescriptor(pid_t pid)
+{
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+}
+
+void setNonBlocking(int fd)
+{
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// Connects a standard stream of the child: to the null device, or to its end
+// of a fresh pipe.
+bool planStream(posix_spawn_file_actions_t* actions, ChildProcess::Stream stream, int target, Pipe& pipe)
+{
+    if (stream == ChildProcess::Stream::Null)
+        return posix_spawn_file_actions_addopen(actions, target, "/dev/null", target == 0 ? O_RDONLY : O_WRONLY, 0) == 0;
+    if (!pipe.open())
+        return false;
+    const int childEnd = target == 0 ? pipe.read : pipe.write;
+    return posix_spawn_file_actions_adddup2(actions, childEnd, target) == 0;
+}
+
+// Starts the program with its streams planned into `pipes`; gives 0 or the
+// error. `sessionFlag` puts the child in a group of its own, or a session of
+// its own for a program that must outlive us.
+int spawn(const ChildProcess::Launch& launch, short sessionFlag, std::array<Pipe, 3>& pipes, pid_t* pid)
+{
+    const QByteArray executable = QFile::encodeName(launch.executable);
+    if (executable.isEmpty() || executable[0] != '/')
+        return ENOENT;
+
+    std::vector<std::string> arguments{executable.toStdString()};
+    for (const QString& argument : launch.arguments)
+        arguments.push_back(argument.toLocal8Bit().toStdString());
+    std::vector<std::string> environment = environmentFor(launch);
+    std::vector<char*> argv = pointersTo(arguments);
+    std::vector<char*> envp = pointersTo(environment);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t allSignals, noSignals;
+    sigfillset(&allSignals);
+    sigemptyset(&noSignals);
+    posix_spawnattr_setflags(&attributes, short(sessionFlag | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK));
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setsigdefault(&attributes, &allSignals);
+    posix_spawnattr_setsigmask(&attributes, &noSignals);
+
+    const std::array<ChildProcess::Stream, 3> streams{launch.input, launch.output, launch.error};
+    bool planned = true;
+    for (int target = 0; target < 3 && planned; ++target)
+        planned = planStream(&actions, streams[size_t(target)], target, pipes[size_t(target)]);
+    if (planned && !launch.currentDirectory.isEmpty())
+        planned = posix_spawn_file_actions_addchdir_np(&actions, QFile::encodeName(launch.currentDirectory).constData()) == 0;
+    if (planned)
+        planned = posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
+
+    const int spawnError = planned ? posix_spawn(pid, argv[0], &actions, &attributes, argv.data(), envp.data()) : EINVAL;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawnError != 0) {
+        for (Pipe& pipe : pipes)
+            pipe.close();
+    }
+    return spawnError;
+}
+
+} // namespace
+
+std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* failure)
+{
+    std::array<Pipe, 3> pipes;
+    pid_t pid = -1;
+    if (const int error = spawn(launch, POSIX_SPAWN_SETPGROUP, pipes, &pid); error != 0) {
+        if (failure)
+            *failure = error;
+        return nullptr;
+    }
+
+    std::unique_ptr<ChildProcess> child(new ChildProcess);
+    child->m_pid = pid;
+    child->m_exit = openProcessDescriptor(pid);
+    // Keep our ends, non-blocking; the child's ends are its own now.
+    auto keep = [](Pipe& pipe, bool ourEndIsWrite) {
+        if (pipe.read < 0)
+            return -1;
+        const int ours = ourEndIsWrite ? pipe.write : pipe.read;
+        ::close(ourEndIsWrite ? pipe.read : pipe.write);
+        setNonBlocking(ours);
+        return ours;
+    };
+    child->m_input = keep(pipes[0], true);
+    child->m_output = keep(pipes[1], false);
+    child->m_error = keep(pipes[2], false);
+    return child;
+}
+
+std::optional<pid_t> ChildProcess::startDetached(Launch launch, int* failure)
+{
+    launch.input = launch.output = launch.error = Stream::Null;
+    std::array<Pipe, 3> pipes;
+    pid_t pid = -1;
+    if (const int error = spawn(launch, POSIX_SPAWN_SETSID, pipes, &pid); error != 0) {
+        if (failure)
+            *failure = error;
+        return std::nullopt;
+    }
+    return pid;
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (!m_status) {
+        signalGroup(SIGKILL);
+        reap();
+    }
+    closeDescriptor(m_input);
+    closeDescriptor(m_output);
+    closeDescriptor(m_error);
+    closeDescriptor(m_exit);
+}
+
+void ChildProcess::closeDescriptor(int& descriptor)
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+    descriptor = -1;
+}
+
+void ChildProcess::closeInput()
+{
+    closeDescriptor(m_input);
+}
+
+void ChildProcess::reap()
+{
+    if (m_status)
+        return;
+    int raw = 0;
+    pid_t result;
+    do {
+        result = ::waitpid(m_pid, &raw, 0);
+    } while (result < 0 && errno == EINTR);
+    if (result == m_pid)
+        m_status = WIFSIGNALED(raw) ? WTERMSIG(raw) : WEXITSTATUS(raw);
+    else
+        m_status = -1; // not ours any more; nothing left to reap
+}
+
+bool ChildProcess::hasExited() const
+{
+    if (m_status)
+        return true;
+    siginfo_t info{};
+    if (::waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return errno != EINTR;
+    return info.si_pid != 0;
+}
+
+void ChildProcess::signalGroup(int signal)
+{
+    if (m_status)
+        return;
+    // Unreaped, the child keeps its id and its group's id from being reused.
+    ::kill(-m_pid, signal);
+    ::kill(m_pid, signal);
+}

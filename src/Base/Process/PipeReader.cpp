@@ -1,0 +1,30 @@
+#include "Base/Process/PipeReader.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+PipeReader::PipeReader(int descriptor, DataHandler onData)
+    : m_descriptor(descriptor)
+    , m_onData(std::move(onData))
+    , m_finished(descriptor < 0)
+{
+}
+
+void PipeReader::readAvailable()
+{
+    char buffer[65536];
+    while (!m_finished) {
+        const ssize_t count = ::read(m_descriptor, buffer, sizeof buffer);
+        if (count > 0) {
+            m_onData(QByteArray(buffer, qsizetype(count)));
+        } else if (count == 0) {
+            stop();
+        } else if (errno == EINTR) {
+            continue;
+        } else {
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                stop();
+            return;
+        }
+    }
+}

@@ -1,0 +1,50 @@
+#include "Core/Automation/ShortcutRunner.h"
+
+#include "Base/Log/Log.h"
+#include "Base/Process/ChildProcess.h"
+#include "Base/Process/Subprocess.h"
+#include "Platform/Backends.h"
+#include "Platform/System/SystemCommands.h"
+
+#include <cstring>
+#include <thread>
+
+QString ShortcutRunner::tool()
+{
+    return Platform::Backends::current().systemCommands().path(Platform::SystemCommand::Shortcuts);
+}
+
+std::optional<QStringList> ShortcutRunner::arguments(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return QStringList{QStringLiteral("run"), trimmed};
+}
+
+void ShortcutRunner::run(const QString& name)
+{
+    const std::optional<QStringList> toolArguments = arguments(name);
+    if (!toolArguments)
+        return;
+    int failure = 0;
+    std::shared_ptr<ChildProcess> child = ChildProcess::start({tool(), *toolArguments, {}, {}, {}}, &failure);
+    if (!child) {
+        Log::app().error("Could not run the Shortcut: {}", pub(QString::fromLocal8Bit(std::strerror(failure))));
+        return;
+    }
+    // The shortcut runs on; a thread of its own collects it when it ends.
+    std::thread([child] {
+        child->reap();
+        if (const int status = child->status().value_or(0); status != 0)
+            Log::app().error("A Shortcut did not run: status {}", pub(status));
+    }).detach();
+}
+
+QStringList ShortcutRunner::names()
+{
+    const std::optional<Subprocess::Output> output = Subprocess::run(tool(), {QStringLiteral("list")}, 10);
+    if (!output || output->status != 0)
+        return {};
+    return output->standardOut.split(u'\n', Qt::SkipEmptyParts);
+}

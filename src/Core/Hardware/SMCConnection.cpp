@@ -1,0 +1,160 @@
+#include "Core/Hardware/SMCConnection.h"
+
+#include "Base/Log/Log.h"
+#include "Platform/Backends.h"
+#include "Platform/Hardware/SMCController.h"
+#include "Platform/Hardware/SMCKeyData.h"
+
+#include <QtEndian>
+
+#include <limits>
+
+using Platform::SMCKeyData;
+
+namespace {
+
+// All the bytes as one unsigned big-endian number.
+double unsignedBigEndian(const QByteArray& bytes)
+{
+    double value = 0;
+    for (const char byte : bytes)
+        value = value * 256 + quint8(byte);
+    return value;
+}
+
+std::optional<double> littleEndianFloat(const QByteArray& bytes)
+{
+    if (bytes.size() < 4)
+        return std::nullopt;
+    return double(qFromLittleEndian<float>(bytes.constData()));
+}
+
+std::optional<qint16> signed16(const QByteArray& bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    return qFromBigEndian<qint16>(bytes.constData());
+}
+
+std::optional<quint16> unsigned16(const QByteArray& bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    return qFromBigEndian<quint16>(bytes.constData());
+}
+
+template <typename T> std::optional<double> scaled(std::optional<T> raw, double divisor)
+{
+    if (!raw)
+        return std::nullopt;
+    return double(*raw) / divisor;
+}
+
+} // namespace
+
+std::optional<double> SMCConnection::Value::doubleValue() const
+{
+    if (dataType == u"flt ")
+        return littleEndianFloat(bytes);
+    if (dataType == u"ui8 " || dataType == u"ui16" || dataType == u"ui32" || dataType == u"ui64")
+        return unsignedBigEndian(bytes);
+    if (dataType == u"si8 ")
+        return bytes.isEmpty() ? std::nullopt : std::optional<double>(qint8(bytes[0]));
+    if (dataType == u"si16")
+        return scaled(signed16(bytes), 1);
+    if (dataType == u"sp78")
+        return scaled(signed16(bytes), 256);
+    if (dataType == u"fpe2")
+        return scaled(unsigned16(bytes), 4);
+    if (dataType == u"fp88")
+        return scaled(unsigned16(bytes), 256);
+    return std::nullopt;
+}
+
+SMCConnection::SMCConnection(Platform::SMCController& controller)
+    : m_controller(controller)
+{
+}
+
+std::unique_ptr<SMCConnection> SMCConnection::open()
+{
+    return open(Platform::Backends::current().smcController());
+}
+
+std::unique_ptr<SMCConnection> SMCConnection::open(Platform::SMCController& controller)
+{
+    if (!controller.isPresent()) {
+        Log::sensors().notice("No AppleSMC service on this Mac");
+        return nullptr;
+    }
+    if (const int refusal = controller.open(); refusal != 0) {
+        Log::sensors().error("IOServiceOpen(AppleSMC) failed: {}", pub(refusal));
+        return nullptr;
+    }
+    return std::unique_ptr<SMCConnection>(new SMCConnection(controller));
+}
+
+std::optional<SMCKeyData> SMCConnection::call(const SMCKeyData& request)
+{
+    std::optional<QByteArray> reply;
+    {
+        std::lock_guard lock(m_lock);
+        reply = m_controller.call(request.encoded());
+    }
+    std::optional<SMCKeyData> decoded = reply ? SMCKeyData::decoded(*reply) : std::nullopt;
+    if (!decoded || decoded->result != SMCKeyData::Success)
+        return std::nullopt;
+    return decoded;
+}
+
+std::optional<SMCConnection::KeyInfo> SMCConnection::info(const QString& key)
+{
+    const std::optional<quint32> code = SMCKeyData::fourCharCode(key);
+    if (!code)
+        return std::nullopt;
+    SMCKeyData request;
+    request.key = *code;
+    request.command = SMCKeyData::KeyInformation;
+    const std::optional<SMCKeyData> reply = call(request);
+    if (!reply || reply->dataSize == 0)
+        return std::nullopt;
+    return KeyInfo{reply->dataSize, SMCKeyData::characters(reply->dataType).value_or(QString())};
+}
+
+std::optional<SMCConnection::Value> SMCConnection::value(const QString& key, const KeyInfo& info)
+{
+    const std::optional<quint32> code = SMCKeyData::fourCharCode(key);
+    if (!code)
+        return std::nullopt;
+    SMCKeyData request;
+    request.key = *code;
+    request.dataSize = info.dataSize;
+    request.command = SMCKeyData::ReadValue;
+    const std::optional<SMCKeyData> reply = call(request);
+    if (!reply)
+        return std::nullopt;
+    const qsizetype size = qsizetype(std::min<quint32>(info.dataSize, SMCKeyData::maximumValueSize));
+    return Value{key, info.dataType, reply->bytes.left(size)};
+}
+
+QStringList SMCConnection::allKeys()
+{
+    const QString countKey = QStringLiteral("#KEY");
+    const std::optional<KeyInfo> countInfo = info(countKey);
+    const std::optional<Value> countValue = countInfo ? value(countKey, *countInfo) : std::nullopt;
+    const std::optional<double> count = countValue ? countValue->doubleValue() : std::nullopt;
+    if (!count || !(*count > 0))
+        return {};
+    // The count comes from the controller: bound it before it becomes an index.
+    const auto total = quint32(std::min(*count, double(std::numeric_limits<quint32>::max())));
+    QStringList keys;
+    for (quint32 index = 0; index < total; ++index) {
+        SMCKeyData request;
+        request.command = SMCKeyData::KeyAtIndex;
+        request.index = index;
+        const std::optional<SMCKeyData> reply = call(request);
+        if (const std::optional<QString> key = reply ? SMCKeyData::characters(reply->key) : std::nullopt)
+            keys.append(*key);
+    }
+    return keys;
+}

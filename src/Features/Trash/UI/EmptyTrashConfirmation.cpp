@@ -1,0 +1,96 @@
+#include "Features/Trash/UI/EmptyTrashConfirmation.h"
+
+#include "UI/Overlays/HUD.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+std::function<void(const QString&)> EmptyTrashConfirmation::offerPermission;
+
+namespace {
+
+bool isWarning(const TrashOutcome& outcome)
+{
+    return outcome.kind == TrashOutcome::Kind::Failed
+        || (outcome.kind == TrashOutcome::Kind::Emptied && outcome.remaining.value_or(0) >= 1);
+}
+
+} // namespace
+
+void EmptyTrashConfirmation::begin()
+{
+    begin(TrashEmptier::shared(), HUD::shared(), &EmptyTrashConfirmation::confirm);
+}
+
+void EmptyTrashConfirmation::begin(TrashEmptier& emptier, HUD& hud, TrashEmptier::Confirmation confirm)
+{
+    emptier.emptyAfterConfirming(std::move(confirm), [&hud](const TrashOutcome& outcome) { report(outcome, hud); });
+}
+
+bool EmptyTrashConfirmation::confirm(const TrashContents& contents)
+{
+    const std::unique_ptr<QMessageBox> box = alert(contents);
+    box->setWindowModality(Qt::ApplicationModal);
+    // Come to the front even when another application is active.
+    QTimer::singleShot(0, box.get(), [box = box.get()] {
+        box->raise();
+        box->activateWindow();
+    });
+    box->exec();
+    return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::DestructiveRole;
+}
+
+void EmptyTrashConfirmation::report(const TrashOutcome& outcome, HUD& hud)
+{
+    const std::optional<QString> sentence = message(outcome);
+    if (!sentence)
+        return;
+    if (outcome.kind == TrashOutcome::Kind::NeedsAutomation) {
+        if (offerPermission)
+            offerPermission(*sentence);
+        return;
+    }
+    if (isWarning(outcome))
+        hud.show(*sentence, QStringLiteral("exclamationmark.triangle.fill"), HUD::errorTint);
+    else
+        hud.show(*sentence, QStringLiteral("trash"), HUD::primaryTint());
+}
+
+std::unique_ptr<QMessageBox> EmptyTrashConfirmation::alert(const TrashContents& contents)
+{
+    auto box = std::make_unique<QMessageBox>();
+    box->setIcon(QMessageBox::Critical);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(QStringLiteral("Empty the Trash?"));
+    box->setText(QStringLiteral("Empty the Trash?"));
+    box->setInformativeText(QStringLiteral("The Trash holds ") + contents.description()
+                            + QStringLiteral(". Emptying it erases everything in it permanently, "
+                                             "and this cannot be undone. Finder does the emptying, so anything "
+                                             "locked or in use stays."));
+    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box->addButton(QStringLiteral("Empty Trash"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    return box;
+}
+
+std::optional<QString> EmptyTrashConfirmation::message(const TrashOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case TrashOutcome::Kind::Emptied:
+        if (outcome.remaining.value_or(0) >= 1)
+            return QStringLiteral("Erased ") + TrashContents::items(outcome.removed) + QStringLiteral(". Finder kept ")
+                 + QString::number(*outcome.remaining) + QStringLiteral(", locked or in use");
+        return QStringLiteral("Trash emptied, ") + TrashContents::items(outcome.removed) + QStringLiteral(" erased");
+    case TrashOutcome::Kind::Failed:
+        return QStringLiteral("The Trash was not emptied: ") + outcome.reason;
+    case TrashOutcome::Kind::AlreadyEmpty:
+        return QStringLiteral("The Trash is already empty");
+    case TrashOutcome::Kind::Cancelled:
+        return std::nullopt;
+    case TrashOutcome::Kind::NeedsAutomation:
+        return QStringLiteral("Tessary needs permission to control Finder to empty the Trash.");
+    }
+    return std::nullopt;
+}

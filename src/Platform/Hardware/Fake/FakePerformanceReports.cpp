@@ -1,0 +1,58 @@
+#include "Platform/Hardware/Fake/FakePerformanceReports.h"
+
+namespace Platform::Fake {
+
+bool FakePerformanceReports::isAvailable()
+{
+    QMutexLocker locker(&m_mutex);
+    return !m_readings.isEmpty();
+}
+
+QList<PerformanceReports::Channel> FakePerformanceReports::channels(const QString& group,
+                                                                    const std::optional<QString>& subgroup)
+{
+    QMutexLocker locker(&m_mutex);
+    QList<Channel> found;
+    for (const Reading& reading : m_readings) {
+        if (reading.channel.isIn(group, subgroup))
+            found.append(reading.channel);
+    }
+    return found;
+}
+
+std::optional<QList<PerformanceReports::Reading>> FakePerformanceReports::sample(const QList<Channel>& channels)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_samplingFails)
+        return std::nullopt;
+    QList<Reading> taken;
+    for (const Channel& channel : channels) {
+        for (const Reading& reading : m_readings) {
+            if (reading.channel == channel)
+                taken.append(reading);
+        }
+    }
+    if (taken.isEmpty())
+        return std::nullopt;
+    return taken;
+}
+
+void FakePerformanceReports::setReading(const Reading& reading)
+{
+    QMutexLocker locker(&m_mutex);
+    for (Reading& existing : m_readings) {
+        if (existing.channel == reading.channel) {
+            existing = reading;
+            return;
+        }
+    }
+    m_readings.append(reading);
+}
+
+void FakePerformanceReports::setSamplingFails(bool fails)
+{
+    QMutexLocker locker(&m_mutex);
+    m_samplingFails = fails;
+}
+
+} // namespace Platform::Fake

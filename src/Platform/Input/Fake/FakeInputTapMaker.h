@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Platform/Input/InputTapMaking.h"
+
+#include <QMutex>
+
+#include <optional>
+#include <vector>
+
+namespace Platform::Fake {
+
+// An input stream that tests drive: events sent in pass the taps the way the
+// system passes them (hid taps, then session taps, newest first at each
+// location), each tap's callback running on the thread that made it.
+class FakeInputTapMaker : public InputTapMaking {
+public:
+    struct TapInfo {
+        InputTapLocation location;
+        bool listenOnly;
+        uint64_t mask;
+        bool enabled;
+    };
+
+    FakeInputTapMaker();
+    ~FakeInputTapMaker() override;
+
+    std::unique_ptr<EventTap> makeTap(InputTapLocation location, bool listenOnly, uint64_t mask,
+                                      EventTapCallback callback) override;
+    void post(const SystemInputEvent& event) override;
+
+    // While set, every tap is refused, as when the permission is missing.
+    void setRefusing(bool refusing);
+    // The taps in place now, oldest first.
+    std::vector<TapInfo> taps() const;
+    int tapsMade() const;
+
+    // Sends an event into the stream at `location`. Gives what comes out at
+    // the end, or none when a tap swallowed it.
+    std::optional<SystemInputEvent> deliver(InputTapLocation location, SystemInputEvent event);
+    // The system switches the newest tap at `location` off and tells it so.
+    void disable(InputTapLocation location,
+                 uint32_t notice = SystemEventType::tapDisabledByTimeout);
+    // Synthesised events that came out of the stream, in order.
+    std::vector<SystemInputEvent> synthesised() const;
+    void clearSynthesised();
+
+private:
+    struct State;
+    class Tap;
+    friend class Tap;
+
+    // Passes the stream from position `start` on; the stream's order is taken
+    // afresh at each tap, so a tap removed meanwhile is skipped.
+    std::optional<SystemInputEvent> pass(SystemInputEvent event, int start);
+    std::vector<std::shared_ptr<State>> streamOrder() const;
+    void unregister(int id);
+    void postAfter(int id, const SystemInputEvent& event);
+
+    mutable QMutex m_mutex;
+    std::vector<std::shared_ptr<State>> m_taps;
+    bool m_refusing = false;
+    int m_made = 0;
+    int m_nextId = 1;
+    std::vector<SystemInputEvent> m_synthesised;
+};
+
+} // namespace Platform::Fake

@@ -1,0 +1,204 @@
+#include "Platform/Input/X11KeyGrabber.h"
+
+#include "Base/Log/Log.h"
+
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace Platform::Linux {
+
+namespace {
+
+template <typename T> using CPointer = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_window_t rootWindow(xcb_connection_t* connection, int screenNumber)
+{
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 1; ++i)
+        xcb_screen_next(&screens);
+    return screens.data->root;
+}
+
+} // namespace
+
+X11KeyGrabber::X11KeyGrabber(xcb_connection_t* connection, int screenNumber)
+    : m_connection(connection)
+    , m_symbols(xcb_key_symbols_alloc(connection))
+    , m_root(rootWindow(connection, screenNumber))
+    , m_notifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read)
+{
+    readModifierMasks();
+    QObject::connect(&m_notifier, &QSocketNotifier::activated, [this] { readEvents(); });
+}
+
+X11KeyGrabber::~X11KeyGrabber()
+{
+    for (const auto& [id, grab] : m_grabs)
+        ungrab(grab);
+    xcb_flush(m_connection);
+    xcb_key_symbols_free(m_symbols);
+    xcb_disconnect(m_connection);
+}
+
+int X11KeyGrabber::grab(uint32_t id, uint32_t keyCode, uint32_t carbonModifiers)
+{
+    const auto keysym = X11KeyTable::keysym(keyCode);
+    const QList<xcb_keycode_t> keycodes = keysym ? keycodesOf(*keysym) : QList<xcb_keycode_t>();
+    if (keycodes.isEmpty())
+        return HotKeyBackend::unknownKey;
+    const uint16_t modifiers = X11KeyTable::modifiers(carbonModifiers, m_masks);
+    // X lets a client grab again what it already holds, so our own hot keys
+    // are refused here as another program's would be.
+    if (isHeld(keycodes, modifiers))
+        return XCB_ACCESS;
+    const int status = grabInEveryLockState(keycodes, modifiers);
+    if (status == HotKeyBackend::granted)
+        m_grabs[id] = Grab{keycodes, modifiers};
+    // Checking the grabs read the socket: events may wait in the queue.
+    readEvents();
+    return status;
+}
+
+void X11KeyGrabber::release(uint32_t id)
+{
+    const auto found = m_grabs.find(id);
+    if (found == m_grabs.end())
+        return;
+    ungrab(found->second);
+    m_grabs.erase(found);
+    xcb_flush(m_connection);
+}
+
+// Every keycode in every lock state, or none: the first refusal undoes the
+// grabs that went through and gives its error code.
+int X11KeyGrabber::grabInEveryLockState(const QList<xcb_keycode_t>& keycodes, uint16_t modifiers)
+{
+    QList<Request> requests;
+    for (xcb_keycode_t keycode : keycodes) {
+        for (uint16_t variant : X11KeyTable::lockVariants(modifiers, m_masks)) {
+            const xcb_void_cookie_t cookie = xcb_grab_key_checked(m_connection, 0, m_root, variant, keycode,
+                                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+            requests.append({cookie, keycode, variant});
+        }
+    }
+    int status = HotKeyBackend::granted;
+    QList<Request> made;
+    for (const Request& request : requests) {
+        CPointer<xcb_generic_error_t> error(xcb_request_check(m_connection, request.cookie), &std::free);
+        if (!error)
+            made.append(request);
+        else if (status == HotKeyBackend::granted)
+            status = error->error_code;
+    }
+    if (status != HotKeyBackend::granted) {
+        for (const Request& request : made)
+            xcb_ungrab_key(m_connection, request.keycode, m_root, request.modifiers);
+        xcb_flush(m_connection);
+    }
+    return status;
+}
+
+void X11KeyGrabber::ungrab(const Grab& grab)
+{
+    for (xcb_keycode_t keycode : grab.keycodes)
+        for (uint16_t variant : X11KeyTable::lockVariants(grab.modifiers, m_masks))
+            xcb_ungrab_key(m_connection, keycode, m_root, variant);
+}
+
+bool X11KeyGrabber::isHeld(const QList<xcb_keycode_t>& keycodes, uint16_t modifiers) const
+{
+    for (const auto& [id, grab] : m_grabs) {
+        if (grab.modifiers != modifiers)
+            continue;
+        for (xcb_keycode_t keycode : keycodes)
+            if (grab.keycodes.contains(keycode))
+                return true;
+    }
+    return false;
+}
+
+QList<xcb_keycode_t> X11KeyGrabber::keycodesOf(uint32_t keysym) const
+{
+    QList<xcb_keycode_t> keycodes;
+    CPointer<xcb_keycode_t> found(xcb_key_symbols_get_keycode(m_symbols, keysym), &std::free);
+    for (xcb_keycode_t* keycode = found.get(); keycode && *keycode != XCB_NO_SYMBOL; ++keycode)
+        if (!keycodes.contains(*keycode))
+            keycodes.append(*keycode);
+    return keycodes;
+}
+
+// Finds the modifier bits that hold Super, Alt and Num Lock on this keyboard;
+// bits not found keep their usual places.
+void X11KeyGrabber::readModifierMasks()
+{
+    const xcb_get_modifier_mapping_cookie_t cookie = xcb_get_modifier_mapping(m_connection);
+    CPointer<xcb_get_modifier_mapping_reply_t> reply(xcb_get_modifier_mapping_reply(m_connection, cookie, nullptr),
+                                                     &std::free);
+    if (!reply)
+        return;
+    const xcb_keycode_t* keycodes = xcb_get_modifier_mapping_keycodes(reply.get());
+    const int perModifier = reply->keycodes_per_modifier;
+    std::optional<uint16_t> super, alt, numLock;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        const uint16_t mask = uint16_t(1 << modifier);
+        for (int i = 0; i < perModifier; ++i) {
+            const xcb_keycode_t keycode = keycodes[modifier * perModifier + i];
+            for (int column = 0; keycode != 0 && column < 4; ++column) {
+                const xcb_keysym_t keysym = xcb_key_symbols_get_keysym(m_symbols, keycode, column);
+                if (!super && (keysym == XK_Super_L || keysym == XK_Super_R))
+                    super = mask;
+                if (!alt && (keysym == XK_Alt_L || keysym == XK_Alt_R))
+                    alt = mask;
+                if (!numLock && keysym == XK_Num_Lock)
+                    numLock = mask;
+            }
+        }
+    }
+    m_masks.super = super.value_or(m_masks.super);
+    m_masks.alt = alt.value_or(m_masks.alt);
+    m_masks.numLock = numLock.value_or(m_masks.numLock);
+}
+
+void X11KeyGrabber::readEvents()
+{
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        handle(event);
+        std::free(event);
+    }
+    if (xcb_connection_has_error(m_connection) && m_notifier.isEnabled()) {
+        m_notifier.setEnabled(false);
+        Log::shortcut().error("The X display connection was lost; hot keys no longer work");
+    }
+}
+
+void X11KeyGrabber::handle(const xcb_generic_event_t* event)
+{
+    const uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_KEY_RELEASE) {
+        const auto* key = reinterpret_cast<const xcb_key_release_event_t*>(event);
+        m_lastRelease = {key->detail, key->time};
+    } else if (type == XCB_KEY_PRESS) {
+        const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+        // Auto-repeat sends a release and a press with one time stamp: a hot
+        // key held down counts as one press.
+        if (key->detail == m_lastRelease.keycode && key->time == m_lastRelease.time)
+            return;
+        pressed(key->detail, X11KeyTable::withoutLocks(key->state, m_masks));
+    }
+}
+
+void X11KeyGrabber::pressed(xcb_keycode_t keycode, uint16_t modifiers) const
+{
+    for (const auto& [id, grab] : m_grabs) {
+        if (grab.modifiers == modifiers && grab.keycodes.contains(keycode)) {
+            if (m_handler)
+                m_handler(id);
+            return;
+        }
+    }
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Platform/Input/HotKeyBackend.h"
+#include "Platform/Input/X11KeyTable.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <QList>
+#include <QSocketNotifier>
+
+#include <map>
+
+namespace Platform::Linux {
+
+// Passive key grabs on the root window over one open X connection, which it
+// owns. Presses are read when the connection's socket becomes readable.
+class X11KeyGrabber {
+public:
+    X11KeyGrabber(xcb_connection_t* connection, int screenNumber);
+    ~X11KeyGrabber();
+    X11KeyGrabber(const X11KeyGrabber&) = delete;
+    X11KeyGrabber& operator=(const X11KeyGrabber&) = delete;
+
+    void setPressHandler(HotKeyBackend::PressHandler handler) { m_handler = std::move(handler); }
+    int grab(uint32_t id, uint32_t keyCode, uint32_t carbonModifiers);
+    void release(uint32_t id);
+
+private:
+    struct Grab {
+        QList<xcb_keycode_t> keycodes;
+        uint16_t modifiers = 0;
+    };
+    struct Request {
+        xcb_void_cookie_t cookie;
+        xcb_keycode_t keycode;
+        uint16_t modifiers;
+    };
+
+    int grabInEveryLockState(const QList<xcb_keycode_t>& keycodes, uint16_t modifiers);
+    void ungrab(const Grab& grab);
+    bool isHeld(const QList<xcb_keycode_t>& keycodes, uint16_t modifiers) const;
+    QList<xcb_keycode_t> keycodesOf(uint32_t keysym) const;
+    void readModifierMasks();
+    void readEvents();
+    void handle(const xcb_generic_event_t* event);
+    void pressed(xcb_keycode_t keycode, uint16_t modifiers) const;
+
+    xcb_connection_t* m_connection;
+    xcb_key_symbols_t* m_symbols;
+    xcb_window_t m_root;
+    X11KeyTable::ModifierMasks m_masks;
+    QSocketNotifier m_notifier;
+    HotKeyBackend::PressHandler m_handler;
+    std::map<uint32_t, Grab> m_grabs;
+    struct {
+        xcb_keycode_t keycode = 0;
+        xcb_timestamp_t time = 0;
+    } m_lastRelease;
+};
+
+} // namespace Platform::Linux

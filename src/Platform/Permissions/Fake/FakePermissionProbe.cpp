@@ -1,0 +1,82 @@
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
+
+#include <thread>
+
+namespace Platform::Fake {
+
+FakePermissionProbe::~FakePermissionProbe()
+{
+    // Queries still running on workers finish before the probe goes.
+    QMutexLocker lock(&m_mutex);
+    m_held.clear();
+    m_released.wakeAll();
+    while (m_running > 0)
+        m_released.wait(&m_mutex);
+}
+
+void FakePermissionProbe::requestContacts(std::function<void()> answered)
+{
+    prompts.append(QStringLiteral("contacts"));
+    // The system answers on a queue of its own.
+    std::thread(std::move(answered)).detach();
+}
+
+void FakePermissionProbe::requestCamera(std::function<void()> answered)
+{
+    prompts.append(QStringLiteral("camera"));
+    m_pendingCamera = std::move(answered);
+}
+
+void FakePermissionProbe::answerCamera(Authorization grant)
+{
+    camera = grant;
+    if (auto answered = std::exchange(m_pendingCamera, {}))
+        std::thread(std::move(answered)).detach();
+}
+
+AutomationConsent FakePermissionProbe::automationConsent(const QString& applicationIdentifier)
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_queries[applicationIdentifier];
+    ++m_running;
+    while (m_held.contains(applicationIdentifier))
+        m_released.wait(&m_mutex);
+    --m_running;
+    m_released.wakeAll();
+    return m_consents.value(applicationIdentifier, AutomationConsent::targetNotRunning);
+}
+
+void FakePermissionProbe::setConsent(const QString& applicationIdentifier, AutomationConsent consent)
+{
+    QMutexLocker lock(&m_mutex);
+    m_consents.insert(applicationIdentifier, consent);
+}
+
+void FakePermissionProbe::hold(const QString& applicationIdentifier)
+{
+    QMutexLocker lock(&m_mutex);
+    m_held.insert(applicationIdentifier);
+}
+
+void FakePermissionProbe::release(const QString& applicationIdentifier)
+{
+    QMutexLocker lock(&m_mutex);
+    m_held.remove(applicationIdentifier);
+    m_released.wakeAll();
+}
+
+int FakePermissionProbe::consentQueries(const QString& applicationIdentifier) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_queries.value(applicationIdentifier);
+}
+
+std::optional<QString> FakePermissionProbe::openSettings(const QUrl& address)
+{
+    if (settingsUnavailable)
+        return settingsUnavailable;
+    openedAddresses.append(address);
+    return std::nullopt;
+}
+
+} // namespace Platform::Fake

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Platform/Permissions/PermissionProbe.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QSet>
+#include <QWaitCondition>
+
+namespace Platform::Fake {
+
+// Permissions as the test sets them; prompts and opened pages are recorded.
+// By default nothing is granted, nothing is asked yet and settings pages open.
+class FakePermissionProbe : public PermissionProbe {
+    Q_OBJECT
+public:
+    using PermissionProbe::PermissionProbe;
+    ~FakePermissionProbe() override;
+
+    bool isAccessibilityTrusted() override { return accessibilityTrusted; }
+    void promptForAccessibility() override { prompts.append(QStringLiteral("accessibility")); }
+    bool canRecordScreen() override { return screenRecordingAllowed; }
+    void requestScreenRecording() override { prompts.append(QStringLiteral("screenRecording")); }
+    LocationAuthorization locationAuthorization() override { return location; }
+    void requestLocation() override { prompts.append(QStringLiteral("location")); }
+    Authorization contactsAuthorization() override { return contacts; }
+    void requestContacts(std::function<void()> answered) override;
+    Authorization cameraAuthorization() override { return camera; }
+    void requestCamera(std::function<void()> answered) override;
+    Authorization fullDiskAccess() override { return fullDisk; }
+    AutomationConsent automationConsent(const QString& applicationIdentifier) override;
+    std::optional<QString> openSettings(const QUrl& address) override;
+
+    // The consent answer per application; absent ones are not running.
+    void setConsent(const QString& applicationIdentifier, AutomationConsent consent);
+    // Queries for this application wait until `release` (a hung application).
+    void hold(const QString& applicationIdentifier);
+    void release(const QString& applicationIdentifier);
+    int consentQueries(const QString& applicationIdentifier) const;
+
+    // Answers a waiting contacts or camera request with `grant`.
+    void answerCamera(Authorization grant);
+
+    bool accessibilityTrusted = false;
+    bool screenRecordingAllowed = false;
+    LocationAuthorization location = LocationAuthorization::notAsked;
+    Authorization contacts = Authorization::notDetermined;
+    Authorization camera = Authorization::notDetermined;
+    Authorization fullDisk = Authorization::notDetermined;
+    // When set, no page opens and this is the sentence given back.
+    std::optional<QString> settingsUnavailable;
+
+    QStringList prompts;
+    QList<QUrl> openedAddresses;
+
+private:
+    mutable QMutex m_mutex;
+    QWaitCondition m_released;
+    QHash<QString, AutomationConsent> m_consents;
+    QSet<QString> m_held;
+    QHash<QString, int> m_queries;
+    int m_running = 0;
+    std::function<void()> m_pendingCamera;
+};
+
+} // namespace Platform::Fake

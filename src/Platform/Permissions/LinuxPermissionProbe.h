@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/Permissions/PermissionProbe.h"
+
+namespace Platform::Linux {
+
+// Each permission answered by the Linux gate that corresponds to it, or as
+// granted where Linux has none: input access is read access to the input
+// devices, the camera is access to the video devices, screen pictures need
+// an X11 session. Linux has no prompts and no privacy settings page.
+class LinuxPermissionProbe : public PermissionProbe {
+    Q_OBJECT
+public:
+    // The devices of this machine and the session of this process.
+    LinuxPermissionProbe();
+    LinuxPermissionProbe(QString inputDeviceFolder, QString deviceFolder, bool x11Session);
+
+    bool isAccessibilityTrusted() override;
+    void promptForAccessibility() override {}
+    bool canRecordScreen() override { return m_x11Session; }
+    void requestScreenRecording() override {}
+    LocationAuthorization locationAuthorization() override { return LocationAuthorization::allowed; }
+    void requestLocation() override {}
+    Authorization contactsAuthorization() override { return Authorization::authorized; }
+    void requestContacts(std::function<void()> answered) override { answered(); }
+    Authorization cameraAuthorization() override;
+    void requestCamera(std::function<void()> answered) override { answered(); }
+    Authorization fullDiskAccess() override { return Authorization::authorized; }
+    AutomationConsent automationConsent(const QString&) override { return AutomationConsent::allowed; }
+    std::optional<QString> openSettings(const QUrl& address) override;
+
+private:
+    QString m_inputDeviceFolder;
+    QString m_deviceFolder;
+    bool m_x11Session;
+};
+
+} // namespace Platform::Linux

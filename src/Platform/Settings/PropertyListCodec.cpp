@@ -1,0 +1,185 @@
+#include "Platform/Settings/PropertyListCodec.h"
+
+#include <plist/plist.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace Platform::Linux {
+
+namespace {
+
+// Property-list dates count seconds from 2001-01-01 00:00:00 UTC. The
+// library reads fractions of dates before then back without their sign, so
+// those keep whole seconds only; no setting holds such a date.
+constexpr qint64 referenceDateOffset = 978307200;
+// Deeper nesting than this is no settings file of ours.
+constexpr int maximumDepth = 64;
+
+struct PlistFree {
+    void operator()(void* node) const { plist_free(node); }
+};
+using PlistOwner = std::unique_ptr<void, PlistFree>;
+
+plist_t encodeDate(const QDateTime& date)
+{
+    const qint64 milliseconds = date.toMSecsSinceEpoch() - referenceDateOffset * 1000;
+    const qint64 seconds = qint64(std::floor(double(milliseconds) / 1000.0));
+    const qint64 micro = (milliseconds - seconds * 1000) * 1000;
+    return plist_new_date(int32_t(seconds), int32_t(micro));
+}
+
+plist_t encodeValue(const PropertyListValue& value);
+
+plist_t encodeDictionary(const PropertyListValue::Dictionary& values)
+{
+    plist_t node = plist_new_dict();
+    for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
+        plist_dict_set_item(node, entry.key().toUtf8().constData(), encodeValue(entry.value()));
+    return node;
+}
+
+plist_t encodeValue(const PropertyListValue& value)
+{
+    switch (value.kind()) {
+    case PropertyListValue::Kind::Boolean: return plist_new_bool(*value.toBoolean());
+    // Negative numbers travel as their two's complement; the binary form
+    // keeps all 64 bits and reading turns them back.
+    case PropertyListValue::Kind::Integer: return plist_new_uint(uint64_t(*value.toInteger()));
+    case PropertyListValue::Kind::Real: return plist_new_real(*value.toReal());
+    case PropertyListValue::Kind::String: return plist_new_string(value.toString()->toUtf8().constData());
+    case PropertyListValue::Kind::Data: {
+        const QByteArray bytes = *value.toData();
+        return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
+    }
+    case PropertyListValue::Kind::Date: return encodeDate(*value.toDate());
+    case PropertyListValue::Kind::Array: {
+        plist_t node = plist_new_array();
+        for (const PropertyListValue& element : *value.array())
+            plist_array_append_item(node, encodeValue(element));
+        return node;
+    }
+    case PropertyListValue::Kind::Dictionary: return encodeDictionary(*value.dictionary());
+    }
+    return plist_new_bool(0);
+}
+
+QString stringOf(plist_t node)
+{
+    char* text = nullptr;
+    plist_get_string_val(node, &text);
+    const QString result = QString::fromUtf8(text);
+    free(text);
+    return result;
+}
+
+std::optional<PropertyListValue> decodeValue(plist_t node, int depth);
+
+std::optional<PropertyListValue::Dictionary> decodeDictionary(plist_t node, int depth)
+{
+    PropertyListValue::Dictionary values;
+    plist_dict_iter iterator = nullptr;
+    plist_dict_new_iter(node, &iterator);
+    std::unique_ptr<void, decltype(&free)> owner(iterator, &free);
+    for (;;) {
+        char* key = nullptr;
+        plist_t item = nullptr;
+        plist_dict_next_item(node, iterator, &key, &item);
+        if (!item) {
+            free(key);
+            return values;
+        }
+        const QString name = QString::fromUtf8(key);
+        free(key);
+        std::optional<PropertyListValue> value = decodeValue(item, depth + 1);
+        if (!value)
+            return std::nullopt;
+        values.insert(name, *value);
+    }
+}
+
+std::optional<PropertyListValue> decodeArray(plist_t node, int depth)
+{
+    PropertyListValue::Array elements;
+    const uint32_t count = plist_array_get_size(node);
+    elements.reserve(count);
+    for (uint32_t index = 0; index < count; ++index) {
+        std::optional<PropertyListValue> element = decodeValue(plist_array_get_item(node, index), depth + 1);
+        if (!element)
+            return std::nullopt;
+        elements.append(*element);
+    }
+    return PropertyListValue(elements);
+}
+
+std::optional<PropertyListValue> decodeValue(plist_t node, int depth)
+{
+    if (depth > maximumDepth)
+        return std::nullopt;
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t value = 0;
+        plist_get_bool_val(node, &value);
+        return PropertyListValue(value != 0);
+    }
+    case PLIST_UINT: {
+        uint64_t value = 0;
+        plist_get_uint_val(node, &value);
+        return PropertyListValue(qint64(value));
+    }
+    case PLIST_REAL: {
+        double value = 0;
+        plist_get_real_val(node, &value);
+        return PropertyListValue(value);
+    }
+    case PLIST_STRING: return PropertyListValue(stringOf(node));
+    case PLIST_DATA: {
+        char* bytes = nullptr;
+        uint64_t length = 0;
+        plist_get_data_val(node, &bytes, &length);
+        const QByteArray data(bytes, qsizetype(length));
+        free(bytes);
+        return PropertyListValue(data);
+    }
+    case PLIST_DATE: {
+        int32_t seconds = 0, micro = 0;
+        plist_get_date_val(node, &seconds, &micro);
+        const qint64 milliseconds = (qint64(seconds) + referenceDateOffset) * 1000 + micro / 1000;
+        return PropertyListValue(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC));
+    }
+    case PLIST_ARRAY: return decodeArray(node, depth);
+    case PLIST_DICT: {
+        auto values = decodeDictionary(node, depth);
+        return values ? std::optional<PropertyListValue>(*values) : std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+QByteArray PropertyListCodec::encode(const PropertyListValue::Dictionary& values)
+{
+    PlistOwner root(encodeDictionary(values));
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root.get(), &bytes, &length);
+    const QByteArray result(bytes, qsizetype(length));
+    plist_to_bin_free(bytes);
+    return result;
+}
+
+std::optional<PropertyListValue::Dictionary> PropertyListCodec::decode(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    plist_t parsed = nullptr;
+    plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &parsed);
+    PlistOwner root(parsed);
+    if (!parsed || plist_get_node_type(parsed) != PLIST_DICT)
+        return std::nullopt;
+    return decodeDictionary(parsed, 0);
+}
+
+} // namespace Platform::Linux

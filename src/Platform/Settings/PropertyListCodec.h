@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Settings/PropertyListValue.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace Platform::Linux {
+
+// The settings file's form: a binary property list whose top level is a
+// dictionary. Binary, because it keeps every text and number exactly as
+// written, which the XML form cannot promise for control characters.
+class PropertyListCodec {
+public:
+    static QByteArray encode(const PropertyListValue::Dictionary& values);
+    // Nothing when the bytes are not a property list with a dictionary on
+    // top, or hold a kind the settings never use.
+    static std::optional<PropertyListValue::Dictionary> decode(const QByteArray& bytes);
+};
+
+} // namespace Platform::Linux

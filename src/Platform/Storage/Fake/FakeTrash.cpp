@@ -1,0 +1,69 @@
+#include "Platform/Storage/Fake/FakeTrash.h"
+
+namespace Platform::Fake {
+
+TrashMeasurement FakeTrash::measure()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_measureCount;
+    if (!m_unreadable.isEmpty())
+        return {false, m_unreadable, {}};
+    return {true, {}, m_items};
+}
+
+TrashEmptying FakeTrash::empty()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_emptyCount;
+    if (!m_emptyingFailure.isEmpty())
+        return {false, 0, m_emptyingFailure};
+    const int kept = std::min(m_kept, int(m_items.size()));
+    m_items = m_items.mid(0, kept) + m_addedWhileEmptying;
+    m_addedWhileEmptying.clear();
+    return {true, kept, kept > 0 ? m_keptError : QString()};
+}
+
+void FakeTrash::setItems(const QList<std::optional<qint64>>& sizes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_items = sizes;
+}
+
+void FakeTrash::setUnreadable(const QString& error)
+{
+    QMutexLocker lock(&m_mutex);
+    m_unreadable = error;
+}
+
+void FakeTrash::keepOnEmptying(int count, const QString& error)
+{
+    QMutexLocker lock(&m_mutex);
+    m_kept = count;
+    m_keptError = error;
+}
+
+void FakeTrash::failEmptying(const QString& error)
+{
+    QMutexLocker lock(&m_mutex);
+    m_emptyingFailure = error;
+}
+
+void FakeTrash::addWhileEmptying(const QList<std::optional<qint64>>& sizes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_addedWhileEmptying = sizes;
+}
+
+int FakeTrash::measureCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_measureCount;
+}
+
+int FakeTrash::emptyCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_emptyCount;
+}
+
+} // namespace Platform::Fake

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/Storage/Trash.h"
+
+#include <QMutex>
+
+namespace Platform::Fake {
+
+// A Trash in memory. Emptying keeps the items a test asked to keep and can put
+// new ones in, as if something was thrown away meanwhile.
+class FakeTrash : public Trash {
+public:
+    TrashMeasurement measure() override;
+    TrashEmptying empty() override;
+
+    void setItems(const QList<std::optional<qint64>>& sizes);
+    // Every measurement fails with `error`; an empty text makes it readable again.
+    void setUnreadable(const QString& error);
+    // Emptying leaves the first `count` items and reports `error`.
+    void keepOnEmptying(int count, const QString& error);
+    // Emptying cannot open the Trash at all.
+    void failEmptying(const QString& error);
+    // Items that appear while emptying runs.
+    void addWhileEmptying(const QList<std::optional<qint64>>& sizes);
+
+    int measureCount() const;
+    int emptyCount() const;
+
+private:
+    mutable QMutex m_mutex;
+    QList<std::optional<qint64>> m_items;
+    QList<std::optional<qint64>> m_addedWhileEmptying;
+    QString m_unreadable;
+    QString m_emptyingFailure;
+    int m_kept = 0;
+    QString m_keptError;
+    int m_measureCount = 0;
+    int m_emptyCount = 0;
+};
+
+} // namespace Platform::Fake

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/Storage/Trash.h"
+
+namespace Platform::Linux {
+
+// The Trash of the home folder as desktops share it: the items under files/,
+// each with its restore record under info/. Symbolic links are never followed,
+// neither when measuring nor when deleting, so nothing outside the Trash is
+// touched.
+class LinuxTrash : public Trash {
+public:
+    LinuxTrash();
+    explicit LinuxTrash(QString root);
+
+    // $XDG_DATA_HOME/Trash, by default ~/.local/share/Trash.
+    static QString homeTrash();
+
+    const QString& root() const { return m_root; }
+
+    TrashMeasurement measure() override;
+    TrashEmptying empty() override;
+
+private:
+    QString m_root;
+};
+
+} // namespace Platform::Linux

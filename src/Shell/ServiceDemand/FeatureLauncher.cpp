@@ -1,0 +1,52 @@
+#include "Shell/ServiceDemand/FeatureLauncher.h"
+
+#include "Shell/ServiceDemand/ServiceDemand.h"
+
+FeatureLauncher::FeatureLauncher(std::function<ServiceDemandInputs()> inputs)
+    : m_inputs(std::move(inputs))
+{
+}
+
+const QList<BackgroundService>& FeatureLauncher::visitOrder()
+{
+    using S = BackgroundService;
+    static const QList<S> order{
+        S::systemMonitor, S::sensors, S::networkMonitor, S::vpn, S::battery, S::accessoryBattery, S::disks, S::ports,
+        S::recentFiles, S::clipboard, S::volumeMixer, S::usb, S::timer, S::waterReminder, S::displays, S::menuBarSections,
+    };
+    return order;
+}
+
+void FeatureLauncher::setControl(BackgroundService service, Control control)
+{
+    m_controls.insert(service, std::move(control));
+}
+
+void FeatureLauncher::setFollowUp(FollowUp step, std::function<void(const QSet<BackgroundService>&)> action)
+{
+    m_followUps.insert(step, std::move(action));
+}
+
+void FeatureLauncher::reconcile()
+{
+    const QSet<BackgroundService> needed = ServiceDemand::needed(m_inputs ? m_inputs() : ServiceDemandInputs{});
+    for (BackgroundService service : visitOrder()) {
+        const auto control = m_controls.constFind(service);
+        if (control == m_controls.constEnd())
+            continue;
+        const bool wanted = needed.contains(service);
+        if (control->apply) {
+            control->apply(wanted);
+            continue;
+        }
+        const bool running = control->isRunning && control->isRunning();
+        if (wanted && !running && control->start)
+            control->start();
+        else if (!wanted && running && control->stop)
+            control->stop();
+    }
+    for (auto it = m_followUps.cbegin(); it != m_followUps.cend(); ++it) {
+        if (it.value())
+            it.value()(needed);
+    }
+}

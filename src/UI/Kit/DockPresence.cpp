@@ -1,0 +1,44 @@
+#include "UI/Kit/DockPresence.h"
+
+#include "Base/Log/Log.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/ApplicationHost.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+DockPresence::DockPresence(Platform::ApplicationHost& host, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+{
+}
+
+DockPresence& DockPresence::shared()
+{
+    static DockPresence* presence = new DockPresence(Platform::Backends::current().applicationHost());
+    return *presence;
+}
+
+void DockPresence::opened(QWidget* window)
+{
+    m_open.insert(window);
+    update(window);
+}
+
+void DockPresence::closed(QWidget* window)
+{
+    m_open.remove(window);
+    QMetaObject::invokeMethod(this, [this] { update(nullptr); }, Qt::QueuedConnection);
+}
+
+void DockPresence::update(QWidget* opening)
+{
+    using Platform::ActivationPolicy;
+    const ActivationPolicy wanted = m_open.isEmpty() ? ActivationPolicy::Accessory : ActivationPolicy::Regular;
+    if (m_host.activationPolicy() == wanted)
+        return;
+    m_host.setActivationPolicy(wanted);
+    if (wanted == ActivationPolicy::Regular && opening)
+        opening->activateWindow();
+    Log::app().notice("Dock icon {}", pub(wanted == ActivationPolicy::Regular ? "shown" : "hidden"));
+}

@@ -1,0 +1,71 @@
+#include "UI/Kit/EditMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace {
+
+// Sends an editing request to the focused widget when it answers it.
+void sendToFocus(const char* slot)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        QMetaObject::invokeMethod(focus, slot);
+}
+
+QAction* add(QMenu* menu, const QString& title, const QKeySequence& keys, std::function<void()> action)
+{
+    QAction* item = menu->addAction(title);
+    item->setShortcut(keys);
+    QObject::connect(item, &QAction::triggered, std::move(action));
+    return item;
+}
+
+} // namespace
+
+void EditMenu::install(QMainWindow& window, const Actions& actions)
+{
+    QMenuBar* bar = window.menuBar();
+    bar->clear();
+
+    QMenu* app = bar->addMenu(QStringLiteral("Tessary"));
+    add(app, QStringLiteral("About Tessary"), {}, [&window] {
+        QMessageBox::about(&window, QStringLiteral("About Tessary"),
+                           QStringLiteral("Tessary %1").arg(QApplication::applicationVersion()));
+    });
+    app->addSeparator();
+    add(app, QStringLiteral("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), actions.openSettings);
+    app->addSeparator();
+    add(app, QStringLiteral("Hide Tessary"), QKeySequence(Qt::CTRL | Qt::Key_H), [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isWindow() && top->isVisible() && !(top->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+                top->showMinimized();
+        }
+    });
+    app->addSeparator();
+    add(app, QStringLiteral("Quit Tessary"), QKeySequence(Qt::CTRL | Qt::Key_Q), actions.quit);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
+    add(edit, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] { sendToFocus("undo"); });
+    add(edit, QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [] { sendToFocus("redo"); });
+    edit->addSeparator();
+    add(edit, QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), [] { sendToFocus("cut"); });
+    add(edit, QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [] { sendToFocus("copy"); });
+    add(edit, QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [] { sendToFocus("paste"); });
+    add(edit, QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A), [] { sendToFocus("selectAll"); });
+
+    QMenu* view = bar->addMenu(QStringLiteral("View"));
+    if (actions.toggleSidebar)
+        view->addAction(actions.toggleSidebar);
+    else
+        view->addAction(QStringLiteral("Toggle Sidebar"))->setEnabled(false);
+
+    QMenu* windowMenu = bar->addMenu(QStringLiteral("Window"));
+    add(windowMenu, QStringLiteral("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), [&window] { window.showMinimized(); });
+    add(windowMenu, QStringLiteral("Zoom"), {}, [&window] {
+        window.isMaximized() ? window.showNormal() : window.showMaximized();
+    });
+    add(windowMenu, QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); });
+}

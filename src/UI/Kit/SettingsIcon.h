@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Appearance/Tint.h"
+
+#include <QWidget>
+
+// The small coloured square with a symbol that settings rows show.
+class SettingsIcon : public QWidget {
+    Q_OBJECT
+public:
+    SettingsIcon(const QString& symbol, Tint tint, QWidget* parent = nullptr);
+
+    const QString& symbol() const { return m_symbol; }
+    QSize sizeHint() const override { return {22, 22}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_symbol;
+    Tint m_tint;
+};

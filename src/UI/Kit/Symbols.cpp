@@ -1,0 +1,122 @@
+#include "UI/Kit/Symbols.h"
+
+#include <QHash>
+#include <QPainter>
+
+namespace {
+
+// Symbol name to the freedesktop icon-theme name that shows the same thing.
+const QHash<QString, QString>& table()
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("accessibility"), QStringLiteral("preferences-desktop-accessibility")},
+        {QStringLiteral("arrow.clockwise"), QStringLiteral("view-refresh")},
+        {QStringLiteral("arrow.down.right.and.arrow.up.left"), QStringLiteral("zoom-out")},
+        {QStringLiteral("camera.fill"), QStringLiteral("camera-web")},
+        {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent")},
+        {QStringLiteral("cpu"), QStringLiteral("computer")},
+        {QStringLiteral("doc.on.doc"), QStringLiteral("edit-copy")},
+        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning")},
+        {QStringLiteral("externaldrive.fill"), QStringLiteral("drive-harddisk")},
+        {QStringLiteral("gearshape"), QStringLiteral("preferences-system")},
+        {QStringLiteral("gearshape.2"), QStringLiteral("system-run")},
+        {QStringLiteral("hand.raised.fill"), QStringLiteral("dialog-warning")},
+        {QStringLiteral("list.bullet.rectangle"), QStringLiteral("view-list-bullet")},
+        {QStringLiteral("location.fill"), QStringLiteral("mark-location")},
+        {QStringLiteral("lock.shield"), QStringLiteral("security-high")},
+        {QStringLiteral("magnifyingglass"), QStringLiteral("edit-find")},
+        {QStringLiteral("mug"), QStringLiteral("package-x-generic")},
+        {QStringLiteral("network"), QStringLiteral("network-workgroup")},
+        {QStringLiteral("person.crop.circle"), QStringLiteral("avatar-default")},
+        {QStringLiteral("rectangle.dashed.badge.record"), QStringLiteral("media-record")},
+        {QStringLiteral("server.rack"), QStringLiteral("network-server")},
+        {QStringLiteral("sidebar.left"), QStringLiteral("view-dual")},
+        {QStringLiteral("sparkles"), QStringLiteral("starred")},
+        {QStringLiteral("sparkles.rectangle.stack"), QStringLiteral("edit-clear-all")},
+        {QStringLiteral("speedometer"), QStringLiteral("power-profile-performance")},
+        {QStringLiteral("square.grid.2x2"), QStringLiteral("view-grid")},
+        {QStringLiteral("square.stack.3d.up"), QStringLiteral("view-app-grid")},
+        {QStringLiteral("stethoscope"), QStringLiteral("dialog-information")},
+        {QStringLiteral("terminal"), QStringLiteral("utilities-terminal")},
+        {QStringLiteral("text.append"), QStringLiteral("insert-text")},
+        {QStringLiteral("trash"), QStringLiteral("user-trash")},
+    };
+    return names;
+}
+
+// Without a desktop session Qt neither looks in the system's icon folders nor
+// picks a theme; use the XDG folders and fall back to Adwaita.
+void useDesktopIconTheme()
+{
+    static const bool done = [] {
+        QStringList paths = QIcon::themeSearchPaths();
+        QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+        if (dataDirs.isEmpty())
+            dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+        for (const QString& folder : dataDirs.split(u':', Qt::SkipEmptyParts)) {
+            const QString icons = folder + QStringLiteral("/icons");
+            if (!paths.contains(icons))
+                paths.append(icons);
+        }
+        QIcon::setThemeSearchPaths(paths);
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+            QIcon::setThemeName(QStringLiteral("Adwaita"));
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+QString symbolicName(const QString& name)
+{
+    const QString theme = table().value(name);
+    return theme.isEmpty() ? QString() : theme + QStringLiteral("-symbolic");
+}
+
+QIcon placeholder()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 16.0, size / 16.0);
+        painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(2, 2, 12, 12));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+QString Symbols::themeName(const QString& name)
+{
+    return table().value(name);
+}
+
+QIcon Symbols::icon(const QString& name)
+{
+    useDesktopIconTheme();
+    if (const QString symbolic = symbolicName(name); !symbolic.isEmpty() && QIcon::hasThemeIcon(symbolic))
+        return QIcon::fromTheme(symbolic);
+    if (const QString theme = themeName(name); !theme.isEmpty() && QIcon::hasThemeIcon(theme))
+        return QIcon::fromTheme(theme);
+    static const QIcon drawn = placeholder();
+    return drawn;
+}
+
+QPixmap Symbols::tinted(const QString& name, const QColor& colour, int size, qreal devicePixelRatio)
+{
+    const QIcon source = icon(name);
+    QPixmap pixmap = source.pixmap(QSize(size, size), devicePixelRatio);
+    if (!source.name().endsWith(QLatin1String("-symbolic")))
+        return pixmap;
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), colour);
+    return pixmap;
+}

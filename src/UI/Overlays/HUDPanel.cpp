@@ -1,0 +1,63 @@
+#include "UI/Overlays/HUDPanel.h"
+
+#include "UI/Kit/Symbols.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+constexpr int symbolSize = 20;
+} // namespace
+
+HUDPanel::HUDPanel()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+                           | Qt::WindowTransparentForInput)
+    , m_symbol(new QLabel(this))
+    , m_text(new QLabel(this))
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+
+    m_symbol->setFixedSize(symbolSize, symbolSize);
+    m_text->setTextFormat(Qt::PlainText); // messages carry names from outside
+    m_text->setWordWrap(false);
+    QFont font = m_text->font();
+    font.setWeight(QFont::Medium);
+    m_text->setFont(font);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(18, 12, 18, 12);
+    row->setSpacing(10);
+    row->addWidget(m_symbol, 0, Qt::AlignVCenter);
+    row->addWidget(m_text, 0, Qt::AlignVCenter);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void HUDPanel::setMessage(const QString& text, const QString& symbol, const QColor& tint)
+{
+    m_symbol->setPixmap(Symbols::tinted(symbol, tint, symbolSize, devicePixelRatioF()));
+    m_text->setText(text);
+    adjustSize();
+}
+
+QString HUDPanel::text() const
+{
+    return m_text->text();
+}
+
+void HUDPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = palette().color(QPalette::Window);
+    fill.setAlpha(235);
+    QColor edge = palette().color(QPalette::WindowText);
+    edge.setAlpha(40);
+    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = capsule.height() / 2;
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(capsule, radius, radius);
+}

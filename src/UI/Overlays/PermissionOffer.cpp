@@ -1,0 +1,97 @@
+#include "UI/Overlays/PermissionOffer.h"
+
+#include "Platform/Backends.h"
+#include "UI/Overlays/PermissionOfferView.h"
+
+#include <QAccessible>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+constexpr int rightMargin = 16;
+constexpr int topMargin = 12;
+
+// Screen readers read the sentence as an alert.
+void announce(QWidget* panel, const QString& sentence)
+{
+    panel->setAccessibleName(sentence);
+    QAccessibleEvent event(panel, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+void placeAtTopRight(QWidget* panel)
+{
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return; // shown where it was created
+    const QRect area = screen->availableGeometry();
+    panel->move(area.x() + area.width() - panel->width() - rightMargin, area.y() + topMargin);
+}
+
+} // namespace
+
+PermissionOffer::PermissionOffer(Platform::PermissionProbe& probe, std::chrono::milliseconds lifetime,
+                                 QObject* parent)
+    : QObject(parent), m_probe(probe)
+{
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.setInterval(lifetime);
+    connect(&m_hideTimer, &QTimer::timeout, this, &PermissionOffer::hide);
+}
+
+PermissionOffer::~PermissionOffer()
+{
+    delete m_panel;
+}
+
+PermissionOffer& PermissionOffer::shared()
+{
+    static PermissionOffer offer(Platform::Backends::current().permissionProbe());
+    return offer;
+}
+
+void PermissionOffer::show(const QString& sentence, PrivacyPane pane)
+{
+    showPanel(sentence, pane);
+}
+
+void PermissionOffer::showPanel(const QString& sentence, const std::optional<PrivacyPane>& pane)
+{
+    hide();
+    std::optional<QString> buttonTitle;
+    if (pane)
+        buttonTitle = pane->buttonTitle();
+    auto* panel = new PermissionOfferView(
+        sentence, buttonTitle, [this, pane] { open(*pane); }, [this] { hide(); });
+    panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                          | Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
+    panel->setAttribute(Qt::WA_ShowWithoutActivating);
+    panel->setAttribute(Qt::WA_TranslucentBackground);
+    placeAtTopRight(panel);
+    panel->show();
+    m_panel = panel;
+    announce(panel, sentence);
+    m_hideTimer.start();
+}
+
+void PermissionOffer::hide()
+{
+    m_hideTimer.stop();
+    if (m_panel) {
+        m_panel->hide();
+        m_panel->deleteLater();
+        m_panel = nullptr;
+    }
+}
+
+void PermissionOffer::open(PrivacyPane pane)
+{
+    hide();
+    // Where the system has no such page, the offer says so instead.
+    if (const std::optional<QString> sentence = pane.open(m_probe))
+        showPanel(*sentence, std::nullopt);
+}

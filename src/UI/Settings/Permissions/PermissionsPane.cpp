@@ -1,0 +1,243 @@
+#include "UI/Settings/Permissions/PermissionsPane.h"
+
+#include "Core/Permissions/AutomationTarget.h"
+#include "Platform/Backends.h"
+#include "UI/Kit/SettingsIcon.h"
+#include "UI/Kit/TextStyle.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto secondary = TextStyle::Tone::secondary;
+
+QLabel* label(const QString& text, int pixelSize, QWidget* parent, TextStyle::Tone tone = TextStyle::Tone::primary)
+{
+    return TextStyle::label(text, pixelSize, parent, tone);
+}
+
+QPushButton* smallButton(const QString& title, QWidget* parent)
+{
+    auto* button = new QPushButton(title, parent);
+    TextStyle::setPixelSize(button, 11);
+    return button;
+}
+
+} // namespace
+
+PermissionsPane::PermissionsPane(QWidget* parent)
+    : PermissionsPane(Platform::Backends::current().permissionProbe(), {}, parent)
+{
+}
+
+PermissionsPane::PermissionsPane(Platform::PermissionProbe& probe, PermissionsModelOptions options, QWidget* parent)
+    : QWidget(parent), m_model(probe, std::move(options))
+{
+    build();
+    connect(&m_model, &PermissionsModel::statesChanged, this, &PermissionsPane::showStates);
+    connect(&m_model, &PermissionsModel::automationChanged, this, &PermissionsPane::showAutomation);
+    connect(&m_model, &PermissionsModel::lastCheckedChanged, this, &PermissionsPane::showLastChecked);
+    connect(&m_model, &PermissionsModel::settingsNoticeChanged, this, &PermissionsPane::showNotice);
+    showStates();
+    showAutomation();
+    showLastChecked();
+    showNotice();
+}
+
+QStringList PermissionsPane::searchLabels()
+{
+    QStringList labels;
+    for (TessaryPermission kind : TessaryPermission::allCases())
+        labels.append(kind.title());
+    labels << QStringLiteral("Permissions") << QStringLiteral("Check Again");
+    return labels;
+}
+
+QString PermissionsPane::stateText(const PermissionState& state)
+{
+    switch (state.kind()) {
+    case PermissionState::Case::allowed: return QStringLiteral("Allowed");
+    case PermissionState::Case::notAsked: return QStringLiteral("Not asked yet");
+    case PermissionState::Case::notAllowed: return QStringLiteral("Not allowed");
+    case PermissionState::Case::unknown: break;
+    }
+    return state.text();
+}
+
+QColor PermissionsPane::stateColour(const PermissionState& state, const QPalette& palette)
+{
+    switch (state.kind()) {
+    case PermissionState::Case::allowed: return Tints::colour(Tint::green);
+    case PermissionState::Case::notAllowed: return Tints::colour(Tint::orange);
+    case PermissionState::Case::notAsked:
+    case PermissionState::Case::unknown: break;
+    }
+    return palette.color(QPalette::PlaceholderText);
+}
+
+void PermissionsPane::build()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* permissions = new QGroupBox(QStringLiteral("Permissions"), this);
+    auto* rows = new QVBoxLayout(permissions);
+    for (TessaryPermission kind : TessaryPermission::allCases()) {
+        auto* entry = new QVBoxLayout;
+        entry->setSpacing(8);
+        entry->setContentsMargins(0, 2, 0, 2);
+        entry->addWidget(buildRow(kind));
+        if (kind == TessaryPermission::automation)
+            entry->addWidget(buildTargets());
+        rows->addLayout(entry);
+    }
+    layout->addWidget(permissions);
+    QLabel* footer = label(QStringLiteral("Each is optional, and asked for only when you press its button or first use "
+                                          "what needs it. A feature without its permission says so; the rest of "
+                                          "Tessary works."),
+                           11, this, secondary);
+    footer->setWordWrap(true);
+    layout->addWidget(footer);
+
+    auto* checking = new QGroupBox(this);
+    auto* checkingLayout = new QVBoxLayout(checking);
+    m_notice = label(QString(), 11, checking);
+    m_notice->setObjectName(QStringLiteral("settingsNotice"));
+    m_notice->setWordWrap(true);
+    checkingLayout->addWidget(m_notice);
+    checkingLayout->addWidget(buildCheckLine());
+    layout->addWidget(checking);
+    layout->addStretch(1);
+}
+
+QWidget* PermissionsPane::buildRow(TessaryPermission kind)
+{
+    auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("permission.") + kind.rawValue());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(new SettingsIcon(kind.symbol(), kind.tint(), row), 0, Qt::AlignTop);
+
+    auto* text = new QVBoxLayout;
+    text->setSpacing(2);
+    QLabel* title = label(kind.title(), 13, row);
+    title->setObjectName(QStringLiteral("title"));
+    QLabel* explanation = label(kind.explanation(), 11, row, secondary);
+    explanation->setObjectName(QStringLiteral("explanation"));
+    explanation->setWordWrap(true);
+    text->addWidget(title);
+    text->addWidget(explanation);
+    layout->addLayout(text, 1);
+    layout->addSpacing(12);
+
+    auto* trailing = new QVBoxLayout;
+    trailing->setSpacing(6);
+    Row entry;
+    if (kind != TessaryPermission::automation) {
+        entry.state = label(QString(), 11, row);
+        entry.state->setObjectName(QStringLiteral("state"));
+        trailing->addWidget(entry.state, 0, Qt::AlignRight);
+    }
+    entry.button = smallButton(QString(), row);
+    entry.button->setObjectName(QStringLiteral("button"));
+    connect(entry.button, &QPushButton::clicked, this, [this, kind] { m_model.allow(kind); });
+    trailing->addWidget(entry.button, 0, Qt::AlignRight);
+    trailing->addStretch(1);
+    layout->addLayout(trailing);
+    m_rows.insert(kind, entry);
+    return row;
+}
+
+QWidget* PermissionsPane::buildTargets()
+{
+    auto* targets = new QWidget(this);
+    targets->setObjectName(QStringLiteral("automationTargets"));
+    auto* layout = new QVBoxLayout(targets);
+    layout->setSpacing(4);
+    layout->setContentsMargins(30, 0, 0, 0);
+    for (const AutomationTarget& target : AutomationTarget::all()) {
+        auto* line = new QWidget(targets);
+        line->setObjectName(QStringLiteral("target.") + target.bundleID);
+        auto* lineLayout = new QHBoxLayout(line);
+        lineLayout->setContentsMargins(0, 0, 0, 0);
+        QLabel* name = label(target.name, 12, line);
+        name->setObjectName(QStringLiteral("name"));
+        QLabel* use = label(target.use, 11, line, secondary);
+        use->setObjectName(QStringLiteral("use"));
+        QLabel* state = label(QString(), 11, line);
+        state->setObjectName(QStringLiteral("state"));
+        lineLayout->addWidget(name);
+        lineLayout->addWidget(use);
+        lineLayout->addStretch(1);
+        lineLayout->addWidget(state);
+        layout->addWidget(line);
+        m_targetStates.insert(target.bundleID, state);
+    }
+    return targets;
+}
+
+QWidget* PermissionsPane::buildCheckLine()
+{
+    auto* line = new QWidget(this);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_checkedAt = label(QString(), 11, line, secondary);
+    m_checkedAt->setObjectName(QStringLiteral("checkedAt"));
+    QPushButton* checkAgain = smallButton(QStringLiteral("Check Again"), line);
+    checkAgain->setObjectName(QStringLiteral("checkAgain"));
+    connect(checkAgain, &QPushButton::clicked, &m_model, &PermissionsModel::refresh);
+    layout->addWidget(m_checkedAt);
+    layout->addStretch(1);
+    layout->addWidget(checkAgain);
+    return line;
+}
+
+void PermissionsPane::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_model.refresh();
+}
+
+void PermissionsPane::showStates()
+{
+    for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
+        if (it->state)
+            setStateLabel(it->state, m_model.state(it.key()));
+        const std::optional<QString> title = m_model.buttonTitle(it.key());
+        it->button->setText(title.value_or(QString()));
+        it->button->setVisible(title.has_value());
+    }
+}
+
+void PermissionsPane::showAutomation()
+{
+    for (auto it = m_targetStates.begin(); it != m_targetStates.end(); ++it)
+        setStateLabel(it.value(), m_model.automationState(it.key()));
+}
+
+void PermissionsPane::showLastChecked()
+{
+    const std::optional<QDateTime>& checked = m_model.lastChecked();
+    m_checkedAt->setText(checked ? QStringLiteral("Checked at ")
+                                       + QLocale().toString(checked->time(), QLocale::ShortFormat)
+                                 : QString());
+}
+
+void PermissionsPane::showNotice()
+{
+    m_notice->setText(m_model.settingsNotice());
+    m_notice->setVisible(!m_model.settingsNotice().isEmpty());
+}
+
+void PermissionsPane::setStateLabel(QLabel* label, const PermissionState& state)
+{
+    label->setText(stateText(state));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, stateColour(state, this->palette()));
+    label->setPalette(palette);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "UI/Settings/Permissions/PermissionsModel.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The Permissions pane of the settings: every permission with what it is
+// for, whether it is granted and a button to grant it; Automation per target.
+class PermissionsPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit PermissionsPane(QWidget* parent = nullptr);
+    explicit PermissionsPane(Platform::PermissionProbe& probe, PermissionsModelOptions options = {},
+                             QWidget* parent = nullptr);
+
+    // The words the settings search finds this pane by.
+    static QStringList searchLabels();
+    // A state's label text and colour.
+    static QString stateText(const PermissionState& state);
+    static QColor stateColour(const PermissionState& state, const QPalette& palette);
+
+    PermissionsModel& model() { return m_model; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Row {
+        QLabel* state = nullptr;
+        QPushButton* button = nullptr;
+    };
+
+    void build();
+    QWidget* buildRow(TessaryPermission kind);
+    QWidget* buildTargets();
+    QWidget* buildCheckLine();
+    void showStates();
+    void showAutomation();
+    void showLastChecked();
+    void showNotice();
+    void setStateLabel(QLabel* label, const PermissionState& state);
+
+    PermissionsModel m_model;
+    QHash<TessaryPermission, Row> m_rows;
+    QHash<QString, QLabel*> m_targetStates;
+    QLabel* m_checkedAt = nullptr;
+    QLabel* m_notice = nullptr;
+};

@@ -1,0 +1,98 @@
+#include "UI/StatusMenu/MenuBarController.h"
+
+#include "Base/Log/Log.h"
+#include "Shell/StatusMenu/StatusMenuModel.h"
+#include "UI/StatusMenu/StatusItemIcon.h"
+#include "UI/StatusMenu/StatusMenuView.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPalette>
+
+namespace {
+
+constexpr int iconSize = 18;
+
+QIcon iconFor(bool awake)
+{
+    // The icon follows the desktop's text colour, as panels follow the theme.
+    return StatusItemIcon::image(iconSize, awake, QGuiApplication::palette().color(QPalette::WindowText));
+}
+
+} // namespace
+
+MenuBarController::MenuBarController(Platform::StatusItem& item, Hooks hooks, QObject* parent)
+    : QObject(parent)
+    , m_item(item)
+    , m_hooks(std::move(hooks))
+{
+    m_item.setIcon(iconFor(false));
+    m_item.setToolTip(StatusItemIcon::accessibilityDescription(false));
+    connect(&m_item, &Platform::StatusItem::clicked, this, &MenuBarController::statusItemClicked);
+    if (!m_item.isAvailable())
+        Log::menuBar().notice("No system tray is available; the status item is not shown");
+    m_item.show();
+    updateIcon();
+}
+
+MenuBarController::~MenuBarController()
+{
+    delete m_openMenu;
+    m_item.hide();
+}
+
+bool MenuBarController::clickShowsMenu(bool rightClick, const std::optional<QString>& clickAction)
+{
+    if (!clickAction)
+        return rightClick;
+    return rightClick != (*clickAction == QLatin1String("menu"));
+}
+
+void MenuBarController::statusItemClicked(Platform::StatusItem::Click click)
+{
+    const bool rightClick = click == Platform::StatusItem::Click::secondary;
+    const std::optional<QString> clickAction = m_hooks.clickAction ? m_hooks.clickAction() : std::nullopt;
+    // Until the panel is part of the build, every click shows the menu.
+    if (clickShowsMenu(rightClick, clickAction) || !m_hooks.togglePanel)
+        showMenu();
+    else
+        m_hooks.togglePanel(m_item.anchor());
+}
+
+QMenu* MenuBarController::buildMenu()
+{
+    const StatusMenuState state = m_hooks.menuState ? m_hooks.menuState() : StatusMenuState{};
+    return StatusMenuView::build(StatusMenuModel::build(state), [this](StatusMenuAction action, const QVariant& object) {
+        perform(action, object);
+    });
+}
+
+void MenuBarController::showMenu()
+{
+    delete m_openMenu;
+    m_openMenu = buildMenu();
+    // Dropped once closed, so the next click builds it afresh.
+    connect(m_openMenu, &QMenu::aboutToHide, m_openMenu, &QObject::deleteLater);
+    m_openMenu->popup(m_item.anchor());
+}
+
+void MenuBarController::perform(StatusMenuAction action, const QVariant& representedObject)
+{
+    if (const auto handler = m_hooks.actions.value(action))
+        handler(representedObject);
+}
+
+void MenuBarController::updateIcon()
+{
+    const bool awake = m_hooks.showsAwake && m_hooks.showsAwake();
+    if (awake == m_iconShowsAwake)
+        return;
+    m_iconShowsAwake = awake;
+    m_item.setIcon(iconFor(awake));
+}
+
+void MenuBarController::updateTitle(const QString& readout)
+{
+    const QString name = StatusItemIcon::accessibilityDescription(m_iconShowsAwake);
+    m_item.setToolTip(readout.isEmpty() ? name : name + u'\n' + readout);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Platform/Desktop/StatusItem.h"
+#include "Shell/StatusMenu/StatusMenuAction.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+#include <QMenu>
+
+// Owns the status item: its icon, its tooltip readout, and what a click
+// opens: the panel or the status menu, as the person chose. The menu is built
+// anew from the services' state every time it opens.
+class MenuBarController : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // "menuBar.clickAction"; absent when never chosen.
+        std::function<std::optional<QString>()> clickAction;
+        // The services' state for the menu, read when it opens.
+        std::function<StatusMenuState()> menuState;
+        // What each menu item does, given its represented object.
+        QHash<StatusMenuAction, std::function<void(const QVariant&)>> actions;
+        // Toggles the drop-down panel at a point; absent until the panel exists.
+        std::function<void(const QPoint& anchor)> togglePanel;
+        // Keep-awake is active and shown in the menu bar.
+        std::function<bool()> showsAwake;
+    };
+
+    MenuBarController(Platform::StatusItem& item, Hooks hooks, QObject* parent = nullptr);
+    ~MenuBarController() override;
+
+    // A right click shows the menu unless "menu" is stored, which swaps the
+    // two; any other stored value behaves like "panel".
+    static bool clickShowsMenu(bool rightClick, const std::optional<QString>& clickAction);
+
+    void statusItemClicked(Platform::StatusItem::Click click);
+    QMenu* buildMenu();
+    void updateIcon();
+    void updateTitle(const QString& readout);
+
+    QMenu* openMenu() const { return m_openMenu; }
+    bool iconShowsAwake() const { return m_iconShowsAwake; }
+
+private:
+    void showMenu();
+    void perform(StatusMenuAction action, const QVariant& representedObject);
+
+    Platform::StatusItem& m_item;
+    Hooks m_hooks;
+    QPointer<QMenu> m_openMenu;
+    bool m_iconShowsAwake = false;
+};

@@ -1,0 +1,44 @@
+#include "UI/StatusMenu/StatusMenuView.h"
+
+#include <QAction>
+#include <QMenu>
+
+QString StatusMenuView::itemText(const StatusMenuEntry& entry)
+{
+    QString text = entry.title;
+    // An ampersand in a name would become a mnemonic.
+    text.replace(u'&', QStringLiteral("&&"));
+    if (!entry.value.isEmpty())
+        return text + u'\t' + entry.value;
+    if (!entry.keyEquivalent.isEmpty())
+        return text + u'\t' + entry.keyEquivalent;
+    return text;
+}
+
+QMenu* StatusMenuView::build(const QList<StatusMenuEntry>& entries, const Perform& perform)
+{
+    auto* menu = new QMenu;
+    for (const StatusMenuEntry& entry : entries) {
+        if (entry.kind == StatusMenuEntry::Kind::separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(itemText(entry));
+        action->setEnabled(entry.enabled);
+        action->setCheckable(entry.checkable);
+        action->setChecked(entry.checked);
+        if (entry.kind == StatusMenuEntry::Kind::header) {
+            QFont font = action->font();
+            font.setPointSizeF(font.pointSizeF() * 0.8);
+            font.setWeight(QFont::DemiBold);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+            action->setFont(font);
+        }
+        if (entry.action != StatusMenuAction::none) {
+            const StatusMenuAction what = entry.action;
+            const QVariant represented = entry.representedObject;
+            QObject::connect(action, &QAction::triggered, menu, [perform, what, represented] { perform(what, represented); });
+        }
+    }
+    return menu;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Shell/StatusMenu/StatusMenuEntry.h"
+
+#include <QList>
+
+#include <functional>
+
+class QMenu;
+
+// Turns the status menu's lines into a menu whose items perform their action.
+class StatusMenuView {
+public:
+    using Perform = std::function<void(StatusMenuAction action, const QVariant& representedObject)>;
+
+    static QMenu* build(const QList<StatusMenuEntry>& entries, const Perform& perform);
+    // The text of a menu item: two columns are split by a tab, which the
+    // menu draws right-aligned.
+    static QString itemText(const StatusMenuEntry& entry);
+};

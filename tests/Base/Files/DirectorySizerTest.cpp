@@ -1,0 +1,139 @@
+#include "Base/Files/DirectorySizer.h"
+#include "Base/Process/Subprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Measurement = DirectorySizer::Measurement;
+
+void writeFile(const QString& path, qsizetype size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(size, 'x'));
+}
+
+// Eight mebibytes long, one block of data in the middle.
+void writeSparseFile(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::ftruncate(descriptor, 8 << 20), 0);
+    const QByteArray block(4096, 's');
+    ASSERT_EQ(::pwrite(descriptor, block.constData(), size_t(block.size()), 4 << 20), block.size());
+    ::close(descriptor);
+}
+
+void link(const QString& target, const QString& path)
+{
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+}
+
+void symlink(const QString& target, const QString& path)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+}
+
+// What du reports for the folder, in bytes.
+qint64 du(const QString& folder)
+{
+    const auto output = Subprocess::run(QStringLiteral("/usr/bin/du"), {QStringLiteral("-s"), QStringLiteral("--block-size=1"), folder}, 30);
+    if (!output)
+        return -1;
+    return output->standardOut.section(u'\t', 0, 0).toLongLong();
+}
+
+bool runsAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+class DirectorySizerTest : public ::testing::Test {
+protected:
+    QString path(const QString& relative) const { return root.filePath(relative); }
+
+    QTemporaryDir root;
+    QTemporaryDir outside;
+};
+
+} // namespace
+
+TEST_F(DirectorySizerTest, MatchesDuOnATreeOfLinksSparseFilesAndAnUnreadableFolder)
+{
+    writeFile(path("a.txt"), 1000);
+    writeFile(path("b.bin"), 100 * 1024);
+    writeSparseFile(path("sparse.img"));
+    writeFile(path("sub/deeper/c.txt"), 5000);
+    writeFile(path("Tool.app/Contents/bin/tool"), 20000);
+    QDir().mkpath(path("empty/nested/folders"));
+    link(path("b.bin"), path("b-again.bin"));
+    link(path("b.bin"), path("sub/b-elsewhere.bin"));
+    writeFile(outside.filePath("big.bin"), 1 << 20);
+    symlink(outside.path(), path("to-outside"));
+    symlink(path("sub"), path("sub/deeper/to-parent"));
+    symlink(path("missing") + QString(200, u'm'), path("dangling-with-a-long-target"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    writeFile(path("locked/inside.bin"), 64 * 1024);
+    ::chmod(QFile::encodeName(path("locked")).constData(), 0);
+
+    const Measurement measured = DirectorySizer::measure(root.path());
+    const qint64 duBytes = du(root.path());
+    ::chmod(QFile::encodeName(path("locked")).constData(), 0700);
+
+    // As root the locked folder is readable, and du reads it too.
+    EXPECT_EQ(measured.bytes, duBytes);
+    EXPECT_EQ(measured.files, runsAsRoot() ? 6 : 5);
+    EXPECT_LT(measured.bytes, 1 << 20); // neither the link's target nor the sparse file's length
+}
+
+TEST_F(DirectorySizerTest, AFolderOnlyCountsItsOwnBlocksWhenItHoldsNoFiles)
+{
+    EXPECT_EQ(DirectorySizer::measure(path("missing")), Measurement{});
+    QDir().mkpath(path("empty/a/b"));
+    const Measurement empty = DirectorySizer::measure(path("empty"));
+    EXPECT_EQ(empty.files, 0);
+    EXPECT_EQ(empty.bytes, du(path("empty")));
+
+    // A link given as the folder itself is followed; links inside never are.
+    symlink(path("empty"), path("link"));
+    EXPECT_EQ(DirectorySizer::measure(path("link")), empty);
+}
+
+TEST_F(DirectorySizerTest, WalksTreesDeeperThanItKeepsFoldersOpen)
+{
+    QString folder = root.path();
+    for (int depth = 0; depth < 150; ++depth) {
+        folder += QStringLiteral("/d");
+        writeFile(folder + QStringLiteral("/f"), 10);
+    }
+    const Measurement measured = DirectorySizer::measure(root.path());
+    EXPECT_EQ(measured.files, 150);
+    EXPECT_EQ(measured.bytes, du(root.path()));
+}
+
+TEST_F(DirectorySizerTest, ACancelledWalkStopsWithinOneBatchOfFiles)
+{
+    for (int i = 0; i < 3000; ++i)
+        writeFile(path(QStringLiteral("f%1").arg(i)), 1);
+
+    int checks = 0;
+    EXPECT_EQ(DirectorySizer::measure(root.path(), [&] { return ++checks > 0; }), Measurement{});
+    EXPECT_EQ(checks, 1);
+
+    // Asked before the root and before the first file, then again at 1024 files.
+    checks = 0;
+    const Measurement stopped = DirectorySizer::measure(root.path(), [&] { return ++checks == 3; });
+    EXPECT_EQ(stopped.files, 1024);
+    EXPECT_EQ(checks, 3);
+    EXPECT_EQ(DirectorySizer::measure(root.path(), [] { return false; }).files, 3000);
+}

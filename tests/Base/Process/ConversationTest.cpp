@@ -1,0 +1,140 @@
+#include "Base/Process/LineReader.h"
+#include "Base/Process/Subprocess.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Subprocess::ConversationRequest shellConversation(const QString& script, double timeout = 5)
+{
+    Subprocess::ConversationRequest request;
+    request.executable = QStringLiteral("/bin/sh");
+    request.arguments = {QStringLiteral("-c"), script};
+    request.timeout = timeout;
+    request.until = [](const QByteArray& line) { return line == "READY"; };
+    return request;
+}
+
+} // namespace
+
+TEST(LineReader, SplitsAtLineFeedsDroppingEmptiesAndTheUnfinishedLast)
+{
+    LineReader reader(1024, {});
+    EXPECT_FALSE(reader.take(QByteArray("a\n\nb\r")));
+    EXPECT_FALSE(reader.take(QByteArray("\nc")));
+    EXPECT_EQ(reader.lines(), (QList<QByteArray>{"a", "b\r"}));
+    EXPECT_FALSE(reader.done());
+}
+
+TEST(LineReader, StopsAtTheAcceptedLineWithoutLookingFurther)
+{
+    LineReader reader(1024, [](const QByteArray& line) { return line.startsWith("ok"); });
+    EXPECT_TRUE(reader.take(QByteArray("one\nok go\nafter\n")));
+    EXPECT_EQ(reader.lines(), (QList<QByteArray>{"one", "ok go"}));
+    EXPECT_TRUE(reader.done());
+}
+
+TEST(LineReader, ChunkCrossingTheCapStopsAndIsNotSplit)
+{
+    LineReader reader(8, [](const QByteArray&) { return false; });
+    EXPECT_FALSE(reader.take(QByteArray("abc\n")));
+    EXPECT_TRUE(reader.take(QByteArray("def\ngh\n")));
+    EXPECT_EQ(reader.lines(), (QList<QByteArray>{"abc"}));
+    EXPECT_FALSE(reader.done());
+}
+
+TEST(Conversation, AnswerAfterTheRequestIsRecognised)
+{
+    auto request = shellConversation(QStringLiteral("read question; sleep 0.3; echo \"got $question\"; echo; echo READY; cat >/dev/null"));
+    request.send = {QStringLiteral("usage")};
+    QElapsedTimer clock;
+    clock.start();
+    const auto conversation = Subprocess::converse(request);
+    ASSERT_TRUE(conversation);
+    EXPECT_TRUE(conversation->answered);
+    EXPECT_EQ(conversation->lines, (QList<QByteArray>{"got usage", "READY"}));
+    EXPECT_GE(clock.elapsed(), 280);
+    EXPECT_LT(clock.elapsed(), 1500);
+}
+
+TEST(Conversation, NoAnswerBeforeTheTimeout)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto conversation = Subprocess::converse(shellConversation(QStringLiteral("echo thinking; exec sleep 10"), 0.3));
+    ASSERT_TRUE(conversation);
+    EXPECT_FALSE(conversation->answered);
+    EXPECT_EQ(conversation->lines, (QList<QByteArray>{"thinking"}));
+    // The program honours SIGTERM once the two-second grace has passed.
+    EXPECT_GE(clock.elapsed(), 2250);
+    EXPECT_LT(clock.elapsed(), 3200);
+}
+
+TEST(Conversation, ProgramEndingWithoutOutputReturnsQuickly)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto conversation = Subprocess::converse(shellConversation(QStringLiteral("exit 0")));
+    ASSERT_TRUE(conversation);
+    EXPECT_FALSE(conversation->answered);
+    EXPECT_TRUE(conversation->lines.isEmpty());
+    EXPECT_LT(clock.elapsed(), 500);
+}
+
+TEST(Conversation, ReadingStopsAtTheByteCap)
+{
+    auto request = shellConversation(QStringLiteral("yes line | head -c 200000"));
+    request.maxBytes = 1000;
+    const auto conversation = Subprocess::converse(request);
+    ASSERT_TRUE(conversation);
+    EXPECT_FALSE(conversation->answered);
+    EXPECT_LE(conversation->lines.size() * 5, 1000);
+}
+
+TEST(Conversation, RemovingWinsOverSettingAndTheFolderIsUsed)
+{
+    qputenv("TESSARY_REMOVED", "present");
+    auto request = shellConversation(QStringLiteral("echo \"[$TESSARY_REMOVED][$SET_ONLY][$(pwd)]\"; echo READY"));
+    request.environment = Subprocess::Environment{{QStringLiteral("TESSARY_REMOVED"), QStringLiteral("set")},
+                                                  {QStringLiteral("SET_ONLY"), QStringLiteral("yes")}};
+    request.removing = {QStringLiteral("TESSARY_REMOVED")};
+    request.currentDirectory = QStringLiteral("/tmp");
+    const auto conversation = Subprocess::converse(request);
+    qunsetenv("TESSARY_REMOVED");
+    ASSERT_TRUE(conversation);
+    EXPECT_TRUE(conversation->answered);
+    EXPECT_EQ(conversation->lines.value(0), QByteArray("[][yes][/tmp]"));
+}
+
+TEST(Conversation, ProgramIgnoringEndOfInputAndSigtermIsKilled)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto conversation = Subprocess::converse(
+        shellConversation(QStringLiteral("trap '' TERM; echo READY; while :; do sleep 1; done"), 1));
+    ASSERT_TRUE(conversation);
+    EXPECT_TRUE(conversation->answered);
+    EXPECT_GE(clock.elapsed(), 2400);
+    EXPECT_LT(clock.elapsed(), 3300);
+}
+
+TEST(Conversation, ProgramThatNeverReadsCannotBlockTheWriter)
+{
+    auto request = shellConversation(QStringLiteral("exec sleep 10"), 0.3);
+    request.send = QStringList(20000, QStringLiteral("a line that nobody reads"));
+    QElapsedTimer clock;
+    clock.start();
+    const auto conversation = Subprocess::converse(request);
+    ASSERT_TRUE(conversation);
+    EXPECT_FALSE(conversation->answered);
+    EXPECT_LT(clock.elapsed(), 3500);
+}
+
+TEST(Conversation, MissingExecutableGivesNothing)
+{
+    Subprocess::ConversationRequest request;
+    request.executable = QStringLiteral("/nonexistent/tool");
+    EXPECT_FALSE(Subprocess::converse(request));
+}

@@ -1,0 +1,192 @@
+#include "Base/Process/Subprocess.h"
+#include "Support/Eventually.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<Subprocess::Output> shell(const QString& script, double timeout = 5,
+                                        const std::optional<Subprocess::Environment>& environment = std::nullopt)
+{
+    return Subprocess::run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, timeout, environment);
+}
+
+int openDescriptorCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+// No child of ours may be left unreaped, whatever the outcome of a run.
+bool hasUnreapedChildren()
+{
+    siginfo_t info{};
+    return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+}
+
+bool processIsGone(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    const qsizetype close = fields.lastIndexOf(')');
+    return close >= 0 && fields.mid(close + 2, 1) == "Z"; // a zombie of someone else's
+}
+
+} // namespace
+
+TEST(Subprocess, ReturnsBothStreamsAndTheStatus)
+{
+    const auto output = shell(QStringLiteral("printf 'out'; printf 'err' >&2; exit 3"));
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->standardOut, QStringLiteral("out"));
+    EXPECT_EQ(output->standardError, QStringLiteral("err"));
+    EXPECT_EQ(output->status, 3);
+}
+
+TEST(Subprocess, MissingExecutableGivesNothingAtOnce)
+{
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Subprocess::run(QStringLiteral("/nonexistent/tool"), {}, 5));
+    EXPECT_FALSE(Subprocess::run(QStringLiteral("relative/tool"), {}, 5));
+    EXPECT_LT(clock.elapsed(), 200);
+    EXPECT_FALSE(hasUnreapedChildren());
+}
+
+TEST(Subprocess, ArgumentsReachTheProgramUnchanged)
+{
+    const auto output = Subprocess::run(QStringLiteral("/usr/bin/printf"),
+                                        {QStringLiteral("%s|"), QStringLiteral("a b"), QStringLiteral("$HOME;`x`")}, 5);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->standardOut, QStringLiteral("a b|$HOME;`x`|"));
+}
+
+TEST(Subprocess, ProgramOverrunningItsDeadlineIsStoppedBySigterm)
+{
+    // We ignore SIGTERM ourselves, as the application does; the child must not inherit that.
+    const auto previous = ::signal(SIGTERM, SIG_IGN);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("5")}, 0.2));
+    const qint64 elapsed = clock.elapsed();
+    ::signal(SIGTERM, previous);
+    EXPECT_GE(elapsed, 190);
+    EXPECT_LT(elapsed, 450);
+    EXPECT_FALSE(hasUnreapedChildren());
+}
+
+TEST(Subprocess, ProgramIgnoringSigtermIsKilledWithItsGroup)
+{
+    QTemporaryDir folder;
+    const QString pidFile = folder.filePath(QStringLiteral("pid"));
+    QElapsedTimer clock;
+    clock.start();
+    const auto output = shell(QStringLiteral("trap '' TERM; sleep 30 & echo $! > '%1'; wait").arg(pidFile), 0.3);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_FALSE(output);
+    EXPECT_GE(elapsed, 750);
+    EXPECT_LT(elapsed, 1300);
+    QFile file(pidFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const pid_t grandchild = file.readAll().trimmed().toInt();
+    ASSERT_GT(grandchild, 0);
+    EXPECT_TRUE(eventually([&] { return processIsGone(grandchild); }, 2000));
+    EXPECT_FALSE(hasUnreapedChildren());
+}
+
+TEST(Subprocess, ZeroTimeoutWithTheProgramStillRunningGivesNothing)
+{
+    EXPECT_FALSE(Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("1")}, 0));
+}
+
+TEST(Subprocess, SeveralMegabytesArriveWhole)
+{
+    const auto output = shell(QStringLiteral("head -c 6000000 /dev/zero | tr '\\0' a; head -c 3000000 /dev/zero | tr '\\0' b >&2"), 20);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->standardOut.size(), 6000000);
+    EXPECT_EQ(output->standardError.size(), 3000000);
+    EXPECT_TRUE(output->standardOut.startsWith(u'a'));
+}
+
+TEST(Subprocess, InvalidUtf8GivesEmptyTextButTheStatus)
+{
+    const auto output = shell(QStringLiteral("printf 'ok\\377\\376'; printf 'fine' >&2; exit 4"));
+    ASSERT_TRUE(output);
+    EXPECT_TRUE(output->standardOut.isEmpty());
+    EXPECT_EQ(output->standardError, QStringLiteral("fine"));
+    EXPECT_EQ(output->status, 4);
+}
+
+TEST(Subprocess, EnvironmentReplacesOnlyTheGivenKeys)
+{
+    qputenv("TESSARY_TEST_MARKER", "kept");
+    const auto output = shell(QStringLiteral("printf '%s|%s|%s' \"$PATH\" \"$TESSARY_TEST_MARKER\" \"$ADDED\""), 5,
+                              Subprocess::Environment{{QStringLiteral("PATH"), QStringLiteral("/bin:/usr/bin")},
+                                                      {QStringLiteral("ADDED"), QStringLiteral("new")}});
+    qunsetenv("TESSARY_TEST_MARKER");
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->standardOut, QStringLiteral("/bin:/usr/bin|kept|new"));
+}
+
+TEST(Subprocess, BackgroundChildHoldingThePipeCostsAtMostASecond)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto output = shell(QStringLiteral("echo first; sleep 3 & exit 0"));
+    const qint64 elapsed = clock.elapsed();
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->standardOut, QStringLiteral("first\n"));
+    EXPECT_EQ(output->status, 0);
+    EXPECT_GE(elapsed, 900);
+    EXPECT_LT(elapsed, 1600);
+    EXPECT_FALSE(hasUnreapedChildren());
+}
+
+TEST(Subprocess, ProgramSeesEndOfInputAtOnce)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto output = Subprocess::run(QStringLiteral("/bin/cat"), {}, 5);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->standardOut, QString());
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
+TEST(Subprocess, QuickProgramReturnsWithoutPollingDelay)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(Subprocess::run(QStringLiteral("/bin/true"), {}, 5));
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
+TEST(Subprocess, ChildInheritsOnlyTheStandardDescriptorsAndLeavesNoneOfOurs)
+{
+    // A descriptor of ours opened without close-on-exec must not reach the program.
+    const int leaked = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(leaked, 0);
+    const int before = openDescriptorCount();
+    const auto output = Subprocess::run(QStringLiteral("/bin/ls"), {QStringLiteral("/proc/self/fd")}, 5);
+    Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("1")}, 0.05);
+    Subprocess::run(QStringLiteral("/nonexistent"), {}, 1);
+    const int after = openDescriptorCount();
+    ::close(leaked);
+    ASSERT_TRUE(output);
+    // ls sees its three standard streams and the folder it lists.
+    EXPECT_EQ(output->standardOut.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(before, after);
+}

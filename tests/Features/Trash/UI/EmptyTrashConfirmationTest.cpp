@@ -1,0 +1,169 @@
+#include "Features/Trash/UI/EmptyTrashConfirmation.h"
+#include "Platform/Storage/Fake/FakeTrash.h"
+#include "Support/Eventually.h"
+#include "UI/Overlays/HUD.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Shown {
+    QString text;
+    QString symbol;
+    QColor tint;
+};
+
+// An overlay whose island keeps every message instead of showing it.
+struct CapturingHUD {
+    CapturingHUD()
+    {
+        hud.island = [this](const QString& text, const QString& symbol, const QColor& tint) {
+            shown.append({text, symbol, tint});
+            return true;
+        };
+    }
+    HUD hud{HUDTimeline::Durations{1000ms, 10ms}};
+    QList<Shown> shown;
+};
+
+QPushButton* buttonWithRole(QMessageBox& box, QMessageBox::ButtonRole role)
+{
+    for (QAbstractButton* button : box.buttons()) {
+        if (box.buttonRole(button) == role)
+            return qobject_cast<QPushButton*>(button);
+    }
+    return nullptr;
+}
+
+// Answers the next modal alert once it is up.
+void whenAlertIsUp(std::function<void(QMessageBox&)> answer)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            answer(*box);
+        }
+    });
+    poll->start(5);
+}
+
+} // namespace
+
+TEST(EmptyTrashConfirmation, SaysOneSentencePerOutcome)
+{
+    const struct {
+        TrashOutcome outcome;
+        const char* text;
+    } cases[] = {
+        {TrashOutcome::emptied(1, 0), "Trash emptied, 1 item erased"},
+        {TrashOutcome::emptied(3, std::nullopt), "Trash emptied, 3 items erased"},
+        {TrashOutcome::emptied(5, 2), "Erased 5 items. Finder kept 2, locked or in use"},
+        {TrashOutcome::emptied(0, 1), "Erased 0 items. Finder kept 1, locked or in use"},
+        {TrashOutcome::emptied(1234, 0), "Trash emptied, 1234 items erased"},
+        {TrashOutcome::failed(QStringLiteral("Permission denied")), "The Trash was not emptied: Permission denied"},
+        {TrashOutcome::alreadyEmpty(), "The Trash is already empty"},
+        {TrashOutcome::needsAutomation(), "Tessary needs permission to control Finder to empty the Trash."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EmptyTrashConfirmation::message(c.outcome), QString::fromUtf8(c.text));
+    EXPECT_EQ(EmptyTrashConfirmation::message(TrashOutcome::cancelled()), std::nullopt);
+}
+
+TEST(EmptyTrashConfirmation, ShowsResultsOnTheOverlayWithTheirSymbol)
+{
+    CapturingHUD overlay;
+    QStringList offers;
+    EmptyTrashConfirmation::offerPermission = [&](const QString& sentence) { offers.append(sentence); };
+
+    EmptyTrashConfirmation::report(TrashOutcome::emptied(1, 0), overlay.hud);
+    EmptyTrashConfirmation::report(TrashOutcome::emptied(5, 2), overlay.hud);
+    EmptyTrashConfirmation::report(TrashOutcome::failed(QStringLiteral("Permission denied")), overlay.hud);
+    EmptyTrashConfirmation::report(TrashOutcome::cancelled(), overlay.hud);
+    EmptyTrashConfirmation::report(TrashOutcome::needsAutomation(), overlay.hud);
+    EmptyTrashConfirmation::offerPermission = nullptr;
+
+    ASSERT_EQ(overlay.shown.size(), 3);
+    EXPECT_EQ(overlay.shown[0].symbol, QStringLiteral("trash"));
+    EXPECT_EQ(overlay.shown[0].tint, HUD::primaryTint());
+    for (const Shown& warning : overlay.shown.mid(1)) {
+        EXPECT_EQ(warning.symbol, QStringLiteral("exclamationmark.triangle.fill"));
+        EXPECT_EQ(warning.tint, HUD::errorTint);
+    }
+    EXPECT_EQ(offers, QStringList{QStringLiteral("Tessary needs permission to control Finder to empty the Trash.")});
+}
+
+TEST(EmptyTrashConfirmation, TheAlertDefaultsToCancel)
+{
+    const std::unique_ptr<QMessageBox> box = EmptyTrashConfirmation::alert({2, 1000, 1});
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Empty the Trash?"));
+    EXPECT_EQ(box->informativeText(),
+              QStringLiteral("The Trash holds 2 items, at least 1 KB. Emptying it erases everything in it "
+                             "permanently, and this cannot be undone. Finder does the emptying, so anything "
+                             "locked or in use stays."));
+    QPushButton* cancel = buttonWithRole(*box, QMessageBox::RejectRole);
+    QPushButton* empty = buttonWithRole(*box, QMessageBox::DestructiveRole);
+    ASSERT_TRUE(cancel && empty);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(empty->text(), QStringLiteral("Empty Trash"));
+    EXPECT_EQ(box->defaultButton(), cancel);
+
+    box->open();
+    QTest::keyClick(box.get(), Qt::Key_Return);
+    EXPECT_EQ(box->clickedButton(), cancel);
+}
+
+TEST(EmptyTrashConfirmation, AnEmptyTrashIsSaidWithoutAnAlert)
+{
+    Platform::Fake::FakeTrash trash;
+    TrashEmptier emptier(trash);
+    CapturingHUD overlay;
+    int asked = 0;
+    EmptyTrashConfirmation::begin(emptier, overlay.hud, [&](const TrashContents&) { return ++asked, true; });
+    ASSERT_TRUE(eventually([&] { return !overlay.shown.isEmpty(); }));
+    EXPECT_EQ(overlay.shown[0].text, QStringLiteral("The Trash is already empty"));
+    EXPECT_EQ(asked, 0);
+}
+
+TEST(EmptyTrashConfirmation, ReturnInTheAlertEmptiesNothing)
+{
+    Platform::Fake::FakeTrash trash;
+    trash.setItems({1000, 2000});
+    TrashEmptier emptier(trash);
+    CapturingHUD overlay;
+    int alerts = 0;
+    whenAlertIsUp([&](QMessageBox& box) {
+        ++alerts;
+        // A second request while the alert is open does nothing.
+        EmptyTrashConfirmation::begin(emptier, overlay.hud, &EmptyTrashConfirmation::confirm);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    EmptyTrashConfirmation::begin(emptier, overlay.hud, &EmptyTrashConfirmation::confirm);
+    ASSERT_TRUE(eventually([&] { return !emptier.isBusy(); }));
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(trash.emptyCount(), 0);
+    EXPECT_EQ(trash.measureCount(), 1);
+    EXPECT_TRUE(overlay.shown.isEmpty());
+}
+
+TEST(EmptyTrashConfirmation, ChoosingEmptyTrashEmptiesAndSaysHowMuch)
+{
+    Platform::Fake::FakeTrash trash;
+    trash.setItems({1000});
+    TrashEmptier emptier(trash);
+    CapturingHUD overlay;
+    whenAlertIsUp([](QMessageBox& box) { buttonWithRole(box, QMessageBox::DestructiveRole)->click(); });
+    EmptyTrashConfirmation::begin(emptier, overlay.hud, &EmptyTrashConfirmation::confirm);
+    ASSERT_TRUE(eventually([&] { return !overlay.shown.isEmpty(); }));
+    EXPECT_EQ(overlay.shown[0].text, QStringLiteral("Trash emptied, 1 item erased"));
+    EXPECT_EQ(trash.emptyCount(), 1);
+}

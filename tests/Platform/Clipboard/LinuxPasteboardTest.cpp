@@ -1,0 +1,77 @@
+#include "Core/Payload/PasteboardContents.h"
+#include "Platform/Clipboard/LinuxPasteboard.h"
+#include "Support/Eventually.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+void putOnClipboard(const QList<QUrl>& urls, const QByteArray& png, const QString& text)
+{
+    auto* mime = new QMimeData;
+    if (!urls.isEmpty())
+        mime->setUrls(urls);
+    if (!png.isEmpty())
+        mime->setData(QStringLiteral("image/png"), png);
+    if (!text.isNull())
+        mime->setText(text);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+// Reads on a worker thread while this (GUI) thread keeps serving events.
+std::optional<PasteboardContents> readFromWorker(const Platform::Linux::LinuxPasteboard& pasteboard)
+{
+    std::optional<PasteboardContents> contents;
+    std::atomic<bool> finished = false;
+    std::thread worker([&] {
+        contents = PasteboardContents::read(pasteboard);
+        finished = true;
+    });
+    const bool done = eventually([&] { return finished.load(); });
+    worker.join();
+    EXPECT_TRUE(done);
+    return contents;
+}
+
+} // namespace
+
+TEST(LinuxPasteboard, ReadsTheClipboardFromAnyThreadInThePayloadsOrder)
+{
+    const Platform::Linux::LinuxPasteboard pasteboard;
+    putOnClipboard({QUrl::fromLocalFile(QStringLiteral("/tmp/one two"))}, QByteArray("\x89PNG"), QStringLiteral("x"));
+    EXPECT_EQ(readFromWorker(pasteboard), PasteboardContents::files({QStringLiteral("/tmp/one two")}));
+    EXPECT_EQ(PasteboardContents::read(pasteboard), PasteboardContents::files({QStringLiteral("/tmp/one two")}));
+
+    putOnClipboard({}, QByteArray("\x89PNG"), QStringLiteral("x"));
+    EXPECT_EQ(readFromWorker(pasteboard), PasteboardContents::image(QByteArray("\x89PNG")));
+
+    putOnClipboard({}, {}, QString(""));
+    EXPECT_EQ(readFromWorker(pasteboard), PasteboardContents::text(QString()));
+
+    // A list of web addresses alone is neither files nor text.
+    putOnClipboard({QUrl(QStringLiteral("https://example.com/"))}, {}, QString());
+    EXPECT_EQ(readFromWorker(pasteboard), std::nullopt);
+}
+
+TEST(LinuxPasteboard, ABusyGuiThreadCostsTheCallerOnlyTheDeadline)
+{
+    const Platform::Linux::LinuxPasteboard pasteboard(20);
+    putOnClipboard({}, {}, QStringLiteral("waiting"));
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<QString> text = QStringLiteral("unset");
+    std::thread worker([&] { text = pasteboard.text(); });
+    worker.join(); // this thread serves no events meanwhile
+    EXPECT_EQ(text, std::nullopt);
+    EXPECT_LT(clock.elapsed(), 2000);
+    QCoreApplication::processEvents(); // the late read lands in memory that still exists
+    EXPECT_EQ(pasteboard.text(), QStringLiteral("waiting"));
+}

@@ -1,0 +1,111 @@
+#include "Core/Hardware/SMCConnection.h"
+#include "Platform/Hardware/HwmonSMCController.h"
+#include "Support/FileTree.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using Platform::Linux::HwmonSMCController;
+
+namespace {
+
+// A laptop's and a desktop's chips together, as hwmon lists them.
+void writeChips(const FileTree& hwmon)
+{
+    hwmon.write(QStringLiteral("hwmon0/name"), "acpitz\n");
+    hwmon.write(QStringLiteral("hwmon0/temp1_input"), "27800\n");
+    hwmon.write(QStringLiteral("hwmon1/name"), "coretemp\n");
+    hwmon.write(QStringLiteral("hwmon1/temp1_label"), "Package id 0\n");
+    hwmon.write(QStringLiteral("hwmon1/temp1_input"), "45000\n");
+    hwmon.write(QStringLiteral("hwmon1/temp1_crit"), "100000\n");
+    hwmon.write(QStringLiteral("hwmon1/temp2_input"), "43000\n");
+    hwmon.write(QStringLiteral("hwmon1/temp10_input"), "50000\n");
+    hwmon.write(QStringLiteral("hwmon2/name"), "nvme\n");
+    hwmon.write(QStringLiteral("hwmon2/temp1_input"), "36850\n");
+    hwmon.write(QStringLiteral("hwmon3/name"), "BAT0\n");
+    hwmon.write(QStringLiteral("hwmon3/in0_input"), "12350\n");
+    hwmon.write(QStringLiteral("hwmon4/name"), "nct6798\n");
+    hwmon.write(QStringLiteral("hwmon4/in0_input"), "1000\n");
+    hwmon.write(QStringLiteral("hwmon4/temp1_input"), "38000\n");
+    hwmon.write(QStringLiteral("hwmon4/fan1_input"), "1200\n");
+    hwmon.write(QStringLiteral("hwmon4/fan1_min"), "300\n");
+    hwmon.write(QStringLiteral("hwmon4/fan2_input"), "0\n");
+    hwmon.write(QStringLiteral("hwmon5/name"), "power_meter\n");
+    hwmon.write(QStringLiteral("hwmon5/power1_average"), "45000000\n");
+    hwmon.write(QStringLiteral("hwmon10/name"), "amdgpu\n");
+    hwmon.write(QStringLiteral("hwmon10/temp1_input"), "51000\n");
+    hwmon.write(QStringLiteral("hwmon10/power1_average"), "30000000\n");
+    hwmon.write(QStringLiteral("hwmon10/fan1_input"), "1500\n");
+    hwmon.write(QStringLiteral("hwmon10/fan1_max"), "3300\n");
+}
+
+std::optional<double> readKey(SMCConnection& smc, const char* key)
+{
+    const auto info = smc.info(QString::fromLatin1(key));
+    const auto value = info ? smc.value(QString::fromLatin1(key), *info) : std::nullopt;
+    return value ? value->doubleValue() : std::nullopt;
+}
+
+} // namespace
+
+TEST(HwmonSMCControllerTest, ListsTheSensorsUnderTheKeysOfTheirFamilies)
+{
+    FileTree hwmon;
+    writeChips(hwmon);
+    HwmonSMCController controller(hwmon.path());
+    auto smc = SMCConnection::open(controller);
+    ASSERT_TRUE(smc);
+
+    EXPECT_EQ(smc->allKeys(), (QStringList{QStringLiteral("#KEY"), QStringLiteral("F0Ac"), QStringLiteral("F0Mn"), QStringLiteral("F1Ac"),
+                                           QStringLiteral("F2Ac"), QStringLiteral("F2Mx"), QStringLiteral("FNum"), QStringLiteral("PSTR"),
+                                           QStringLiteral("TH00"), QStringLiteral("Tg00"), QStringLiteral("Tp00"), QStringLiteral("Tp01"),
+                                           QStringLiteral("Tp02"), QStringLiteral("Ts00"), QStringLiteral("VP0R")}));
+    EXPECT_EQ(smc->info(QStringLiteral("Tp00")), (SMCConnection::KeyInfo{4, QStringLiteral("flt ")}));
+    EXPECT_EQ(smc->info(QStringLiteral("FNum")), (SMCConnection::KeyInfo{1, QStringLiteral("ui8 ")}));
+}
+
+TEST(HwmonSMCControllerTest, ValuesAreInTheCataloguesUnits)
+{
+    FileTree hwmon;
+    writeChips(hwmon);
+    HwmonSMCController controller(hwmon.path());
+    auto smc = SMCConnection::open(controller);
+
+    const std::pair<const char*, double> expected[] = {
+        {"Tp00", 45}, {"Tp01", 43}, {"Tp02", 50}, {"Ts00", 27.8}, {"TH00", 36.85}, {"Tg00", 51}, {"VP0R", 12.35},
+        {"PSTR", 45}, {"F0Ac", 1200}, {"F0Mn", 300}, {"F1Ac", 0}, {"F2Ac", 1500}, {"F2Mx", 3300}, {"FNum", 3},
+    };
+    for (const auto& [key, value] : expected) {
+        const std::optional<double> read = readKey(*smc, key);
+        ASSERT_TRUE(read) << key;
+        EXPECT_FLOAT_EQ(float(*read), float(value)) << key;
+    }
+}
+
+TEST(HwmonSMCControllerTest, ValuesAreReadAfreshAndAnUnreadableOneGivesNothing)
+{
+    FileTree hwmon;
+    writeChips(hwmon);
+    HwmonSMCController controller(hwmon.path());
+    auto smc = SMCConnection::open(controller);
+
+    hwmon.write(QStringLiteral("hwmon1/temp1_input"), "71500\n");
+    EXPECT_EQ(readKey(*smc, "Tp00"), 71.5);
+    QFile::remove(hwmon.filePath(QStringLiteral("hwmon2/temp1_input")));
+    EXPECT_EQ(smc->info(QStringLiteral("TH00")), (SMCConnection::KeyInfo{4, QStringLiteral("flt ")}));
+    EXPECT_FALSE(readKey(*smc, "TH00"));
+    EXPECT_FALSE(readKey(*smc, "TC0P"));
+}
+
+TEST(HwmonSMCControllerTest, NoMappedSensorMeansNoController)
+{
+    FileTree hwmon;
+    hwmon.write(QStringLiteral("hwmon0/name"), "nct6798\n");
+    hwmon.write(QStringLiteral("hwmon0/in0_input"), "1000\n");
+    hwmon.write(QStringLiteral("hwmon1/temp1_input"), "40000\n"); // no name: not a chip we can place
+    HwmonSMCController controller(hwmon.path());
+    EXPECT_FALSE(controller.isPresent());
+    EXPECT_EQ(SMCConnection::open(controller), nullptr);
+    EXPECT_FALSE(HwmonSMCController(hwmon.filePath(QStringLiteral("missing"))).isPresent());
+}

@@ -1,0 +1,89 @@
+#include "Shell/ServiceDemand/ServiceDemand.h"
+
+#include <gtest/gtest.h>
+
+using S = BackgroundService;
+
+namespace {
+
+QList<S> neededFor(const ServiceDemandInputs& inputs)
+{
+    return ServiceDemand::ordered(ServiceDemand::needed(inputs));
+}
+
+} // namespace
+
+TEST(ServiceDemand, EachInputNeedsItsServices)
+{
+    struct Case {
+        const char* what;
+        ServiceDemandInputs inputs;
+        QList<S> needed;
+    };
+    const auto with = [](auto change) {
+        ServiceDemandInputs inputs;
+        change(inputs);
+        return inputs;
+    };
+    const Case cases[] = {
+        {"nothing on", {}, {}},
+        {"system section", with([](auto& i) { i.sections = {PanelSection::System}; }), {S::systemMonitor}},
+        {"system section with sensors on", with([](auto& i) { i.sections = {PanelSection::System}; i.sensorsEnabled = true; }),
+         {S::systemMonitor, S::sensors}},
+        {"sensor switch alone", with([](auto& i) { i.sensorsEnabled = true; }), {}},
+        {"System page with sensors on", with([](auto& i) { i.windowShowsSystem = true; i.sensorsEnabled = true; }),
+         {S::systemMonitor, S::sensors, S::networkMonitor}},
+        {"temperature threshold", with([](auto& i) { i.enabledThresholds = {QStringLiteral("temperature.high")}; }), {S::sensors}},
+        {"cpu threshold", with([](auto& i) { i.enabledThresholds = {QStringLiteral("cpu.high")}; }), {S::systemMonitor}},
+        {"power readout", with([](auto& i) { i.menuBarModules = {MenuBarModule::Power}; }), {S::sensors, S::battery}},
+        {"network section", with([](auto& i) { i.sections = {PanelSection::Network}; }), {S::networkMonitor, S::vpn}},
+        {"battery section", with([](auto& i) { i.sections = {PanelSection::Battery}; }), {S::battery, S::accessoryBattery}},
+        {"history switch alone", with([](auto& i) { i.clipboardHistoryEnabled = true; }), {}},
+        {"clipboard section and history", with([](auto& i) { i.sections = {PanelSection::Clipboard}; i.clipboardHistoryEnabled = true; }),
+         {S::clipboard}},
+        {"dev servers, files, volume, displays", with([](auto& i) {
+             i.sections = {PanelSection::DevServers, PanelSection::Files, PanelSection::Volume, PanelSection::Displays};
+         }),
+         {S::ports, S::recentFiles, S::volumeMixer, S::displays}},
+        {"switches", with([](auto& i) { i.menuBarSectionsEnabled = i.timerHasActivity = i.inputSourceShowsHUD = i.waterReminderEnabled = true; }),
+         {S::menuBarSections, S::timer, S::inputSource, S::waterReminder}},
+        {"readouts", with([](auto& i) {
+             i.menuBarModules = {MenuBarModule::Gpu, MenuBarModule::PeripheralBattery, MenuBarModule::DiskActivity, MenuBarModule::UsbDevices};
+         }),
+         {S::systemMonitor, S::accessoryBattery, S::disks, S::usb}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(neededFor(c.inputs), c.needed) << c.what;
+}
+
+TEST(ServiceDemand, LinesExplainWhatReadoutsAndSectionsKeepRunning)
+{
+    EXPECT_EQ(ServiceDemand::keptRunningLine(MenuBarModule::Power), QStringLiteral("Keeps running: sensors, battery reader"));
+    EXPECT_EQ(ServiceDemand::keptRunningLine(MenuBarModule::Cpu), QStringLiteral("Keeps running: system monitor"));
+
+    ServiceDemandInputs inputs;
+    inputs.sensorsEnabled = true;
+    inputs.sections = {PanelSection::Network}; // other sections do not count
+    EXPECT_EQ(ServiceDemand::keptRunningLine(PanelSection::System, inputs), QStringLiteral("Keeps running: system monitor, sensors"));
+    EXPECT_EQ(ServiceDemand::keptRunningLine(PanelSection::Clipboard, inputs), QStringLiteral("Nothing until opened"));
+    inputs.clipboardHistoryEnabled = true;
+    EXPECT_EQ(ServiceDemand::keptRunningLine(PanelSection::Clipboard, inputs), QStringLiteral("Keeps running: clipboard monitor"));
+    inputs.timerHasActivity = true;
+    EXPECT_EQ(ServiceDemand::keptRunningLine(PanelSection::Timer, inputs), QStringLiteral("Nothing until opened"));
+}
+
+TEST(ServiceDemand, PollIntervalsAreClampedWithDefaults)
+{
+    struct Case {
+        S service;
+        std::optional<double> stored;
+        double interval;
+    } cases[] = {
+        {S::sensors, 1, 2}, {S::sensors, 60, 30}, {S::sensors, 0, 5}, {S::sensors, std::nullopt, 5}, {S::sensors, 7, 7},
+        {S::networkMonitor, 0.1, 0.5}, {S::networkMonitor, -3, 1}, {S::networkMonitor, 9, 5},
+        {S::disks, 0, 2}, {S::disks, 11, 10}, {S::systemMonitor, 9, 2}, {S::accessoryBattery, std::nullopt, 60},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ServiceDemand::startInterval(c.service, c.stored), c.interval) << BackgroundServices::rawValue(c.service).toStdString();
+    EXPECT_FALSE(ServiceDemand::startInterval(S::clipboard));
+}

@@ -1,0 +1,37 @@
+#include "Core/Permissions/TessaryPermission.h"
+#include "UI/Kit/Symbols.h"
+
+#include <gtest/gtest.h>
+
+TEST(Symbols, NamesComeFromTheDesktopThemeOrADrawnStandIn)
+{
+    const QIcon trash = Symbols::icon(QStringLiteral("trash"));
+    EXPECT_EQ(trash.name(), QStringLiteral("user-trash-symbolic"));
+    EXPECT_FALSE(trash.pixmap(16).isNull());
+    EXPECT_EQ(Symbols::icon(QStringLiteral("exclamationmark.triangle.fill")).name(), QStringLiteral("dialog-warning-symbolic"));
+
+    const QIcon unknown = Symbols::icon(QStringLiteral("no.such.symbol"));
+    EXPECT_FALSE(unknown.isNull());
+    EXPECT_TRUE(unknown.name().isEmpty());
+}
+
+TEST(Symbols, OneColourSymbolsTakeTheTint)
+{
+    const QImage red = Symbols::tinted(QStringLiteral("trash"), Qt::red, 32).toImage();
+    bool anyRed = false;
+    for (int y = 0; y < red.height() && !anyRed; ++y) {
+        for (int x = 0; x < red.width() && !anyRed; ++x)
+            anyRed = qAlpha(red.pixel(x, y)) == 255 && qRed(red.pixel(x, y)) == 255 && qGreen(red.pixel(x, y)) == 0;
+    }
+    EXPECT_TRUE(anyRed);
+}
+
+TEST(Symbols, EverySymbolInUseHasAThemeIcon)
+{
+    QStringList symbols{"hand.raised.fill", "lock.shield"};
+    for (TessaryPermission kind : TessaryPermission::allCases())
+        symbols.append(kind.symbol());
+    for (const QString& symbol : symbols)
+        EXPECT_FALSE(Symbols::themeName(symbol).isEmpty()) << symbol.toStdString();
+    EXPECT_TRUE(Symbols::themeName("no.such.symbol").isEmpty());
+}

@@ -1,0 +1,80 @@
+#include "Platform/Desktop/Fake/FakeStatusItem.h"
+#include "UI/StatusMenu/MenuBarController.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using Click = Platform::StatusItem::Click;
+
+TEST(MenuBarController, ClickMappingFollowsTheStoredChoice)
+{
+    struct Case {
+        std::optional<QString> stored;
+        bool rightClick;
+        bool showsMenu;
+    } cases[] = {
+        {std::nullopt, false, false}, {std::nullopt, true, true},
+        {QStringLiteral("menu"), false, true}, {QStringLiteral("menu"), true, false},
+        {QStringLiteral("panel"), false, false}, {QStringLiteral("panel"), true, true},
+        {QStringLiteral("something else"), false, false}, {QStringLiteral("something else"), true, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MenuBarController::clickShowsMenu(c.rightClick, c.stored), c.showsMenu) << c.stored.value_or(QStringLiteral("(absent)")).toStdString();
+}
+
+TEST(MenuBarController, ClicksOpenThePanelOrAFreshMenu)
+{
+    Platform::Fake::FakeStatusItem item;
+    QList<QPoint> panelToggles;
+    int menuBuilds = 0;
+    int quits = 0;
+    MenuBarController::Hooks hooks;
+    hooks.menuState = [&] {
+        ++menuBuilds;
+        return StatusMenuState{};
+    };
+    hooks.togglePanel = [&](const QPoint& anchor) { panelToggles.append(anchor); };
+    hooks.actions.insert(StatusMenuAction::quit, [&](const QVariant&) { ++quits; });
+    MenuBarController controller(item, hooks);
+    EXPECT_TRUE(item.shown);
+
+    item.click(Click::primary);
+    EXPECT_EQ(panelToggles, QList<QPoint>{item.anchorPoint});
+    EXPECT_EQ(menuBuilds, 0);
+
+    item.click(Click::secondary);
+    ASSERT_TRUE(controller.openMenu());
+    EXPECT_TRUE(controller.openMenu()->isVisible());
+    controller.openMenu()->actions().last()->trigger();
+    EXPECT_EQ(quits, 1);
+
+    item.click(Click::secondary);
+    EXPECT_EQ(menuBuilds, 2);
+}
+
+TEST(MenuBarController, WithoutAPanelEveryClickShowsTheMenu)
+{
+    Platform::Fake::FakeStatusItem item;
+    MenuBarController controller(item, {});
+    item.click(Click::primary);
+    EXPECT_TRUE(controller.openMenu());
+}
+
+TEST(MenuBarController, IconChangesOnlyWhenTheAwakeStateDoes)
+{
+    Platform::Fake::FakeStatusItem item;
+    bool awake = false;
+    MenuBarController::Hooks hooks;
+    hooks.showsAwake = [&] { return awake; };
+    MenuBarController controller(item, hooks);
+    const int changes = item.iconChanges;
+    controller.updateIcon();
+    EXPECT_EQ(item.iconChanges, changes);
+    awake = true;
+    controller.updateIcon();
+    EXPECT_TRUE(controller.iconShowsAwake());
+    EXPECT_EQ(item.iconChanges, changes + 1);
+    controller.updateTitle(QStringLiteral("CPU 12%"));
+    EXPECT_EQ(item.toolTip, QStringLiteral("Tessary, keeping this Mac awake\nCPU 12%"));
+}
