@@ -15,15 +15,15 @@ namespace {
 struct Settings {
     QTemporaryDir folder;
     Platform::Linux::FileUserDefaults store{folder.path() + QStringLiteral("/settings.plist")};
-    Defaults defaults{store};
+    Core::Defaults defaults{store};
 
     Settings()
     {
-        store.setObject(SettingsKeys::clipboardHistoryEnabled, false);
-        QList<Threshold> thresholds = Threshold::defaults();
+        store.setObject(Core::SettingsKeys::clipboardHistoryEnabled, false);
+        QList<Core::Threshold> thresholds = Core::Threshold::defaults();
         thresholds[3].isEnabled = true;
         defaults.setAlertThresholds(thresholds);
-        defaults.setPanelSections(PanelSectionPreference::defaults().mid(0, 9));
+        defaults.setPanelSections(Core::PanelSectionPreference::defaults().mid(0, 9));
     }
 };
 
@@ -37,7 +37,7 @@ Settings& settings()
 
 static void ReadSwitch(benchmark::State& state)
 {
-    const Defaults& defaults = settings().defaults;
+    const Core::Defaults& defaults = settings().defaults;
     for (auto _ : state)
         benchmark::DoNotOptimize(defaults.clipboardHistoryEnabled());
 }
@@ -45,7 +45,7 @@ BENCHMARK(ReadSwitch);
 
 static void ReadAlertThresholds(benchmark::State& state)
 {
-    const Defaults& defaults = settings().defaults;
+    const Core::Defaults& defaults = settings().defaults;
     for (auto _ : state)
         benchmark::DoNotOptimize(defaults.alertThresholds());
 }
@@ -53,7 +53,7 @@ BENCHMARK(ReadAlertThresholds);
 
 static void ReadPanelSections(benchmark::State& state)
 {
-    const Defaults& defaults = settings().defaults;
+    const Core::Defaults& defaults = settings().defaults;
     for (auto _ : state)
         benchmark::DoNotOptimize(defaults.panelSections());
 }
@@ -62,14 +62,14 @@ BENCHMARK(ReadPanelSections);
 static void ReadAlertThresholdsUndecoded(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Defaults(settings().store).alertThresholds());
+        benchmark::DoNotOptimize(Core::Defaults(settings().store).alertThresholds());
 }
 BENCHMARK(ReadAlertThresholdsUndecoded);
 
 static void ReadPanelSectionsUndecoded(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Defaults(settings().store).panelSections());
+        benchmark::DoNotOptimize(Core::Defaults(settings().store).panelSections());
 }
 BENCHMARK(ReadPanelSectionsUndecoded);
 

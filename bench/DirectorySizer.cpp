@@ -57,9 +57,9 @@ const Tree& tree()
 void DirectorySizerMeasure(benchmark::State& state)
 {
     const QString root = tree().path();
-    DirectorySizer::Measurement measured;
+    Base::DirectorySizer::Measurement measured;
     for (auto _ : state) {
-        measured = DirectorySizer::measure(root);
+        measured = Base::DirectorySizer::measure(root);
         benchmark::DoNotOptimize(measured);
     }
     state.counters["files"] = double(measured.files);
@@ -72,7 +72,7 @@ void DuSummarise(benchmark::State& state)
     const QString root = tree().path();
     qint64 bytes = 0;
     for (auto _ : state) {
-        const auto output = Subprocess::run(QStringLiteral("/usr/bin/du"),
+        const auto output = Base::Subprocess::run(QStringLiteral("/usr/bin/du"),
                                             {QStringLiteral("-s"), QStringLiteral("--block-size=1"), root}, 60);
         bytes = output ? output->standardOut.section(u'\t', 0, 0).toLongLong() : -1;
         benchmark::DoNotOptimize(bytes);

@@ -10,7 +10,7 @@
 static void SubprocessRunTrue(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto output = Subprocess::run(QStringLiteral("/bin/true"), {}, 5);
+        auto output = Base::Subprocess::run(QStringLiteral("/bin/true"), {}, 5);
         benchmark::DoNotOptimize(output);
     }
 }

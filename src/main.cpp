@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     static Platform::Linux::JournalLogSink journal;
-    Log::install(&journal);
+    Base::Log::install(&journal);
     Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
 
     QApplication app(argc, argv);
@@ -22,17 +22,17 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     // A second start hands over to the running application and ends.
-    SingleInstance instance;
+    App::SingleInstance instance;
     if (instance.handOverToRunningInstance())
         return 0;
     if (!instance.listen() && instance.handOverToRunningInstance())
         return 0;
 
-    AppDelegate delegate(AppDelegate::Environment::shared());
+    App::AppDelegate delegate(App::AppDelegate::Environment::shared());
     Platform::Backends::current().applicationHost().setActivationPolicy(Platform::ActivationPolicy::Accessory);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
-    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);
-    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &App::AppDelegate::applicationWillTerminate);
+    QObject::connect(&instance, &App::SingleInstance::reopenRequested, &delegate, &App::AppDelegate::reopen);
+    QTimer::singleShot(0, &delegate, &App::AppDelegate::applicationDidFinishLaunching);
     app.exec();
     return 0;
 }

@@ -23,36 +23,38 @@
 #include <QFile>
 #include <QTimer>
 
+namespace App {
+
 namespace {
 
 constexpr double keepAwakeShortest = 60;
 constexpr double keepAwakeLongest = 86400;
 constexpr qint64 welcomeHour = 3600;
 
-void configureSharedWindows(Defaults& defaults)
+void configureSharedWindows(Core::Defaults& defaults)
 {
-    const auto opened = [](QWidget* window) { DockPresence::shared().opened(window); };
-    const auto closed = [](QWidget* window) { DockPresence::shared().closed(window); };
+    const auto opened = [](QWidget* window) { UI::DockPresence::shared().opened(window); };
+    const auto closed = [](QWidget* window) { UI::DockPresence::shared().closed(window); };
     const auto quit = [] { QCoreApplication::quit(); };
-    SettingsWindowController::configureShared({opened, closed, quit});
+    UI::SettingsWindowController::configureShared({opened, closed, quit});
 
-    MainWindowController::Hooks main;
+    UI::MainWindowController::Hooks main;
     main.collapsedGroups = {[&defaults] { return defaults.mainWindowCollapsedGroups(); },
                             [&defaults](const QStringList& groups) { defaults.setMainWindowCollapsedGroups(groups); }};
-    main.openSettings = [](const std::optional<QString>& pane) { SettingsWindowController::shared().show(pane); };
+    main.openSettings = [](const std::optional<QString>& pane) { UI::SettingsWindowController::shared().show(pane); };
     main.quit = quit;
     main.windowOpened = opened;
     main.windowClosed = closed;
-    MainWindowController::configureShared(std::move(main));
+    UI::MainWindowController::configureShared(std::move(main));
 
-    EmptyTrashConfirmation::offerPermission = [](const QString& sentence) {
-        PermissionOffer::shared().show(sentence, PrivacyPane::automation);
+    Features::Trash::EmptyTrashConfirmation::offerPermission = [](const QString& sentence) {
+        UI::PermissionOffer::shared().show(sentence, Core::PrivacyPane::automation);
     };
 }
 
-FeatureLauncher& sharedLauncher()
+Shell::FeatureLauncher& sharedLauncher()
 {
-    static FeatureLauncher shared([] { return ServiceDemandSources::shared().current(); });
+    static Shell::FeatureLauncher shared([] { return ServiceDemandSources::shared().current(); });
     return shared;
 }
 
@@ -61,19 +63,19 @@ FeatureLauncher& sharedLauncher()
 AppDelegate::Environment AppDelegate::Environment::shared()
 {
     Platform::Backends& backends = Platform::Backends::current();
-    Defaults& defaults = Defaults::shared();
+    Core::Defaults& defaults = Core::Defaults::shared();
     configureSharedWindows(defaults);
     return Environment{defaults,
                        backends.statusItem(),
                        backends.permissionProbe(),
-                       MainWindowController::shared(),
-                       SettingsWindowController::shared(),
+                       UI::MainWindowController::shared(),
+                       UI::SettingsWindowController::shared(),
                        sharedLauncher(),
-                       TrashEmptier::shared(),
-                       ApplicationSupport::directory()};
+                       Features::Trash::TrashEmptier::shared(),
+                       Base::ApplicationSupport::directory()};
 }
 
-AppDelegate::AppDelegate(Environment environment, Features features, QObject* parent)
+AppDelegate::AppDelegate(Environment environment, FeatureHooks features, QObject* parent)
     : QObject(parent)
     , m_environment(std::move(environment))
     , m_features(std::move(features))
@@ -87,18 +89,18 @@ AppDelegate::~AppDelegate() = default;
 void AppDelegate::buildLaunchSequence()
 {
     Environment& env = m_environment;
-    m_launch.set(LaunchStep::createStatusItem, [this] { createStatusItem(); });
-    m_launch.set(LaunchStep::installTerminationSignal, [this] { installTerminationSignalHandler(); });
-    m_launch.set(LaunchStep::logAccessibilityTrust, [&env] {
-        Log::app().notice("Accessibility trusted: {}", pub(env.permissionProbe.isAccessibilityTrusted()));
+    m_launch.set(Shell::LaunchStep::createStatusItem, [this] { createStatusItem(); });
+    m_launch.set(Shell::LaunchStep::installTerminationSignal, [this] { installTerminationSignalHandler(); });
+    m_launch.set(Shell::LaunchStep::logAccessibilityTrust, [&env] {
+        Base::Log::app().notice("Accessibility trusted: {}", Base::pub(env.permissionProbe.isAccessibilityTrusted()));
     });
-    m_launch.set(LaunchStep::deleteLegacyWaterLog, [&env] { QFile::remove(env.supportFolder + QStringLiteral("/water-log.json")); });
-    m_launch.set(LaunchStep::reconcileServices, [&env] { env.launcher.reconcile(); });
-    m_launch.set(LaunchStep::followMainWindowPages, [&env] {
+    m_launch.set(Shell::LaunchStep::deleteLegacyWaterLog, [&env] { QFile::remove(env.supportFolder + QStringLiteral("/water-log.json")); });
+    m_launch.set(Shell::LaunchStep::reconcileServices, [&env] { env.launcher.reconcile(); });
+    m_launch.set(Shell::LaunchStep::followMainWindowPages, [&env] {
         env.mainWindow.onConsumersChanged = [&launcher = env.launcher] { launcher.reconcile(); };
     });
     if (m_features.activateKeepAwake) {
-        m_launch.set(LaunchStep::keepAwakeAtLaunch, [this, &env] {
+        m_launch.set(Shell::LaunchStep::keepAwakeAtLaunch, [this, &env] {
             const Platform::UserDefaults& store = env.defaults.store();
             const auto request = keepAwakeAtLaunch(store.boolean(QStringLiteral("keepAwake.startsAtLaunch")),
                                                    store.real(QStringLiteral("keepAwake.duration")));
@@ -106,18 +108,18 @@ void AppDelegate::buildLaunchSequence()
                 m_features.activateKeepAwake(request->seconds);
         });
     }
-    m_launch.set(LaunchStep::recordFirstLaunchDate, [this, &env] {
+    m_launch.set(Shell::LaunchStep::recordFirstLaunchDate, [this, &env] {
         m_firstLaunchFound = env.defaults.firstLaunchDate();
         env.defaults.recordFirstLaunchDate(env.now());
     });
-    m_launch.set(LaunchStep::scheduleHalfSecondStep, [this, &env] {
+    m_launch.set(Shell::LaunchStep::scheduleHalfSecondStep, [this, &env] {
         QTimer::singleShot(env.halfSecond, this, &AppDelegate::runHalfSecondStep);
     });
 }
 
 void AppDelegate::buildTeardownSequence()
 {
-    m_teardown.set(TeardownStep::flushSettings, [this] { m_environment.defaults.store().flush(); });
+    m_teardown.set(Shell::TeardownStep::flushSettings, [this] { m_environment.defaults.store().flush(); });
 }
 
 void AppDelegate::applicationDidFinishLaunching()
@@ -127,9 +129,9 @@ void AppDelegate::applicationDidFinishLaunching()
     m_launched = true;
     QElapsedTimer elapsed;
     elapsed.start();
-    Log::app().notice("Launching Tessary {}", pub(QCoreApplication::applicationVersion()));
+    Base::Log::app().notice("Launching Tessary {}", Base::pub(QCoreApplication::applicationVersion()));
     m_launch.run();
-    Log::app().notice("Launch finished in {} ms", pub(elapsed.elapsed()));
+    Base::Log::app().notice("Launch finished in {} ms", Base::pub(elapsed.elapsed()));
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -137,10 +139,10 @@ void AppDelegate::applicationWillTerminate()
     if (m_tornDown)
         return;
     m_tornDown = true;
-    Log::app().notice("Teardown started");
+    Base::Log::app().notice("Teardown started");
     m_teardown.run();
     m_menuBar.reset();
-    Log::app().notice("Teardown finished");
+    Base::Log::app().notice("Teardown finished");
 }
 
 bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
@@ -164,31 +166,31 @@ void AppDelegate::terminate()
 void AppDelegate::createStatusItem()
 {
     Environment& env = m_environment;
-    MenuBarController::Hooks hooks;
+    UI::MenuBarController::Hooks hooks;
     hooks.clickAction = [&env] { return env.defaults.store().string(QStringLiteral("menuBar.clickAction")); };
     hooks.menuState = [&env] {
-        StatusMenuState state;
+        Shell::StatusMenuState state;
         state.settingsAvailable = true;
         state.trashBusy = env.trashEmptier.isBusy();
         return state;
     };
-    const auto show = [&env](std::optional<MainDestination> page) { return [&env, page](const QVariant&) { env.mainWindow.show(page); }; };
-    hooks.actions.insert(StatusMenuAction::openMainWindow, show(std::nullopt));
-    hooks.actions.insert(StatusMenuAction::openHealthCheck, show(MainDestination::health));
-    hooks.actions.insert(StatusMenuAction::openSpeedTest, show(MainDestination::speedTest));
-    hooks.actions.insert(StatusMenuAction::openSettings, [&env](const QVariant&) { env.settingsWindow.show(); });
-    hooks.actions.insert(StatusMenuAction::emptyTrash, [&env](const QVariant&) {
-        EmptyTrashConfirmation::begin(env.trashEmptier, HUD::shared(), &EmptyTrashConfirmation::confirm);
+    const auto show = [&env](std::optional<Shell::MainDestination> page) { return [&env, page](const QVariant&) { env.mainWindow.show(page); }; };
+    hooks.actions.insert(Shell::StatusMenuAction::openMainWindow, show(std::nullopt));
+    hooks.actions.insert(Shell::StatusMenuAction::openHealthCheck, show(Shell::MainDestination::health));
+    hooks.actions.insert(Shell::StatusMenuAction::openSpeedTest, show(Shell::MainDestination::speedTest));
+    hooks.actions.insert(Shell::StatusMenuAction::openSettings, [&env](const QVariant&) { env.settingsWindow.show(); });
+    hooks.actions.insert(Shell::StatusMenuAction::emptyTrash, [&env](const QVariant&) {
+        Features::Trash::EmptyTrashConfirmation::begin(env.trashEmptier, UI::HUD::shared(), &Features::Trash::EmptyTrashConfirmation::confirm);
     });
-    hooks.actions.insert(StatusMenuAction::quit, [this](const QVariant&) { terminate(); });
-    m_menuBar = std::make_unique<MenuBarController>(env.statusItem, std::move(hooks));
+    hooks.actions.insert(Shell::StatusMenuAction::quit, [this](const QVariant&) { terminate(); });
+    m_menuBar = std::make_unique<UI::MenuBarController>(env.statusItem, std::move(hooks));
 }
 
 void AppDelegate::installTerminationSignalHandler()
 {
     m_terminationSignal = std::make_unique<TerminationSignal>();
     connect(m_terminationSignal.get(), &TerminationSignal::received, this, [this] {
-        Log::app().notice("SIGTERM received; quitting");
+        Base::Log::app().notice("SIGTERM received; quitting");
         terminate();
     });
 }
@@ -223,3 +225,5 @@ AppDelegate::Greeting AppDelegate::greeting(bool welcomeCompleted, const std::op
         return Greeting::welcome;
     return Greeting::whatsNew;
 }
+
+} // namespace App

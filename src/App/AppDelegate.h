@@ -11,17 +11,32 @@
 #include <memory>
 #include <optional>
 
+namespace Core {
 class Defaults;
-class FeatureLauncher;
-class MainWindowController;
-class MenuBarController;
-class SettingsWindowController;
-class TerminationSignal;
+}
+
+namespace Features::Trash {
 class TrashEmptier;
+}
+
 namespace Platform {
 class PermissionProbe;
 class StatusItem;
 }
+
+namespace Shell {
+class FeatureLauncher;
+}
+
+namespace UI {
+class MainWindowController;
+class MenuBarController;
+class SettingsWindowController;
+}
+
+namespace App {
+
+class TerminationSignal;
 
 // The application's lifecycle: the launch sequence once launching has
 // finished, the reopen answer, and the teardown once on the way out, whether
@@ -31,13 +46,13 @@ class AppDelegate : public QObject {
 public:
     // The services the sequences wire together.
     struct Environment {
-        Defaults& defaults;
+        Core::Defaults& defaults;
         Platform::StatusItem& statusItem;
         Platform::PermissionProbe& permissionProbe;
-        MainWindowController& mainWindow;
-        SettingsWindowController& settingsWindow;
-        FeatureLauncher& launcher;
-        TrashEmptier& trashEmptier;
+        UI::MainWindowController& mainWindow;
+        UI::SettingsWindowController& settingsWindow;
+        Shell::FeatureLauncher& launcher;
+        Features::Trash::TrashEmptier& trashEmptier;
         QString supportFolder;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         std::chrono::milliseconds halfSecond = std::chrono::milliseconds(500);
@@ -47,14 +62,14 @@ public:
 
     // Hooks of the features that the sequences call once they are part of
     // the build.
-    struct Features {
+    struct FeatureHooks {
         std::function<void(std::optional<double> seconds)> activateKeepAwake;
         std::function<void()> offerMoveToApplications;
         std::function<void()> showWelcome;
         std::function<void(bool freshInstall)> showWhatsNew;
     };
 
-    explicit AppDelegate(Environment environment, Features features = {}, QObject* parent = nullptr);
+    explicit AppDelegate(Environment environment, FeatureHooks features = {}, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -69,9 +84,9 @@ public:
     bool hasLaunched() const { return m_launched; }
     bool hasTornDown() const { return m_tornDown; }
     const TerminationSignal* terminationSignal() const { return m_terminationSignal.get(); }
-    MenuBarController* menuBar() const { return m_menuBar.get(); }
-    StepSequence<LaunchStep>& launchSequence() { return m_launch; }
-    StepSequence<TeardownStep>& teardownSequence() { return m_teardown; }
+    UI::MenuBarController* menuBar() const { return m_menuBar.get(); }
+    Shell::StepSequence<Shell::LaunchStep>& launchSequence() { return m_launch; }
+    Shell::StepSequence<Shell::TeardownStep>& teardownSequence() { return m_teardown; }
 
     // How long keep-awake lasts when it starts with the application: clamped
     // to a minute to a day, or until switched off when no positive duration
@@ -95,12 +110,14 @@ private:
     void runHalfSecondStep();
 
     Environment m_environment;
-    Features m_features;
-    StepSequence<LaunchStep> m_launch;
-    StepSequence<TeardownStep> m_teardown;
-    std::unique_ptr<MenuBarController> m_menuBar;
+    FeatureHooks m_features;
+    Shell::StepSequence<Shell::LaunchStep> m_launch;
+    Shell::StepSequence<Shell::TeardownStep> m_teardown;
+    std::unique_ptr<UI::MenuBarController> m_menuBar;
     std::unique_ptr<TerminationSignal> m_terminationSignal;
     std::optional<QDateTime> m_firstLaunchFound;
     bool m_launched = false;
     bool m_tornDown = false;
 };
+
+} // namespace App

@@ -9,6 +9,8 @@
 
 #include <system_error>
 
+namespace App {
+
 namespace {
 
 const QString shell = QStringLiteral("/bin/sh");
@@ -48,15 +50,17 @@ Relauncher::Command Relauncher::command(const QString& executable, qint64 pid, c
 
 std::optional<qint64> Relauncher::start(const Command& command)
 {
-    ChildProcess::Launch launch;
+    Base::ChildProcess::Launch launch;
     launch.executable = command.program;
     launch.arguments = command.arguments;
     int failure = 0;
-    const std::optional<pid_t> pid = ChildProcess::startDetached(launch, &failure);
+    const std::optional<pid_t> pid = Base::ChildProcess::startDetached(launch, &failure);
     if (!pid) {
-        Log::app().error("Could not arrange a relaunch: {}",
-                         pub(QString::fromStdString(std::system_category().message(failure))));
+        Base::Log::app().error("Could not arrange a relaunch: {}",
+                         Base::pub(QString::fromStdString(std::system_category().message(failure))));
         return std::nullopt;
     }
     return qint64(*pid);
 }
+
+} // namespace App

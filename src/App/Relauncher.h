@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace App {
+
 // Starts the application again once this process has quit: a small shell
 // waits for our process to end and then starts the executable, so the two
 // never run at once.
@@ -31,3 +33,5 @@ public:
     // nothing (logged) when it could not start.
     static std::optional<qint64> start(const Command& command);
 };
+
+} // namespace App

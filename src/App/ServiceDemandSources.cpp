@@ -3,7 +3,9 @@
 #include "Core/Settings/Defaults.h"
 #include "UI/MainWindow/MainWindowController.h"
 
-ServiceDemandSources::ServiceDemandSources(Defaults& defaults, MainWindowController& mainWindow)
+namespace App {
+
+ServiceDemandSources::ServiceDemandSources(Core::Defaults& defaults, UI::MainWindowController& mainWindow)
     : m_defaults(defaults)
     , m_mainWindow(mainWindow)
 {
@@ -11,20 +13,20 @@ ServiceDemandSources::ServiceDemandSources(Defaults& defaults, MainWindowControl
 
 ServiceDemandSources& ServiceDemandSources::shared()
 {
-    static ServiceDemandSources sources(Defaults::shared(), MainWindowController::shared());
+    static ServiceDemandSources sources(Core::Defaults::shared(), UI::MainWindowController::shared());
     return sources;
 }
 
-ServiceDemandInputs ServiceDemandSources::current() const
+Shell::ServiceDemandInputs ServiceDemandSources::current() const
 {
-    ServiceDemandInputs inputs;
-    for (const PanelSectionPreference& preference : m_defaults.panelSections()) {
+    Shell::ServiceDemandInputs inputs;
+    for (const Core::PanelSectionPreference& preference : m_defaults.panelSections()) {
         if (preference.isEnabled && (!sectionAvailable || sectionAvailable(preference.section)))
             inputs.sections.insert(preference.section);
     }
-    for (MenuBarModule module : m_defaults.menuBarModules())
+    for (Core::MenuBarModule module : m_defaults.menuBarModules())
         inputs.menuBarModules.insert(module);
-    for (const Threshold& threshold : m_defaults.alertThresholds()) {
+    for (const Core::Threshold& threshold : m_defaults.alertThresholds()) {
         if (threshold.isEnabled)
             inputs.enabledThresholds.insert(threshold.id);
     }
@@ -38,3 +40,5 @@ ServiceDemandInputs ServiceDemandSources::current() const
     inputs.waterReminderEnabled = store.boolean(QStringLiteral("water.enabled"));
     return inputs;
 }
+
+} // namespace App

@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace App {
+
 namespace {
 
 constexpr int handOverTimeoutMs = 1000;
@@ -46,7 +48,7 @@ QString SingleInstance::defaultSocketPath()
         return home + QStringLiteral("/tessary.socket");
     if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); QDir::isAbsolutePath(runtime))
         return runtime + QStringLiteral("/tessary.socket");
-    return ApplicationSupport::directory() + QStringLiteral("/tessary.socket");
+    return Base::ApplicationSupport::directory() + QStringLiteral("/tessary.socket");
 }
 
 bool SingleInstance::handOverToRunningInstance()
@@ -74,7 +76,7 @@ bool SingleInstance::listen()
         // A socket left by a run that was killed: nobody answers on it.
         QLocalServer::removeServer(m_socketPath);
         if (!m_server->listen(m_socketPath)) {
-            Log::app().error("Could not listen for later starts: {}", pub(m_server->errorString()));
+            Base::Log::app().error("Could not listen for later starts: {}", Base::pub(m_server->errorString()));
             return false;
         }
     }
@@ -96,3 +98,5 @@ void SingleInstance::acceptConnections()
         });
     }
 }
+
+} // namespace App

@@ -5,6 +5,8 @@
 
 class QLocalServer;
 
+namespace App {
+
 // Keeps one running application per person: a second start hands over to the
 // running one, which then runs its reopen path, and the second one ends.
 class SingleInstance : public QObject {
@@ -32,3 +34,5 @@ private:
     QString m_socketPath;
     QLocalServer* m_server = nullptr;
 };
+
+} // namespace App

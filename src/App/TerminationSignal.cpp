@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace App {
+
 namespace {
 
 std::atomic<int> liveWriteEnd{-1};
@@ -70,3 +72,5 @@ void TerminationSignal::drain()
     if (any)
         emit received();
 }
+
+} // namespace App

@@ -4,6 +4,8 @@
 
 class QSocketNotifier;
 
+namespace App {
+
 // Turns SIGTERM into an ordinary quit: the signal only writes a byte to a
 // pipe, and the event loop reports it on the GUI thread. Only the newest
 // instance is live; dropping it leaves SIGTERM ignored.
@@ -25,3 +27,5 @@ private:
     int m_writeEnd = -1;
     QSocketNotifier* m_notifier = nullptr;
 };
+
+} // namespace App

@@ -92,7 +92,7 @@ Trash& LinuxBackends::trash()
 
 UserDefaults& LinuxBackends::userDefaults()
 {
-    return lazily(m_userDefaults, m_userDefaultsOnce, ApplicationSupport::configurationDirectory() + QStringLiteral("/settings.plist"));
+    return lazily(m_userDefaults, m_userDefaultsOnce, Base::ApplicationSupport::configurationDirectory() + QStringLiteral("/settings.plist"));
 }
 
 } // namespace Platform::Linux

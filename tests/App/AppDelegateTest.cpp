@@ -22,15 +22,15 @@ namespace {
 // One application's services, all on fakes, and a clock the test moves.
 class AppDelegateTest : public ::testing::Test {
 protected:
-    AppDelegate::Environment environment()
+    App::AppDelegate::Environment environment()
     {
-        return AppDelegate::Environment{defaults, statusItem, probe, mainWindow, settingsWindow, launcher, trashEmptier,
+        return App::AppDelegate::Environment{defaults, statusItem, probe, mainWindow, settingsWindow, launcher, trashEmptier,
                                         folder.path(), [this] { return now; }, std::chrono::milliseconds(1)};
     }
 
-    AppDelegate::Features features()
+    App::AppDelegate::FeatureHooks features()
     {
-        AppDelegate::Features features;
+        App::AppDelegate::FeatureHooks features;
         features.activateKeepAwake = [this](std::optional<double> seconds) { keepAwake.append(seconds); };
         features.showWelcome = [this] { greetings << QStringLiteral("welcome"); };
         features.showWhatsNew = [this](bool fresh) { greetings << (fresh ? QStringLiteral("record build") : QStringLiteral("what's new")); };
@@ -38,36 +38,36 @@ protected:
     }
 
     Platform::Fake::FakeUserDefaults store;
-    Defaults defaults{store};
+    Core::Defaults defaults{store};
     Platform::Fake::FakeStatusItem statusItem;
     Platform::Fake::FakePermissionProbe probe;
-    MainWindowController mainWindow{{}};
-    SettingsWindowController settingsWindow{{}};
+    UI::MainWindowController mainWindow{{}};
+    UI::SettingsWindowController settingsWindow{{}};
     int reconciles = 0;
-    FeatureLauncher launcher{[this] {
+    Shell::FeatureLauncher launcher{[this] {
         ++reconciles;
-        return ServiceDemandInputs{};
+        return Shell::ServiceDemandInputs{};
     }};
     Platform::Fake::FakeTrash trash;
-    TrashEmptier trashEmptier{trash};
+    Features::Trash::TrashEmptier trashEmptier{trash};
     QTemporaryDir folder;
     QDateTime now = QDateTime(QDate(2026, 12, 16), QTime(9, 0));
     QList<std::optional<double>> keepAwake;
     QStringList greetings;
 };
 
-QString stepName(LaunchStep step)
+QString stepName(Shell::LaunchStep step)
 {
     switch (step) {
-    case LaunchStep::createStatusItem: return QStringLiteral("status item");
-    case LaunchStep::installTerminationSignal: return QStringLiteral("SIGTERM");
-    case LaunchStep::logAccessibilityTrust: return QStringLiteral("accessibility");
-    case LaunchStep::deleteLegacyWaterLog: return QStringLiteral("water log");
-    case LaunchStep::reconcileServices: return QStringLiteral("reconcile");
-    case LaunchStep::followMainWindowPages: return QStringLiteral("main window hook");
-    case LaunchStep::keepAwakeAtLaunch: return QStringLiteral("keep awake");
-    case LaunchStep::recordFirstLaunchDate: return QStringLiteral("first launch date");
-    case LaunchStep::scheduleHalfSecondStep: return QStringLiteral("half second");
+    case Shell::LaunchStep::createStatusItem: return QStringLiteral("status item");
+    case Shell::LaunchStep::installTerminationSignal: return QStringLiteral("SIGTERM");
+    case Shell::LaunchStep::logAccessibilityTrust: return QStringLiteral("accessibility");
+    case Shell::LaunchStep::deleteLegacyWaterLog: return QStringLiteral("water log");
+    case Shell::LaunchStep::reconcileServices: return QStringLiteral("reconcile");
+    case Shell::LaunchStep::followMainWindowPages: return QStringLiteral("main window hook");
+    case Shell::LaunchStep::keepAwakeAtLaunch: return QStringLiteral("keep awake");
+    case Shell::LaunchStep::recordFirstLaunchDate: return QStringLiteral("first launch date");
+    case Shell::LaunchStep::scheduleHalfSecondStep: return QStringLiteral("half second");
     default: return QStringLiteral("other %1").arg(int(step));
     }
 }
@@ -76,9 +76,9 @@ QString stepName(LaunchStep step)
 
 TEST_F(AppDelegateTest, LaunchRunsThePresentStepsInTheirOrderOnce)
 {
-    AppDelegate delegate(environment(), features());
+    App::AppDelegate delegate(environment(), features());
     QStringList order;
-    delegate.launchSequence().observe([&](LaunchStep step) { order << stepName(step); });
+    delegate.launchSequence().observe([&](Shell::LaunchStep step) { order << stepName(step); });
     delegate.applicationDidFinishLaunching();
     delegate.applicationDidFinishLaunching();
     EXPECT_EQ(order, (QStringList{QStringLiteral("status item"), QStringLiteral("SIGTERM"), QStringLiteral("accessibility"),
@@ -92,7 +92,7 @@ TEST_F(AppDelegateTest, LaunchRunsThePresentStepsInTheirOrderOnce)
 
 TEST_F(AppDelegateTest, TeardownRunsOnceAndWritesTheSettings)
 {
-    AppDelegate delegate(environment());
+    App::AppDelegate delegate(environment());
     delegate.applicationDidFinishLaunching();
     delegate.applicationWillTerminate();
     delegate.applicationWillTerminate();
@@ -106,16 +106,16 @@ TEST_F(AppDelegateTest, LegacyWaterLogIsDeletedAndThePagesFollowTheDemand)
     QFile log(folder.filePath(QStringLiteral("water-log.json")));
     ASSERT_TRUE(log.open(QIODevice::WriteOnly));
     log.close();
-    AppDelegate delegate(environment());
+    App::AppDelegate delegate(environment());
     delegate.applicationDidFinishLaunching();
     EXPECT_FALSE(log.exists());
-    mainWindow.show(MainDestination::system);
+    mainWindow.show(Shell::MainDestination::system);
     EXPECT_EQ(reconciles, 2);
 }
 
 TEST_F(AppDelegateTest, FirstLaunchRecordsTheDateAndGreetsHalfASecondLater)
 {
-    AppDelegate first(environment(), features());
+    App::AppDelegate first(environment(), features());
     first.applicationDidFinishLaunching();
     EXPECT_EQ(defaults.firstLaunchDate(), now);
     ASSERT_TRUE(eventually([&] { return greetings.size() == 2; }));
@@ -124,7 +124,7 @@ TEST_F(AppDelegateTest, FirstLaunchRecordsTheDateAndGreetsHalfASecondLater)
     const QDateTime firstDate = now;
     now = now.addSecs(7200);
     greetings.clear();
-    AppDelegate later(environment(), features());
+    App::AppDelegate later(environment(), features());
     later.applicationDidFinishLaunching();
     ASSERT_TRUE(eventually([&] { return !greetings.isEmpty(); }));
     EXPECT_EQ(greetings, QStringList{QStringLiteral("what's new")});
@@ -133,7 +133,7 @@ TEST_F(AppDelegateTest, FirstLaunchRecordsTheDateAndGreetsHalfASecondLater)
 
 TEST_F(AppDelegateTest, GreetingFollowsTheWelcomeAndTheFirstHour)
 {
-    using G = AppDelegate::Greeting;
+    using G = App::AppDelegate::Greeting;
     const QDateTime at(QDate(2026, 1, 1), QTime(12, 0));
     struct Case {
         bool completed;
@@ -147,43 +147,43 @@ TEST_F(AppDelegateTest, GreetingFollowsTheWelcomeAndTheFirstHour)
         {true, std::nullopt, G::whatsNew},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AppDelegate::greeting(c.completed, c.first, at), c.greeting);
+        EXPECT_EQ(App::AppDelegate::greeting(c.completed, c.first, at), c.greeting);
 }
 
 TEST_F(AppDelegateTest, KeepAwakeAtLaunchIsClampedOrIndefinite)
 {
-    using K = AppDelegate::KeepAwakeAtLaunch;
-    EXPECT_EQ(AppDelegate::keepAwakeAtLaunch(true, 30), K{60});
-    EXPECT_EQ(AppDelegate::keepAwakeAtLaunch(true, 100000), K{86400});
-    EXPECT_EQ(AppDelegate::keepAwakeAtLaunch(true, 900), K{900});
-    EXPECT_EQ(AppDelegate::keepAwakeAtLaunch(true, 0), K{std::nullopt});
-    EXPECT_EQ(AppDelegate::keepAwakeAtLaunch(true, -5), K{std::nullopt});
-    EXPECT_FALSE(AppDelegate::keepAwakeAtLaunch(false, 900));
+    using K = App::AppDelegate::KeepAwakeAtLaunch;
+    EXPECT_EQ(App::AppDelegate::keepAwakeAtLaunch(true, 30), K{60});
+    EXPECT_EQ(App::AppDelegate::keepAwakeAtLaunch(true, 100000), K{86400});
+    EXPECT_EQ(App::AppDelegate::keepAwakeAtLaunch(true, 900), K{900});
+    EXPECT_EQ(App::AppDelegate::keepAwakeAtLaunch(true, 0), K{std::nullopt});
+    EXPECT_EQ(App::AppDelegate::keepAwakeAtLaunch(true, -5), K{std::nullopt});
+    EXPECT_FALSE(App::AppDelegate::keepAwakeAtLaunch(false, 900));
 
     store.setObject(QStringLiteral("keepAwake.startsAtLaunch"), true);
     store.setObject(QStringLiteral("keepAwake.duration"), 30.0);
-    AppDelegate delegate(environment(), features());
+    App::AppDelegate delegate(environment(), features());
     delegate.applicationDidFinishLaunching();
     EXPECT_EQ(keepAwake, (QList<std::optional<double>>{60.0}));
 }
 
 TEST_F(AppDelegateTest, ReopenShowsTheMainWindowOnlyWhenNoneIsVisible)
 {
-    AppDelegate delegate(environment());
+    App::AppDelegate delegate(environment());
     delegate.applicationDidFinishLaunching();
     delegate.reopen();
     ASSERT_TRUE(mainWindow.window());
     EXPECT_TRUE(mainWindow.window()->isVisible());
-    EXPECT_EQ(mainWindow.entered(), MainDestination::system);
+    EXPECT_EQ(mainWindow.entered(), Shell::MainDestination::system);
 
-    mainWindow.show(MainDestination::find);
+    mainWindow.show(Shell::MainDestination::find);
     delegate.reopen();
-    EXPECT_EQ(mainWindow.entered(), MainDestination::find);
+    EXPECT_EQ(mainWindow.entered(), Shell::MainDestination::find);
 }
 
 TEST_F(AppDelegateTest, StatusMenuOpensTheWindowAndQuits)
 {
-    AppDelegate delegate(environment());
+    App::AppDelegate delegate(environment());
     delegate.applicationDidFinishLaunching();
     statusItem.click(Platform::StatusItem::Click::secondary);
     QMenu* menu = delegate.menuBar()->openMenu();
@@ -196,5 +196,5 @@ TEST_F(AppDelegateTest, StatusMenuOpensTheWindowAndQuits)
     }
     EXPECT_TRUE(titles.contains(QStringLiteral("Empty Trash…")));
     EXPECT_TRUE(titles.contains(QStringLiteral("Settings…\tCtrl+,")));
-    EXPECT_EQ(mainWindow.entered(), MainDestination::health);
+    EXPECT_EQ(mainWindow.entered(), Shell::MainDestination::health);
 }

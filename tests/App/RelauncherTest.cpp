@@ -36,14 +36,14 @@ QByteArray readAll(const QString& path)
 TEST(Relauncher, PassesThePathAndProcessAsArguments)
 {
     const QString path = QStringLiteral("/opt/My Apps/it's \"$HOME\"/tessary");
-    const Relauncher::Command plain = Relauncher::command(path, 4242);
+    const App::Relauncher::Command plain = App::Relauncher::command(path, 4242);
     EXPECT_EQ(plain.program, QStringLiteral("/bin/sh"));
     ASSERT_EQ(plain.arguments.size(), 4);
     EXPECT_EQ(plain.arguments[0], QStringLiteral("-c"));
     EXPECT_FALSE(plain.arguments[1].contains(QStringLiteral("My Apps")));
     EXPECT_EQ(plain.arguments.mid(2), (QStringList{path, QStringLiteral("4242")}));
 
-    const Relauncher::Command moved = Relauncher::command(path, 4242, QString());
+    const App::Relauncher::Command moved = App::Relauncher::command(path, 4242, QString());
     EXPECT_EQ(moved.arguments.mid(2), (QStringList{path, QStringLiteral("4242"), QString()}));
 }
 
@@ -55,14 +55,14 @@ TEST(Relauncher, StartsTheApplicationOnlyAfterTheOldProcessHasGone)
     const QString executable = directory + QStringLiteral("/tessary");
     writeStandIn(executable);
 
-    ChildProcess::Launch sleeper;
+    Base::ChildProcess::Launch sleeper;
     sleeper.executable = QStringLiteral("/bin/sleep");
     sleeper.arguments = {QStringLiteral("0.3")};
-    const std::unique_ptr<ChildProcess> old = ChildProcess::start(sleeper);
+    const std::unique_ptr<Base::ChildProcess> old = Base::ChildProcess::start(sleeper);
     ASSERT_TRUE(old);
     qputenv("TESSARY_TEST_OLD_PID", QByteArray::number(old->pid()));
 
-    const std::optional<qint64> shell = Relauncher::start(Relauncher::command(executable, old->pid(), QString()));
+    const std::optional<qint64> shell = App::Relauncher::start(App::Relauncher::command(executable, old->pid(), QString()));
     ASSERT_TRUE(shell);
     old->reap(); // the sleeper's own 0.3 s; until then it still counts as running
 
@@ -76,7 +76,7 @@ TEST(Relauncher, StartsTheApplicationOnlyAfterTheOldProcessHasGone)
 TEST(Relauncher, AShellThatCannotStartIsLogged)
 {
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
-    EXPECT_FALSE(Relauncher::start({QStringLiteral("/nonexistent/sh"), {}}));
+    EXPECT_FALSE(App::Relauncher::start({QStringLiteral("/nonexistent/sh"), {}}));
     const QStringList messages = Platform::Fake::FakeBackends::installed().fakeLogSink().messages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Could not arrange a relaunch: "))) << messages[0].toStdString();

@@ -7,20 +7,20 @@
 
 TEST(TerminationSignal, SigtermBecomesAnEventInsteadOfEndingTheProcess)
 {
-    TerminationSignal source;
+    App::TerminationSignal source;
     int received = 0;
-    QObject::connect(&source, &TerminationSignal::received, [&] { ++received; });
+    QObject::connect(&source, &App::TerminationSignal::received, [&] { ++received; });
     ::raise(SIGTERM);
     EXPECT_TRUE(eventually([&] { return received == 1; }));
 }
 
 TEST(TerminationSignal, ANewSourceReplacesTheOldOneAndOnlyOneIsLive)
 {
-    auto first = std::make_unique<TerminationSignal>();
+    auto first = std::make_unique<App::TerminationSignal>();
     int firstCount = 0, secondCount = 0;
-    QObject::connect(first.get(), &TerminationSignal::received, [&] { ++firstCount; });
-    auto second = std::make_unique<TerminationSignal>();
-    QObject::connect(second.get(), &TerminationSignal::received, [&] { ++secondCount; });
+    QObject::connect(first.get(), &App::TerminationSignal::received, [&] { ++firstCount; });
+    auto second = std::make_unique<App::TerminationSignal>();
+    QObject::connect(second.get(), &App::TerminationSignal::received, [&] { ++secondCount; });
     EXPECT_FALSE(first->isLive());
     EXPECT_TRUE(second->isLive());
     first.reset();

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Platform::Backends::install(std::make_unique<Platform::Fake::FakeBackends>());
-    Log::install(&Platform::Fake::FakeBackends::installed().fakeLogSink());
+    Base::Log::install(&Platform::Fake::FakeBackends::installed().fakeLogSink());
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleMock(&argc, argv);

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+namespace Base {
+
 namespace {
 QString environmentPath(const char* name)
 {
@@ -52,3 +54,5 @@ void ApplicationSupport::restrictPermissions(const QString& path, int permission
 {
     ::chmod(QFile::encodeName(path).constData(), mode_t(permissions));
 }
+
+} // namespace Base

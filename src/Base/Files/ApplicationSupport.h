@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Base {
+
 // The application's own folder for its stores: "Tessary" under the user's
 // data folder ($XDG_DATA_HOME, by default ~/.local/share). TESSARY_HOME
 // replaces the data folder for tests and portable runs.
@@ -24,3 +26,5 @@ public:
 private:
     static QString dataRoot();
 };
+
+} // namespace Base

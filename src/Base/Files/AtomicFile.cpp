@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Base {
+
 namespace {
 
 bool writeAll(int fd, const QByteArray& data)
@@ -78,3 +80,5 @@ std::optional<QString> AtomicFile::moveAside(const QString& path)
     }
     return std::nullopt;
 }
+
+} // namespace Base

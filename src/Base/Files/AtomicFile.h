@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Base {
+
 // How every store writes its file: a temporary file created owner-only,
 // written, synced and renamed over the old one, so a crash never leaves a
 // half-written store and the data is never readable by others.
@@ -16,3 +18,5 @@ public:
     // save cannot overwrite the person's data. Gives the new path.
     static std::optional<QString> moveAside(const QString& path);
 };
+
+} // namespace Base

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Base {
+
 namespace {
 
 // Deep trees keep only this many folders open; the ones nearer the root are
@@ -229,3 +231,5 @@ DirectorySizer::Measurement DirectorySizer::measure(const QString& folder, const
 {
     return Walk(isCancelled).run(folder);
 }
+
+} // namespace Base

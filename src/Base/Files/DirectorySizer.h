@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace Base {
+
 // Measures the disk space a folder and everything below it occupies, the way
 // `du` does: allocated blocks (a sparse file counts what it occupies), the
 // folders' own blocks included, each inode once however many hard links reach
@@ -25,3 +27,5 @@ public:
     // A folder that does not exist or cannot be opened measures 0 and 0.
     static Measurement measure(const QString& folder, const CancellationCheck& isCancelled = {});
 };
+
+} // namespace Base

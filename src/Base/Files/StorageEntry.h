@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace Base {
+
 // One row of a storage breakdown, filled from a directory measurement.
 struct StorageEntry {
     QUrl url; // also its identity
@@ -13,3 +15,5 @@ struct StorageEntry {
 
     bool operator==(const StorageEntry&) const = default;
 };
+
+} // namespace Base

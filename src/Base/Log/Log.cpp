@@ -4,16 +4,18 @@
 
 #include <atomic>
 
+namespace Base {
+
 namespace {
-std::atomic<Platform::LogSink*> installedSink{nullptr};
+std::atomic<Base::LogSink*> installedSink{nullptr};
 } // namespace
 
-void Log::install(Platform::LogSink* sink)
+void Log::install(Base::LogSink* sink)
 {
     installedSink.store(sink, std::memory_order_release);
 }
 
-Platform::LogSink* Log::sink()
+Base::LogSink* Log::sink()
 {
     return installedSink.load(std::memory_order_acquire);
 }
@@ -42,8 +44,10 @@ QStringList Log::categories()
 
 QList<LogEntry> Log::recentEntries()
 {
-    Platform::LogSink* const installed = sink();
+    Base::LogSink* const installed = sink();
     if (!installed)
         return {};
     return installed->entriesSince(QDateTime::currentDateTime().addSecs(-3600));
 }
+
+} // namespace Base

@@ -2,12 +2,12 @@
 
 #include "Base/Log/Logger.h"
 
-namespace Platform {
-class LogSink;
-}
-
 #include <QList>
 #include <QStringList>
+
+namespace Base {
+
+class LogSink;
 
 // Every category of the application's log, in declaration order.
 #define TESSARY_LOG_CATEGORIES(X)                                                                  \
@@ -32,9 +32,11 @@ public:
 
     // Where every entry goes from now on; until one is installed, entries go
     // to standard error. The sink must outlive every logger's last use.
-    static void install(Platform::LogSink* sink);
-    static Platform::LogSink* sink();
+    static void install(Base::LogSink* sink);
+    static Base::LogSink* sink();
 
     // The application's own entries of the last hour, oldest first.
     static QList<LogEntry> recentEntries();
 };
+
+} // namespace Base

@@ -1,5 +1,7 @@
 #include "Base/Log/LogArgument.h"
 
+namespace Base {
+
 QString LogArgument::rendered() const
 {
     switch (privacy) {
@@ -9,3 +11,5 @@ QString LogArgument::rendered() const
     }
     return QStringLiteral("<private>");
 }
+
+} // namespace Base

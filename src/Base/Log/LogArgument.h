@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace Base {
+
 // How an argument of a log message may be stored. Counts, durations, states
 // and names of features or devices are public; anything that names something
 // of the person's is private; unmarked text is redacted like private text.
@@ -69,3 +71,5 @@ template <typename T> LogArgument make(const PrivateLogValue<T>& marked)
 }
 
 } // namespace LogArguments
+
+} // namespace Base

@@ -1,5 +1,7 @@
 #include "Base/Log/LogEntry.h"
 
+namespace Base {
+
 QString logLevelName(LogLevel level)
 {
     switch (level) {
@@ -11,3 +13,5 @@ QString logLevelName(LogLevel level)
     }
     return QStringLiteral("default");
 }
+
+} // namespace Base

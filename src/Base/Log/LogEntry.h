@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace Base {
+
 enum class LogLevel { Debug, Info, Default, Error, Fault };
 
 // One line of the application's log, already redacted.
@@ -15,3 +17,5 @@ struct LogEntry {
 };
 
 QString logLevelName(LogLevel level);
+
+} // namespace Base

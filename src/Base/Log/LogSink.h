@@ -4,7 +4,7 @@
 
 #include <QList>
 
-namespace Platform {
+namespace Base {
 
 // Where log entries go: the system log, or a memory list in tests.
 // Writes come from any thread.
@@ -16,4 +16,4 @@ public:
     virtual QList<LogEntry> entriesSince(const QDateTime& since) = 0;
 };
 
-} // namespace Platform
+} // namespace Base

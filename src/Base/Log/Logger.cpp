@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace Base {
+
 std::atomic<LogLevel> Logger::s_minimumLevel{LogLevel::Info};
 
 Logger::Logger(QString subsystem, QString category)
@@ -35,7 +37,7 @@ QString Logger::compose(const char* format, std::initializer_list<LogArgument> a
 void Logger::emitEntry(LogLevel level, const QString& message) const
 {
     const LogEntry entry{QDateTime::currentDateTime(), m_subsystem, m_category, level, message};
-    if (Platform::LogSink* const sink = Log::sink()) {
+    if (Base::LogSink* const sink = Log::sink()) {
         sink->write(entry);
         return;
     }
@@ -43,3 +45,5 @@ void Logger::emitEntry(LogLevel level, const QString& message) const
     std::fprintf(stderr, "%s [%s] %s\n", qPrintable(m_category), qPrintable(logLevelName(level)),
                  qPrintable(message));
 }
+
+} // namespace Base

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <initializer_list>
 
+namespace Base {
+
 // Writes one category's messages to the system log. Messages are plain
 // sentences without a trailing full stop; each "{}" takes the next argument.
 // Safe from any thread.
@@ -58,3 +60,5 @@ private:
     QString m_category;
     static std::atomic<LogLevel> s_minimumLevel;
 };
+
+} // namespace Base

@@ -15,6 +15,8 @@
 
 extern char** environ;
 
+namespace Base {
+
 namespace {
 
 std::vector<std::string> environmentFor(const ChildProcess::Launch& launch)
@@ -242,3 +244,5 @@ void ChildProcess::signalGroup(int signal)
     ::kill(-m_pid, signal);
     ::kill(m_pid, signal);
 }
+
+} // namespace Base

@@ -8,6 +8,8 @@
 #include <optional>
 #include <sys/types.h>
 
+namespace Base {
+
 // One outside program started by us. The child runs in a process group of its
 // own, inherits no descriptor but its three standard ones and starts with
 // default signal handling. It is only ever signalled while not yet reaped, so
@@ -76,3 +78,5 @@ private:
     int m_exit = -1;
     std::optional<int> m_status;
 };
+
+} // namespace Base

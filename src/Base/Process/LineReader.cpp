@@ -1,5 +1,7 @@
 #include "Base/Process/LineReader.h"
 
+namespace Base {
+
 LineReader::LineReader(qsizetype maxBytes, Test isDone)
     : m_maxBytes(maxBytes)
     , m_isDone(std::move(isDone))
@@ -28,3 +30,5 @@ bool LineReader::take(const QByteArray& chunk)
     m_pending.remove(0, start);
     return false;
 }
+
+} // namespace Base

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace Base {
+
 // Splits a program's output into lines while it is read, until a test accepts
 // a line or the byte cap is reached. Lines end at a line feed, which is not
 // kept; empty lines are dropped; a last line without a line feed is never
@@ -30,3 +32,5 @@ private:
     qsizetype m_maxBytes;
     Test m_isDone;
 };
+
+} // namespace Base

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+namespace Base {
+
 namespace {
 
 MachTime::Timebase readTimebase()
@@ -39,3 +41,5 @@ uint64_t MachTime::nanoseconds(uint64_t ticks, Timebase timebase)
     const uint64_t denom = timebase.denom == 0 ? 1 : timebase.denom;
     return numer * (ticks / denom) + numer * (ticks % denom) / denom;
 }
+
+} // namespace Base

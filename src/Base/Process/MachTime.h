@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Base {
+
 // Converts the kernel's per-process CPU time counters into nanoseconds. On
 // Linux those counters are clock ticks of USER_HZ, so the tick-to-nanosecond
 // ratio is 10^9 / CLK_TCK, read once per process.
@@ -20,3 +22,5 @@ public:
     // Divides before multiplying, so large tick counts do not overflow.
     static uint64_t nanoseconds(uint64_t ticks, Timebase timebase);
 };
+
+} // namespace Base

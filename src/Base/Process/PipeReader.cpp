@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+namespace Base {
+
 PipeReader::PipeReader(int descriptor, DataHandler onData)
     : m_descriptor(descriptor)
     , m_onData(std::move(onData))
@@ -28,3 +30,5 @@ void PipeReader::readAvailable()
         }
     }
 }
+
+} // namespace Base

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace Base {
+
 // Drains the read end of one pipe as data arrives, handing each chunk on, so
 // a program never blocks on a full pipe. Does not own the descriptor.
 class PipeReader {
@@ -26,3 +28,5 @@ private:
     DataHandler m_onData;
     bool m_finished;
 };
+
+} // namespace Base

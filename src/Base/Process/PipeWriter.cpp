@@ -6,6 +6,8 @@
 #include <pthread.h>
 #include <unistd.h>
 
+namespace Base {
+
 namespace {
 
 // Writing to a pipe nobody reads raises SIGPIPE; keep it blocked on this
@@ -54,3 +56,5 @@ void PipeWriter::writeAvailable()
         }
     }
 }
+
+} // namespace Base

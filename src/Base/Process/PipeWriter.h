@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+namespace Base {
+
 // Writes bytes to the write end of a non-blocking pipe as it drains. A write
 // that fails (the program closed its input or exited) ends the writing; it
 // never raises SIGPIPE. Does not own the descriptor.
@@ -24,3 +26,5 @@ private:
     qsizetype m_written = 0;
     bool m_failed = false;
 };
+
+} // namespace Base

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace Base {
+
 namespace {
 
 constexpr size_t pathBufferSize = 2048;
@@ -75,3 +77,5 @@ std::optional<QStringList> ProcessLookup::argumentsFromCommandLine(const QByteAr
     }
     return arguments;
 }
+
+} // namespace Base

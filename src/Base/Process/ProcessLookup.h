@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace Base {
+
 // What the kernel tells about a process by its id. Nothing, silently, when the
 // process has exited or belongs to someone we may not inspect. Stateless; any
 // thread may call it.
@@ -22,3 +24,5 @@ public:
     // repaired.
     static std::optional<QStringList> argumentsFromCommandLine(const QByteArray& record);
 };
+
+} // namespace Base

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <poll.h>
 
+namespace Base {
+
 namespace {
 // Without a process descriptor the exit can only be noticed by asking again.
 constexpr auto exitCheckWithoutDescriptor = std::chrono::milliseconds(2);
@@ -67,3 +69,5 @@ bool ProcessPump::until(Clock::time_point deadline, const std::function<bool()>&
     }
     return true;
 }
+
+} // namespace Base

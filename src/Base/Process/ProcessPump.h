@@ -4,6 +4,8 @@
 #include <functional>
 #include <initializer_list>
 
+namespace Base {
+
 class ChildProcess;
 class PipeReader;
 class PipeWriter;
@@ -26,3 +28,5 @@ private:
     PipeReader* m_readers[2] = {nullptr, nullptr};
     PipeWriter* m_writer;
 };
+
+} // namespace Base

@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+namespace Base {
+
 namespace {
 
 using Clock = ProcessPump::Clock;
@@ -109,3 +111,5 @@ std::optional<Subprocess::Conversation> Subprocess::converse(const ConversationR
     reader.stop();
     return Conversation{lines.lines(), readerStopped && lines.done()};
 }
+
+} // namespace Base

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace Base {
+
 // Runs outside programs to completion and captures what they print. Arguments
 // go to the program as they are, never through a shell. Every call blocks its
 // thread, so callers run it on their own queue.
@@ -48,3 +50,5 @@ public:
     // Nothing only when the program could not be started.
     static std::optional<Conversation> converse(const ConversationRequest& request);
 };
+
+} // namespace Base

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cmath>
 
+namespace Base {
+
 namespace {
 
 struct Unit {
@@ -40,3 +42,5 @@ QString ByteCountFormat::file(qint64 bytes)
     }
     return {};
 }
+
+} // namespace Base

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace Base {
+
 namespace {
 
 bool isApostrophe(QStringView character)
@@ -199,3 +201,5 @@ QString CodeCase::slug(const QString& text)
         runs.append(run);
     return runs.join(u'-');
 }
+
+} // namespace Base

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace Base {
+
 // Text rewritten as an identifier in one of six styles. Pure: the result
 // depends only on the text and the style. Meant for short texts.
 class CodeCase {
@@ -35,3 +37,5 @@ public:
 private:
     Style m_style;
 };
+
+} // namespace Base

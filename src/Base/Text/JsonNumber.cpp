@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Base {
+
 std::optional<int64_t> JsonNumber::whole(const QJsonValue& value, int64_t minimum, int64_t maximum)
 {
     if (!value.isDouble())
@@ -15,3 +17,5 @@ std::optional<int64_t> JsonNumber::whole(const QJsonValue& value, int64_t minimu
         return std::nullopt;
     return whole;
 }
+
+} // namespace Base

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QThread>
 
+namespace Base {
+
 SerialQueue::SerialQueue(QString label)
     : m_label(std::move(label))
 {
@@ -28,3 +30,5 @@ void SerialQueue::async(std::function<void()> work)
     }
     QMetaObject::invokeMethod(m_context.get(), std::move(work), Qt::QueuedConnection);
 }
+
+} // namespace Base

@@ -8,6 +8,8 @@
 class QObject;
 class QThread;
 
+namespace Base {
+
 // Work that must leave the GUI thread and run one piece at a time, in the
 // order given, on one named thread. The thread starts with the first piece;
 // dropping the queue lets the running piece finish and discards the rest.
@@ -27,3 +29,5 @@ private:
     std::unique_ptr<QThread> m_thread;
     std::unique_ptr<QObject> m_context;
 };
+
+} // namespace Base

@@ -1,5 +1,7 @@
 #include "Core/Appearance/Tint.h"
 
+namespace Core {
+
 namespace Tints {
 
 QColor colour(Tint tint)
@@ -17,3 +19,5 @@ QColor colour(Tint tint)
 }
 
 } // namespace Tints
+
+} // namespace Core

@@ -9,9 +9,11 @@
 #include <cstring>
 #include <thread>
 
+namespace Core {
+
 QString ShortcutRunner::tool()
 {
-    return Platform::Backends::current().systemCommands().path(Platform::SystemCommand::Shortcuts);
+    return Platform::Backends::current().systemCommands().path(Platform::SystemCommand::shortcuts);
 }
 
 std::optional<QStringList> ShortcutRunner::arguments(const QString& name)
@@ -28,23 +30,25 @@ void ShortcutRunner::run(const QString& name)
     if (!toolArguments)
         return;
     int failure = 0;
-    std::shared_ptr<ChildProcess> child = ChildProcess::start({tool(), *toolArguments, {}, {}, {}}, &failure);
+    std::shared_ptr<Base::ChildProcess> child = Base::ChildProcess::start({tool(), *toolArguments, {}, {}, {}}, &failure);
     if (!child) {
-        Log::app().error("Could not run the Shortcut: {}", pub(QString::fromLocal8Bit(std::strerror(failure))));
+        Base::Log::app().error("Could not run the Shortcut: {}", Base::pub(QString::fromLocal8Bit(std::strerror(failure))));
         return;
     }
     // The shortcut runs on; a thread of its own collects it when it ends.
     std::thread([child] {
         child->reap();
         if (const int status = child->status().value_or(0); status != 0)
-            Log::app().error("A Shortcut did not run: status {}", pub(status));
+            Base::Log::app().error("A Shortcut did not run: status {}", Base::pub(status));
     }).detach();
 }
 
 QStringList ShortcutRunner::names()
 {
-    const std::optional<Subprocess::Output> output = Subprocess::run(tool(), {QStringLiteral("list")}, 10);
+    const std::optional<Base::Subprocess::Output> output = Base::Subprocess::run(tool(), {QStringLiteral("list")}, 10);
     if (!output || output->status != 0)
         return {};
     return output->standardOut.split(u'\n', Qt::SkipEmptyParts);
 }
+
+} // namespace Core

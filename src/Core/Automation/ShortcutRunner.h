@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace Core {
+
 // Runs the person's Shortcuts through the system's Shortcuts tool and lists
 // them. Where the tool is absent, nothing runs (the failure is logged) and
 // the list is empty.
@@ -20,3 +22,5 @@ public:
 private:
     static QString tool();
 };
+
+} // namespace Core

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Core {
+
 namespace {
 
 using Reader = std::optional<CDiskSMARTData> (Platform::DriveSMART::*)(const QString&);
@@ -32,3 +34,5 @@ bool cdisk_read_ata_smart(const char* bsdName, CDiskSMARTData* record)
 {
     return readInto(&Platform::DriveSMART::readATA, bsdName, record);
 }
+
+} // namespace Core

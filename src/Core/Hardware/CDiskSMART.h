@@ -2,6 +2,8 @@
 
 #include "Platform/Hardware/CDiskSMARTData.h"
 
+namespace Core {
+
 // Reads a drive's SMART report by the name of its disk ("nvme0n1", "sda")
 // into a record the caller owns. Each zeroes the record first; a null name or
 // record gives false at once and touches nothing. Both block their thread
@@ -12,3 +14,5 @@ bool cdisk_read_nvme_smart(const char* bsdName, CDiskSMARTData* record);
 // True when the SMART status or the SMART data was read; the record holds
 // what could be.
 bool cdisk_read_ata_smart(const char* bsdName, CDiskSMARTData* record);
+
+} // namespace Core

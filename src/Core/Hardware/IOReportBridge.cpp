@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace Core {
+
 namespace {
 
 using Reports = Platform::PerformanceReports;
@@ -82,7 +84,7 @@ IOReportBridge* IOReportBridge::shared()
 std::unique_ptr<IOReportBridge> IOReportBridge::create(Platform::PerformanceReports& reports)
 {
     if (!reports.isAvailable()) {
-        Log::sensors().notice("libIOReport is not present; energy figures unavailable");
+        Base::Log::sensors().notice("libIOReport is not present; energy figures unavailable");
         return nullptr;
     }
     return std::unique_ptr<IOReportBridge>(new IOReportBridge(reports));
@@ -121,3 +123,5 @@ std::optional<QList<IOReportBridge::Channel>> IOReportBridge::Subscription::delt
     m_previous = std::move(sample);
     return channels;
 }
+
+} // namespace Core

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+namespace Core {
+
 // Subscribes to the machine's performance channel groups and turns samples
 // into the change over each interval. Every call blocks its thread while the
 // counters are read; callers use their own serial queue.
@@ -68,3 +70,5 @@ private:
 
     Platform::PerformanceReports& m_reports;
 };
+
+} // namespace Core

@@ -9,6 +9,8 @@
 
 #include <limits>
 
+namespace Core {
+
 using Platform::SMCKeyData;
 
 namespace {
@@ -84,11 +86,11 @@ std::unique_ptr<SMCConnection> SMCConnection::open()
 std::unique_ptr<SMCConnection> SMCConnection::open(Platform::SMCController& controller)
 {
     if (!controller.isPresent()) {
-        Log::sensors().notice("No AppleSMC service on this Mac");
+        Base::Log::sensors().notice("No AppleSMC service on this Mac");
         return nullptr;
     }
     if (const int refusal = controller.open(); refusal != 0) {
-        Log::sensors().error("IOServiceOpen(AppleSMC) failed: {}", pub(refusal));
+        Base::Log::sensors().error("IOServiceOpen(AppleSMC) failed: {}", Base::pub(refusal));
         return nullptr;
     }
     return std::unique_ptr<SMCConnection>(new SMCConnection(controller));
@@ -158,3 +160,5 @@ QStringList SMCConnection::allKeys()
     }
     return keys;
 }
+
+} // namespace Core

@@ -11,7 +11,9 @@
 namespace Platform {
 class SMCController;
 struct SMCKeyData;
-} // namespace Platform
+}
+
+namespace Core {
 
 // A connection to the system management controller: the information and raw
 // value of a key, the list of every key, and the decoding of values into
@@ -54,3 +56,5 @@ private:
     Platform::SMCController& m_controller;
     std::mutex m_lock;
 };
+
+} // namespace Core

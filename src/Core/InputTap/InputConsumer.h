@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace Core {
+
 using Platform::InputTapLocation;
 
 // One feature's say on input at one tap. Every member is called on the
@@ -34,3 +36,5 @@ public:
 };
 
 using InputConsumers = std::vector<std::shared_ptr<InputConsumer>>;
+
+} // namespace Core

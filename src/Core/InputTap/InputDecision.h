@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace Core {
+
 // What a consumer wants done with an event: let it through with these field
 // values, swallow it and produce these inputs instead, let it through
 // unchanged, or swallow it.
@@ -38,3 +40,5 @@ private:
     InputEvent m_event;
     std::vector<SyntheticInput> m_inputs;
 };
+
+} // namespace Core

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Core {
+
 // A snapshot of one system event as consumers see it. Fields not filled for
 // the kind are zero, false or empty: the pointer of a `mouseMoved` is in
 // `pointX` and `pointY` only, that of a click or drag in `location` only.
@@ -26,3 +28,5 @@ struct InputEvent {
 
     bool operator==(const InputEvent&) const = default;
 };
+
+} // namespace Core

@@ -1,5 +1,7 @@
 #include "Core/InputTap/InputEventIO.h"
 
+namespace Core {
+
 using Platform::SystemInputEvent;
 namespace Type = Platform::SystemEventType;
 
@@ -83,3 +85,5 @@ std::vector<SystemInputEvent> InputEventIO::events(const SyntheticInput& input)
     }
     return {};
 }
+
+} // namespace Core

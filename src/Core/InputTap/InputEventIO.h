@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace Core {
+
 // Converts between system events and the values consumers see.
 class InputEventIO {
 public:
@@ -21,3 +23,5 @@ public:
     // The events that produce `input`, each marked as the program's own.
     static std::vector<Platform::SystemInputEvent> events(const SyntheticInput& input);
 };
+
+} // namespace Core

@@ -3,6 +3,8 @@
 #include "Core/InputTap/InputEventKindSet.h"
 #include "Platform/Input/SystemInputEvent.h"
 
+namespace Core {
+
 namespace InputEventKinds {
 
 namespace Type = Platform::SystemEventType;
@@ -61,3 +63,5 @@ uint64_t mask(const InputEventKindSet& kinds)
 }
 
 } // namespace InputEventKinds
+
+} // namespace Core

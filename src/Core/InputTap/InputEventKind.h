@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace Core {
+
+class InputEventKindSet;
+
 // The input events that consumers can ask for, in this order (the raw values
 // 0 to 13 are part of the type).
 enum class InputEventKind : uint8_t {
@@ -23,8 +27,6 @@ enum class InputEventKind : uint8_t {
     mouseMoved,
 };
 
-class InputEventKindSet;
-
 namespace InputEventKinds {
 
 inline constexpr int count = 14;
@@ -40,3 +42,5 @@ std::optional<InputEventKind> fromCGType(uint32_t type);
 uint64_t mask(const InputEventKindSet& kinds);
 
 } // namespace InputEventKinds
+
+} // namespace Core

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace Core {
+
 // A set of event kinds, cheap enough to test for every event.
 class InputEventKindSet {
 public:
@@ -25,3 +27,5 @@ private:
     static constexpr uint16_t bit(InputEventKind kind) { return uint16_t(1u << unsigned(kind)); }
     uint16_t m_bits = 0;
 };
+
+} // namespace Core

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Core {
+
 InputConsumers InputPipeline::sorted(InputConsumers consumers)
 {
     std::stable_sort(consumers.begin(), consumers.end(), [](const auto& a, const auto& b) {
@@ -39,3 +41,5 @@ InputPipeline::Outcome InputPipeline::run(const InputEvent& event, const InputCo
     }
     return {modified ? InputDecision::modify(current) : InputDecision::pass(), std::nullopt};
 }
+
+} // namespace Core

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace Core {
+
 // Runs one event through the consumers of one tap and combines their
 // decisions.
 class InputPipeline {
@@ -21,3 +23,5 @@ public:
     // The consumers in the order given.
     static Outcome run(const InputEvent& event, const InputConsumers& consumers);
 };
+
+} // namespace Core

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Core {
+
 using Platform::InputTapLocation;
 using Platform::SystemInputEvent;
 namespace Type = Platform::SystemEventType;
@@ -149,3 +151,5 @@ void InputTapEngine::count(const std::optional<QString>& id)
     if (id)
         ++m_counts[*id];
 }
+
+} // namespace Core

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+namespace Core {
+
 // Turns the consumer list into at most one tap per location, each with the
 // union of its consumers' kinds and listen-only unless one of them modifies,
 // runs every event through its location's consumers and carries out the
@@ -52,3 +54,5 @@ private:
     int m_reenabled = 0;
     QHash<QString, int> m_counts;
 };
+
+} // namespace Core

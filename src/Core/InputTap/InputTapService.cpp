@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+namespace Core {
+
 InputTapService::InputTapService(Platform::InputTapMaking& maker, Platform::FrontmostApplication& frontmost,
                                  Platform::PermissionProbe& permissions,
                                  std::chrono::milliseconds refusedRetryDelay, QObject* parent)
@@ -58,7 +60,7 @@ void InputTapService::push()
     if (consumers.empty()) {
         if (m_thread.runLoop()) {
             removeEverything();
-            Log::input().notice("Input taps removed");
+            Base::Log::input().notice("Input taps removed");
         } else {
             setStatus({});
         }
@@ -108,9 +110,9 @@ void InputTapService::publish(const InputTapStatusMap& status, int generation, s
         return;
     setStatus(status);
     if (isRefused())
-        Log::input().error("An input tap was refused; Accessibility is probably not granted");
+        Base::Log::input().error("An input tap was refused; Accessibility is probably not granted");
     else
-        Log::input().notice("Input taps running for {} consumers", pub(qint64(consumerCount)));
+        Base::Log::input().notice("Input taps running for {} consumers", Base::pub(qint64(consumerCount)));
 }
 
 void InputTapService::setStatus(const InputTapStatusMap& status)
@@ -167,3 +169,5 @@ void InputTapService::retryRefused()
             push();
     });
 }
+
+} // namespace Core

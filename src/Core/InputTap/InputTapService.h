@@ -15,7 +15,9 @@ namespace Platform {
 class FrontmostApplication;
 class InputTapMaking;
 class PermissionProbe;
-} // namespace Platform
+}
+
+namespace Core {
 
 // The single owner of the program's event taps. Features hand over their
 // consumers under an owner name; the tap thread runs while any consumer
@@ -70,3 +72,5 @@ private:
     std::unique_ptr<InputTapEngine> m_engine;
     InputTapThread m_thread;
 };
+
+} // namespace Core

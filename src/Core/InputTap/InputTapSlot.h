@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace Core {
+
 class InputTapEngine;
 
 // One installed tap with the consumers of its location, sorted. The tap's
@@ -17,3 +19,5 @@ struct InputTapSlot {
     InputConsumers consumers;
     std::unique_ptr<Platform::EventTap> tap;
 };
+
+} // namespace Core

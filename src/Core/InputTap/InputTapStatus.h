@@ -4,6 +4,8 @@
 
 #include <map>
 
+namespace Core {
+
 // What one tap location ended up as after a push: a tap running (listen-only
 // when none of its consumers modifies), no consumer there, or no tap because
 // the system refused it.
@@ -28,3 +30,5 @@ private:
 };
 
 using InputTapStatusMap = std::map<Platform::InputTapLocation, InputTapStatus>;
+
+} // namespace Core

@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <QSemaphore>
 
+namespace Core {
+
 namespace {
 
 class LoopThread : public QThread {
@@ -71,3 +73,5 @@ void InputTapThread::forgetFinished()
 {
     std::erase_if(m_stopping, [](const std::unique_ptr<QThread>& thread) { return thread->isFinished(); });
 }
+
+} // namespace Core

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace Core {
+
 // The dedicated thread of the program's event taps, with an event loop of its
 // own so tap callbacks never wait for the GUI thread. Started and stopped on
 // the GUI thread.
@@ -38,3 +40,5 @@ private:
     // Stopped threads that may still be finishing their last work.
     std::vector<std::unique_ptr<QThread>> m_stopping;
 };
+
+} // namespace Core

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Core {
+
 // The scroll-wheel fields of one event: line, fixed-point and pixel deltas,
 // vertical (Y, the first axis) and horizontal (X, the second axis).
 struct ScrollFields {
@@ -17,3 +19,5 @@ struct ScrollFields {
 
     bool operator==(const ScrollFields&) const = default;
 };
+
+} // namespace Core

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Core {
+
 // Input a consumer asks the tap to produce: a key pressed and released with
 // these modifier flags, or one continuous scroll of so many pixels.
 struct SyntheticInput {
@@ -18,3 +20,5 @@ struct SyntheticInput {
 
     bool operator==(const SyntheticInput&) const = default;
 };
+
+} // namespace Core

@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Core {
+
 namespace {
 
 // Bitmap formats only: vector formats such as SVG can refer to other files.
@@ -86,7 +88,7 @@ bool removeEntry(int folder, const QString& folderPath, const char* name, const 
 
 } // namespace
 
-ImageFileStore::ImageFileStore(QString directory, qint64 maximumByteCount, const Logger& log)
+ImageFileStore::ImageFileStore(QString directory, qint64 maximumByteCount, const Base::Logger& log)
     : m_directory(std::move(directory))
     , m_maximumByteCount(maximumByteCount)
     , m_log(&log)
@@ -102,19 +104,19 @@ std::optional<StoredImage> ImageFileStore::save(const QByteArray& bytes, const N
         return std::nullopt;
     }
     if (png->size() > m_maximumByteCount) {
-        m_log->info("An image is {} bytes; over the limit, not keeping it", pub(qint64(png->size())));
+        m_log->info("An image is {} bytes; over the limit, not keeping it", Base::pub(qint64(png->size())));
         return std::nullopt;
     }
 
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(*png, QCryptographicHash::Sha256).toHex());
     const QString fileName = named ? named(digest) : digest + QStringLiteral(".png");
     if (!isPlainFileName(fileName)) {
-        m_log->error("Could not store an image: {}", pub(QStringLiteral("the file name is not a plain name")));
+        m_log->error("Could not store an image: {}", Base::pub(QStringLiteral("the file name is not a plain name")));
         return std::nullopt;
     }
     const QString path = QDir(m_directory).filePath(fileName);
-    if (!existsWithoutFollowing(path) && !AtomicFile::write(path, *png, 0600)) {
-        m_log->error("Could not store an image: {}", pub(QString::fromLocal8Bit(std::strerror(errno))));
+    if (!existsWithoutFollowing(path) && !Base::AtomicFile::write(path, *png, 0600)) {
+        m_log->error("Could not store an image: {}", Base::pub(QString::fromLocal8Bit(std::strerror(errno))));
         return std::nullopt;
     }
     return StoredImage{fileName, png->size(), image->width(), image->height(), digest};
@@ -148,3 +150,5 @@ int ImageFileStore::removeFiles(const QSet<QString>& keep, double grace) const
     ::closedir(listing);
     return removed;
 }
+
+} // namespace Core

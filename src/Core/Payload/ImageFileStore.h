@@ -9,7 +9,11 @@
 #include <functional>
 #include <optional>
 
+namespace Base {
 class Logger;
+}
+
+namespace Core {
 
 // Turns image bytes into PNG files in one feature's folder, named by the
 // SHA-256 of the PNG so that equal images share one file, and sweeps the files
@@ -20,7 +24,7 @@ public:
     using Naming = std::function<QString(const QString& digest)>;
 
     // The folder is the owner's and must exist; messages go to `log`.
-    ImageFileStore(QString directory, qint64 maximumByteCount, const Logger& log);
+    ImageFileStore(QString directory, qint64 maximumByteCount, const Base::Logger& log);
 
     const QString& directory() const { return m_directory; }
     qint64 maximumByteCount() const { return m_maximumByteCount; }
@@ -41,5 +45,7 @@ public:
 private:
     QString m_directory;
     qint64 m_maximumByteCount;
-    const Logger* m_log;
+    const Base::Logger* m_log;
 };
+
+} // namespace Core

@@ -2,6 +2,8 @@
 
 #include "Platform/Clipboard/Pasteboard.h"
 
+namespace Core {
+
 std::optional<PasteboardContents> PasteboardContents::read(const Platform::Pasteboard& pasteboard)
 {
     QStringList paths;
@@ -22,3 +24,5 @@ std::optional<PasteboardContents> PasteboardContents::read(const Platform::Paste
         return text(std::move(*plain));
     return std::nullopt;
 }
+
+} // namespace Core

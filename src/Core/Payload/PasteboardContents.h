@@ -11,6 +11,8 @@ namespace Platform {
 class Pasteboard;
 }
 
+namespace Core {
+
 // What a pasteboard holds, in the one form a payload keeps of it: files, the
 // raw PNG or TIFF bytes of an image (not yet converted), or plain text.
 class PasteboardContents {
@@ -38,3 +40,5 @@ private:
 
     Value m_value;
 };
+
+} // namespace Core

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Core {
+
 namespace {
 
 const QString kindKey = QStringLiteral("kind");
@@ -102,3 +104,5 @@ std::optional<Payload> Payload::fromJson(const QJsonValue& json)
     }
     return std::nullopt;
 }
+
+} // namespace Core

@@ -11,6 +11,8 @@
 #include <optional>
 #include <variant>
 
+namespace Core {
+
 // One item the person copied or dropped: text, an image kept as a PNG file, or
 // a list of files. Stored in the clipboard history's and the shelf's files.
 class Payload {
@@ -49,3 +51,5 @@ private:
 
     Value m_value;
 };
+
+} // namespace Core

@@ -1,5 +1,7 @@
 #include "Core/Payload/PayloadFile.h"
 
+namespace Core {
+
 QJsonObject PayloadFile::toJson() const
 {
     return QJsonObject{{QStringLiteral("path"), path}};
@@ -12,3 +14,5 @@ std::optional<PayloadFile> PayloadFile::fromJson(const QJsonValue& value)
         return std::nullopt;
     return PayloadFile{path.toString()};
 }
+
+} // namespace Core

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Core {
+
 // A file system item of a payload, kept by its path; the file is not copied.
 struct PayloadFile {
     QString path; // absolute
@@ -14,3 +16,5 @@ struct PayloadFile {
     QJsonObject toJson() const;
     static std::optional<PayloadFile> fromJson(const QJsonValue& value);
 };
+
+} // namespace Core

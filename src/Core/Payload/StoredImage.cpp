@@ -4,11 +4,13 @@
 
 #include <limits>
 
+namespace Core {
+
 namespace {
 
 std::optional<qint64> integer(const QJsonObject& object, const QString& key)
 {
-    return JsonNumber::whole(object.value(key), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+    return Base::JsonNumber::whole(object.value(key), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
 } // namespace
@@ -36,3 +38,5 @@ std::optional<StoredImage> StoredImage::fromJson(const QJsonValue& value)
         return std::nullopt;
     return StoredImage{fileName.toString(), *byteCount, *pixelWidth, *pixelHeight, digest.toString()};
 }
+
+} // namespace Core

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Core {
+
 // An image kept as a PNG file in an image folder; a payload holds this record,
 // never the bytes.
 struct StoredImage {
@@ -20,3 +22,5 @@ struct StoredImage {
     // Nothing unless all five members are present with the right types.
     static std::optional<StoredImage> fromJson(const QJsonValue& value);
 };
+
+} // namespace Core

@@ -3,6 +3,8 @@
 #include "Core/Permissions/PrivacySettings.h"
 #include "Platform/Backends.h"
 
+namespace Core {
+
 std::optional<QString> AccessibilityPermission::openSystemSettings()
 {
     return openSystemSettings(Platform::Backends::current().permissionProbe());
@@ -12,3 +14,5 @@ std::optional<QString> AccessibilityPermission::openSystemSettings(Platform::Per
 {
     return PrivacySettings::open(QStringLiteral("Privacy_Accessibility"), probe);
 }
+
+} // namespace Core

@@ -8,6 +8,8 @@ namespace Platform {
 class PermissionProbe;
 }
 
+namespace Core {
+
 // The entry point features use to send the person to the Accessibility page.
 class AccessibilityPermission {
 public:
@@ -15,3 +17,5 @@ public:
     static std::optional<QString> openSystemSettings();
     static std::optional<QString> openSystemSettings(Platform::PermissionProbe& probe);
 };
+
+} // namespace Core

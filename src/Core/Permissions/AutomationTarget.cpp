@@ -2,6 +2,8 @@
 
 #include "Platform/Permissions/PermissionProbe.h"
 
+namespace Core {
+
 const QList<AutomationTarget>& AutomationTarget::all()
 {
     static const QList<AutomationTarget> targets{
@@ -29,3 +31,5 @@ PermissionState AutomationTarget::state(const QString& bundleID, Platform::Permi
     }
     return PermissionState::unknown(QStringLiteral("Asked when first used"));
 }
+
+} // namespace Core

@@ -9,6 +9,8 @@ namespace Platform {
 class PermissionProbe;
 }
 
+namespace Core {
+
 // An application this program sends commands to, and what for.
 struct AutomationTarget {
     QString bundleID;
@@ -24,3 +26,5 @@ struct AutomationTarget {
     // person. May wait for the application: never call it on the GUI thread.
     static PermissionState state(const QString& bundleID, Platform::PermissionProbe& probe);
 };
+
+} // namespace Core

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Core {
+
 // Where one permission stands: granted, not decided yet, refused (or, for
 // kinds whose refusal the system cannot report, asked in this run and still
 // not granted), or unreadable with the reason shown to the person as it is.
@@ -26,3 +28,5 @@ private:
     Case m_case;
     QString m_text;
 };
+
+} // namespace Core

@@ -2,6 +2,8 @@
 
 #include "Core/Permissions/PrivacySettings.h"
 
+namespace Core {
+
 const QList<PrivacyPane>& PrivacyPane::allCases()
 {
     static const QList<PrivacyPane> panes{automation, accessibility, screenRecording, contacts, fullDiskAccess};
@@ -41,3 +43,5 @@ std::optional<QString> PrivacyPane::open(Platform::PermissionProbe& probe) const
 {
     return PrivacySettings::open(anchor(), probe);
 }
+
+} // namespace Core

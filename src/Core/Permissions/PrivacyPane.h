@@ -9,6 +9,8 @@ namespace Platform {
 class PermissionProbe;
 }
 
+namespace Core {
+
 // The privacy pages a permission offer can open, each with its button title.
 class PrivacyPane {
 public:
@@ -30,3 +32,5 @@ public:
 private:
     Kind m_kind;
 };
+
+} // namespace Core

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+namespace Core {
+
 QString PrivacySettings::address(const QString& anchor)
 {
     return QStringLiteral("x-apple.systempreferences:com.apple.preference.security?") + anchor;
@@ -16,3 +18,5 @@ std::optional<QString> PrivacySettings::open(const QString& anchor, Platform::Pe
         return std::nullopt;
     return probe.openSettings(url);
 }
+
+} // namespace Core

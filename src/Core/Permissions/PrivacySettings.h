@@ -8,6 +8,8 @@ namespace Platform {
 class PermissionProbe;
 }
 
+namespace Core {
+
 // The Privacy & Security pages of the system settings, each reached by the
 // fixed address prefix and the page's anchor.
 class PrivacySettings {
@@ -17,3 +19,5 @@ public:
     // sentence that says why nothing opened, if the system says so.
     static std::optional<QString> open(const QString& anchor, Platform::PermissionProbe& probe);
 };
+
+} // namespace Core

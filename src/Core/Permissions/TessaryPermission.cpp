@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+namespace Core {
+
 using Platform::Authorization;
 using Platform::LocationAuthorization;
 
@@ -200,3 +202,5 @@ std::optional<QString> TessaryPermission::openSystemSettings(Platform::Permissio
 {
     return PrivacySettings::open(anchor(), probe);
 }
+
+} // namespace Core

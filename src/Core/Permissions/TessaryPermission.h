@@ -13,6 +13,8 @@ namespace Platform {
 class PermissionProbe;
 }
 
+namespace Core {
+
 // The seven system permissions the program may ask for, each only when a
 // feature needs it. The order of the kinds is the order of every list shown.
 class TessaryPermission {
@@ -62,3 +64,5 @@ inline size_t qHash(TessaryPermission permission, size_t seed = 0)
 {
     return size_t(permission.kind()) ^ seed;
 }
+
+} // namespace Core

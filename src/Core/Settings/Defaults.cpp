@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Core {
+
 using Platform::PropertyListValue;
 
 namespace {
@@ -688,3 +690,5 @@ void Defaults::setSavedSystemProxy(const std::optional<SavedSystemProxy>& saved)
     else
         m_store.removeObject(SettingsKeys::networkInspectorSavedSystemProxy);
 }
+
+} // namespace Core

@@ -25,6 +25,8 @@
 #include <mutex>
 #include <optional>
 
+namespace Core {
+
 // The typed settings of the application over the user defaults. Every
 // accessor carries its own default and clamp: an absent key, or one holding
 // another kind of value, reads as that default; getters never fail. Records
@@ -188,3 +190,5 @@ private:
     mutable std::mutex m_cacheMutex;
     mutable QHash<QString, Decoded> m_cache;
 };
+
+} // namespace Core

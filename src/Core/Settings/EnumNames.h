@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace Core {
+
 // Stored enumerations are kept by their case names. Each such enumeration
 // specialises EnumNames with its names in declaration order:
 //   template <> struct EnumNames<Colour> { static constexpr std::array names{"red", "green"}; };
@@ -38,3 +40,5 @@ template <typename Enum> QList<Enum> allCases()
         cases.append(Enum(index));
     return cases;
 }
+
+} // namespace Core

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Core {
+
 namespace JsonRecords {
 
 std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 minimum, qint64 maximum)
@@ -19,3 +21,5 @@ std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 minimum, qint6
 }
 
 } // namespace JsonRecords
+
+} // namespace Core

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace Core {
+
 // The JSON form of stored records: compact arrays of objects, read all or
 // nothing, so one bad element makes the whole stored list unreadable.
 namespace JsonRecords {
@@ -55,3 +57,5 @@ template <typename Record> std::optional<Record> decode(const QByteArray& bytes)
 std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 minimum, qint64 maximum);
 
 } // namespace JsonRecords
+
+} // namespace Core

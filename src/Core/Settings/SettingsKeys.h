@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Core {
+
 // The keys of the settings store that Defaults reads and writes. Owners that
 // write a key directly (most switches and numbers) use the same names.
 namespace SettingsKeys {
@@ -120,3 +122,5 @@ inline const QString networkInspectorConfiguration = QStringLiteral("networkInsp
 inline const QString networkInspectorSavedSystemProxy = QStringLiteral("networkInspector.savedSystemProxy");
 
 } // namespace SettingsKeys
+
+} // namespace Core

@@ -6,6 +6,8 @@
 
 #include <QJsonValue>
 
+namespace Core {
+
 namespace {
 
 QString keyLabel(const GlobalShortcut& shortcut)
@@ -26,7 +28,7 @@ QString keyLabel(const GlobalShortcut& shortcut)
 // A JSON number that is a whole number within 32 bits, or nothing.
 std::optional<uint32_t> unsigned32(const QJsonValue& value)
 {
-    const auto number = JsonNumber::whole(value, 0, UINT32_MAX);
+    const auto number = Base::JsonNumber::whole(value, 0, UINT32_MAX);
     return number ? std::optional<uint32_t>(uint32_t(*number)) : std::nullopt;
 }
 
@@ -100,3 +102,5 @@ uint32_t GlobalShortcut::carbonModifiersOf(uint64_t flags)
         carbon |= controlKey;
     return carbon;
 }
+
+} // namespace Core

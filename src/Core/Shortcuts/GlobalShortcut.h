@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace Core {
+
 struct ShortcutKeyEvent;
 
 // One global shortcut as stored: a virtual key code, modifier bits and the
@@ -45,3 +47,5 @@ struct GlobalShortcut {
     // Offered in this order when the person never chose a palette shortcut.
     static const QList<GlobalShortcut>& commandPaletteCandidates();
 };
+
+} // namespace Core

@@ -4,6 +4,8 @@
 #include "Platform/Backends.h"
 #include "Platform/Input/HotKeyBackend.h"
 
+namespace Core {
+
 HotKeyCenter::HotKeyCenter(Platform::HotKeyBackend& backend, QObject* parent)
     : QObject(parent)
     , m_backend(backend)
@@ -60,7 +62,7 @@ bool HotKeyCenter::grab(uint32_t id, const GlobalShortcut& shortcut)
     const int status = m_backend.grab(id, shortcut.keyCode, shortcut.carbonModifiers);
     if (status == Platform::HotKeyBackend::granted)
         return true;
-    Log::shortcut().error("Failed to register {}: status {}", pub(shortcut.displayString()), status);
+    Base::Log::shortcut().error("Failed to register {}: status {}", Base::pub(shortcut.displayString()), status);
     return false;
 }
 
@@ -79,3 +81,5 @@ void HotKeyCenter::runHandler(uint32_t id)
     if (handler)
         handler();
 }
+
+} // namespace Core

@@ -10,6 +10,8 @@ namespace Platform {
 class HotKeyBackend;
 }
 
+namespace Core {
+
 // The one owner of the desktop's hot keys. Presses are handed on through the
 // event loop, so a feature's handler never runs inside the backend's callback
 // and a hot key removed in between stays silent. GUI thread only.
@@ -46,3 +48,5 @@ private:
     uint32_t m_nextID = 1;
     bool m_pressHandlerInstalled = false;
 };
+
+} // namespace Core

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+namespace Core {
+
 // The seam between the shortcut registry and the system's hot keys.
 class HotKeyRegistering {
 public:
@@ -17,3 +19,5 @@ public:
     // Removes the hot key with this id, suspended or not; unknown ids do nothing.
     virtual void unregister(uint32_t id) = 0;
 };
+
+} // namespace Core

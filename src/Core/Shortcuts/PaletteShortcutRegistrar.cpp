@@ -6,6 +6,8 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/Shortcuts/SystemShortcuts.h"
 
+namespace Core {
+
 const QString PaletteShortcutRegistrar::owner = QStringLiteral("commandPaletteShortcut");
 
 PaletteShortcutRegistrar::PaletteShortcutRegistrar(ShortcutRegistry& registry, SystemShortcuts& systemShortcuts,
@@ -35,7 +37,7 @@ std::optional<uint32_t> PaletteShortcutRegistrar::settleFirstCandidate(const std
             continue;
         if (const auto id = m_registry.registerShortcut(candidate, owner, handler)) {
             m_setting.store(candidate);
-            Log::shortcut().notice("Palette shortcut settled: {}", pub(candidate.displayString()));
+            Base::Log::shortcut().notice("Palette shortcut settled: {}", Base::pub(candidate.displayString()));
             return id;
         }
     }
@@ -49,9 +51,9 @@ std::optional<uint32_t> PaletteShortcutRegistrar::registerStored(const std::func
         return std::nullopt; // the person chose no shortcut
     const auto id = m_registry.registerShortcut(*shortcut, owner, handler);
     if (id)
-        Log::shortcut().notice("Palette shortcut registered: {}", pub(shortcut->displayString()));
+        Base::Log::shortcut().notice("Palette shortcut registered: {}", Base::pub(shortcut->displayString()));
     else
-        Log::shortcut().error("{} is taken; the palette has no shortcut", pub(shortcut->displayString()));
+        Base::Log::shortcut().error("{} is taken; the palette has no shortcut", Base::pub(shortcut->displayString()));
     return id;
 }
 
@@ -61,3 +63,5 @@ PaletteShortcutRegistrar::Setting PaletteShortcutRegistrar::Setting::in(Defaults
             [&defaults] { return defaults.commandPaletteShortcut(); },
             [&defaults](const GlobalShortcut& shortcut) { defaults.setCommandPaletteShortcut(shortcut); }};
 }
+
+} // namespace Core

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace Core {
+
 class Defaults;
 class ShortcutRegistry;
 class SystemShortcuts;
@@ -48,3 +50,5 @@ private:
     Setting m_setting;
     std::optional<uint32_t> m_hotKeyID;
 };
+
+} // namespace Core

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+namespace Core {
+
 namespace {
 
 // Desktop keys by the stored key code of the key in the same place on a US
@@ -109,3 +111,5 @@ std::optional<ShortcutKeyEvent> ShortcutKeyEvent::fromQt(const QKeyEvent& event)
         return std::nullopt;
     return ShortcutKeyEvent{flagsOf(event.modifiers()), *keyCode, characters(event.key())};
 }
+
+} // namespace Core

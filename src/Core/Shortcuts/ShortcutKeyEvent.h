@@ -7,6 +7,8 @@
 
 class QKeyEvent;
 
+namespace Core {
+
 // A key-down as the shortcut recorder sees it: modifier flags in the
 // device-independent layout (ModifierFlags), the key's code in the stored
 // numbering and the characters it gives without modifiers other than Shift.
@@ -19,3 +21,5 @@ struct ShortcutKeyEvent {
     // Option. Nothing for keys that have no stored key code.
     static std::optional<ShortcutKeyEvent> fromQt(const QKeyEvent& event);
 };
+
+} // namespace Core

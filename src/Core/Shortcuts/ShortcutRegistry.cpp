@@ -3,6 +3,8 @@
 #include "Base/Log/Log.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 
+namespace Core {
+
 ShortcutRegistry::ShortcutRegistry(HotKeyRegistering& center, QObject* parent)
     : QObject(parent)
     , m_center(center)
@@ -21,8 +23,8 @@ std::optional<uint32_t> ShortcutRegistry::registerShortcut(const GlobalShortcut&
     release(owner);
     if (const auto holding = holder(shortcut, owner)) {
         setRecord(owner, {shortcut, Status::duplicate(*holding), std::nullopt});
-        Log::shortcut().error("{} for {} is already used by {}", pub(shortcut.displayString()), pub(owner),
-                              pub(*holding));
+        Base::Log::shortcut().error("{} for {} is already used by {}", Base::pub(shortcut.displayString()), Base::pub(owner),
+                              Base::pub(*holding));
         return std::nullopt;
     }
     const auto id = m_center.registerShortcut(shortcut, std::move(handler));
@@ -78,3 +80,5 @@ void ShortcutRegistry::setRecord(const QString& owner, const Record& record)
     m_records.insert(owner, record);
     emit recordsChanged();
 }
+
+} // namespace Core

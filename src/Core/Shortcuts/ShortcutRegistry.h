@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+namespace Core {
+
 // The one place through which features bind global shortcuts. Each binding
 // belongs to an owner, a fixed slot name such as "hubShortcut" or "action."
 // followed by a palette action's id. GUI thread only.
@@ -59,3 +61,5 @@ private:
     HotKeyRegistering& m_center;
     QMap<QString, Record> m_records;
 };
+
+} // namespace Core

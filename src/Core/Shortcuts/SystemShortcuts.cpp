@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Core {
+
 namespace {
 
 const QString domain = QStringLiteral("com.apple.symbolichotkeys");
@@ -124,8 +126,8 @@ QSet<SystemShortcuts::Combination> SystemShortcuts::combinations(const QVariantM
 {
     QSet<Combination> found;
     for (const QVariant& entry : hotKeys) {
-        if (const auto combination = ::combination(entry))
-            found.insert(*combination);
+        if (const auto parsed = combination(entry))
+            found.insert(*parsed);
     }
     return found;
 }
@@ -139,3 +141,5 @@ size_t qHash(const SystemShortcuts::Combination& combination, size_t seed) noexc
 {
     return qHashMulti(seed, combination.keyCode, combination.carbonModifiers);
 }
+
+} // namespace Core

@@ -13,6 +13,8 @@ namespace Platform {
 class PreferenceDomains;
 }
 
+namespace Core {
+
 // The system's own enabled keyboard shortcuts, read from its preference
 // domain and kept for 5 seconds, since the settings window asks once per
 // shortcut row. GUI thread only.
@@ -53,3 +55,5 @@ private:
 };
 
 size_t qHash(const SystemShortcuts::Combination& combination, size_t seed = 0) noexcept;
+
+} // namespace Core

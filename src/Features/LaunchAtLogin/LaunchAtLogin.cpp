@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace Features::LaunchAtLogin {
+
 namespace {
 
 QString absoluteVariable(const char* name)
@@ -120,14 +122,14 @@ bool LaunchAtLogin::setEnabled(bool enabled, QString* failure)
     if (enabled) {
         if (!QDir().mkpath(m_folder))
             return fail(QStringLiteral("The autostart folder could not be created."));
-        if (!AtomicFile::write(entryPath(), entry(m_executable)))
+        if (!Base::AtomicFile::write(entryPath(), entry(m_executable)))
             return fail(QStringLiteral("The autostart entry could not be written."));
     } else {
         QFile file(entryPath());
         if (file.exists() && !file.remove())
             return fail(file.errorString());
     }
-    Log::settings().notice("Launch at login set to {}", pub(enabled));
+    Base::Log::settings().notice("Launch at login set to {}", Base::pub(enabled));
     return true;
 }
 
@@ -147,3 +149,5 @@ QString LaunchAtLogin::execValue(const QString& executable)
 {
     return keyFileString(quotedArgument(executable));
 }
+
+} // namespace Features::LaunchAtLogin

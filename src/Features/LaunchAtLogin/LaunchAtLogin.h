@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Features::LaunchAtLogin {
+
 // Starting the application when the person logs in, through an autostart
 // entry ("tessary.desktop") in the desktop's autostart folder.
 class LaunchAtLogin {
@@ -33,3 +35,5 @@ private:
     QString m_folder;
     QString m_executable;
 };
+
+} // namespace Features::LaunchAtLogin

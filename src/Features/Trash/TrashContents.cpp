@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace Features::Trash {
+
 TrashContents TrashContents::fromItemSizes(const QList<std::optional<qint64>>& sizes)
 {
     TrashContents contents;
@@ -31,5 +33,7 @@ QString TrashContents::description() const
     if (!knownBytes || (*knownBytes <= 0 && unsizedCount > 0))
         return text + QStringLiteral(", size unknown");
     text += unsizedCount > 0 ? QStringLiteral(", at least ") : QStringLiteral(", ");
-    return text + ByteCountFormat::file(*knownBytes);
+    return text + Base::ByteCountFormat::file(*knownBytes);
 }
+
+} // namespace Features::Trash

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Features::Trash {
+
 // What the Trash holds, as the confirmation tells it.
 struct TrashContents {
     int count = 0;
@@ -22,3 +24,5 @@ struct TrashContents {
 
     bool operator==(const TrashContents&) const = default;
 };
+
+} // namespace Features::Trash

@@ -6,6 +6,8 @@
 
 #include <QMetaObject>
 
+namespace Features::Trash {
+
 namespace {
 
 // The system's own words for a failure, or a plain sentence when it has none.
@@ -85,7 +87,7 @@ void TrashEmptier::measured(int token, const Measured& result)
     }
     const Confirmation confirm = std::exchange(m_confirm, {});
     if (!confirm(contents)) {
-        Log::trash().notice("empty trash: cancelled");
+        Base::Log::trash().notice("empty trash: cancelled");
         finish(token, TrashOutcome::cancelled());
         return;
     }
@@ -94,7 +96,7 @@ void TrashEmptier::measured(int token, const Measured& result)
 
 void TrashEmptier::empty(const TrashContents& contents, int token)
 {
-    Log::trash().notice("empty trash: confirmed, {} items", pub(contents.count));
+    Base::Log::trash().notice("empty trash: confirmed, {} items", Base::pub(contents.count));
     Platform::Trash* trash = &m_trash;
     const int confirmedCount = contents.count;
     m_queue.async([this, trash, token, confirmedCount] {
@@ -125,3 +127,5 @@ void TrashEmptier::setBusy(bool busy)
     m_busy = busy;
     emit isBusyChanged(busy);
 }
+
+} // namespace Features::Trash

@@ -12,7 +12,9 @@
 namespace Platform {
 class Trash;
 struct TrashEmptying;
-} // namespace Platform
+}
+
+namespace Features::Trash {
 
 // Empties the person's Trash in one request: measure it, let the caller ask
 // for confirmation, empty it, count what is left and report one outcome. One
@@ -62,5 +64,7 @@ private:
     Confirmation m_confirm;
     Report m_report;
     // Last, so that it is stopped before anything its work refers to goes.
-    SerialQueue m_queue{QStringLiteral("com.tessary.app.trash")};
+    Base::SerialQueue m_queue{QStringLiteral("com.tessary.app.trash")};
 };
+
+} // namespace Features::Trash

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace Features::Trash {
+
 // How one request to empty the Trash ended.
 struct TrashOutcome {
     enum class Kind {
@@ -27,3 +29,5 @@ struct TrashOutcome {
 
     bool operator==(const TrashOutcome&) const = default;
 };
+
+} // namespace Features::Trash

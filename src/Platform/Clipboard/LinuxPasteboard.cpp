@@ -51,7 +51,7 @@ template <typename T> T LinuxPasteboard::onGuiThread(std::function<T(const QMime
         },
         Qt::QueuedConnection);
     if (!handoff->done.tryAcquire(1, m_deadlineMs)) {
-        Log::clipboard().notice("The clipboard was not read within {} ms", pub(m_deadlineMs));
+        Base::Log::clipboard().notice("The clipboard was not read within {} ms", Base::pub(m_deadlineMs));
         return T{};
     }
     return std::move(handoff->result);

@@ -29,11 +29,11 @@ bool SmartctlDriveSMART::isDiskName(const QString& diskName)
 
 std::optional<QByteArray> SmartctlDriveSMART::report(const QString& diskName, const QStringList& options) const
 {
-    const QString tool = m_commands.path(SystemCommand::Smartctl);
+    const QString tool = m_commands.path(SystemCommand::smartctl);
     if (!isDiskName(diskName) || !QFileInfo(tool).isExecutable())
         return std::nullopt;
     const QStringList arguments = QStringList{QStringLiteral("--json")} + options + QStringList{QStringLiteral("/dev/") + diskName};
-    const std::optional<Subprocess::Output> output = Subprocess::run(tool, arguments, timeoutSeconds);
+    const std::optional<Base::Subprocess::Output> output = Base::Subprocess::run(tool, arguments, timeoutSeconds);
     if (!output)
         return std::nullopt;
     // The exit status is a set of flags that also mark a drive's own

@@ -43,7 +43,7 @@ X11KeyGrabber* X11HotKeyBackend::grabber()
     xcb_connection_t* connection = xcb_connect(m_display.isEmpty() ? nullptr : m_display.constData(), &screenNumber);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
-        Log::shortcut().notice("No X display; global hot keys are unavailable");
+        Base::Log::shortcut().notice("No X display; global hot keys are unavailable");
         return nullptr;
     }
     m_grabber = std::make_unique<X11KeyGrabber>(connection, screenNumber);

@@ -170,7 +170,7 @@ void X11KeyGrabber::readEvents()
     }
     if (xcb_connection_has_error(m_connection) && m_notifier.isEnabled()) {
         m_notifier.setEnabled(false);
-        Log::shortcut().error("The X display connection was lost; hot keys no longer work");
+        Base::Log::shortcut().error("The X display connection was lost; hot keys no longer work");
     }
 }
 

@@ -160,7 +160,7 @@ void XInputTap::readEvents()
     if (xcb_connection_has_error(m_connection)) {
         // The display went away: nothing more will come.
         m_notifier->setEnabled(false);
-        Log::input().error("The X display of an input tap went away");
+        Base::Log::input().error("The X display of an input tap went away");
     }
 }
 

@@ -71,20 +71,20 @@ std::unique_ptr<EventTap> XInputTapMaker::makeTap(InputTapLocation location, boo
                                                   EventTapCallback callback)
 {
     if (!listenOnly) {
-        Log::input().error("The {} input tap was refused: the X server does not let a program change or swallow input",
-                           pub(InputTapLocations::rawValue(location)));
+        Base::Log::input().error("The {} input tap was refused: the X server does not let a program change or swallow input",
+                           Base::pub(InputTapLocations::rawValue(location)));
         return nullptr;
     }
     if (m_waylandSession || m_displayName.isEmpty()) {
-        Log::input().error("The {} input tap was refused: input can only be watched in an X11 session",
-                           pub(InputTapLocations::rawValue(location)));
+        Base::Log::input().error("The {} input tap was refused: input can only be watched in an X11 session",
+                           Base::pub(InputTapLocations::rawValue(location)));
         return nullptr;
     }
     QString failure;
     std::unique_ptr<XInputTap> tap = XInputTap::open(*this, m_displayName, mask, std::move(callback), &failure);
     if (!tap) {
-        Log::input().error("The {} input tap was refused: {}", pub(InputTapLocations::rawValue(location)),
-                           pub(failure));
+        Base::Log::input().error("The {} input tap was refused: {}", Base::pub(InputTapLocations::rawValue(location)),
+                           Base::pub(failure));
         return nullptr;
     }
     QMutexLocker lock(&m_mutex);
@@ -164,7 +164,7 @@ void XInputTapMaker::post(const SystemInputEvent& event)
 {
     QMutexLocker lock(&m_mutex);
     if (!openPostingConnection()) {
-        Log::input().error("Synthesised input was not posted: no X display with XTest");
+        Base::Log::input().error("Synthesised input was not posted: no X display with XTest");
         return;
     }
     switch (event.type) {
@@ -172,7 +172,7 @@ void XInputTapMaker::post(const SystemInputEvent& event)
     case Type::keyUp: {
         const std::optional<uint8_t> key = xKeycode(event.keyCode);
         if (!key) {
-            Log::input().notice("Synthesised key {} has no key on this keyboard", pub(event.keyCode));
+            Base::Log::input().notice("Synthesised key {} has no key on this keyboard", Base::pub(event.keyCode));
             return;
         }
         // The modifiers of the flags are held around the key.
@@ -203,7 +203,7 @@ void XInputTapMaker::post(const SystemInputEvent& event)
         break;
     }
     default:
-        Log::input().notice("Synthesised input of type {} is not posted on this desktop", pub(event.type));
+        Base::Log::input().notice("Synthesised input of type {} is not posted on this desktop", Base::pub(event.type));
         return;
     }
     xcb_flush(m_posting);

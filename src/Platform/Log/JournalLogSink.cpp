@@ -11,29 +11,29 @@ namespace {
 
 constexpr qsizetype fallbackCapacity = 10000;
 
-int priorityOf(LogLevel level)
+int priorityOf(Base::LogLevel level)
 {
     switch (level) {
-    case LogLevel::Debug: return LOG_DEBUG;
-    case LogLevel::Info: return LOG_INFO;
-    case LogLevel::Default: return LOG_NOTICE;
-    case LogLevel::Error: return LOG_ERR;
-    case LogLevel::Fault: return LOG_CRIT;
+    case Base::LogLevel::Debug: return LOG_DEBUG;
+    case Base::LogLevel::Info: return LOG_INFO;
+    case Base::LogLevel::Default: return LOG_NOTICE;
+    case Base::LogLevel::Error: return LOG_ERR;
+    case Base::LogLevel::Fault: return LOG_CRIT;
     }
     return LOG_NOTICE;
 }
 
-LogLevel levelOf(int priority)
+Base::LogLevel levelOf(int priority)
 {
     if (priority >= LOG_DEBUG)
-        return LogLevel::Debug;
+        return Base::LogLevel::Debug;
     if (priority == LOG_INFO)
-        return LogLevel::Info;
+        return Base::LogLevel::Info;
     if (priority >= LOG_WARNING)
-        return LogLevel::Default;
+        return Base::LogLevel::Default;
     if (priority == LOG_ERR)
-        return LogLevel::Error;
-    return LogLevel::Fault;
+        return Base::LogLevel::Error;
+    return Base::LogLevel::Fault;
 }
 
 QString field(sd_journal* journal, const char* name)
@@ -56,7 +56,7 @@ JournalLogSink::JournalLogSink()
 {
 }
 
-void JournalLogSink::write(const LogEntry& entry)
+void JournalLogSink::write(const Base::LogEntry& entry)
 {
     if (m_journalReachable.load(std::memory_order_relaxed) && sendToJournal(entry))
         return;
@@ -64,7 +64,7 @@ void JournalLogSink::write(const LogEntry& entry)
     writeToStandardError(entry);
 }
 
-bool JournalLogSink::sendToJournal(const LogEntry& entry)
+bool JournalLogSink::sendToJournal(const Base::LogEntry& entry)
 {
     return sd_journal_send("MESSAGE=%s", entry.message.toUtf8().constData(),
                            "PRIORITY=%i", priorityOf(entry.level),
@@ -74,13 +74,13 @@ bool JournalLogSink::sendToJournal(const LogEntry& entry)
                            nullptr) >= 0;
 }
 
-void JournalLogSink::writeToStandardError(const LogEntry& entry)
+void JournalLogSink::writeToStandardError(const Base::LogEntry& entry)
 {
     QMutexLocker lock(&m_mutex);
     std::fprintf(stderr, "%s %s[%s] %s: %s\n",
                  entry.time.toString(Qt::ISODateWithMs).toUtf8().constData(),
                  entry.subsystem.toUtf8().constData(), entry.category.toUtf8().constData(),
-                 logLevelName(entry.level).toUtf8().constData(), entry.message.toUtf8().constData());
+                 Base::logLevelName(entry.level).toUtf8().constData(), entry.message.toUtf8().constData());
     m_fallbackEntries.append(entry);
     const QDateTime hourAgo = entry.time.addSecs(-3600);
     qsizetype stale = 0;
@@ -90,31 +90,31 @@ void JournalLogSink::writeToStandardError(const LogEntry& entry)
     m_fallbackEntries.remove(0, stale);
 }
 
-QList<LogEntry> JournalLogSink::entriesSince(const QDateTime& since)
+QList<Base::LogEntry> JournalLogSink::entriesSince(const QDateTime& since)
 {
-    QList<LogEntry> entries = journalEntriesSince(since);
+    QList<Base::LogEntry> entries = journalEntriesSince(since);
     QMutexLocker lock(&m_mutex);
-    for (const LogEntry& entry : std::as_const(m_fallbackEntries)) {
+    for (const Base::LogEntry& entry : std::as_const(m_fallbackEntries)) {
         if (entry.time >= since)
             entries.append(entry);
     }
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const LogEntry& a, const LogEntry& b) { return a.time < b.time; });
+                     [](const Base::LogEntry& a, const Base::LogEntry& b) { return a.time < b.time; });
     return entries;
 }
 
-QList<LogEntry> JournalLogSink::journalEntriesSince(const QDateTime& since) const
+QList<Base::LogEntry> JournalLogSink::journalEntriesSince(const QDateTime& since) const
 {
     sd_journal* journal = nullptr;
     if (sd_journal_open(&journal, SD_JOURNAL_LOCAL_ONLY) < 0)
         return {};
-    QList<LogEntry> entries;
+    QList<Base::LogEntry> entries;
     sd_journal_add_match(journal, "SYSLOG_IDENTIFIER=tessary", 0);
     sd_journal_seek_realtime_usec(journal, uint64_t(since.toMSecsSinceEpoch()) * 1000);
     while (sd_journal_next(journal) > 0) {
         uint64_t microseconds = 0;
         sd_journal_get_realtime_usec(journal, &microseconds);
-        LogEntry entry;
+        Base::LogEntry entry;
         entry.time = QDateTime::fromMSecsSinceEpoch(qint64(microseconds / 1000));
         entry.subsystem = field(journal, "TESSARY_SUBSYSTEM");
         entry.category = field(journal, "TESSARY_CATEGORY");

@@ -11,21 +11,21 @@ namespace Platform::Linux {
 // Writes to the systemd journal with the subsystem and category as fields.
 // Where no journal is reachable, entries go to standard error and are kept in
 // memory for an hour, so they can still be read back.
-class JournalLogSink : public LogSink {
+class JournalLogSink : public Base::LogSink {
 public:
     JournalLogSink();
 
-    void write(const LogEntry& entry) override;
-    QList<LogEntry> entriesSince(const QDateTime& since) override;
+    void write(const Base::LogEntry& entry) override;
+    QList<Base::LogEntry> entriesSince(const QDateTime& since) override;
 
 private:
-    bool sendToJournal(const LogEntry& entry);
-    void writeToStandardError(const LogEntry& entry);
-    QList<LogEntry> journalEntriesSince(const QDateTime& since) const;
+    bool sendToJournal(const Base::LogEntry& entry);
+    void writeToStandardError(const Base::LogEntry& entry);
+    QList<Base::LogEntry> journalEntriesSince(const QDateTime& since) const;
 
     std::atomic<bool> m_journalReachable;
     QMutex m_mutex;
-    QList<LogEntry> m_fallbackEntries;
+    QList<Base::LogEntry> m_fallbackEntries;
 };
 
 } // namespace Platform::Linux

@@ -79,13 +79,13 @@ void FileUserDefaults::load()
             m_values.insert(entry.key(), entry.value());
         return;
     }
-    if (const auto aside = AtomicFile::moveAside(m_path)) {
-        Log::settings().error("The settings file could not be read; it was moved aside to {} and the settings start afresh",
-                              priv(*aside));
+    if (const auto aside = Base::AtomicFile::moveAside(m_path)) {
+        Base::Log::settings().error("The settings file could not be read; it was moved aside to {} and the settings start afresh",
+                              Base::priv(*aside));
         return;
     }
     m_writable = false;
-    Log::settings().fault("The settings file could not be read nor moved aside; changes are kept in memory only");
+    Base::Log::settings().fault("The settings file could not be read nor moved aside; changes are kept in memory only");
 }
 
 void FileUserDefaults::changed()
@@ -131,9 +131,9 @@ void FileUserDefaults::writePending()
     for (auto entry = snapshot.cbegin(); entry != snapshot.cend(); ++entry)
         values.insert(entry.key(), entry.value());
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    if (AtomicFile::write(m_path, PropertyListCodec::encode(values), 0600))
+    if (Base::AtomicFile::write(m_path, PropertyListCodec::encode(values), 0600))
         return;
-    Log::settings().error("The settings file could not be written; trying again with the next change");
+    Base::Log::settings().error("The settings file could not be written; trying again with the next change");
     std::lock_guard lock(m_mutex);
     m_dirty = true; // not scheduled: a failing disk is not retried in a loop
 }

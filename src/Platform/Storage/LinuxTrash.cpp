@@ -102,7 +102,7 @@ std::optional<qint64> entrySize(int parent, const QString& folderPath, const std
         return std::nullopt;
     if (!S_ISDIR(info.st_mode))
         return qint64(info.st_blocks) * 512;
-    return DirectorySizer::measure(folderPath + u'/' + QFile::decodeName(name.c_str())).bytes;
+    return Base::DirectorySizer::measure(folderPath + u'/' + QFile::decodeName(name.c_str())).bytes;
 }
 
 // A folder of the person's that was made read-only (module caches are) would

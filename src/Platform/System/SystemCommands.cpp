@@ -6,22 +6,22 @@ SystemCommands SystemCommands::standard()
 {
     SystemCommands table;
     const std::pair<SystemCommand, const char*> paths[] = {
-        {SystemCommand::Screencapture, "/usr/sbin/screencapture"},
-        {SystemCommand::Networksetup, "/usr/sbin/networksetup"},
-        {SystemCommand::Diskutil, "/usr/sbin/diskutil"},
-        {SystemCommand::Ssh, "/usr/bin/ssh"},
-        {SystemCommand::Osascript, "/usr/bin/osascript"},
-        {SystemCommand::Nettop, "/usr/bin/nettop"},
-        {SystemCommand::Log, "/usr/bin/log"},
-        {SystemCommand::Hdiutil, "/usr/bin/hdiutil"},
-        {SystemCommand::Ditto, "/usr/bin/ditto"},
-        {SystemCommand::Pmset, "/usr/bin/pmset"},
-        {SystemCommand::Killall, "/usr/bin/killall"},
-        {SystemCommand::Shortcuts, "/usr/bin/shortcuts"},
-        {SystemCommand::Launchctl, "/bin/launchctl"},
-        {SystemCommand::Brew, "/usr/local/bin/brew"},
-        {SystemCommand::Docker, "/usr/bin/docker"},
-        {SystemCommand::Smartctl, "/usr/sbin/smartctl"},
+        {SystemCommand::screencapture, "/usr/sbin/screencapture"},
+        {SystemCommand::networksetup, "/usr/sbin/networksetup"},
+        {SystemCommand::diskutil, "/usr/sbin/diskutil"},
+        {SystemCommand::ssh, "/usr/bin/ssh"},
+        {SystemCommand::osascript, "/usr/bin/osascript"},
+        {SystemCommand::nettop, "/usr/bin/nettop"},
+        {SystemCommand::log, "/usr/bin/log"},
+        {SystemCommand::hdiutil, "/usr/bin/hdiutil"},
+        {SystemCommand::ditto, "/usr/bin/ditto"},
+        {SystemCommand::pmset, "/usr/bin/pmset"},
+        {SystemCommand::killall, "/usr/bin/killall"},
+        {SystemCommand::shortcuts, "/usr/bin/shortcuts"},
+        {SystemCommand::launchctl, "/bin/launchctl"},
+        {SystemCommand::brew, "/usr/local/bin/brew"},
+        {SystemCommand::docker, "/usr/bin/docker"},
+        {SystemCommand::smartctl, "/usr/sbin/smartctl"},
     };
     for (const auto& [command, path] : paths)
         table.setPath(command, QString::fromLatin1(path));

@@ -8,8 +8,8 @@ namespace Platform {
 // The outside programs the features drive, each at one path. Tests point a
 // command at a fixture script that prints recorded output.
 enum class SystemCommand {
-    Screencapture, Networksetup, Diskutil, Ssh, Osascript, Nettop, Log, Hdiutil,
-    Ditto, Pmset, Killall, Shortcuts, Launchctl, Brew, Docker, Smartctl,
+    screencapture, networksetup, diskutil, ssh, osascript, nettop, log, hdiutil,
+    ditto, pmset, killall, shortcuts, launchctl, brew, docker, smartctl,
 };
 
 class SystemCommands {

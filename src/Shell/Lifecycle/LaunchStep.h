@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Shell {
+
 // The launch sequence, in its order. Each feature's step has its place here
 // whether or not the feature is part of the build yet.
 enum class LaunchStep {
@@ -47,3 +49,5 @@ enum class LaunchStep {
     startSnippets,
     registerWindowShelfAndCleaningShortcuts,
 };
+
+} // namespace Shell

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace Shell {
+
 // Runs the steps that are present in the fixed order of their enumeration,
 // whatever the previous step did. Features add their step at its place.
 template <typename Step> class StepSequence {
@@ -29,3 +31,5 @@ private:
     QMap<Step, std::function<void()>> m_actions;
     std::function<void(Step)> m_observer;
 };
+
+} // namespace Shell

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Shell {
+
 // The teardown on quit, in its order.
 enum class TeardownStep {
     stopInputServices,
@@ -21,3 +23,5 @@ enum class TeardownStep {
     // The settings file is written here; the system's own store needs no step.
     flushSettings,
 };
+
+} // namespace Shell

@@ -1,5 +1,7 @@
 #include "Shell/MainWindow/MainDestination.h"
 
+namespace Shell {
+
 namespace {
 
 struct Description {
@@ -99,3 +101,5 @@ MainDestination MainDestinations::decode(const QString& raw)
         return MainDestination::storage;
     return fromRawValue(raw).value_or(MainDestination::system);
 }
+
+} // namespace Shell

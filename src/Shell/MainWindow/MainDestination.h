@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Shell {
+
 // The pages of the main window, in declaration order.
 enum class MainDestination {
     system, processes, health,
@@ -36,3 +38,5 @@ public:
     // anything unknown as System, so decoding never fails.
     static MainDestination decode(const QString& raw);
 };
+
+} // namespace Shell

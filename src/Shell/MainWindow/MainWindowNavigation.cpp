@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Shell {
+
 MainWindowNavigation::MainWindowNavigation(CollapsedGroupsStore store, QObject* parent)
     : QObject(parent)
     , m_store(std::move(store))
@@ -46,3 +48,5 @@ void MainWindowNavigation::setGroupCollapsed(const QString& group, bool collapse
         groups.remove(group);
     setCollapsed(groups);
 }
+
+} // namespace Shell

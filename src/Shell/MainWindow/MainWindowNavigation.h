@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace Shell {
+
 // The modes some pages open in; callers set them before showing the page.
 enum class EnvironmentMode { tools, path, services };
 enum class ApplicationsTab { apps, updates };
@@ -49,3 +51,5 @@ private:
     EnvironmentMode m_environmentMode = EnvironmentMode::tools;
     ApplicationsTab m_applicationsTab = ApplicationsTab::apps;
 };
+
+} // namespace Shell

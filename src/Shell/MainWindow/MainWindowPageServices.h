@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace Shell {
+
 // What the pages start when shown and stop or cancel when left or closed.
 // Each feature fills in its own hooks when it is part of the build; an empty
 // hook does nothing.
@@ -21,3 +23,5 @@ struct MainWindowPageServices {
     std::function<void()> cancelSpaceScan;
     std::function<void()> cancelSpeedTest;
 };
+
+} // namespace Shell

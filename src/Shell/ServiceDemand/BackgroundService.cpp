@@ -1,5 +1,7 @@
 #include "Shell/ServiceDemand/BackgroundService.h"
 
+namespace Shell {
+
 namespace {
 
 struct Names {
@@ -49,3 +51,5 @@ QString BackgroundServices::shownName(BackgroundService service)
 {
     return QString::fromLatin1(names[static_cast<int>(service)].shown);
 }
+
+} // namespace Shell

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace Shell {
+
 // The services that run only while something the person switched on needs
 // them, in the order of every list built from them.
 enum class BackgroundService {
@@ -17,3 +19,5 @@ public:
     // The name shown to the person ("system monitor").
     static QString shownName(BackgroundService service);
 };
+
+} // namespace Shell

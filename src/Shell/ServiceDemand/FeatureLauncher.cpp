@@ -2,6 +2,8 @@
 
 #include "Shell/ServiceDemand/ServiceDemand.h"
 
+namespace Shell {
+
 FeatureLauncher::FeatureLauncher(std::function<ServiceDemandInputs()> inputs)
     : m_inputs(std::move(inputs))
 {
@@ -50,3 +52,5 @@ void FeatureLauncher::reconcile()
             it.value()(needed);
     }
 }
+
+} // namespace Shell

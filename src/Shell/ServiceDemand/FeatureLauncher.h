@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace Shell {
+
 // Starts the background services that are needed and not running, stops
 // those running and no longer needed, then lets the services that follow
 // their own switches and the settings-driven ones apply themselves. Cheap and
@@ -43,3 +45,5 @@ private:
     QHash<BackgroundService, Control> m_controls;
     QMap<FollowUp, std::function<void(const QSet<BackgroundService>&)>> m_followUps;
 };
+
+} // namespace Shell

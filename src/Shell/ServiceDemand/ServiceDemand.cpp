@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
-using S = BackgroundService;
-using M = MenuBarModule;
+namespace Shell {
 
-QList<BackgroundService> ServiceDemand::services(MenuBarModule module)
+using S = BackgroundService;
+using M = Core::MenuBarModule;
+
+QList<BackgroundService> ServiceDemand::services(Core::MenuBarModule module)
 {
     switch (module) {
     case M::Cpu:
@@ -37,7 +39,7 @@ QSet<BackgroundService> ServiceDemand::needed(const ServiceDemandInputs& in)
         for (S service : services(module))
             modules.insert(service);
     }
-    const auto section = [&](PanelSection s) { return in.sections.contains(s); };
+    const auto section = [&](Core::PanelSection s) { return in.sections.contains(s); };
     const auto module = [&](S s) { return modules.contains(s); };
 
     QSet<S> result;
@@ -45,22 +47,22 @@ QSet<BackgroundService> ServiceDemand::needed(const ServiceDemandInputs& in)
         if (when)
             result.insert(service);
     };
-    need(S::systemMonitor, section(PanelSection::System) || in.windowShowsSystem || module(S::systemMonitor)
+    need(S::systemMonitor, section(Core::PanelSection::System) || in.windowShowsSystem || module(S::systemMonitor)
                                || in.enabledThresholds.contains(QStringLiteral("cpu.high")));
-    need(S::sensors, (in.sensorsEnabled && (in.windowShowsSystem || section(PanelSection::System)))
+    need(S::sensors, (in.sensorsEnabled && (in.windowShowsSystem || section(Core::PanelSection::System)))
                          || in.enabledThresholds.contains(QStringLiteral("temperature.high")) || module(S::sensors));
-    need(S::networkMonitor, section(PanelSection::Network) || in.windowShowsSystem || module(S::networkMonitor));
-    need(S::vpn, section(PanelSection::Network));
-    need(S::battery, section(PanelSection::Battery) || module(S::battery));
-    need(S::accessoryBattery, section(PanelSection::Battery) || module(S::accessoryBattery));
-    need(S::disks, section(PanelSection::Disks) || module(S::disks));
-    need(S::ports, section(PanelSection::DevServers));
-    need(S::recentFiles, section(PanelSection::Files));
-    need(S::clipboard, in.clipboardHistoryEnabled && section(PanelSection::Clipboard));
-    need(S::volumeMixer, section(PanelSection::Volume));
-    need(S::displays, section(PanelSection::Displays));
+    need(S::networkMonitor, section(Core::PanelSection::Network) || in.windowShowsSystem || module(S::networkMonitor));
+    need(S::vpn, section(Core::PanelSection::Network));
+    need(S::battery, section(Core::PanelSection::Battery) || module(S::battery));
+    need(S::accessoryBattery, section(Core::PanelSection::Battery) || module(S::accessoryBattery));
+    need(S::disks, section(Core::PanelSection::Disks) || module(S::disks));
+    need(S::ports, section(Core::PanelSection::DevServers));
+    need(S::recentFiles, section(Core::PanelSection::Files));
+    need(S::clipboard, in.clipboardHistoryEnabled && section(Core::PanelSection::Clipboard));
+    need(S::volumeMixer, section(Core::PanelSection::Volume));
+    need(S::displays, section(Core::PanelSection::Displays));
     need(S::menuBarSections, in.menuBarSectionsEnabled);
-    need(S::timer, section(PanelSection::Timer) || module(S::timer) || in.timerHasActivity);
+    need(S::timer, section(Core::PanelSection::Timer) || module(S::timer) || in.timerHasActivity);
     need(S::inputSource, module(S::inputSource) || in.inputSourceShowsHUD);
     need(S::usb, module(S::usb));
     need(S::waterReminder, in.waterReminderEnabled);
@@ -86,12 +88,12 @@ QString keepsRunning(const QList<BackgroundService>& services)
 
 } // namespace
 
-QString ServiceDemand::keptRunningLine(MenuBarModule module)
+QString ServiceDemand::keptRunningLine(Core::MenuBarModule module)
 {
     return keepsRunning(services(module));
 }
 
-QList<BackgroundService> ServiceDemand::keptRunning(PanelSection section, const ServiceDemandInputs& inputs)
+QList<BackgroundService> ServiceDemand::keptRunning(Core::PanelSection section, const ServiceDemandInputs& inputs)
 {
     ServiceDemandInputs alone = inputs;
     alone.sections = {section};
@@ -104,7 +106,7 @@ QList<BackgroundService> ServiceDemand::keptRunning(PanelSection section, const 
     return ordered(needed(alone) - needed(without));
 }
 
-QString ServiceDemand::keptRunningLine(PanelSection section, const ServiceDemandInputs& inputs)
+QString ServiceDemand::keptRunningLine(Core::PanelSection section, const ServiceDemandInputs& inputs)
 {
     const QList<S> services = keptRunning(section, inputs);
     return services.isEmpty() ? QStringLiteral("Nothing until opened") : keepsRunning(services);
@@ -131,3 +133,5 @@ std::optional<double> ServiceDemand::startInterval(BackgroundService service, st
     default: return std::nullopt;
     }
 }
+
+} // namespace Shell

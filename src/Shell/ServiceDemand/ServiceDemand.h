@@ -9,18 +9,20 @@
 
 #include <optional>
 
+namespace Shell {
+
 // Which background services are needed, as a pure function of the inputs,
 // and the lines that explain it to the person.
 class ServiceDemand {
 public:
-    static QList<BackgroundService> services(MenuBarModule module);
+    static QList<BackgroundService> services(Core::MenuBarModule module);
     static QSet<BackgroundService> needed(const ServiceDemandInputs& inputs);
 
     // "Keeps running: " and the services a readout needs.
-    static QString keptRunningLine(MenuBarModule module);
+    static QString keptRunningLine(Core::MenuBarModule module);
     // The services one panel section adds, given the person's switches.
-    static QList<BackgroundService> keptRunning(PanelSection section, const ServiceDemandInputs& inputs);
-    static QString keptRunningLine(PanelSection section, const ServiceDemandInputs& inputs);
+    static QList<BackgroundService> keptRunning(Core::PanelSection section, const ServiceDemandInputs& inputs);
+    static QString keptRunningLine(Core::PanelSection section, const ServiceDemandInputs& inputs);
 
     // The seconds a polling service is started with: its stored interval
     // clamped to the service's range, or its default when none is stored or
@@ -30,3 +32,5 @@ public:
     // Ordered by the services' declaration.
     static QList<BackgroundService> ordered(const QSet<BackgroundService>& services);
 };
+
+} // namespace Shell

@@ -6,10 +6,12 @@
 #include <QSet>
 #include <QString>
 
+namespace Shell {
+
 // What the demand for background services is computed from.
 struct ServiceDemandInputs {
-    QSet<PanelSection> sections; // enabled and available panel sections
-    QSet<MenuBarModule> menuBarModules;
+    QSet<Core::PanelSection> sections; // enabled and available panel sections
+    QSet<Core::MenuBarModule> menuBarModules;
     QSet<QString> enabledThresholds;
     bool windowShowsSystem = false;
     bool sensorsEnabled = false;
@@ -21,3 +23,5 @@ struct ServiceDemandInputs {
 
     bool operator==(const ServiceDemandInputs&) const = default;
 };
+
+} // namespace Shell

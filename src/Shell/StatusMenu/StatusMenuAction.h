@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Shell {
+
 // What an item of the status menu does when chosen.
 enum class StatusMenuAction {
     none,
@@ -8,3 +10,5 @@ enum class StatusMenuAction {
     toggleKeepAwake, toggleCleaning, openClipboard, openShelf, openRecentNotifications, openHealthCheck,
     runQuickAction, toggleMicrophone, emptyTrash,
 };
+
+} // namespace Shell

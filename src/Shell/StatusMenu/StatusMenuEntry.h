@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace Shell {
+
 // One line of the status menu as built from the services' state.
 struct StatusMenuEntry {
     enum class Kind { header, twoColumn, item, separator };
@@ -21,3 +23,5 @@ struct StatusMenuEntry {
 
     bool operator==(const StatusMenuEntry&) const = default;
 };
+
+} // namespace Shell

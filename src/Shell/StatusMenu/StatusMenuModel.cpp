@@ -2,6 +2,8 @@
 
 #include <QKeySequence>
 
+namespace Shell {
+
 namespace {
 
 using Entry = StatusMenuEntry;
@@ -212,17 +214,17 @@ QString StatusMenuModel::vpnStatusText(StatusMenuState::VpnStatus status)
     return QStringLiteral("Not connected");
 }
 
-QString StatusMenuModel::keyEquivalent(const GlobalShortcut& shortcut)
+QString StatusMenuModel::keyEquivalent(const Core::GlobalShortcut& shortcut)
 {
     // The same keys the global shortcut is grabbed with: Command is Super.
     Qt::KeyboardModifiers modifiers;
-    if (shortcut.carbonModifiers & GlobalShortcut::controlKey)
+    if (shortcut.carbonModifiers & Core::GlobalShortcut::controlKey)
         modifiers |= Qt::ControlModifier;
-    if (shortcut.carbonModifiers & GlobalShortcut::optionKey)
+    if (shortcut.carbonModifiers & Core::GlobalShortcut::optionKey)
         modifiers |= Qt::AltModifier;
-    if (shortcut.carbonModifiers & GlobalShortcut::shiftKey)
+    if (shortcut.carbonModifiers & Core::GlobalShortcut::shiftKey)
         modifiers |= Qt::ShiftModifier;
-    if (shortcut.carbonModifiers & GlobalShortcut::cmdKey)
+    if (shortcut.carbonModifiers & Core::GlobalShortcut::cmdKey)
         modifiers |= Qt::MetaModifier;
     const QString key = shortcut.character == QLatin1String(" ") ? QStringLiteral("Space") : shortcut.character.toUpper();
     const QKeySequence keys = QKeySequence::fromString(key);
@@ -241,3 +243,5 @@ const QStringList& StatusMenuModel::quickActionIdentifiers()
     };
     return identifiers;
 }
+
+} // namespace Shell

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+namespace Shell {
+
 // Builds the status menu's lines from the services' state, in the menu's
 // fixed order, each section only when it has something to show.
 class StatusMenuModel {
@@ -14,9 +16,11 @@ public:
     // "Poor", "Fair", "Good" or "Excellent", two spaces, the value and " dBm".
     static QString signal(int rssi);
     // A global shortcut as the key shown beside a menu item.
-    static QString keyEquivalent(const GlobalShortcut& shortcut);
+    static QString keyEquivalent(const Core::GlobalShortcut& shortcut);
     static QString vpnStatusText(StatusMenuState::VpnStatus status);
 
     // The quick actions' identifiers, in their order.
     static const QStringList& quickActionIdentifiers();
 };
+
+} // namespace Shell

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace Shell {
+
 // What the status menu shows, read from the services each time it opens. A
 // service that is not part of the build leaves its part absent, and the menu
 // leaves out what depends on it.
@@ -43,7 +45,7 @@ struct StatusMenuState {
     // An item that opens something with a global shortcut: present when its
     // feature is part of the build; the shortcut shows only when registered.
     struct ShortcutItem {
-        std::optional<GlobalShortcut> registeredShortcut;
+        std::optional<Core::GlobalShortcut> registeredShortcut;
     };
     struct QuickActions {
         bool darkMode = false;
@@ -77,3 +79,5 @@ struct StatusMenuState {
     bool updatesReady = false;
     bool reportProblemAvailable = false;
 };
+
+} // namespace Shell

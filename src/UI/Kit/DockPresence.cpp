@@ -7,6 +7,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+namespace UI {
+
 DockPresence::DockPresence(Platform::ApplicationHost& host, QObject* parent)
     : QObject(parent)
     , m_host(host)
@@ -40,5 +42,7 @@ void DockPresence::update(QWidget* opening)
     m_host.setActivationPolicy(wanted);
     if (wanted == ActivationPolicy::Regular && opening)
         opening->activateWindow();
-    Log::app().notice("Dock icon {}", pub(wanted == ActivationPolicy::Regular ? "shown" : "hidden"));
+    Base::Log::app().notice("Dock icon {}", Base::pub(wanted == ActivationPolicy::Regular ? "shown" : "hidden"));
 }
+
+} // namespace UI

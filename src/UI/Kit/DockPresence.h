@@ -9,6 +9,8 @@ namespace Platform {
 class ApplicationHost;
 }
 
+namespace UI {
+
 // Gives the application a task-bar presence while one of the windows that ask
 // for it is open (the main and settings windows), and takes it away when the
 // last of them has closed. GUI thread only.
@@ -30,3 +32,5 @@ private:
     Platform::ApplicationHost& m_host;
     QSet<const QWidget*> m_open;
 };
+
+} // namespace UI

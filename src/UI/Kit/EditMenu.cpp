@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+namespace UI {
+
 namespace {
 
 // Sends an editing request to the focused widget when it answers it.
@@ -69,3 +71,5 @@ void EditMenu::install(QMainWindow& window, const Actions& actions)
     });
     add(windowMenu, QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); });
 }
+
+} // namespace UI

@@ -5,6 +5,8 @@
 class QAction;
 class QMainWindow;
 
+namespace UI {
+
 // The application's menus in a window's menu bar: the app, Edit, View and
 // Window menus. Text fields answer the editing keys themselves; the Edit
 // items send the same requests to whatever field has the focus.
@@ -18,3 +20,5 @@ public:
 
     static void install(QMainWindow& window, const Actions& actions);
 };
+
+} // namespace UI

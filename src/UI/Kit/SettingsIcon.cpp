@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-SettingsIcon::SettingsIcon(const QString& symbol, Tint tint, QWidget* parent)
+namespace UI {
+
+SettingsIcon::SettingsIcon(const QString& symbol, Core::Tint tint, QWidget* parent)
     : QWidget(parent), m_symbol(symbol), m_tint(tint)
 {
     setFixedSize(sizeHint());
@@ -17,8 +19,10 @@ void SettingsIcon::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath square;
     square.addRoundedRect(QRectF(rect()), 5, 5);
-    painter.fillPath(square, Tints::colour(m_tint));
+    painter.fillPath(square, Core::Tints::colour(m_tint));
     const QIcon icon = Symbols::icon(m_symbol);
     if (!icon.isNull())
         icon.paint(&painter, rect().adjusted(3, 3, -3, -3));
 }
+
+} // namespace UI

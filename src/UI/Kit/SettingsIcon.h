@@ -4,11 +4,13 @@
 
 #include <QWidget>
 
+namespace UI {
+
 // The small coloured square with a symbol that settings rows show.
 class SettingsIcon : public QWidget {
     Q_OBJECT
 public:
-    SettingsIcon(const QString& symbol, Tint tint, QWidget* parent = nullptr);
+    SettingsIcon(const QString& symbol, Core::Tint tint, QWidget* parent = nullptr);
 
     const QString& symbol() const { return m_symbol; }
     QSize sizeHint() const override { return {22, 22}; }
@@ -18,5 +20,7 @@ protected:
 
 private:
     QString m_symbol;
-    Tint m_tint;
+    Core::Tint m_tint;
 };
+
+} // namespace UI

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QSplitter>
 
+namespace UI {
+
 SidebarSplitView::SidebarSplitView(QWidget* sidebar, QWidget* content, Width sidebarWidth, bool collapsible, QWidget* parent)
     : QWidget(parent)
     , m_splitter(new QSplitter(Qt::Horizontal, this))
@@ -47,3 +49,5 @@ void SidebarSplitView::toggleSidebar()
     if (m_collapsible)
         m_sidebar->setVisible(m_sidebar->isHidden());
 }
+
+} // namespace UI

@@ -5,6 +5,8 @@
 class QAction;
 class QSplitter;
 
+namespace UI {
+
 // The content of the large windows: a sidebar on the left and a content area
 // on the right. A collapsible sidebar comes with the toggle that the window
 // puts first in its toolbar and its View menu.
@@ -35,3 +37,5 @@ private:
     bool m_collapsible;
     QAction* m_toggle = nullptr;
 };
+
+} // namespace UI

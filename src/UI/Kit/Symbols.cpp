@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QPainter>
 
+namespace UI {
+
 namespace {
 
 // Symbol name to the freedesktop icon-theme name that shows the same thing.
@@ -120,3 +122,5 @@ QPixmap Symbols::tinted(const QString& name, const QColor& colour, int size, qre
     painter.fillRect(pixmap.rect(), colour);
     return pixmap;
 }
+
+} // namespace UI

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+namespace UI {
+
 // Icons for the system symbol names the views use ("trash", "gearshape"):
 // the desktop icon theme's icon for that name, its one-colour "-symbolic"
 // variant where the theme has one, or a small drawn placeholder where it has
@@ -19,3 +21,5 @@ public:
     // The theme icon name behind a symbol, or an empty string when unknown.
     static QString themeName(const QString& name);
 };
+
+} // namespace UI

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace UI {
+
 QLabel* TextStyle::label(const QString& text, int pixelSize, QWidget* parent, Tone tone, QFont::Weight weight)
 {
     auto* result = new QLabel(text, parent);
@@ -22,3 +24,5 @@ void TextStyle::setPixelSize(QWidget* widget, int pixelSize, QFont::Weight weigh
     font.setWeight(weight);
     widget->setFont(font);
 }
+
+} // namespace UI

@@ -6,6 +6,8 @@
 class QLabel;
 class QWidget;
 
+namespace UI {
+
 // Plain-text labels at the sizes the views are drawn in, in the primary or
 // the secondary (dimmed) text colour.
 class TextStyle {
@@ -17,3 +19,5 @@ public:
     // The font of `widget` at `pixelSize`.
     static void setPixelSize(QWidget* widget, int pixelSize, QFont::Weight weight = QFont::Normal);
 };
+
+} // namespace UI

@@ -5,18 +5,20 @@
 
 #include <QVBoxLayout>
 
-MainDetailView::MainDetailView(MainWindowNavigation& navigation, PageFactory pages, QWidget* parent)
+namespace UI {
+
+MainDetailView::MainDetailView(Shell::MainWindowNavigation& navigation, PageFactory pages, QWidget* parent)
     : QWidget(parent)
     , m_navigation(navigation)
     , m_pages(std::move(pages))
     , m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
-    connect(&m_navigation, &MainWindowNavigation::destinationChanged, this, &MainDetailView::showPage);
+    connect(&m_navigation, &Shell::MainWindowNavigation::destinationChanged, this, &MainDetailView::showPage);
     showPage(m_navigation.destination());
 }
 
-void MainDetailView::rebuild(MainDestination destination)
+void MainDetailView::rebuild(Shell::MainDestination destination)
 {
     if (destination == m_navigation.destination())
         showPage(destination);
@@ -24,10 +26,10 @@ void MainDetailView::rebuild(MainDestination destination)
 
 QString MainDetailView::title() const
 {
-    return MainDestinations::title(m_navigation.destination());
+    return Shell::MainDestinations::title(m_navigation.destination());
 }
 
-void MainDetailView::showPage(MainDestination destination)
+void MainDetailView::showPage(Shell::MainDestination destination)
 {
     if (m_page.view) {
         m_layout->removeWidget(m_page.view);
@@ -41,3 +43,5 @@ void MainDetailView::showPage(MainDestination destination)
     m_layout->addWidget(m_page.view);
     emit pageChanged();
 }
+
+} // namespace UI

@@ -8,8 +8,13 @@
 
 #include <functional>
 
-class MainWindowNavigation;
 class QVBoxLayout;
+
+namespace Shell {
+class MainWindowNavigation;
+}
+
+namespace UI {
 
 // One page of the main window: its view and the items it puts in the
 // window's toolbar.
@@ -23,13 +28,13 @@ struct MainPage {
 class MainDetailView : public QWidget {
     Q_OBJECT
 public:
-    using PageFactory = std::function<MainPage(MainDestination)>;
+    using PageFactory = std::function<MainPage(Shell::MainDestination)>;
 
     // `pages` builds a destination's page; an empty page shows its title.
-    MainDetailView(MainWindowNavigation& navigation, PageFactory pages, QWidget* parent = nullptr);
+    MainDetailView(Shell::MainWindowNavigation& navigation, PageFactory pages, QWidget* parent = nullptr);
 
     // Builds the page shown again, after its feature registered it.
-    void rebuild(MainDestination destination);
+    void rebuild(Shell::MainDestination destination);
 
     QWidget* currentPage() const { return m_page.view; }
     const QList<QWidget*>& toolbarItems() const { return m_page.toolbarItems; }
@@ -39,10 +44,12 @@ signals:
     void pageChanged();
 
 private:
-    void showPage(MainDestination destination);
+    void showPage(Shell::MainDestination destination);
 
-    MainWindowNavigation& m_navigation;
+    Shell::MainWindowNavigation& m_navigation;
     PageFactory m_pages;
     QVBoxLayout* m_layout;
     MainPage m_page;
 };
+
+} // namespace UI

@@ -9,11 +9,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace UI {
+
 namespace {
 constexpr int destinationRole = Qt::UserRole + 1;
 }
 
-MainSidebarView::MainSidebarView(MainWindowNavigation& navigation, SettingsOpener openSettings, QWidget* parent)
+MainSidebarView::MainSidebarView(Shell::MainWindowNavigation& navigation, SettingsOpener openSettings, QWidget* parent)
     : QWidget(parent)
     , m_navigation(navigation)
     , m_openSettings(std::move(openSettings))
@@ -44,7 +46,7 @@ MainSidebarView::MainSidebarView(MainWindowNavigation& navigation, SettingsOpene
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (m_syncing || !item || !item->data(0, destinationRole).isValid())
             return; // a change to nothing, or to a group header, is ignored
-        m_navigation.setDestination(static_cast<MainDestination>(item->data(0, destinationRole).toInt()));
+        m_navigation.setDestination(static_cast<Shell::MainDestination>(item->data(0, destinationRole).toInt()));
     });
     connect(m_list, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!m_syncing)
@@ -54,23 +56,23 @@ MainSidebarView::MainSidebarView(MainWindowNavigation& navigation, SettingsOpene
         if (!m_syncing)
             m_navigation.setGroupCollapsed(item->text(0), true);
     });
-    connect(&m_navigation, &MainWindowNavigation::destinationChanged, this, &MainSidebarView::syncSelection);
-    connect(&m_navigation, &MainWindowNavigation::collapsedChanged, this, &MainSidebarView::syncExpansion);
+    connect(&m_navigation, &Shell::MainWindowNavigation::destinationChanged, this, &MainSidebarView::syncSelection);
+    connect(&m_navigation, &Shell::MainWindowNavigation::collapsedChanged, this, &MainSidebarView::syncExpansion);
     syncExpansion();
     syncSelection();
 }
 
 void MainSidebarView::buildGroups()
 {
-    for (const MainDestinationGroup& group : MainDestinations::groups()) {
+    for (const Shell::MainDestinationGroup& group : Shell::MainDestinations::groups()) {
         auto* header = new QTreeWidgetItem(m_list, {group.title});
         header->setFlags(Qt::ItemIsEnabled);
         QFont font = header->font(0);
         font.setBold(true);
         header->setFont(0, font);
-        for (MainDestination destination : group.destinations) {
-            auto* row = new QTreeWidgetItem(header, {MainDestinations::title(destination)});
-            row->setIcon(0, Symbols::icon(MainDestinations::symbol(destination)));
+        for (Shell::MainDestination destination : group.destinations) {
+            auto* row = new QTreeWidgetItem(header, {Shell::MainDestinations::title(destination)});
+            row->setIcon(0, Symbols::icon(Shell::MainDestinations::symbol(destination)));
             row->setData(0, destinationRole, static_cast<int>(destination));
         }
     }
@@ -85,9 +87,9 @@ QTreeWidgetItem* MainSidebarView::groupItem(const QString& title) const
     return nullptr;
 }
 
-QTreeWidgetItem* MainSidebarView::itemFor(MainDestination destination) const
+QTreeWidgetItem* MainSidebarView::itemFor(Shell::MainDestination destination) const
 {
-    QTreeWidgetItem* group = groupItem(MainDestinations::group(destination));
+    QTreeWidgetItem* group = groupItem(Shell::MainDestinations::group(destination));
     for (int i = 0; group && i < group->childCount(); ++i) {
         if (group->child(i)->data(0, destinationRole).toInt() == static_cast<int>(destination))
             return group->child(i);
@@ -119,29 +121,29 @@ void MainSidebarView::syncSelection()
     });
 }
 
-std::optional<SidebarSettingsTarget> MainSidebarView::settingsTarget(MainDestination destination)
+std::optional<SidebarSettingsTarget> MainSidebarView::settingsTarget(Shell::MainDestination destination)
 {
     switch (destination) {
-    case MainDestination::system:
+    case Shell::MainDestination::system:
         return SidebarSettingsTarget{QStringLiteral("network"), QStringLiteral("System")};
-    case MainDestination::health:
+    case Shell::MainDestination::health:
         return SidebarSettingsTarget{QStringLiteral("alerts"), QStringLiteral("Notifications")};
-    case MainDestination::space:
-    case MainDestination::storage:
-    case MainDestination::duplicates:
-    case MainDestination::applications:
-    case MainDestination::find:
-    case MainDestination::compress:
-    case MainDestination::activity:
+    case Shell::MainDestination::space:
+    case Shell::MainDestination::storage:
+    case Shell::MainDestination::duplicates:
+    case Shell::MainDestination::applications:
+    case Shell::MainDestination::find:
+    case Shell::MainDestination::compress:
+    case Shell::MainDestination::activity:
         return SidebarSettingsTarget{QStringLiteral("disks"), QStringLiteral("Files and Disks")};
-    case MainDestination::snippets:
+    case Shell::MainDestination::snippets:
         return SidebarSettingsTarget{QStringLiteral("snippets"), QStringLiteral("Snippets")};
     default:
         return std::nullopt;
     }
 }
 
-QString MainSidebarView::settingsHelp(MainDestination destination)
+QString MainSidebarView::settingsHelp(Shell::MainDestination destination)
 {
     const auto target = settingsTarget(destination);
     return target ? QStringLiteral("Opens Tessary's settings on ") + target->label
@@ -154,3 +156,5 @@ void MainSidebarView::openSettings()
     if (m_openSettings)
         m_openSettings(target ? std::optional<QString>(target->pane) : std::nullopt);
 }
+
+} // namespace UI

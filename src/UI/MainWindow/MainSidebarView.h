@@ -7,10 +7,15 @@
 #include <functional>
 #include <optional>
 
-class MainWindowNavigation;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace Shell {
+class MainWindowNavigation;
+}
+
+namespace UI {
 
 // The settings pane the sidebar's settings button opens for a page, and the
 // name it gives that pane in its help.
@@ -25,14 +30,14 @@ class MainSidebarView : public QWidget {
 public:
     using SettingsOpener = std::function<void(const std::optional<QString>& pane)>;
 
-    MainSidebarView(MainWindowNavigation& navigation, SettingsOpener openSettings, QWidget* parent = nullptr);
+    MainSidebarView(Shell::MainWindowNavigation& navigation, SettingsOpener openSettings, QWidget* parent = nullptr);
 
-    static std::optional<SidebarSettingsTarget> settingsTarget(MainDestination destination);
-    static QString settingsHelp(MainDestination destination);
+    static std::optional<SidebarSettingsTarget> settingsTarget(Shell::MainDestination destination);
+    static QString settingsHelp(Shell::MainDestination destination);
 
     QTreeWidget* list() const { return m_list; }
     QToolButton* settingsButton() const { return m_settingsButton; }
-    QTreeWidgetItem* itemFor(MainDestination destination) const;
+    QTreeWidgetItem* itemFor(Shell::MainDestination destination) const;
     QTreeWidgetItem* groupItem(const QString& title) const;
 
 private:
@@ -41,9 +46,11 @@ private:
     void syncExpansion();
     void openSettings();
 
-    MainWindowNavigation& m_navigation;
+    Shell::MainWindowNavigation& m_navigation;
     SettingsOpener m_openSettings;
     QTreeWidget* m_list;
     QToolButton* m_settingsButton;
     bool m_syncing = false;
 };
+
+} // namespace UI

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QToolBar>
 
+namespace UI {
+
 MainWindow::MainWindow(MainSidebarView* sidebar, MainDetailView* detail, QWidget* parent)
     : QMainWindow(parent)
     , m_split(new SidebarSplitView(sidebar, detail, {200, 260}, true))
@@ -42,3 +44,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (event->isAccepted())
         emit willClose();
 }
+
+} // namespace UI

@@ -2,10 +2,13 @@
 
 #include <QMainWindow>
 
+class QToolBar;
+
+namespace UI {
+
 class MainDetailView;
 class MainSidebarView;
 class SidebarSplitView;
-class QToolBar;
 
 // The main window: the page sidebar and the page, with the sidebar toggle
 // first in the toolbar and the page's own toolbar items after it.
@@ -30,3 +33,5 @@ private:
     MainDetailView* m_detail;
     QToolBar* m_toolbar;
 };
+
+} // namespace UI

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QScreen>
 
+namespace UI {
+
 namespace {
 
 constexpr int windowWidth = 1040;
@@ -34,7 +36,7 @@ MainWindowController::MainWindowController(Hooks hooks, QObject* parent)
     , m_navigation(m_hooks.collapsedGroups)
 {
     // A sidebar click enters its page on a later turn of the event loop.
-    connect(&m_navigation, &MainWindowNavigation::destinationChanged, this, [this](MainDestination destination) {
+    connect(&m_navigation, &Shell::MainWindowNavigation::destinationChanged, this, [this](Shell::MainDestination destination) {
         QMetaObject::invokeMethod(this, [this, destination] { enter(destination, false); }, Qt::QueuedConnection);
     });
 }
@@ -66,7 +68,7 @@ int MainWindowController::initialHeight(std::optional<int> visibleHeight)
 void MainWindowController::build()
 {
     auto* sidebar = new MainSidebarView(m_navigation, m_hooks.openSettings);
-    m_detail = new MainDetailView(m_navigation, [this](MainDestination destination) {
+    m_detail = new MainDetailView(m_navigation, [this](Shell::MainDestination destination) {
         const MainDetailView::PageFactory factory = m_pageFactories.value(destination);
         return factory ? factory(destination) : MainPage{};
     });
@@ -88,14 +90,14 @@ void MainWindowController::build()
     }
 }
 
-void MainWindowController::setPageFactory(MainDestination destination, MainDetailView::PageFactory factory)
+void MainWindowController::setPageFactory(Shell::MainDestination destination, MainDetailView::PageFactory factory)
 {
     m_pageFactories.insert(destination, std::move(factory));
     if (m_detail)
         m_detail->rebuild(destination);
 }
 
-void MainWindowController::show(std::optional<MainDestination> destination)
+void MainWindowController::show(std::optional<Shell::MainDestination> destination)
 {
     if (destination)
         m_navigation.setDestination(*destination);
@@ -107,7 +109,7 @@ void MainWindowController::show(std::optional<MainDestination> destination)
     m_window->raise();
     m_window->activateWindow();
     enter(m_navigation.destination(), true);
-    Log::app().notice("Main window showing {}", pub(MainDestinations::rawValue(m_navigation.destination())));
+    Base::Log::app().notice("Main window showing {}", Base::pub(Shell::MainDestinations::rawValue(m_navigation.destination())));
 }
 
 bool MainWindowController::windowIsVisible() const
@@ -117,20 +119,20 @@ bool MainWindowController::windowIsVisible() const
 
 bool MainWindowController::showsSystem() const
 {
-    return windowIsVisible() && m_entered == MainDestination::system;
+    return windowIsVisible() && m_entered == Shell::MainDestination::system;
 }
 
-void MainWindowController::leave(MainDestination destination)
+void MainWindowController::leave(Shell::MainDestination destination)
 {
     switch (destination) {
-    case MainDestination::system:
-    case MainDestination::processes: call(m_hooks.pages.stopProcessSampling); break;
-    case MainDestination::aiUsage: call(m_hooks.pages.stopUsageWatcher); break;
+    case Shell::MainDestination::system:
+    case Shell::MainDestination::processes: call(m_hooks.pages.stopProcessSampling); break;
+    case Shell::MainDestination::aiUsage: call(m_hooks.pages.stopUsageWatcher); break;
     default: break;
     }
 }
 
-void MainWindowController::enter(MainDestination destination, bool force)
+void MainWindowController::enter(Shell::MainDestination destination, bool force)
 {
     if (!windowIsVisible())
         return;
@@ -141,20 +143,20 @@ void MainWindowController::enter(MainDestination destination, bool force)
         leave(*m_entered);
     m_entered = destination;
     if (!samePage)
-        Log::app().notice("Main window entered {}", pub(MainDestinations::rawValue(destination)));
+        Base::Log::app().notice("Main window entered {}", Base::pub(Shell::MainDestinations::rawValue(destination)));
 
-    const MainWindowPageServices& pages = m_hooks.pages;
+    const Shell::MainWindowPageServices& pages = m_hooks.pages;
     switch (destination) {
-    case MainDestination::system:
-    case MainDestination::processes:
+    case Shell::MainDestination::system:
+    case Shell::MainDestination::processes:
         if (!samePage && pages.startProcessSampling)
             pages.startProcessSampling(2);
         break;
-    case MainDestination::health: call(pages.runHealthCheck); break;
-    case MainDestination::applications: call(pages.loadApplications); break;
-    case MainDestination::environment: call(pages.refreshEnvironment); break;
-    case MainDestination::homebrew: call(pages.reloadHomebrew); break;
-    case MainDestination::aiUsage:
+    case Shell::MainDestination::health: call(pages.runHealthCheck); break;
+    case Shell::MainDestination::applications: call(pages.loadApplications); break;
+    case Shell::MainDestination::environment: call(pages.refreshEnvironment); break;
+    case Shell::MainDestination::homebrew: call(pages.reloadHomebrew); break;
+    case Shell::MainDestination::aiUsage:
         if (!samePage)
             call(pages.startUsageWatcher);
         break;
@@ -172,10 +174,12 @@ void MainWindowController::windowWillClose()
         leave(*m_entered);
     m_entered.reset();
     call(onConsumersChanged);
-    const MainWindowPageServices& pages = m_hooks.pages;
+    const Shell::MainWindowPageServices& pages = m_hooks.pages;
     call(pages.cancelStorageScan);
     call(pages.cancelFootprintMeasure);
     call(pages.cancelCompression);
     call(pages.cancelSpaceScan);
     call(pages.cancelSpeedTest);
 }
+
+} // namespace UI

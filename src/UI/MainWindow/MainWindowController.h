@@ -12,7 +12,10 @@
 #include <optional>
 
 #include "UI/MainWindow/MainWindow.h"
+
 class QScreen;
+
+namespace UI {
 
 // Owns the main window: builds it on first use, shows it at a page, starts
 // and stops what only a visible page needs, and reports every change of the
@@ -21,8 +24,8 @@ class MainWindowController : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        MainWindowNavigation::CollapsedGroupsStore collapsedGroups;
-        MainWindowPageServices pages;
+        Shell::MainWindowNavigation::CollapsedGroupsStore collapsedGroups;
+        Shell::MainWindowPageServices pages;
         std::function<void(const std::optional<QString>& pane)> openSettings;
         std::function<void()> quit;
         std::function<void(QWidget*)> windowOpened; // task-bar presence
@@ -36,15 +39,15 @@ public:
     // Sets the hooks of the shared controller; called once at launch.
     static void configureShared(Hooks hooks);
 
-    void show(std::optional<MainDestination> destination = std::nullopt);
+    void show(std::optional<Shell::MainDestination> destination = std::nullopt);
     // The window is visible and shows its System page.
     bool showsSystem() const;
-    std::optional<MainDestination> entered() const { return m_entered; }
+    std::optional<Shell::MainDestination> entered() const { return m_entered; }
 
     // Features register their page before or after the window is built.
-    void setPageFactory(MainDestination destination, MainDetailView::PageFactory factory);
+    void setPageFactory(Shell::MainDestination destination, MainDetailView::PageFactory factory);
 
-    MainWindowNavigation& navigation() { return m_navigation; }
+    Shell::MainWindowNavigation& navigation() { return m_navigation; }
     MainWindow* window() const { return m_window; }
     MainDetailView* detail() const { return m_detail; }
 
@@ -56,15 +59,17 @@ public:
 
 private:
     void build();
-    void enter(MainDestination destination, bool force);
-    void leave(MainDestination destination);
+    void enter(Shell::MainDestination destination, bool force);
+    void leave(Shell::MainDestination destination);
     void windowWillClose();
     bool windowIsVisible() const;
 
     Hooks m_hooks;
-    MainWindowNavigation m_navigation;
+    Shell::MainWindowNavigation m_navigation;
     QPointer<MainWindow> m_window;
     MainDetailView* m_detail = nullptr;
-    std::optional<MainDestination> m_entered;
-    QHash<MainDestination, MainDetailView::PageFactory> m_pageFactories;
+    std::optional<Shell::MainDestination> m_entered;
+    QHash<Shell::MainDestination, MainDetailView::PageFactory> m_pageFactories;
 };
+
+} // namespace UI

@@ -5,13 +5,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-PagePlaceholderView::PagePlaceholderView(MainDestination destination, QWidget* parent)
+namespace UI {
+
+PagePlaceholderView::PagePlaceholderView(Shell::MainDestination destination, QWidget* parent)
     : QWidget(parent)
 {
     auto* symbol = new QLabel(this);
-    symbol->setPixmap(Symbols::icon(MainDestinations::symbol(destination)).pixmap(48, 48));
+    symbol->setPixmap(Symbols::icon(Shell::MainDestinations::symbol(destination)).pixmap(48, 48));
     symbol->setAlignment(Qt::AlignCenter);
-    auto* title = new QLabel(MainDestinations::title(destination), this);
+    auto* title = new QLabel(Shell::MainDestinations::title(destination), this);
     title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);
     QFont font = title->font();
@@ -25,3 +27,5 @@ PagePlaceholderView::PagePlaceholderView(MainDestination destination, QWidget* p
     layout->addWidget(title);
     layout->addStretch(1);
 }
+
+} // namespace UI

@@ -4,10 +4,14 @@
 
 #include <QWidget>
 
+namespace UI {
+
 // The empty state of a page whose feature is not part of this build yet: its
 // symbol and title, centred.
 class PagePlaceholderView : public QWidget {
     Q_OBJECT
 public:
-    explicit PagePlaceholderView(MainDestination destination, QWidget* parent = nullptr);
+    explicit PagePlaceholderView(Shell::MainDestination destination, QWidget* parent = nullptr);
 };
+
+} // namespace UI

@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+namespace UI {
+
 RefreshToolbarButton::RefreshToolbarButton(const QString& title, std::function<void()> action, QWidget* parent)
     : QWidget(parent)
     , m_button(new QToolButton(this))
@@ -37,3 +39,5 @@ void RefreshToolbarButton::setLoading(bool loading)
     m_button->setVisible(!loading);
     m_spinner->setVisible(loading);
 }
+
+} // namespace UI

@@ -7,6 +7,8 @@
 class QProgressBar;
 class QToolButton;
 
+namespace UI {
+
 // The pages' refresh button: a small spinner while loading, otherwise a
 // button with the refresh symbol that also answers Ctrl+R.
 class RefreshToolbarButton : public QWidget {
@@ -24,3 +26,5 @@ private:
     std::function<void()> m_action;
     bool m_loading = false;
 };
+
+} // namespace UI

@@ -10,6 +10,8 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
+namespace UI {
+
 const QColor HUD::errorTint = QColor(255, 140, 0);
 
 HUD::HUD(HUDTimeline::Durations durations, QObject* parent)
@@ -116,3 +118,5 @@ HUDTimeline::Milliseconds HUD::now() const
 {
     return HUDTimeline::Milliseconds(m_clock.elapsed());
 }
+
+} // namespace UI

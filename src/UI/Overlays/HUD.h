@@ -10,9 +10,12 @@
 #include <functional>
 #include <memory>
 
-class HUDPanel;
 class QPropertyAnimation;
 class QWidget;
+
+namespace UI {
+
+class HUDPanel;
 
 // The application's one short-lived message overlay: a capsule with a symbol
 // and one line of text near the bottom of the screen that holds the pointer,
@@ -59,3 +62,5 @@ private:
     std::unique_ptr<HUDPanel> m_panel;
     QPropertyAnimation* m_fade = nullptr;
 };
+
+} // namespace UI

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace UI {
+
 namespace {
 constexpr int symbolSize = 20;
 } // namespace
@@ -61,3 +63,5 @@ void HUDPanel::paintEvent(QPaintEvent*)
     painter.setBrush(fill);
     painter.drawRoundedRect(capsule, radius, radius);
 }
+
+} // namespace UI

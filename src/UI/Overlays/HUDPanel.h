@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace UI {
+
 // The overlay window: a capsule with a tinted symbol and one line of text. It
 // floats above other windows, never takes focus and lets clicks through.
 class HUDPanel : public QWidget {
@@ -21,3 +23,5 @@ private:
     QLabel* m_symbol;
     QLabel* m_text;
 };
+
+} // namespace UI

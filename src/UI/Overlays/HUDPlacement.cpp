@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+namespace UI {
+
 std::optional<QRect> HUDPlacement::area(const QPoint& pointer, const QList<Screen>& screens, int primary)
 {
     for (const Screen& screen : screens) {
@@ -19,3 +21,5 @@ QRect HUDPlacement::frame(const QSize& size, const QRect& available)
     const int bottom = available.y() + available.height() - qRound(available.height() * 0.14);
     return {x, bottom - size.height(), size.width(), size.height()};
 }
+
+} // namespace UI

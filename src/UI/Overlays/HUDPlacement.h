@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace UI {
+
 // Where the overlay sits: on the screen that holds the pointer, centred
 // across it, its lower edge 14% of the available height above the bottom of
 // the available area (the screen less panels and docks).
@@ -22,3 +24,5 @@ public:
     static std::optional<QRect> area(const QPoint& pointer, const QList<Screen>& screens, int primary);
     static QRect frame(const QSize& size, const QRect& available);
 };
+
+} // namespace UI

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace UI {
+
 HUDTimeline::HUDTimeline()
     : HUDTimeline(Durations{})
 {
@@ -49,3 +51,5 @@ std::optional<HUDTimeline::Milliseconds> HUDTimeline::nextDeadline() const
         return m_fade->ends;
     return std::nullopt;
 }
+
+} // namespace UI

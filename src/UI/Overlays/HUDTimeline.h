@@ -3,6 +3,8 @@
 #include <chrono>
 #include <optional>
 
+namespace UI {
+
 // When the overlay's message is shown, fades and goes. Every message raises
 // the generation and restarts the hold; a fade that finds a newer generation
 // when it ends leaves the panel alone. Times are readings of one monotonic
@@ -44,3 +46,5 @@ private:
     std::optional<Milliseconds> m_holdEnds;
     std::optional<Fade> m_fade;
 };
+
+} // namespace UI

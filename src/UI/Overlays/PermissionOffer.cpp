@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace UI {
+
 namespace {
 
 constexpr int rightMargin = 16;
@@ -54,12 +56,12 @@ PermissionOffer& PermissionOffer::shared()
     return offer;
 }
 
-void PermissionOffer::show(const QString& sentence, PrivacyPane pane)
+void PermissionOffer::show(const QString& sentence, Core::PrivacyPane pane)
 {
     showPanel(sentence, pane);
 }
 
-void PermissionOffer::showPanel(const QString& sentence, const std::optional<PrivacyPane>& pane)
+void PermissionOffer::showPanel(const QString& sentence, const std::optional<Core::PrivacyPane>& pane)
 {
     hide();
     std::optional<QString> buttonTitle;
@@ -88,10 +90,12 @@ void PermissionOffer::hide()
     }
 }
 
-void PermissionOffer::open(PrivacyPane pane)
+void PermissionOffer::open(Core::PrivacyPane pane)
 {
     hide();
     // Where the system has no such page, the offer says so instead.
     if (const std::optional<QString> sentence = pane.open(m_probe))
         showPanel(*sentence, std::nullopt);
 }
+
+} // namespace UI

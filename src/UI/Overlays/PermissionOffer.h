@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Permissions/PrivacyPane.h"
+#include "UI/Overlays/PermissionOfferView.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,8 @@
 namespace Platform {
 class PermissionProbe;
 }
-#include "UI/Overlays/PermissionOfferView.h"
+
+namespace UI {
 
 // A small floating panel at the top right of the pointer's screen that says
 // why something just failed and offers the privacy page that fixes it. It
@@ -26,18 +28,20 @@ public:
 
     static PermissionOffer& shared();
 
-    void show(const QString& sentence, PrivacyPane pane);
+    void show(const QString& sentence, Core::PrivacyPane pane);
 
     // The panel on screen, if any.
     PermissionOfferView* panel() const { return m_panel; }
     const QTimer& hideTimer() const { return m_hideTimer; }
 
 private:
-    void showPanel(const QString& sentence, const std::optional<PrivacyPane>& pane);
+    void showPanel(const QString& sentence, const std::optional<Core::PrivacyPane>& pane);
     void hide();
-    void open(PrivacyPane pane);
+    void open(Core::PrivacyPane pane);
 
     Platform::PermissionProbe& m_probe;
     QPointer<PermissionOfferView> m_panel;
     QTimer m_hideTimer;
 };
+
+} // namespace UI

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace UI {
+
 PermissionOfferView::PermissionOfferView(const QString& sentence, const std::optional<QString>& buttonTitle,
                                          std::function<void()> onOpen, std::function<void()> onDismiss,
                                          QWidget* parent)
@@ -67,3 +69,5 @@ void PermissionOfferView::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawPath(background);
 }
+
+} // namespace UI

@@ -7,6 +7,8 @@
 
 class QPushButton;
 
+namespace UI {
+
 // The offer's content: a raised hand, the sentence, "Not Now" and, when there
 // is a page to open, the button named after it. 360 wide; as tall as the
 // sentence needs.
@@ -29,3 +31,5 @@ private:
     QPushButton* m_dismiss = nullptr;
     QPushButton* m_open = nullptr;
 };
+
+} // namespace UI

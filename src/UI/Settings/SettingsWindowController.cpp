@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QStackedWidget>
 
+namespace UI {
+
 namespace {
 
 struct Pane {
@@ -126,3 +128,5 @@ void SettingsWindowController::show(const std::optional<QString>& pane)
     m_window->raise();
     m_window->activateWindow();
 }
+
+} // namespace UI

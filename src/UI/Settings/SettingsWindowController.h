@@ -11,6 +11,8 @@ class QListWidget;
 class QMainWindow;
 class QStackedWidget;
 
+namespace UI {
+
 // The settings window: its panes in a fixed sidebar, opened at a pane or at
 // the one it last showed. Only the panes whose features are part of the
 // build are listed.
@@ -46,3 +48,5 @@ private:
     QStackedWidget* m_content = nullptr;
     QString m_pane;
 };
+
+} // namespace UI

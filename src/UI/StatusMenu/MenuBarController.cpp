@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPalette>
 
+namespace UI {
+
 namespace {
 
 constexpr int iconSize = 18;
@@ -30,7 +32,7 @@ MenuBarController::MenuBarController(Platform::StatusItem& item, Hooks hooks, QO
     m_item.setToolTip(StatusItemIcon::accessibilityDescription(false));
     connect(&m_item, &Platform::StatusItem::clicked, this, &MenuBarController::statusItemClicked);
     if (!m_item.isAvailable())
-        Log::menuBar().notice("No system tray is available; the status item is not shown");
+        Base::Log::menuBar().notice("No system tray is available; the status item is not shown");
     m_item.show();
     updateIcon();
 }
@@ -61,8 +63,8 @@ void MenuBarController::statusItemClicked(Platform::StatusItem::Click click)
 
 QMenu* MenuBarController::buildMenu()
 {
-    const StatusMenuState state = m_hooks.menuState ? m_hooks.menuState() : StatusMenuState{};
-    return StatusMenuView::build(StatusMenuModel::build(state), [this](StatusMenuAction action, const QVariant& object) {
+    const Shell::StatusMenuState state = m_hooks.menuState ? m_hooks.menuState() : Shell::StatusMenuState{};
+    return StatusMenuView::build(Shell::StatusMenuModel::build(state), [this](Shell::StatusMenuAction action, const QVariant& object) {
         perform(action, object);
     });
 }
@@ -76,7 +78,7 @@ void MenuBarController::showMenu()
     m_openMenu->popup(m_item.anchor());
 }
 
-void MenuBarController::perform(StatusMenuAction action, const QVariant& representedObject)
+void MenuBarController::perform(Shell::StatusMenuAction action, const QVariant& representedObject)
 {
     if (const auto handler = m_hooks.actions.value(action))
         handler(representedObject);
@@ -96,3 +98,5 @@ void MenuBarController::updateTitle(const QString& readout)
     const QString name = StatusItemIcon::accessibilityDescription(m_iconShowsAwake);
     m_item.setToolTip(readout.isEmpty() ? name : name + u'\n' + readout);
 }
+
+} // namespace UI

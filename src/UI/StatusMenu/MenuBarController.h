@@ -14,6 +14,8 @@
 
 #include <QMenu>
 
+namespace UI {
+
 // Owns the status item: its icon, its tooltip readout, and what a click
 // opens: the panel or the status menu, as the person chose. The menu is built
 // anew from the services' state every time it opens.
@@ -24,9 +26,9 @@ public:
         // "menuBar.clickAction"; absent when never chosen.
         std::function<std::optional<QString>()> clickAction;
         // The services' state for the menu, read when it opens.
-        std::function<StatusMenuState()> menuState;
+        std::function<Shell::StatusMenuState()> menuState;
         // What each menu item does, given its represented object.
-        QHash<StatusMenuAction, std::function<void(const QVariant&)>> actions;
+        QHash<Shell::StatusMenuAction, std::function<void(const QVariant&)>> actions;
         // Toggles the drop-down panel at a point; absent until the panel exists.
         std::function<void(const QPoint& anchor)> togglePanel;
         // Keep-awake is active and shown in the menu bar.
@@ -50,10 +52,12 @@ public:
 
 private:
     void showMenu();
-    void perform(StatusMenuAction action, const QVariant& representedObject);
+    void perform(Shell::StatusMenuAction action, const QVariant& representedObject);
 
     Platform::StatusItem& m_item;
     Hooks m_hooks;
     QPointer<QMenu> m_openMenu;
     bool m_iconShowsAwake = false;
 };
+
+} // namespace UI

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace UI {
+
 QImage StatusItemIcon::draw(int size, bool awake, const QColor& colour)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -51,3 +53,5 @@ QString StatusItemIcon::accessibilityDescription(bool awake)
 {
     return awake ? QStringLiteral("Tessary, keeping this Mac awake") : QStringLiteral("Tessary");
 }
+
+} // namespace UI

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+namespace UI {
+
 // The status item's glyph, drawn in code in one colour so it can follow the
 // panel's appearance; the awake variant carries a dot at the top right.
 class StatusItemIcon {
@@ -13,3 +15,5 @@ public:
     static QIcon image(int size, bool awake, const QColor& colour);
     static QString accessibilityDescription(bool awake);
 };
+
+} // namespace UI

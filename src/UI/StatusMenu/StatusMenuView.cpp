@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
-QString StatusMenuView::itemText(const StatusMenuEntry& entry)
+namespace UI {
+
+QString StatusMenuView::itemText(const Shell::StatusMenuEntry& entry)
 {
     QString text = entry.title;
     // An ampersand in a name would become a mnemonic.
@@ -15,11 +17,11 @@ QString StatusMenuView::itemText(const StatusMenuEntry& entry)
     return text;
 }
 
-QMenu* StatusMenuView::build(const QList<StatusMenuEntry>& entries, const Perform& perform)
+QMenu* StatusMenuView::build(const QList<Shell::StatusMenuEntry>& entries, const Perform& perform)
 {
     auto* menu = new QMenu;
-    for (const StatusMenuEntry& entry : entries) {
-        if (entry.kind == StatusMenuEntry::Kind::separator) {
+    for (const Shell::StatusMenuEntry& entry : entries) {
+        if (entry.kind == Shell::StatusMenuEntry::Kind::separator) {
             menu->addSeparator();
             continue;
         }
@@ -27,18 +29,20 @@ QMenu* StatusMenuView::build(const QList<StatusMenuEntry>& entries, const Perfor
         action->setEnabled(entry.enabled);
         action->setCheckable(entry.checkable);
         action->setChecked(entry.checked);
-        if (entry.kind == StatusMenuEntry::Kind::header) {
+        if (entry.kind == Shell::StatusMenuEntry::Kind::header) {
             QFont font = action->font();
             font.setPointSizeF(font.pointSizeF() * 0.8);
             font.setWeight(QFont::DemiBold);
             font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
             action->setFont(font);
         }
-        if (entry.action != StatusMenuAction::none) {
-            const StatusMenuAction what = entry.action;
+        if (entry.action != Shell::StatusMenuAction::none) {
+            const Shell::StatusMenuAction what = entry.action;
             const QVariant represented = entry.representedObject;
             QObject::connect(action, &QAction::triggered, menu, [perform, what, represented] { perform(what, represented); });
         }
     }
     return menu;
 }
+
+} // namespace UI

@@ -32,17 +32,17 @@ QByteArray contentsOf(const QString& path)
 TEST(ApplicationSupport, FolderLivesUnderTheHomeAndComesBackAfterDeletion)
 {
     TemporaryHome home;
-    const QString folder = ApplicationSupport::directory();
+    const QString folder = Base::ApplicationSupport::directory();
     EXPECT_EQ(folder, home.path() + QStringLiteral("/Tessary"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
 
-    const QString images = ApplicationSupport::subdirectory(QStringLiteral("clipboard-images"));
+    const QString images = Base::ApplicationSupport::subdirectory(QStringLiteral("clipboard-images"));
     EXPECT_EQ(images, folder + QStringLiteral("/clipboard-images"));
     EXPECT_TRUE(QFileInfo(images).isDir());
 
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    EXPECT_TRUE(QFileInfo(ApplicationSupport::directory()).isDir());
-    EXPECT_TRUE(QFileInfo(ApplicationSupport::subdirectory(QStringLiteral("Settings Backups"))).isDir());
+    EXPECT_TRUE(QFileInfo(Base::ApplicationSupport::directory()).isDir());
+    EXPECT_TRUE(QFileInfo(Base::ApplicationSupport::subdirectory(QStringLiteral("Settings Backups"))).isDir());
 }
 
 TEST(ApplicationSupport, FollowsXdgDataHomeWhenNoHomeIsGiven)
@@ -53,9 +53,9 @@ TEST(ApplicationSupport, FollowsXdgDataHomeWhenNoHomeIsGiven)
     qunsetenv("TESSARY_HOME");
     qputenv("HOME", user.path().toUtf8());
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    EXPECT_EQ(ApplicationSupport::directory(), data.path() + QStringLiteral("/Tessary"));
+    EXPECT_EQ(Base::ApplicationSupport::directory(), data.path() + QStringLiteral("/Tessary"));
     qputenv("XDG_DATA_HOME", "relative/ignored");
-    EXPECT_EQ(ApplicationSupport::directory(), user.path() + QStringLiteral("/.local/share/Tessary"));
+    EXPECT_EQ(Base::ApplicationSupport::directory(), user.path() + QStringLiteral("/.local/share/Tessary"));
     qputenv("XDG_DATA_HOME", previousData);
     qputenv("HOME", previousHome);
 }
@@ -69,12 +69,12 @@ TEST(ApplicationSupport, SettingsFolderFollowsTessaryHomeThenXdgConfigHome)
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     {
         TemporaryHome home;
-        EXPECT_EQ(ApplicationSupport::configurationDirectory(), home.path() + QStringLiteral("/config/Tessary"));
+        EXPECT_EQ(Base::ApplicationSupport::configurationDirectory(), home.path() + QStringLiteral("/config/Tessary"));
     }
     qunsetenv("TESSARY_HOME");
-    EXPECT_EQ(ApplicationSupport::configurationDirectory(), config.path() + QStringLiteral("/Tessary"));
+    EXPECT_EQ(Base::ApplicationSupport::configurationDirectory(), config.path() + QStringLiteral("/Tessary"));
     qputenv("XDG_CONFIG_HOME", "relative/ignored");
-    EXPECT_EQ(ApplicationSupport::configurationDirectory(), user.path() + QStringLiteral("/.config/Tessary"));
+    EXPECT_EQ(Base::ApplicationSupport::configurationDirectory(), user.path() + QStringLiteral("/.config/Tessary"));
     qputenv("XDG_CONFIG_HOME", previousConfig);
     qputenv("HOME", previousHome);
 }
@@ -82,46 +82,46 @@ TEST(ApplicationSupport, SettingsFolderFollowsTessaryHomeThenXdgConfigHome)
 TEST(ApplicationSupport, RestrictingAMissingFileDoesNothing)
 {
     TemporaryHome home;
-    ApplicationSupport::restrictPermissions(home.path() + QStringLiteral("/missing"), 0600);
+    Base::ApplicationSupport::restrictPermissions(home.path() + QStringLiteral("/missing"), 0600);
     EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/missing")));
 }
 
 TEST(AtomicFile, StoreFilesAreOwnerOnlyFromCreationAndAfterEveryWrite)
 {
     TemporaryHome home;
-    const QString path = ApplicationSupport::directory() + QStringLiteral("/store.json");
+    const QString path = Base::ApplicationSupport::directory() + QStringLiteral("/store.json");
     const mode_t previousMask = ::umask(0);
-    EXPECT_TRUE(AtomicFile::write(path, "first"));
+    EXPECT_TRUE(Base::AtomicFile::write(path, "first"));
     EXPECT_EQ(permissionsOf(path), 0600);
     ::chmod(QFile::encodeName(path).constData(), 0644);
-    EXPECT_TRUE(AtomicFile::write(path, "second"));
+    EXPECT_TRUE(Base::AtomicFile::write(path, "second"));
     ::umask(previousMask);
     EXPECT_EQ(permissionsOf(path), 0600);
     EXPECT_EQ(contentsOf(path), QByteArray("second"));
-    EXPECT_EQ(QDir(ApplicationSupport::directory()).entryList(QDir::Files), QStringList{QStringLiteral("store.json")});
+    EXPECT_EQ(QDir(Base::ApplicationSupport::directory()).entryList(QDir::Files), QStringList{QStringLiteral("store.json")});
 
-    EXPECT_TRUE(AtomicFile::write(home.path() + QStringLiteral("/launch.command"), "#!/bin/sh\n", 0700));
+    EXPECT_TRUE(Base::AtomicFile::write(home.path() + QStringLiteral("/launch.command"), "#!/bin/sh\n", 0700));
     EXPECT_EQ(permissionsOf(home.path() + QStringLiteral("/launch.command")), 0700);
 }
 
 TEST(AtomicFile, WriteIntoAMissingFolderFailsAndLeavesNothing)
 {
     TemporaryHome home;
-    EXPECT_FALSE(AtomicFile::write(home.path() + QStringLiteral("/missing/store.json"), "data"));
+    EXPECT_FALSE(Base::AtomicFile::write(home.path() + QStringLiteral("/missing/store.json"), "data"));
 }
 
 TEST(AtomicFile, MovingAsideNeverOverwritesAnEarlierCopy)
 {
     TemporaryHome home;
     const QString path = home.path() + QStringLiteral("/history.json");
-    ASSERT_TRUE(AtomicFile::write(path, "garbage one"));
-    const auto first = AtomicFile::moveAside(path);
-    ASSERT_TRUE(AtomicFile::write(path, "garbage two"));
-    const auto second = AtomicFile::moveAside(path);
+    ASSERT_TRUE(Base::AtomicFile::write(path, "garbage one"));
+    const auto first = Base::AtomicFile::moveAside(path);
+    ASSERT_TRUE(Base::AtomicFile::write(path, "garbage two"));
+    const auto second = Base::AtomicFile::moveAside(path);
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(contentsOf(*first), QByteArray("garbage one"));
     EXPECT_EQ(contentsOf(*second), QByteArray("garbage two"));
-    EXPECT_FALSE(AtomicFile::moveAside(path));
+    EXPECT_FALSE(Base::AtomicFile::moveAside(path));
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Measurement = DirectorySizer::Measurement;
+using Measurement = Base::DirectorySizer::Measurement;
 
 void writeFile(const QString& path, qsizetype size)
 {
@@ -47,7 +47,7 @@ void symlink(const QString& target, const QString& path)
 // What du reports for the folder, in bytes.
 qint64 du(const QString& folder)
 {
-    const auto output = Subprocess::run(QStringLiteral("/usr/bin/du"), {QStringLiteral("-s"), QStringLiteral("--block-size=1"), folder}, 30);
+    const auto output = Base::Subprocess::run(QStringLiteral("/usr/bin/du"), {QStringLiteral("-s"), QStringLiteral("--block-size=1"), folder}, 30);
     if (!output)
         return -1;
     return output->standardOut.section(u'\t', 0, 0).toLongLong();
@@ -86,7 +86,7 @@ TEST_F(DirectorySizerTest, MatchesDuOnATreeOfLinksSparseFilesAndAnUnreadableFold
     writeFile(path("locked/inside.bin"), 64 * 1024);
     ::chmod(QFile::encodeName(path("locked")).constData(), 0);
 
-    const Measurement measured = DirectorySizer::measure(root.path());
+    const Measurement measured = Base::DirectorySizer::measure(root.path());
     const qint64 duBytes = du(root.path());
     ::chmod(QFile::encodeName(path("locked")).constData(), 0700);
 
@@ -98,15 +98,15 @@ TEST_F(DirectorySizerTest, MatchesDuOnATreeOfLinksSparseFilesAndAnUnreadableFold
 
 TEST_F(DirectorySizerTest, AFolderOnlyCountsItsOwnBlocksWhenItHoldsNoFiles)
 {
-    EXPECT_EQ(DirectorySizer::measure(path("missing")), Measurement{});
+    EXPECT_EQ(Base::DirectorySizer::measure(path("missing")), Measurement{});
     QDir().mkpath(path("empty/a/b"));
-    const Measurement empty = DirectorySizer::measure(path("empty"));
+    const Measurement empty = Base::DirectorySizer::measure(path("empty"));
     EXPECT_EQ(empty.files, 0);
     EXPECT_EQ(empty.bytes, du(path("empty")));
 
     // A link given as the folder itself is followed; links inside never are.
     symlink(path("empty"), path("link"));
-    EXPECT_EQ(DirectorySizer::measure(path("link")), empty);
+    EXPECT_EQ(Base::DirectorySizer::measure(path("link")), empty);
 }
 
 TEST_F(DirectorySizerTest, WalksTreesDeeperThanItKeepsFoldersOpen)
@@ -116,7 +116,7 @@ TEST_F(DirectorySizerTest, WalksTreesDeeperThanItKeepsFoldersOpen)
         folder += QStringLiteral("/d");
         writeFile(folder + QStringLiteral("/f"), 10);
     }
-    const Measurement measured = DirectorySizer::measure(root.path());
+    const Measurement measured = Base::DirectorySizer::measure(root.path());
     EXPECT_EQ(measured.files, 150);
     EXPECT_EQ(measured.bytes, du(root.path()));
 }
@@ -127,13 +127,13 @@ TEST_F(DirectorySizerTest, ACancelledWalkStopsWithinOneBatchOfFiles)
         writeFile(path(QStringLiteral("f%1").arg(i)), 1);
 
     int checks = 0;
-    EXPECT_EQ(DirectorySizer::measure(root.path(), [&] { return ++checks > 0; }), Measurement{});
+    EXPECT_EQ(Base::DirectorySizer::measure(root.path(), [&] { return ++checks > 0; }), Measurement{});
     EXPECT_EQ(checks, 1);
 
     // Asked before the root and before the first file, then again at 1024 files.
     checks = 0;
-    const Measurement stopped = DirectorySizer::measure(root.path(), [&] { return ++checks == 3; });
+    const Measurement stopped = Base::DirectorySizer::measure(root.path(), [&] { return ++checks == 3; });
     EXPECT_EQ(stopped.files, 1024);
     EXPECT_EQ(checks, 3);
-    EXPECT_EQ(DirectorySizer::measure(root.path(), [] { return false; }).files, 3000);
+    EXPECT_EQ(Base::DirectorySizer::measure(root.path(), [] { return false; }).files, 3000);
 }

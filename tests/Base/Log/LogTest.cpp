@@ -12,14 +12,14 @@ TEST(Log, ComposesMessagesWithEachArgumentsPrivacy)
         QString composed;
         QString expected;
     } cases[] = {
-        {Logger::compose("Output switched to {}", {LogArguments::make(pub(QStringLiteral("Speakers")))}), QStringLiteral("Output switched to Speakers")},
-        {Logger::compose("Action shortcut {} found in {} ms", {LogArguments::make(priv(QStringLiteral("action.x"))), LogArguments::make(pub(12))}),
+        {Base::Logger::compose("Output switched to {}", {Base::LogArguments::make(Base::pub(QStringLiteral("Speakers")))}), QStringLiteral("Output switched to Speakers")},
+        {Base::Logger::compose("Action shortcut {} found in {} ms", {Base::LogArguments::make(Base::priv(QStringLiteral("action.x"))), Base::LogArguments::make(Base::pub(12))}),
          QStringLiteral("Action shortcut <private> found in 12 ms")},
-        {Logger::compose("{} is unavailable", {LogArguments::make(path)}), QStringLiteral("<private> is unavailable")},
-        {Logger::compose("Compressed {} items", {LogArguments::make(7)}), QStringLiteral("Compressed 7 items")},
-        {Logger::compose("Accessibility trusted: {}", {LogArguments::make(pub(true))}), QStringLiteral("Accessibility trusted: true")},
-        {Logger::compose("Count {}", {LogArguments::make(priv(3))}), QStringLiteral("Count <private>")},
-        {Logger::compose("No arguments {}", {}), QStringLiteral("No arguments {}")},
+        {Base::Logger::compose("{} is unavailable", {Base::LogArguments::make(path)}), QStringLiteral("<private> is unavailable")},
+        {Base::Logger::compose("Compressed {} items", {Base::LogArguments::make(7)}), QStringLiteral("Compressed 7 items")},
+        {Base::Logger::compose("Accessibility trusted: {}", {Base::LogArguments::make(Base::pub(true))}), QStringLiteral("Accessibility trusted: true")},
+        {Base::Logger::compose("Count {}", {Base::LogArguments::make(Base::priv(3))}), QStringLiteral("Count <private>")},
+        {Base::Logger::compose("No arguments {}", {}), QStringLiteral("No arguments {}")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.composed, c.expected);
@@ -27,31 +27,31 @@ TEST(Log, ComposesMessagesWithEachArgumentsPrivacy)
 
 TEST(Log, HasEveryCategoryInDeclarationOrderUnderOneSubsystem)
 {
-    const QStringList categories = Log::categories();
+    const QStringList categories = Base::Log::categories();
     EXPECT_EQ(categories.size(), 49);
     EXPECT_EQ(categories.first(), QStringLiteral("app"));
     EXPECT_EQ(categories.last(), QStringLiteral("water"));
     EXPECT_EQ(QSet<QString>(categories.begin(), categories.end()).size(), 49);
-    EXPECT_EQ(Log::screenText().category(), QStringLiteral("screenText"));
-    EXPECT_EQ(Log::notchHub().subsystem(), QStringLiteral("com.tessary.app"));
-    EXPECT_EQ(&Log::app(), &Log::app());
+    EXPECT_EQ(Base::Log::screenText().category(), QStringLiteral("screenText"));
+    EXPECT_EQ(Base::Log::notchHub().subsystem(), QStringLiteral("com.tessary.app"));
+    EXPECT_EQ(&Base::Log::app(), &Base::Log::app());
 }
 
 TEST(Log, WritesEnabledLevelsToTheSinkAndReadsTheLastHourBack)
 {
     auto& sink = FakeBackends::installed().fakeLogSink();
     sink.clear();
-    Log::storage().error("Cleanup failed for {} items", pub(2));
-    Log::storage().debug("Not stored at the default level");
-    const QList<LogEntry> entries = Log::recentEntries();
+    Base::Log::storage().error("Cleanup failed for {} items", Base::pub(2));
+    Base::Log::storage().debug("Not stored at the default level");
+    const QList<Base::LogEntry> entries = Base::Log::recentEntries();
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].category, QStringLiteral("storage"));
     EXPECT_EQ(entries[0].subsystem, QStringLiteral("com.tessary.app"));
-    EXPECT_EQ(entries[0].level, LogLevel::Error);
+    EXPECT_EQ(entries[0].level, Base::LogLevel::Error);
     EXPECT_EQ(entries[0].message, QStringLiteral("Cleanup failed for 2 items"));
 
-    Logger::setMinimumLevel(LogLevel::Debug);
-    Log::storage().debug("Now it is");
-    Logger::setMinimumLevel(LogLevel::Info);
+    Base::Logger::setMinimumLevel(Base::LogLevel::Debug);
+    Base::Log::storage().debug("Now it is");
+    Base::Logger::setMinimumLevel(Base::LogLevel::Info);
     EXPECT_EQ(sink.messages().last(), QStringLiteral("Now it is"));
 }

@@ -7,9 +7,9 @@
 
 namespace {
 
-Subprocess::ConversationRequest shellConversation(const QString& script, double timeout = 5)
+Base::Subprocess::ConversationRequest shellConversation(const QString& script, double timeout = 5)
 {
-    Subprocess::ConversationRequest request;
+    Base::Subprocess::ConversationRequest request;
     request.executable = QStringLiteral("/bin/sh");
     request.arguments = {QStringLiteral("-c"), script};
     request.timeout = timeout;
@@ -21,7 +21,7 @@ Subprocess::ConversationRequest shellConversation(const QString& script, double 
 
 TEST(LineReader, SplitsAtLineFeedsDroppingEmptiesAndTheUnfinishedLast)
 {
-    LineReader reader(1024, {});
+    Base::LineReader reader(1024, {});
     EXPECT_FALSE(reader.take(QByteArray("a\n\nb\r")));
     EXPECT_FALSE(reader.take(QByteArray("\nc")));
     EXPECT_EQ(reader.lines(), (QList<QByteArray>{"a", "b\r"}));
@@ -30,7 +30,7 @@ TEST(LineReader, SplitsAtLineFeedsDroppingEmptiesAndTheUnfinishedLast)
 
 TEST(LineReader, StopsAtTheAcceptedLineWithoutLookingFurther)
 {
-    LineReader reader(1024, [](const QByteArray& line) { return line.startsWith("ok"); });
+    Base::LineReader reader(1024, [](const QByteArray& line) { return line.startsWith("ok"); });
     EXPECT_TRUE(reader.take(QByteArray("one\nok go\nafter\n")));
     EXPECT_EQ(reader.lines(), (QList<QByteArray>{"one", "ok go"}));
     EXPECT_TRUE(reader.done());
@@ -38,7 +38,7 @@ TEST(LineReader, StopsAtTheAcceptedLineWithoutLookingFurther)
 
 TEST(LineReader, ChunkCrossingTheCapStopsAndIsNotSplit)
 {
-    LineReader reader(8, [](const QByteArray&) { return false; });
+    Base::LineReader reader(8, [](const QByteArray&) { return false; });
     EXPECT_FALSE(reader.take(QByteArray("abc\n")));
     EXPECT_TRUE(reader.take(QByteArray("def\ngh\n")));
     EXPECT_EQ(reader.lines(), (QList<QByteArray>{"abc"}));
@@ -51,7 +51,7 @@ TEST(Conversation, AnswerAfterTheRequestIsRecognised)
     request.send = {QStringLiteral("usage")};
     QElapsedTimer clock;
     clock.start();
-    const auto conversation = Subprocess::converse(request);
+    const auto conversation = Base::Subprocess::converse(request);
     ASSERT_TRUE(conversation);
     EXPECT_TRUE(conversation->answered);
     EXPECT_EQ(conversation->lines, (QList<QByteArray>{"got usage", "READY"}));
@@ -63,7 +63,7 @@ TEST(Conversation, NoAnswerBeforeTheTimeout)
 {
     QElapsedTimer clock;
     clock.start();
-    const auto conversation = Subprocess::converse(shellConversation(QStringLiteral("echo thinking; exec sleep 10"), 0.3));
+    const auto conversation = Base::Subprocess::converse(shellConversation(QStringLiteral("echo thinking; exec sleep 10"), 0.3));
     ASSERT_TRUE(conversation);
     EXPECT_FALSE(conversation->answered);
     EXPECT_EQ(conversation->lines, (QList<QByteArray>{"thinking"}));
@@ -76,7 +76,7 @@ TEST(Conversation, ProgramEndingWithoutOutputReturnsQuickly)
 {
     QElapsedTimer clock;
     clock.start();
-    const auto conversation = Subprocess::converse(shellConversation(QStringLiteral("exit 0")));
+    const auto conversation = Base::Subprocess::converse(shellConversation(QStringLiteral("exit 0")));
     ASSERT_TRUE(conversation);
     EXPECT_FALSE(conversation->answered);
     EXPECT_TRUE(conversation->lines.isEmpty());
@@ -87,7 +87,7 @@ TEST(Conversation, ReadingStopsAtTheByteCap)
 {
     auto request = shellConversation(QStringLiteral("yes line | head -c 200000"));
     request.maxBytes = 1000;
-    const auto conversation = Subprocess::converse(request);
+    const auto conversation = Base::Subprocess::converse(request);
     ASSERT_TRUE(conversation);
     EXPECT_FALSE(conversation->answered);
     EXPECT_LE(conversation->lines.size() * 5, 1000);
@@ -97,11 +97,11 @@ TEST(Conversation, RemovingWinsOverSettingAndTheFolderIsUsed)
 {
     qputenv("TESSARY_REMOVED", "present");
     auto request = shellConversation(QStringLiteral("echo \"[$TESSARY_REMOVED][$SET_ONLY][$(pwd)]\"; echo READY"));
-    request.environment = Subprocess::Environment{{QStringLiteral("TESSARY_REMOVED"), QStringLiteral("set")},
+    request.environment = Base::Subprocess::Environment{{QStringLiteral("TESSARY_REMOVED"), QStringLiteral("set")},
                                                   {QStringLiteral("SET_ONLY"), QStringLiteral("yes")}};
     request.removing = {QStringLiteral("TESSARY_REMOVED")};
     request.currentDirectory = QStringLiteral("/tmp");
-    const auto conversation = Subprocess::converse(request);
+    const auto conversation = Base::Subprocess::converse(request);
     qunsetenv("TESSARY_REMOVED");
     ASSERT_TRUE(conversation);
     EXPECT_TRUE(conversation->answered);
@@ -112,7 +112,7 @@ TEST(Conversation, ProgramIgnoringEndOfInputAndSigtermIsKilled)
 {
     QElapsedTimer clock;
     clock.start();
-    const auto conversation = Subprocess::converse(
+    const auto conversation = Base::Subprocess::converse(
         shellConversation(QStringLiteral("trap '' TERM; echo READY; while :; do sleep 1; done"), 1));
     ASSERT_TRUE(conversation);
     EXPECT_TRUE(conversation->answered);
@@ -126,7 +126,7 @@ TEST(Conversation, ProgramThatNeverReadsCannotBlockTheWriter)
     request.send = QStringList(20000, QStringLiteral("a line that nobody reads"));
     QElapsedTimer clock;
     clock.start();
-    const auto conversation = Subprocess::converse(request);
+    const auto conversation = Base::Subprocess::converse(request);
     ASSERT_TRUE(conversation);
     EXPECT_FALSE(conversation->answered);
     EXPECT_LT(clock.elapsed(), 3500);
@@ -134,7 +134,7 @@ TEST(Conversation, ProgramThatNeverReadsCannotBlockTheWriter)
 
 TEST(Conversation, MissingExecutableGivesNothing)
 {
-    Subprocess::ConversationRequest request;
+    Base::Subprocess::ConversationRequest request;
     request.executable = QStringLiteral("/nonexistent/tool");
-    EXPECT_FALSE(Subprocess::converse(request));
+    EXPECT_FALSE(Base::Subprocess::converse(request));
 }

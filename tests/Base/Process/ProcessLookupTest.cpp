@@ -11,13 +11,13 @@
 
 namespace {
 
-std::unique_ptr<ChildProcess> started(const QString& executable, const QStringList& arguments)
+std::unique_ptr<Base::ChildProcess> started(const QString& executable, const QStringList& arguments)
 {
-    ChildProcess::Launch launch;
+    Base::ChildProcess::Launch launch;
     launch.executable = executable;
     launch.arguments = arguments;
-    launch.input = ChildProcess::Stream::Pipe; // keeps a reader of standard input waiting
-    return ChildProcess::start(launch);
+    launch.input = Base::ChildProcess::Stream::Pipe; // keeps a reader of standard input waiting
+    return Base::ChildProcess::start(launch);
 }
 
 } // namespace
@@ -25,12 +25,12 @@ std::unique_ptr<ChildProcess> started(const QString& executable, const QStringLi
 TEST(ProcessLookup, SplitsTheCommandLineRecordKeepingEmptyArguments)
 {
     using Arguments = std::optional<QStringList>;
-    EXPECT_EQ(ProcessLookup::argumentsFromCommandLine(QByteArray("/bin/cat\0", 9)), Arguments(QStringList{"/bin/cat"}));
-    EXPECT_EQ(ProcessLookup::argumentsFromCommandLine(QByteArray("ssh\0\0-p\0a b\0", 12)), Arguments(QStringList{"ssh", "", "-p", "a b"}));
+    EXPECT_EQ(Base::ProcessLookup::argumentsFromCommandLine(QByteArray("/bin/cat\0", 9)), Arguments(QStringList{"/bin/cat"}));
+    EXPECT_EQ(Base::ProcessLookup::argumentsFromCommandLine(QByteArray("ssh\0\0-p\0a b\0", 12)), Arguments(QStringList{"ssh", "", "-p", "a b"}));
     // A process that rewrote its arguments may leave the last one unterminated.
-    EXPECT_EQ(ProcessLookup::argumentsFromCommandLine(QByteArray("worker: idle")), Arguments(QStringList{"worker: idle"}));
-    EXPECT_EQ(ProcessLookup::argumentsFromCommandLine(QByteArray("\xff\0", 2)), Arguments(QStringList{QString(QChar::ReplacementCharacter)}));
-    EXPECT_EQ(ProcessLookup::argumentsFromCommandLine(QByteArray()), std::nullopt);
+    EXPECT_EQ(Base::ProcessLookup::argumentsFromCommandLine(QByteArray("worker: idle")), Arguments(QStringList{"worker: idle"}));
+    EXPECT_EQ(Base::ProcessLookup::argumentsFromCommandLine(QByteArray("\xff\0", 2)), Arguments(QStringList{QString(QChar::ReplacementCharacter)}));
+    EXPECT_EQ(Base::ProcessLookup::argumentsFromCommandLine(QByteArray()), std::nullopt);
 }
 
 TEST(ProcessLookup, ReadsALiveProcessAndNothingOnceItHasExited)
@@ -40,17 +40,17 @@ TEST(ProcessLookup, ReadsALiveProcessAndNothingOnceItHasExited)
     ASSERT_TRUE(child);
     const pid_t pid = child->pid();
     const QStringList expected{shell, QStringLiteral("-c"), QStringLiteral("read line; :"), QString(), QStringLiteral("a b")};
-    EXPECT_TRUE(eventually([&] { return ProcessLookup::launchArguments(pid) == expected; }));
-    EXPECT_EQ(ProcessLookup::executablePath(pid), QFileInfo(shell).canonicalFilePath());
+    EXPECT_TRUE(eventually([&] { return Base::ProcessLookup::launchArguments(pid) == expected; }));
+    EXPECT_EQ(Base::ProcessLookup::executablePath(pid), QFileInfo(shell).canonicalFilePath());
 
     auto lone = started(QStringLiteral("/bin/cat"), {});
     ASSERT_TRUE(lone);
-    EXPECT_TRUE(eventually([&] { return ProcessLookup::launchArguments(lone->pid()) == QStringList{"/bin/cat"}; }));
+    EXPECT_TRUE(eventually([&] { return Base::ProcessLookup::launchArguments(lone->pid()) == QStringList{"/bin/cat"}; }));
 
     child.reset(); // ends and reaps it
-    EXPECT_EQ(ProcessLookup::executablePath(pid), std::nullopt);
-    EXPECT_EQ(ProcessLookup::launchArguments(pid), std::nullopt);
-    EXPECT_EQ(ProcessLookup::executablePath(0), std::nullopt);
-    EXPECT_EQ(ProcessLookup::launchArguments(-1), std::nullopt);
-    EXPECT_EQ(ProcessLookup::executablePath(::getpid()), QCoreApplication::applicationFilePath());
+    EXPECT_EQ(Base::ProcessLookup::executablePath(pid), std::nullopt);
+    EXPECT_EQ(Base::ProcessLookup::launchArguments(pid), std::nullopt);
+    EXPECT_EQ(Base::ProcessLookup::executablePath(0), std::nullopt);
+    EXPECT_EQ(Base::ProcessLookup::launchArguments(-1), std::nullopt);
+    EXPECT_EQ(Base::ProcessLookup::executablePath(::getpid()), QCoreApplication::applicationFilePath());
 }

@@ -16,10 +16,10 @@
 
 namespace {
 
-std::optional<Subprocess::Output> shell(const QString& script, double timeout = 5,
-                                        const std::optional<Subprocess::Environment>& environment = std::nullopt)
+std::optional<Base::Subprocess::Output> shell(const QString& script, double timeout = 5,
+                                        const std::optional<Base::Subprocess::Environment>& environment = std::nullopt)
 {
-    return Subprocess::run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, timeout, environment);
+    return Base::Subprocess::run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, timeout, environment);
 }
 
 int openDescriptorCount()
@@ -59,15 +59,15 @@ TEST(Subprocess, MissingExecutableGivesNothingAtOnce)
 {
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(Subprocess::run(QStringLiteral("/nonexistent/tool"), {}, 5));
-    EXPECT_FALSE(Subprocess::run(QStringLiteral("relative/tool"), {}, 5));
+    EXPECT_FALSE(Base::Subprocess::run(QStringLiteral("/nonexistent/tool"), {}, 5));
+    EXPECT_FALSE(Base::Subprocess::run(QStringLiteral("relative/tool"), {}, 5));
     EXPECT_LT(clock.elapsed(), 200);
     EXPECT_FALSE(hasUnreapedChildren());
 }
 
 TEST(Subprocess, ArgumentsReachTheProgramUnchanged)
 {
-    const auto output = Subprocess::run(QStringLiteral("/usr/bin/printf"),
+    const auto output = Base::Subprocess::run(QStringLiteral("/usr/bin/printf"),
                                         {QStringLiteral("%s|"), QStringLiteral("a b"), QStringLiteral("$HOME;`x`")}, 5);
     ASSERT_TRUE(output);
     EXPECT_EQ(output->standardOut, QStringLiteral("a b|$HOME;`x`|"));
@@ -79,7 +79,7 @@ TEST(Subprocess, ProgramOverrunningItsDeadlineIsStoppedBySigterm)
     const auto previous = ::signal(SIGTERM, SIG_IGN);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("5")}, 0.2));
+    EXPECT_FALSE(Base::Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("5")}, 0.2));
     const qint64 elapsed = clock.elapsed();
     ::signal(SIGTERM, previous);
     EXPECT_GE(elapsed, 190);
@@ -108,7 +108,7 @@ TEST(Subprocess, ProgramIgnoringSigtermIsKilledWithItsGroup)
 
 TEST(Subprocess, ZeroTimeoutWithTheProgramStillRunningGivesNothing)
 {
-    EXPECT_FALSE(Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("1")}, 0));
+    EXPECT_FALSE(Base::Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("1")}, 0));
 }
 
 TEST(Subprocess, SeveralMegabytesArriveWhole)
@@ -133,7 +133,7 @@ TEST(Subprocess, EnvironmentReplacesOnlyTheGivenKeys)
 {
     qputenv("TESSARY_TEST_MARKER", "kept");
     const auto output = shell(QStringLiteral("printf '%s|%s|%s' \"$PATH\" \"$TESSARY_TEST_MARKER\" \"$ADDED\""), 5,
-                              Subprocess::Environment{{QStringLiteral("PATH"), QStringLiteral("/bin:/usr/bin")},
+                              Base::Subprocess::Environment{{QStringLiteral("PATH"), QStringLiteral("/bin:/usr/bin")},
                                                       {QStringLiteral("ADDED"), QStringLiteral("new")}});
     qunsetenv("TESSARY_TEST_MARKER");
     ASSERT_TRUE(output);
@@ -158,7 +158,7 @@ TEST(Subprocess, ProgramSeesEndOfInputAtOnce)
 {
     QElapsedTimer clock;
     clock.start();
-    const auto output = Subprocess::run(QStringLiteral("/bin/cat"), {}, 5);
+    const auto output = Base::Subprocess::run(QStringLiteral("/bin/cat"), {}, 5);
     ASSERT_TRUE(output);
     EXPECT_EQ(output->standardOut, QString());
     EXPECT_LT(clock.elapsed(), 1000);
@@ -169,7 +169,7 @@ TEST(Subprocess, QuickProgramReturnsWithoutPollingDelay)
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < 20; ++i)
-        ASSERT_TRUE(Subprocess::run(QStringLiteral("/bin/true"), {}, 5));
+        ASSERT_TRUE(Base::Subprocess::run(QStringLiteral("/bin/true"), {}, 5));
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
@@ -179,9 +179,9 @@ TEST(Subprocess, ChildInheritsOnlyTheStandardDescriptorsAndLeavesNoneOfOurs)
     const int leaked = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(leaked, 0);
     const int before = openDescriptorCount();
-    const auto output = Subprocess::run(QStringLiteral("/bin/ls"), {QStringLiteral("/proc/self/fd")}, 5);
-    Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("1")}, 0.05);
-    Subprocess::run(QStringLiteral("/nonexistent"), {}, 1);
+    const auto output = Base::Subprocess::run(QStringLiteral("/bin/ls"), {QStringLiteral("/proc/self/fd")}, 5);
+    Base::Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("1")}, 0.05);
+    Base::Subprocess::run(QStringLiteral("/nonexistent"), {}, 1);
     const int after = openDescriptorCount();
     ::close(leaked);
     ASSERT_TRUE(output);

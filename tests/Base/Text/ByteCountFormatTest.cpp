@@ -24,5 +24,5 @@ TEST(ByteCountFormat, WritesDecimalUnitsWithTheirPrecision)
         {std::numeric_limits<qint64>::max(), "9.22 EB"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ByteCountFormat::file(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
+        EXPECT_EQ(Base::ByteCountFormat::file(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
 }

@@ -4,11 +4,11 @@
 
 namespace {
 
-using Style = CodeCase::Style;
+using Style = Base::CodeCase::Style;
 
 QString converted(Style style, const QString& text)
 {
-    return CodeCase(style).convert(text);
+    return Base::CodeCase(style).convert(text);
 }
 
 } // namespace
@@ -16,13 +16,13 @@ QString converted(Style style, const QString& text)
 TEST(CodeCase, RawValuesAreExactAndInDeclarationOrder)
 {
     QStringList names;
-    for (const CodeCase codeCase : CodeCase::allCases()) {
+    for (const Base::CodeCase codeCase : Base::CodeCase::allCases()) {
         names.append(codeCase.rawValue());
-        EXPECT_EQ(CodeCase::fromRawValue(codeCase.rawValue()), codeCase);
+        EXPECT_EQ(Base::CodeCase::fromRawValue(codeCase.rawValue()), codeCase);
     }
     EXPECT_EQ(names, (QStringList{"camel", "pascal", "snake", "kebab", "constant", "slug"}));
-    EXPECT_FALSE(CodeCase::fromRawValue(QStringLiteral("Camel")));
-    EXPECT_FALSE(CodeCase::fromRawValue(QString()));
+    EXPECT_FALSE(Base::CodeCase::fromRawValue(QStringLiteral("Camel")));
+    EXPECT_FALSE(Base::CodeCase::fromRawValue(QString()));
 }
 
 TEST(CodeCase, EveryStyleOfOneIdentifier)
@@ -53,7 +53,7 @@ TEST(CodeCase, SplitsOnCaseChangesKeepsAcronymsAndSkipsApostrophes)
         {QStringLiteral("日本語テキスト"), {QStringLiteral("日本語テキスト")}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CodeCase::words(c.text), c.words) << c.text.toStdString();
+        EXPECT_EQ(Base::CodeCase::words(c.text), c.words) << c.text.toStdString();
 }
 
 TEST(CodeCase, StylesOfTheWorkedExamples)
@@ -86,7 +86,7 @@ TEST(CodeCase, StylesOfTheWorkedExamples)
 
 TEST(CodeCase, TextWithoutLettersOrDigitsGivesNothingInEveryStyle)
 {
-    for (const CodeCase codeCase : CodeCase::allCases()) {
+    for (const Base::CodeCase codeCase : Base::CodeCase::allCases()) {
         EXPECT_EQ(codeCase.convert(QString()), QString());
         EXPECT_EQ(codeCase.convert(QStringLiteral("--- ???")), QString());
     }

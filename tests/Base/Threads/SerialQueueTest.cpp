@@ -12,7 +12,7 @@ TEST(SerialQueue, RunsWorkInOrderOnItsOwnNamedThread)
     QList<int> order;
     QStringList threads;
     {
-        SerialQueue queue(QStringLiteral("com.tessary.test"));
+        Base::SerialQueue queue(QStringLiteral("com.tessary.test"));
         for (int i = 0; i < 20; ++i) {
             queue.async([&, i] {
                 QMutexLocker lock(&mutex);

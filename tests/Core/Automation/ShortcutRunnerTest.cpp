@@ -26,7 +26,7 @@ protected:
         qunsetenv("SHORTCUTS_RECORD");
         qunsetenv("SHORTCUTS_NAMES");
     }
-    static void useTool(const QString& path) { FakeBackends::installed().systemCommands().setPath(SystemCommand::Shortcuts, path); }
+    static void useTool(const QString& path) { FakeBackends::installed().systemCommands().setPath(SystemCommand::shortcuts, path); }
     static Platform::Fake::FakeLogSink& log() { return FakeBackends::installed().fakeLogSink(); }
     QString record() const { return m_folder.filePath(QStringLiteral("record")); }
     QByteArray recorded() const
@@ -42,20 +42,20 @@ protected:
 
 TEST_F(ShortcutRunnerTest, ArgumentsTrimTheNameAndRefuseBlankOnes)
 {
-    EXPECT_EQ(ShortcutRunner::arguments(QStringLiteral("  Morning \n")), (QStringList{QStringLiteral("run"), QStringLiteral("Morning")}));
-    EXPECT_FALSE(ShortcutRunner::arguments(QStringLiteral(" \n\t ")));
-    EXPECT_FALSE(ShortcutRunner::arguments(QString()));
+    EXPECT_EQ(Core::ShortcutRunner::arguments(QStringLiteral("  Morning \n")), (QStringList{QStringLiteral("run"), QStringLiteral("Morning")}));
+    EXPECT_FALSE(Core::ShortcutRunner::arguments(QStringLiteral(" \n\t ")));
+    EXPECT_FALSE(Core::ShortcutRunner::arguments(QString()));
 }
 
 TEST_F(ShortcutRunnerTest, RunsTheTrimmedNameWithoutWaiting)
 {
-    ShortcutRunner::run(QStringLiteral("  Focus On "));
+    Core::ShortcutRunner::run(QStringLiteral("  Focus On "));
     EXPECT_TRUE(eventually([&] { return recorded() == "run|Focus On"; }));
 }
 
 TEST_F(ShortcutRunnerTest, BlankNameStartsNothingAndLogsNothing)
 {
-    ShortcutRunner::run(QStringLiteral("  \n"));
+    Core::ShortcutRunner::run(QStringLiteral("  \n"));
     QThread::msleep(100);
     EXPECT_TRUE(recorded().isEmpty());
     EXPECT_TRUE(log().messages().isEmpty());
@@ -63,25 +63,25 @@ TEST_F(ShortcutRunnerTest, BlankNameStartsNothingAndLogsNothing)
 
 TEST_F(ShortcutRunnerTest, FailingShortcutLogsItsStatusOnce)
 {
-    ShortcutRunner::run(QStringLiteral("Broken"));
+    Core::ShortcutRunner::run(QStringLiteral("Broken"));
     ASSERT_TRUE(eventually([&] { return !log().messages().isEmpty(); }));
     QThread::msleep(50);
     EXPECT_EQ(log().messages(), QStringList{QStringLiteral("A Shortcut did not run: status 5")});
-    EXPECT_EQ(log().entries().first().level, LogLevel::Error);
+    EXPECT_EQ(log().entries().first().level, Base::LogLevel::Error);
 }
 
 TEST_F(ShortcutRunnerTest, MissingToolIsLoggedAndListsNothing)
 {
     useTool(QStringLiteral("/nonexistent/shortcuts"));
-    ShortcutRunner::run(QStringLiteral("Morning"));
+    Core::ShortcutRunner::run(QStringLiteral("Morning"));
     EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Could not run the Shortcut: No such file or directory")});
-    EXPECT_TRUE(ShortcutRunner::names().isEmpty());
+    EXPECT_TRUE(Core::ShortcutRunner::names().isEmpty());
 }
 
 TEST_F(ShortcutRunnerTest, NamesComeInTheToolsOrderWithoutEmptyOnes)
 {
     qputenv("SHORTCUTS_NAMES", "Zeta\n Alpha \n\nMorning\n");
-    EXPECT_EQ(ShortcutRunner::names(), (QStringList{QStringLiteral("Zeta"), QStringLiteral(" Alpha "), QStringLiteral("Morning")}));
+    EXPECT_EQ(Core::ShortcutRunner::names(), (QStringList{QStringLiteral("Zeta"), QStringLiteral(" Alpha "), QStringLiteral("Morning")}));
     qputenv("SHORTCUTS_NAMES", "");
-    EXPECT_TRUE(ShortcutRunner::names().isEmpty());
+    EXPECT_TRUE(Core::ShortcutRunner::names().isEmpty());
 }

@@ -21,11 +21,11 @@ CDiskSMARTData scribbled()
 TEST(CDiskSMARTTest, NullArgumentsGiveFalseAndTouchNothing)
 {
     CDiskSMARTData record = scribbled();
-    EXPECT_FALSE(cdisk_read_nvme_smart(nullptr, &record));
-    EXPECT_FALSE(cdisk_read_ata_smart(nullptr, &record));
+    EXPECT_FALSE(Core::cdisk_read_nvme_smart(nullptr, &record));
+    EXPECT_FALSE(Core::cdisk_read_ata_smart(nullptr, &record));
     EXPECT_EQ(record, scribbled());
-    EXPECT_FALSE(cdisk_read_nvme_smart("nvme0n1", nullptr));
-    EXPECT_FALSE(cdisk_read_ata_smart("sda", nullptr));
+    EXPECT_FALSE(Core::cdisk_read_nvme_smart("nvme0n1", nullptr));
+    EXPECT_FALSE(Core::cdisk_read_ata_smart("sda", nullptr));
 }
 
 TEST(CDiskSMARTTest, FillsTheRecordWithWhatTheDriveSaysOrZeroesIt)
@@ -39,15 +39,15 @@ TEST(CDiskSMARTTest, FillsTheRecordWithWhatTheDriveSaysOrZeroesIt)
     FakeBackends::installed().fakeDriveSMART().setATA(QStringLiteral("sda"), ata);
 
     CDiskSMARTData record = scribbled();
-    EXPECT_TRUE(cdisk_read_nvme_smart("nvme0n1", &record));
+    EXPECT_TRUE(Core::cdisk_read_nvme_smart("nvme0n1", &record));
     EXPECT_EQ(record, nvme);
-    EXPECT_TRUE(cdisk_read_ata_smart("sda", &record));
+    EXPECT_TRUE(Core::cdisk_read_ata_smart("sda", &record));
     EXPECT_EQ(record, ata);
 
     record = scribbled();
-    EXPECT_FALSE(cdisk_read_nvme_smart("sda", &record));
+    EXPECT_FALSE(Core::cdisk_read_nvme_smart("sda", &record));
     EXPECT_EQ(record, CDiskSMARTData{});
     record = scribbled();
-    EXPECT_FALSE(cdisk_read_ata_smart("nvme0n1", &record));
+    EXPECT_FALSE(Core::cdisk_read_ata_smart("nvme0n1", &record));
     EXPECT_EQ(record, CDiskSMARTData{});
 }

@@ -29,7 +29,7 @@ Reports::Reading cluster(const QString& name, QList<qint64> residencies)
 
 class IOReportBridgeTest : public ::testing::Test {
 protected:
-    std::unique_ptr<IOReportBridge> bridge() { return IOReportBridge::create(m_reports); }
+    std::unique_ptr<Core::IOReportBridge> bridge() { return Core::IOReportBridge::create(m_reports); }
 
     FakePerformanceReports m_reports;
 };
@@ -54,7 +54,7 @@ TEST_F(IOReportBridgeTest, FirstDeltaPrimesAndLaterOnesGiveTheChangeSinceThePrev
     m_reports.setReading(energy(QStringLiteral("CPU Energy"), 3500));
     const auto first = subscription->delta();
     ASSERT_TRUE(first);
-    EXPECT_EQ(*first, (QList<IOReportBridge::Channel>{{energyModel, std::nullopt, QStringLiteral("CPU Energy"), QStringLiteral("uJ"), 2500, {}}}));
+    EXPECT_EQ(*first, (QList<Core::IOReportBridge::Channel>{{energyModel, std::nullopt, QStringLiteral("CPU Energy"), QStringLiteral("uJ"), 2500, {}}}));
 
     m_reports.setReading(energy(QStringLiteral("CPU Energy"), 3600));
     EXPECT_EQ(subscription->delta()->first().integerValue, 100);
@@ -99,10 +99,10 @@ TEST_F(IOReportBridgeTest, StateChannelsGiveEachStatesResidencyOverTheInterval)
     subscription->delta();
     m_reports.setReading(cluster(QStringLiteral("ECPU0"), {150, 30, 30}));
 
-    const IOReportBridge::Channel channel = subscription->delta()->first();
+    const Core::IOReportBridge::Channel channel = subscription->delta()->first();
     EXPECT_EQ(channel.subgroup, performanceStates);
     EXPECT_EQ(channel.integerValue, 0);
-    EXPECT_EQ(channel.states, (QList<IOReportBridge::State>{{QStringLiteral("S0"), 50}, {QStringLiteral("S1"), 10}, {QStringLiteral("S2"), 30}}));
+    EXPECT_EQ(channel.states, (QList<Core::IOReportBridge::State>{{QStringLiteral("S0"), 50}, {QStringLiteral("S1"), 10}, {QStringLiteral("S2"), 30}}));
 }
 
 TEST_F(IOReportBridgeTest, ChannelsWithoutANameAreLeftOutAndOthersKeepAnEmptyUnit)

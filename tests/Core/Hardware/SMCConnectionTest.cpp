@@ -33,7 +33,7 @@ QByteArray record(std::initializer_list<std::pair<int, QByteArray>> fields)
 
 class SMCConnectionTest : public ::testing::Test {
 protected:
-    std::unique_ptr<SMCConnection> connection() { return SMCConnection::open(m_controller); }
+    std::unique_ptr<Core::SMCConnection> connection() { return Core::SMCConnection::open(m_controller); }
     static Platform::Fake::FakeLogSink& log() { return FakeBackends::installed().fakeLogSink(); }
 
     FakeSMCController m_controller;
@@ -79,7 +79,7 @@ TEST(SMCValueTest, DecodesEveryDataTypeFromItsBytes)
         {"", bytes({0x2A}), std::nullopt},
     };
     for (const DecodingCase& test : cases) {
-        const SMCConnection::Value value{QStringLiteral("TEST"), QString::fromLatin1(test.type), test.bytes};
+        const Core::SMCConnection::Value value{QStringLiteral("TEST"), QString::fromLatin1(test.type), test.bytes};
         EXPECT_EQ(value.doubleValue(), test.expected) << test.type << " " << test.bytes.toHex(' ').constData();
     }
 }
@@ -89,7 +89,7 @@ TEST_F(SMCConnectionTest, RequestsAreTheControllersParameterRecords)
     m_controller.setKey(QStringLiteral("TC0P"), QStringLiteral("sp78"), bytes({0x2A, 0x80}));
     auto smc = connection();
     const auto info = smc->info(QStringLiteral("TC0P"));
-    ASSERT_EQ(info, (SMCConnection::KeyInfo{2, QStringLiteral("sp78")}));
+    ASSERT_EQ(info, (Core::SMCConnection::KeyInfo{2, QStringLiteral("sp78")}));
     EXPECT_EQ(smc->value(QStringLiteral("TC0P"), *info)->doubleValue(), 42.5);
 
     const QByteArray key = bytes({0x50, 0x30, 0x43, 0x54}); // "TC0P", first character most significant
@@ -108,7 +108,7 @@ TEST_F(SMCConnectionTest, RepliesAreReadFromTheirRecords)
     });
     auto smc = connection();
     const auto info = smc->info(QStringLiteral("TB0T"));
-    EXPECT_EQ(info, (SMCConnection::KeyInfo{3, QStringLiteral("sp78")}));
+    EXPECT_EQ(info, (Core::SMCConnection::KeyInfo{3, QStringLiteral("sp78")}));
     const auto value = smc->value(QStringLiteral("TB0T"), *info);
     EXPECT_EQ(value->key, QStringLiteral("TB0T"));
     EXPECT_EQ(value->bytes, bytes({0xFF, 0x80, 0x11}));
@@ -124,7 +124,7 @@ TEST_F(SMCConnectionTest, UnprintableTypesAreEmptyAndDecodeToNothing)
     });
     auto smc = connection();
     const auto info = smc->info(QStringLiteral("TC0P"));
-    EXPECT_EQ(info, (SMCConnection::KeyInfo{2, QString()}));
+    EXPECT_EQ(info, (Core::SMCConnection::KeyInfo{2, QString()}));
     EXPECT_EQ(smc->value(QStringLiteral("TC0P"), *info)->doubleValue(), std::nullopt);
 }
 

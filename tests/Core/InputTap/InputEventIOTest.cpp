@@ -34,55 +34,55 @@ SystemInputEvent everyField(uint32_t type)
 
 TEST(InputEventKind, MapsSystemTypesAndBuildsMasks)
 {
-    EXPECT_EQ(InputEventKinds::mask({InputEventKind::keyDown, InputEventKind::flagsChanged}), (1u << 10) | (1u << 12));
-    EXPECT_EQ(InputEventKinds::fromCGType(Type::otherMouseDragged), InputEventKind::otherDragged);
-    EXPECT_EQ(InputEventKinds::fromCGType(Type::mouseMoved), InputEventKind::mouseMoved);
-    EXPECT_EQ(InputEventKinds::fromCGType(Type::null), std::nullopt);
-    EXPECT_EQ(InputEventKinds::fromCGType(Type::tapDisabledByTimeout), std::nullopt);
-    for (InputEventKind kind : InputEventKinds::all())
-        EXPECT_EQ(InputEventKinds::fromCGType(InputEventKinds::cgType(kind)), kind);
-    EXPECT_TRUE(InputEventKinds::isMouseDown(InputEventKind::otherDown));
-    EXPECT_TRUE(InputEventKinds::isMouseUp(InputEventKind::rightUp));
-    EXPECT_FALSE(InputEventKinds::isMouseDown(InputEventKind::leftDragged));
+    EXPECT_EQ(Core::InputEventKinds::mask({Core::InputEventKind::keyDown, Core::InputEventKind::flagsChanged}), (1u << 10) | (1u << 12));
+    EXPECT_EQ(Core::InputEventKinds::fromCGType(Type::otherMouseDragged), Core::InputEventKind::otherDragged);
+    EXPECT_EQ(Core::InputEventKinds::fromCGType(Type::mouseMoved), Core::InputEventKind::mouseMoved);
+    EXPECT_EQ(Core::InputEventKinds::fromCGType(Type::null), std::nullopt);
+    EXPECT_EQ(Core::InputEventKinds::fromCGType(Type::tapDisabledByTimeout), std::nullopt);
+    for (Core::InputEventKind kind : Core::InputEventKinds::all())
+        EXPECT_EQ(Core::InputEventKinds::fromCGType(Core::InputEventKinds::cgType(kind)), kind);
+    EXPECT_TRUE(Core::InputEventKinds::isMouseDown(Core::InputEventKind::otherDown));
+    EXPECT_TRUE(Core::InputEventKinds::isMouseUp(Core::InputEventKind::rightUp));
+    EXPECT_FALSE(Core::InputEventKinds::isMouseDown(Core::InputEventKind::leftDragged));
 }
 
 TEST(InputEventIO, SnapshotsOnlyTheFieldsOfTheKind)
 {
     const std::optional<QString> front = QStringLiteral("org.example.Editor");
 
-    const InputEvent key = InputEventIO::snapshot(everyField(Type::keyDown), InputEventKind::keyDown, front);
+    const Core::InputEvent key = Core::InputEventIO::snapshot(everyField(Type::keyDown), Core::InputEventKind::keyDown, front);
     EXPECT_EQ(key.keyCode, 36);
     EXPECT_TRUE(key.isAutorepeat);
     EXPECT_EQ(key.button, 0);
     EXPECT_EQ(key.location, QPointF());
-    EXPECT_EQ(key.scroll, ScrollFields());
+    EXPECT_EQ(key.scroll, Core::ScrollFields());
     EXPECT_EQ(key.frontmostBundleID, front);
     EXPECT_EQ(key.timestamp, 77u);
     EXPECT_EQ(key.flags, 0x20000u);
 
-    const InputEvent moved = InputEventIO::snapshot(everyField(Type::mouseMoved), InputEventKind::mouseMoved, {});
+    const Core::InputEvent moved = Core::InputEventIO::snapshot(everyField(Type::mouseMoved), Core::InputEventKind::mouseMoved, {});
     EXPECT_EQ(moved.pointX, 30);
     EXPECT_EQ(moved.pointY, 40);
     EXPECT_EQ(moved.location, QPointF()) << "a move's position is in pointX and pointY only";
     EXPECT_EQ(moved.keyCode, 0);
 
-    const InputEvent click = InputEventIO::snapshot(everyField(Type::otherMouseDown), InputEventKind::otherDown, {});
+    const Core::InputEvent click = Core::InputEventIO::snapshot(everyField(Type::otherMouseDown), Core::InputEventKind::otherDown, {});
     EXPECT_EQ(click.button, 2);
     EXPECT_EQ(click.location, QPointF(30, 40));
     EXPECT_EQ(click.pointX, 0);
     EXPECT_FALSE(click.isAutorepeat);
 
-    const InputEvent scroll = InputEventIO::snapshot(everyField(Type::scrollWheel), InputEventKind::scroll, {});
-    EXPECT_EQ(scroll.scroll, (ScrollFields{1, 2, 1.5, 2.5, 10, 20, true, 4, 5}));
+    const Core::InputEvent scroll = Core::InputEventIO::snapshot(everyField(Type::scrollWheel), Core::InputEventKind::scroll, {});
+    EXPECT_EQ(scroll.scroll, (Core::ScrollFields{1, 2, 1.5, 2.5, 10, 20, true, 4, 5}));
     EXPECT_EQ(scroll.button, 0);
 }
 
 TEST(InputEventIO, AppliesOnlyTheWritableFieldsThatChanged)
 {
     const SystemInputEvent original = everyField(Type::scrollWheel);
-    const InputEvent old = InputEventIO::snapshot(original, InputEventKind::scroll, {});
+    const Core::InputEvent old = Core::InputEventIO::snapshot(original, Core::InputEventKind::scroll, {});
 
-    InputEvent unwritable = old;
+    Core::InputEvent unwritable = old;
     unwritable.keyCode = 99;
     unwritable.isAutorepeat = false;
     unwritable.timestamp = 1;
@@ -91,17 +91,17 @@ TEST(InputEventIO, AppliesOnlyTheWritableFieldsThatChanged)
     unwritable.scroll.momentumPhase = 9;
     unwritable.scroll.isContinuous = false;
     SystemInputEvent event = original;
-    InputEventIO::apply(unwritable, old, event);
+    Core::InputEventIO::apply(unwritable, old, event);
     EXPECT_EQ(event, original) << "key code, autorepeat, timestamp, positions and phases are never written";
 
-    InputEvent changed = old;
-    changed.kind = InputEventKind::keyUp;
+    Core::InputEvent changed = old;
+    changed.kind = Core::InputEventKind::keyUp;
     changed.flags = 0x100000;
     changed.button = 4;
     changed.scroll.lineY = -3;
     changed.scroll.fixedX = -1.25;
     changed.scroll.pointY = -30;
-    InputEventIO::apply(changed, old, event);
+    Core::InputEventIO::apply(changed, old, event);
     SystemInputEvent expected = original;
     expected.type = Type::keyUp;
     expected.flags = 0x100000;
@@ -114,21 +114,21 @@ TEST(InputEventIO, AppliesOnlyTheWritableFieldsThatChanged)
 
 TEST(InputEventIO, SynthesisedEventsCarryTheProgramMarker)
 {
-    const auto press = InputEventIO::events(SyntheticInput::keyPress(0, 0));
+    const auto press = Core::InputEventIO::events(Core::SyntheticInput::keyPress(0, 0));
     ASSERT_EQ(press.size(), 2u);
     EXPECT_EQ(press[0].type, Type::keyDown);
     EXPECT_EQ(press[1].type, Type::keyUp);
     for (const SystemInputEvent& event : press) {
-        EXPECT_EQ(event.sourceUserData, InputEventIO::programMarker);
+        EXPECT_EQ(event.sourceUserData, Core::InputEventIO::programMarker);
         EXPECT_EQ(event.keyCode, 0);
     }
-    EXPECT_EQ(InputEventIO::events(SyntheticInput::keyPress(36, 0x40000))[1].flags, 0x40000u);
+    EXPECT_EQ(Core::InputEventIO::events(Core::SyntheticInput::keyPress(36, 0x40000))[1].flags, 0x40000u);
 
-    const auto scroll = InputEventIO::events(SyntheticInput::scrollPixels(-12, 3));
+    const auto scroll = Core::InputEventIO::events(Core::SyntheticInput::scrollPixels(-12, 3));
     ASSERT_EQ(scroll.size(), 1u);
     EXPECT_EQ(scroll[0].type, Type::scrollWheel);
     EXPECT_EQ(scroll[0].scrollPointDeltaAxis1, -12);
     EXPECT_EQ(scroll[0].scrollPointDeltaAxis2, 3);
     EXPECT_TRUE(scroll[0].scrollIsContinuous);
-    EXPECT_EQ(scroll[0].sourceUserData, InputEventIO::programMarker);
+    EXPECT_EQ(scroll[0].sourceUserData, Core::InputEventIO::programMarker);
 }

@@ -22,33 +22,33 @@ SystemInputEvent key(uint32_t type, int64_t keyCode, uint64_t flags = 0)
 
 class InputTapEngineTest : public ::testing::Test {
 protected:
-    InputTapStatusMap install(const InputConsumers& consumers) { return engine.install(consumers, context()); }
+    Core::InputTapStatusMap install(const Core::InputConsumers& consumers) { return engine.install(consumers, context()); }
 
-    InputTapContext context()
+    Core::InputTapContext context()
     {
-        return {nullptr, [this](const SyntheticInput& input) {
-                    for (const SystemInputEvent& event : InputEventIO::events(input))
+        return {nullptr, [this](const Core::SyntheticInput& input) {
+                    for (const SystemInputEvent& event : Core::InputEventIO::events(input))
                         maker.post(event);
                 }};
     }
 
     FakeInputTapMaker maker;
-    InputTapEngine engine{maker};
+    Core::InputTapEngine engine{maker};
 };
 
-const InputTapStatus off = InputTapStatus::off();
-const InputTapStatus listening = InputTapStatus::running(true);
-const InputTapStatus modifying = InputTapStatus::running(false);
+const Core::InputTapStatus off = Core::InputTapStatus::off();
+const Core::InputTapStatus listening = Core::InputTapStatus::running(true);
+const Core::InputTapStatus modifying = Core::InputTapStatus::running(false);
 
 } // namespace
 
 TEST_F(InputTapEngineTest, MakesOneTapPerLocationAndKeepsItWhileMaskAndModeStay)
 {
-    auto hidKeys = RecordingConsumer::make({.id = "keys", .location = InputTapLocation::hid});
-    InputTapStatusMap status = install({hidKeys});
-    EXPECT_EQ(status, (InputTapStatusMap{{InputTapLocation::session, off}, {InputTapLocation::hid, modifying}}));
+    auto hidKeys = RecordingConsumer::make({.id = "keys", .location = Platform::InputTapLocation::hid});
+    Core::InputTapStatusMap status = install({hidKeys});
+    EXPECT_EQ(status, (Core::InputTapStatusMap{{Platform::InputTapLocation::session, off}, {Platform::InputTapLocation::hid, modifying}}));
     ASSERT_EQ(maker.taps().size(), 1u);
-    EXPECT_EQ(maker.taps()[0].location, InputTapLocation::hid);
+    EXPECT_EQ(maker.taps()[0].location, Platform::InputTapLocation::hid);
     EXPECT_EQ(maker.taps()[0].mask, 1u << Type::keyDown);
     EXPECT_FALSE(maker.taps()[0].listenOnly);
 
@@ -57,28 +57,28 @@ TEST_F(InputTapEngineTest, MakesOneTapPerLocationAndKeepsItWhileMaskAndModeStay)
     EXPECT_EQ(hidKeys->attached(), 1);
 
     // Another consumer with the same kinds and mode swaps the list in place.
-    auto second = RecordingConsumer::make({.id = "second", .location = InputTapLocation::hid});
+    auto second = RecordingConsumer::make({.id = "second", .location = Platform::InputTapLocation::hid});
     install({hidKeys, second});
     EXPECT_EQ(maker.tapsMade(), 1);
     EXPECT_EQ(second->attached(), 1);
-    maker.deliver(InputTapLocation::hid, key(Type::keyDown, 1));
+    maker.deliver(Platform::InputTapLocation::hid, key(Type::keyDown, 1));
     EXPECT_EQ(second->seen().size(), 1u);
 }
 
 TEST_F(InputTapEngineTest, AWiderMaskOrAChangedModeRecreatesTheTap)
 {
     auto keys = RecordingConsumer::make({.id = "keys"});
-    auto moves = RecordingConsumer::make({.id = "moves", .kinds = {InputEventKind::mouseMoved}, .modifies = false});
+    auto moves = RecordingConsumer::make({.id = "moves", .kinds = {Core::InputEventKind::mouseMoved}, .modifies = false});
     install({keys});
 
-    EXPECT_EQ(install({keys, moves}).at(InputTapLocation::session), modifying);
+    EXPECT_EQ(install({keys, moves}).at(Platform::InputTapLocation::session), modifying);
     EXPECT_EQ(engine.tapsMade(), 2);
     EXPECT_EQ(engine.tapsRemoved(), 1);
     ASSERT_EQ(maker.taps().size(), 1u);
     EXPECT_EQ(maker.taps()[0].mask, (1u << Type::keyDown) | (1u << Type::mouseMoved));
 
     // Without its only modifying consumer the location listens only.
-    EXPECT_EQ(install({moves}).at(InputTapLocation::session), listening);
+    EXPECT_EQ(install({moves}).at(Platform::InputTapLocation::session), listening);
     EXPECT_EQ(keys->detached(), 1);
     EXPECT_EQ(moves->attached(), 1);
     ASSERT_EQ(maker.taps().size(), 1u);
@@ -92,43 +92,43 @@ TEST_F(InputTapEngineTest, RunsARecordedSequenceThroughTheConsumersAndCarriesOut
     QStringList ran;
     auto note = [&ran](const QString& id) { ran.append(id); };
     auto observer = RecordingConsumer::make(
-        {.id = "observer", .modifies = false, .order = -1, .answer = [&](const InputEvent&) {
+        {.id = "observer", .modifies = false, .order = -1, .answer = [&](const Core::InputEvent&) {
              note("observer");
-             return InputDecision::drop();
+             return Core::InputDecision::drop();
          }});
-    auto swallower = RecordingConsumer::make({.id = "swallower", .order = 0, .answer = [&](const InputEvent& event) {
+    auto swallower = RecordingConsumer::make({.id = "swallower", .order = 0, .answer = [&](const Core::InputEvent& event) {
                                                   note("swallower");
-                                                  return event.keyCode == escape ? InputDecision::drop()
-                                                                                 : InputDecision::pass();
+                                                  return event.keyCode == escape ? Core::InputDecision::drop()
+                                                                                 : Core::InputDecision::pass();
                                               }});
-    auto modifier = RecordingConsumer::make({.id = "modifier", .order = 1, .answer = [&](const InputEvent& event) {
+    auto modifier = RecordingConsumer::make({.id = "modifier", .order = 1, .answer = [&](const Core::InputEvent& event) {
                                                  note("modifier");
-                                                 InputEvent changed = event;
+                                                 Core::InputEvent changed = event;
                                                  changed.flags |= ModifierFlags::command;
                                                  changed.keyCode = 99; // never written back
-                                                 return event.keyCode == tab ? InputDecision::modify(changed)
-                                                                             : InputDecision::pass();
+                                                 return event.keyCode == tab ? Core::InputDecision::modify(changed)
+                                                                             : Core::InputDecision::pass();
                                              }});
-    auto replacer = RecordingConsumer::make({.id = "replacer", .order = 2, .answer = [&](const InputEvent& event) {
+    auto replacer = RecordingConsumer::make({.id = "replacer", .order = 2, .answer = [&](const Core::InputEvent& event) {
                                                  note("replacer");
                                                  return event.keyCode == letterA
-                                                     ? InputDecision::replace({SyntheticInput::keyPress(letterB, 0)})
-                                                     : InputDecision::pass();
+                                                     ? Core::InputDecision::replace({Core::SyntheticInput::keyPress(letterB, 0)})
+                                                     : Core::InputDecision::pass();
                                              }});
     install({replacer, modifier, swallower, observer});
 
-    EXPECT_EQ(maker.deliver(InputTapLocation::session, key(Type::keyDown, escape)), std::nullopt);
+    EXPECT_EQ(maker.deliver(Platform::InputTapLocation::session, key(Type::keyDown, escape)), std::nullopt);
     EXPECT_EQ(ran, QStringList({"observer", "swallower"}));
 
     ran.clear();
-    const std::optional<SystemInputEvent> tabbed = maker.deliver(InputTapLocation::session, key(Type::keyDown, tab));
+    const std::optional<SystemInputEvent> tabbed = maker.deliver(Platform::InputTapLocation::session, key(Type::keyDown, tab));
     ASSERT_TRUE(tabbed);
     EXPECT_EQ(tabbed->flags, ModifierFlags::command);
     EXPECT_EQ(tabbed->keyCode, tab);
     EXPECT_EQ(ran, QStringList({"observer", "swallower", "modifier", "replacer"}));
 
     ran.clear();
-    EXPECT_EQ(maker.deliver(InputTapLocation::session, key(Type::keyDown, letterA)), std::nullopt);
+    EXPECT_EQ(maker.deliver(Platform::InputTapLocation::session, key(Type::keyDown, letterA)), std::nullopt);
     EXPECT_EQ(ran, QStringList({"observer", "swallower", "modifier", "replacer"}));
     const std::vector<SystemInputEvent> made = maker.synthesised();
     ASSERT_EQ(made.size(), 2u);
@@ -138,7 +138,7 @@ TEST_F(InputTapEngineTest, RunsARecordedSequenceThroughTheConsumersAndCarriesOut
 
     // The poster's input passes the tap without reaching a consumer.
     ran.clear();
-    swallower->context().poster(SyntheticInput::keyPress(escape, 0));
+    swallower->context().poster(Core::SyntheticInput::keyPress(escape, 0));
     EXPECT_TRUE(ran.isEmpty()) << "the program's own input is never run through its consumers";
     EXPECT_EQ(maker.synthesised().size(), 4u) << "and is not swallowed by the tap either";
 
@@ -150,24 +150,24 @@ TEST_F(InputTapEngineTest, RunsARecordedSequenceThroughTheConsumersAndCarriesOut
 TEST_F(InputTapEngineTest, ReplacementsThatMakeNoEventLeaveTheTappedEvent)
 {
     auto replacer = RecordingConsumer::make(
-        {.id = "replacer", .answer = [](const InputEvent&) { return InputDecision::replace({}); }});
+        {.id = "replacer", .answer = [](const Core::InputEvent&) { return Core::InputDecision::replace({}); }});
     install({replacer});
-    EXPECT_TRUE(maker.deliver(InputTapLocation::session, key(Type::keyDown, 1)));
+    EXPECT_TRUE(maker.deliver(Platform::InputTapLocation::session, key(Type::keyDown, 1)));
     EXPECT_TRUE(engine.counts().isEmpty());
 }
 
 TEST_F(InputTapEngineTest, ATapSwitchedOffByTheSystemIsSwitchedOnAgain)
 {
     auto swallower = RecordingConsumer::make(
-        {.id = "swallower", .answer = [](const InputEvent&) { return InputDecision::drop(); }});
+        {.id = "swallower", .answer = [](const Core::InputEvent&) { return Core::InputDecision::drop(); }});
     install({swallower});
 
-    maker.disable(InputTapLocation::session, Type::tapDisabledByTimeout);
+    maker.disable(Platform::InputTapLocation::session, Type::tapDisabledByTimeout);
     EXPECT_TRUE(maker.taps()[0].enabled);
-    maker.disable(InputTapLocation::session, Type::tapDisabledByUserInput);
+    maker.disable(Platform::InputTapLocation::session, Type::tapDisabledByUserInput);
     EXPECT_TRUE(maker.taps()[0].enabled);
     EXPECT_EQ(engine.reenabled(), 2);
-    EXPECT_EQ(maker.deliver(InputTapLocation::session, key(Type::keyDown, 1)), std::nullopt)
+    EXPECT_EQ(maker.deliver(Platform::InputTapLocation::session, key(Type::keyDown, 1)), std::nullopt)
         << "the re-enabled tap swallows again";
 }
 
@@ -175,23 +175,23 @@ TEST_F(InputTapEngineTest, RefusedTapsAreReportedAndTheirConsumersStillAttached)
 {
     maker.setRefusing(true);
     auto keys = RecordingConsumer::make({.id = "keys"});
-    EXPECT_EQ(install({keys}), (InputTapStatusMap{{InputTapLocation::session, InputTapStatus::refused()},
-                                                  {InputTapLocation::hid, off}}));
+    EXPECT_EQ(install({keys}), (Core::InputTapStatusMap{{Platform::InputTapLocation::session, Core::InputTapStatus::refused()},
+                                                  {Platform::InputTapLocation::hid, off}}));
     EXPECT_EQ(keys->attached(), 1);
 
     maker.setRefusing(false);
-    EXPECT_EQ(install({keys}).at(InputTapLocation::session), modifying) << "the next install tries again";
+    EXPECT_EQ(install({keys}).at(Platform::InputTapLocation::session), modifying) << "the next install tries again";
     EXPECT_EQ(keys->attached(), 1);
 }
 
 TEST_F(InputTapEngineTest, AnEmptyInstallRemovesEveryTapAndDetachesEveryConsumer)
 {
     auto session = RecordingConsumer::make({.id = "session"});
-    auto hid = RecordingConsumer::make({.id = "hid", .location = InputTapLocation::hid, .modifies = false});
+    auto hid = RecordingConsumer::make({.id = "hid", .location = Platform::InputTapLocation::hid, .modifies = false});
     install({session, hid});
     ASSERT_EQ(maker.taps().size(), 2u);
 
-    EXPECT_EQ(install({}), (InputTapStatusMap{{InputTapLocation::session, off}, {InputTapLocation::hid, off}}));
+    EXPECT_EQ(install({}), (Core::InputTapStatusMap{{Platform::InputTapLocation::session, off}, {Platform::InputTapLocation::hid, off}}));
     EXPECT_TRUE(maker.taps().empty());
     EXPECT_EQ(session->detached(), 1);
     EXPECT_EQ(hid->detached(), 1);

@@ -24,15 +24,15 @@ SystemInputEvent keyDown()
     return event;
 }
 
-InputConsumers several(const QString& prefix, int count, InputTapLocation location = InputTapLocation::session)
+Core::InputConsumers several(const QString& prefix, int count, Platform::InputTapLocation location = Platform::InputTapLocation::session)
 {
-    InputConsumers consumers;
+    Core::InputConsumers consumers;
     for (int i = 0; i < count; ++i)
         consumers.push_back(RecordingConsumer::make({.id = prefix + QString::number(i), .location = location}));
     return consumers;
 }
 
-RecordingConsumer& recording(const std::shared_ptr<InputConsumer>& consumer)
+RecordingConsumer& recording(const std::shared_ptr<Core::InputConsumer>& consumer)
 {
     return static_cast<RecordingConsumer&>(*consumer);
 }
@@ -40,7 +40,7 @@ RecordingConsumer& recording(const std::shared_ptr<InputConsumer>& consumer)
 QStringList inputLog()
 {
     QStringList lines;
-    for (const LogEntry& entry : FakeBackends::installed().fakeLogSink().entries())
+    for (const Base::LogEntry& entry : FakeBackends::installed().fakeLogSink().entries())
         if (entry.category == QStringLiteral("input"))
             lines.append(entry.message);
     return lines;
@@ -55,23 +55,23 @@ protected:
     Platform::Fake::FakeInputTapMaker maker;
     Platform::Fake::FakeFrontmostApplication frontmost;
     Platform::Fake::FakePermissionProbe permissions;
-    InputTapService service{maker, frontmost, permissions, 10ms};
+    Core::InputTapService service{maker, frontmost, permissions, 10ms};
 };
 
 } // namespace
 
 TEST_F(InputTapServiceTest, PublishesOnlyTheLatestPushAndRunsConsumersOnTheTapThread)
 {
-    const InputConsumers keys = several("key", 3);
-    const InputConsumers mouse = several("mouse", 2);
+    const Core::InputConsumers keys = several("key", 3);
+    const Core::InputConsumers mouse = several("mouse", 2);
     service.setConsumers(keys, "keys");
     service.setConsumers(mouse, "mouse");
     ASSERT_TRUE(eventually([&] { return running(); }));
     EXPECT_EQ(inputLog(), QStringList({"Input taps running for 5 consumers"}));
-    EXPECT_EQ(service.status().at(InputTapLocation::session), InputTapStatus::running(false));
-    EXPECT_EQ(service.status().at(InputTapLocation::hid), InputTapStatus::off());
+    EXPECT_EQ(service.status().at(Platform::InputTapLocation::session), Core::InputTapStatus::running(false));
+    EXPECT_EQ(service.status().at(Platform::InputTapLocation::hid), Core::InputTapStatus::off());
 
-    maker.deliver(InputTapLocation::session, keyDown());
+    maker.deliver(Platform::InputTapLocation::session, keyDown());
     QThread* tapThread = service.thread().thread();
     ASSERT_NE(tapThread, nullptr);
     EXPECT_EQ(tapThread->objectName(), QStringLiteral("com.tessary.input-tap"));
@@ -85,8 +85,8 @@ TEST_F(InputTapServiceTest, PublishesOnlyTheLatestPushAndRunsConsumersOnTheTapTh
 
 TEST_F(InputTapServiceTest, StopsTheThreadWhenTheLastConsumerIsWithdrawn)
 {
-    const InputConsumers keys = several("key", 1);
-    const InputConsumers mouse = several("mouse", 1, InputTapLocation::hid);
+    const Core::InputConsumers keys = several("key", 1);
+    const Core::InputConsumers mouse = several("mouse", 1, Platform::InputTapLocation::hid);
     service.setConsumers(keys, "keys");
     service.setConsumers(mouse, "mouse");
     ASSERT_TRUE(eventually([&] { return service.status().size() == 2; }));
@@ -120,14 +120,14 @@ TEST_F(InputTapServiceTest, ReportsRefusedTapsAndRetriesWhenAccessibilityChanges
     service.setConsumers(several("key", 2), "keys");
     ASSERT_TRUE(eventually([&] { return running(); }));
     EXPECT_TRUE(service.isRefused());
-    EXPECT_EQ(service.status().at(InputTapLocation::session), InputTapStatus::refused());
-    EXPECT_EQ(service.status().at(InputTapLocation::hid), InputTapStatus::off());
+    EXPECT_EQ(service.status().at(Platform::InputTapLocation::session), Core::InputTapStatus::refused());
+    EXPECT_EQ(service.status().at(Platform::InputTapLocation::hid), Core::InputTapStatus::off());
     EXPECT_EQ(inputLog().last(), QStringLiteral("An input tap was refused; Accessibility is probably not granted"));
 
     maker.setRefusing(false);
     emit permissions.accessibilityChanged();
     ASSERT_TRUE(eventually([&] { return !service.isRefused(); }));
-    EXPECT_EQ(service.status().at(InputTapLocation::session), InputTapStatus::running(false));
+    EXPECT_EQ(service.status().at(Platform::InputTapLocation::session), Core::InputTapStatus::running(false));
 }
 
 TEST_F(InputTapServiceTest, ObserversOnlyGiveAListenOnlyTapThatCarriesTheFrontApplication)
@@ -136,15 +136,15 @@ TEST_F(InputTapServiceTest, ObserversOnlyGiveAListenOnlyTapThatCarriesTheFrontAp
     auto observer = RecordingConsumer::make({.id = "observer", .modifies = false});
     service.setConsumers({observer}, "dockPreview");
     ASSERT_TRUE(eventually([&] { return running(); }));
-    EXPECT_EQ(service.status().at(InputTapLocation::session), InputTapStatus::running(true));
+    EXPECT_EQ(service.status().at(Platform::InputTapLocation::session), Core::InputTapStatus::running(true));
     EXPECT_TRUE(maker.taps().at(0).listenOnly);
 
-    maker.deliver(InputTapLocation::session, keyDown());
+    maker.deliver(Platform::InputTapLocation::session, keyDown());
     EXPECT_EQ(observer->seen().back().frontmostBundleID, QStringLiteral("org.example.Editor"));
 
     frontmost.bringForward(std::nullopt);
     EXPECT_TRUE(eventually([&] {
-        maker.deliver(InputTapLocation::session, keyDown());
+        maker.deliver(Platform::InputTapLocation::session, keyDown());
         return observer->seen().back().frontmostBundleID == std::nullopt;
     }));
 }

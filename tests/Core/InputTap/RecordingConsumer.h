@@ -8,15 +8,15 @@
 #include <functional>
 
 // A consumer whose answer a test chooses and which remembers what it saw.
-class RecordingConsumer : public InputConsumer {
+class RecordingConsumer : public Core::InputConsumer {
 public:
     struct Setup {
         QString id;
-        InputTapLocation location = InputTapLocation::session;
-        InputEventKindSet kinds = {InputEventKind::keyDown};
+        Platform::InputTapLocation location = Platform::InputTapLocation::session;
+        Core::InputEventKindSet kinds = {Core::InputEventKind::keyDown};
         bool modifies = true;
         int order = 0;
-        std::function<InputDecision(const InputEvent&)> answer = [](const InputEvent&) { return InputDecision::pass(); };
+        std::function<Core::InputDecision(const Core::InputEvent&)> answer = [](const Core::InputEvent&) { return Core::InputDecision::pass(); };
     };
 
     explicit RecordingConsumer(Setup setup) : m_setup(std::move(setup)) {}
@@ -27,19 +27,19 @@ public:
     }
 
     QString id() const override { return m_setup.id; }
-    InputTapLocation location() const override { return m_setup.location; }
-    InputEventKindSet kinds() const override { return m_setup.kinds; }
+    Platform::InputTapLocation location() const override { return m_setup.location; }
+    Core::InputEventKindSet kinds() const override { return m_setup.kinds; }
     bool modifies() const override { return m_setup.modifies; }
     int order() const override { return m_setup.order; }
 
-    InputDecision decide(const InputEvent& event) override
+    Core::InputDecision decide(const Core::InputEvent& event) override
     {
         QMutexLocker lock(&m_mutex);
         m_seen.push_back(event);
         m_threads.push_back(QThread::currentThread());
         return m_setup.answer(event);
     }
-    void attach(const InputTapContext& context) override
+    void attach(const Core::InputTapContext& context) override
     {
         QMutexLocker lock(&m_mutex);
         ++m_attached;
@@ -52,7 +52,7 @@ public:
         m_threads.push_back(QThread::currentThread());
     }
 
-    std::vector<InputEvent> seen() const
+    std::vector<Core::InputEvent> seen() const
     {
         QMutexLocker lock(&m_mutex);
         return m_seen;
@@ -72,7 +72,7 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_detached;
     }
-    InputTapContext context() const
+    Core::InputTapContext context() const
     {
         QMutexLocker lock(&m_mutex);
         return m_context;
@@ -81,15 +81,15 @@ public:
 private:
     Setup m_setup;
     mutable QMutex m_mutex;
-    std::vector<InputEvent> m_seen;
+    std::vector<Core::InputEvent> m_seen;
     std::vector<QThread*> m_threads;
     int m_attached = 0;
     int m_detached = 0;
-    InputTapContext m_context;
+    Core::InputTapContext m_context;
 };
 
 // The ids of the consumers in order.
-inline QStringList idsOf(const InputConsumers& consumers)
+inline QStringList idsOf(const Core::InputConsumers& consumers)
 {
     QStringList ids;
     for (const auto& consumer : consumers)

@@ -69,7 +69,7 @@ class ImageFileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { sink().clear(); }
     static Platform::Fake::FakeLogSink& sink() { return Platform::Fake::FakeBackends::installed().fakeLogSink(); }
-    ImageFileStore store(qint64 limit = 10'000'000) const { return ImageFileStore(folder.path(), limit, Log::clipboard()); }
+    Core::ImageFileStore store(qint64 limit = 10'000'000) const { return Core::ImageFileStore(folder.path(), limit, Base::Log::clipboard()); }
     QStringList files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir folder;
@@ -139,7 +139,7 @@ TEST_F(ImageFileStoreTest, UsesTheOwnersNamingButOnlyPlainNames)
     for (const QString& name : {QStringLiteral("../escape.png"), QStringLiteral(".."), QString()})
         EXPECT_FALSE(store().save(bytes, [name](const QString&) { return name; }));
     EXPECT_EQ(files(), QStringList{named->fileName});
-    EXPECT_EQ(sink().entries().last().level, LogLevel::Error);
+    EXPECT_EQ(sink().entries().last().level, Base::LogLevel::Error);
 }
 
 TEST_F(ImageFileStoreTest, SweepsOldOrphansOnly)
@@ -165,5 +165,5 @@ TEST_F(ImageFileStoreTest, SweepsOldOrphansOnly)
     age(folder.filePath(QStringLiteral("fresh-orphan.png")), 60);
     EXPECT_EQ(store().removeFiles({QStringLiteral("kept.png")}, 60), 1);
     EXPECT_EQ(store().removeFiles({}, 0), 1);
-    EXPECT_EQ(ImageFileStore(folder.filePath(QStringLiteral("missing")), 1, Log::shelf()).removeFiles({}, 0), 0);
+    EXPECT_EQ(Core::ImageFileStore(folder.filePath(QStringLiteral("missing")), 1, Base::Log::shelf()).removeFiles({}, 0), 0);
 }

@@ -8,17 +8,17 @@ namespace {
 
 const QString digest = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
 
-StoredImage image(const QString& fileName)
+Core::StoredImage image(const QString& fileName)
 {
-    return StoredImage{fileName, 2048, 640, 480, digest};
+    return Core::StoredImage{fileName, 2048, 640, 480, digest};
 }
 
-std::optional<Payload> decode(const char* json)
+std::optional<Core::Payload> decode(const char* json)
 {
-    return Payload::fromJson(QJsonDocument::fromJson(json).object());
+    return Core::Payload::fromJson(QJsonDocument::fromJson(json).object());
 }
 
-QByteArray compact(const Payload& payload)
+QByteArray compact(const Core::Payload& payload)
 {
     return QJsonDocument(payload.toJson()).toJson(QJsonDocument::Compact);
 }
@@ -27,18 +27,18 @@ QByteArray compact(const Payload& payload)
 
 TEST(Payload, DedupeKeysKeepTextExactImagesByDigestAndPathsInOrder)
 {
-    EXPECT_EQ(Payload::text(QStringLiteral("hello")).dedupeKey(), QStringLiteral("text:hello"));
-    EXPECT_NE(Payload::text(QStringLiteral(" hello")).dedupeKey(), Payload::text(QStringLiteral("hello")).dedupeKey());
+    EXPECT_EQ(Core::Payload::text(QStringLiteral("hello")).dedupeKey(), QStringLiteral("text:hello"));
+    EXPECT_NE(Core::Payload::text(QStringLiteral(" hello")).dedupeKey(), Core::Payload::text(QStringLiteral("hello")).dedupeKey());
 
-    const Payload first = Payload::image(image(QStringLiteral("a.png")));
-    const Payload second = Payload::image(image(QStringLiteral("b.png")));
+    const Core::Payload first = Core::Payload::image(image(QStringLiteral("a.png")));
+    const Core::Payload second = Core::Payload::image(image(QStringLiteral("b.png")));
     EXPECT_EQ(first.dedupeKey(), QStringLiteral("image:") + digest);
     EXPECT_EQ(first.dedupeKey(), second.dedupeKey());
     EXPECT_NE(first, second);
 
-    const Payload files = Payload::files({{QStringLiteral("/home/a")}, {QStringLiteral("/home/b")}});
+    const Core::Payload files = Core::Payload::files({{QStringLiteral("/home/a")}, {QStringLiteral("/home/b")}});
     EXPECT_EQ(files.dedupeKey(), QStringLiteral("files:/home/a") + QChar(u'\0') + QStringLiteral("/home/b"));
-    EXPECT_NE(files.dedupeKey(), Payload::files({{QStringLiteral("/home/b")}, {QStringLiteral("/home/a")}}).dedupeKey());
+    EXPECT_NE(files.dedupeKey(), Core::Payload::files({{QStringLiteral("/home/b")}, {QStringLiteral("/home/a")}}).dedupeKey());
 }
 
 TEST(Payload, LinkOnlyForTextThatIsOneWebAddressWithAHost)
@@ -60,20 +60,20 @@ TEST(Payload, LinkOnlyForTextThatIsOneWebAddressWithAHost)
         {"   ", ""},
     };
     for (const Case& c : cases) {
-        const auto link = Payload::text(c.text).link();
+        const auto link = Core::Payload::text(c.text).link();
         EXPECT_EQ(link ? link->toString() : QString(), c.link) << c.text.toStdString();
     }
-    EXPECT_FALSE(Payload::image(image(QStringLiteral("a.png"))).link());
-    EXPECT_FALSE(Payload::files({{QStringLiteral("https://example.com")}}).link());
+    EXPECT_FALSE(Core::Payload::image(image(QStringLiteral("a.png"))).link());
+    EXPECT_FALSE(Core::Payload::files({{QStringLiteral("https://example.com")}}).link());
 }
 
 TEST(Payload, JsonFormOfEachKindRoundTrips)
 {
-    const Payload text = Payload::text(QStringLiteral("line\nnext"));
-    const Payload picture = Payload::image(image(digest + QStringLiteral(".png")));
-    const Payload files = Payload::files({{QStringLiteral("/home/ann/a b.txt")}, {QStringLiteral("/tmp")}});
-    for (const Payload& payload : {text, picture, files})
-        EXPECT_EQ(Payload::fromJson(payload.toJson()), payload);
+    const Core::Payload text = Core::Payload::text(QStringLiteral("line\nnext"));
+    const Core::Payload picture = Core::Payload::image(image(digest + QStringLiteral(".png")));
+    const Core::Payload files = Core::Payload::files({{QStringLiteral("/home/ann/a b.txt")}, {QStringLiteral("/tmp")}});
+    for (const Core::Payload& payload : {text, picture, files})
+        EXPECT_EQ(Core::Payload::fromJson(payload.toJson()), payload);
 
     EXPECT_EQ(compact(text), QByteArray(R"({"kind":"text","text":"line\nnext"})"));
     EXPECT_EQ(compact(files), QByteArray(R"({"files":[{"path":"/home/ann/a b.txt"},{"path":"/tmp"}],"kind":"files"})"));
@@ -84,7 +84,7 @@ TEST(Payload, JsonFormOfEachKindRoundTrips)
 
 TEST(Payload, DecodingFailsWhenTheKindOrItsKeyIsMissingOrMalformed)
 {
-    EXPECT_EQ(decode(R"({"kind":"text","text":"","image":5})"), Payload::text(QString()));
+    EXPECT_EQ(decode(R"({"kind":"text","text":"","image":5})"), Core::Payload::text(QString()));
     EXPECT_FALSE(decode(R"({"text":"hello"})"));
     EXPECT_FALSE(decode(R"({"kind":"Text","text":"hello"})"));
     EXPECT_FALSE(decode(R"({"kind":"text","text":5})"));
@@ -93,5 +93,5 @@ TEST(Payload, DecodingFailsWhenTheKindOrItsKeyIsMissingOrMalformed)
     EXPECT_FALSE(decode(R"({"kind":"image","image":{"fileName":"a.png","byteCount":1.5,"pixelWidth":1,"pixelHeight":1,"digest":"d"}})"));
     EXPECT_FALSE(decode(R"({"kind":"files","files":[{"path":"/a"},{}]})"));
     EXPECT_FALSE(decode(R"({"kind":"files","files":{"path":"/a"}})"));
-    EXPECT_EQ(decode(R"({"kind":"files","files":[]})"), Payload::files({}));
+    EXPECT_EQ(decode(R"({"kind":"files","files":[]})"), Core::Payload::files({}));
 }

@@ -25,46 +25,46 @@ QUrl settingsAddress(const QString& anchor)
 TEST(TessaryPermission, ListsTheSevenKindsInOrderWithTheirPages)
 {
     QStringList titles, anchors;
-    for (TessaryPermission kind : TessaryPermission::allCases()) {
+    for (Core::TessaryPermission kind : Core::TessaryPermission::allCases()) {
         titles.append(kind.title());
         anchors.append(kind.anchor());
-        EXPECT_EQ(TessaryPermission::fromRawValue(kind.rawValue()), kind);
+        EXPECT_EQ(Core::TessaryPermission::fromRawValue(kind.rawValue()), kind);
     }
     EXPECT_EQ(titles, QStringList({"Accessibility", "Screen Recording", "Automation", "Location", "Contacts", "Camera",
                                    "Full Disk Access"}));
     EXPECT_EQ(anchors, QStringList({"Privacy_Accessibility", "Privacy_ScreenCapture", "Privacy_Automation",
                                     "Privacy_LocationServices", "Privacy_Contacts", "Privacy_Camera",
                                     "Privacy_AllFiles"}));
-    EXPECT_EQ(TessaryPermission(TessaryPermission::accessibility).systemSettingsAddress(),
+    EXPECT_EQ(Core::TessaryPermission(Core::TessaryPermission::accessibility).systemSettingsAddress(),
               "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility");
-    EXPECT_EQ(TessaryPermission::fromRawValue("microphone"), std::nullopt);
+    EXPECT_EQ(Core::TessaryPermission::fromRawValue("microphone"), std::nullopt);
 }
 
 TEST(TessaryPermission, ReadsEachKindsStateWithoutPrompting)
 {
     FakePermissionProbe probe;
-    using P = TessaryPermission;
+    using P = Core::TessaryPermission;
     struct Case {
         std::function<void()> set;
-        TessaryPermission kind;
+        Core::TessaryPermission kind;
         bool prompted;
-        PermissionState expected;
+        Core::PermissionState expected;
     } cases[] = {
-        {[&] { probe.accessibilityTrusted = false; }, P::accessibility, false, PermissionState::notAsked()},
-        {[&] { probe.accessibilityTrusted = false; }, P::accessibility, true, PermissionState::notAllowed()},
-        {[&] { probe.accessibilityTrusted = true; }, P::accessibility, true, PermissionState::allowed()},
-        {[&] { probe.screenRecordingAllowed = false; }, P::screenRecording, false, PermissionState::notAsked()},
-        {[&] { probe.screenRecordingAllowed = false; }, P::screenRecording, true, PermissionState::notAllowed()},
-        {[] {}, P::automation, false, PermissionState::unknown("Asked by each app the first time")},
-        {[&] { probe.location = LocationAuthorization::refused; }, P::location, false, PermissionState::notAllowed()},
-        {[&] { probe.location = LocationAuthorization::allowed; }, P::location, false, PermissionState::allowed()},
-        {[&] { probe.contacts = Authorization::notDetermined; }, P::contacts, true, PermissionState::notAsked()},
-        {[&] { probe.contacts = Authorization::restricted; }, P::contacts, false, PermissionState::notAllowed()},
-        {[&] { probe.camera = Authorization::authorized; }, P::camera, false, PermissionState::allowed()},
-        {[&] { probe.camera = Authorization::denied; }, P::camera, false, PermissionState::notAllowed()},
+        {[&] { probe.accessibilityTrusted = false; }, P::accessibility, false, Core::PermissionState::notAsked()},
+        {[&] { probe.accessibilityTrusted = false; }, P::accessibility, true, Core::PermissionState::notAllowed()},
+        {[&] { probe.accessibilityTrusted = true; }, P::accessibility, true, Core::PermissionState::allowed()},
+        {[&] { probe.screenRecordingAllowed = false; }, P::screenRecording, false, Core::PermissionState::notAsked()},
+        {[&] { probe.screenRecordingAllowed = false; }, P::screenRecording, true, Core::PermissionState::notAllowed()},
+        {[] {}, P::automation, false, Core::PermissionState::unknown("Asked by each app the first time")},
+        {[&] { probe.location = LocationAuthorization::refused; }, P::location, false, Core::PermissionState::notAllowed()},
+        {[&] { probe.location = LocationAuthorization::allowed; }, P::location, false, Core::PermissionState::allowed()},
+        {[&] { probe.contacts = Authorization::notDetermined; }, P::contacts, true, Core::PermissionState::notAsked()},
+        {[&] { probe.contacts = Authorization::restricted; }, P::contacts, false, Core::PermissionState::notAllowed()},
+        {[&] { probe.camera = Authorization::authorized; }, P::camera, false, Core::PermissionState::allowed()},
+        {[&] { probe.camera = Authorization::denied; }, P::camera, false, Core::PermissionState::notAllowed()},
         {[&] { probe.fullDisk = Authorization::notDetermined; }, P::fullDiskAccess, false,
-         PermissionState::unknown("Could not be checked")},
-        {[&] { probe.fullDisk = Authorization::denied; }, P::fullDiskAccess, false, PermissionState::notAllowed()},
+         Core::PermissionState::unknown("Could not be checked")},
+        {[&] { probe.fullDisk = Authorization::denied; }, P::fullDiskAccess, false, Core::PermissionState::notAllowed()},
     };
     for (const Case& c : cases) {
         c.set();
@@ -79,21 +79,21 @@ TEST(TessaryPermission, RequestsPromptOrOpenTheKindsPage)
     int completed = 0;
     auto complete = [&completed] { ++completed; };
 
-    TessaryPermission(TessaryPermission::accessibility).request(probe, complete);
+    Core::TessaryPermission(Core::TessaryPermission::accessibility).request(probe, complete);
     std::optional<bool> permitted;
     probe.screenRecordingAllowed = true;
-    TessaryPermission(TessaryPermission::screenRecording).request(probe, complete, [&](bool p) { permitted = p; });
+    Core::TessaryPermission(Core::TessaryPermission::screenRecording).request(probe, complete, [&](bool p) { permitted = p; });
     EXPECT_EQ(probe.prompts, QStringList({"accessibility", "screenRecording"}));
     EXPECT_EQ(permitted, true) << "the screen-text feature learns the new state";
 
-    TessaryPermission(TessaryPermission::automation).request(probe, complete);
-    TessaryPermission(TessaryPermission::fullDiskAccess).request(probe, complete);
+    Core::TessaryPermission(Core::TessaryPermission::automation).request(probe, complete);
+    Core::TessaryPermission(Core::TessaryPermission::fullDiskAccess).request(probe, complete);
     EXPECT_EQ(completed, 4) << "these complete at once";
 
     // Location prompts while undecided, and opens its page once decided.
-    TessaryPermission(TessaryPermission::location).request(probe, complete);
+    Core::TessaryPermission(Core::TessaryPermission::location).request(probe, complete);
     probe.location = LocationAuthorization::refused;
-    TessaryPermission(TessaryPermission::location).request(probe, complete);
+    Core::TessaryPermission(Core::TessaryPermission::location).request(probe, complete);
     EXPECT_EQ(probe.prompts.last(), "location");
     EXPECT_EQ(probe.openedAddresses, QList<QUrl>({settingsAddress("Privacy_Automation"),
                                                   settingsAddress("Privacy_AllFiles"),
@@ -101,27 +101,27 @@ TEST(TessaryPermission, RequestsPromptOrOpenTheKindsPage)
 
     // Camera completes on the GUI thread once the person answered.
     completed = 0;
-    TessaryPermission(TessaryPermission::camera).request(probe, complete);
+    Core::TessaryPermission(Core::TessaryPermission::camera).request(probe, complete);
     EXPECT_EQ(completed, 0);
     probe.answerCamera(Authorization::authorized);
     EXPECT_TRUE(eventually([&] { return completed == 1; }));
-    TessaryPermission(TessaryPermission::contacts).request(probe, complete);
+    Core::TessaryPermission(Core::TessaryPermission::contacts).request(probe, complete);
     EXPECT_TRUE(eventually([&] { return completed == 2; }));
 }
 
 TEST(TessaryPermission, SettingsPagesOpenOnlyFromAddressesThatParseAndSayWhyNothingOpened)
 {
     FakePermissionProbe probe;
-    EXPECT_EQ(PrivacySettings::open("Privacy Accessibility %zz", probe), std::nullopt);
+    EXPECT_EQ(Core::PrivacySettings::open("Privacy Accessibility %zz", probe), std::nullopt);
     EXPECT_TRUE(probe.openedAddresses.isEmpty()) << "an address that does not parse is ignored";
 
-    EXPECT_EQ(AccessibilityPermission::openSystemSettings(probe), std::nullopt);
-    EXPECT_EQ(PrivacyPane(PrivacyPane::contacts).open(probe), std::nullopt);
+    EXPECT_EQ(Core::AccessibilityPermission::openSystemSettings(probe), std::nullopt);
+    EXPECT_EQ(Core::PrivacyPane(Core::PrivacyPane::contacts).open(probe), std::nullopt);
     EXPECT_EQ(probe.openedAddresses,
               QList<QUrl>({settingsAddress("Privacy_Accessibility"), settingsAddress("Privacy_Contacts")}));
 
     probe.settingsUnavailable = QStringLiteral("No such page here.");
-    EXPECT_EQ(TessaryPermission(TessaryPermission::camera).openSystemSettings(probe), "No such page here.");
+    EXPECT_EQ(Core::TessaryPermission(Core::TessaryPermission::camera).openSystemSettings(probe), "No such page here.");
 }
 
 TEST(AutomationTarget, ReadsConsentPerApplication)
@@ -129,24 +129,24 @@ TEST(AutomationTarget, ReadsConsentPerApplication)
     FakePermissionProbe probe;
     const struct {
         std::optional<AutomationConsent> consent;
-        PermissionState expected;
+        Core::PermissionState expected;
     } cases[] = {
-        {std::nullopt, PermissionState::unknown("Asked when first used")},
-        {AutomationConsent::couldNotAsk, PermissionState::unknown("Could not ask")},
-        {AutomationConsent::allowed, PermissionState::allowed()},
-        {AutomationConsent::wouldRequireConsent, PermissionState::notAsked()},
-        {AutomationConsent::notPermitted, PermissionState::notAllowed()},
-        {AutomationConsent::otherAnswer, PermissionState::unknown("Asked when first used")},
+        {std::nullopt, Core::PermissionState::unknown("Asked when first used")},
+        {AutomationConsent::couldNotAsk, Core::PermissionState::unknown("Could not ask")},
+        {AutomationConsent::allowed, Core::PermissionState::allowed()},
+        {AutomationConsent::wouldRequireConsent, Core::PermissionState::notAsked()},
+        {AutomationConsent::notPermitted, Core::PermissionState::notAllowed()},
+        {AutomationConsent::otherAnswer, Core::PermissionState::unknown("Asked when first used")},
     };
     int n = 0;
     for (const auto& c : cases) {
         const QString app = QStringLiteral("org.example.App%1").arg(n++);
         if (c.consent)
             probe.setConsent(app, *c.consent);
-        EXPECT_EQ(AutomationTarget::state(app, probe), c.expected) << n;
+        EXPECT_EQ(Core::AutomationTarget::state(app, probe), c.expected) << n;
     }
     QStringList names;
-    for (const AutomationTarget& target : AutomationTarget::all())
+    for (const Core::AutomationTarget& target : Core::AutomationTarget::all())
         names.append(target.name);
     EXPECT_EQ(names, QStringList({"System Events", "Finder", "Terminal", "iTerm", "Music", "Spotify"}));
 }

@@ -37,7 +37,7 @@ protected:
     }
 
     Platform::Fake::FakeUserDefaults fake;
-    Defaults defaults{fake};
+    Core::Defaults defaults{fake};
 };
 
 const QDateTime someDate = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
@@ -46,17 +46,17 @@ const PropertyListValue someText = QStringLiteral("text");
 // Every plain key: what it reads when absent, and what stored values read as.
 struct PlainKey {
     const char* key;
-    std::function<QVariant(const Defaults&)> read;
+    std::function<QVariant(const Core::Defaults&)> read;
     QVariant absent;
     QList<std::pair<PropertyListValue, QVariant>> stored;
 };
 
-template <typename T> auto reading(T (Defaults::*accessor)() const)
+template <typename T> auto reading(T (Core::Defaults::*accessor)() const)
 {
-    return [accessor](const Defaults& defaults) { return variantOf((defaults.*accessor)()); };
+    return [accessor](const Core::Defaults& defaults) { return variantOf((defaults.*accessor)()); };
 }
 
-PlainKey onByDefault(const char* key, bool (Defaults::*accessor)() const)
+PlainKey onByDefault(const char* key, bool (Core::Defaults::*accessor)() const)
 {
     return {key, reading(accessor), true, {{false, false}, {true, true}, {someText, true}, {qint64(0), true}}};
 }
@@ -67,84 +67,84 @@ QList<PlainKey> plainKeys()
     using Dictionary = PropertyListValue::Dictionary;
     const QStringList names{QStringLiteral("a"), QStringLiteral("b")};
     const Array namesWithANumber{QStringLiteral("a"), QStringLiteral("b"), qint64(3)};
-    const auto textList = [&](const char* key, QStringList (Defaults::*accessor)() const) {
+    const auto textList = [&](const char* key, QStringList (Core::Defaults::*accessor)() const) {
         return PlainKey{key, reading(accessor), QStringList(),
                         {{names, names}, {namesWithANumber, QStringList()}, {someText, QStringList()}}};
     };
     return {
-        onByDefault("panel.showsDisplaySlider", &Defaults::panelShowsDisplaySlider),
-        onByDefault("panel.showsSoundSlider", &Defaults::panelShowsSoundSlider),
-        onByDefault("keepAwake.showsInMenuBar", &Defaults::keepAwakeShowsInMenuBar),
-        onByDefault("automation.enabled", &Defaults::automationEnabled),
-        onByDefault("sensors.enabled", &Defaults::sensorsEnabled),
-        onByDefault("disks.enabled", &Defaults::disksEnabled),
-        onByDefault("network.monitorEnabled", &Defaults::networkMonitorEnabled),
-        onByDefault("recentFiles.enabled", &Defaults::recentFilesEnabled),
-        onByDefault("notchHub.hidesInFullScreen", &Defaults::notchHubHidesInFullScreen),
-        onByDefault("clipboard.historyEnabled", &Defaults::clipboardHistoryEnabled),
-        onByDefault("clipboard.pasteOnSelect", &Defaults::clipboardPasteOnSelect),
-        onByDefault("clipboard.ignoreConcealed", &Defaults::clipboardIgnoreConcealed),
-        onByDefault("clipboard.ignoreSecretLooking", &Defaults::clipboardIgnoreSecretLooking),
-        onByDefault("clipboard.ignoreDuringSecureInput", &Defaults::clipboardIgnoreDuringSecureInput),
-        onByDefault("keyboardCleaning.blocksMediaKeys", &Defaults::keyboardCleaningBlocksMediaKeys),
-        onByDefault("presentation.hidesDesktop", &Defaults::presentationHidesDesktop),
-        onByDefault("presentation.keepsAwake", &Defaults::presentationKeepsAwake),
-        onByDefault("presentation.hidesMenuBarIcons", &Defaults::presentationHidesMenuBarIcons),
-        onByDefault("presentation.pausesClipboard", &Defaults::presentationPausesClipboard),
-        {"shelf.pinned", reading(&Defaults::shelfPinned), false, {{true, true}, {someText, false}}},
+        onByDefault("panel.showsDisplaySlider", &Core::Defaults::panelShowsDisplaySlider),
+        onByDefault("panel.showsSoundSlider", &Core::Defaults::panelShowsSoundSlider),
+        onByDefault("keepAwake.showsInMenuBar", &Core::Defaults::keepAwakeShowsInMenuBar),
+        onByDefault("automation.enabled", &Core::Defaults::automationEnabled),
+        onByDefault("sensors.enabled", &Core::Defaults::sensorsEnabled),
+        onByDefault("disks.enabled", &Core::Defaults::disksEnabled),
+        onByDefault("network.monitorEnabled", &Core::Defaults::networkMonitorEnabled),
+        onByDefault("recentFiles.enabled", &Core::Defaults::recentFilesEnabled),
+        onByDefault("notchHub.hidesInFullScreen", &Core::Defaults::notchHubHidesInFullScreen),
+        onByDefault("clipboard.historyEnabled", &Core::Defaults::clipboardHistoryEnabled),
+        onByDefault("clipboard.pasteOnSelect", &Core::Defaults::clipboardPasteOnSelect),
+        onByDefault("clipboard.ignoreConcealed", &Core::Defaults::clipboardIgnoreConcealed),
+        onByDefault("clipboard.ignoreSecretLooking", &Core::Defaults::clipboardIgnoreSecretLooking),
+        onByDefault("clipboard.ignoreDuringSecureInput", &Core::Defaults::clipboardIgnoreDuringSecureInput),
+        onByDefault("keyboardCleaning.blocksMediaKeys", &Core::Defaults::keyboardCleaningBlocksMediaKeys),
+        onByDefault("presentation.hidesDesktop", &Core::Defaults::presentationHidesDesktop),
+        onByDefault("presentation.keepsAwake", &Core::Defaults::presentationKeepsAwake),
+        onByDefault("presentation.hidesMenuBarIcons", &Core::Defaults::presentationHidesMenuBarIcons),
+        onByDefault("presentation.pausesClipboard", &Core::Defaults::presentationPausesClipboard),
+        {"shelf.pinned", reading(&Core::Defaults::shelfPinned), false, {{true, true}, {someText, false}}},
 
-        {"timer.focusWorkMinutes", reading(&Defaults::focusWorkMinutes), 25,
+        {"timer.focusWorkMinutes", reading(&Core::Defaults::focusWorkMinutes), 25,
          {{3, 5}, {500, 120}, {30, 30}, {30.0, 30}, {30.5, 25}, {QStringLiteral("30"), 25}}},
-        {"timer.focusBreakMinutes", reading(&Defaults::focusBreakMinutes), 5, {{0, 1}, {61, 60}, {10, 10}}},
-        {"timer.focusLongBreakMinutes", reading(&Defaults::focusLongBreakMinutes), 15, {{4, 5}, {61, 60}, {20, 20}}},
-        {"timer.focusLongBreakEvery", reading(&Defaults::focusLongBreakEvery), 4,
+        {"timer.focusBreakMinutes", reading(&Core::Defaults::focusBreakMinutes), 5, {{0, 1}, {61, 60}, {10, 10}}},
+        {"timer.focusLongBreakMinutes", reading(&Core::Defaults::focusLongBreakMinutes), 15, {{4, 5}, {61, 60}, {20, 20}}},
+        {"timer.focusLongBreakEvery", reading(&Core::Defaults::focusLongBreakEvery), 4,
          {{0, 0}, {-3, 0}, {1, 2}, {9, 8}, {5, 5}, {someText, 4}}},
-        {"water.intervalMinutes", reading(&Defaults::waterIntervalMinutes), 60,
+        {"water.intervalMinutes", reading(&Core::Defaults::waterIntervalMinutes), 60,
          {{10, 60}, {241, 60}, {15, 15}, {240, 240}}},
-        {"water.startMinute", reading(&Defaults::waterStartMinute), 540, {{1440, 540}, {-1, 540}, {0, 0}}},
-        {"water.endMinute", reading(&Defaults::waterEndMinute), 1260, {{1439, 1439}, {1440, 1260}}},
-        {"radial.wedgeCount", reading(&Defaults::radialMenuWedgeCount), qint64(8),
+        {"water.startMinute", reading(&Core::Defaults::waterStartMinute), 540, {{1440, 540}, {-1, 540}, {0, 0}}},
+        {"water.endMinute", reading(&Core::Defaults::waterEndMinute), 1260, {{1439, 1439}, {1440, 1260}}},
+        {"radial.wedgeCount", reading(&Core::Defaults::radialMenuWedgeCount), qint64(8),
          {{12, qint64(12)}, {0, qint64(0)}, {someText, qint64(8)}}},
-        {"whatsNew.lastSeenBuild", reading(&Defaults::whatsNewLastSeenBuild), QVariant(),
+        {"whatsNew.lastSeenBuild", reading(&Core::Defaults::whatsNewLastSeenBuild), QVariant(),
          {{42, qint64(42)}, {4.5, QVariant()}, {QStringLiteral("42"), QVariant()}}},
-        {"clipboard.retentionDays", reading(&Defaults::clipboardRetentionDays), 0,
+        {"clipboard.retentionDays", reading(&Core::Defaults::clipboardRetentionDays), 0,
          {{1, 1}, {7, 7}, {30, 30}, {14, 0}, {QStringLiteral("7"), 0}}},
-        {"menuBarSections.autoHideDelay", reading(&Defaults::menuBarAutoHideDelay), 10.0,
+        {"menuBarSections.autoHideDelay", reading(&Core::Defaults::menuBarAutoHideDelay), 10.0,
          {{1, 3.0}, {1000, 600.0}, {45.5, 45.5}, {0, QVariant()}, {-5, QVariant()}, {someText, QVariant()}}},
-        {"mixer.headphoneGuard.level", reading(&Defaults::headphoneGuardLevel), 0.2,
+        {"mixer.headphoneGuard.level", reading(&Core::Defaults::headphoneGuardLevel), 0.2,
          {{0.9, 0.5}, {-1, 0.0}, {0.3, 0.3}, {someText, 0.2}}},
-        {"displays.brightnessStep", reading(&Defaults::brightnessStep), 0.1, {{0.01, 0.05}, {1, 0.25}, {0.2, 0.2}}},
-        {"input.superKeyModifiers", reading(&Defaults::superKeyModifiers), QStringLiteral("controlOptionCommand"),
+        {"displays.brightnessStep", reading(&Core::Defaults::brightnessStep), 0.1, {{0.01, 0.05}, {1, 0.25}, {0.2, 0.2}}},
+        {"input.superKeyModifiers", reading(&Core::Defaults::superKeyModifiers), QStringLiteral("controlOptionCommand"),
          {{QStringLiteral("commandOption"), QStringLiteral("commandOption")},
           {5, QStringLiteral("controlOptionCommand")}}},
-        {"app.firstLaunchDate", reading(&Defaults::firstLaunchDate), QVariant(),
+        {"app.firstLaunchDate", reading(&Core::Defaults::firstLaunchDate), QVariant(),
          {{someDate, someDate}, {someText, QVariant()}}},
 
-        textList("mainWindow.collapsedGroups", &Defaults::mainWindowCollapsedGroups),
-        textList("palette.mediaAutomationGranted", &Defaults::mediaAutomationGranted),
-        textList("notchHub.controls", &Defaults::notchHubControls),
-        textList("quitOnClose.apps", &Defaults::quitOnCloseApps),
-        textList("input.quitProtectionApps", &Defaults::quitProtectionApps),
-        textList("input.greenButtonExcludedApps", &Defaults::greenButtonExcludedApps),
-        textList("input.sideButtonsExcludedApps", &Defaults::mouseSideButtonsExcludedApps),
-        {"input.keyDebounceKeys", reading(&Defaults::keyDebounceKeys), variantOf(QList<qint64>()),
+        textList("mainWindow.collapsedGroups", &Core::Defaults::mainWindowCollapsedGroups),
+        textList("palette.mediaAutomationGranted", &Core::Defaults::mediaAutomationGranted),
+        textList("notchHub.controls", &Core::Defaults::notchHubControls),
+        textList("quitOnClose.apps", &Core::Defaults::quitOnCloseApps),
+        textList("input.quitProtectionApps", &Core::Defaults::quitProtectionApps),
+        textList("input.greenButtonExcludedApps", &Core::Defaults::greenButtonExcludedApps),
+        textList("input.sideButtonsExcludedApps", &Core::Defaults::mouseSideButtonsExcludedApps),
+        {"input.keyDebounceKeys", reading(&Core::Defaults::keyDebounceKeys), variantOf(QList<qint64>()),
          {{Array{qint64(0), qint64(53)}, variantOf(QList<qint64>{0, 53})},
           {Array{qint64(0), someText}, variantOf(QList<qint64>())}}},
-        {"displays.turnedOff", reading(&Defaults::displaysTurnedOff), variantOf(QList<uint32_t>()),
+        {"displays.turnedOff", reading(&Core::Defaults::displaysTurnedOff), variantOf(QList<uint32_t>()),
          {{Array{qint64(1), qint64(4294967295)}, variantOf(QList<uint32_t>{1, 4294967295u})},
           {Array{qint64(1), qint64(-1)}, variantOf(QList<uint32_t>())},
           {Array{qint64(1), someText}, variantOf(QList<uint32_t>())}}},
 
-        {"palette.actionHistory", reading(&Defaults::actionHistory), variantOf(QMap<QString, double>()),
+        {"palette.actionHistory", reading(&Core::Defaults::actionHistory), variantOf(QMap<QString, double>()),
          {{Dictionary{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), qint64(2)}},
            variantOf(QMap<QString, double>{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), 2.0}})},
           {Dictionary{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), someText}},
            variantOf(QMap<QString, double>())}}},
-        {"mixer.appOutputDevices", reading(&Defaults::appOutputDevices), variantOf(QMap<QString, QString>()),
+        {"mixer.appOutputDevices", reading(&Core::Defaults::appOutputDevices), variantOf(QMap<QString, QString>()),
          {{Dictionary{{QStringLiteral("app"), QStringLiteral("uid")}},
            variantOf(QMap<QString, QString>{{QStringLiteral("app"), QStringLiteral("uid")}})},
           {Dictionary{{QStringLiteral("app"), qint64(1)}}, variantOf(QMap<QString, QString>())}}},
-        {"input.savedMouseLinearScaling", reading(&Defaults::inputSavedMouseLinearScaling),
+        {"input.savedMouseLinearScaling", reading(&Core::Defaults::inputSavedMouseLinearScaling),
          variantOf(QMap<QString, qint64>()),
          {{Dictionary{{QStringLiteral("scale"), qint64(3)}},
            variantOf(QMap<QString, qint64>{{QStringLiteral("scale"), 3}})},
@@ -170,7 +170,7 @@ TEST_F(DefaultsTest, EveryPlainKeyReadsItsDefaultAbsentAndItsClampOrDefaultWhenS
 
 TEST_F(DefaultsTest, SingleShortcutsReadNoneUntilSetAndNoneRemovesTheKey)
 {
-    const GlobalShortcut chord{12, GlobalShortcut::cmdKey | GlobalShortcut::optionKey, QStringLiteral("q")};
+    const Core::GlobalShortcut chord{12, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::optionKey, QStringLiteral("q")};
     for (const char* key : {"palette.selectionShortcut", "mixer.outputDeviceCycleShortcut",
                             "mixer.microphoneMuteShortcut", "displays.brightnessUpShortcut",
                             "displays.brightnessDownShortcut", "displays.allOnShortcut", "presentation.shortcut",
@@ -199,7 +199,7 @@ TEST_F(DefaultsTest, SingleShortcutsReadNoneUntilSetAndNoneRemovesTheKey)
 
 TEST_F(DefaultsTest, PaletteShortcutHasADefaultAndRemembersThatItWasCleared)
 {
-    const GlobalShortcut shiftCommandSpace{49, 768, QStringLiteral(" ")};
+    const Core::GlobalShortcut shiftCommandSpace{49, 768, QStringLiteral(" ")};
     EXPECT_EQ(defaults.commandPaletteShortcut(), shiftCommandSpace);
     EXPECT_TRUE(defaults.commandPaletteShortcutIsUnset());
 
@@ -208,7 +208,7 @@ TEST_F(DefaultsTest, PaletteShortcutHasADefaultAndRemembersThatItWasCleared)
     EXPECT_EQ(defaults.commandPaletteShortcut(), std::nullopt);
     EXPECT_FALSE(defaults.commandPaletteShortcutIsUnset());
 
-    const GlobalShortcut optionSpace{49, GlobalShortcut::optionKey, QStringLiteral(" ")};
+    const Core::GlobalShortcut optionSpace{49, Core::GlobalShortcut::optionKey, QStringLiteral(" ")};
     defaults.setCommandPaletteShortcut(optionSpace);
     EXPECT_EQ(defaults.commandPaletteShortcut(), optionSpace);
     storeJson("palette.shortcut", "not json");
@@ -217,9 +217,9 @@ TEST_F(DefaultsTest, PaletteShortcutHasADefaultAndRemembersThatItWasCleared)
 
 TEST_F(DefaultsTest, ShortcutMapsReadWholeOrEmptyAndAnEmptyMapRemovesTheKey)
 {
-    const QMap<QString, GlobalShortcut> positions{
-        {QStringLiteral("leftHalf"), {123, GlobalShortcut::controlKey | GlobalShortcut::optionKey, QStringLiteral("")}},
-        {QStringLiteral("centre"), {8, GlobalShortcut::controlKey | GlobalShortcut::optionKey, QStringLiteral("c")}},
+    const QMap<QString, Core::GlobalShortcut> positions{
+        {QStringLiteral("leftHalf"), {123, Core::GlobalShortcut::controlKey | Core::GlobalShortcut::optionKey, QStringLiteral("")}},
+        {QStringLiteral("centre"), {8, Core::GlobalShortcut::controlKey | Core::GlobalShortcut::optionKey, QStringLiteral("c")}},
     };
     for (const char* key : {"windows.positionShortcuts", "windows.displayShortcuts", "input.buttonShortcuts"}) {
         const QString name = QString::fromUtf8(key);
@@ -236,8 +236,8 @@ TEST_F(DefaultsTest, ShortcutMapsReadWholeOrEmptyAndAnEmptyMapRemovesTheKey)
 
 TEST_F(DefaultsTest, StoredThresholdsAreLaidOverTheBuiltIns)
 {
-    EXPECT_EQ(defaults.alertThresholds(), Threshold::defaults());
-    const QList<Threshold> builtIns = Threshold::defaults();
+    EXPECT_EQ(defaults.alertThresholds(), Core::Threshold::defaults());
+    const QList<Core::Threshold> builtIns = Core::Threshold::defaults();
     const auto index = [&](const char* id) {
         for (qsizetype i = 0; i < builtIns.size(); ++i) {
             if (builtIns[i].id == QLatin1StringView(id))
@@ -255,7 +255,7 @@ TEST_F(DefaultsTest, StoredThresholdsAreLaidOverTheBuiltIns)
               R"("cooldown":1,"unit":"percent","duration":30},)"
               R"({"id":"cpu.high","title":"Second","isEnabled":false,"value":10,"direction":"above",)"
               R"("hysteresis":1,"cooldown":1,"unit":"percent"}])");
-    QList<Threshold> expected = builtIns;
+    QList<Core::Threshold> expected = builtIns;
     expected[index("cpu.high")].isEnabled = true;
     expected[index("cpu.high")].value = 80;
     expected[index("cpu.high")].duration = 60;
@@ -293,18 +293,18 @@ TEST_F(DefaultsTest, StoredThresholdsAreLaidOverTheBuiltIns)
 TEST_F(DefaultsTest, CustomWebSearchesComeFirstAndHideBuiltInsWithTheSameKeyword)
 {
     EXPECT_TRUE(defaults.customWebSearches().isEmpty());
-    EXPECT_EQ(defaults.webSearches(), WebSearch::builtIn());
+    EXPECT_EQ(defaults.webSearches(), Core::WebSearch::builtIn());
 
-    const WebSearch jira{QStringLiteral("A1"), QStringLiteral("Jira"), QStringLiteral("j"),
+    const Core::WebSearch jira{QStringLiteral("A1"), QStringLiteral("Jira"), QStringLiteral("j"),
                          QStringLiteral("https://jira.example/?q={query}")};
-    const WebSearch myGoogle{QStringLiteral("B2"), QStringLiteral("Mine"), QStringLiteral("G"),
+    const Core::WebSearch myGoogle{QStringLiteral("B2"), QStringLiteral("Mine"), QStringLiteral("G"),
                              QStringLiteral("https://search.example/?q={query}")};
     defaults.setCustomWebSearches({jira, myGoogle});
     expectStoredJson("palette.customWebSearches",
                      R"([{"id":"A1","name":"Jira","keyword":"j","template":"https://jira.example/?q={query}"},)"
                      R"({"id":"B2","name":"Mine","keyword":"G","template":"https://search.example/?q={query}"}])");
-    EXPECT_EQ(defaults.customWebSearches(), (QList<WebSearch>{jira, myGoogle}));
-    const QList<WebSearch> effective = defaults.webSearches();
+    EXPECT_EQ(defaults.customWebSearches(), (QList<Core::WebSearch>{jira, myGoogle}));
+    const QList<Core::WebSearch> effective = defaults.webSearches();
     ASSERT_EQ(effective.size(), 11);
     EXPECT_EQ(effective[0], jira);
     EXPECT_EQ(effective[1], myGoogle);
@@ -312,67 +312,67 @@ TEST_F(DefaultsTest, CustomWebSearchesComeFirstAndHideBuiltInsWithTheSameKeyword
 
     storeJson("palette.customWebSearches", R"([{"id":"A1","name":"Jira","keyword":"j"}])");
     EXPECT_TRUE(defaults.customWebSearches().isEmpty());
-    EXPECT_EQ(defaults.webSearches(), WebSearch::builtIn());
+    EXPECT_EQ(defaults.webSearches(), Core::WebSearch::builtIn());
 }
 
 TEST_F(DefaultsTest, PanelSectionsAreReconciledWithEverySection)
 {
     EXPECT_FALSE(defaults.hasStoredPanelSections());
-    const QList<PanelSectionPreference> fresh = defaults.panelSections();
-    ASSERT_EQ(fresh, PanelSectionPreference::defaults());
+    const QList<Core::PanelSectionPreference> fresh = defaults.panelSections();
+    ASSERT_EQ(fresh, Core::PanelSectionPreference::defaults());
     QStringList freshOrder;
-    for (const PanelSectionPreference& preference : fresh)
-        freshOrder.append(nameOf(preference.section) + (preference.isEnabled ? "+" : "-"));
+    for (const Core::PanelSectionPreference& preference : fresh)
+        freshOrder.append(Core::nameOf(preference.section) + (preference.isEnabled ? "+" : "-"));
     EXPECT_EQ(freshOrder.join(u' '), QStringLiteral("system+ network+ battery+ clipboard+ disks+ volume+ displays+ "
                                                     "controls+ files- keyboard- timer- devServers- containers- "
                                                     "aiUsage- ssh-"));
 
     storeJson("panel.sections", R"([{"section":"system","isEnabled":false},{"section":"weather","isEnabled":true}])");
     EXPECT_TRUE(defaults.hasStoredPanelSections());
-    QList<PanelSectionPreference> expected{{PanelSection::System, false}};
-    for (PanelSection section : allCases<PanelSection>()) {
-        if (section == PanelSection::System)
+    QList<Core::PanelSectionPreference> expected{{Core::PanelSection::System, false}};
+    for (Core::PanelSection section : Core::allCases<Core::PanelSection>()) {
+        if (section == Core::PanelSection::System)
             continue;
-        const bool off = section == PanelSection::Timer || section == PanelSection::DevServers
-                         || section == PanelSection::Containers || section == PanelSection::AiUsage
-                         || section == PanelSection::Ssh;
+        const bool off = section == Core::PanelSection::Timer || section == Core::PanelSection::DevServers
+                         || section == Core::PanelSection::Containers || section == Core::PanelSection::AiUsage
+                         || section == Core::PanelSection::Ssh;
         expected.append({section, !off});
     }
     EXPECT_EQ(defaults.panelSections(), expected);
 
     storeJson("panel.sections", R"([{"section":"system"}])");
     EXPECT_TRUE(defaults.hasStoredPanelSections());
-    EXPECT_EQ(defaults.panelSections(), PanelSectionPreference::defaults());
+    EXPECT_EQ(defaults.panelSections(), Core::PanelSectionPreference::defaults());
     store("panel.sections", someText);
     EXPECT_FALSE(defaults.hasStoredPanelSections());
 
-    defaults.setPanelSections({{PanelSection::Ssh, true}, {PanelSection::Volume, false}});
+    defaults.setPanelSections({{Core::PanelSection::Ssh, true}, {Core::PanelSection::Volume, false}});
     EXPECT_EQ(storedBytes("panel.sections"),
               QByteArray(R"([{"isEnabled":true,"section":"ssh"},{"isEnabled":false,"section":"volume"}])"));
-    EXPECT_EQ(defaults.panelSections().mid(0, 3), (QList<PanelSectionPreference>{{PanelSection::Ssh, true},
-                                                                                 {PanelSection::Volume, false},
-                                                                                 {PanelSection::Displays, true}}));
+    EXPECT_EQ(defaults.panelSections().mid(0, 3), (QList<Core::PanelSectionPreference>{{Core::PanelSection::Ssh, true},
+                                                                                 {Core::PanelSection::Volume, false},
+                                                                                 {Core::PanelSection::Displays, true}}));
 }
 
 TEST_F(DefaultsTest, MenuBarModulesKeepTheirOrderAndTheOrderHoldsEveryModuleOnce)
 {
     EXPECT_TRUE(defaults.menuBarModules().isEmpty());
-    EXPECT_EQ(defaults.menuBarOrder(), allCases<MenuBarModule>());
+    EXPECT_EQ(defaults.menuBarOrder(), Core::allCases<Core::MenuBarModule>());
 
     store("menuBar.modules", QStringList{"gpu", "clock", "cpu", "cpu"});
     EXPECT_EQ(defaults.menuBarModules(),
-              (QList<MenuBarModule>{MenuBarModule::Gpu, MenuBarModule::Cpu, MenuBarModule::Cpu}));
+              (QList<Core::MenuBarModule>{Core::MenuBarModule::Gpu, Core::MenuBarModule::Cpu, Core::MenuBarModule::Cpu}));
     store("menuBar.modules", PropertyListValue::Array{QStringLiteral("cpu"), qint64(1)});
     EXPECT_TRUE(defaults.menuBarModules().isEmpty());
 
     store("menuBar.order", QStringList{"gpu", "cpu", "gpu", "clock"});
-    const QList<MenuBarModule> order = defaults.menuBarOrder();
+    const QList<Core::MenuBarModule> order = defaults.menuBarOrder();
     ASSERT_EQ(order.size(), 16);
     EXPECT_EQ(order.mid(0, 3),
-              (QList<MenuBarModule>{MenuBarModule::Gpu, MenuBarModule::Cpu, MenuBarModule::Memory}));
-    EXPECT_EQ(order.last(), MenuBarModule::Power);
+              (QList<Core::MenuBarModule>{Core::MenuBarModule::Gpu, Core::MenuBarModule::Cpu, Core::MenuBarModule::Memory}));
+    EXPECT_EQ(order.last(), Core::MenuBarModule::Power);
 
-    defaults.setMenuBarModules({MenuBarModule::Power, MenuBarModule::DiskUsage});
+    defaults.setMenuBarModules({Core::MenuBarModule::Power, Core::MenuBarModule::DiskUsage});
     EXPECT_EQ(stored("menuBar.modules"), PropertyListValue(QStringList{"power", "diskUsage"}));
     defaults.setMenuBarOrder({});
     EXPECT_EQ(stored("menuBar.order"), PropertyListValue(PropertyListValue::Array()));
@@ -380,28 +380,28 @@ TEST_F(DefaultsTest, MenuBarModulesKeepTheirOrderAndTheOrderHoldsEveryModuleOnce
 
 TEST_F(DefaultsTest, MenuBarOptionsFallBackPerStyleAndDropAnEmptyPeripheral)
 {
-    EXPECT_EQ(defaults.menuBarOptions(), MenuBarOptions());
+    EXPECT_EQ(defaults.menuBarOptions(), Core::MenuBarOptions());
     store("menuBar.memoryStyle", QStringLiteral("used"));
     store("menuBar.diskStyle", QStringLiteral("Free"));
     store("menuBar.networkStyle", qint64(1));
     store("menuBar.peripheral", QStringLiteral(""));
-    EXPECT_EQ(defaults.menuBarOptions(), (MenuBarOptions{MenuBarMemoryStyle::Used, MenuBarNetworkStyle::Both,
-                                                         MenuBarDiskStyle::UsedPercent, std::nullopt}));
+    EXPECT_EQ(defaults.menuBarOptions(), (Core::MenuBarOptions{Core::MenuBarMemoryStyle::Used, Core::MenuBarNetworkStyle::Both,
+                                                         Core::MenuBarDiskStyle::UsedPercent, std::nullopt}));
 
-    const MenuBarOptions chosen{MenuBarMemoryStyle::Pressure, MenuBarNetworkStyle::Up, MenuBarDiskStyle::Free,
+    const Core::MenuBarOptions chosen{Core::MenuBarMemoryStyle::Pressure, Core::MenuBarNetworkStyle::Up, Core::MenuBarDiskStyle::Free,
                                 QStringLiteral("mouse-1")};
     defaults.setMenuBarOptions(chosen);
     EXPECT_EQ(defaults.menuBarOptions(), chosen);
-    defaults.setMenuBarOptions(MenuBarOptions());
+    defaults.setMenuBarOptions(Core::MenuBarOptions());
     EXPECT_FALSE(stored("menuBar.peripheral"));
     EXPECT_EQ(stored("menuBar.diskStyle"), PropertyListValue("usedPercent"));
 }
 
 TEST_F(DefaultsTest, IgnoredClipboardAppsFallBackToTheBuiltInsOnlyWhenNothingUsableIsStored)
 {
-    EXPECT_EQ(defaults.clipboardIgnoredBundleIDs(), IgnoredClipboardApps::builtIn());
+    EXPECT_EQ(defaults.clipboardIgnoredBundleIDs(), Core::IgnoredClipboardApps::builtIn());
     store("clipboard.ignoredBundleIDs", PropertyListValue::Array{QStringLiteral("a"), qint64(1)});
-    EXPECT_EQ(defaults.clipboardIgnoredBundleIDs(), IgnoredClipboardApps::builtIn());
+    EXPECT_EQ(defaults.clipboardIgnoredBundleIDs(), Core::IgnoredClipboardApps::builtIn());
 
     defaults.setClipboardIgnoredBundleIDs({});
     EXPECT_EQ(stored("clipboard.ignoredBundleIDs"), PropertyListValue(PropertyListValue::Array()));
@@ -414,8 +414,8 @@ TEST_F(DefaultsTest, IgnoredClipboardAppsFallBackToTheBuiltInsOnlyWhenNothingUsa
 TEST_F(DefaultsTest, DisabledBookmarkBrowsersDropUnknownNamesAndAreStoredSorted)
 {
     store("palette.disabledBookmarkBrowsers", QStringList{"safari", "opera", "arc"});
-    EXPECT_EQ(defaults.disabledBookmarkBrowsers(), (QSet<BookmarkBrowser>{BookmarkBrowser::Safari, BookmarkBrowser::Arc}));
-    defaults.setDisabledBookmarkBrowsers({BookmarkBrowser::Firefox, BookmarkBrowser::Chrome, BookmarkBrowser::Brave});
+    EXPECT_EQ(defaults.disabledBookmarkBrowsers(), (QSet<Core::BookmarkBrowser>{Core::BookmarkBrowser::Safari, Core::BookmarkBrowser::Arc}));
+    defaults.setDisabledBookmarkBrowsers({Core::BookmarkBrowser::Firefox, Core::BookmarkBrowser::Chrome, Core::BookmarkBrowser::Brave});
     EXPECT_EQ(stored("palette.disabledBookmarkBrowsers"), PropertyListValue(QStringList{"brave", "chrome", "firefox"}));
 }
 
@@ -432,7 +432,7 @@ TEST_F(DefaultsTest, NeutralVolumesAndFullBrightnessAreNotStored)
 
 TEST_F(DefaultsTest, SavedKeyMappingsRoundTripAndAnEmptyMapRemovesTheKey)
 {
-    const QMap<QString, Defaults::KeyMapping> mapping{
+    const QMap<QString, Core::Defaults::KeyMapping> mapping{
         {QStringLiteral("keyboard-1"),
          {{{QStringLiteral("HIDKeyboardModifierMappingSrc"), 0x700000039},
            {QStringLiteral("HIDKeyboardModifierMappingDst"), -1}}}},
@@ -454,7 +454,7 @@ TEST_F(DefaultsTest, SavedKeyMappingsRoundTripAndAnEmptyMapRemovesTheKey)
 
 TEST_F(DefaultsTest, ProxyConfigurationReadsAsAWholeOrAsTheDefaults)
 {
-    const ProxyConfiguration standard{8888, 500, 131072};
+    const Core::ProxyConfiguration standard{8888, 500, 131072};
     EXPECT_EQ(defaults.proxyConfiguration(), standard);
     for (const char* json : {R"({"port":9000,"maximumExchanges":10})",
                              R"({"port":70000,"maximumExchanges":10,"maximumBodyBytes":5})",
@@ -464,16 +464,16 @@ TEST_F(DefaultsTest, ProxyConfigurationReadsAsAWholeOrAsTheDefaults)
         EXPECT_EQ(defaults.proxyConfiguration(), standard) << json;
     }
     storeJson("networkInspector.configuration", R"({"port":0,"maximumExchanges":-3,"maximumBodyBytes":5,"x":1})");
-    EXPECT_EQ(defaults.proxyConfiguration(), (ProxyConfiguration{0, -3, 5}));
+    EXPECT_EQ(defaults.proxyConfiguration(), (Core::ProxyConfiguration{0, -3, 5}));
     defaults.setProxyConfiguration({9090, 20, 4096});
     expectStoredJson("networkInspector.configuration", R"({"port":9090,"maximumExchanges":20,"maximumBodyBytes":4096})");
-    EXPECT_EQ(defaults.proxyConfiguration(), (ProxyConfiguration{9090, 20, 4096}));
+    EXPECT_EQ(defaults.proxyConfiguration(), (Core::ProxyConfiguration{9090, 20, 4096}));
 }
 
 TEST_F(DefaultsTest, SavedSystemProxyIsNoneWhenUnreadableAndNoneRemovesTheKey)
 {
     EXPECT_EQ(defaults.savedSystemProxy(), std::nullopt);
-    const SavedSystemProxy saved{QStringLiteral("Wi-Fi"), true, QStringLiteral("proxy.lan"), 3128, false,
+    const Core::SavedSystemProxy saved{QStringLiteral("Wi-Fi"), true, QStringLiteral("proxy.lan"), 3128, false,
                                  QStringLiteral(""), 0};
     defaults.setSavedSystemProxy(saved);
     expectStoredJson("networkInspector.savedSystemProxy",
@@ -488,7 +488,7 @@ TEST_F(DefaultsTest, SavedSystemProxyIsNoneWhenUnreadableAndNoneRemovesTheKey)
 
 TEST_F(DefaultsTest, PriorityListsReadWholeOrEmpty)
 {
-    const QList<AudioPriorityEntry> outputs{{QStringLiteral("uid-1"), QStringLiteral("Speakers")},
+    const QList<Core::AudioPriorityEntry> outputs{{QStringLiteral("uid-1"), QStringLiteral("Speakers")},
                                             {QStringLiteral("uid-2"), QStringLiteral("Headphones")}};
     defaults.setPriorityList(outputs, QStringLiteral("mixer.priority.outputs"));
     expectStoredJson("mixer.priority.outputs", R"([{"uid":"uid-1","name":"Speakers"},{"uid":"uid-2","name":"Headphones"}])");
@@ -526,17 +526,17 @@ TEST_F(DefaultsTest, TheFirstLaunchDateIsRecordedOnce)
 TEST_F(DefaultsTest, ARecordWrittenPastTheAccessorsReadsAtOnce)
 {
     // Decoded records are kept between reads; a direct write must still show.
-    EXPECT_EQ(defaults.alertThresholds(), Threshold::defaults());
-    EXPECT_EQ(defaults.panelSections(), PanelSectionPreference::defaults());
+    EXPECT_EQ(defaults.alertThresholds(), Core::Threshold::defaults());
+    EXPECT_EQ(defaults.panelSections(), Core::PanelSectionPreference::defaults());
     storeJson("alerts.thresholds", R"([{"id":"disk.free","title":"x","isEnabled":false,"value":5,)"
                                    R"("direction":"below","hysteresis":1,"cooldown":1,"unit":"percent"}])");
     storeJson("panel.sections", R"([{"section":"ssh","isEnabled":true}])");
     EXPECT_EQ(defaults.alertThresholds()[1].value, 5.0);
-    EXPECT_EQ(defaults.panelSections().first(), (PanelSectionPreference{PanelSection::Ssh, true}));
+    EXPECT_EQ(defaults.panelSections().first(), (Core::PanelSectionPreference{Core::PanelSection::Ssh, true}));
     storeJson("alerts.thresholds", "[]");
     storeJson("panel.sections", R"([{"section":"ssh","isEnabled":false}])");
     EXPECT_EQ(defaults.alertThresholds()[1].value, 10.0);
-    EXPECT_EQ(defaults.panelSections().first(), (PanelSectionPreference{PanelSection::Ssh, false}));
+    EXPECT_EQ(defaults.panelSections().first(), (Core::PanelSectionPreference{Core::PanelSection::Ssh, false}));
     fake.removeObject(QStringLiteral("panel.sections"));
-    EXPECT_EQ(defaults.panelSections(), PanelSectionPreference::defaults());
+    EXPECT_EQ(defaults.panelSections(), Core::PanelSectionPreference::defaults());
 }

@@ -9,16 +9,16 @@
 
 TEST(GlobalShortcut, ShowsModifiersInFixedOrderThenTheKey)
 {
-    const uint32_t all = GlobalShortcut::controlKey | GlobalShortcut::optionKey | GlobalShortcut::shiftKey | GlobalShortcut::cmdKey;
+    const uint32_t all = Core::GlobalShortcut::controlKey | Core::GlobalShortcut::optionKey | Core::GlobalShortcut::shiftKey | Core::GlobalShortcut::cmdKey;
     struct Case {
-        GlobalShortcut shortcut;
+        Core::GlobalShortcut shortcut;
         QString shown;
     } cases[] = {
         {{40, all, QStringLiteral("k")}, QStringLiteral("⌃⌥⇧⌘K")},
-        {{49, GlobalShortcut::shiftKey | GlobalShortcut::cmdKey, QStringLiteral(" ")}, QStringLiteral("⇧⌘Space")},
+        {{49, Core::GlobalShortcut::shiftKey | Core::GlobalShortcut::cmdKey, QStringLiteral(" ")}, QStringLiteral("⇧⌘Space")},
         {{53, 0, QString(QChar(27))}, QStringLiteral("⎋")},
-        {{36, GlobalShortcut::cmdKey, QStringLiteral("\r")}, QStringLiteral("⌘↩")},
-        {{126, GlobalShortcut::optionKey, QString()}, QStringLiteral("⌥↑")},
+        {{36, Core::GlobalShortcut::cmdKey, QStringLiteral("\r")}, QStringLiteral("⌘↩")},
+        {{126, Core::GlobalShortcut::optionKey, QString()}, QStringLiteral("⌥↑")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.shortcut.displayString(), c.shown);
@@ -26,13 +26,13 @@ TEST(GlobalShortcut, ShowsModifiersInFixedOrderThenTheKey)
 
 TEST(GlobalShortcut, JsonNeedsAllThreeMembersAndIgnoresOthers)
 {
-    const GlobalShortcut palette{49, 768, QStringLiteral(" ")};
-    EXPECT_EQ(GlobalShortcut::fromJson(palette.toJson()), palette);
+    const Core::GlobalShortcut palette{49, 768, QStringLiteral(" ")};
+    EXPECT_EQ(Core::GlobalShortcut::fromJson(palette.toJson()), palette);
     EXPECT_EQ(QJsonDocument(palette.toJson()).toJson(QJsonDocument::Compact),
               QByteArray(R"({"carbonModifiers":768,"character":" ","keyCode":49})"));
 
-    const auto decode = [](const char* json) { return GlobalShortcut::fromJson(QJsonDocument::fromJson(json).object()); };
-    EXPECT_EQ(decode(R"({"keyCode":40,"carbonModifiers":256,"character":"k","extra":1})"), (GlobalShortcut{40, 256, QStringLiteral("k")}));
+    const auto decode = [](const char* json) { return Core::GlobalShortcut::fromJson(QJsonDocument::fromJson(json).object()); };
+    EXPECT_EQ(decode(R"({"keyCode":40,"carbonModifiers":256,"character":"k","extra":1})"), (Core::GlobalShortcut{40, 256, QStringLiteral("k")}));
     EXPECT_FALSE(decode(R"({"keyCode":40,"carbonModifiers":256})"));
     EXPECT_FALSE(decode(R"({"keyCode":"40","carbonModifiers":256,"character":"k"})"));
     EXPECT_FALSE(decode(R"({"keyCode":-1,"carbonModifiers":256,"character":"k"})"));
@@ -42,8 +42,8 @@ TEST(GlobalShortcut, JsonNeedsAllThreeMembersAndIgnoresOthers)
 
 TEST(GlobalShortcut, EqualityIncludesTheCharacter)
 {
-    EXPECT_NE((GlobalShortcut{40, 256, QStringLiteral("k")}), (GlobalShortcut{40, 256, QStringLiteral("j")}));
-    const auto& candidates = GlobalShortcut::commandPaletteCandidates();
+    EXPECT_NE((Core::GlobalShortcut{40, 256, QStringLiteral("k")}), (Core::GlobalShortcut{40, 256, QStringLiteral("j")}));
+    const auto& candidates = Core::GlobalShortcut::commandPaletteCandidates();
     ASSERT_EQ(candidates.size(), 4);
     EXPECT_EQ(candidates[0].displayString(), QStringLiteral("⇧⌘Space"));
     EXPECT_EQ(candidates[1].displayString(), QStringLiteral("⌥Space"));
@@ -55,50 +55,50 @@ TEST(GlobalShortcut, RecordsAKeyDownOnlyWithCommandOptionOrControl)
 {
     struct Case {
         const char* name;
-        ShortcutKeyEvent event;
-        std::optional<GlobalShortcut> expected;
+        Core::ShortcutKeyEvent event;
+        std::optional<Core::GlobalShortcut> expected;
     } cases[] = {
-        {"command", {ModifierFlags::command, 40, QStringLiteral("K")}, GlobalShortcut{40, 0x0100, QStringLiteral("k")}},
+        {"command", {ModifierFlags::command, 40, QStringLiteral("K")}, Core::GlobalShortcut{40, 0x0100, QStringLiteral("k")}},
         {"shift alone", {ModifierFlags::shift, 40, QStringLiteral("K")}, std::nullopt},
         {"no modifier", {0, 53, QString(QChar(27))}, std::nullopt},
         {"no characters", {ModifierFlags::control, 40, QString()}, std::nullopt},
         {"caps lock dropped", {ModifierFlags::command | ModifierFlags::capsLock, 40, QStringLiteral("k")},
-         GlobalShortcut{40, 0x0100, QStringLiteral("k")}},
+         Core::GlobalShortcut{40, 0x0100, QStringLiteral("k")}},
         {"function, keypad and help dropped",
          {ModifierFlags::option | ModifierFlags::function | ModifierFlags::numericPad | ModifierFlags::help, 83,
           QStringLiteral("1")},
-         GlobalShortcut{83, 0x0800, QStringLiteral("1")}},
+         Core::GlobalShortcut{83, 0x0800, QStringLiteral("1")}},
         {"all four", {ModifierFlags::control | ModifierFlags::option | ModifierFlags::shift | ModifierFlags::command, 49,
                       QStringLiteral(" ")},
-         GlobalShortcut{49, 0x1B00, QStringLiteral(" ")}},
+         Core::GlobalShortcut{49, 0x1B00, QStringLiteral(" ")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(GlobalShortcut::fromEvent(c.event), c.expected);
+        EXPECT_EQ(Core::GlobalShortcut::fromEvent(c.event), c.expected);
     }
 }
 
 TEST(GlobalShortcut, DesktopKeyEventsBecomeStoredKeysAndModifiers)
 {
     const auto record = [](int key, Qt::KeyboardModifiers modifiers) {
-        const auto event = ShortcutKeyEvent::fromQt(QKeyEvent(QEvent::KeyPress, key, modifiers));
-        return event ? GlobalShortcut::fromEvent(*event) : std::nullopt;
+        const auto event = Core::ShortcutKeyEvent::fromQt(QKeyEvent(QEvent::KeyPress, key, modifiers));
+        return event ? Core::GlobalShortcut::fromEvent(*event) : std::nullopt;
     };
     struct Case {
         const char* name;
         int key;
         Qt::KeyboardModifiers modifiers;
-        std::optional<GlobalShortcut> expected;
+        std::optional<Core::GlobalShortcut> expected;
     } cases[] = {
-        {"super is command", Qt::Key_K, Qt::MetaModifier, GlobalShortcut{40, 0x0100, QStringLiteral("k")}},
-        {"alt is option", Qt::Key_Space, Qt::AltModifier, GlobalShortcut{49, 0x0800, QStringLiteral(" ")}},
+        {"super is command", Qt::Key_K, Qt::MetaModifier, Core::GlobalShortcut{40, 0x0100, QStringLiteral("k")}},
+        {"alt is option", Qt::Key_Space, Qt::AltModifier, Core::GlobalShortcut{49, 0x0800, QStringLiteral(" ")}},
         {"control and shift", Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier,
-         GlobalShortcut{44, 0x1200, QStringLiteral("?")}},
-        {"keypad digit", Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier, GlobalShortcut{83, 0x1000, QStringLiteral("1")}},
-        {"digit", Qt::Key_1, Qt::ControlModifier, GlobalShortcut{18, 0x1000, QStringLiteral("1")}},
-        {"function key keeps a readable name", Qt::Key_F5, Qt::MetaModifier, GlobalShortcut{96, 0x0100, QStringLiteral("f5")}},
-        {"escape", Qt::Key_Escape, Qt::MetaModifier, GlobalShortcut{53, 0x0100, QString(QChar(27))}},
-        {"arrow", Qt::Key_Up, Qt::AltModifier, GlobalShortcut{126, 0x0800, QStringLiteral("up")}},
+         Core::GlobalShortcut{44, 0x1200, QStringLiteral("?")}},
+        {"keypad digit", Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier, Core::GlobalShortcut{83, 0x1000, QStringLiteral("1")}},
+        {"digit", Qt::Key_1, Qt::ControlModifier, Core::GlobalShortcut{18, 0x1000, QStringLiteral("1")}},
+        {"function key keeps a readable name", Qt::Key_F5, Qt::MetaModifier, Core::GlobalShortcut{96, 0x0100, QStringLiteral("f5")}},
+        {"escape", Qt::Key_Escape, Qt::MetaModifier, Core::GlobalShortcut{53, 0x0100, QString(QChar(27))}},
+        {"arrow", Qt::Key_Up, Qt::AltModifier, Core::GlobalShortcut{126, 0x0800, QStringLiteral("up")}},
         {"shift alone", Qt::Key_K, Qt::ShiftModifier, std::nullopt},
         {"key without a stored code", Qt::Key_Launch0, Qt::MetaModifier, std::nullopt},
     };

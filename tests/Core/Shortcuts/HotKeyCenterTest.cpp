@@ -11,9 +11,9 @@ using Platform::Fake::FakeHotKeyBackend;
 
 namespace {
 
-const GlobalShortcut commandK{40, GlobalShortcut::cmdKey, QStringLiteral("k")};
-const GlobalShortcut commandJ{38, GlobalShortcut::cmdKey, QStringLiteral("j")};
-const GlobalShortcut commandL{37, GlobalShortcut::cmdKey, QStringLiteral("l")};
+const Core::GlobalShortcut commandK{40, Core::GlobalShortcut::cmdKey, QStringLiteral("k")};
+const Core::GlobalShortcut commandJ{38, Core::GlobalShortcut::cmdKey, QStringLiteral("j")};
+const Core::GlobalShortcut commandL{37, Core::GlobalShortcut::cmdKey, QStringLiteral("l")};
 
 class HotKeyCenterTest : public testing::Test {
 protected:
@@ -21,7 +21,7 @@ protected:
     static Platform::Fake::FakeLogSink& log() { return FakeBackends::installed().fakeLogSink(); }
 
     // Registers a shortcut whose handler counts its presses under its name.
-    std::optional<uint32_t> registerCounting(const GlobalShortcut& shortcut)
+    std::optional<uint32_t> registerCounting(const Core::GlobalShortcut& shortcut)
     {
         const QString name = shortcut.displayString();
         return center.registerShortcut(shortcut, [this, name] { ++presses[name]; });
@@ -30,7 +30,7 @@ protected:
     static void runQueued() { QCoreApplication::processEvents(); }
 
     FakeHotKeyBackend backend;
-    HotKeyCenter center{backend};
+    Core::HotKeyCenter center{backend};
     QHash<QString, int> presses;
 };
 

@@ -16,18 +16,18 @@ using Platform::Fake::FakeBackends;
 
 namespace {
 
-const auto& candidates = GlobalShortcut::commandPaletteCandidates();
-const GlobalShortcut commandK{40, GlobalShortcut::cmdKey, QStringLiteral("k")};
+const auto& candidates = Core::GlobalShortcut::commandPaletteCandidates();
+const Core::GlobalShortcut commandK{40, Core::GlobalShortcut::cmdKey, QStringLiteral("k")};
 
 // "palette.shortcut": nothing stored, a cleared value, or a shortcut.
 struct StoredShortcut {
     bool isSet = false;
-    std::optional<GlobalShortcut> value;
+    std::optional<Core::GlobalShortcut> value;
 
-    PaletteShortcutRegistrar::Setting seam()
+    Core::PaletteShortcutRegistrar::Setting seam()
     {
         return {[this] { return !isSet; }, [this] { return isSet ? value : candidates[0]; },
-                [this](const GlobalShortcut& shortcut) {
+                [this](const Core::GlobalShortcut& shortcut) {
                     isSet = true;
                     value = shortcut;
                 }};
@@ -45,12 +45,12 @@ QVariantMap systemHoldsCommandShiftSpace()
 
 struct Desktop {
     Platform::Fake::FakeHotKeyBackend backend;
-    HotKeyCenter center{backend};
-    ShortcutRegistry registry{center};
+    Core::HotKeyCenter center{backend};
+    Core::ShortcutRegistry registry{center};
     Platform::Fake::FakePreferenceDomains preferences;
-    SystemShortcuts systemShortcuts{preferences};
+    Core::SystemShortcuts systemShortcuts{preferences};
     StoredShortcut stored;
-    PaletteShortcutRegistrar palette{registry, systemShortcuts, stored.seam()};
+    Core::PaletteShortcutRegistrar palette{registry, systemShortcuts, stored.seam()};
     int toggles = 0;
 
     std::optional<uint32_t> registerPalette() { return palette.registerShortcut([this] { ++toggles; }); }
@@ -73,7 +73,7 @@ TEST_F(PaletteShortcutRegistrarTest, SettlesTheFirstCandidateNobodyUses)
     struct Case {
         const char* name;
         std::function<void(Desktop&)> arrange;
-        GlobalShortcut settled;
+        Core::GlobalShortcut settled;
     } cases[] = {
         {"all free", [](Desktop&) {}, candidates[0]},
         {"a system shortcut is passed over", [](Desktop& d) { d.systemUses(systemHoldsCommandShiftSpace()); },
@@ -93,7 +93,7 @@ TEST_F(PaletteShortcutRegistrarTest, SettlesTheFirstCandidateNobodyUses)
         const auto id = desktop.registerPalette();
         ASSERT_TRUE(id);
         EXPECT_EQ(desktop.stored.value, c.settled);
-        EXPECT_EQ(desktop.registry.record(PaletteShortcutRegistrar::owner)->shortcut, c.settled);
+        EXPECT_EQ(desktop.registry.record(Core::PaletteShortcutRegistrar::owner)->shortcut, c.settled);
         EXPECT_EQ(log().messages().last(), QStringLiteral("Palette shortcut settled: ") + c.settled.displayString());
 
         desktop.backend.press(*id);
@@ -106,14 +106,14 @@ TEST_F(PaletteShortcutRegistrarTest, WhenEveryCandidateFailsNothingIsStoredAndTh
 {
     Desktop desktop;
     desktop.systemUses(systemHoldsCommandShiftSpace());
-    for (const GlobalShortcut& candidate : candidates)
+    for (const Core::GlobalShortcut& candidate : candidates)
         desktop.backend.holdElsewhere(candidate.keyCode, candidate.carbonModifiers);
 
     EXPECT_FALSE(desktop.registerPalette());
     EXPECT_FALSE(desktop.stored.isSet);
     EXPECT_FALSE(desktop.palette.isRegistered());
     EXPECT_EQ(log().messages().last(), QStringLiteral("⇧⌘Space is taken; the palette has no shortcut"));
-    EXPECT_EQ(desktop.registry.record(PaletteShortcutRegistrar::owner)->status, ShortcutRegistry::Status::taken());
+    EXPECT_EQ(desktop.registry.record(Core::PaletteShortcutRegistrar::owner)->status, Core::ShortcutRegistry::Status::taken());
 
     desktop.backend.stopHoldingElsewhere(49, candidates[2].carbonModifiers);
     EXPECT_TRUE(desktop.registerPalette());
@@ -142,15 +142,15 @@ TEST_F(PaletteShortcutRegistrarTest, AStoredChoiceIsRegisteredAsItIs)
 TEST(PaletteShortcutSetting, TheSettledCandidateIsKeptInTheSettings)
 {
     Platform::Fake::FakeHotKeyBackend backend;
-    HotKeyCenter center{backend};
-    ShortcutRegistry registry{center};
+    Core::HotKeyCenter center{backend};
+    Core::ShortcutRegistry registry{center};
     Platform::Fake::FakePreferenceDomains preferences;
-    SystemShortcuts systemShortcuts{preferences};
+    Core::SystemShortcuts systemShortcuts{preferences};
     Platform::Fake::FakeUserDefaults store;
-    Defaults defaults{store};
+    Core::Defaults defaults{store};
     backend.holdElsewhere(candidates[0].keyCode, candidates[0].carbonModifiers);
 
-    PaletteShortcutRegistrar palette{registry, systemShortcuts, PaletteShortcutRegistrar::Setting::in(defaults)};
+    Core::PaletteShortcutRegistrar palette{registry, systemShortcuts, Core::PaletteShortcutRegistrar::Setting::in(defaults)};
     ASSERT_TRUE(palette.registerShortcut([] {}));
     EXPECT_FALSE(defaults.commandPaletteShortcutIsUnset());
     EXPECT_EQ(defaults.commandPaletteShortcut(), candidates[1]);

@@ -9,12 +9,12 @@
 
 using Platform::Fake::FakeBackends;
 using Platform::Fake::FakeHotKeyBackend;
-using Status = ShortcutRegistry::Status;
+using Status = Core::ShortcutRegistry::Status;
 
 namespace {
 
-const GlobalShortcut commandK{40, GlobalShortcut::cmdKey, QStringLiteral("k")};
-const GlobalShortcut commandJ{38, GlobalShortcut::cmdKey, QStringLiteral("j")};
+const Core::GlobalShortcut commandK{40, Core::GlobalShortcut::cmdKey, QStringLiteral("k")};
+const Core::GlobalShortcut commandJ{38, Core::GlobalShortcut::cmdKey, QStringLiteral("j")};
 const QString a = QStringLiteral("hubShortcut");
 const QString b = QStringLiteral("shelfShortcut");
 
@@ -23,15 +23,15 @@ protected:
     void SetUp() override { log().clear(); }
     static Platform::Fake::FakeLogSink& log() { return FakeBackends::installed().fakeLogSink(); }
 
-    std::optional<uint32_t> bind(const GlobalShortcut& shortcut, const QString& owner)
+    std::optional<uint32_t> bind(const Core::GlobalShortcut& shortcut, const QString& owner)
     {
         return registry.registerShortcut(shortcut, owner, [] {});
     }
     Status status(const QString& owner) const { return registry.record(owner)->status; }
 
     FakeHotKeyBackend backend;
-    HotKeyCenter center{backend};
-    ShortcutRegistry registry{center};
+    Core::HotKeyCenter center{backend};
+    Core::ShortcutRegistry registry{center};
 };
 
 } // namespace
@@ -40,11 +40,11 @@ TEST_F(ShortcutRegistryTest, ASecondOwnerOfTheSameShortcutIsADuplicateUntilItReg
 {
     const auto first = bind(commandK, a);
     ASSERT_TRUE(first);
-    EXPECT_EQ(registry.record(a), (ShortcutRegistry::Record{commandK, Status::active(), first}));
+    EXPECT_EQ(registry.record(a), (Core::ShortcutRegistry::Record{commandK, Status::active(), first}));
 
     const int attempts = backend.grabAttempts();
     EXPECT_EQ(bind(commandK, b), std::nullopt);
-    EXPECT_EQ(registry.record(b), (ShortcutRegistry::Record{commandK, Status::duplicate(a), std::nullopt}));
+    EXPECT_EQ(registry.record(b), (Core::ShortcutRegistry::Record{commandK, Status::duplicate(a), std::nullopt}));
     EXPECT_EQ(backend.grabAttempts(), attempts); // the desktop was not asked
     EXPECT_EQ(log().messages(), QStringList{QStringLiteral("⌘K for shelfShortcut is already used by hubShortcut")});
 
@@ -63,22 +63,22 @@ TEST_F(ShortcutRegistryTest, OnlyActiveRecordsHoldAShortcut)
 {
     struct Case {
         const char* name;
-        GlobalShortcut held;
+        Core::GlobalShortcut held;
         bool heldElsewhere;
-        GlobalShortcut asked;
+        Core::GlobalShortcut asked;
         Status expected;
     } cases[] = {
         // A taken record holds nothing: the desktop is asked again and refuses.
         {"taken holds nothing", commandK, true, commandK, Status::taken()},
         // Another character is another shortcut, but the desktop holds the keys.
-        {"other character", commandK, false, {40, GlobalShortcut::cmdKey, QStringLiteral("K")}, Status::taken()},
+        {"other character", commandK, false, {40, Core::GlobalShortcut::cmdKey, QStringLiteral("K")}, Status::taken()},
         {"other key", commandK, false, commandJ, Status::active()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeHotKeyBackend desktop;
-        HotKeyCenter hotKeys{desktop};
-        ShortcutRegistry shortcuts{hotKeys};
+        Core::HotKeyCenter hotKeys{desktop};
+        Core::ShortcutRegistry shortcuts{hotKeys};
         if (c.heldElsewhere)
             desktop.holdElsewhere(c.held.keyCode, c.held.carbonModifiers);
         shortcuts.registerShortcut(c.held, a, [] {});
@@ -93,7 +93,7 @@ TEST_F(ShortcutRegistryTest, UnregisteringAndReleasingDropTheRecordAndTheHotKey)
 {
     const uint32_t id = *bind(commandK, a);
     bind(commandJ, b);
-    QSignalSpy changes(&registry, &ShortcutRegistry::recordsChanged);
+    QSignalSpy changes(&registry, &Core::ShortcutRegistry::recordsChanged);
 
     registry.unregister(id);
     EXPECT_FALSE(registry.record(a));

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using Combination = SystemShortcuts::Combination;
+using Combination = Core::SystemShortcuts::Combination;
 using namespace std::chrono_literals;
 
 namespace {
@@ -46,14 +46,14 @@ TEST(SystemShortcuts, KeepsOnlyEnabledEntriesWithAKeyAndAModifier)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SystemShortcuts::combinations({{QStringLiteral("1"), c.entry}}), c.expected);
+        EXPECT_EQ(Core::SystemShortcuts::combinations({{QStringLiteral("1"), c.entry}}), c.expected);
     }
 }
 
 TEST(SystemShortcuts, MapsOnlyTheFourModifierFlags)
 {
-    EXPECT_EQ(SystemShortcuts::carbonModifiers(command | option | control | shift), 0x1B00u);
-    EXPECT_EQ(SystemShortcuts::carbonModifiers(function | (1 << 16) | (1 << 21) | (1 << 22)), 0u);
+    EXPECT_EQ(Core::SystemShortcuts::carbonModifiers(command | option | control | shift), 0x1B00u);
+    EXPECT_EQ(Core::SystemShortcuts::carbonModifiers(function | (1 << 16) | (1 << 21) | (1 << 22)), 0u);
 }
 
 TEST(SystemShortcuts, ReadsTheSystemDomainAtMostEveryFiveSeconds)
@@ -62,7 +62,7 @@ TEST(SystemShortcuts, ReadsTheSystemDomainAtMostEveryFiveSeconds)
     const QString key = QStringLiteral("AppleSymbolicHotKeys"), domain = QStringLiteral("com.apple.symbolichotkeys");
     preferences.setValue(key, domain, hotKeys(entry(true, {32, 49, command | shift})));
     std::chrono::steady_clock::time_point now{};
-    SystemShortcuts shortcuts(preferences, [&] { return now; });
+    Core::SystemShortcuts shortcuts(preferences, [&] { return now; });
 
     EXPECT_TRUE(shortcuts.contains({49, 0x0300, QStringLiteral("x")})); // whatever its character
     now += 4900ms;

@@ -40,26 +40,26 @@ TEST(LaunchAtLogin, ExecLineQuotesAndEscapesThePath)
         {"/opt/line\nbreak\tand tab/tessary", R"("/opt/line\nbreak\tand tab/tessary")"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LaunchAtLogin::execValue(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
+        EXPECT_EQ(Features::LaunchAtLogin::LaunchAtLogin::execValue(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
 }
 
 TEST(LaunchAtLogin, SwitchingOnWritesTheEntryAndOffRemovesIt)
 {
     TemporaryHome home;
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
-    LaunchAtLogin launchAtLogin(LaunchAtLogin::defaultFolder(), QStringLiteral("/opt/My Apps/tessary"));
+    Features::LaunchAtLogin::LaunchAtLogin launchAtLogin(Features::LaunchAtLogin::LaunchAtLogin::defaultFolder(), QStringLiteral("/opt/My Apps/tessary"));
     EXPECT_EQ(launchAtLogin.entryPath(), home.path() + QStringLiteral("/autostart/tessary.desktop"));
-    EXPECT_EQ(launchAtLogin.state(), LaunchAtLogin::State::Off);
+    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::Off);
 
     ASSERT_TRUE(launchAtLogin.setEnabled(true));
-    EXPECT_EQ(launchAtLogin.state(), LaunchAtLogin::State::On);
+    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::On);
     const QByteArray entry = contents(launchAtLogin.entryPath());
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n")) << entry.constData();
     EXPECT_TRUE(entry.contains("\nType=Application\n"));
     EXPECT_TRUE(entry.contains("\nExec=\"/opt/My Apps/tessary\"\n")) << entry.constData();
 
     ASSERT_TRUE(launchAtLogin.setEnabled(false));
-    EXPECT_EQ(launchAtLogin.state(), LaunchAtLogin::State::Off);
+    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::Off);
     EXPECT_FALSE(QFile::exists(launchAtLogin.entryPath()));
     EXPECT_TRUE(launchAtLogin.setEnabled(false));
     EXPECT_EQ(loggedMessages(), (QStringList{QStringLiteral("Launch at login set to true"),
@@ -70,13 +70,13 @@ TEST(LaunchAtLogin, SwitchingOnWritesTheEntryAndOffRemovesIt)
 TEST(LaunchAtLogin, AnEntryTheDesktopSwitchedOffIsOff)
 {
     TemporaryHome home;
-    LaunchAtLogin launchAtLogin(home.path(), QStringLiteral("/usr/bin/tessary"));
+    Features::LaunchAtLogin::LaunchAtLogin launchAtLogin(home.path(), QStringLiteral("/usr/bin/tessary"));
     for (const QByteArray& line : {QByteArray("Hidden=true"), QByteArray("X-GNOME-Autostart-enabled = false")}) {
         QFile file(launchAtLogin.entryPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(LaunchAtLogin::entry(QStringLiteral("/usr/bin/tessary")) + line + '\n');
+        file.write(Features::LaunchAtLogin::LaunchAtLogin::entry(QStringLiteral("/usr/bin/tessary")) + line + '\n');
         file.close();
-        EXPECT_EQ(launchAtLogin.state(), LaunchAtLogin::State::Off) << line.constData();
+        EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::Off) << line.constData();
     }
 }
 
@@ -88,10 +88,10 @@ TEST(LaunchAtLogin, AnEntryThatCannotBeWrittenIsReportedAndNotLogged)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    LaunchAtLogin launchAtLogin(blocker.fileName(), QStringLiteral("/usr/bin/tessary"));
+    Features::LaunchAtLogin::LaunchAtLogin launchAtLogin(blocker.fileName(), QStringLiteral("/usr/bin/tessary"));
     QString failure;
     EXPECT_FALSE(launchAtLogin.setEnabled(true, &failure));
     EXPECT_FALSE(failure.isEmpty());
-    EXPECT_EQ(launchAtLogin.state(), LaunchAtLogin::State::Off);
+    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::Off);
     EXPECT_TRUE(loggedMessages().isEmpty());
 }

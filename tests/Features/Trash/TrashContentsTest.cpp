@@ -12,7 +12,7 @@ TEST(TrashContents, AddsTheKnownSizesAndCountsTheRest)
 {
     const struct {
         QList<std::optional<qint64>> sizes;
-        TrashContents contents;
+        Features::Trash::TrashContents contents;
     } cases[] = {
         {{}, {0, std::nullopt, 0}},
         {{1000, std::nullopt, 2000}, {3, 3000, 1}},
@@ -22,7 +22,7 @@ TEST(TrashContents, AddsTheKnownSizesAndCountsTheRest)
         {{largest, 5}, {2, largest, 0}},
     };
     for (const auto& c : cases) {
-        const TrashContents contents = TrashContents::fromItemSizes(c.sizes);
+        const Features::Trash::TrashContents contents = Features::Trash::TrashContents::fromItemSizes(c.sizes);
         EXPECT_EQ(contents.count, c.contents.count);
         EXPECT_EQ(contents.knownBytes, c.contents.knownBytes);
         EXPECT_EQ(contents.unsizedCount, c.contents.unsizedCount);
@@ -32,7 +32,7 @@ TEST(TrashContents, AddsTheKnownSizesAndCountsTheRest)
 TEST(TrashContents, DescribesCountAndSize)
 {
     const struct {
-        TrashContents contents;
+        Features::Trash::TrashContents contents;
         const char* text;
     } cases[] = {
         {{1, std::nullopt, 1}, "1 item, size unknown"},

@@ -16,19 +16,19 @@ QStringList loggedMessages()
 
 // One request's calls, as the emptier makes them.
 struct Request {
-    QList<TrashContents> confirmations;
-    QList<TrashOutcome> reports;
+    QList<Features::Trash::TrashContents> confirmations;
+    QList<Features::Trash::TrashOutcome> reports;
     bool busyWhenReported = true;
     bool answer = true;
 
-    void start(TrashEmptier& emptier)
+    void start(Features::Trash::TrashEmptier& emptier)
     {
         emptier.emptyAfterConfirming(
-            [this](const TrashContents& contents) {
+            [this](const Features::Trash::TrashContents& contents) {
                 confirmations.append(contents);
                 return answer;
             },
-            [this, &emptier](const TrashOutcome& outcome) {
+            [this, &emptier](const Features::Trash::TrashOutcome& outcome) {
                 busyWhenReported = emptier.isBusy();
                 reports.append(outcome);
             });
@@ -42,7 +42,7 @@ protected:
     void SetUp() override { Platform::Fake::FakeBackends::installed().fakeLogSink().clear(); }
 
     Platform::Fake::FakeTrash trash;
-    TrashEmptier emptier{trash};
+    Features::Trash::TrashEmptier emptier{trash};
     Request request;
 };
 
@@ -54,29 +54,29 @@ TEST(TrashEmptierOutcome, ComesFromWhatEmptyingLeft)
     const struct {
         TrashEmptying emptying;
         std::optional<int> remaining;
-        TrashOutcome outcome;
+        Features::Trash::TrashOutcome outcome;
     } cases[] = {
-        {{true, 0, {}}, 0, TrashOutcome::emptied(3, 0)},
-        {{true, 0, {}}, std::nullopt, TrashOutcome::emptied(3, std::nullopt)},
+        {{true, 0, {}}, 0, Features::Trash::TrashOutcome::emptied(3, 0)},
+        {{true, 0, {}}, std::nullopt, Features::Trash::TrashOutcome::emptied(3, std::nullopt)},
         // Something was thrown away meanwhile.
-        {{true, 0, {}}, 5, TrashOutcome::emptied(0, 5)},
+        {{true, 0, {}}, 5, Features::Trash::TrashOutcome::emptied(0, 5)},
         // Part went: the count says how much.
-        {{true, 1, denied}, 1, TrashOutcome::emptied(2, 1)},
-        {{true, 3, denied}, 3, TrashOutcome::failed(denied)},
-        {{true, 1, denied}, std::nullopt, TrashOutcome::failed(denied)},
+        {{true, 1, denied}, 1, Features::Trash::TrashOutcome::emptied(2, 1)},
+        {{true, 3, denied}, 3, Features::Trash::TrashOutcome::failed(denied)},
+        {{true, 1, denied}, std::nullopt, Features::Trash::TrashOutcome::failed(denied)},
         {{false, 0, QStringLiteral(" Permission denied\n")}, std::nullopt,
-         TrashOutcome::failed(QStringLiteral("Permission denied"))},
-        {{false, 0, {}}, 3, TrashOutcome::failed(QStringLiteral("Finder could not empty the Trash."))},
+         Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied"))},
+        {{false, 0, {}}, 3, Features::Trash::TrashOutcome::failed(QStringLiteral("Finder could not empty the Trash."))},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TrashEmptier::outcome(3, c.emptying, c.remaining), c.outcome) << c.outcome.reason.toStdString();
+        EXPECT_EQ(Features::Trash::TrashEmptier::outcome(3, c.emptying, c.remaining), c.outcome) << c.outcome.reason.toStdString();
 }
 
 TEST_F(TrashEmptierTest, AnEmptyTrashIsReportedWithoutAsking)
 {
     request.start(emptier);
     ASSERT_TRUE(request.awaitReport());
-    EXPECT_EQ(request.reports, QList<TrashOutcome>{TrashOutcome::alreadyEmpty()});
+    EXPECT_EQ(request.reports, QList<Features::Trash::TrashOutcome>{Features::Trash::TrashOutcome::alreadyEmpty()});
     EXPECT_TRUE(request.confirmations.isEmpty());
     EXPECT_EQ(trash.emptyCount(), 0);
     EXPECT_FALSE(request.busyWhenReported);
@@ -88,7 +88,7 @@ TEST_F(TrashEmptierTest, AnUnreadableTrashFailsWithTheReason)
     trash.setUnreadable(QStringLiteral("Permission denied"));
     request.start(emptier);
     ASSERT_TRUE(request.awaitReport());
-    EXPECT_EQ(request.reports, QList<TrashOutcome>{TrashOutcome::failed(QStringLiteral("Permission denied"))});
+    EXPECT_EQ(request.reports, QList<Features::Trash::TrashOutcome>{Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied"))});
     EXPECT_TRUE(request.confirmations.isEmpty());
     EXPECT_EQ(trash.emptyCount(), 0);
 }
@@ -99,7 +99,7 @@ TEST_F(TrashEmptierTest, ANoEmptiesNothing)
     request.answer = false;
     request.start(emptier);
     ASSERT_TRUE(request.awaitReport());
-    EXPECT_EQ(request.reports, QList<TrashOutcome>{TrashOutcome::cancelled()});
+    EXPECT_EQ(request.reports, QList<Features::Trash::TrashOutcome>{Features::Trash::TrashOutcome::cancelled()});
     EXPECT_EQ(trash.emptyCount(), 0);
     EXPECT_TRUE(loggedMessages().contains(QStringLiteral("empty trash: cancelled")));
     EXPECT_FALSE(emptier.isBusy());
@@ -111,8 +111,8 @@ TEST_F(TrashEmptierTest, AConfirmedRequestEmptiesAndCountsAgain)
     request.start(emptier);
     EXPECT_TRUE(emptier.isBusy());
     ASSERT_TRUE(request.awaitReport());
-    EXPECT_EQ(request.confirmations, (QList<TrashContents>{TrashContents{3, 3000, 1}}));
-    EXPECT_EQ(request.reports, QList<TrashOutcome>{TrashOutcome::emptied(3, 0)});
+    EXPECT_EQ(request.confirmations, (QList<Features::Trash::TrashContents>{Features::Trash::TrashContents{3, 3000, 1}}));
+    EXPECT_EQ(request.reports, QList<Features::Trash::TrashOutcome>{Features::Trash::TrashOutcome::emptied(3, 0)});
     EXPECT_EQ(trash.measureCount(), 2);
     EXPECT_FALSE(request.busyWhenReported);
     EXPECT_TRUE(loggedMessages().contains(QStringLiteral("empty trash: confirmed, 3 items")));
@@ -124,7 +124,7 @@ TEST_F(TrashEmptierTest, ItemsThatStayAreReportedAsLeft)
     trash.keepOnEmptying(1, QStringLiteral("Operation not permitted"));
     request.start(emptier);
     ASSERT_TRUE(request.awaitReport());
-    EXPECT_EQ(request.reports, QList<TrashOutcome>{TrashOutcome::emptied(2, 1)});
+    EXPECT_EQ(request.reports, QList<Features::Trash::TrashOutcome>{Features::Trash::TrashOutcome::emptied(2, 1)});
 }
 
 TEST_F(TrashEmptierTest, ASecondRequestWhileOneRunsIsIgnored)
@@ -133,12 +133,12 @@ TEST_F(TrashEmptierTest, ASecondRequestWhileOneRunsIsIgnored)
     Request second;
     Request duringConfirmation;
     emptier.emptyAfterConfirming(
-        [&](const TrashContents& contents) {
+        [&](const Features::Trash::TrashContents& contents) {
             request.confirmations.append(contents);
             duringConfirmation.start(emptier);
             return true;
         },
-        [&](const TrashOutcome& outcome) { request.reports.append(outcome); });
+        [&](const Features::Trash::TrashOutcome& outcome) { request.reports.append(outcome); });
     second.start(emptier);
     EXPECT_EQ(emptier.generation(), 1);
 

@@ -27,12 +27,12 @@ void putOnClipboard(const QList<QUrl>& urls, const QByteArray& png, const QStrin
 }
 
 // Reads on a worker thread while this (GUI) thread keeps serving events.
-std::optional<PasteboardContents> readFromWorker(const Platform::Linux::LinuxPasteboard& pasteboard)
+std::optional<Core::PasteboardContents> readFromWorker(const Platform::Linux::LinuxPasteboard& pasteboard)
 {
-    std::optional<PasteboardContents> contents;
+    std::optional<Core::PasteboardContents> contents;
     std::atomic<bool> finished = false;
     std::thread worker([&] {
-        contents = PasteboardContents::read(pasteboard);
+        contents = Core::PasteboardContents::read(pasteboard);
         finished = true;
     });
     const bool done = eventually([&] { return finished.load(); });
@@ -47,14 +47,14 @@ TEST(LinuxPasteboard, ReadsTheClipboardFromAnyThreadInThePayloadsOrder)
 {
     const Platform::Linux::LinuxPasteboard pasteboard;
     putOnClipboard({QUrl::fromLocalFile(QStringLiteral("/tmp/one two"))}, QByteArray("\x89PNG"), QStringLiteral("x"));
-    EXPECT_EQ(readFromWorker(pasteboard), PasteboardContents::files({QStringLiteral("/tmp/one two")}));
-    EXPECT_EQ(PasteboardContents::read(pasteboard), PasteboardContents::files({QStringLiteral("/tmp/one two")}));
+    EXPECT_EQ(readFromWorker(pasteboard), Core::PasteboardContents::files({QStringLiteral("/tmp/one two")}));
+    EXPECT_EQ(Core::PasteboardContents::read(pasteboard), Core::PasteboardContents::files({QStringLiteral("/tmp/one two")}));
 
     putOnClipboard({}, QByteArray("\x89PNG"), QStringLiteral("x"));
-    EXPECT_EQ(readFromWorker(pasteboard), PasteboardContents::image(QByteArray("\x89PNG")));
+    EXPECT_EQ(readFromWorker(pasteboard), Core::PasteboardContents::image(QByteArray("\x89PNG")));
 
     putOnClipboard({}, {}, QString(""));
-    EXPECT_EQ(readFromWorker(pasteboard), PasteboardContents::text(QString()));
+    EXPECT_EQ(readFromWorker(pasteboard), Core::PasteboardContents::text(QString()));
 
     // A list of web addresses alone is neither files nor text.
     putOnClipboard({QUrl(QStringLiteral("https://example.com/"))}, {}, QString());

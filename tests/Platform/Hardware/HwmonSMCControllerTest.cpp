@@ -40,7 +40,7 @@ void writeChips(const FileTree& hwmon)
     hwmon.write(QStringLiteral("hwmon10/fan1_max"), "3300\n");
 }
 
-std::optional<double> readKey(SMCConnection& smc, const char* key)
+std::optional<double> readKey(Core::SMCConnection& smc, const char* key)
 {
     const auto info = smc.info(QString::fromLatin1(key));
     const auto value = info ? smc.value(QString::fromLatin1(key), *info) : std::nullopt;
@@ -54,15 +54,15 @@ TEST(HwmonSMCControllerTest, ListsTheSensorsUnderTheKeysOfTheirFamilies)
     FileTree hwmon;
     writeChips(hwmon);
     HwmonSMCController controller(hwmon.path());
-    auto smc = SMCConnection::open(controller);
+    auto smc = Core::SMCConnection::open(controller);
     ASSERT_TRUE(smc);
 
     EXPECT_EQ(smc->allKeys(), (QStringList{QStringLiteral("#KEY"), QStringLiteral("F0Ac"), QStringLiteral("F0Mn"), QStringLiteral("F1Ac"),
                                            QStringLiteral("F2Ac"), QStringLiteral("F2Mx"), QStringLiteral("FNum"), QStringLiteral("PSTR"),
                                            QStringLiteral("TH00"), QStringLiteral("Tg00"), QStringLiteral("Tp00"), QStringLiteral("Tp01"),
                                            QStringLiteral("Tp02"), QStringLiteral("Ts00"), QStringLiteral("VP0R")}));
-    EXPECT_EQ(smc->info(QStringLiteral("Tp00")), (SMCConnection::KeyInfo{4, QStringLiteral("flt ")}));
-    EXPECT_EQ(smc->info(QStringLiteral("FNum")), (SMCConnection::KeyInfo{1, QStringLiteral("ui8 ")}));
+    EXPECT_EQ(smc->info(QStringLiteral("Tp00")), (Core::SMCConnection::KeyInfo{4, QStringLiteral("flt ")}));
+    EXPECT_EQ(smc->info(QStringLiteral("FNum")), (Core::SMCConnection::KeyInfo{1, QStringLiteral("ui8 ")}));
 }
 
 TEST(HwmonSMCControllerTest, ValuesAreInTheCataloguesUnits)
@@ -70,7 +70,7 @@ TEST(HwmonSMCControllerTest, ValuesAreInTheCataloguesUnits)
     FileTree hwmon;
     writeChips(hwmon);
     HwmonSMCController controller(hwmon.path());
-    auto smc = SMCConnection::open(controller);
+    auto smc = Core::SMCConnection::open(controller);
 
     const std::pair<const char*, double> expected[] = {
         {"Tp00", 45}, {"Tp01", 43}, {"Tp02", 50}, {"Ts00", 27.8}, {"TH00", 36.85}, {"Tg00", 51}, {"VP0R", 12.35},
@@ -88,12 +88,12 @@ TEST(HwmonSMCControllerTest, ValuesAreReadAfreshAndAnUnreadableOneGivesNothing)
     FileTree hwmon;
     writeChips(hwmon);
     HwmonSMCController controller(hwmon.path());
-    auto smc = SMCConnection::open(controller);
+    auto smc = Core::SMCConnection::open(controller);
 
     hwmon.write(QStringLiteral("hwmon1/temp1_input"), "71500\n");
     EXPECT_EQ(readKey(*smc, "Tp00"), 71.5);
     QFile::remove(hwmon.filePath(QStringLiteral("hwmon2/temp1_input")));
-    EXPECT_EQ(smc->info(QStringLiteral("TH00")), (SMCConnection::KeyInfo{4, QStringLiteral("flt ")}));
+    EXPECT_EQ(smc->info(QStringLiteral("TH00")), (Core::SMCConnection::KeyInfo{4, QStringLiteral("flt ")}));
     EXPECT_FALSE(readKey(*smc, "TH00"));
     EXPECT_FALSE(readKey(*smc, "TC0P"));
 }
@@ -106,6 +106,6 @@ TEST(HwmonSMCControllerTest, NoMappedSensorMeansNoController)
     hwmon.write(QStringLiteral("hwmon1/temp1_input"), "40000\n"); // no name: not a chip we can place
     HwmonSMCController controller(hwmon.path());
     EXPECT_FALSE(controller.isPresent());
-    EXPECT_EQ(SMCConnection::open(controller), nullptr);
+    EXPECT_EQ(Core::SMCConnection::open(controller), nullptr);
     EXPECT_FALSE(HwmonSMCController(hwmon.filePath(QStringLiteral("missing"))).isPresent());
 }

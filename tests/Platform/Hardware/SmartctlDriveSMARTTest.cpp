@@ -16,7 +16,7 @@ class SmartctlDriveSMARTTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_commands.setPath(SystemCommand::Smartctl, fixturePath(QStringLiteral("bin/smartctl")));
+        m_commands.setPath(SystemCommand::smartctl, fixturePath(QStringLiteral("bin/smartctl")));
         qputenv("SMARTCTL_RECORD", m_folder.filePath(QStringLiteral("record")).toUtf8());
     }
     void TearDown() override { qunsetenv("SMARTCTL_RECORD"); }
@@ -72,7 +72,7 @@ TEST_F(SmartctlDriveSMARTTest, NamesThatAreNotBareDiskNamesRunNothing)
 
 TEST_F(SmartctlDriveSMARTTest, WithoutSmartmontoolsNothingIsRead)
 {
-    m_commands.setPath(SystemCommand::Smartctl, m_folder.filePath(QStringLiteral("smartctl")));
+    m_commands.setPath(SystemCommand::smartctl, m_folder.filePath(QStringLiteral("smartctl")));
     EXPECT_FALSE(m_reader.readNVMe(QStringLiteral("nvme0n1")));
     EXPECT_FALSE(m_reader.readATA(QStringLiteral("sda")));
 }

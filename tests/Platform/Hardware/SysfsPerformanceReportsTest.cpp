@@ -95,7 +95,7 @@ TEST(SysfsPerformanceReportsTest, RaplCoreAndUncoreZonesBecomeCpuAndGpuEnergy)
     EXPECT_EQ(reports.channels(energyModel, std::nullopt), (QList<Reports::Channel>{energyChannel("CPU Energy"), energyChannel("GPU Energy")}));
     EXPECT_TRUE(reports.channels(cpuStats, std::nullopt).isEmpty());
 
-    auto subscription = IOReportBridge::create(reports)->subscribe({{energyModel, std::nullopt}});
+    auto subscription = Core::IOReportBridge::create(reports)->subscribe({{energyModel, std::nullopt}});
     ASSERT_TRUE(subscription);
     EXPECT_FALSE(subscription->delta());
     sysfs.write(QStringLiteral("class/powercap/intel-rapl:0:0/energy_uj"), "2500000\n");
@@ -115,7 +115,7 @@ TEST(SysfsPerformanceReportsTest, PackagesWithoutACoreZoneCountWholeAndEveryPack
     writeZone(sysfs, QStringLiteral("intel-rapl:0"), "package-0", "999000", "1000000");
     writeZone(sysfs, QStringLiteral("intel-rapl:1"), "package-1", "5000");
     SysfsPerformanceReports reports(sysfs.path());
-    auto subscription = IOReportBridge::create(reports)->subscribe({{energyModel, std::nullopt}});
+    auto subscription = Core::IOReportBridge::create(reports)->subscribe({{energyModel, std::nullopt}});
     subscription->delta();
 
     sysfs.write(QStringLiteral("class/powercap/intel-rapl:0/energy_uj"), "1000\n"); // went round its range
@@ -142,7 +142,7 @@ TEST(SysfsPerformanceReportsTest, AMachineWithNeitherSourceHasNoBridge)
     sysfs.write(QStringLiteral("devices/system/cpu/cpu0/online"), "1\n");
     SysfsPerformanceReports reports(sysfs.path());
     EXPECT_FALSE(reports.isAvailable());
-    EXPECT_EQ(IOReportBridge::create(reports), nullptr);
+    EXPECT_EQ(Core::IOReportBridge::create(reports), nullptr);
 }
 
 TEST(SysfsPerformanceReportsTest, ChannelsThatVanishAreLeftOutOfTheSample)

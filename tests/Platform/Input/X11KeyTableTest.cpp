@@ -18,10 +18,10 @@ TEST(X11KeyTable, TranslatesStoredModifiersToTheKeyboardsBits)
         uint32_t carbon;
         uint16_t x;
     } cases[] = {
-        {GlobalShortcut::cmdKey, XCB_MOD_MASK_3},
-        {GlobalShortcut::optionKey, XCB_MOD_MASK_1},
-        {GlobalShortcut::controlKey, XCB_MOD_MASK_CONTROL},
-        {GlobalShortcut::shiftKey, XCB_MOD_MASK_SHIFT},
+        {Core::GlobalShortcut::cmdKey, XCB_MOD_MASK_3},
+        {Core::GlobalShortcut::optionKey, XCB_MOD_MASK_1},
+        {Core::GlobalShortcut::controlKey, XCB_MOD_MASK_CONTROL},
+        {Core::GlobalShortcut::shiftKey, XCB_MOD_MASK_SHIFT},
         {0x1B00, XCB_MOD_MASK_3 | XCB_MOD_MASK_1 | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT},
         {0, 0},
     };
@@ -59,7 +59,7 @@ TEST(X11KeyTable, KnowsEveryKeyTheRecorderStores)
     int recorded = 0;
     for (int key : keys) {
         for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::MetaModifier), Qt::MetaModifier | Qt::KeypadModifier}) {
-            const auto event = ShortcutKeyEvent::fromQt(QKeyEvent(QEvent::KeyPress, key, modifiers));
+            const auto event = Core::ShortcutKeyEvent::fromQt(QKeyEvent(QEvent::KeyPress, key, modifiers));
             if (!event)
                 continue;
             ++recorded;

@@ -144,9 +144,9 @@ template <typename T> QVariant variantOf(const std::optional<T>& value)
     return value ? QVariant::fromValue(*value) : QVariant();
 }
 
-using Reading = std::pair<QString, std::function<QVariant(const Defaults&)>>;
+using Reading = std::pair<QString, std::function<QVariant(const Core::Defaults&)>>;
 
-#define READING(accessor) Reading{QStringLiteral(#accessor), [](const Defaults& d) { return variantOf(d.accessor()); }}
+#define READING(accessor) Reading{QStringLiteral(#accessor), [](const Core::Defaults& d) { return variantOf(d.accessor()); }}
 
 const QStringList singleShortcutKeys{
     "palette.selectionShortcut", "mixer.outputDeviceCycleShortcut", "mixer.microphoneMuteShortcut",
@@ -185,15 +185,15 @@ QList<Reading> everySetting()
         READING(savedSystemProxy),
     };
     for (const QString& key : singleShortcutKeys)
-        readings.append({key, [key](const Defaults& d) { return variantOf(d.shortcut(key)); }});
+        readings.append({key, [key](const Core::Defaults& d) { return variantOf(d.shortcut(key)); }});
     for (const QString& key : shortcutMapKeys)
-        readings.append({key, [key](const Defaults& d) { return variantOf(d.shortcutMap(key)); }});
+        readings.append({key, [key](const Core::Defaults& d) { return variantOf(d.shortcutMap(key)); }});
     for (const QString& key : priorityKeys)
-        readings.append({key, [key](const Defaults& d) { return variantOf(d.priorityList(key)); }});
+        readings.append({key, [key](const Core::Defaults& d) { return variantOf(d.priorityList(key)); }});
     return readings;
 }
 
-QVariantList read(const Defaults& defaults)
+QVariantList read(const Core::Defaults& defaults)
 {
     QVariantList values;
     for (const auto& [name, reading] : everySetting())
@@ -203,7 +203,7 @@ QVariantList read(const Defaults& defaults)
 
 // A value other than the default for every setting, written the way the
 // application writes it: through a setter, or straight into the store.
-void changeEverySetting(Defaults& d)
+void changeEverySetting(Core::Defaults& d)
 {
     Platform::UserDefaults& store = d.store();
     for (const char* key : {"panel.showsDisplaySlider", "panel.showsSoundSlider", "keepAwake.showsInMenuBar",
@@ -245,21 +245,21 @@ void changeEverySetting(Defaults& d)
         store.setObject(QString::fromUtf8(key), value);
 
     d.recordFirstLaunchDate(QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC));
-    d.setCommandPaletteShortcut(GlobalShortcut{49, GlobalShortcut::optionKey, QStringLiteral(" ")});
+    d.setCommandPaletteShortcut(Core::GlobalShortcut{49, Core::GlobalShortcut::optionKey, QStringLiteral(" ")});
     uint32_t keyCode = 0;
     for (const QString& key : singleShortcutKeys)
-        d.setShortcut(GlobalShortcut{keyCode++, GlobalShortcut::controlKey, QStringLiteral("k")}, key);
+        d.setShortcut(Core::GlobalShortcut{keyCode++, Core::GlobalShortcut::controlKey, QStringLiteral("k")}, key);
     for (const QString& key : shortcutMapKeys)
-        d.setShortcutMap({{QStringLiteral("next"), {124, GlobalShortcut::cmdKey, QStringLiteral("")}}}, key);
-    d.setPanelSections({{PanelSection::Timer, true}, {PanelSection::System, false}});
-    d.setMenuBarModules({MenuBarModule::Cpu, MenuBarModule::Power});
-    d.setMenuBarOrder({MenuBarModule::Power, MenuBarModule::Cpu});
-    d.setMenuBarOptions({MenuBarMemoryStyle::Used, MenuBarNetworkStyle::Down, MenuBarDiskStyle::Free,
+        d.setShortcutMap({{QStringLiteral("next"), {124, Core::GlobalShortcut::cmdKey, QStringLiteral("")}}}, key);
+    d.setPanelSections({{Core::PanelSection::Timer, true}, {Core::PanelSection::System, false}});
+    d.setMenuBarModules({Core::MenuBarModule::Cpu, Core::MenuBarModule::Power});
+    d.setMenuBarOrder({Core::MenuBarModule::Power, Core::MenuBarModule::Cpu});
+    d.setMenuBarOptions({Core::MenuBarMemoryStyle::Used, Core::MenuBarNetworkStyle::Down, Core::MenuBarDiskStyle::Free,
                          QStringLiteral("headset")});
     d.setCustomWebSearches({{QStringLiteral("C0FFEE"), QStringLiteral("Docs"), QStringLiteral("g"),
                              QStringLiteral("https://docs.example/?q={query}")}});
-    d.setDisabledBookmarkBrowsers({BookmarkBrowser::Safari});
-    QList<Threshold> thresholds = Threshold::defaults();
+    d.setDisabledBookmarkBrowsers({Core::BookmarkBrowser::Safari});
+    QList<Core::Threshold> thresholds = Core::Threshold::defaults();
     thresholds[3].isEnabled = true;
     thresholds[3].value = 75.5;
     thresholds[3].duration = 120;
@@ -273,7 +273,7 @@ void changeEverySetting(Defaults& d)
     d.setSoftwareBrightness({{QStringLiteral("DP-1 A1B2"), 0.6}});
     d.setDisplaysTurnedOff({1, 4000000000u});
     d.setProxyConfiguration({9090, 50, 4096});
-    d.setSavedSystemProxy(SavedSystemProxy{QStringLiteral("Wired"), true, QStringLiteral("proxy"), 3128, true,
+    d.setSavedSystemProxy(Core::SavedSystemProxy{QStringLiteral("Wired"), true, QStringLiteral("proxy"), 3128, true,
                                            QStringLiteral("proxy"), 3129});
 }
 
@@ -285,13 +285,13 @@ TEST_F(FileUserDefaultsTest, EverySettingWrittenByTheApplicationReadsBackUnchang
     QVariantList fresh, written;
     {
         FileUserDefaults store(path);
-        Defaults defaults(store);
+        Core::Defaults defaults(store);
         fresh = read(defaults);
         changeEverySetting(defaults);
         written = read(defaults);
     }
     FileUserDefaults reopened(path);
-    const QVariantList reread = read(Defaults(reopened));
+    const QVariantList reread = read(Core::Defaults(reopened));
     ASSERT_EQ(reread.size(), names.size());
     for (qsizetype index = 0; index < names.size(); ++index) {
         EXPECT_NE(written[index], fresh[index]) << qPrintable(names[index].first) << " was not changed";

@@ -5,42 +5,42 @@
 
 TEST(MainDestination, EveryPageHasOneGroupAndTheSidebarOrder)
 {
-    EXPECT_EQ(MainDestinations::all().size(), 18);
-    QList<MainDestination> grouped;
-    for (const MainDestinationGroup& group : MainDestinations::groups())
+    EXPECT_EQ(Shell::MainDestinations::all().size(), 18);
+    QList<Shell::MainDestination> grouped;
+    for (const Shell::MainDestinationGroup& group : Shell::MainDestinations::groups())
         grouped += group.destinations;
     EXPECT_EQ(grouped.size(), 18);
-    EXPECT_EQ(QSet<MainDestination>(grouped.begin(), grouped.end()).size(), 18);
-    EXPECT_EQ(MainDestinations::groups()[1].destinations.first(), MainDestination::storage);
-    EXPECT_EQ(MainDestinations::title(MainDestination::storage), QStringLiteral("Cleanup"));
-    EXPECT_EQ(MainDestinations::title(MainDestination::activity), QStringLiteral("Cleanup History"));
-    EXPECT_EQ(MainDestinations::group(MainDestination::aiUsage), QStringLiteral("Developer"));
-    EXPECT_EQ(MainDestinations::symbol(MainDestination::servers), QStringLiteral("server.rack"));
-    for (MainDestination destination : MainDestinations::all())
-        EXPECT_EQ(MainDestinations::fromRawValue(MainDestinations::rawValue(destination)), destination);
+    EXPECT_EQ(QSet<Shell::MainDestination>(grouped.begin(), grouped.end()).size(), 18);
+    EXPECT_EQ(Shell::MainDestinations::groups()[1].destinations.first(), Shell::MainDestination::storage);
+    EXPECT_EQ(Shell::MainDestinations::title(Shell::MainDestination::storage), QStringLiteral("Cleanup"));
+    EXPECT_EQ(Shell::MainDestinations::title(Shell::MainDestination::activity), QStringLiteral("Cleanup History"));
+    EXPECT_EQ(Shell::MainDestinations::group(Shell::MainDestination::aiUsage), QStringLiteral("Developer"));
+    EXPECT_EQ(Shell::MainDestinations::symbol(Shell::MainDestination::servers), QStringLiteral("server.rack"));
+    for (Shell::MainDestination destination : Shell::MainDestinations::all())
+        EXPECT_EQ(Shell::MainDestinations::fromRawValue(Shell::MainDestinations::rawValue(destination)), destination);
 }
 
 TEST(MainDestination, DecodingKeepsOldNamesAndNeverFails)
 {
-    EXPECT_EQ(MainDestinations::decode(QStringLiteral("overview")), MainDestination::storage);
-    EXPECT_EQ(MainDestinations::decode(QStringLiteral("networkInspector")), MainDestination::networkInspector);
-    EXPECT_EQ(MainDestinations::decode(QStringLiteral("nonsense")), MainDestination::system);
-    EXPECT_FALSE(MainDestinations::fromRawValue(QStringLiteral("overview")));
+    EXPECT_EQ(Shell::MainDestinations::decode(QStringLiteral("overview")), Shell::MainDestination::storage);
+    EXPECT_EQ(Shell::MainDestinations::decode(QStringLiteral("networkInspector")), Shell::MainDestination::networkInspector);
+    EXPECT_EQ(Shell::MainDestinations::decode(QStringLiteral("nonsense")), Shell::MainDestination::system);
+    EXPECT_FALSE(Shell::MainDestinations::fromRawValue(QStringLiteral("overview")));
 }
 
 TEST(MainWindowNavigation, CollapsedGroupsMigrateAndPersistSorted)
 {
     QStringList stored{QStringLiteral("Disk"), QStringLiteral("Tools")};
     int saves = 0;
-    MainWindowNavigation navigation({[&] { return stored; }, [&](const QStringList& groups) {
+    Shell::MainWindowNavigation navigation({[&] { return stored; }, [&](const QStringList& groups) {
                                          stored = groups;
                                          ++saves;
                                      }});
     EXPECT_EQ(navigation.collapsed(), (QSet<QString>{QStringLiteral("Storage"), QStringLiteral("Tools")}));
 
-    navigation.setDestination(MainDestination::find);
+    navigation.setDestination(Shell::MainDestination::find);
     EXPECT_EQ(stored, QStringList{QStringLiteral("Tools")});
-    EXPECT_EQ(navigation.destination(), MainDestination::find);
+    EXPECT_EQ(navigation.destination(), Shell::MainDestination::find);
 
     navigation.setGroupCollapsed(QStringLiteral("Monitor"), true);
     EXPECT_EQ(stored, (QStringList{QStringLiteral("Monitor"), QStringLiteral("Tools")}));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using S = BackgroundService;
+using S = Shell::BackgroundService;
 
 namespace {
 
@@ -11,9 +11,9 @@ struct Services {
     QHash<S, bool> running;
     QStringList calls;
 
-    FeatureLauncher::Control control(S service)
+    Shell::FeatureLauncher::Control control(S service)
     {
-        const QString name = BackgroundServices::rawValue(service);
+        const QString name = Shell::BackgroundServices::rawValue(service);
         return {[this, service] { return running.value(service); },
                 [this, service, name] { running[service] = true; calls << QStringLiteral("start ") + name; },
                 [this, service, name] { running[service] = false; calls << QStringLiteral("stop ") + name; },
@@ -25,10 +25,10 @@ struct Services {
 
 TEST(FeatureLauncher, StartsWhatIsNeededAndStopsTheRestInOrder)
 {
-    ServiceDemandInputs inputs;
+    Shell::ServiceDemandInputs inputs;
     Services services;
-    FeatureLauncher launcher([&] { return inputs; });
-    for (S service : FeatureLauncher::visitOrder())
+    Shell::FeatureLauncher launcher([&] { return inputs; });
+    for (S service : Shell::FeatureLauncher::visitOrder())
         launcher.setControl(service, services.control(service));
 
     inputs.windowShowsSystem = true;
@@ -39,12 +39,12 @@ TEST(FeatureLauncher, StartsWhatIsNeededAndStopsTheRestInOrder)
     launcher.reconcile();
     EXPECT_TRUE(services.calls.isEmpty());
 
-    for (S service : FeatureLauncher::visitOrder())
+    for (S service : Shell::FeatureLauncher::visitOrder())
         services.running[service] = true;
     inputs = {};
     services.calls.clear();
     launcher.reconcile();
-    EXPECT_EQ(services.calls.size(), FeatureLauncher::visitOrder().size());
+    EXPECT_EQ(services.calls.size(), Shell::FeatureLauncher::visitOrder().size());
     EXPECT_EQ(services.calls.first(), QStringLiteral("stop systemMonitor"));
     EXPECT_EQ(services.calls.last(), QStringLiteral("stop menuBarSections"));
     EXPECT_EQ(services.calls[11], QStringLiteral("stop usb"));
@@ -52,18 +52,18 @@ TEST(FeatureLauncher, StartsWhatIsNeededAndStopsTheRestInOrder)
 
 TEST(FeatureLauncher, DemandOnlyServicesAreToldEveryTimeAndFollowUpsRunLast)
 {
-    ServiceDemandInputs inputs;
+    Shell::ServiceDemandInputs inputs;
     QList<bool> usbConsumer;
     QStringList order;
-    FeatureLauncher launcher([&] { return inputs; });
+    Shell::FeatureLauncher launcher([&] { return inputs; });
     launcher.setControl(S::usb, {{}, {}, {}, [&](bool needed) { usbConsumer << needed; order << QStringLiteral("usb"); }});
-    launcher.setFollowUp(FeatureLauncher::FollowUp::settingsDrivenServices, [&](const QSet<S>&) { order << QStringLiteral("reapply"); });
-    launcher.setFollowUp(FeatureLauncher::FollowUp::inputSource, [&](const QSet<S>& needed) {
+    launcher.setFollowUp(Shell::FeatureLauncher::FollowUp::settingsDrivenServices, [&](const QSet<S>&) { order << QStringLiteral("reapply"); });
+    launcher.setFollowUp(Shell::FeatureLauncher::FollowUp::inputSource, [&](const QSet<S>& needed) {
         order << (needed.contains(S::inputSource) ? QStringLiteral("input on") : QStringLiteral("input off"));
     });
 
     launcher.reconcile();
-    inputs.menuBarModules = {MenuBarModule::UsbDevices, MenuBarModule::InputSource};
+    inputs.menuBarModules = {Core::MenuBarModule::UsbDevices, Core::MenuBarModule::InputSource};
     launcher.reconcile();
     EXPECT_EQ(usbConsumer, (QList<bool>{false, true}));
     EXPECT_EQ(order, (QStringList{QStringLiteral("usb"), QStringLiteral("input off"), QStringLiteral("reapply"),

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-using S = BackgroundService;
+using S = Shell::BackgroundService;
 
 namespace {
 
-QList<S> neededFor(const ServiceDemandInputs& inputs)
+QList<S> neededFor(const Shell::ServiceDemandInputs& inputs)
 {
-    return ServiceDemand::ordered(ServiceDemand::needed(inputs));
+    return Shell::ServiceDemand::ordered(Shell::ServiceDemand::needed(inputs));
 }
 
 } // namespace
@@ -17,38 +17,38 @@ TEST(ServiceDemand, EachInputNeedsItsServices)
 {
     struct Case {
         const char* what;
-        ServiceDemandInputs inputs;
+        Shell::ServiceDemandInputs inputs;
         QList<S> needed;
     };
     const auto with = [](auto change) {
-        ServiceDemandInputs inputs;
+        Shell::ServiceDemandInputs inputs;
         change(inputs);
         return inputs;
     };
     const Case cases[] = {
         {"nothing on", {}, {}},
-        {"system section", with([](auto& i) { i.sections = {PanelSection::System}; }), {S::systemMonitor}},
-        {"system section with sensors on", with([](auto& i) { i.sections = {PanelSection::System}; i.sensorsEnabled = true; }),
+        {"system section", with([](auto& i) { i.sections = {Core::PanelSection::System}; }), {S::systemMonitor}},
+        {"system section with sensors on", with([](auto& i) { i.sections = {Core::PanelSection::System}; i.sensorsEnabled = true; }),
          {S::systemMonitor, S::sensors}},
         {"sensor switch alone", with([](auto& i) { i.sensorsEnabled = true; }), {}},
         {"System page with sensors on", with([](auto& i) { i.windowShowsSystem = true; i.sensorsEnabled = true; }),
          {S::systemMonitor, S::sensors, S::networkMonitor}},
         {"temperature threshold", with([](auto& i) { i.enabledThresholds = {QStringLiteral("temperature.high")}; }), {S::sensors}},
         {"cpu threshold", with([](auto& i) { i.enabledThresholds = {QStringLiteral("cpu.high")}; }), {S::systemMonitor}},
-        {"power readout", with([](auto& i) { i.menuBarModules = {MenuBarModule::Power}; }), {S::sensors, S::battery}},
-        {"network section", with([](auto& i) { i.sections = {PanelSection::Network}; }), {S::networkMonitor, S::vpn}},
-        {"battery section", with([](auto& i) { i.sections = {PanelSection::Battery}; }), {S::battery, S::accessoryBattery}},
+        {"power readout", with([](auto& i) { i.menuBarModules = {Core::MenuBarModule::Power}; }), {S::sensors, S::battery}},
+        {"network section", with([](auto& i) { i.sections = {Core::PanelSection::Network}; }), {S::networkMonitor, S::vpn}},
+        {"battery section", with([](auto& i) { i.sections = {Core::PanelSection::Battery}; }), {S::battery, S::accessoryBattery}},
         {"history switch alone", with([](auto& i) { i.clipboardHistoryEnabled = true; }), {}},
-        {"clipboard section and history", with([](auto& i) { i.sections = {PanelSection::Clipboard}; i.clipboardHistoryEnabled = true; }),
+        {"clipboard section and history", with([](auto& i) { i.sections = {Core::PanelSection::Clipboard}; i.clipboardHistoryEnabled = true; }),
          {S::clipboard}},
         {"dev servers, files, volume, displays", with([](auto& i) {
-             i.sections = {PanelSection::DevServers, PanelSection::Files, PanelSection::Volume, PanelSection::Displays};
+             i.sections = {Core::PanelSection::DevServers, Core::PanelSection::Files, Core::PanelSection::Volume, Core::PanelSection::Displays};
          }),
          {S::ports, S::recentFiles, S::volumeMixer, S::displays}},
         {"switches", with([](auto& i) { i.menuBarSectionsEnabled = i.timerHasActivity = i.inputSourceShowsHUD = i.waterReminderEnabled = true; }),
          {S::menuBarSections, S::timer, S::inputSource, S::waterReminder}},
         {"readouts", with([](auto& i) {
-             i.menuBarModules = {MenuBarModule::Gpu, MenuBarModule::PeripheralBattery, MenuBarModule::DiskActivity, MenuBarModule::UsbDevices};
+             i.menuBarModules = {Core::MenuBarModule::Gpu, Core::MenuBarModule::PeripheralBattery, Core::MenuBarModule::DiskActivity, Core::MenuBarModule::UsbDevices};
          }),
          {S::systemMonitor, S::accessoryBattery, S::disks, S::usb}},
     };
@@ -58,18 +58,18 @@ TEST(ServiceDemand, EachInputNeedsItsServices)
 
 TEST(ServiceDemand, LinesExplainWhatReadoutsAndSectionsKeepRunning)
 {
-    EXPECT_EQ(ServiceDemand::keptRunningLine(MenuBarModule::Power), QStringLiteral("Keeps running: sensors, battery reader"));
-    EXPECT_EQ(ServiceDemand::keptRunningLine(MenuBarModule::Cpu), QStringLiteral("Keeps running: system monitor"));
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::MenuBarModule::Power), QStringLiteral("Keeps running: sensors, battery reader"));
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::MenuBarModule::Cpu), QStringLiteral("Keeps running: system monitor"));
 
-    ServiceDemandInputs inputs;
+    Shell::ServiceDemandInputs inputs;
     inputs.sensorsEnabled = true;
-    inputs.sections = {PanelSection::Network}; // other sections do not count
-    EXPECT_EQ(ServiceDemand::keptRunningLine(PanelSection::System, inputs), QStringLiteral("Keeps running: system monitor, sensors"));
-    EXPECT_EQ(ServiceDemand::keptRunningLine(PanelSection::Clipboard, inputs), QStringLiteral("Nothing until opened"));
+    inputs.sections = {Core::PanelSection::Network}; // other sections do not count
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::System, inputs), QStringLiteral("Keeps running: system monitor, sensors"));
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::Clipboard, inputs), QStringLiteral("Nothing until opened"));
     inputs.clipboardHistoryEnabled = true;
-    EXPECT_EQ(ServiceDemand::keptRunningLine(PanelSection::Clipboard, inputs), QStringLiteral("Keeps running: clipboard monitor"));
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::Clipboard, inputs), QStringLiteral("Keeps running: clipboard monitor"));
     inputs.timerHasActivity = true;
-    EXPECT_EQ(ServiceDemand::keptRunningLine(PanelSection::Timer, inputs), QStringLiteral("Nothing until opened"));
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::Timer, inputs), QStringLiteral("Nothing until opened"));
 }
 
 TEST(ServiceDemand, PollIntervalsAreClampedWithDefaults)
@@ -84,6 +84,6 @@ TEST(ServiceDemand, PollIntervalsAreClampedWithDefaults)
         {S::disks, 0, 2}, {S::disks, 11, 10}, {S::systemMonitor, 9, 2}, {S::accessoryBattery, std::nullopt, 60},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ServiceDemand::startInterval(c.service, c.stored), c.interval) << BackgroundServices::rawValue(c.service).toStdString();
-    EXPECT_FALSE(ServiceDemand::startInterval(S::clipboard));
+        EXPECT_EQ(Shell::ServiceDemand::startInterval(c.service, c.stored), c.interval) << Shell::BackgroundServices::rawValue(c.service).toStdString();
+    EXPECT_FALSE(Shell::ServiceDemand::startInterval(S::clipboard));
 }

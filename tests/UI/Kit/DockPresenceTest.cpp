@@ -23,7 +23,7 @@ TEST(DockPresence, StaysWhileAnyWindowThatAskedIsOpen)
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     Platform::Fake::FakeApplicationHost host;
     host.setActivationPolicy(ActivationPolicy::Accessory);
-    DockPresence presence(host);
+    UI::DockPresence presence(host);
     QWidget mainWindow, settingsWindow;
 
     presence.opened(&mainWindow);
@@ -46,7 +46,7 @@ TEST(DockPresence, APolicyThatIsAlreadyRightLogsNothing)
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     Platform::Fake::FakeApplicationHost host;
     host.setActivationPolicy(ActivationPolicy::Regular);
-    DockPresence presence(host);
+    UI::DockPresence presence(host);
     QWidget window;
     presence.opened(&window);
     EXPECT_EQ(host.activationPolicy(), ActivationPolicy::Regular);

@@ -5,19 +5,19 @@
 
 TEST(Symbols, NamesComeFromTheDesktopThemeOrADrawnStandIn)
 {
-    const QIcon trash = Symbols::icon(QStringLiteral("trash"));
+    const QIcon trash = UI::Symbols::icon(QStringLiteral("trash"));
     EXPECT_EQ(trash.name(), QStringLiteral("user-trash-symbolic"));
     EXPECT_FALSE(trash.pixmap(16).isNull());
-    EXPECT_EQ(Symbols::icon(QStringLiteral("exclamationmark.triangle.fill")).name(), QStringLiteral("dialog-warning-symbolic"));
+    EXPECT_EQ(UI::Symbols::icon(QStringLiteral("exclamationmark.triangle.fill")).name(), QStringLiteral("dialog-warning-symbolic"));
 
-    const QIcon unknown = Symbols::icon(QStringLiteral("no.such.symbol"));
+    const QIcon unknown = UI::Symbols::icon(QStringLiteral("no.such.symbol"));
     EXPECT_FALSE(unknown.isNull());
     EXPECT_TRUE(unknown.name().isEmpty());
 }
 
 TEST(Symbols, OneColourSymbolsTakeTheTint)
 {
-    const QImage red = Symbols::tinted(QStringLiteral("trash"), Qt::red, 32).toImage();
+    const QImage red = UI::Symbols::tinted(QStringLiteral("trash"), Qt::red, 32).toImage();
     bool anyRed = false;
     for (int y = 0; y < red.height() && !anyRed; ++y) {
         for (int x = 0; x < red.width() && !anyRed; ++x)
@@ -29,9 +29,9 @@ TEST(Symbols, OneColourSymbolsTakeTheTint)
 TEST(Symbols, EverySymbolInUseHasAThemeIcon)
 {
     QStringList symbols{"hand.raised.fill", "lock.shield"};
-    for (TessaryPermission kind : TessaryPermission::allCases())
+    for (Core::TessaryPermission kind : Core::TessaryPermission::allCases())
         symbols.append(kind.symbol());
     for (const QString& symbol : symbols)
-        EXPECT_FALSE(Symbols::themeName(symbol).isEmpty()) << symbol.toStdString();
-    EXPECT_TRUE(Symbols::themeName("no.such.symbol").isEmpty());
+        EXPECT_FALSE(UI::Symbols::themeName(symbol).isEmpty()) << symbol.toStdString();
+    EXPECT_TRUE(UI::Symbols::themeName("no.such.symbol").isEmpty());
 }

@@ -20,9 +20,9 @@ namespace {
 // Records every page-service call in order.
 class MainWindowControllerTest : public ::testing::Test {
 protected:
-    MainWindowController::Hooks hooks()
+    UI::MainWindowController::Hooks hooks()
     {
-        MainWindowController::Hooks hooks;
+        UI::MainWindowController::Hooks hooks;
         hooks.collapsedGroups = {[this] { return storedGroups; }, [this](const QStringList& groups) { storedGroups = groups; }};
         auto record = [this](const char* name) { return [this, name] { calls << QString::fromLatin1(name); }; };
         hooks.pages.startProcessSampling = [this](double interval) { calls << QStringLiteral("startProcesses %1").arg(interval); };
@@ -39,9 +39,9 @@ protected:
         return hooks;
     }
 
-    std::unique_ptr<MainWindowController> makeController()
+    std::unique_ptr<UI::MainWindowController> makeController()
     {
-        auto controller = std::make_unique<MainWindowController>(hooks());
+        auto controller = std::make_unique<UI::MainWindowController>(hooks());
         controller->onConsumersChanged = [this] { ++consumerChanges; };
         return controller;
     }
@@ -60,7 +60,7 @@ TEST_F(MainWindowControllerTest, FirstShowOpensSystemAtItsSize)
     EXPECT_FALSE(controller->showsSystem());
     controller->show();
     ASSERT_TRUE(controller->window());
-    EXPECT_EQ(controller->entered(), MainDestination::system);
+    EXPECT_EQ(controller->entered(), Shell::MainDestination::system);
     EXPECT_TRUE(controller->showsSystem());
     EXPECT_EQ(controller->window()->width(), 1040);
     EXPECT_GE(controller->window()->height(), 680);
@@ -73,17 +73,17 @@ TEST_F(MainWindowControllerTest, FirstShowOpensSystemAtItsSize)
 
 TEST_F(MainWindowControllerTest, WindowHeightFollowsTheVisibleHeightWithinLimits)
 {
-    EXPECT_EQ(MainWindowController::initialHeight(700), 680);
-    EXPECT_EQ(MainWindowController::initialHeight(800), 740);
-    EXPECT_EQ(MainWindowController::initialHeight(1000), 800);
-    EXPECT_EQ(MainWindowController::initialHeight(std::nullopt), 680);
+    EXPECT_EQ(UI::MainWindowController::initialHeight(700), 680);
+    EXPECT_EQ(UI::MainWindowController::initialHeight(800), 740);
+    EXPECT_EQ(UI::MainWindowController::initialHeight(1000), 800);
+    EXPECT_EQ(UI::MainWindowController::initialHeight(std::nullopt), 680);
 }
 
 TEST_F(MainWindowControllerTest, ShowingTheSamePageAgainRerunsItsRefreshOnly)
 {
     auto controller = makeController();
-    controller->show(MainDestination::health);
-    controller->show(MainDestination::health);
+    controller->show(Shell::MainDestination::health);
+    controller->show(Shell::MainDestination::health);
     EXPECT_EQ(calls.count(QStringLiteral("healthCheck")), 2);
     EXPECT_EQ(consumerChanges, 1);
 }
@@ -93,11 +93,11 @@ TEST_F(MainWindowControllerTest, SidebarClickEntersThePageOnALaterTurn)
     auto controller = makeController();
     controller->show();
     calls.clear();
-    MainSidebarView* sidebar = qobject_cast<MainSidebarView*>(controller->window()->split()->sidebar());
+    UI::MainSidebarView* sidebar = qobject_cast<UI::MainSidebarView*>(controller->window()->split()->sidebar());
     ASSERT_TRUE(sidebar);
-    sidebar->list()->setCurrentItem(sidebar->itemFor(MainDestination::processes));
-    EXPECT_EQ(controller->entered(), MainDestination::system);
-    ASSERT_TRUE(eventually([&] { return controller->entered() == MainDestination::processes; }));
+    sidebar->list()->setCurrentItem(sidebar->itemFor(Shell::MainDestination::processes));
+    EXPECT_EQ(controller->entered(), Shell::MainDestination::system);
+    ASSERT_TRUE(eventually([&] { return controller->entered() == Shell::MainDestination::processes; }));
     EXPECT_EQ(calls, (QStringList{QStringLiteral("stopProcesses"), QStringLiteral("startProcesses 2")}));
     EXPECT_EQ(consumerChanges, 2);
     EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("Processes"));
@@ -106,7 +106,7 @@ TEST_F(MainWindowControllerTest, SidebarClickEntersThePageOnALaterTurn)
 TEST_F(MainWindowControllerTest, ClosingLeavesThePageAndCancelsLongWork)
 {
     auto controller = makeController();
-    controller->show(MainDestination::aiUsage);
+    controller->show(Shell::MainDestination::aiUsage);
     calls.clear();
     controller->window()->close();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("closed"), QStringLiteral("stopUsage"), QStringLiteral("cancelScan"),
@@ -117,7 +117,7 @@ TEST_F(MainWindowControllerTest, ClosingLeavesThePageAndCancelsLongWork)
 
     calls.clear();
     controller->show();
-    EXPECT_EQ(controller->entered(), MainDestination::aiUsage);
+    EXPECT_EQ(controller->entered(), Shell::MainDestination::aiUsage);
     EXPECT_EQ(calls, (QStringList{QStringLiteral("opened"), QStringLiteral("startUsage")}));
 }
 
@@ -126,11 +126,11 @@ TEST_F(MainWindowControllerTest, ShowingAPageOfACollapsedGroupExpandsIt)
     storedGroups = {QStringLiteral("Disk"), QStringLiteral("Tools")};
     auto controller = makeController();
     controller->show();
-    MainSidebarView* sidebar = qobject_cast<MainSidebarView*>(controller->window()->split()->sidebar());
+    UI::MainSidebarView* sidebar = qobject_cast<UI::MainSidebarView*>(controller->window()->split()->sidebar());
     EXPECT_FALSE(sidebar->groupItem(QStringLiteral("Storage"))->isExpanded());
-    controller->show(MainDestination::find);
+    controller->show(Shell::MainDestination::find);
     EXPECT_TRUE(sidebar->groupItem(QStringLiteral("Storage"))->isExpanded());
-    EXPECT_EQ(sidebar->list()->currentItem(), sidebar->itemFor(MainDestination::find));
+    EXPECT_EQ(sidebar->list()->currentItem(), sidebar->itemFor(Shell::MainDestination::find));
     EXPECT_EQ(storedGroups, QStringList{QStringLiteral("Tools")});
 
     sidebar->groupItem(QStringLiteral("Developer"))->setExpanded(false);
@@ -140,19 +140,19 @@ TEST_F(MainWindowControllerTest, ShowingAPageOfACollapsedGroupExpandsIt)
 TEST_F(MainWindowControllerTest, SettingsButtonFollowsThePage)
 {
     struct Case {
-        MainDestination page;
+        Shell::MainDestination page;
         QString help;
         QString pane;
     } cases[] = {
-        {MainDestination::compress, QStringLiteral("Opens Tessary's settings on Files and Disks"), QStringLiteral("disks")},
-        {MainDestination::system, QStringLiteral("Opens Tessary's settings on System"), QStringLiteral("network")},
-        {MainDestination::health, QStringLiteral("Opens Tessary's settings on Notifications"), QStringLiteral("alerts")},
-        {MainDestination::snippets, QStringLiteral("Opens Tessary's settings on Snippets"), QStringLiteral("snippets")},
-        {MainDestination::automation, QStringLiteral("Opens Tessary's settings"), QStringLiteral("(last)")},
+        {Shell::MainDestination::compress, QStringLiteral("Opens Tessary's settings on Files and Disks"), QStringLiteral("disks")},
+        {Shell::MainDestination::system, QStringLiteral("Opens Tessary's settings on System"), QStringLiteral("network")},
+        {Shell::MainDestination::health, QStringLiteral("Opens Tessary's settings on Notifications"), QStringLiteral("alerts")},
+        {Shell::MainDestination::snippets, QStringLiteral("Opens Tessary's settings on Snippets"), QStringLiteral("snippets")},
+        {Shell::MainDestination::automation, QStringLiteral("Opens Tessary's settings"), QStringLiteral("(last)")},
     };
     auto controller = makeController();
     controller->show();
-    MainSidebarView* sidebar = qobject_cast<MainSidebarView*>(controller->window()->split()->sidebar());
+    UI::MainSidebarView* sidebar = qobject_cast<UI::MainSidebarView*>(controller->window()->split()->sidebar());
     for (const Case& c : cases) {
         controller->show(c.page);
         EXPECT_EQ(sidebar->settingsButton()->toolTip(), c.help);
@@ -165,7 +165,7 @@ TEST_F(MainWindowControllerTest, SidebarKeepsItsWidthLimitsAndTheToggleLeadsTheT
 {
     auto controller = makeController();
     controller->show();
-    SidebarSplitView* split = controller->window()->split();
+    UI::SidebarSplitView* split = controller->window()->split();
     EXPECT_EQ(split->sidebar()->minimumWidth(), 200);
     EXPECT_EQ(split->sidebar()->maximumWidth(), 260);
     EXPECT_EQ(split->content()->minimumWidth(), 420);
@@ -174,10 +174,10 @@ TEST_F(MainWindowControllerTest, SidebarKeepsItsWidthLimitsAndTheToggleLeadsTheT
     EXPECT_EQ(items[0], split->toggleSidebarAction());
     EXPECT_TRUE(items[1]->isSeparator());
 
-    controller->setPageFactory(MainDestination::processes, [](MainDestination) {
-        return MainPage{new QWidget, {new QToolButton}};
+    controller->setPageFactory(Shell::MainDestination::processes, [](Shell::MainDestination) {
+        return UI::MainPage{new QWidget, {new QToolButton}};
     });
-    controller->show(MainDestination::processes);
+    controller->show(Shell::MainDestination::processes);
     const QList<QAction*> pageItems = controller->window()->toolbar()->actions();
     ASSERT_EQ(pageItems.size(), 3);
     EXPECT_EQ(pageItems[0], split->toggleSidebarAction());
@@ -191,12 +191,12 @@ TEST_F(MainWindowControllerTest, SidebarKeepsItsWidthLimitsAndTheToggleLeadsTheT
 TEST_F(MainWindowControllerTest, EditingKeysReachTheFocusedField)
 {
     auto controller = makeController();
-    controller->setPageFactory(MainDestination::find, [](MainDestination) {
+    controller->setPageFactory(Shell::MainDestination::find, [](Shell::MainDestination) {
         auto* field = new QLineEdit;
         field->setObjectName(QStringLiteral("field"));
-        return MainPage{field, {}};
+        return UI::MainPage{field, {}};
     });
-    controller->show(MainDestination::find);
+    controller->show(Shell::MainDestination::find);
     auto* field = controller->window()->findChild<QLineEdit*>(QStringLiteral("field"));
     ASSERT_TRUE(field);
     QApplication::setActiveWindow(controller->window());
@@ -231,13 +231,13 @@ TEST_F(MainWindowControllerTest, EditingKeysReachTheFocusedField)
 TEST_F(MainWindowControllerTest, RendersOffscreenForScreenshots)
 {
     auto controller = makeController();
-    for (MainDestination page : {MainDestination::system, MainDestination::find, MainDestination::servers}) {
+    for (Shell::MainDestination page : {Shell::MainDestination::system, Shell::MainDestination::find, Shell::MainDestination::servers}) {
         controller->show(page);
         QApplication::processEvents();
         const QImage image = controller->window()->grab().toImage();
         EXPECT_EQ(image.width(), 1040);
         const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
         if (!folder.isEmpty())
-            image.save(folder + QStringLiteral("/main-window-") + MainDestinations::rawValue(page) + QStringLiteral(".png"));
+            image.save(folder + QStringLiteral("/main-window-") + Shell::MainDestinations::rawValue(page) + QStringLiteral(".png"));
     }
 }

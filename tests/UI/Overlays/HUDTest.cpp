@@ -14,39 +14,39 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString shownText(const HUD& hud)
+QString shownText(const UI::HUD& hud)
 {
-    return static_cast<HUDPanel*>(hud.panel())->text();
+    return static_cast<UI::HUDPanel*>(hud.panel())->text();
 }
 
 } // namespace
 
 TEST(HUD, ShowsOneMessageAtATimeAndHidesItByItself)
 {
-    HUD hud(HUDTimeline::Durations{30ms, 10ms});
-    hud.show(QStringLiteral("Displays back on"), QStringLiteral("trash"), HUD::primaryTint());
+    UI::HUD hud(UI::HUDTimeline::Durations{30ms, 10ms});
+    hud.show(QStringLiteral("Displays back on"), QStringLiteral("trash"), UI::HUD::primaryTint());
     ASSERT_TRUE(hud.panel());
     QWidget* panel = hud.panel();
     EXPECT_TRUE(panel->isVisible());
-    hud.show(QStringLiteral("<b>Presentation</b> over"), QStringLiteral("exclamationmark.triangle.fill"), HUD::errorTint);
+    hud.show(QStringLiteral("<b>Presentation</b> over"), QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     EXPECT_EQ(hud.panel(), panel);
     EXPECT_EQ(shownText(hud), QStringLiteral("<b>Presentation</b> over"));
     EXPECT_EQ(hud.timeline().generation(), 2);
     EXPECT_DOUBLE_EQ(panel->windowOpacity(), 1.0);
 
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(panel->geometry(), HUDPlacement::frame(panel->sizeHint(), available));
+    EXPECT_EQ(panel->geometry(), UI::HUDPlacement::frame(panel->sizeHint(), available));
 
     EXPECT_TRUE(eventually([&] { return !panel->isVisible(); }, 2000));
-    EXPECT_EQ(hud.timeline().phase(), HUDTimeline::Phase::Hidden);
+    EXPECT_EQ(hud.timeline().phase(), UI::HUDTimeline::Phase::Hidden);
 }
 
 // The window system honours these; the offscreen one used by tests activates
 // every window it shows, so the flags are what can be checked here.
 TEST(HUD, NeverTakesFocusOrClicks)
 {
-    HUD hud(HUDTimeline::Durations{1000ms, 10ms});
-    hud.show(QStringLiteral("Copied"), QStringLiteral("trash"), HUD::primaryTint());
+    UI::HUD hud(UI::HUDTimeline::Durations{1000ms, 10ms});
+    hud.show(QStringLiteral("Copied"), QStringLiteral("trash"), UI::HUD::primaryTint());
     QWidget* panel = hud.panel();
     const Qt::WindowFlags flags = panel->windowFlags();
     for (const Qt::WindowType flag : {Qt::Tool, Qt::FramelessWindowHint, Qt::WindowStaysOnTopHint,
@@ -62,24 +62,24 @@ TEST(HUD, NeverTakesFocusOrClicks)
 // go nowhere, so the name is what a test can see.
 TEST(HUD, EveryMessageIsAnnouncedAlsoOneTheIslandTakes)
 {
-    HUD hud(HUDTimeline::Durations{1000ms, 10ms});
+    UI::HUD hud(UI::HUDTimeline::Durations{1000ms, 10ms});
     QStringList offered;
     hud.island = [&](const QString& text, const QString& symbol, const QColor& tint) {
         offered = {text, symbol, tint.name()};
         return true;
     };
-    hud.show(QStringLiteral("Timer done"), QStringLiteral("trash"), HUD::errorTint);
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("Timer done"), QStringLiteral("trash"), HUD::errorTint.name()}));
+    hud.show(QStringLiteral("Timer done"), QStringLiteral("trash"), UI::HUD::errorTint);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Timer done"), QStringLiteral("trash"), UI::HUD::errorTint.name()}));
     ASSERT_TRUE(hud.panel());
     EXPECT_FALSE(hud.panel()->isVisible());
     EXPECT_EQ(hud.panel()->accessibleName(), QStringLiteral("Timer done"));
     EXPECT_EQ(hud.timeline().generation(), 0);
 
     hud.island = [](const QString&, const QString&, const QColor&) { return false; };
-    hud.show(QStringLiteral("Shown here"), QStringLiteral("trash"), HUD::primaryTint());
+    hud.show(QStringLiteral("Shown here"), QStringLiteral("trash"), UI::HUD::primaryTint());
     EXPECT_TRUE(hud.panel()->isVisible());
     EXPECT_EQ(hud.panel()->accessibleName(), QStringLiteral("Shown here"));
     hud.announce(QStringLiteral("Drink some water"));
     EXPECT_EQ(hud.panel()->accessibleName(), QStringLiteral("Drink some water"));
-    EXPECT_EQ(static_cast<HUDPanel*>(hud.panel())->text(), QStringLiteral("Shown here"));
+    EXPECT_EQ(static_cast<UI::HUDPanel*>(hud.panel())->text(), QStringLiteral("Shown here"));
 }

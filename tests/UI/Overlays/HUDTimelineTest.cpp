@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using Phase = HUDTimeline::Phase;
+using Phase = UI::HUDTimeline::Phase;
 
 TEST(HUDTimeline, OneMessageIsHeldThenFadedThenGone)
 {
-    HUDTimeline timeline;
+    UI::HUDTimeline timeline;
     EXPECT_EQ(timeline.nextDeadline(), std::nullopt);
     EXPECT_EQ(timeline.show(0ms), 1);
     EXPECT_EQ(timeline.nextDeadline(), 1400ms);
@@ -25,7 +25,7 @@ TEST(HUDTimeline, OneMessageIsHeldThenFadedThenGone)
 
 TEST(HUDTimeline, ASecondMessageRestartsTheHold)
 {
-    HUDTimeline timeline;
+    UI::HUDTimeline timeline;
     timeline.show(0ms);
     EXPECT_EQ(timeline.show(500ms), 2);
     timeline.advance(1400ms);
@@ -40,7 +40,7 @@ TEST(HUDTimeline, ASecondMessageRestartsTheHold)
 
 TEST(HUDTimeline, AnOlderFadeNeverHidesANewerMessage)
 {
-    HUDTimeline timeline;
+    UI::HUDTimeline timeline;
     timeline.show(0ms);
     timeline.advance(1400ms);
     ASSERT_EQ(timeline.phase(), Phase::Fading);
@@ -57,7 +57,7 @@ TEST(HUDTimeline, AnOlderFadeNeverHidesANewerMessage)
 
 TEST(HUDTimeline, ALateCheckCatchesUpInOrder)
 {
-    HUDTimeline timeline(HUDTimeline::Durations{10ms, 5ms});
+    UI::HUDTimeline timeline(UI::HUDTimeline::Durations{10ms, 5ms});
     timeline.show(0ms);
     timeline.advance(15ms);
     EXPECT_EQ(timeline.phase(), Phase::Hidden);

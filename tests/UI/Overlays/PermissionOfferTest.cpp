@@ -15,13 +15,13 @@ using Platform::Fake::FakePermissionProbe;
 TEST(PermissionOffer, ANewOfferReplacesTheOldOneAndStaysItsFullTime)
 {
     FakePermissionProbe probe;
-    PermissionOffer offer(probe);
-    offer.show("Tessary needs permission to control Finder for this.", PrivacyPane::automation);
-    QPointer<PermissionOfferView> first = offer.panel();
+    UI::PermissionOffer offer(probe);
+    offer.show("Tessary needs permission to control Finder for this.", Core::PrivacyPane::automation);
+    QPointer<UI::PermissionOfferView> first = offer.panel();
     ASSERT_TRUE(first);
 
-    offer.show("Paste needs Accessibility permission.", PrivacyPane::accessibility);
-    PermissionOfferView* second = offer.panel();
+    offer.show("Paste needs Accessibility permission.", Core::PrivacyPane::accessibility);
+    UI::PermissionOfferView* second = offer.panel();
     ASSERT_NE(second, first.data());
     EXPECT_TRUE(!first || !first->isVisible());
     EXPECT_TRUE(second->isVisible());
@@ -45,10 +45,10 @@ TEST(PermissionOffer, ANewOfferReplacesTheOldOneAndStaysItsFullTime)
 TEST(PermissionOffer, KeepsItsWidthAndGrowsForALongSentence)
 {
     FakePermissionProbe probe;
-    PermissionOffer offer(probe);
-    offer.show("Short.", PrivacyPane::contacts);
+    UI::PermissionOffer offer(probe);
+    offer.show("Short.", Core::PrivacyPane::contacts);
     const QSize shortSize = offer.panel()->size();
-    offer.show(QString("A sentence that goes on and on. ").repeated(12), PrivacyPane::contacts);
+    offer.show(QString("A sentence that goes on and on. ").repeated(12), Core::PrivacyPane::contacts);
     const QSize longSize = offer.panel()->size();
     EXPECT_EQ(shortSize.width(), 360);
     EXPECT_EQ(longSize.width(), 360);
@@ -58,14 +58,14 @@ TEST(PermissionOffer, KeepsItsWidthAndGrowsForALongSentence)
 TEST(PermissionOffer, ThePaneButtonClosesThePanelBeforeThePageOpens)
 {
     FakePermissionProbe probe;
-    PermissionOffer offer(probe);
-    offer.show("Tessary needs permission to control Finder to move files.", PrivacyPane::automation);
+    UI::PermissionOffer offer(probe);
+    offer.show("Tessary needs permission to control Finder to move files.", Core::PrivacyPane::automation);
     offer.panel()->openButton()->click();
     EXPECT_EQ(offer.panel(), nullptr);
     EXPECT_EQ(probe.openedAddresses,
               QList<QUrl>({QUrl("x-apple.systempreferences:com.apple.preference.security?Privacy_Automation")}));
 
-    offer.show("Again.", PrivacyPane::automation);
+    offer.show("Again.", Core::PrivacyPane::automation);
     offer.panel()->dismissButton()->click();
     EXPECT_EQ(offer.panel(), nullptr);
     EXPECT_EQ(probe.openedAddresses.size(), 1);
@@ -75,8 +75,8 @@ TEST(PermissionOffer, SaysSoWhereNoSettingsPageCanOpen)
 {
     FakePermissionProbe probe;
     probe.settingsUnavailable = QStringLiteral("Linux has no settings page for this permission, so nothing was opened.");
-    PermissionOffer offer(probe);
-    offer.show("Tessary needs permission to control Finder for this.", PrivacyPane::automation);
+    UI::PermissionOffer offer(probe);
+    offer.show("Tessary needs permission to control Finder for this.", Core::PrivacyPane::automation);
     offer.panel()->openButton()->click();
     ASSERT_NE(offer.panel(), nullptr);
     EXPECT_EQ(offer.panel()->findChild<QLabel*>("sentence")->text(), *probe.settingsUnavailable);

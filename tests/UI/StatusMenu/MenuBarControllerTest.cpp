@@ -20,7 +20,7 @@ TEST(MenuBarController, ClickMappingFollowsTheStoredChoice)
         {QStringLiteral("something else"), false, false}, {QStringLiteral("something else"), true, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MenuBarController::clickShowsMenu(c.rightClick, c.stored), c.showsMenu) << c.stored.value_or(QStringLiteral("(absent)")).toStdString();
+        EXPECT_EQ(UI::MenuBarController::clickShowsMenu(c.rightClick, c.stored), c.showsMenu) << c.stored.value_or(QStringLiteral("(absent)")).toStdString();
 }
 
 TEST(MenuBarController, ClicksOpenThePanelOrAFreshMenu)
@@ -29,14 +29,14 @@ TEST(MenuBarController, ClicksOpenThePanelOrAFreshMenu)
     QList<QPoint> panelToggles;
     int menuBuilds = 0;
     int quits = 0;
-    MenuBarController::Hooks hooks;
+    UI::MenuBarController::Hooks hooks;
     hooks.menuState = [&] {
         ++menuBuilds;
-        return StatusMenuState{};
+        return Shell::StatusMenuState{};
     };
     hooks.togglePanel = [&](const QPoint& anchor) { panelToggles.append(anchor); };
-    hooks.actions.insert(StatusMenuAction::quit, [&](const QVariant&) { ++quits; });
-    MenuBarController controller(item, hooks);
+    hooks.actions.insert(Shell::StatusMenuAction::quit, [&](const QVariant&) { ++quits; });
+    UI::MenuBarController controller(item, hooks);
     EXPECT_TRUE(item.shown);
 
     item.click(Click::primary);
@@ -56,7 +56,7 @@ TEST(MenuBarController, ClicksOpenThePanelOrAFreshMenu)
 TEST(MenuBarController, WithoutAPanelEveryClickShowsTheMenu)
 {
     Platform::Fake::FakeStatusItem item;
-    MenuBarController controller(item, {});
+    UI::MenuBarController controller(item, {});
     item.click(Click::primary);
     EXPECT_TRUE(controller.openMenu());
 }
@@ -65,9 +65,9 @@ TEST(MenuBarController, IconChangesOnlyWhenTheAwakeStateDoes)
 {
     Platform::Fake::FakeStatusItem item;
     bool awake = false;
-    MenuBarController::Hooks hooks;
+    UI::MenuBarController::Hooks hooks;
     hooks.showsAwake = [&] { return awake; };
-    MenuBarController controller(item, hooks);
+    UI::MenuBarController controller(item, hooks);
     const int changes = item.iconChanges;
     controller.updateIcon();
     EXPECT_EQ(item.iconChanges, changes);

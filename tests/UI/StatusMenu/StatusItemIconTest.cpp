@@ -4,8 +4,8 @@
 
 TEST(StatusItemIcon, AwakeVariantHasADotWithAClearGapAroundIt)
 {
-    const QImage resting = StatusItemIcon::draw(180, false, Qt::black);
-    const QImage awake = StatusItemIcon::draw(180, true, Qt::black);
+    const QImage resting = UI::StatusItemIcon::draw(180, false, Qt::black);
+    const QImage awake = UI::StatusItemIcon::draw(180, true, Qt::black);
     // The dot's centre (0.88, 0.11) is filled only in the awake variant.
     EXPECT_EQ(qAlpha(resting.pixel(158, 20)), 0);
     EXPECT_EQ(qAlpha(awake.pixel(158, 20)), 255);
@@ -14,5 +14,5 @@ TEST(StatusItemIcon, AwakeVariantHasADotWithAClearGapAroundIt)
     EXPECT_EQ(qAlpha(awake.pixel(158, 66)), 255);
     // The middle of the door is filled in both.
     EXPECT_EQ(qAlpha(resting.pixel(90, 150)), 255);
-    EXPECT_EQ(StatusItemIcon::accessibilityDescription(false), QStringLiteral("Tessary"));
+    EXPECT_EQ(UI::StatusItemIcon::accessibilityDescription(false), QStringLiteral("Tessary"));
 }

@@ -2,6 +2,8 @@
 
 #include <QJsonValue>
 
+namespace Core {
+
 QJsonObject AudioPriorityEntry::toJson() const
 {
     return QJsonObject{{QStringLiteral("uid"), uid}, {QStringLiteral("name"), name}};
@@ -15,3 +17,5 @@ std::optional<AudioPriorityEntry> AudioPriorityEntry::fromJson(const QJsonObject
         return std::nullopt;
     return AudioPriorityEntry{uid.toString(), name.toString()};
 }
+
+} // namespace Core

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Core {
+
 // One audio device in the person's order of preference: matched by its
 // unique id; the name is what it was called when added.
 struct AudioPriorityEntry {
@@ -17,3 +19,5 @@ struct AudioPriorityEntry {
     // Nothing unless both members are texts.
     static std::optional<AudioPriorityEntry> fromJson(const QJsonObject& object);
 };
+
+} // namespace Core

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Core {
+
 // The browsers whose bookmarks the palette reads, in reading order; each is
 // stored by its case name.
 enum class BookmarkBrowser { Chrome, Brave, Edge, Arc, Vivaldi, Chromium, Safari, Firefox };
@@ -14,3 +16,5 @@ template <> struct EnumNames<BookmarkBrowser> {
 
 // The browser's display name.
 QString titleOf(BookmarkBrowser browser);
+
+} // namespace Core

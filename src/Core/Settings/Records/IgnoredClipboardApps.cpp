@@ -1,5 +1,7 @@
 #include "Core/Settings/Records/IgnoredClipboardApps.h"
 
+namespace Core {
+
 const QSet<QString>& IgnoredClipboardApps::builtIn()
 {
     static const QSet<QString> apps{
@@ -25,3 +27,5 @@ const QSet<QString>& IgnoredClipboardApps::builtIn()
     };
     return apps;
 }
+
+} // namespace Core

@@ -1,5 +1,7 @@
 #include "Core/Settings/Records/MenuBarModule.h"
 
+namespace Core {
+
 QList<MenuBarModule> reconciledOrder(const QList<MenuBarModule>& order)
 {
     QList<MenuBarModule> result;
@@ -9,3 +11,5 @@ QList<MenuBarModule> reconciledOrder(const QList<MenuBarModule>& order)
     }
     return result;
 }
+
+} // namespace Core

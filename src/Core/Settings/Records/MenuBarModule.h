@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace Core {
+
 // The readouts the status item can draw, in declaration order; each is
 // stored by its case name.
 enum class MenuBarModule {
@@ -21,3 +23,5 @@ template <> struct EnumNames<MenuBarModule> {
 // A complete display order: the given modules at their first place, then
 // every module they lack in declaration order; each module once.
 QList<MenuBarModule> reconciledOrder(const QList<MenuBarModule>& order);
+
+} // namespace Core

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace Core {
+
 enum class MenuBarMemoryStyle { Percent, Used, Pressure };
 enum class MenuBarNetworkStyle { Both, Down, Up };
 enum class MenuBarDiskStyle { UsedPercent, Free };
@@ -30,3 +32,5 @@ template <> struct EnumNames<MenuBarNetworkStyle> {
 template <> struct EnumNames<MenuBarDiskStyle> {
     static constexpr std::array names{"usedPercent", "free"};
 };
+
+} // namespace Core

@@ -2,6 +2,8 @@
 
 #include "Core/Settings/EnumNames.h"
 
+namespace Core {
+
 // The sections of the drop-down panel, in declaration order; each is stored
 // by its case name.
 enum class PanelSection {
@@ -15,3 +17,5 @@ template <> struct EnumNames<PanelSection> {
         "timer", "devServers", "containers", "aiUsage", "ssh",
     };
 };
+
+} // namespace Core

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Core {
+
 namespace {
 
 bool isOnWhenAppended(PanelSection section)
@@ -67,3 +69,5 @@ QList<PanelSectionPreference> PanelSectionPreference::reconciled(const QList<Pan
     }
     return result;
 }
+
+} // namespace Core

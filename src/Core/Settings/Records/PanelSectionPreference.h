@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QList>
 
+namespace Core {
+
 // One panel section with its switch; the person's whole choice is a list of
 // these in panel order.
 struct PanelSectionPreference {
@@ -25,3 +27,5 @@ struct PanelSectionPreference {
     // on, except the timer and developer sections, which come off.
     static QList<PanelSectionPreference> reconciled(const QList<PanelSectionPreference>& preferences);
 };
+
+} // namespace Core

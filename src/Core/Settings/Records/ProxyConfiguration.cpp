@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace Core {
+
 namespace {
 const QString portKey = QStringLiteral("port");
 const QString exchangesKey = QStringLiteral("maximumExchanges");
@@ -26,3 +28,5 @@ std::optional<ProxyConfiguration> ProxyConfiguration::fromJson(const QJsonObject
         return std::nullopt;
     return ProxyConfiguration{uint16_t(*port), *exchanges, *bodyBytes};
 }
+
+} // namespace Core

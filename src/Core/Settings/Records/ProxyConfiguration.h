@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace Core {
+
 // The local proxy's listening port and its two capture limits. Nothing
 // clamps them here; their users apply the floors.
 struct ProxyConfiguration {
@@ -18,3 +20,5 @@ struct ProxyConfiguration {
     // Nothing unless all three members are whole numbers and the port fits.
     static std::optional<ProxyConfiguration> fromJson(const QJsonObject& object);
 };
+
+} // namespace Core

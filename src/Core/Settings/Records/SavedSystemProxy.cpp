@@ -2,6 +2,8 @@
 
 #include "Core/Settings/JsonRecords.h"
 
+namespace Core {
+
 namespace {
 const QString serviceKey = QStringLiteral("service");
 const QString webEnabledKey = QStringLiteral("webEnabled");
@@ -35,3 +37,5 @@ std::optional<SavedSystemProxy> SavedSystemProxy::fromJson(const QJsonObject& ob
                             uint16_t(*webPort),  secureEnabled.toBool(), secureServer.toString(),
                             uint16_t(*securePort)};
 }
+
+} // namespace Core

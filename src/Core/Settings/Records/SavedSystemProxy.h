@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace Core {
+
 // The system's web and secure web proxy settings of one network service as
 // they were before the inspector pointed them at itself, kept so that they
 // can be put back, also by the next launch after a crash.
@@ -24,3 +26,5 @@ struct SavedSystemProxy {
     // Nothing unless all seven members are present with their kinds.
     static std::optional<SavedSystemProxy> fromJson(const QJsonObject& object);
 };
+
+} // namespace Core

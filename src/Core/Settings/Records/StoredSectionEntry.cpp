@@ -2,6 +2,8 @@
 
 #include <QJsonValue>
 
+namespace Core {
+
 std::optional<StoredSectionEntry> StoredSectionEntry::fromJson(const QJsonObject& object)
 {
     const QJsonValue section = object.value(QStringLiteral("section"));
@@ -10,3 +12,5 @@ std::optional<StoredSectionEntry> StoredSectionEntry::fromJson(const QJsonObject
         return std::nullopt;
     return StoredSectionEntry{section.toString(), isEnabled.toBool()};
 }
+
+} // namespace Core

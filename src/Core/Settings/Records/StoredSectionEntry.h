@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Core {
+
 // One element of the stored section list as read: the section's name as
 // plain text, so that names from other versions decode and can be dropped
 // instead of making the whole list unreadable.
@@ -15,3 +17,5 @@ struct StoredSectionEntry {
     // Nothing unless "section" is a text and "isEnabled" a boolean.
     static std::optional<StoredSectionEntry> fromJson(const QJsonObject& object);
 };
+
+} // namespace Core

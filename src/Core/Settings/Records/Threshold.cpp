@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Core {
+
 namespace {
 
 const QString idKey = QStringLiteral("id");
@@ -109,3 +111,5 @@ QList<Threshold> Threshold::laidOverDefaults(const QList<Threshold>& stored)
     }
     return result;
 }
+
+} // namespace Core

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Core {
+
 // One alert rule: a limit on one reading, the side of it that is bad, the
 // margin before it re-arms, the least time between notifications and, for
 // readings that must persist, how long.
@@ -45,3 +47,5 @@ template <> struct EnumNames<Threshold::Direction> {
 template <> struct EnumNames<Threshold::Unit> {
     static constexpr std::array names{"percent", "celsius", "level"};
 };
+
+} // namespace Core

@@ -3,6 +3,8 @@
 #include <QJsonValue>
 #include <QSet>
 
+namespace Core {
+
 namespace {
 
 const QString idKey = QStringLiteral("id");
@@ -61,3 +63,5 @@ QList<WebSearch> WebSearch::merged(const QList<WebSearch>& custom)
     }
     return result;
 }
+
+} // namespace Core

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace Core {
+
 // A web search the palette offers: typing its keyword and words opens its
 // address with the words in place of "{query}".
 struct WebSearch {
@@ -26,3 +28,5 @@ struct WebSearch {
     // keyword none of them uses (letter case ignored).
     static QList<WebSearch> merged(const QList<WebSearch>& custom);
 };
+
+} // namespace Core

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace Features::Trash {
+
 std::function<void(const QString&)> EmptyTrashConfirmation::offerPermission;
 
 namespace {
@@ -20,10 +22,10 @@ bool isWarning(const TrashOutcome& outcome)
 
 void EmptyTrashConfirmation::begin()
 {
-    begin(TrashEmptier::shared(), HUD::shared(), &EmptyTrashConfirmation::confirm);
+    begin(TrashEmptier::shared(), UI::HUD::shared(), &EmptyTrashConfirmation::confirm);
 }
 
-void EmptyTrashConfirmation::begin(TrashEmptier& emptier, HUD& hud, TrashEmptier::Confirmation confirm)
+void EmptyTrashConfirmation::begin(TrashEmptier& emptier, UI::HUD& hud, TrashEmptier::Confirmation confirm)
 {
     emptier.emptyAfterConfirming(std::move(confirm), [&hud](const TrashOutcome& outcome) { report(outcome, hud); });
 }
@@ -41,7 +43,7 @@ bool EmptyTrashConfirmation::confirm(const TrashContents& contents)
     return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::DestructiveRole;
 }
 
-void EmptyTrashConfirmation::report(const TrashOutcome& outcome, HUD& hud)
+void EmptyTrashConfirmation::report(const TrashOutcome& outcome, UI::HUD& hud)
 {
     const std::optional<QString> sentence = message(outcome);
     if (!sentence)
@@ -52,9 +54,9 @@ void EmptyTrashConfirmation::report(const TrashOutcome& outcome, HUD& hud)
         return;
     }
     if (isWarning(outcome))
-        hud.show(*sentence, QStringLiteral("exclamationmark.triangle.fill"), HUD::errorTint);
+        hud.show(*sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     else
-        hud.show(*sentence, QStringLiteral("trash"), HUD::primaryTint());
+        hud.show(*sentence, QStringLiteral("trash"), UI::HUD::primaryTint());
 }
 
 std::unique_ptr<QMessageBox> EmptyTrashConfirmation::alert(const TrashContents& contents)
@@ -94,3 +96,5 @@ std::optional<QString> EmptyTrashConfirmation::message(const TrashOutcome& outco
     }
     return std::nullopt;
 }
+
+} // namespace Features::Trash

@@ -8,8 +8,13 @@
 #include <memory>
 #include <optional>
 
-class HUD;
 class QMessageBox;
+
+namespace UI {
+class HUD;
+}
+
+namespace Features::Trash {
 
 // Emptying the Trash from the status menu or the controls: the emptier
 // measures, this asks the person, the emptier empties, and the outcome
@@ -22,13 +27,15 @@ public:
 
     // Starts a request on the shared emptier, confirmed by the modal alert.
     static void begin();
-    static void begin(TrashEmptier& emptier, HUD& hud, TrashEmptier::Confirmation confirm);
+    static void begin(TrashEmptier& emptier, UI::HUD& hud, TrashEmptier::Confirmation confirm);
 
     // Puts up the alert, in front of other applications, and answers true
     // only when "Empty Trash" was chosen.
     static bool confirm(const TrashContents& contents);
-    static void report(const TrashOutcome& outcome, HUD& hud);
+    static void report(const TrashOutcome& outcome, UI::HUD& hud);
 
     static std::unique_ptr<QMessageBox> alert(const TrashContents& contents);
     static std::optional<QString> message(const TrashOutcome& outcome);
 };
+
+} // namespace Features::Trash

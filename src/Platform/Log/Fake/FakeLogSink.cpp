@@ -4,24 +4,24 @@
 
 namespace Platform::Fake {
 
-void FakeLogSink::write(const LogEntry& entry)
+void FakeLogSink::write(const Base::LogEntry& entry)
 {
     QMutexLocker lock(&m_mutex);
     m_entries.append(entry);
 }
 
-QList<LogEntry> FakeLogSink::entriesSince(const QDateTime& since)
+QList<Base::LogEntry> FakeLogSink::entriesSince(const QDateTime& since)
 {
     QMutexLocker lock(&m_mutex);
-    QList<LogEntry> recent;
-    for (const LogEntry& entry : m_entries) {
+    QList<Base::LogEntry> recent;
+    for (const Base::LogEntry& entry : m_entries) {
         if (entry.time >= since)
             recent.append(entry);
     }
     return recent;
 }
 
-QList<LogEntry> FakeLogSink::entries() const
+QList<Base::LogEntry> FakeLogSink::entries() const
 {
     QMutexLocker lock(&m_mutex);
     return m_entries;
@@ -31,7 +31,7 @@ QStringList FakeLogSink::messages() const
 {
     QMutexLocker lock(&m_mutex);
     QStringList messages;
-    for (const LogEntry& entry : m_entries)
+    for (const Base::LogEntry& entry : m_entries)
         messages.append(entry.message);
     return messages;
 }

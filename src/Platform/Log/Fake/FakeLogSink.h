@@ -7,18 +7,18 @@
 namespace Platform::Fake {
 
 // Keeps every entry in memory so tests can read what was logged.
-class FakeLogSink : public LogSink {
+class FakeLogSink : public Base::LogSink {
 public:
-    void write(const LogEntry& entry) override;
-    QList<LogEntry> entriesSince(const QDateTime& since) override;
+    void write(const Base::LogEntry& entry) override;
+    QList<Base::LogEntry> entriesSince(const QDateTime& since) override;
 
-    QList<LogEntry> entries() const;
+    QList<Base::LogEntry> entries() const;
     QStringList messages() const;
     void clear();
 
 private:
     mutable QMutex m_mutex;
-    QList<LogEntry> m_entries;
+    QList<Base::LogEntry> m_entries;
 };
 
 } // namespace Platform::Fake

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-PermissionNote::PermissionNote(TessaryPermission permission, const QString& text,
+namespace UI {
+
+PermissionNote::PermissionNote(Core::TessaryPermission permission, const QString& text,
                                std::function<void()> openPermissions, QWidget* parent)
     : QWidget(parent), m_permission(permission)
 {
@@ -33,3 +35,5 @@ PermissionNote::PermissionNote(TessaryPermission permission, const QString& text
     });
     layout->addWidget(button, 0, Qt::AlignVCenter);
 }
+
+} // namespace UI

@@ -6,17 +6,21 @@
 
 #include <functional>
 
+namespace UI {
+
 // A line under a setting whose feature needs a permission, with a button to
 // the Permissions pane. `permission` is carried but not shown.
 class PermissionNote : public QWidget {
     Q_OBJECT
 public:
     // `openPermissions` selects the Permissions pane of the settings window.
-    PermissionNote(TessaryPermission permission, const QString& text, std::function<void()> openPermissions,
+    PermissionNote(Core::TessaryPermission permission, const QString& text, std::function<void()> openPermissions,
                    QWidget* parent = nullptr);
 
-    TessaryPermission permission() const { return m_permission; }
+    Core::TessaryPermission permission() const { return m_permission; }
 
 private:
-    TessaryPermission m_permission;
+    Core::TessaryPermission m_permission;
 };
+
+} // namespace UI

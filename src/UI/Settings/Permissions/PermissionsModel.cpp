@@ -8,9 +8,11 @@
 #include <QThreadPool>
 #include <QTimer>
 
+namespace UI {
+
 namespace {
 
-const PermissionState checking = PermissionState::unknown(QStringLiteral("Checking"));
+const Core::PermissionState checking = Core::PermissionState::unknown(QStringLiteral("Checking"));
 
 // Consent queries may wait on other applications for long; they share a pool
 // that no model owns, so a model can go without waiting for them.
@@ -40,35 +42,35 @@ PermissionsModel::PermissionsModel(Platform::PermissionProbe& probe, Permissions
 
 PermissionsModel::~PermissionsModel() = default;
 
-PermissionState PermissionsModel::state(TessaryPermission kind) const
+Core::PermissionState PermissionsModel::state(Core::TessaryPermission kind) const
 {
     return m_states.value(kind, checking);
 }
 
-PermissionState PermissionsModel::automationState(const QString& bundleID) const
+Core::PermissionState PermissionsModel::automationState(const QString& bundleID) const
 {
     return m_automation.value(bundleID, checking);
 }
 
-std::optional<QString> PermissionsModel::buttonTitle(TessaryPermission kind) const
+std::optional<QString> PermissionsModel::buttonTitle(Core::TessaryPermission kind) const
 {
     const QString allow = QStringLiteral("Allow…");
     const QString openSettings = QStringLiteral("Open System Settings…");
-    if (kind == TessaryPermission::automation)
+    if (kind == Core::TessaryPermission::automation)
         return openSettings;
     switch (state(kind).kind()) {
-    case PermissionState::Case::allowed: return std::nullopt;
-    case PermissionState::Case::notAsked: return kind == TessaryPermission::fullDiskAccess ? openSettings : allow;
-    case PermissionState::Case::notAllowed:
-    case PermissionState::Case::unknown: break;
+    case Core::PermissionState::Case::allowed: return std::nullopt;
+    case Core::PermissionState::Case::notAsked: return kind == Core::TessaryPermission::fullDiskAccess ? openSettings : allow;
+    case Core::PermissionState::Case::notAllowed:
+    case Core::PermissionState::Case::unknown: break;
     }
     return openSettings;
 }
 
 void PermissionsModel::refresh()
 {
-    QHash<TessaryPermission, PermissionState> states;
-    for (TessaryPermission kind : TessaryPermission::allCases())
+    QHash<Core::TessaryPermission, Core::PermissionState> states;
+    for (Core::TessaryPermission kind : Core::TessaryPermission::allCases())
         states.insert(kind, kind.currentState(m_prompted.contains(kind), m_probe));
     m_states = states;
     emit statesChanged();
@@ -76,7 +78,7 @@ void PermissionsModel::refresh()
     emit lastCheckedChanged();
 
     const int generation = ++m_generation;
-    for (const AutomationTarget& target : AutomationTarget::all()) {
+    for (const Core::AutomationTarget& target : Core::AutomationTarget::all()) {
         // A query still running is neither started again nor given a second limit.
         if (m_inFlight.contains(target.bundleID))
             continue;
@@ -91,7 +93,7 @@ void PermissionsModel::queryConsent(const QString& bundleID, int generation)
     Platform::PermissionProbe* probe = &m_probe;
     QThreadPool& queue = m_options.consentQueue ? *m_options.consentQueue : sharedConsentQueue();
     queue.start([model, probe, bundleID] {
-        const PermissionState answer = AutomationTarget::state(bundleID, *probe);
+        const Core::PermissionState answer = Core::AutomationTarget::state(bundleID, *probe);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [model, bundleID, answer] {
@@ -109,23 +111,23 @@ void PermissionsModel::queryConsent(const QString& bundleID, int generation)
         if (m_automation.contains(bundleID) && m_generation != generation)
             return;
         // The query stays in flight: a late answer still replaces the mark.
-        setAutomation(bundleID, PermissionState::unknown(QStringLiteral("Did not answer")));
+        setAutomation(bundleID, Core::PermissionState::unknown(QStringLiteral("Did not answer")));
     });
 }
 
-void PermissionsModel::setAutomation(const QString& bundleID, const PermissionState& state)
+void PermissionsModel::setAutomation(const QString& bundleID, const Core::PermissionState& state)
 {
     m_automation.insert(bundleID, state);
     emit automationChanged();
 }
 
-void PermissionsModel::allow(TessaryPermission kind)
+void PermissionsModel::allow(Core::TessaryPermission kind)
 {
-    if (kind == TessaryPermission::automation || kind == TessaryPermission::fullDiskAccess) {
+    if (kind == Core::TessaryPermission::automation || kind == Core::TessaryPermission::fullDiskAccess) {
         noteSettings(kind.openSystemSettings(m_probe));
         return;
     }
-    if (state(kind).kind() != PermissionState::Case::notAsked) {
+    if (state(kind).kind() != Core::PermissionState::Case::notAsked) {
         noteSettings(kind.openSystemSettings(m_probe));
         return;
     }
@@ -148,3 +150,5 @@ void PermissionsModel::noteSettings(const std::optional<QString>& sentence)
     m_settingsNotice = notice;
     emit settingsNoticeChanged();
 }
+
+} // namespace UI

@@ -18,6 +18,8 @@ namespace Platform {
 class PermissionProbe;
 }
 
+namespace UI {
+
 // What the model needs besides the system's permissions.
 struct PermissionsModelOptions {
     // How long a consent query may take before its target shows "Did not answer".
@@ -40,22 +42,22 @@ public:
                               QObject* parent = nullptr);
     ~PermissionsModel() override;
 
-    const QHash<TessaryPermission, PermissionState>& states() const { return m_states; }
-    const QHash<QString, PermissionState>& automation() const { return m_automation; }
+    const QHash<Core::TessaryPermission, Core::PermissionState>& states() const { return m_states; }
+    const QHash<QString, Core::PermissionState>& automation() const { return m_automation; }
     const std::optional<QDateTime>& lastChecked() const { return m_lastChecked; }
     // Why the last settings page asked for did not open; empty when it did.
     const QString& settingsNotice() const { return m_settingsNotice; }
 
     // "Checking" until the kind has been read.
-    PermissionState state(TessaryPermission kind) const;
+    Core::PermissionState state(Core::TessaryPermission kind) const;
     // "Checking" until the target has answered or timed out.
-    PermissionState automationState(const QString& bundleID) const;
+    Core::PermissionState automationState(const QString& bundleID) const;
     // The title of the kind's row button; none when it shows no button.
-    std::optional<QString> buttonTitle(TessaryPermission kind) const;
+    std::optional<QString> buttonTitle(Core::TessaryPermission kind) const;
 
     void refresh();
     // The action of a row's button.
-    void allow(TessaryPermission kind);
+    void allow(Core::TessaryPermission kind);
 
 signals:
     void statesChanged();
@@ -65,16 +67,18 @@ signals:
 
 private:
     void queryConsent(const QString& bundleID, int generation);
-    void setAutomation(const QString& bundleID, const PermissionState& state);
+    void setAutomation(const QString& bundleID, const Core::PermissionState& state);
     void noteSettings(const std::optional<QString>& sentence);
 
     Platform::PermissionProbe& m_probe;
     PermissionsModelOptions m_options;
-    QHash<TessaryPermission, PermissionState> m_states;
-    QHash<QString, PermissionState> m_automation;
+    QHash<Core::TessaryPermission, Core::PermissionState> m_states;
+    QHash<QString, Core::PermissionState> m_automation;
     std::optional<QDateTime> m_lastChecked;
-    QSet<TessaryPermission> m_prompted;
+    QSet<Core::TessaryPermission> m_prompted;
     int m_generation = 0;
     QSet<QString> m_inFlight;
     QString m_settingsNotice;
 };
+
+} // namespace UI

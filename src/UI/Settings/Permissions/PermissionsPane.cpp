@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace UI {
+
 namespace {
 
 constexpr auto secondary = TextStyle::Tone::secondary;
@@ -52,30 +54,30 @@ PermissionsPane::PermissionsPane(Platform::PermissionProbe& probe, PermissionsMo
 QStringList PermissionsPane::searchLabels()
 {
     QStringList labels;
-    for (TessaryPermission kind : TessaryPermission::allCases())
+    for (Core::TessaryPermission kind : Core::TessaryPermission::allCases())
         labels.append(kind.title());
     labels << QStringLiteral("Permissions") << QStringLiteral("Check Again");
     return labels;
 }
 
-QString PermissionsPane::stateText(const PermissionState& state)
+QString PermissionsPane::stateText(const Core::PermissionState& state)
 {
     switch (state.kind()) {
-    case PermissionState::Case::allowed: return QStringLiteral("Allowed");
-    case PermissionState::Case::notAsked: return QStringLiteral("Not asked yet");
-    case PermissionState::Case::notAllowed: return QStringLiteral("Not allowed");
-    case PermissionState::Case::unknown: break;
+    case Core::PermissionState::Case::allowed: return QStringLiteral("Allowed");
+    case Core::PermissionState::Case::notAsked: return QStringLiteral("Not asked yet");
+    case Core::PermissionState::Case::notAllowed: return QStringLiteral("Not allowed");
+    case Core::PermissionState::Case::unknown: break;
     }
     return state.text();
 }
 
-QColor PermissionsPane::stateColour(const PermissionState& state, const QPalette& palette)
+QColor PermissionsPane::stateColour(const Core::PermissionState& state, const QPalette& palette)
 {
     switch (state.kind()) {
-    case PermissionState::Case::allowed: return Tints::colour(Tint::green);
-    case PermissionState::Case::notAllowed: return Tints::colour(Tint::orange);
-    case PermissionState::Case::notAsked:
-    case PermissionState::Case::unknown: break;
+    case Core::PermissionState::Case::allowed: return Core::Tints::colour(Core::Tint::green);
+    case Core::PermissionState::Case::notAllowed: return Core::Tints::colour(Core::Tint::orange);
+    case Core::PermissionState::Case::notAsked:
+    case Core::PermissionState::Case::unknown: break;
     }
     return palette.color(QPalette::PlaceholderText);
 }
@@ -86,12 +88,12 @@ void PermissionsPane::build()
 
     auto* permissions = new QGroupBox(QStringLiteral("Permissions"), this);
     auto* rows = new QVBoxLayout(permissions);
-    for (TessaryPermission kind : TessaryPermission::allCases()) {
+    for (Core::TessaryPermission kind : Core::TessaryPermission::allCases()) {
         auto* entry = new QVBoxLayout;
         entry->setSpacing(8);
         entry->setContentsMargins(0, 2, 0, 2);
         entry->addWidget(buildRow(kind));
-        if (kind == TessaryPermission::automation)
+        if (kind == Core::TessaryPermission::automation)
             entry->addWidget(buildTargets());
         rows->addLayout(entry);
     }
@@ -114,7 +116,7 @@ void PermissionsPane::build()
     layout->addStretch(1);
 }
 
-QWidget* PermissionsPane::buildRow(TessaryPermission kind)
+QWidget* PermissionsPane::buildRow(Core::TessaryPermission kind)
 {
     auto* row = new QWidget(this);
     row->setObjectName(QStringLiteral("permission.") + kind.rawValue());
@@ -138,7 +140,7 @@ QWidget* PermissionsPane::buildRow(TessaryPermission kind)
     auto* trailing = new QVBoxLayout;
     trailing->setSpacing(6);
     Row entry;
-    if (kind != TessaryPermission::automation) {
+    if (kind != Core::TessaryPermission::automation) {
         entry.state = label(QString(), 11, row);
         entry.state->setObjectName(QStringLiteral("state"));
         trailing->addWidget(entry.state, 0, Qt::AlignRight);
@@ -160,7 +162,7 @@ QWidget* PermissionsPane::buildTargets()
     auto* layout = new QVBoxLayout(targets);
     layout->setSpacing(4);
     layout->setContentsMargins(30, 0, 0, 0);
-    for (const AutomationTarget& target : AutomationTarget::all()) {
+    for (const Core::AutomationTarget& target : Core::AutomationTarget::all()) {
         auto* line = new QWidget(targets);
         line->setObjectName(QStringLiteral("target.") + target.bundleID);
         auto* lineLayout = new QHBoxLayout(line);
@@ -234,10 +236,12 @@ void PermissionsPane::showNotice()
     m_notice->setVisible(!m_model.settingsNotice().isEmpty());
 }
 
-void PermissionsPane::setStateLabel(QLabel* label, const PermissionState& state)
+void PermissionsPane::setStateLabel(QLabel* label, const Core::PermissionState& state)
 {
     label->setText(stateText(state));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, stateColour(state, this->palette()));
     label->setPalette(palette);
 }
+
+} // namespace UI

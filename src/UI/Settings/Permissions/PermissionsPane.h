@@ -9,6 +9,8 @@
 class QLabel;
 class QPushButton;
 
+namespace UI {
+
 // The Permissions pane of the settings: every permission with what it is
 // for, whether it is granted and a button to grant it; Automation per target.
 class PermissionsPane : public QWidget {
@@ -21,8 +23,8 @@ public:
     // The words the settings search finds this pane by.
     static QStringList searchLabels();
     // A state's label text and colour.
-    static QString stateText(const PermissionState& state);
-    static QColor stateColour(const PermissionState& state, const QPalette& palette);
+    static QString stateText(const Core::PermissionState& state);
+    static QColor stateColour(const Core::PermissionState& state, const QPalette& palette);
 
     PermissionsModel& model() { return m_model; }
 
@@ -36,18 +38,20 @@ private:
     };
 
     void build();
-    QWidget* buildRow(TessaryPermission kind);
+    QWidget* buildRow(Core::TessaryPermission kind);
     QWidget* buildTargets();
     QWidget* buildCheckLine();
     void showStates();
     void showAutomation();
     void showLastChecked();
     void showNotice();
-    void setStateLabel(QLabel* label, const PermissionState& state);
+    void setStateLabel(QLabel* label, const Core::PermissionState& state);
 
     PermissionsModel m_model;
-    QHash<TessaryPermission, Row> m_rows;
+    QHash<Core::TessaryPermission, Row> m_rows;
     QHash<QString, QLabel*> m_targetStates;
     QLabel* m_checkedAt = nullptr;
     QLabel* m_notice = nullptr;
 };
+
+} // namespace UI

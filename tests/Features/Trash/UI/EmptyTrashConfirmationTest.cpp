@@ -30,7 +30,7 @@ struct CapturingHUD {
             return true;
         };
     }
-    HUD hud{HUDTimeline::Durations{1000ms, 10ms}};
+    UI::HUD hud{UI::HUDTimeline::Durations{1000ms, 10ms}};
     QList<Shown> shown;
 };
 
@@ -61,49 +61,49 @@ void whenAlertIsUp(std::function<void(QMessageBox&)> answer)
 TEST(EmptyTrashConfirmation, SaysOneSentencePerOutcome)
 {
     const struct {
-        TrashOutcome outcome;
+        Features::Trash::TrashOutcome outcome;
         const char* text;
     } cases[] = {
-        {TrashOutcome::emptied(1, 0), "Trash emptied, 1 item erased"},
-        {TrashOutcome::emptied(3, std::nullopt), "Trash emptied, 3 items erased"},
-        {TrashOutcome::emptied(5, 2), "Erased 5 items. Finder kept 2, locked or in use"},
-        {TrashOutcome::emptied(0, 1), "Erased 0 items. Finder kept 1, locked or in use"},
-        {TrashOutcome::emptied(1234, 0), "Trash emptied, 1234 items erased"},
-        {TrashOutcome::failed(QStringLiteral("Permission denied")), "The Trash was not emptied: Permission denied"},
-        {TrashOutcome::alreadyEmpty(), "The Trash is already empty"},
-        {TrashOutcome::needsAutomation(), "Tessary needs permission to control Finder to empty the Trash."},
+        {Features::Trash::TrashOutcome::emptied(1, 0), "Trash emptied, 1 item erased"},
+        {Features::Trash::TrashOutcome::emptied(3, std::nullopt), "Trash emptied, 3 items erased"},
+        {Features::Trash::TrashOutcome::emptied(5, 2), "Erased 5 items. Finder kept 2, locked or in use"},
+        {Features::Trash::TrashOutcome::emptied(0, 1), "Erased 0 items. Finder kept 1, locked or in use"},
+        {Features::Trash::TrashOutcome::emptied(1234, 0), "Trash emptied, 1234 items erased"},
+        {Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied")), "The Trash was not emptied: Permission denied"},
+        {Features::Trash::TrashOutcome::alreadyEmpty(), "The Trash is already empty"},
+        {Features::Trash::TrashOutcome::needsAutomation(), "Tessary needs permission to control Finder to empty the Trash."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EmptyTrashConfirmation::message(c.outcome), QString::fromUtf8(c.text));
-    EXPECT_EQ(EmptyTrashConfirmation::message(TrashOutcome::cancelled()), std::nullopt);
+        EXPECT_EQ(Features::Trash::EmptyTrashConfirmation::message(c.outcome), QString::fromUtf8(c.text));
+    EXPECT_EQ(Features::Trash::EmptyTrashConfirmation::message(Features::Trash::TrashOutcome::cancelled()), std::nullopt);
 }
 
 TEST(EmptyTrashConfirmation, ShowsResultsOnTheOverlayWithTheirSymbol)
 {
     CapturingHUD overlay;
     QStringList offers;
-    EmptyTrashConfirmation::offerPermission = [&](const QString& sentence) { offers.append(sentence); };
+    Features::Trash::EmptyTrashConfirmation::offerPermission = [&](const QString& sentence) { offers.append(sentence); };
 
-    EmptyTrashConfirmation::report(TrashOutcome::emptied(1, 0), overlay.hud);
-    EmptyTrashConfirmation::report(TrashOutcome::emptied(5, 2), overlay.hud);
-    EmptyTrashConfirmation::report(TrashOutcome::failed(QStringLiteral("Permission denied")), overlay.hud);
-    EmptyTrashConfirmation::report(TrashOutcome::cancelled(), overlay.hud);
-    EmptyTrashConfirmation::report(TrashOutcome::needsAutomation(), overlay.hud);
-    EmptyTrashConfirmation::offerPermission = nullptr;
+    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::emptied(1, 0), overlay.hud);
+    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::emptied(5, 2), overlay.hud);
+    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied")), overlay.hud);
+    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::cancelled(), overlay.hud);
+    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::needsAutomation(), overlay.hud);
+    Features::Trash::EmptyTrashConfirmation::offerPermission = nullptr;
 
     ASSERT_EQ(overlay.shown.size(), 3);
     EXPECT_EQ(overlay.shown[0].symbol, QStringLiteral("trash"));
-    EXPECT_EQ(overlay.shown[0].tint, HUD::primaryTint());
+    EXPECT_EQ(overlay.shown[0].tint, UI::HUD::primaryTint());
     for (const Shown& warning : overlay.shown.mid(1)) {
         EXPECT_EQ(warning.symbol, QStringLiteral("exclamationmark.triangle.fill"));
-        EXPECT_EQ(warning.tint, HUD::errorTint);
+        EXPECT_EQ(warning.tint, UI::HUD::errorTint);
     }
     EXPECT_EQ(offers, QStringList{QStringLiteral("Tessary needs permission to control Finder to empty the Trash.")});
 }
 
 TEST(EmptyTrashConfirmation, TheAlertDefaultsToCancel)
 {
-    const std::unique_ptr<QMessageBox> box = EmptyTrashConfirmation::alert({2, 1000, 1});
+    const std::unique_ptr<QMessageBox> box = Features::Trash::EmptyTrashConfirmation::alert({2, 1000, 1});
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Empty the Trash?"));
     EXPECT_EQ(box->informativeText(),
@@ -125,10 +125,10 @@ TEST(EmptyTrashConfirmation, TheAlertDefaultsToCancel)
 TEST(EmptyTrashConfirmation, AnEmptyTrashIsSaidWithoutAnAlert)
 {
     Platform::Fake::FakeTrash trash;
-    TrashEmptier emptier(trash);
+    Features::Trash::TrashEmptier emptier(trash);
     CapturingHUD overlay;
     int asked = 0;
-    EmptyTrashConfirmation::begin(emptier, overlay.hud, [&](const TrashContents&) { return ++asked, true; });
+    Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, [&](const Features::Trash::TrashContents&) { return ++asked, true; });
     ASSERT_TRUE(eventually([&] { return !overlay.shown.isEmpty(); }));
     EXPECT_EQ(overlay.shown[0].text, QStringLiteral("The Trash is already empty"));
     EXPECT_EQ(asked, 0);
@@ -138,16 +138,16 @@ TEST(EmptyTrashConfirmation, ReturnInTheAlertEmptiesNothing)
 {
     Platform::Fake::FakeTrash trash;
     trash.setItems({1000, 2000});
-    TrashEmptier emptier(trash);
+    Features::Trash::TrashEmptier emptier(trash);
     CapturingHUD overlay;
     int alerts = 0;
     whenAlertIsUp([&](QMessageBox& box) {
         ++alerts;
         // A second request while the alert is open does nothing.
-        EmptyTrashConfirmation::begin(emptier, overlay.hud, &EmptyTrashConfirmation::confirm);
+        Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, &Features::Trash::EmptyTrashConfirmation::confirm);
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    EmptyTrashConfirmation::begin(emptier, overlay.hud, &EmptyTrashConfirmation::confirm);
+    Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, &Features::Trash::EmptyTrashConfirmation::confirm);
     ASSERT_TRUE(eventually([&] { return !emptier.isBusy(); }));
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(trash.emptyCount(), 0);
@@ -159,10 +159,10 @@ TEST(EmptyTrashConfirmation, ChoosingEmptyTrashEmptiesAndSaysHowMuch)
 {
     Platform::Fake::FakeTrash trash;
     trash.setItems({1000});
-    TrashEmptier emptier(trash);
+    Features::Trash::TrashEmptier emptier(trash);
     CapturingHUD overlay;
     whenAlertIsUp([](QMessageBox& box) { buttonWithRole(box, QMessageBox::DestructiveRole)->click(); });
-    EmptyTrashConfirmation::begin(emptier, overlay.hud, &EmptyTrashConfirmation::confirm);
+    Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, &Features::Trash::EmptyTrashConfirmation::confirm);
     ASSERT_TRUE(eventually([&] { return !overlay.shown.isEmpty(); }));
     EXPECT_EQ(overlay.shown[0].text, QStringLiteral("Trash emptied, 1 item erased"));
     EXPECT_EQ(trash.emptyCount(), 1);

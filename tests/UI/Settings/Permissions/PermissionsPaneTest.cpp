@@ -38,10 +38,10 @@ TEST(PermissionsPane, ShowsEveryPermissionWithItsStateAndButton)
     probe.fullDisk = Platform::Authorization::notDetermined;
     probe.setConsent(QStringLiteral("com.apple.finder"), AutomationConsent::allowed);
     QThreadPool queue; // ends its queries before the probe goes
-    PermissionsPane pane(probe, {.consentQueue = &queue});
+    UI::PermissionsPane pane(probe, {.consentQueue = &queue});
     pane.resize(640, 900);
     pane.show(); // showing the pane reads every state
-    ASSERT_TRUE(eventually([&] { return pane.model().automation().size() == AutomationTarget::all().size(); }));
+    ASSERT_TRUE(eventually([&] { return pane.model().automation().size() == Core::AutomationTarget::all().size(); }));
 
     const struct {
         QString kind, title, state, button;
@@ -85,12 +85,12 @@ TEST(PermissionsPane, ShowsEveryPermissionWithItsStateAndButton)
 
 TEST(PermissionsPane, IsFoundByItsTitlesAndTheNoteLeadsToIt)
 {
-    EXPECT_EQ(PermissionsPane::searchLabels(),
+    EXPECT_EQ(UI::PermissionsPane::searchLabels(),
               QStringList({"Accessibility", "Screen Recording", "Automation", "Location", "Contacts", "Camera",
                            "Full Disk Access", "Permissions", "Check Again"}));
 
     int opened = 0;
-    PermissionNote note(TessaryPermission::contacts, "Needs Contacts.", [&] { ++opened; });
+    UI::PermissionNote note(Core::TessaryPermission::contacts, "Needs Contacts.", [&] { ++opened; });
     EXPECT_EQ(note.findChild<QLabel*>("text")->text(), "Needs Contacts.");
     auto* button = note.findChild<QPushButton*>("button");
     EXPECT_EQ(button->text(), "Permissions…");
