@@ -5,9 +5,9 @@ namespace Base {
 QString LogArgument::rendered() const
 {
     switch (privacy) {
-    case LogPrivacy::Public: return text;
-    case LogPrivacy::Private: return QStringLiteral("<private>");
-    case LogPrivacy::Unmarked: return isText ? QStringLiteral("<private>") : text;
+    case LogPrivacy::pub: return text;
+    case LogPrivacy::priv: return QStringLiteral("<private>");
+    case LogPrivacy::unmarked: return isText ? QStringLiteral("<private>") : text;
     }
     return QStringLiteral("<private>");
 }

@@ -12,11 +12,11 @@ namespace Base {
 // How an argument of a log message may be stored. Counts, durations, states
 // and names of features or devices are public; anything that names something
 // of the person's is private; unmarked text is redacted like private text.
-enum class LogPrivacy { Public, Private, Unmarked };
+enum class LogPrivacy { pub, priv, unmarked };
 
 struct LogArgument {
     QString text;
-    LogPrivacy privacy = LogPrivacy::Unmarked;
+    LogPrivacy privacy = LogPrivacy::unmarked;
     bool isText = false;
 
     // What the stored message shows for this argument.
@@ -33,7 +33,7 @@ template <typename T> PrivateLogValue<T> priv(const T& value) { return {value}; 
 
 namespace LogArguments {
 
-inline LogArgument text(QString value) { return {std::move(value), LogPrivacy::Unmarked, true}; }
+inline LogArgument text(QString value) { return {std::move(value), LogPrivacy::unmarked, true}; }
 
 inline LogArgument make(const QString& value) { return text(value); }
 inline LogArgument make(const char* value) { return text(QString::fromUtf8(value)); }
@@ -45,28 +45,28 @@ inline LogArgument make(std::string_view value)
 inline LogArgument make(const QByteArray& value) { return text(QString::fromUtf8(value)); }
 inline LogArgument make(bool value)
 {
-    return {value ? QStringLiteral("true") : QStringLiteral("false"), LogPrivacy::Unmarked, false};
+    return {value ? QStringLiteral("true") : QStringLiteral("false"), LogPrivacy::unmarked, false};
 }
 template <std::integral T>
     requires(!std::same_as<T, bool>)
 LogArgument make(T value)
 {
-    return {QString::number(value), LogPrivacy::Unmarked, false};
+    return {QString::number(value), LogPrivacy::unmarked, false};
 }
 template <std::floating_point T> LogArgument make(T value)
 {
-    return {QString::number(double(value)), LogPrivacy::Unmarked, false};
+    return {QString::number(double(value)), LogPrivacy::unmarked, false};
 }
 template <typename T> LogArgument make(const PublicLogValue<T>& marked)
 {
     LogArgument argument = make(marked.value);
-    argument.privacy = LogPrivacy::Public;
+    argument.privacy = LogPrivacy::pub;
     return argument;
 }
 template <typename T> LogArgument make(const PrivateLogValue<T>& marked)
 {
     LogArgument argument = make(marked.value);
-    argument.privacy = LogPrivacy::Private;
+    argument.privacy = LogPrivacy::priv;
     return argument;
 }
 

@@ -5,11 +5,11 @@ namespace Base {
 QString logLevelName(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Debug: return QStringLiteral("debug");
-    case LogLevel::Info: return QStringLiteral("info");
-    case LogLevel::Default: return QStringLiteral("default");
-    case LogLevel::Error: return QStringLiteral("error");
-    case LogLevel::Fault: return QStringLiteral("fault");
+    case LogLevel::debug: return QStringLiteral("debug");
+    case LogLevel::info: return QStringLiteral("info");
+    case LogLevel::notice: return QStringLiteral("default");
+    case LogLevel::error: return QStringLiteral("error");
+    case LogLevel::fault: return QStringLiteral("fault");
     }
     return QStringLiteral("default");
 }

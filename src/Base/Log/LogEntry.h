@@ -5,14 +5,14 @@
 
 namespace Base {
 
-enum class LogLevel { Debug, Info, Default, Error, Fault };
+enum class LogLevel { debug, info, notice, error, fault };
 
 // One line of the application's log, already redacted.
 struct LogEntry {
     QDateTime time;
     QString subsystem;
     QString category;
-    LogLevel level = LogLevel::Default;
+    LogLevel level = LogLevel::notice;
     QString message;
 };
 

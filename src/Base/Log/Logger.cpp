@@ -7,7 +7,7 @@
 
 namespace Base {
 
-std::atomic<LogLevel> Logger::s_minimumLevel{LogLevel::Info};
+std::atomic<LogLevel> Logger::s_minimumLevel{LogLevel::info};
 
 Logger::Logger(QString subsystem, QString category)
     : m_subsystem(std::move(subsystem))

@@ -25,23 +25,23 @@ public:
 
     template <typename... Args> void debug(const char* format, const Args&... args) const
     {
-        write(LogLevel::Debug, format, args...);
+        write(LogLevel::debug, format, args...);
     }
     template <typename... Args> void info(const char* format, const Args&... args) const
     {
-        write(LogLevel::Info, format, args...);
+        write(LogLevel::info, format, args...);
     }
     template <typename... Args> void notice(const char* format, const Args&... args) const
     {
-        write(LogLevel::Default, format, args...);
+        write(LogLevel::notice, format, args...);
     }
     template <typename... Args> void error(const char* format, const Args&... args) const
     {
-        write(LogLevel::Error, format, args...);
+        write(LogLevel::error, format, args...);
     }
     template <typename... Args> void fault(const char* format, const Args&... args) const
     {
-        write(LogLevel::Fault, format, args...);
+        write(LogLevel::fault, format, args...);
     }
 
     // The message as stored: each "{}" replaced by its argument's redacted form.

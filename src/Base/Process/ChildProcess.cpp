@@ -89,7 +89,7 @@ void setNonBlocking(int fd)
 // of a fresh pipe.
 bool planStream(posix_spawn_file_actions_t* actions, ChildProcess::Stream stream, int target, Pipe& pipe)
 {
-    if (stream == ChildProcess::Stream::Null)
+    if (stream == ChildProcess::Stream::null)
         return posix_spawn_file_actions_addopen(actions, target, "/dev/null", target == 0 ? O_RDONLY : O_WRONLY, 0) == 0;
     if (!pipe.open())
         return false;
@@ -176,7 +176,7 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* fai
 
 std::optional<pid_t> ChildProcess::startDetached(Launch launch, int* failure)
 {
-    launch.input = launch.output = launch.error = Stream::Null;
+    launch.input = launch.output = launch.error = Stream::null;
     std::array<Pipe, 3> pipes;
     pid_t pid = -1;
     if (const int error = spawn(launch, POSIX_SPAWN_SETSID, pipes, &pid); error != 0) {

@@ -17,7 +17,7 @@ namespace Base {
 // dropping a running child kills its group and waits for it.
 class ChildProcess {
 public:
-    enum class Stream { Null, Pipe };
+    enum class Stream { null, pipe };
 
     struct Launch {
         QString executable;
@@ -27,9 +27,9 @@ public:
         // Keys deleted from the inherited environment; deletion wins.
         QStringList removing;
         QString currentDirectory;
-        Stream input = Stream::Null;
-        Stream output = Stream::Null;
-        Stream error = Stream::Null;
+        Stream input = Stream::null;
+        Stream output = Stream::null;
+        Stream error = Stream::null;
     };
 
     // Nothing when the program cannot be started; `failure` then holds errno.

@@ -52,8 +52,8 @@ std::optional<Subprocess::Output> Subprocess::run(const QString& executable, con
     launch.executable = executable;
     launch.arguments = arguments;
     launch.environment = environment;
-    launch.output = ChildProcess::Stream::Pipe;
-    launch.error = ChildProcess::Stream::Pipe;
+    launch.output = ChildProcess::Stream::pipe;
+    launch.error = ChildProcess::Stream::pipe;
     std::unique_ptr<ChildProcess> child = ChildProcess::start(launch);
     if (!child)
         return std::nullopt;
@@ -82,8 +82,8 @@ std::optional<Subprocess::Conversation> Subprocess::converse(const ConversationR
     launch.environment = request.environment;
     launch.removing = request.removing;
     launch.currentDirectory = request.currentDirectory;
-    launch.input = ChildProcess::Stream::Pipe;
-    launch.output = ChildProcess::Stream::Pipe;
+    launch.input = ChildProcess::Stream::pipe;
+    launch.output = ChildProcess::Stream::pipe;
     std::unique_ptr<ChildProcess> child = ChildProcess::start(launch);
     if (!child)
         return std::nullopt;

@@ -104,7 +104,7 @@ std::optional<SMCKeyData> SMCConnection::call(const SMCKeyData& request)
         reply = m_controller.call(request.encoded());
     }
     std::optional<SMCKeyData> decoded = reply ? SMCKeyData::decoded(*reply) : std::nullopt;
-    if (!decoded || decoded->result != SMCKeyData::Success)
+    if (!decoded || decoded->result != SMCKeyData::success)
         return std::nullopt;
     return decoded;
 }
@@ -116,7 +116,7 @@ std::optional<SMCConnection::KeyInfo> SMCConnection::info(const QString& key)
         return std::nullopt;
     SMCKeyData request;
     request.key = *code;
-    request.command = SMCKeyData::KeyInformation;
+    request.command = SMCKeyData::keyInformation;
     const std::optional<SMCKeyData> reply = call(request);
     if (!reply || reply->dataSize == 0)
         return std::nullopt;
@@ -131,7 +131,7 @@ std::optional<SMCConnection::Value> SMCConnection::value(const QString& key, con
     SMCKeyData request;
     request.key = *code;
     request.dataSize = info.dataSize;
-    request.command = SMCKeyData::ReadValue;
+    request.command = SMCKeyData::readValue;
     const std::optional<SMCKeyData> reply = call(request);
     if (!reply)
         return std::nullopt;
@@ -152,7 +152,7 @@ QStringList SMCConnection::allKeys()
     QStringList keys;
     for (quint32 index = 0; index < total; ++index) {
         SMCKeyData request;
-        request.command = SMCKeyData::KeyAtIndex;
+        request.command = SMCKeyData::keyAtIndex;
         request.index = index;
         const std::optional<SMCKeyData> reply = call(request);
         if (const std::optional<QString> key = reply ? SMCKeyData::characters(reply->key) : std::nullopt)

@@ -15,14 +15,14 @@ class ShortcutRegistry : public QObject {
     Q_OBJECT
 public:
     struct Status {
-        enum class Kind { Duplicate, Active, Taken };
+        enum class Kind { duplicate, active, taken };
 
-        Kind kind = Kind::Active;
+        Kind kind = Kind::active;
         QString duplicateOf; // the owner holding the same shortcut, for Duplicate
 
-        static Status duplicate(const QString& holder) { return {Kind::Duplicate, holder}; }
-        static Status active() { return {Kind::Active, {}}; }
-        static Status taken() { return {Kind::Taken, {}}; }
+        static Status duplicate(const QString& holder) { return {Kind::duplicate, holder}; }
+        static Status active() { return {Kind::active, {}}; }
+        static Status taken() { return {Kind::taken, {}}; }
         bool operator==(const Status&) const = default;
     };
 

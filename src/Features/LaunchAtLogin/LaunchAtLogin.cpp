@@ -108,8 +108,8 @@ LaunchAtLogin::State LaunchAtLogin::state() const
 {
     QFile file(entryPath());
     if (!file.open(QIODevice::ReadOnly))
-        return State::Off;
-    return switchedOff(file.readAll()) ? State::Off : State::On;
+        return State::off;
+    return switchedOff(file.readAll()) ? State::off : State::on;
 }
 
 bool LaunchAtLogin::setEnabled(bool enabled, QString* failure)

@@ -9,7 +9,7 @@ namespace Features::LaunchAtLogin {
 class LaunchAtLogin {
 public:
     // `NeedsApproval` does not occur here: an autostart entry needs no approval.
-    enum class State { On, Off, NeedsApproval };
+    enum class State { on, off, needsApproval };
 
     LaunchAtLogin(QString autostartFolder, QString executable);
 

@@ -4,7 +4,7 @@ namespace Platform {
 
 // Whether the application shows in the task bar: an accessory has no entry
 // until one of its windows asks for one.
-enum class ActivationPolicy { Regular, Accessory };
+enum class ActivationPolicy { regular, accessory };
 
 // The application object's platform side.
 class ApplicationHost {

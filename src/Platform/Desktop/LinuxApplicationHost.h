@@ -14,7 +14,7 @@ public:
     ActivationPolicy activationPolicy() const override { return m_policy; }
 
 private:
-    std::atomic<ActivationPolicy> m_policy{ActivationPolicy::Regular};
+    std::atomic<ActivationPolicy> m_policy{ActivationPolicy::regular};
 };
 
 } // namespace Platform::Linux

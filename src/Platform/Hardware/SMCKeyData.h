@@ -14,13 +14,13 @@ struct SMCKeyData {
     static constexpr qsizetype recordSize = 80;
     static constexpr qsizetype maximumValueSize = 32;
 
-    enum Command : quint8 { ReadValue = 5, KeyAtIndex = 8, KeyInformation = 9 };
-    enum Result : quint8 { Success = 0, Failure = 1, KeyNotFound = 132 };
+    enum Command : quint8 { readValue = 5, keyAtIndex = 8, keyInformation = 9 };
+    enum Result : quint8 { success = 0, failure = 1, keyNotFound = 132 };
 
     quint32 key = 0;      // four-character code
     quint32 dataSize = 0; // read request: the key's size; key-information reply: the key's size
     quint32 dataType = 0; // key-information reply: four-character code
-    quint8 result = Success;
+    quint8 result = success;
     quint8 command = 0;
     quint32 index = 0;    // key-at-index request
     QByteArray bytes;     // read reply: the value, at most 32 bytes

@@ -37,31 +37,31 @@ std::optional<QByteArray> SMCKeyResponder::respond(const QByteArray& request) co
     SMCKeyData reply;
     reply.key = asked->key;
     reply.command = asked->command;
-    reply.result = SMCKeyData::KeyNotFound;
+    reply.result = SMCKeyData::keyNotFound;
     const Key* key = find(asked->key);
     switch (asked->command) {
-    case SMCKeyData::KeyAtIndex:
+    case SMCKeyData::keyAtIndex:
         if (asked->index < quint64(m_keys.size())) {
             reply.key = m_codes[asked->index];
-            reply.result = SMCKeyData::Success;
+            reply.result = SMCKeyData::success;
         }
         break;
-    case SMCKeyData::KeyInformation:
+    case SMCKeyData::keyInformation:
         if (key) {
             reply.dataSize = key->size;
             reply.dataType = *SMCKeyData::fourCharCode(key->type);
-            reply.result = SMCKeyData::Success;
+            reply.result = SMCKeyData::success;
         }
         break;
-    case SMCKeyData::ReadValue:
+    case SMCKeyData::readValue:
         if (key) {
             const std::optional<QByteArray> value = key->read();
-            reply.result = value ? SMCKeyData::Success : SMCKeyData::Failure;
+            reply.result = value ? SMCKeyData::success : SMCKeyData::failure;
             reply.bytes = value.value_or(QByteArray());
         }
         break;
     default:
-        reply.result = SMCKeyData::Failure;
+        reply.result = SMCKeyData::failure;
     }
     return reply.encoded();
 }

@@ -14,11 +14,11 @@ constexpr qsizetype fallbackCapacity = 10000;
 int priorityOf(Base::LogLevel level)
 {
     switch (level) {
-    case Base::LogLevel::Debug: return LOG_DEBUG;
-    case Base::LogLevel::Info: return LOG_INFO;
-    case Base::LogLevel::Default: return LOG_NOTICE;
-    case Base::LogLevel::Error: return LOG_ERR;
-    case Base::LogLevel::Fault: return LOG_CRIT;
+    case Base::LogLevel::debug: return LOG_DEBUG;
+    case Base::LogLevel::info: return LOG_INFO;
+    case Base::LogLevel::notice: return LOG_NOTICE;
+    case Base::LogLevel::error: return LOG_ERR;
+    case Base::LogLevel::fault: return LOG_CRIT;
     }
     return LOG_NOTICE;
 }
@@ -26,14 +26,14 @@ int priorityOf(Base::LogLevel level)
 Base::LogLevel levelOf(int priority)
 {
     if (priority >= LOG_DEBUG)
-        return Base::LogLevel::Debug;
+        return Base::LogLevel::debug;
     if (priority == LOG_INFO)
-        return Base::LogLevel::Info;
+        return Base::LogLevel::info;
     if (priority >= LOG_WARNING)
-        return Base::LogLevel::Default;
+        return Base::LogLevel::notice;
     if (priority == LOG_ERR)
-        return Base::LogLevel::Error;
-    return Base::LogLevel::Fault;
+        return Base::LogLevel::error;
+    return Base::LogLevel::fault;
 }
 
 QString field(sd_journal* journal, const char* name)

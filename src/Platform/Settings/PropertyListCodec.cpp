@@ -43,24 +43,24 @@ plist_t encodeDictionary(const PropertyListValue::Dictionary& values)
 plist_t encodeValue(const PropertyListValue& value)
 {
     switch (value.kind()) {
-    case PropertyListValue::Kind::Boolean: return plist_new_bool(*value.toBoolean());
+    case PropertyListValue::Kind::boolean: return plist_new_bool(*value.toBoolean());
     // Negative numbers travel as their two's complement; the binary form
     // keeps all 64 bits and reading turns them back.
-    case PropertyListValue::Kind::Integer: return plist_new_uint(uint64_t(*value.toInteger()));
-    case PropertyListValue::Kind::Real: return plist_new_real(*value.toReal());
-    case PropertyListValue::Kind::String: return plist_new_string(value.toString()->toUtf8().constData());
-    case PropertyListValue::Kind::Data: {
+    case PropertyListValue::Kind::integer: return plist_new_uint(uint64_t(*value.toInteger()));
+    case PropertyListValue::Kind::real: return plist_new_real(*value.toReal());
+    case PropertyListValue::Kind::string: return plist_new_string(value.toString()->toUtf8().constData());
+    case PropertyListValue::Kind::data: {
         const QByteArray bytes = *value.toData();
         return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
     }
-    case PropertyListValue::Kind::Date: return encodeDate(*value.toDate());
-    case PropertyListValue::Kind::Array: {
+    case PropertyListValue::Kind::date: return encodeDate(*value.toDate());
+    case PropertyListValue::Kind::array: {
         plist_t node = plist_new_array();
         for (const PropertyListValue& element : *value.array())
             plist_array_append_item(node, encodeValue(element));
         return node;
     }
-    case PropertyListValue::Kind::Dictionary: return encodeDictionary(*value.dictionary());
+    case PropertyListValue::Kind::dictionary: return encodeDictionary(*value.dictionary());
     }
     return plist_new_bool(0);
 }

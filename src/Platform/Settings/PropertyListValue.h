@@ -21,7 +21,7 @@ public:
     using Array = QList<PropertyListValue>;
     using Dictionary = QMap<QString, PropertyListValue>;
 
-    enum class Kind { Boolean, Integer, Real, String, Data, Date, Array, Dictionary };
+    enum class Kind { boolean, integer, real, string, data, date, array, dictionary };
 
     PropertyListValue(bool value) : m_value(value) {}
     PropertyListValue(int value) : m_value(qint64(value)) {}

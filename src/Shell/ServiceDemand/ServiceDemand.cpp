@@ -12,22 +12,22 @@ using M = Core::MenuBarModule;
 QList<BackgroundService> ServiceDemand::services(Core::MenuBarModule module)
 {
     switch (module) {
-    case M::Cpu:
-    case M::Memory:
-    case M::Gpu: return {S::systemMonitor};
-    case M::Battery:
-    case M::BatteryTime:
-    case M::BatteryTemperature: return {S::battery};
-    case M::Network: return {S::networkMonitor};
-    case M::Timer: return {S::timer};
-    case M::InputSource: return {S::inputSource};
-    case M::CpuTemperature:
-    case M::GpuTemperature: return {S::sensors};
-    case M::PeripheralBattery: return {S::accessoryBattery};
-    case M::DiskUsage:
-    case M::DiskActivity: return {S::disks};
-    case M::UsbDevices: return {S::usb};
-    case M::Power: return {S::sensors, S::battery};
+    case M::cpu:
+    case M::memory:
+    case M::gpu: return {S::systemMonitor};
+    case M::battery:
+    case M::batteryTime:
+    case M::batteryTemperature: return {S::battery};
+    case M::network: return {S::networkMonitor};
+    case M::timer: return {S::timer};
+    case M::inputSource: return {S::inputSource};
+    case M::cpuTemperature:
+    case M::gpuTemperature: return {S::sensors};
+    case M::peripheralBattery: return {S::accessoryBattery};
+    case M::diskUsage:
+    case M::diskActivity: return {S::disks};
+    case M::usbDevices: return {S::usb};
+    case M::power: return {S::sensors, S::battery};
     }
     return {};
 }
@@ -47,22 +47,22 @@ QSet<BackgroundService> ServiceDemand::needed(const ServiceDemandInputs& in)
         if (when)
             result.insert(service);
     };
-    need(S::systemMonitor, section(Core::PanelSection::System) || in.windowShowsSystem || module(S::systemMonitor)
+    need(S::systemMonitor, section(Core::PanelSection::system) || in.windowShowsSystem || module(S::systemMonitor)
                                || in.enabledThresholds.contains(QStringLiteral("cpu.high")));
-    need(S::sensors, (in.sensorsEnabled && (in.windowShowsSystem || section(Core::PanelSection::System)))
+    need(S::sensors, (in.sensorsEnabled && (in.windowShowsSystem || section(Core::PanelSection::system)))
                          || in.enabledThresholds.contains(QStringLiteral("temperature.high")) || module(S::sensors));
-    need(S::networkMonitor, section(Core::PanelSection::Network) || in.windowShowsSystem || module(S::networkMonitor));
-    need(S::vpn, section(Core::PanelSection::Network));
-    need(S::battery, section(Core::PanelSection::Battery) || module(S::battery));
-    need(S::accessoryBattery, section(Core::PanelSection::Battery) || module(S::accessoryBattery));
-    need(S::disks, section(Core::PanelSection::Disks) || module(S::disks));
-    need(S::ports, section(Core::PanelSection::DevServers));
-    need(S::recentFiles, section(Core::PanelSection::Files));
-    need(S::clipboard, in.clipboardHistoryEnabled && section(Core::PanelSection::Clipboard));
-    need(S::volumeMixer, section(Core::PanelSection::Volume));
-    need(S::displays, section(Core::PanelSection::Displays));
+    need(S::networkMonitor, section(Core::PanelSection::network) || in.windowShowsSystem || module(S::networkMonitor));
+    need(S::vpn, section(Core::PanelSection::network));
+    need(S::battery, section(Core::PanelSection::battery) || module(S::battery));
+    need(S::accessoryBattery, section(Core::PanelSection::battery) || module(S::accessoryBattery));
+    need(S::disks, section(Core::PanelSection::disks) || module(S::disks));
+    need(S::ports, section(Core::PanelSection::devServers));
+    need(S::recentFiles, section(Core::PanelSection::files));
+    need(S::clipboard, in.clipboardHistoryEnabled && section(Core::PanelSection::clipboard));
+    need(S::volumeMixer, section(Core::PanelSection::volume));
+    need(S::displays, section(Core::PanelSection::displays));
     need(S::menuBarSections, in.menuBarSectionsEnabled);
-    need(S::timer, section(Core::PanelSection::Timer) || module(S::timer) || in.timerHasActivity);
+    need(S::timer, section(Core::PanelSection::timer) || module(S::timer) || in.timerHasActivity);
     need(S::inputSource, module(S::inputSource) || in.inputSourceShowsHUD);
     need(S::usb, module(S::usb));
     need(S::waterReminder, in.waterReminderEnabled);

@@ -36,13 +36,13 @@ void DockPresence::closed(QWidget* window)
 void DockPresence::update(QWidget* opening)
 {
     using Platform::ActivationPolicy;
-    const ActivationPolicy wanted = m_open.isEmpty() ? ActivationPolicy::Accessory : ActivationPolicy::Regular;
+    const ActivationPolicy wanted = m_open.isEmpty() ? ActivationPolicy::accessory : ActivationPolicy::regular;
     if (m_host.activationPolicy() == wanted)
         return;
     m_host.setActivationPolicy(wanted);
-    if (wanted == ActivationPolicy::Regular && opening)
+    if (wanted == ActivationPolicy::regular && opening)
         opening->activateWindow();
-    Base::Log::app().notice("Dock icon {}", Base::pub(wanted == ActivationPolicy::Regular ? "shown" : "hidden"));
+    Base::Log::app().notice("Dock icon {}", Base::pub(wanted == ActivationPolicy::regular ? "shown" : "hidden"));
 }
 
 } // namespace UI

@@ -94,10 +94,10 @@ void HUD::advance()
     const HUDTimeline::Phase before = m_timeline.phase();
     m_timeline.advance(now());
     const HUDTimeline::Phase after = m_timeline.phase();
-    if (after == HUDTimeline::Phase::Fading && before != after) {
+    if (after == HUDTimeline::Phase::fading && before != after) {
         m_fade->setDuration(int(m_timeline.durations().fade.count()));
         m_fade->start();
-    } else if (after == HUDTimeline::Phase::Hidden && before != after) {
+    } else if (after == HUDTimeline::Phase::hidden && before != after) {
         m_fade->stop();
         m_panel->hide();
     }

@@ -17,7 +17,7 @@ HUDTimeline::HUDTimeline(Durations durations)
 int HUDTimeline::show(Milliseconds now)
 {
     ++m_generation;
-    m_phase = Phase::Shown;
+    m_phase = Phase::shown;
     m_holdEnds = now + m_durations.hold;
     return m_generation;
 }
@@ -30,10 +30,10 @@ void HUDTimeline::advance(Milliseconds now)
         if (holdDue) {
             m_fade = Fade{m_generation, *m_holdEnds + m_durations.fade};
             m_holdEnds.reset();
-            m_phase = Phase::Fading;
+            m_phase = Phase::fading;
         } else if (fadeDue) {
             if (m_fade->generation == m_generation)
-                m_phase = Phase::Hidden;
+                m_phase = Phase::hidden;
             m_fade.reset();
         } else {
             return;

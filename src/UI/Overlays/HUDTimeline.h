@@ -18,7 +18,7 @@ public:
         Milliseconds fade{250};
     };
 
-    enum class Phase { Hidden, Shown, Fading };
+    enum class Phase { hidden, shown, fading };
 
     HUDTimeline();
     explicit HUDTimeline(Durations durations);
@@ -41,7 +41,7 @@ private:
     };
 
     Durations m_durations;
-    Phase m_phase = Phase::Hidden;
+    Phase m_phase = Phase::hidden;
     int m_generation = 0;
     std::optional<Milliseconds> m_holdEnds;
     std::optional<Fade> m_fade;

@@ -47,11 +47,11 @@ TEST(Log, WritesEnabledLevelsToTheSinkAndReadsTheLastHourBack)
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].category, QStringLiteral("storage"));
     EXPECT_EQ(entries[0].subsystem, QStringLiteral("com.tessary.app"));
-    EXPECT_EQ(entries[0].level, Base::LogLevel::Error);
+    EXPECT_EQ(entries[0].level, Base::LogLevel::error);
     EXPECT_EQ(entries[0].message, QStringLiteral("Cleanup failed for 2 items"));
 
-    Base::Logger::setMinimumLevel(Base::LogLevel::Debug);
+    Base::Logger::setMinimumLevel(Base::LogLevel::debug);
     Base::Log::storage().debug("Now it is");
-    Base::Logger::setMinimumLevel(Base::LogLevel::Info);
+    Base::Logger::setMinimumLevel(Base::LogLevel::info);
     EXPECT_EQ(sink.messages().last(), QStringLiteral("Now it is"));
 }

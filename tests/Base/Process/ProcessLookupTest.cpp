@@ -16,7 +16,7 @@ std::unique_ptr<Base::ChildProcess> started(const QString& executable, const QSt
     Base::ChildProcess::Launch launch;
     launch.executable = executable;
     launch.arguments = arguments;
-    launch.input = Base::ChildProcess::Stream::Pipe; // keeps a reader of standard input waiting
+    launch.input = Base::ChildProcess::Stream::pipe; // keeps a reader of standard input waiting
     return Base::ChildProcess::start(launch);
 }
 

@@ -67,7 +67,7 @@ TEST_F(ShortcutRunnerTest, FailingShortcutLogsItsStatusOnce)
     ASSERT_TRUE(eventually([&] { return !log().messages().isEmpty(); }));
     QThread::msleep(50);
     EXPECT_EQ(log().messages(), QStringList{QStringLiteral("A Shortcut did not run: status 5")});
-    EXPECT_EQ(log().entries().first().level, Base::LogLevel::Error);
+    EXPECT_EQ(log().entries().first().level, Base::LogLevel::error);
 }
 
 TEST_F(ShortcutRunnerTest, MissingToolIsLoggedAndListsNothing)

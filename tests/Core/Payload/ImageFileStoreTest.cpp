@@ -139,7 +139,7 @@ TEST_F(ImageFileStoreTest, UsesTheOwnersNamingButOnlyPlainNames)
     for (const QString& name : {QStringLiteral("../escape.png"), QStringLiteral(".."), QString()})
         EXPECT_FALSE(store().save(bytes, [name](const QString&) { return name; }));
     EXPECT_EQ(files(), QStringList{named->fileName});
-    EXPECT_EQ(sink().entries().last().level, Base::LogLevel::Error);
+    EXPECT_EQ(sink().entries().last().level, Base::LogLevel::error);
 }
 
 TEST_F(ImageFileStoreTest, SweepsOldOrphansOnly)

@@ -329,13 +329,13 @@ TEST_F(DefaultsTest, PanelSectionsAreReconciledWithEverySection)
 
     storeJson("panel.sections", R"([{"section":"system","isEnabled":false},{"section":"weather","isEnabled":true}])");
     EXPECT_TRUE(defaults.hasStoredPanelSections());
-    QList<Core::PanelSectionPreference> expected{{Core::PanelSection::System, false}};
+    QList<Core::PanelSectionPreference> expected{{Core::PanelSection::system, false}};
     for (Core::PanelSection section : Core::allCases<Core::PanelSection>()) {
-        if (section == Core::PanelSection::System)
+        if (section == Core::PanelSection::system)
             continue;
-        const bool off = section == Core::PanelSection::Timer || section == Core::PanelSection::DevServers
-                         || section == Core::PanelSection::Containers || section == Core::PanelSection::AiUsage
-                         || section == Core::PanelSection::Ssh;
+        const bool off = section == Core::PanelSection::timer || section == Core::PanelSection::devServers
+                         || section == Core::PanelSection::containers || section == Core::PanelSection::aiUsage
+                         || section == Core::PanelSection::ssh;
         expected.append({section, !off});
     }
     EXPECT_EQ(defaults.panelSections(), expected);
@@ -346,12 +346,12 @@ TEST_F(DefaultsTest, PanelSectionsAreReconciledWithEverySection)
     store("panel.sections", someText);
     EXPECT_FALSE(defaults.hasStoredPanelSections());
 
-    defaults.setPanelSections({{Core::PanelSection::Ssh, true}, {Core::PanelSection::Volume, false}});
+    defaults.setPanelSections({{Core::PanelSection::ssh, true}, {Core::PanelSection::volume, false}});
     EXPECT_EQ(storedBytes("panel.sections"),
               QByteArray(R"([{"isEnabled":true,"section":"ssh"},{"isEnabled":false,"section":"volume"}])"));
-    EXPECT_EQ(defaults.panelSections().mid(0, 3), (QList<Core::PanelSectionPreference>{{Core::PanelSection::Ssh, true},
-                                                                                 {Core::PanelSection::Volume, false},
-                                                                                 {Core::PanelSection::Displays, true}}));
+    EXPECT_EQ(defaults.panelSections().mid(0, 3), (QList<Core::PanelSectionPreference>{{Core::PanelSection::ssh, true},
+                                                                                 {Core::PanelSection::volume, false},
+                                                                                 {Core::PanelSection::displays, true}}));
 }
 
 TEST_F(DefaultsTest, MenuBarModulesKeepTheirOrderAndTheOrderHoldsEveryModuleOnce)
@@ -361,7 +361,7 @@ TEST_F(DefaultsTest, MenuBarModulesKeepTheirOrderAndTheOrderHoldsEveryModuleOnce
 
     store("menuBar.modules", QStringList{"gpu", "clock", "cpu", "cpu"});
     EXPECT_EQ(defaults.menuBarModules(),
-              (QList<Core::MenuBarModule>{Core::MenuBarModule::Gpu, Core::MenuBarModule::Cpu, Core::MenuBarModule::Cpu}));
+              (QList<Core::MenuBarModule>{Core::MenuBarModule::gpu, Core::MenuBarModule::cpu, Core::MenuBarModule::cpu}));
     store("menuBar.modules", PropertyListValue::Array{QStringLiteral("cpu"), qint64(1)});
     EXPECT_TRUE(defaults.menuBarModules().isEmpty());
 
@@ -369,10 +369,10 @@ TEST_F(DefaultsTest, MenuBarModulesKeepTheirOrderAndTheOrderHoldsEveryModuleOnce
     const QList<Core::MenuBarModule> order = defaults.menuBarOrder();
     ASSERT_EQ(order.size(), 16);
     EXPECT_EQ(order.mid(0, 3),
-              (QList<Core::MenuBarModule>{Core::MenuBarModule::Gpu, Core::MenuBarModule::Cpu, Core::MenuBarModule::Memory}));
-    EXPECT_EQ(order.last(), Core::MenuBarModule::Power);
+              (QList<Core::MenuBarModule>{Core::MenuBarModule::gpu, Core::MenuBarModule::cpu, Core::MenuBarModule::memory}));
+    EXPECT_EQ(order.last(), Core::MenuBarModule::power);
 
-    defaults.setMenuBarModules({Core::MenuBarModule::Power, Core::MenuBarModule::DiskUsage});
+    defaults.setMenuBarModules({Core::MenuBarModule::power, Core::MenuBarModule::diskUsage});
     EXPECT_EQ(stored("menuBar.modules"), PropertyListValue(QStringList{"power", "diskUsage"}));
     defaults.setMenuBarOrder({});
     EXPECT_EQ(stored("menuBar.order"), PropertyListValue(PropertyListValue::Array()));
@@ -385,10 +385,10 @@ TEST_F(DefaultsTest, MenuBarOptionsFallBackPerStyleAndDropAnEmptyPeripheral)
     store("menuBar.diskStyle", QStringLiteral("Free"));
     store("menuBar.networkStyle", qint64(1));
     store("menuBar.peripheral", QStringLiteral(""));
-    EXPECT_EQ(defaults.menuBarOptions(), (Core::MenuBarOptions{Core::MenuBarMemoryStyle::Used, Core::MenuBarNetworkStyle::Both,
-                                                         Core::MenuBarDiskStyle::UsedPercent, std::nullopt}));
+    EXPECT_EQ(defaults.menuBarOptions(), (Core::MenuBarOptions{Core::MenuBarMemoryStyle::used, Core::MenuBarNetworkStyle::both,
+                                                         Core::MenuBarDiskStyle::usedPercent, std::nullopt}));
 
-    const Core::MenuBarOptions chosen{Core::MenuBarMemoryStyle::Pressure, Core::MenuBarNetworkStyle::Up, Core::MenuBarDiskStyle::Free,
+    const Core::MenuBarOptions chosen{Core::MenuBarMemoryStyle::pressure, Core::MenuBarNetworkStyle::up, Core::MenuBarDiskStyle::free,
                                 QStringLiteral("mouse-1")};
     defaults.setMenuBarOptions(chosen);
     EXPECT_EQ(defaults.menuBarOptions(), chosen);
@@ -414,8 +414,8 @@ TEST_F(DefaultsTest, IgnoredClipboardAppsFallBackToTheBuiltInsOnlyWhenNothingUsa
 TEST_F(DefaultsTest, DisabledBookmarkBrowsersDropUnknownNamesAndAreStoredSorted)
 {
     store("palette.disabledBookmarkBrowsers", QStringList{"safari", "opera", "arc"});
-    EXPECT_EQ(defaults.disabledBookmarkBrowsers(), (QSet<Core::BookmarkBrowser>{Core::BookmarkBrowser::Safari, Core::BookmarkBrowser::Arc}));
-    defaults.setDisabledBookmarkBrowsers({Core::BookmarkBrowser::Firefox, Core::BookmarkBrowser::Chrome, Core::BookmarkBrowser::Brave});
+    EXPECT_EQ(defaults.disabledBookmarkBrowsers(), (QSet<Core::BookmarkBrowser>{Core::BookmarkBrowser::safari, Core::BookmarkBrowser::arc}));
+    defaults.setDisabledBookmarkBrowsers({Core::BookmarkBrowser::firefox, Core::BookmarkBrowser::chrome, Core::BookmarkBrowser::brave});
     EXPECT_EQ(stored("palette.disabledBookmarkBrowsers"), PropertyListValue(QStringList{"brave", "chrome", "firefox"}));
 }
 
@@ -532,11 +532,11 @@ TEST_F(DefaultsTest, ARecordWrittenPastTheAccessorsReadsAtOnce)
                                    R"("direction":"below","hysteresis":1,"cooldown":1,"unit":"percent"}])");
     storeJson("panel.sections", R"([{"section":"ssh","isEnabled":true}])");
     EXPECT_EQ(defaults.alertThresholds()[1].value, 5.0);
-    EXPECT_EQ(defaults.panelSections().first(), (Core::PanelSectionPreference{Core::PanelSection::Ssh, true}));
+    EXPECT_EQ(defaults.panelSections().first(), (Core::PanelSectionPreference{Core::PanelSection::ssh, true}));
     storeJson("alerts.thresholds", "[]");
     storeJson("panel.sections", R"([{"section":"ssh","isEnabled":false}])");
     EXPECT_EQ(defaults.alertThresholds()[1].value, 10.0);
-    EXPECT_EQ(defaults.panelSections().first(), (Core::PanelSectionPreference{Core::PanelSection::Ssh, false}));
+    EXPECT_EQ(defaults.panelSections().first(), (Core::PanelSectionPreference{Core::PanelSection::ssh, false}));
     fake.removeObject(QStringLiteral("panel.sections"));
     EXPECT_EQ(defaults.panelSections(), Core::PanelSectionPreference::defaults());
 }

@@ -49,17 +49,17 @@ TEST(LaunchAtLogin, SwitchingOnWritesTheEntryAndOffRemovesIt)
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     Features::LaunchAtLogin::LaunchAtLogin launchAtLogin(Features::LaunchAtLogin::LaunchAtLogin::defaultFolder(), QStringLiteral("/opt/My Apps/tessary"));
     EXPECT_EQ(launchAtLogin.entryPath(), home.path() + QStringLiteral("/autostart/tessary.desktop"));
-    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::Off);
+    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::off);
 
     ASSERT_TRUE(launchAtLogin.setEnabled(true));
-    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::On);
+    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::on);
     const QByteArray entry = contents(launchAtLogin.entryPath());
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n")) << entry.constData();
     EXPECT_TRUE(entry.contains("\nType=Application\n"));
     EXPECT_TRUE(entry.contains("\nExec=\"/opt/My Apps/tessary\"\n")) << entry.constData();
 
     ASSERT_TRUE(launchAtLogin.setEnabled(false));
-    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::Off);
+    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::off);
     EXPECT_FALSE(QFile::exists(launchAtLogin.entryPath()));
     EXPECT_TRUE(launchAtLogin.setEnabled(false));
     EXPECT_EQ(loggedMessages(), (QStringList{QStringLiteral("Launch at login set to true"),
@@ -76,7 +76,7 @@ TEST(LaunchAtLogin, AnEntryTheDesktopSwitchedOffIsOff)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(Features::LaunchAtLogin::LaunchAtLogin::entry(QStringLiteral("/usr/bin/tessary")) + line + '\n');
         file.close();
-        EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::Off) << line.constData();
+        EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::off) << line.constData();
     }
 }
 
@@ -92,6 +92,6 @@ TEST(LaunchAtLogin, AnEntryThatCannotBeWrittenIsReportedAndNotLogged)
     QString failure;
     EXPECT_FALSE(launchAtLogin.setEnabled(true, &failure));
     EXPECT_FALSE(failure.isEmpty());
-    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::Off);
+    EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::off);
     EXPECT_TRUE(loggedMessages().isEmpty());
 }

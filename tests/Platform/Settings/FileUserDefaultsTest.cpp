@@ -251,14 +251,14 @@ void changeEverySetting(Core::Defaults& d)
         d.setShortcut(Core::GlobalShortcut{keyCode++, Core::GlobalShortcut::controlKey, QStringLiteral("k")}, key);
     for (const QString& key : shortcutMapKeys)
         d.setShortcutMap({{QStringLiteral("next"), {124, Core::GlobalShortcut::cmdKey, QStringLiteral("")}}}, key);
-    d.setPanelSections({{Core::PanelSection::Timer, true}, {Core::PanelSection::System, false}});
-    d.setMenuBarModules({Core::MenuBarModule::Cpu, Core::MenuBarModule::Power});
-    d.setMenuBarOrder({Core::MenuBarModule::Power, Core::MenuBarModule::Cpu});
-    d.setMenuBarOptions({Core::MenuBarMemoryStyle::Used, Core::MenuBarNetworkStyle::Down, Core::MenuBarDiskStyle::Free,
+    d.setPanelSections({{Core::PanelSection::timer, true}, {Core::PanelSection::system, false}});
+    d.setMenuBarModules({Core::MenuBarModule::cpu, Core::MenuBarModule::power});
+    d.setMenuBarOrder({Core::MenuBarModule::power, Core::MenuBarModule::cpu});
+    d.setMenuBarOptions({Core::MenuBarMemoryStyle::used, Core::MenuBarNetworkStyle::down, Core::MenuBarDiskStyle::free,
                          QStringLiteral("headset")});
     d.setCustomWebSearches({{QStringLiteral("C0FFEE"), QStringLiteral("Docs"), QStringLiteral("g"),
                              QStringLiteral("https://docs.example/?q={query}")}});
-    d.setDisabledBookmarkBrowsers({Core::BookmarkBrowser::Safari});
+    d.setDisabledBookmarkBrowsers({Core::BookmarkBrowser::safari});
     QList<Core::Threshold> thresholds = Core::Threshold::defaults();
     thresholds[3].isEnabled = true;
     thresholds[3].value = 75.5;

@@ -63,7 +63,7 @@ TEST(FeatureLauncher, DemandOnlyServicesAreToldEveryTimeAndFollowUpsRunLast)
     });
 
     launcher.reconcile();
-    inputs.menuBarModules = {Core::MenuBarModule::UsbDevices, Core::MenuBarModule::InputSource};
+    inputs.menuBarModules = {Core::MenuBarModule::usbDevices, Core::MenuBarModule::inputSource};
     launcher.reconcile();
     EXPECT_EQ(usbConsumer, (QList<bool>{false, true}));
     EXPECT_EQ(order, (QStringList{QStringLiteral("usb"), QStringLiteral("input off"), QStringLiteral("reapply"),

@@ -27,28 +27,28 @@ TEST(ServiceDemand, EachInputNeedsItsServices)
     };
     const Case cases[] = {
         {"nothing on", {}, {}},
-        {"system section", with([](auto& i) { i.sections = {Core::PanelSection::System}; }), {S::systemMonitor}},
-        {"system section with sensors on", with([](auto& i) { i.sections = {Core::PanelSection::System}; i.sensorsEnabled = true; }),
+        {"system section", with([](auto& i) { i.sections = {Core::PanelSection::system}; }), {S::systemMonitor}},
+        {"system section with sensors on", with([](auto& i) { i.sections = {Core::PanelSection::system}; i.sensorsEnabled = true; }),
          {S::systemMonitor, S::sensors}},
         {"sensor switch alone", with([](auto& i) { i.sensorsEnabled = true; }), {}},
         {"System page with sensors on", with([](auto& i) { i.windowShowsSystem = true; i.sensorsEnabled = true; }),
          {S::systemMonitor, S::sensors, S::networkMonitor}},
         {"temperature threshold", with([](auto& i) { i.enabledThresholds = {QStringLiteral("temperature.high")}; }), {S::sensors}},
         {"cpu threshold", with([](auto& i) { i.enabledThresholds = {QStringLiteral("cpu.high")}; }), {S::systemMonitor}},
-        {"power readout", with([](auto& i) { i.menuBarModules = {Core::MenuBarModule::Power}; }), {S::sensors, S::battery}},
-        {"network section", with([](auto& i) { i.sections = {Core::PanelSection::Network}; }), {S::networkMonitor, S::vpn}},
-        {"battery section", with([](auto& i) { i.sections = {Core::PanelSection::Battery}; }), {S::battery, S::accessoryBattery}},
+        {"power readout", with([](auto& i) { i.menuBarModules = {Core::MenuBarModule::power}; }), {S::sensors, S::battery}},
+        {"network section", with([](auto& i) { i.sections = {Core::PanelSection::network}; }), {S::networkMonitor, S::vpn}},
+        {"battery section", with([](auto& i) { i.sections = {Core::PanelSection::battery}; }), {S::battery, S::accessoryBattery}},
         {"history switch alone", with([](auto& i) { i.clipboardHistoryEnabled = true; }), {}},
-        {"clipboard section and history", with([](auto& i) { i.sections = {Core::PanelSection::Clipboard}; i.clipboardHistoryEnabled = true; }),
+        {"clipboard section and history", with([](auto& i) { i.sections = {Core::PanelSection::clipboard}; i.clipboardHistoryEnabled = true; }),
          {S::clipboard}},
         {"dev servers, files, volume, displays", with([](auto& i) {
-             i.sections = {Core::PanelSection::DevServers, Core::PanelSection::Files, Core::PanelSection::Volume, Core::PanelSection::Displays};
+             i.sections = {Core::PanelSection::devServers, Core::PanelSection::files, Core::PanelSection::volume, Core::PanelSection::displays};
          }),
          {S::ports, S::recentFiles, S::volumeMixer, S::displays}},
         {"switches", with([](auto& i) { i.menuBarSectionsEnabled = i.timerHasActivity = i.inputSourceShowsHUD = i.waterReminderEnabled = true; }),
          {S::menuBarSections, S::timer, S::inputSource, S::waterReminder}},
         {"readouts", with([](auto& i) {
-             i.menuBarModules = {Core::MenuBarModule::Gpu, Core::MenuBarModule::PeripheralBattery, Core::MenuBarModule::DiskActivity, Core::MenuBarModule::UsbDevices};
+             i.menuBarModules = {Core::MenuBarModule::gpu, Core::MenuBarModule::peripheralBattery, Core::MenuBarModule::diskActivity, Core::MenuBarModule::usbDevices};
          }),
          {S::systemMonitor, S::accessoryBattery, S::disks, S::usb}},
     };
@@ -58,18 +58,18 @@ TEST(ServiceDemand, EachInputNeedsItsServices)
 
 TEST(ServiceDemand, LinesExplainWhatReadoutsAndSectionsKeepRunning)
 {
-    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::MenuBarModule::Power), QStringLiteral("Keeps running: sensors, battery reader"));
-    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::MenuBarModule::Cpu), QStringLiteral("Keeps running: system monitor"));
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::MenuBarModule::power), QStringLiteral("Keeps running: sensors, battery reader"));
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::MenuBarModule::cpu), QStringLiteral("Keeps running: system monitor"));
 
     Shell::ServiceDemandInputs inputs;
     inputs.sensorsEnabled = true;
-    inputs.sections = {Core::PanelSection::Network}; // other sections do not count
-    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::System, inputs), QStringLiteral("Keeps running: system monitor, sensors"));
-    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::Clipboard, inputs), QStringLiteral("Nothing until opened"));
+    inputs.sections = {Core::PanelSection::network}; // other sections do not count
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::system, inputs), QStringLiteral("Keeps running: system monitor, sensors"));
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::clipboard, inputs), QStringLiteral("Nothing until opened"));
     inputs.clipboardHistoryEnabled = true;
-    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::Clipboard, inputs), QStringLiteral("Keeps running: clipboard monitor"));
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::clipboard, inputs), QStringLiteral("Keeps running: clipboard monitor"));
     inputs.timerHasActivity = true;
-    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::Timer, inputs), QStringLiteral("Nothing until opened"));
+    EXPECT_EQ(Shell::ServiceDemand::keptRunningLine(Core::PanelSection::timer, inputs), QStringLiteral("Nothing until opened"));
 }
 
 TEST(ServiceDemand, PollIntervalsAreClampedWithDefaults)

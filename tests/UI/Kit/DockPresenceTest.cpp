@@ -22,22 +22,22 @@ TEST(DockPresence, StaysWhileAnyWindowThatAskedIsOpen)
 {
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     Platform::Fake::FakeApplicationHost host;
-    host.setActivationPolicy(ActivationPolicy::Accessory);
+    host.setActivationPolicy(ActivationPolicy::accessory);
     UI::DockPresence presence(host);
     QWidget mainWindow, settingsWindow;
 
     presence.opened(&mainWindow);
-    EXPECT_EQ(host.activationPolicy(), ActivationPolicy::Regular);
+    EXPECT_EQ(host.activationPolicy(), ActivationPolicy::regular);
     presence.opened(&settingsWindow);
     presence.closed(&mainWindow);
     QCoreApplication::processEvents();
-    EXPECT_EQ(host.activationPolicy(), ActivationPolicy::Regular);
+    EXPECT_EQ(host.activationPolicy(), ActivationPolicy::regular);
 
     presence.closed(&settingsWindow);
     // The policy changes once the close has finished.
-    EXPECT_EQ(host.activationPolicy(), ActivationPolicy::Regular);
+    EXPECT_EQ(host.activationPolicy(), ActivationPolicy::regular);
     QCoreApplication::processEvents();
-    EXPECT_EQ(host.activationPolicy(), ActivationPolicy::Accessory);
+    EXPECT_EQ(host.activationPolicy(), ActivationPolicy::accessory);
     EXPECT_EQ(loggedMessages(), (QStringList{QStringLiteral("Dock icon shown"), QStringLiteral("Dock icon hidden")}));
 }
 
@@ -45,10 +45,10 @@ TEST(DockPresence, APolicyThatIsAlreadyRightLogsNothing)
 {
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     Platform::Fake::FakeApplicationHost host;
-    host.setActivationPolicy(ActivationPolicy::Regular);
+    host.setActivationPolicy(ActivationPolicy::regular);
     UI::DockPresence presence(host);
     QWidget window;
     presence.opened(&window);
-    EXPECT_EQ(host.activationPolicy(), ActivationPolicy::Regular);
+    EXPECT_EQ(host.activationPolicy(), ActivationPolicy::regular);
     EXPECT_TRUE(loggedMessages().isEmpty());
 }

@@ -38,7 +38,7 @@ TEST(HUD, ShowsOneMessageAtATimeAndHidesItByItself)
     EXPECT_EQ(panel->geometry(), UI::HUDPlacement::frame(panel->sizeHint(), available));
 
     EXPECT_TRUE(eventually([&] { return !panel->isVisible(); }, 2000));
-    EXPECT_EQ(hud.timeline().phase(), UI::HUDTimeline::Phase::Hidden);
+    EXPECT_EQ(hud.timeline().phase(), UI::HUDTimeline::Phase::hidden);
 }
 
 // The window system honours these; the offscreen one used by tests activates

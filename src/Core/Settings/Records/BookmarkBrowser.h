@@ -8,7 +8,7 @@ namespace Core {
 
 // The browsers whose bookmarks the palette reads, in reading order; each is
 // stored by its case name.
-enum class BookmarkBrowser { Chrome, Brave, Edge, Arc, Vivaldi, Chromium, Safari, Firefox };
+enum class BookmarkBrowser { chrome, brave, edge, arc, vivaldi, chromium, safari, firefox };
 
 template <> struct EnumNames<BookmarkBrowser> {
     static constexpr std::array names{"chrome", "brave", "edge", "arc", "vivaldi", "chromium", "safari", "firefox"};

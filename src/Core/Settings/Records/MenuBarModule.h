@@ -9,8 +9,8 @@ namespace Core {
 // The readouts the status item can draw, in declaration order; each is
 // stored by its case name.
 enum class MenuBarModule {
-    Cpu, Memory, Battery, Network, Timer, InputSource, Gpu, CpuTemperature, GpuTemperature, BatteryTime,
-    BatteryTemperature, PeripheralBattery, DiskUsage, DiskActivity, UsbDevices, Power,
+    cpu, memory, battery, network, timer, inputSource, gpu, cpuTemperature, gpuTemperature, batteryTime,
+    batteryTemperature, peripheralBattery, diskUsage, diskActivity, usbDevices, power,
 };
 
 template <> struct EnumNames<MenuBarModule> {

@@ -8,16 +8,16 @@
 
 namespace Core {
 
-enum class MenuBarMemoryStyle { Percent, Used, Pressure };
-enum class MenuBarNetworkStyle { Both, Down, Up };
-enum class MenuBarDiskStyle { UsedPercent, Free };
+enum class MenuBarMemoryStyle { percent, used, pressure };
+enum class MenuBarNetworkStyle { both, down, up };
+enum class MenuBarDiskStyle { usedPercent, free };
 
 // How the status-item readouts show memory, network and disk, and which
 // accessory's battery they show (none: the one lowest on charge).
 struct MenuBarOptions {
-    MenuBarMemoryStyle memory = MenuBarMemoryStyle::Percent;
-    MenuBarNetworkStyle network = MenuBarNetworkStyle::Both;
-    MenuBarDiskStyle disk = MenuBarDiskStyle::UsedPercent;
+    MenuBarMemoryStyle memory = MenuBarMemoryStyle::percent;
+    MenuBarNetworkStyle network = MenuBarNetworkStyle::both;
+    MenuBarDiskStyle disk = MenuBarDiskStyle::usedPercent;
     std::optional<QString> peripheralID;
 
     bool operator==(const MenuBarOptions&) const = default;

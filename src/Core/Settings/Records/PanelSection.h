@@ -7,8 +7,8 @@ namespace Core {
 // The sections of the drop-down panel, in declaration order; each is stored
 // by its case name.
 enum class PanelSection {
-    Volume, Displays, System, Network, Disks, Files, Battery, Clipboard, Keyboard, Controls,
-    Timer, DevServers, Containers, AiUsage, Ssh,
+    volume, displays, system, network, disks, files, battery, clipboard, keyboard, controls,
+    timer, devServers, containers, aiUsage, ssh,
 };
 
 template <> struct EnumNames<PanelSection> {

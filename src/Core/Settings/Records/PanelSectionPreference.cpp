@@ -9,11 +9,11 @@ namespace {
 bool isOnWhenAppended(PanelSection section)
 {
     switch (section) {
-    case PanelSection::Timer:
-    case PanelSection::DevServers:
-    case PanelSection::Containers:
-    case PanelSection::AiUsage:
-    case PanelSection::Ssh: return false;
+    case PanelSection::timer:
+    case PanelSection::devServers:
+    case PanelSection::containers:
+    case PanelSection::aiUsage:
+    case PanelSection::ssh: return false;
     default: return true;
     }
 }
@@ -35,8 +35,8 @@ const QList<PanelSectionPreference>& PanelSectionPreference::defaults()
 {
     static const QList<PanelSectionPreference> choice = [] {
         const QList<PanelSection> newInstallOrder{
-            PanelSection::System, PanelSection::Network, PanelSection::Battery, PanelSection::Clipboard,
-            PanelSection::Disks,  PanelSection::Volume,  PanelSection::Displays, PanelSection::Controls,
+            PanelSection::system, PanelSection::network, PanelSection::battery, PanelSection::clipboard,
+            PanelSection::disks,  PanelSection::volume,  PanelSection::displays, PanelSection::controls,
         };
         QList<PanelSectionPreference> result;
         for (PanelSection section : newInstallOrder)

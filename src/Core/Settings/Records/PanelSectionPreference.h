@@ -11,7 +11,7 @@ namespace Core {
 // One panel section with its switch; the person's whole choice is a list of
 // these in panel order.
 struct PanelSectionPreference {
-    PanelSection section = PanelSection::System;
+    PanelSection section = PanelSection::system;
     bool isEnabled = false;
 
     bool operator==(const PanelSectionPreference&) const = default;

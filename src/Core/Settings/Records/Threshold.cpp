@@ -24,8 +24,8 @@ template <typename Enum> std::optional<Enum> enumMember(const QJsonObject& objec
     return value.isString() ? enumFromName<Enum>(value.toString()) : std::nullopt;
 }
 
-constexpr auto above = Threshold::Direction::Above;
-constexpr auto below = Threshold::Direction::Below;
+constexpr auto above = Threshold::Direction::above;
+constexpr auto below = Threshold::Direction::below;
 
 Threshold builtIn(const char* id, const char* title, bool on, double value, Threshold::Direction direction,
                   double hysteresis, double cooldown, Threshold::Unit unit, std::optional<double> duration = {})
@@ -86,12 +86,12 @@ std::optional<Threshold> Threshold::fromJson(const QJsonObject& object)
 const QList<Threshold>& Threshold::defaults()
 {
     static const QList<Threshold> thresholds{
-        builtIn("battery.low", "Battery is low", true, 20, below, 5, 1800, Unit::Percent),
-        builtIn("disk.free", "Disk is nearly full", true, 10, below, 3, 21600, Unit::Percent),
-        builtIn("memory.pressure", "Memory pressure is critical", true, 2, above, 1, 1800, Unit::Level),
-        builtIn("cpu.high", "CPU has been busy", false, 90, above, 15, 900, Unit::Percent, 300),
-        builtIn("temperature.high", "The Mac is running hot", false, 95, above, 5, 900, Unit::Celsius),
-        builtIn("bluetooth.low", "An accessory is low on battery", true, 20, below, 10, 21600, Unit::Percent),
+        builtIn("battery.low", "Battery is low", true, 20, below, 5, 1800, Unit::percent),
+        builtIn("disk.free", "Disk is nearly full", true, 10, below, 3, 21600, Unit::percent),
+        builtIn("memory.pressure", "Memory pressure is critical", true, 2, above, 1, 1800, Unit::level),
+        builtIn("cpu.high", "CPU has been busy", false, 90, above, 15, 900, Unit::percent, 300),
+        builtIn("temperature.high", "The Mac is running hot", false, 95, above, 5, 900, Unit::celsius),
+        builtIn("bluetooth.low", "An accessory is low on battery", true, 20, below, 10, 21600, Unit::percent),
     };
     return thresholds;
 }

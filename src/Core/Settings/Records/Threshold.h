@@ -14,17 +14,17 @@ namespace Core {
 // margin before it re-arms, the least time between notifications and, for
 // readings that must persist, how long.
 struct Threshold {
-    enum class Direction { Above, Below };
-    enum class Unit { Percent, Celsius, Level };
+    enum class Direction { above, below };
+    enum class Unit { percent, celsius, level };
 
     QString id;
     QString title;
     bool isEnabled = false;
     double value = 0;
-    Direction direction = Direction::Above;
+    Direction direction = Direction::above;
     double hysteresis = 0;
     double cooldown = 0; // seconds
-    Unit unit = Unit::Percent;
+    Unit unit = Unit::percent;
     std::optional<double> duration; // seconds
 
     bool operator==(const Threshold&) const = default;

@@ -14,8 +14,8 @@ namespace {
 
 bool isWarning(const TrashOutcome& outcome)
 {
-    return outcome.kind == TrashOutcome::Kind::Failed
-        || (outcome.kind == TrashOutcome::Kind::Emptied && outcome.remaining.value_or(0) >= 1);
+    return outcome.kind == TrashOutcome::Kind::failed
+        || (outcome.kind == TrashOutcome::Kind::emptied && outcome.remaining.value_or(0) >= 1);
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void EmptyTrashConfirmation::report(const TrashOutcome& outcome, UI::HUD& hud)
     const std::optional<QString> sentence = message(outcome);
     if (!sentence)
         return;
-    if (outcome.kind == TrashOutcome::Kind::NeedsAutomation) {
+    if (outcome.kind == TrashOutcome::Kind::needsAutomation) {
         if (offerPermission)
             offerPermission(*sentence);
         return;
@@ -80,18 +80,18 @@ std::unique_ptr<QMessageBox> EmptyTrashConfirmation::alert(const TrashContents& 
 std::optional<QString> EmptyTrashConfirmation::message(const TrashOutcome& outcome)
 {
     switch (outcome.kind) {
-    case TrashOutcome::Kind::Emptied:
+    case TrashOutcome::Kind::emptied:
         if (outcome.remaining.value_or(0) >= 1)
             return QStringLiteral("Erased ") + TrashContents::items(outcome.removed) + QStringLiteral(". Finder kept ")
                  + QString::number(*outcome.remaining) + QStringLiteral(", locked or in use");
         return QStringLiteral("Trash emptied, ") + TrashContents::items(outcome.removed) + QStringLiteral(" erased");
-    case TrashOutcome::Kind::Failed:
+    case TrashOutcome::Kind::failed:
         return QStringLiteral("The Trash was not emptied: ") + outcome.reason;
-    case TrashOutcome::Kind::AlreadyEmpty:
+    case TrashOutcome::Kind::alreadyEmpty:
         return QStringLiteral("The Trash is already empty");
-    case TrashOutcome::Kind::Cancelled:
+    case TrashOutcome::Kind::cancelled:
         return std::nullopt;
-    case TrashOutcome::Kind::NeedsAutomation:
+    case TrashOutcome::Kind::needsAutomation:
         return QStringLiteral("Tessary needs permission to control Finder to empty the Trash.");
     }
     return std::nullopt;

@@ -10,7 +10,7 @@ public:
     ActivationPolicy activationPolicy() const override { return m_policy; }
 
 private:
-    ActivationPolicy m_policy = ActivationPolicy::Regular;
+    ActivationPolicy m_policy = ActivationPolicy::regular;
 };
 
 } // namespace Platform::Fake
