@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +41,12 @@ void syncFolder(const QByteArray& folder)
     }
 }
 
+// Thread-safe, unlike strerror: stores write from worker threads.
+Failure writeFailure(int error)
+{
+    return failure(QString::fromStdString(std::system_category().message(error)));
+}
+
 bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
 {
     return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
@@ -47,22 +54,28 @@ bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
 
 } // namespace
 
-bool AtomicFile::write(const QString& path, const QByteArray& data, int permissions)
+Result<void> AtomicFile::write(const QString& path, const QByteArray& data, int permissions)
 {
     const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = target + ".XXXXXX";
     // mkstemp creates the file with mode 0600 before a byte is written.
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool written = ::fchmod(fd, mode_t(permissions)) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
+        return writeFailure(errno);
+    // The first error is the reason; cleaning up must not overwrite it.
+    int error = 0;
+    if (::fchmod(fd, mode_t(permissions)) != 0 || !writeAll(fd, data) || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temporary.constData());
-        return false;
+        return writeFailure(error);
     }
     syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
-    return true;
+    return {};
 }
 
 std::optional<QString> AtomicFile::moveAside(const QString& path)

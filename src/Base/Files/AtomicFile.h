@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +14,8 @@ namespace Base {
 // half-written store and the data is never readable by others.
 class AtomicFile {
 public:
-    static bool write(const QString& path, const QByteArray& data, int permissions = 0600);
+    // The failure is the system's reason, e.g. "No space left on device".
+    static Result<void> write(const QString& path, const QByteArray& data, int permissions = 0600);
 
     // Moves a store file that cannot be read out of the way, so that the next
     // save cannot overwrite the person's data. Gives the new path.

@@ -13,7 +13,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 
-#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -115,9 +114,11 @@ std::optional<StoredImage> ImageFileStore::save(const QByteArray& bytes, const N
         return std::nullopt;
     }
     const QString path = QDir(m_directory).filePath(fileName);
-    if (!existsWithoutFollowing(path) && !Base::AtomicFile::write(path, *png, 0600)) {
-        m_log->error("Could not store an image: {}", Base::pub(QString::fromLocal8Bit(std::strerror(errno))));
-        return std::nullopt;
+    if (!existsWithoutFollowing(path)) {
+        if (const Base::Result<void> written = Base::AtomicFile::write(path, *png, 0600); !written) {
+            m_log->error("Could not store an image: {}", Base::pub(written.error()));
+            return std::nullopt;
+        }
     }
     return StoredImage{fileName, png->size(), image->width(), image->height(), digest};
 }

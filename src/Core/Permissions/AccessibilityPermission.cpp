@@ -5,12 +5,12 @@
 
 namespace Core {
 
-std::optional<QString> AccessibilityPermission::openSystemSettings()
+Base::Result<void> AccessibilityPermission::openSystemSettings()
 {
     return openSystemSettings(Platform::Backends::current().permissionProbe());
 }
 
-std::optional<QString> AccessibilityPermission::openSystemSettings(Platform::PermissionProbe& probe)
+Base::Result<void> AccessibilityPermission::openSystemSettings(Platform::PermissionProbe& probe)
 {
     return PrivacySettings::open(QStringLiteral("Privacy_Accessibility"), probe);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "Base/Result.h"
 
 namespace Platform {
 class PermissionProbe;
@@ -13,9 +11,9 @@ namespace Core {
 // The entry point features use to send the person to the Accessibility page.
 class AccessibilityPermission {
 public:
-    // Gives the sentence that says why nothing opened, if the system says so.
-    static std::optional<QString> openSystemSettings();
-    static std::optional<QString> openSystemSettings(Platform::PermissionProbe& probe);
+    // The failure says why nothing opened, if the system says so.
+    static Base::Result<void> openSystemSettings();
+    static Base::Result<void> openSystemSettings(Platform::PermissionProbe& probe);
 };
 
 } // namespace Core

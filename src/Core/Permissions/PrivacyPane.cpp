@@ -39,7 +39,7 @@ QString PrivacyPane::address() const
     return PrivacySettings::address(anchor());
 }
 
-std::optional<QString> PrivacyPane::open(Platform::PermissionProbe& probe) const
+Base::Result<void> PrivacyPane::open(Platform::PermissionProbe& probe) const
 {
     return PrivacySettings::open(anchor(), probe);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace Platform {
 class PermissionProbe;
@@ -24,8 +24,8 @@ public:
     QString buttonTitle() const;
     QString anchor() const;
     QString address() const;
-    // Gives the sentence that says why nothing opened, if the system says so.
-    std::optional<QString> open(Platform::PermissionProbe& probe) const;
+    // The failure says why nothing opened, if the system says so.
+    Base::Result<void> open(Platform::PermissionProbe& probe) const;
 
     bool operator==(const PrivacyPane&) const = default;
 

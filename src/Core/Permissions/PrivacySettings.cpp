@@ -11,11 +11,11 @@ QString PrivacySettings::address(const QString& anchor)
     return QStringLiteral("x-apple.systempreferences:com.apple.preference.security?") + anchor;
 }
 
-std::optional<QString> PrivacySettings::open(const QString& anchor, Platform::PermissionProbe& probe)
+Base::Result<void> PrivacySettings::open(const QString& anchor, Platform::PermissionProbe& probe)
 {
     const QUrl url(address(anchor), QUrl::StrictMode);
     if (!url.isValid())
-        return std::nullopt;
+        return {};
     return probe.openSettings(url);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "Base/Result.h"
 
-#include <optional>
+#include <QString>
 
 namespace Platform {
 class PermissionProbe;
@@ -15,9 +15,9 @@ namespace Core {
 class PrivacySettings {
 public:
     static QString address(const QString& anchor);
-    // Opens the page. An address that does not parse is ignored. Gives the
-    // sentence that says why nothing opened, if the system says so.
-    static std::optional<QString> open(const QString& anchor, Platform::PermissionProbe& probe);
+    // Opens the page. An address that does not parse is ignored. The failure
+    // says why nothing opened, if the system says so.
+    static Base::Result<void> open(const QString& anchor, Platform::PermissionProbe& probe);
 };
 
 } // namespace Core

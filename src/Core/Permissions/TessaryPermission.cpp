@@ -157,10 +157,10 @@ PermissionState TessaryPermission::currentState(bool promptedThisSession, Platfo
     return PermissionState::unknown(QStringLiteral("Could not be checked"));
 }
 
-std::optional<QString> TessaryPermission::request(Platform::PermissionProbe& probe, std::function<void()> completion,
-                                                  const std::function<void(bool)>& screenRecordingAsked) const
+Base::Result<void> TessaryPermission::request(Platform::PermissionProbe& probe, std::function<void()> completion,
+                                              const std::function<void(bool)>& screenRecordingAsked) const
 {
-    std::optional<QString> sentence;
+    Base::Result<void> opened;
     switch (m_kind) {
     case accessibility:
         probe.promptForAccessibility();
@@ -173,32 +173,32 @@ std::optional<QString> TessaryPermission::request(Platform::PermissionProbe& pro
         break;
     case automation:
     case fullDiskAccess:
-        sentence = openSystemSettings(probe);
+        opened = openSystemSettings(probe);
         break;
     case location:
         if (probe.locationAuthorization() == LocationAuthorization::notAsked)
             probe.requestLocation();
         else
-            sentence = openSystemSettings(probe);
+            opened = openSystemSettings(probe);
         break;
     case contacts:
         probe.requestContacts(onGuiThread(std::move(completion)));
-        return sentence;
+        return {};
     case camera:
         probe.requestCamera(onGuiThread(std::move(completion)));
-        return sentence;
+        return {};
     }
     if (completion)
         completion();
-    return sentence;
+    return opened;
 }
 
-std::optional<QString> TessaryPermission::openSystemSettings() const
+Base::Result<void> TessaryPermission::openSystemSettings() const
 {
     return openSystemSettings(Platform::Backends::current().permissionProbe());
 }
 
-std::optional<QString> TessaryPermission::openSystemSettings(Platform::PermissionProbe& probe) const
+Base::Result<void> TessaryPermission::openSystemSettings(Platform::PermissionProbe& probe) const
 {
     return PrivacySettings::open(anchor(), probe);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Core/Appearance/Tint.h"
 #include "Core/Permissions/PermissionState.h"
 
@@ -45,14 +46,14 @@ public:
     // Asks for the permission: the system's prompt where there is one, else
     // its settings page. `completion` runs on the GUI thread, at once or after
     // the person's answer. `screenRecordingAsked` hears whether screen
-    // pictures are permitted after a Screen Recording request. Gives the
-    // sentence that says why no settings page opened, if one was to open.
-    std::optional<QString> request(Platform::PermissionProbe& probe, std::function<void()> completion,
-                                   const std::function<void(bool isPermitted)>& screenRecordingAsked = {}) const;
+    // pictures are permitted after a Screen Recording request. The failure
+    // says why no settings page opened, if one was to open.
+    Base::Result<void> request(Platform::PermissionProbe& probe, std::function<void()> completion,
+                               const std::function<void(bool isPermitted)>& screenRecordingAsked = {}) const;
 
-    // Gives the sentence that says why nothing opened, if the system says so.
-    std::optional<QString> openSystemSettings() const;
-    std::optional<QString> openSystemSettings(Platform::PermissionProbe& probe) const;
+    // The failure says why nothing opened, if the system says so.
+    Base::Result<void> openSystemSettings() const;
+    Base::Result<void> openSystemSettings(Platform::PermissionProbe& probe) const;
 
     bool operator==(const TessaryPermission&) const = default;
 

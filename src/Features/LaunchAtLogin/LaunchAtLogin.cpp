@@ -112,25 +112,20 @@ LaunchAtLogin::State LaunchAtLogin::state() const
     return switchedOff(file.readAll()) ? State::off : State::on;
 }
 
-bool LaunchAtLogin::setEnabled(bool enabled, QString* failure)
+Base::Result<void> LaunchAtLogin::setEnabled(bool enabled)
 {
-    const auto fail = [failure](const QString& reason) {
-        if (failure)
-            *failure = reason;
-        return false;
-    };
     if (enabled) {
         if (!QDir().mkpath(m_folder))
-            return fail(QStringLiteral("The autostart folder could not be created."));
+            return Base::failure(QStringLiteral("The autostart folder could not be created."));
         if (!Base::AtomicFile::write(entryPath(), entry(m_executable)))
-            return fail(QStringLiteral("The autostart entry could not be written."));
+            return Base::failure(QStringLiteral("The autostart entry could not be written."));
     } else {
         QFile file(entryPath());
         if (file.exists() && !file.remove())
-            return fail(file.errorString());
+            return Base::failure(file.errorString());
     }
     Base::Log::settings().notice("Launch at login set to {}", Base::pub(enabled));
-    return true;
+    return {};
 }
 
 QByteArray LaunchAtLogin::entry(const QString& executable)

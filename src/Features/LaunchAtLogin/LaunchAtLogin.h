@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QString>
 
 namespace Features::LaunchAtLogin {
@@ -22,9 +24,8 @@ public:
     QString entryPath() const;
     // On while our entry exists and the desktop has not switched it off.
     State state() const;
-    // False, with a sentence in `failure`, when the entry could not be
-    // written or removed.
-    bool setEnabled(bool enabled, QString* failure = nullptr);
+    // Fails when the entry could not be written or removed.
+    Base::Result<void> setEnabled(bool enabled);
 
     static QByteArray entry(const QString& executable);
     // The executable as the value of an Exec key: quoted as one argument and

@@ -50,22 +50,22 @@ void TrashEmptier::emptyAfterConfirming(Confirmation confirm, Report report)
 
 TrashEmptier::Measured TrashEmptier::measure(Platform::Trash& trash)
 {
-    const Platform::TrashMeasurement measurement = trash.measure();
-    if (!measurement.readable)
-        return TrashOutcome::failed(reasonFrom(measurement.error));
-    return TrashContents::fromItemSizes(measurement.itemSizes);
+    const Base::Result<Platform::TrashMeasurement> measurement = trash.measure();
+    if (!measurement)
+        return TrashOutcome::failed(reasonFrom(measurement.error()));
+    return TrashContents::fromItemSizes(measurement->itemSizes);
 }
 
-TrashOutcome TrashEmptier::outcome(int confirmedCount, const Platform::TrashEmptying& emptying,
+TrashOutcome TrashEmptier::outcome(int confirmedCount, const Base::Result<Platform::TrashEmptying>& emptying,
                                    std::optional<int> remaining)
 {
-    if (!emptying.attempted)
-        return TrashOutcome::failed(reasonFrom(emptying.error));
-    if (emptying.kept > 0) {
+    if (!emptying)
+        return TrashOutcome::failed(reasonFrom(emptying.error()));
+    if (emptying->kept > 0) {
         // Part of the Trash went: say how much rather than that it failed.
         if (remaining && *remaining < confirmedCount)
             return TrashOutcome::emptied(confirmedCount - *remaining, remaining);
-        return TrashOutcome::failed(reasonFrom(emptying.error));
+        return TrashOutcome::failed(reasonFrom(emptying->error));
     }
     if (remaining)
         return TrashOutcome::emptied(std::max(0, confirmedCount - *remaining), remaining);
@@ -100,10 +100,10 @@ void TrashEmptier::empty(const TrashContents& contents, int token)
     Platform::Trash* trash = &m_trash;
     const int confirmedCount = contents.count;
     m_queue.async([this, trash, token, confirmedCount] {
-        const Platform::TrashEmptying emptying = trash->empty();
-        const Platform::TrashMeasurement after = trash->measure();
+        const Base::Result<Platform::TrashEmptying> emptying = trash->empty();
+        const Base::Result<Platform::TrashMeasurement> after = trash->measure();
         const std::optional<int> remaining =
-            after.readable ? std::optional<int>(int(after.itemSizes.size())) : std::nullopt;
+            after ? std::optional<int>(int(after->itemSizes.size())) : std::nullopt;
         const TrashOutcome result = outcome(confirmedCount, emptying, remaining);
         QMetaObject::invokeMethod(this, [this, token, result] { finish(token, result); }, Qt::QueuedConnection);
     });

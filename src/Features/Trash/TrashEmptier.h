@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Base/Threads/SerialQueue.h"
 #include "Features/Trash/TrashContents.h"
 #include "Features/Trash/TrashOutcome.h"
@@ -46,7 +47,7 @@ public:
 
     static Measured measure(Platform::Trash& trash);
     // What emptying `confirmedCount` items came to, given what is left.
-    static TrashOutcome outcome(int confirmedCount, const Platform::TrashEmptying& emptying,
+    static TrashOutcome outcome(int confirmedCount, const Base::Result<Platform::TrashEmptying>& emptying,
                                 std::optional<int> remaining);
 
 signals:

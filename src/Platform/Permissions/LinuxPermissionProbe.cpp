@@ -54,9 +54,9 @@ Authorization LinuxPermissionProbe::cameraAuthorization()
     return usable ? Authorization::authorized : Authorization::denied;
 }
 
-std::optional<QString> LinuxPermissionProbe::openSettings(const QUrl&)
+Base::Result<void> LinuxPermissionProbe::openSettings(const QUrl&)
 {
-    return QStringLiteral("Linux has no settings page for this permission, so nothing was opened.");
+    return Base::failure(QStringLiteral("Linux has no settings page for this permission, so nothing was opened."));
 }
 
 } // namespace Platform::Linux

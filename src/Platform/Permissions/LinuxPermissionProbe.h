@@ -27,7 +27,7 @@ public:
     void requestCamera(std::function<void()> answered) override { answered(); }
     Authorization fullDiskAccess() override { return Authorization::authorized; }
     AutomationConsent automationConsent(const QString&) override { return AutomationConsent::allowed; }
-    std::optional<QString> openSettings(const QUrl& address) override;
+    Base::Result<void> openSettings(const QUrl& address) override;
 
 private:
     QString m_inputDeviceFolder;

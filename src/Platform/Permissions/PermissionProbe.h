@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
-#include <optional>
 
 namespace Platform {
 
@@ -56,9 +57,9 @@ public:
     // Safe from any thread.
     virtual AutomationConsent automationConsent(const QString& applicationIdentifier) = 0;
 
-    // Opens the settings page at `address`. Nothing when it opened; otherwise
-    // the sentence that tells the person why nothing opened.
-    virtual std::optional<QString> openSettings(const QUrl& address) = 0;
+    // Opens the settings page at `address`; the failure tells the person why
+    // nothing opened.
+    virtual Base::Result<void> openSettings(const QUrl& address) = 0;
 
 signals:
     // The accessibility settings changed; taps refused before may now work.

@@ -131,9 +131,11 @@ void FileUserDefaults::writePending()
     for (auto entry = snapshot.cbegin(); entry != snapshot.cend(); ++entry)
         values.insert(entry.key(), entry.value());
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    if (Base::AtomicFile::write(m_path, PropertyListCodec::encode(values), 0600))
+    const Base::Result<void> written = Base::AtomicFile::write(m_path, PropertyListCodec::encode(values), 0600);
+    if (written)
         return;
-    Base::Log::settings().error("The settings file could not be written; trying again with the next change");
+    Base::Log::settings().error("The settings file could not be written ({}); trying again with the next change",
+                                Base::pub(written.error()));
     std::lock_guard lock(m_mutex);
     m_dirty = true; // not scheduled: a failing disk is not retried in a loop
 }

@@ -185,11 +185,11 @@ QString LinuxTrash::homeTrash()
     return base + QStringLiteral("/Trash");
 }
 
-TrashMeasurement LinuxTrash::measure()
+Base::Result<TrashMeasurement> LinuxTrash::measure()
 {
     const ItemsFolder items = openItems(m_root);
     if (items.error != 0)
-        return {false, describe(items.error), {}};
+        return Base::failure(describe(items.error));
     TrashMeasurement measurement;
     measurement.itemSizes.reserve(qsizetype(items.names.size()));
     const QString filesFolder = m_root + QStringLiteral("/files");
@@ -198,11 +198,11 @@ TrashMeasurement LinuxTrash::measure()
     return measurement;
 }
 
-TrashEmptying LinuxTrash::empty()
+Base::Result<TrashEmptying> LinuxTrash::empty()
 {
     const ItemsFolder items = openItems(m_root);
     if (items.error != 0)
-        return {false, 0, describe(items.error)};
+        return Base::failure(describe(items.error));
     const Descriptor info = items.root.isOpen() ? openDirectory(items.root.get(), "info") : Descriptor();
     TrashEmptying emptying;
     for (const std::string& name : items.names) {

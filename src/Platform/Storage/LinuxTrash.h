@@ -18,8 +18,8 @@ public:
 
     const QString& root() const { return m_root; }
 
-    TrashMeasurement measure() override;
-    TrashEmptying empty() override;
+    Base::Result<TrashMeasurement> measure() override;
+    Base::Result<TrashEmptying> empty() override;
 
 private:
     QString m_root;

@@ -94,8 +94,8 @@ void PermissionOffer::open(Core::PrivacyPane pane)
 {
     hide();
     // Where the system has no such page, the offer says so instead.
-    if (const std::optional<QString> sentence = pane.open(m_probe))
-        showPanel(*sentence, std::nullopt);
+    if (const Base::Result<void> opened = pane.open(m_probe); !opened)
+        showPanel(opened.error(), std::nullopt);
 }
 
 } // namespace UI

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include <sys/stat.h>
 
 namespace {
@@ -104,10 +107,21 @@ TEST(AtomicFile, StoreFilesAreOwnerOnlyFromCreationAndAfterEveryWrite)
     EXPECT_EQ(permissionsOf(home.path() + QStringLiteral("/launch.command")), 0700);
 }
 
-TEST(AtomicFile, WriteIntoAMissingFolderFailsAndLeavesNothing)
+// Fails before the file exists, and at the final rename, where the temporary
+// file has to go again; the reason is the step's own.
+TEST(AtomicFile, AFailedWriteGivesTheReasonAndLeavesNothing)
 {
     TemporaryHome home;
-    EXPECT_FALSE(Base::AtomicFile::write(home.path() + QStringLiteral("/missing/store.json"), "data"));
+    const Base::Result<void> missingFolder = Base::AtomicFile::write(home.path() + QStringLiteral("/missing/store.json"), "data");
+    EXPECT_FALSE(missingFolder);
+    EXPECT_EQ(missingFolder.error(), QString::fromStdString(std::system_category().message(ENOENT)));
+
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("folder")));
+    const Base::Result<void> overFolder = Base::AtomicFile::write(home.path() + QStringLiteral("/folder"), "data");
+    EXPECT_FALSE(overFolder);
+    EXPECT_EQ(overFolder.error(), QString::fromStdString(std::system_category().message(EISDIR)));
+    EXPECT_TRUE(QFileInfo(home.path() + QStringLiteral("/folder")).isDir());
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(AtomicFile, MovingAsideNeverOverwritesAnEarlierCopy)

@@ -79,21 +79,21 @@ TEST(TessaryPermission, RequestsPromptOrOpenTheKindsPage)
     int completed = 0;
     auto complete = [&completed] { ++completed; };
 
-    Core::TessaryPermission(Core::TessaryPermission::accessibility).request(probe, complete);
+    EXPECT_TRUE(Core::TessaryPermission(Core::TessaryPermission::accessibility).request(probe, complete));
     std::optional<bool> permitted;
     probe.screenRecordingAllowed = true;
-    Core::TessaryPermission(Core::TessaryPermission::screenRecording).request(probe, complete, [&](bool p) { permitted = p; });
+    EXPECT_TRUE(Core::TessaryPermission(Core::TessaryPermission::screenRecording).request(probe, complete, [&](bool p) { permitted = p; }));
     EXPECT_EQ(probe.prompts, QStringList({"accessibility", "screenRecording"}));
     EXPECT_EQ(permitted, true) << "the screen-text feature learns the new state";
 
-    Core::TessaryPermission(Core::TessaryPermission::automation).request(probe, complete);
-    Core::TessaryPermission(Core::TessaryPermission::fullDiskAccess).request(probe, complete);
+    EXPECT_TRUE(Core::TessaryPermission(Core::TessaryPermission::automation).request(probe, complete));
+    EXPECT_TRUE(Core::TessaryPermission(Core::TessaryPermission::fullDiskAccess).request(probe, complete));
     EXPECT_EQ(completed, 4) << "these complete at once";
 
     // Location prompts while undecided, and opens its page once decided.
-    Core::TessaryPermission(Core::TessaryPermission::location).request(probe, complete);
+    EXPECT_TRUE(Core::TessaryPermission(Core::TessaryPermission::location).request(probe, complete));
     probe.location = LocationAuthorization::refused;
-    Core::TessaryPermission(Core::TessaryPermission::location).request(probe, complete);
+    EXPECT_TRUE(Core::TessaryPermission(Core::TessaryPermission::location).request(probe, complete));
     EXPECT_EQ(probe.prompts.last(), "location");
     EXPECT_EQ(probe.openedAddresses, QList<QUrl>({settingsAddress("Privacy_Automation"),
                                                   settingsAddress("Privacy_AllFiles"),
@@ -101,27 +101,29 @@ TEST(TessaryPermission, RequestsPromptOrOpenTheKindsPage)
 
     // Camera completes on the GUI thread once the person answered.
     completed = 0;
-    Core::TessaryPermission(Core::TessaryPermission::camera).request(probe, complete);
+    EXPECT_TRUE(Core::TessaryPermission(Core::TessaryPermission::camera).request(probe, complete));
     EXPECT_EQ(completed, 0);
     probe.answerCamera(Authorization::authorized);
     EXPECT_TRUE(eventually([&] { return completed == 1; }));
-    Core::TessaryPermission(Core::TessaryPermission::contacts).request(probe, complete);
+    EXPECT_TRUE(Core::TessaryPermission(Core::TessaryPermission::contacts).request(probe, complete));
     EXPECT_TRUE(eventually([&] { return completed == 2; }));
 }
 
 TEST(TessaryPermission, SettingsPagesOpenOnlyFromAddressesThatParseAndSayWhyNothingOpened)
 {
     FakePermissionProbe probe;
-    EXPECT_EQ(Core::PrivacySettings::open("Privacy Accessibility %zz", probe), std::nullopt);
+    EXPECT_TRUE(Core::PrivacySettings::open("Privacy Accessibility %zz", probe));
     EXPECT_TRUE(probe.openedAddresses.isEmpty()) << "an address that does not parse is ignored";
 
-    EXPECT_EQ(Core::AccessibilityPermission::openSystemSettings(probe), std::nullopt);
-    EXPECT_EQ(Core::PrivacyPane(Core::PrivacyPane::contacts).open(probe), std::nullopt);
+    EXPECT_TRUE(Core::AccessibilityPermission::openSystemSettings(probe));
+    EXPECT_TRUE(Core::PrivacyPane(Core::PrivacyPane::contacts).open(probe));
     EXPECT_EQ(probe.openedAddresses,
               QList<QUrl>({settingsAddress("Privacy_Accessibility"), settingsAddress("Privacy_Contacts")}));
 
     probe.settingsUnavailable = QStringLiteral("No such page here.");
-    EXPECT_EQ(Core::TessaryPermission(Core::TessaryPermission::camera).openSystemSettings(probe), "No such page here.");
+    const Base::Result<void> unavailable = Core::TessaryPermission(Core::TessaryPermission::camera).openSystemSettings(probe);
+    EXPECT_FALSE(unavailable);
+    EXPECT_EQ(unavailable.error(), "No such page here.");
 }
 
 TEST(AutomationTarget, ReadsConsentPerApplication)

@@ -89,9 +89,9 @@ TEST(LaunchAtLogin, AnEntryThatCannotBeWrittenIsReportedAndNotLogged)
     blocker.close();
 
     Features::LaunchAtLogin::LaunchAtLogin launchAtLogin(blocker.fileName(), QStringLiteral("/usr/bin/tessary"));
-    QString failure;
-    EXPECT_FALSE(launchAtLogin.setEnabled(true, &failure));
-    EXPECT_FALSE(failure.isEmpty());
+    const Base::Result<void> enabled = launchAtLogin.setEnabled(true);
+    EXPECT_FALSE(enabled);
+    EXPECT_FALSE(enabled.error().isEmpty());
     EXPECT_EQ(launchAtLogin.state(), Features::LaunchAtLogin::LaunchAtLogin::State::off);
     EXPECT_TRUE(loggedMessages().isEmpty());
 }

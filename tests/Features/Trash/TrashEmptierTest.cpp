@@ -52,21 +52,21 @@ TEST(TrashEmptierOutcome, ComesFromWhatEmptyingLeft)
 {
     const QString denied = QStringLiteral("Operation not permitted");
     const struct {
-        TrashEmptying emptying;
+        Base::Result<TrashEmptying> emptying;
         std::optional<int> remaining;
         Features::Trash::TrashOutcome outcome;
     } cases[] = {
-        {{true, 0, {}}, 0, Features::Trash::TrashOutcome::emptied(3, 0)},
-        {{true, 0, {}}, std::nullopt, Features::Trash::TrashOutcome::emptied(3, std::nullopt)},
+        {TrashEmptying{0, {}}, 0, Features::Trash::TrashOutcome::emptied(3, 0)},
+        {TrashEmptying{0, {}}, std::nullopt, Features::Trash::TrashOutcome::emptied(3, std::nullopt)},
         // Something was thrown away meanwhile.
-        {{true, 0, {}}, 5, Features::Trash::TrashOutcome::emptied(0, 5)},
+        {TrashEmptying{0, {}}, 5, Features::Trash::TrashOutcome::emptied(0, 5)},
         // Part went: the count says how much.
-        {{true, 1, denied}, 1, Features::Trash::TrashOutcome::emptied(2, 1)},
-        {{true, 3, denied}, 3, Features::Trash::TrashOutcome::failed(denied)},
-        {{true, 1, denied}, std::nullopt, Features::Trash::TrashOutcome::failed(denied)},
-        {{false, 0, QStringLiteral(" Permission denied\n")}, std::nullopt,
+        {TrashEmptying{1, denied}, 1, Features::Trash::TrashOutcome::emptied(2, 1)},
+        {TrashEmptying{3, denied}, 3, Features::Trash::TrashOutcome::failed(denied)},
+        {TrashEmptying{1, denied}, std::nullopt, Features::Trash::TrashOutcome::failed(denied)},
+        {Base::failure(QStringLiteral(" Permission denied\n")), std::nullopt,
          Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied"))},
-        {{false, 0, {}}, 3, Features::Trash::TrashOutcome::failed(QStringLiteral("Finder could not empty the Trash."))},
+        {Base::failure(QString()), 3, Features::Trash::TrashOutcome::failed(QStringLiteral("Finder could not empty the Trash."))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Features::Trash::TrashEmptier::outcome(3, c.emptying, c.remaining), c.outcome) << c.outcome.reason.toStdString();

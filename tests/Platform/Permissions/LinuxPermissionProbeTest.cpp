@@ -52,6 +52,7 @@ TEST(LinuxPermissionProbe, HasNoGateForTheRestAndNoSettingsPage)
     bool answered = false;
     x11.requestCamera([&] { answered = true; });
     EXPECT_TRUE(answered);
-    EXPECT_EQ(x11.openSettings(QUrl("x-apple.systempreferences:com.apple.preference.security?Privacy_Camera")),
-              QStringLiteral("Linux has no settings page for this permission, so nothing was opened."));
+    const Base::Result<void> opened = x11.openSettings(QUrl("x-apple.systempreferences:com.apple.preference.security?Privacy_Camera"));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.error(), QStringLiteral("Linux has no settings page for this permission, so nothing was opened."));
 }

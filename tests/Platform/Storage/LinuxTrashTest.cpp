@@ -81,12 +81,12 @@ protected:
 TEST_F(LinuxTrashTest, ANeverUsedTrashHoldsNothing)
 {
     LinuxTrash trash(m_folder.path() + QStringLiteral("/Nowhere"));
-    const Platform::TrashMeasurement measurement = trash.measure();
-    EXPECT_TRUE(measurement.readable);
-    EXPECT_TRUE(measurement.itemSizes.isEmpty());
-    const Platform::TrashEmptying emptying = trash.empty();
-    EXPECT_TRUE(emptying.attempted);
-    EXPECT_EQ(emptying.kept, 0);
+    const Base::Result<Platform::TrashMeasurement> measurement = trash.measure();
+    ASSERT_TRUE(measurement);
+    EXPECT_TRUE(measurement->itemSizes.isEmpty());
+    const Base::Result<Platform::TrashEmptying> emptying = trash.empty();
+    ASSERT_TRUE(emptying);
+    EXPECT_EQ(emptying->kept, 0);
 }
 
 TEST_F(LinuxTrashTest, AFilesFolderThatIsNoFolderCannotBeRead)
@@ -94,10 +94,10 @@ TEST_F(LinuxTrashTest, AFilesFolderThatIsNoFolderCannotBeRead)
     QDir(files()).removeRecursively();
     writeFile(files(), 1);
     LinuxTrash trash(root());
-    const Platform::TrashMeasurement measurement = trash.measure();
-    EXPECT_FALSE(measurement.readable);
-    EXPECT_FALSE(measurement.error.isEmpty());
-    EXPECT_FALSE(trash.empty().attempted);
+    const Base::Result<Platform::TrashMeasurement> measurement = trash.measure();
+    EXPECT_FALSE(measurement);
+    EXPECT_FALSE(measurement.error().isEmpty());
+    EXPECT_FALSE(trash.empty());
 }
 
 TEST_F(LinuxTrashTest, MeasuresAllocatedSizesWithoutFollowingLinks)
@@ -108,10 +108,10 @@ TEST_F(LinuxTrashTest, MeasuresAllocatedSizesWithoutFollowingLinks)
     link(outside(), files() + QStringLiteral("/project/linked"));
     link(outside(), files() + QStringLiteral("/shortcut"));
 
-    const Platform::TrashMeasurement measurement = LinuxTrash(root()).measure();
-    ASSERT_TRUE(measurement.readable);
+    const Base::Result<Platform::TrashMeasurement> measurement = LinuxTrash(root()).measure();
+    ASSERT_TRUE(measurement);
     QList<qint64> sizes;
-    for (const std::optional<qint64>& size : measurement.itemSizes) {
+    for (const std::optional<qint64>& size : measurement->itemSizes) {
         ASSERT_TRUE(size.has_value());
         sizes.append(*size);
     }
@@ -142,14 +142,16 @@ TEST_F(LinuxTrashTest, EmptyingRemovesItemsAndRecordsButNothingLinksPointAt)
     trashed(QStringLiteral("pipe"));
 
     LinuxTrash trash(root());
-    const Platform::TrashEmptying emptying = trash.empty();
-    EXPECT_TRUE(emptying.attempted);
-    EXPECT_EQ(emptying.kept, 0);
-    EXPECT_TRUE(emptying.error.isEmpty());
+    const Base::Result<Platform::TrashEmptying> emptying = trash.empty();
+    ASSERT_TRUE(emptying);
+    EXPECT_EQ(emptying->kept, 0);
+    EXPECT_TRUE(emptying->error.isEmpty());
     EXPECT_EQ(entries(files()), QStringList());
     EXPECT_EQ(entries(info()), QStringList());
     EXPECT_EQ(entries(outside()), QStringList{QStringLiteral("keep.bin")});
-    EXPECT_TRUE(trash.measure().itemSizes.isEmpty());
+    const Base::Result<Platform::TrashMeasurement> after = trash.measure();
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->itemSizes.isEmpty());
 }
 
 TEST_F(LinuxTrashTest, AnItemThatCannotBeRemovedStaysWithItsRecord)
@@ -168,7 +170,7 @@ TEST_F(LinuxTrashTest, AnItemThatCannotBeRemovedStaysWithItsRecord)
         ::chmod(QFile::encodeName(locked).constData(), 0);
     const bool lockedOut = immutable || ::access(QFile::encodeName(locked).constData(), R_OK) != 0;
 
-    const Platform::TrashEmptying emptying = LinuxTrash(root()).empty();
+    const Base::Result<Platform::TrashEmptying> emptying = LinuxTrash(root()).empty();
 
     if (immutable)
         setImmutable(fd, false);
@@ -176,9 +178,9 @@ TEST_F(LinuxTrashTest, AnItemThatCannotBeRemovedStaysWithItsRecord)
     ::close(fd);
     if (!lockedOut)
         GTEST_SKIP() << "no way to lock an item here";
-    EXPECT_TRUE(emptying.attempted);
-    EXPECT_EQ(emptying.kept, 1);
-    EXPECT_FALSE(emptying.error.isEmpty());
+    ASSERT_TRUE(emptying);
+    EXPECT_EQ(emptying->kept, 1);
+    EXPECT_FALSE(emptying->error.isEmpty());
     EXPECT_EQ(entries(files()), QStringList{QStringLiteral("locked")});
     EXPECT_EQ(entries(info()), QStringList{QStringLiteral("locked.trashinfo")});
 }

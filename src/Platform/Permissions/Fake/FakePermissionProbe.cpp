@@ -71,12 +71,12 @@ int FakePermissionProbe::consentQueries(const QString& applicationIdentifier) co
     return m_queries.value(applicationIdentifier);
 }
 
-std::optional<QString> FakePermissionProbe::openSettings(const QUrl& address)
+Base::Result<void> FakePermissionProbe::openSettings(const QUrl& address)
 {
     if (settingsUnavailable)
-        return settingsUnavailable;
+        return Base::failure(*settingsUnavailable);
     openedAddresses.append(address);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace Platform::Fake

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QWaitCondition>
 
+#include <optional>
+
 namespace Platform::Fake {
 
 // Permissions as the test sets them; prompts and opened pages are recorded.
@@ -30,7 +32,7 @@ public:
     void requestCamera(std::function<void()> answered) override;
     Authorization fullDiskAccess() override { return fullDisk; }
     AutomationConsent automationConsent(const QString& applicationIdentifier) override;
-    std::optional<QString> openSettings(const QUrl& address) override;
+    Base::Result<void> openSettings(const QUrl& address) override;
 
     // The consent answer per application; absent ones are not running.
     void setConsent(const QString& applicationIdentifier, AutomationConsent consent);

@@ -2,25 +2,25 @@
 
 namespace Platform::Fake {
 
-TrashMeasurement FakeTrash::measure()
+Base::Result<TrashMeasurement> FakeTrash::measure()
 {
     QMutexLocker lock(&m_mutex);
     ++m_measureCount;
     if (!m_unreadable.isEmpty())
-        return {false, m_unreadable, {}};
-    return {true, {}, m_items};
+        return Base::failure(m_unreadable);
+    return TrashMeasurement{m_items};
 }
 
-TrashEmptying FakeTrash::empty()
+Base::Result<TrashEmptying> FakeTrash::empty()
 {
     QMutexLocker lock(&m_mutex);
     ++m_emptyCount;
     if (!m_emptyingFailure.isEmpty())
-        return {false, 0, m_emptyingFailure};
+        return Base::failure(m_emptyingFailure);
     const int kept = std::min(m_kept, int(m_items.size()));
     m_items = m_items.mid(0, kept) + m_addedWhileEmptying;
     m_addedWhileEmptying.clear();
-    return {true, kept, kept > 0 ? m_keptError : QString()};
+    return TrashEmptying{kept, kept > 0 ? m_keptError : QString()};
 }
 
 void FakeTrash::setItems(const QList<std::optional<qint64>>& sizes)

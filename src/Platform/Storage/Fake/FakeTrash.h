@@ -10,8 +10,8 @@ namespace Platform::Fake {
 // new ones in, as if something was thrown away meanwhile.
 class FakeTrash : public Trash {
 public:
-    TrashMeasurement measure() override;
-    TrashEmptying empty() override;
+    Base::Result<TrashMeasurement> measure() override;
+    Base::Result<TrashEmptying> empty() override;
 
     void setItems(const QList<std::optional<qint64>>& sizes);
     // Every measurement fails with `error`; an empty text makes it readable again.

@@ -142,9 +142,9 @@ void PermissionsModel::allow(Core::TessaryPermission kind)
         m_options.screenRecordingAsked));
 }
 
-void PermissionsModel::noteSettings(const std::optional<QString>& sentence)
+void PermissionsModel::noteSettings(const Base::Result<void>& opened)
 {
-    const QString notice = sentence.value_or(QString());
+    const QString notice = opened.error();
     if (notice == m_settingsNotice)
         return;
     m_settingsNotice = notice;

@@ -68,7 +68,7 @@ signals:
 private:
     void queryConsent(const QString& bundleID, int generation);
     void setAutomation(const QString& bundleID, const Core::PermissionState& state);
-    void noteSettings(const std::optional<QString>& sentence);
+    void noteSettings(const Base::Result<void>& opened);
 
     Platform::PermissionProbe& m_probe;
     PermissionsModelOptions m_options;
