@@ -1,5 +1,7 @@
 #include "Base/Files/AtomicFile.h"
 
+#include "Base/Files/FileDescriptor.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +16,12 @@ namespace Base {
 
 namespace {
 
-bool writeAll(int fd, const QByteArray& data)
+bool writeAll(int descriptor, const QByteArray& data)
 {
     const char* cursor = data.constData();
     qsizetype left = data.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, cursor, size_t(left));
+        const ssize_t written = ::write(descriptor, cursor, size_t(left));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -33,11 +35,9 @@ bool writeAll(int fd, const QByteArray& data)
 
 void syncFolder(const QByteArray& folder)
 {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const FileDescriptor descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.isValid())
+        ::fsync(descriptor.get());
 }
 
 bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
@@ -52,11 +52,12 @@ bool AtomicFile::write(const QString& path, const QByteArray& data, int permissi
     const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = target + ".XXXXXX";
     // mkstemp creates the file with mode 0600 before a byte is written.
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
+    FileDescriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!descriptor.isValid())
         return false;
-    const bool written = ::fchmod(fd, mode_t(permissions)) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
+    const bool written = ::fchmod(descriptor.get(), mode_t(permissions)) == 0 && writeAll(descriptor.get(), data)
+                         && ::fsync(descriptor.get()) == 0;
+    const bool closed = descriptor.close();
     if (!written || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
         ::unlink(temporary.constData());
         return false;
