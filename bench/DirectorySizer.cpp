@@ -2,6 +2,7 @@
 // same tree (cached in memory after the first pass for both). The time ratio
 // du / sizer is what matters; both report the bytes they found, which agree.
 #include "Base/Files/DirectorySizer.h"
+#include "Base/Files/FileDescriptor.h"
 #include "Base/Process/Subprocess.h"
 
 #include <QByteArray>
@@ -31,12 +32,10 @@ public:
                 ::mkdir(middlePath.constData(), 0700);
                 for (int leaf = 0; leaf < 100; ++leaf) {
                     const QByteArray filePath = middlePath + "/file-" + QByteArray::number(leaf) + ".dat";
-                    const int descriptor = ::open(filePath.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+                    const Base::FileDescriptor descriptor(::open(filePath.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
                     const size_t size = 1 + size_t(counter++ * 7919) % size_t(contents.size());
-                    if (descriptor >= 0) {
-                        (void)::write(descriptor, contents.constData(), size);
-                        ::close(descriptor);
-                    }
+                    if (descriptor.isValid())
+                        (void)::write(descriptor.get(), contents.constData(), size);
                 }
             }
         }

@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         return 0;
 
     App::AppDelegate delegate(App::AppDelegate::Environment::shared());
-    Platform::Backends::current().applicationHost().setActivationPolicy(Platform::ActivationPolicy::accessory);
+    Platform::Backends::current().desktop().applicationHost().setActivationPolicy(Platform::ActivationPolicy::accessory);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &App::AppDelegate::applicationWillTerminate);
     QObject::connect(&instance, &App::SingleInstance::reopenRequested, &delegate, &App::AppDelegate::reopen);
     QTimer::singleShot(0, &delegate, &App::AppDelegate::applicationDidFinishLaunching);

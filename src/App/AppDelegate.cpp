@@ -8,8 +8,10 @@
 #include "Features/Trash/TrashEmptier.h"
 #include "Features/Trash/UI/EmptyTrashConfirmation.h"
 #include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "UI/Kit/DockPresence.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -66,8 +68,8 @@ AppDelegate::Environment AppDelegate::Environment::shared()
     Core::Defaults& defaults = Core::Defaults::shared();
     configureSharedWindows(defaults);
     return Environment{defaults,
-                       backends.statusItem(),
-                       backends.permissionProbe(),
+                       backends.desktop().statusItem(),
+                       backends.permissions().permissionProbe(),
                        UI::MainWindowController::shared(),
                        UI::SettingsWindowController::shared(),
                        sharedLauncher(),

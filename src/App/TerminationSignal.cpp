@@ -33,12 +33,12 @@ TerminationSignal::TerminationSignal(QObject* parent)
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    m_readEnd = fds[0];
-    m_writeEnd = fds[1];
-    m_notifier = new QSocketNotifier(m_readEnd, QSocketNotifier::Read, this);
+    m_readEnd.reset(fds[0]);
+    m_writeEnd.reset(fds[1]);
+    m_notifier = new QSocketNotifier(m_readEnd.get(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignal::drain);
 
-    liveWriteEnd.store(m_writeEnd);
+    liveWriteEnd.store(m_writeEnd.get());
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
@@ -48,26 +48,23 @@ TerminationSignal::TerminationSignal(QObject* parent)
 
 TerminationSignal::~TerminationSignal()
 {
-    int mine = m_writeEnd;
+    int mine = m_writeEnd.get();
     if (mine >= 0 && liveWriteEnd.compare_exchange_strong(mine, -1))
         ::signal(SIGTERM, SIG_IGN);
+    // The notifier goes before the descriptor it watches.
     delete m_notifier;
-    if (m_readEnd >= 0)
-        ::close(m_readEnd);
-    if (m_writeEnd >= 0)
-        ::close(m_writeEnd);
 }
 
 bool TerminationSignal::isLive() const
 {
-    return m_writeEnd >= 0 && liveWriteEnd.load() == m_writeEnd;
+    return m_writeEnd.isValid() && liveWriteEnd.load() == m_writeEnd.get();
 }
 
 void TerminationSignal::drain()
 {
     char buffer[64];
     bool any = false;
-    while (::read(m_readEnd, buffer, sizeof buffer) > 0)
+    while (::read(m_readEnd.get(), buffer, sizeof buffer) > 0)
         any = true;
     if (any)
         emit received();

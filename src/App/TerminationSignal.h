@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Files/FileDescriptor.h"
+
 #include <QObject>
 
 class QSocketNotifier;
@@ -23,8 +25,8 @@ signals:
 private:
     void drain();
 
-    int m_readEnd = -1;
-    int m_writeEnd = -1;
+    Base::FileDescriptor m_readEnd;
+    Base::FileDescriptor m_writeEnd;
     QSocketNotifier* m_notifier = nullptr;
 };
 

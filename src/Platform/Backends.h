@@ -4,41 +4,30 @@
 
 namespace Platform {
 
-class ApplicationHost;
-class DriveSMART;
-class FrontmostApplication;
-class HotKeyBackend;
-class InputTapMaking;
-class Pasteboard;
-class PerformanceReports;
-class PermissionProbe;
-class PreferenceDomains;
-class SMCController;
-class StatusItem;
-class SystemCommands;
-class Trash;
-class UserDefaults;
+class ClipboardBackends;
+class DesktopBackends;
+class HardwareBackends;
+class InputBackends;
+class PermissionsBackends;
+class SettingsBackends;
+class StorageBackends;
+class SystemBackends;
 
 // The one place where the platform backends are chosen: the application
-// installs the Linux backends at start, tests install the fakes.
+// installs the Linux backends at start, tests install the fakes. One
+// accessor per domain; each domain names its own facilities.
 class Backends {
 public:
     virtual ~Backends() = default;
 
-    virtual ApplicationHost& applicationHost() = 0;
-    virtual DriveSMART& driveSMART() = 0;
-    virtual FrontmostApplication& frontmostApplication() = 0;
-    virtual HotKeyBackend& hotKeys() = 0;
-    virtual InputTapMaking& inputTapMaker() = 0;
-    virtual Pasteboard& pasteboard() = 0;
-    virtual PerformanceReports& performanceReports() = 0;
-    virtual PermissionProbe& permissionProbe() = 0;
-    virtual PreferenceDomains& preferenceDomains() = 0;
-    virtual SMCController& smcController() = 0;
-    virtual StatusItem& statusItem() = 0;
-    virtual SystemCommands& systemCommands() = 0;
-    virtual Trash& trash() = 0;
-    virtual UserDefaults& userDefaults() = 0;
+    virtual ClipboardBackends& clipboard() = 0;
+    virtual DesktopBackends& desktop() = 0;
+    virtual HardwareBackends& hardware() = 0;
+    virtual InputBackends& input() = 0;
+    virtual PermissionsBackends& permissions() = 0;
+    virtual SettingsBackends& settings() = 0;
+    virtual StorageBackends& storage() = 0;
+    virtual SystemBackends& system() = 0;
 
     static Backends& current();
     static bool isInstalled();

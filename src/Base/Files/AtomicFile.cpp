@@ -1,5 +1,7 @@
 #include "Base/Files/AtomicFile.h"
 
+#include "Base/Files/FileDescriptor.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +17,12 @@ namespace Base {
 
 namespace {
 
-bool writeAll(int fd, const QByteArray& data)
+bool writeAll(int descriptor, const QByteArray& data)
 {
     const char* cursor = data.constData();
     qsizetype left = data.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, cursor, size_t(left));
+        const ssize_t written = ::write(descriptor, cursor, size_t(left));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -34,11 +36,9 @@ bool writeAll(int fd, const QByteArray& data)
 
 void syncFolder(const QByteArray& folder)
 {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const FileDescriptor descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.isValid())
+        ::fsync(descriptor.get());
 }
 
 // Thread-safe, unlike strerror: stores write from worker threads.
@@ -59,14 +59,15 @@ Result<void> AtomicFile::write(const QString& path, const QByteArray& data, int 
     const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = target + ".XXXXXX";
     // mkstemp creates the file with mode 0600 before a byte is written.
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
+    FileDescriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!descriptor.isValid())
         return writeFailure(errno);
     // The first error is the reason; cleaning up must not overwrite it.
     int error = 0;
-    if (::fchmod(fd, mode_t(permissions)) != 0 || !writeAll(fd, data) || ::fsync(fd) != 0)
+    if (::fchmod(descriptor.get(), mode_t(permissions)) != 0 || !writeAll(descriptor.get(), data)
+        || ::fsync(descriptor.get()) != 0)
         error = errno;
-    if (::close(fd) != 0 && error == 0)
+    if (!descriptor.close() && error == 0)
         error = errno;
     if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
         error = errno;

@@ -1,10 +1,13 @@
 #include "Base/Files/DirectorySizer.h"
 
+#include "Base/Files/FileDescriptor.h"
+
 #include <QFile>
 
 #include <cstring>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -43,7 +46,7 @@ FileIdentity identityOf(const struct stat& status)
 // A folder on the path from the root to where the walk is, with the names of
 // its subfolders still to visit.
 struct Folder {
-    int descriptor = -1;
+    FileDescriptor descriptor; // closed while the folder is far above the walk
     FileIdentity identity;
     std::string subfolderNames; // each followed by a NUL
     std::vector<size_t> subfolderStarts;
@@ -58,9 +61,9 @@ bool isDotOrDotDot(const char* name)
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-int openFolder(int parent, const char* name)
+FileDescriptor openFolder(int parent, const char* name)
 {
-    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    return FileDescriptor(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
 }
 
 // One measurement: a depth-first walk over folder descriptors, never over path
@@ -72,14 +75,6 @@ public:
     {
     }
 
-    ~Walk()
-    {
-        for (const Folder& folder : m_path) {
-            if (folder.descriptor >= 0)
-                ::close(folder.descriptor);
-        }
-    }
-
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
@@ -87,16 +82,14 @@ public:
     {
         if (shouldStop())
             return m_totals;
-        const int descriptor = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
-        if (descriptor < 0)
+        FileDescriptor descriptor(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+        if (!descriptor.isValid())
             return m_totals;
         struct stat status {};
-        if (::fstat(descriptor, &status) != 0) {
-            ::close(descriptor);
+        if (::fstat(descriptor.get(), &status) != 0)
             return m_totals;
-        }
         add(status);
-        enter(descriptor, identityOf(status));
+        enter(std::move(descriptor), identityOf(status));
         while (!m_path.empty() && !m_stopped) {
             if (m_path.back().hasSubfolderLeft())
                 descendIntoNextSubfolder();
@@ -124,9 +117,9 @@ private:
             ++m_totals.files;
     }
 
-    void enter(int descriptor, FileIdentity identity)
+    void enter(FileDescriptor descriptor, FileIdentity identity)
     {
-        m_path.push_back(Folder{descriptor, identity, {}, {}, 0});
+        m_path.push_back(Folder{std::move(descriptor), identity, {}, {}, 0});
         keepOpenFoldersBounded();
         list(m_path.back());
     }
@@ -135,7 +128,7 @@ private:
     void list(Folder& folder)
     {
         for (;;) {
-            const ssize_t length = ::getdents64(folder.descriptor, m_buffer.data(), m_buffer.size());
+            const ssize_t length = ::getdents64(folder.descriptor.get(), m_buffer.data(), m_buffer.size());
             if (length <= 0)
                 return;
             for (ssize_t offset = 0; offset < length;) {
@@ -146,7 +139,7 @@ private:
                 if (shouldStop())
                     return;
                 struct stat status {};
-                if (::fstatat(folder.descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+                if (::fstatat(folder.descriptor.get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
                     continue;
                 add(status);
                 if (S_ISDIR(status.st_mode)) {
@@ -162,15 +155,13 @@ private:
         Folder& parent = m_path.back();
         // A subfolder that cannot be opened (no right to read it, or replaced
         // by a link meanwhile) added its own blocks when it was listed.
-        const int descriptor = openFolder(parent.descriptor, parent.takeSubfolder());
-        if (descriptor < 0)
+        FileDescriptor descriptor = openFolder(parent.descriptor.get(), parent.takeSubfolder());
+        if (!descriptor.isValid())
             return;
         struct stat status {};
-        if (::fstat(descriptor, &status) != 0 || isOnPath(identityOf(status))) {
-            ::close(descriptor);
+        if (::fstat(descriptor.get(), &status) != 0 || isOnPath(identityOf(status)))
             return;
-        }
-        enter(descriptor, identityOf(status));
+        enter(std::move(descriptor), identityOf(status));
     }
 
     // A folder mounted inside itself would otherwise be walked for ever.
@@ -185,18 +176,17 @@ private:
 
     void climb()
     {
-        const int finished = m_path.back().descriptor;
+        const FileDescriptor finished = std::move(m_path.back().descriptor);
         m_path.pop_back();
-        if (!m_path.empty() && m_path.back().descriptor < 0)
-            reopen(m_path.back(), finished);
-        ::close(finished);
+        if (!m_path.empty() && !m_path.back().descriptor.isValid())
+            reopen(m_path.back(), finished.get());
     }
 
     void keepOpenFoldersBounded()
     {
         if (m_path.size() - m_firstOpen <= maximumOpenFolders)
             return;
-        ::close(std::exchange(m_path[m_firstOpen].descriptor, -1));
+        m_path[m_firstOpen].descriptor.reset();
         ++m_firstOpen;
     }
 
@@ -204,15 +194,13 @@ private:
     // folder (moved during the walk), the walk ends with what it counted.
     void reopen(Folder& folder, int child)
     {
-        const int descriptor = ::openat(child, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        FileDescriptor descriptor(::openat(child, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         struct stat status {};
-        if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || identityOf(status) != folder.identity) {
-            if (descriptor >= 0)
-                ::close(descriptor);
+        if (!descriptor.isValid() || ::fstat(descriptor.get(), &status) != 0 || identityOf(status) != folder.identity) {
             m_stopped = true;
             return;
         }
-        folder.descriptor = descriptor;
+        folder.descriptor = std::move(descriptor);
         m_firstOpen = m_path.size() - 1;
     }
 

@@ -11,6 +11,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -53,36 +54,33 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings)
 }
 
 struct Pipe {
-    int read = -1;
-    int write = -1;
+    FileDescriptor read;
+    FileDescriptor write;
     bool open()
     {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0)
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
             return false;
-        read = fds[0];
-        write = fds[1];
+        read.reset(ends[0]);
+        write.reset(ends[1]);
         return true;
     }
     void close()
     {
-        if (read >= 0)
-            ::close(read);
-        if (write >= 0)
-            ::close(write);
-        read = write = -1;
+        read.reset();
+        write.reset();
     }
 };
 
 // A descriptor that becomes readable when the process exits.
-int openProcessDescriptor(pid_t pid)
+FileDescriptor openProcessDescriptor(pid_t pid)
 {
-    return int(::syscall(SYS_pidfd_open, pid, 0));
+    return FileDescriptor(int(::syscall(SYS_pidfd_open, pid, 0)));
 }
 
-void setNonBlocking(int fd)
+void setNonBlocking(int descriptor)
 {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) | O_NONBLOCK);
 }
 
 // Connects a standard stream of the child: to the null device, or to its end
@@ -93,8 +91,8 @@ bool planStream(posix_spawn_file_actions_t* actions, ChildProcess::Stream stream
         return posix_spawn_file_actions_addopen(actions, target, "/dev/null", target == 0 ? O_RDONLY : O_WRONLY, 0) == 0;
     if (!pipe.open())
         return false;
-    const int childEnd = target == 0 ? pipe.read : pipe.write;
-    return posix_spawn_file_actions_adddup2(actions, childEnd, target) == 0;
+    const FileDescriptor& childEnd = target == 0 ? pipe.read : pipe.write;
+    return posix_spawn_file_actions_adddup2(actions, childEnd.get(), target) == 0;
 }
 
 // Starts the program with its streams planned into `pipes`; gives 0 or the
@@ -161,11 +159,11 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* fai
     child->m_exit = openProcessDescriptor(pid);
     // Keep our ends, non-blocking; the child's ends are its own now.
     auto keep = [](Pipe& pipe, bool ourEndIsWrite) {
-        if (pipe.read < 0)
-            return -1;
-        const int ours = ourEndIsWrite ? pipe.write : pipe.read;
-        ::close(ourEndIsWrite ? pipe.read : pipe.write);
-        setNonBlocking(ours);
+        if (!pipe.read.isValid())
+            return FileDescriptor();
+        FileDescriptor ours = std::move(ourEndIsWrite ? pipe.write : pipe.read);
+        pipe.close();
+        setNonBlocking(ours.get());
         return ours;
     };
     child->m_input = keep(pipes[0], true);
@@ -193,22 +191,11 @@ ChildProcess::~ChildProcess()
         signalGroup(SIGKILL);
         reap();
     }
-    closeDescriptor(m_input);
-    closeDescriptor(m_output);
-    closeDescriptor(m_error);
-    closeDescriptor(m_exit);
-}
-
-void ChildProcess::closeDescriptor(int& descriptor)
-{
-    if (descriptor >= 0)
-        ::close(descriptor);
-    descriptor = -1;
 }
 
 void ChildProcess::closeInput()
 {
-    closeDescriptor(m_input);
+    m_input.reset();
 }
 
 void ChildProcess::reap()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Files/FileDescriptor.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -46,12 +48,12 @@ public:
 
     pid_t pid() const { return m_pid; }
     // Our ends of the pipes; -1 for streams that are not piped or were closed.
-    int inputDescriptor() const { return m_input; }
-    int outputDescriptor() const { return m_output; }
-    int errorDescriptor() const { return m_error; }
+    int inputDescriptor() const { return m_input.get(); }
+    int outputDescriptor() const { return m_output.get(); }
+    int errorDescriptor() const { return m_error.get(); }
     // Becomes readable when the program has exited; -1 where the kernel has no
     // process descriptors.
-    int exitDescriptor() const { return m_exit; }
+    int exitDescriptor() const { return m_exit.get(); }
 
     void closeInput();
 
@@ -69,13 +71,12 @@ public:
 
 private:
     ChildProcess() = default;
-    static void closeDescriptor(int& descriptor);
 
     pid_t m_pid = -1;
-    int m_input = -1;
-    int m_output = -1;
-    int m_error = -1;
-    int m_exit = -1;
+    FileDescriptor m_input;
+    FileDescriptor m_output;
+    FileDescriptor m_error;
+    FileDescriptor m_exit;
     std::optional<int> m_status;
 };
 

@@ -1,5 +1,7 @@
 #include "Base/Process/ProcessLookup.h"
 
+#include "Base/Files/FileDescriptor.h"
+
 #include <array>
 #include <cerrno>
 
@@ -19,24 +21,21 @@ QByteArray procPath(int32_t processId, const char* entry)
 
 std::optional<QByteArray> readAll(const QByteArray& path)
 {
-    const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    const FileDescriptor descriptor(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor.isValid())
         return std::nullopt;
     QByteArray contents;
     std::array<char, 4096> chunk;
     for (;;) {
-        const ssize_t length = ::read(descriptor, chunk.data(), chunk.size());
+        const ssize_t length = ::read(descriptor.get(), chunk.data(), chunk.size());
         if (length < 0 && errno == EINTR)
             continue;
-        if (length < 0) {
-            ::close(descriptor);
+        if (length < 0)
             return std::nullopt;
-        }
         if (length == 0)
             break;
         contents.append(chunk.data(), length);
     }
-    ::close(descriptor);
     return contents;
 }
 

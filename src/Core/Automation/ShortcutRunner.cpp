@@ -4,6 +4,7 @@
 #include "Base/Process/ChildProcess.h"
 #include "Base/Process/Subprocess.h"
 #include "Platform/Backends.h"
+#include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 
 #include <cstring>
@@ -13,7 +14,7 @@ namespace Core {
 
 QString ShortcutRunner::tool()
 {
-    return Platform::Backends::current().systemCommands().path(Platform::SystemCommand::shortcuts);
+    return Platform::Backends::current().system().systemCommands().path(Platform::SystemCommand::shortcuts);
 }
 
 std::optional<QStringList> ShortcutRunner::arguments(const QString& name)

@@ -2,6 +2,7 @@
 
 #include "Platform/Backends.h"
 #include "Platform/Hardware/DriveSMART.h"
+#include "Platform/Hardware/HardwareBackends.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ bool readInto(Reader reader, const char* bsdName, CDiskSMARTData* record)
     if (!bsdName || !record)
         return false;
     *record = CDiskSMARTData{};
-    const std::optional<CDiskSMARTData> read = (Platform::Backends::current().driveSMART().*reader)(QString::fromUtf8(bsdName));
+    const std::optional<CDiskSMARTData> read = (Platform::Backends::current().hardware().driveSMART().*reader)(QString::fromUtf8(bsdName));
     if (!read)
         return false;
     *record = *read;

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Platform/Backends.h"
+#include "Platform/Hardware/HardwareBackends.h"
 
 #include <limits>
 
@@ -77,7 +78,7 @@ IOReportBridge::IOReportBridge(Platform::PerformanceReports& reports)
 
 IOReportBridge* IOReportBridge::shared()
 {
-    static const std::unique_ptr<IOReportBridge> bridge = create(Platform::Backends::current().performanceReports());
+    static const std::unique_ptr<IOReportBridge> bridge = create(Platform::Backends::current().hardware().performanceReports());
     return bridge.get();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Platform/Backends.h"
+#include "Platform/Hardware/HardwareBackends.h"
 #include "Platform/Hardware/SMCController.h"
 #include "Platform/Hardware/SMCKeyData.h"
 
@@ -80,7 +81,7 @@ SMCConnection::SMCConnection(Platform::SMCController& controller)
 
 std::unique_ptr<SMCConnection> SMCConnection::open()
 {
-    return open(Platform::Backends::current().smcController());
+    return open(Platform::Backends::current().hardware().smcController());
 }
 
 std::unique_ptr<SMCConnection> SMCConnection::open(Platform::SMCController& controller)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/InputTap/InputEventKind.h"
-#include "Core/InputTap/ScrollFields.h"
+#include "Platform/Input/ScrollFields.h"
 
 #include <QPointF>
 #include <QString>
@@ -19,7 +19,7 @@ struct InputEvent {
     int64_t button = 0;               // mouse-button kinds
     uint64_t flags = 0;
     int64_t keyCode = 0;              // key kinds and flagsChanged
-    ScrollFields scroll;              // scroll
+    Platform::ScrollFields scroll;    // scroll
     std::optional<QString> frontmostBundleID;
     bool isAutorepeat = false;        // key kinds and flagsChanged
     QPointF location;                 // mouse-button kinds

@@ -25,9 +25,7 @@ InputEvent InputEventIO::snapshot(const SystemInputEvent& event, InputEventKind 
         snapshot.pointY = event.location.y();
         break;
     case InputEventKind::scroll:
-        snapshot.scroll = {event.scrollDeltaAxis1,       event.scrollDeltaAxis2,      event.scrollFixedPtDeltaAxis1,
-                           event.scrollFixedPtDeltaAxis2, event.scrollPointDeltaAxis1, event.scrollPointDeltaAxis2,
-                           event.scrollIsContinuous,      event.scrollPhase,           event.scrollMomentumPhase};
+        snapshot.scroll = event.scroll;
         break;
     default: // the mouse-button kinds
         snapshot.button = event.buttonNumber;
@@ -45,22 +43,23 @@ void InputEventIO::apply(const InputEvent& updated, const InputEvent& old, Syste
         event.buttonNumber = updated.button;
     if (updated.flags != old.flags)
         event.flags = updated.flags;
-    const ScrollFields& now = updated.scroll;
-    const ScrollFields& was = old.scroll;
+    const Platform::ScrollFields& now = updated.scroll;
+    const Platform::ScrollFields& was = old.scroll;
     if (now == was)
         return;
+    Platform::ScrollFields& written = event.scroll;
     if (now.lineY != was.lineY)
-        event.scrollDeltaAxis1 = now.lineY;
+        written.lineY = now.lineY;
     if (now.lineX != was.lineX)
-        event.scrollDeltaAxis2 = now.lineX;
+        written.lineX = now.lineX;
     if (now.fixedY != was.fixedY)
-        event.scrollFixedPtDeltaAxis1 = now.fixedY;
+        written.fixedY = now.fixedY;
     if (now.fixedX != was.fixedX)
-        event.scrollFixedPtDeltaAxis2 = now.fixedX;
+        written.fixedX = now.fixedX;
     if (now.pointY != was.pointY)
-        event.scrollPointDeltaAxis1 = now.pointY;
+        written.pointY = now.pointY;
     if (now.pointX != was.pointX)
-        event.scrollPointDeltaAxis2 = now.pointX;
+        written.pointX = now.pointX;
 }
 
 std::vector<SystemInputEvent> InputEventIO::events(const SyntheticInput& input)
@@ -78,9 +77,9 @@ std::vector<SystemInputEvent> InputEventIO::events(const SyntheticInput& input)
     }
     case SyntheticInput::Case::scrollPixels:
         event.type = Type::scrollWheel;
-        event.scrollPointDeltaAxis1 = input.dy;
-        event.scrollPointDeltaAxis2 = input.dx;
-        event.scrollIsContinuous = true;
+        event.scroll.pointY = input.dy;
+        event.scroll.pointX = input.dx;
+        event.scroll.isContinuous = true;
         return {event};
     }
     return {};

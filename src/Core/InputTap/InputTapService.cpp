@@ -3,9 +3,12 @@
 #include "Base/Log/Log.h"
 #include "Core/InputTap/InputEventIO.h"
 #include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Input/InputBackends.h"
 #include "Platform/Input/InputTapMaking.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 
 #include <QTimer>
 
@@ -29,9 +32,9 @@ InputTapService::~InputTapService()
 
 InputTapService& InputTapService::shared()
 {
-    static InputTapService service(Platform::Backends::current().inputTapMaker(),
-                                   Platform::Backends::current().frontmostApplication(),
-                                   Platform::Backends::current().permissionProbe());
+    static InputTapService service(Platform::Backends::current().input().inputTapMaker(),
+                                   Platform::Backends::current().desktop().frontmostApplication(),
+                                   Platform::Backends::current().permissions().permissionProbe());
     return service;
 }
 

@@ -1,6 +1,7 @@
 #include "Core/Payload/ImageFileStore.h"
 
 #include "Base/Files/AtomicFile.h"
+#include "Base/Files/FileDescriptor.h"
 #include "Base/Log/Logger.h"
 
 #include <QBuffer>
@@ -125,14 +126,11 @@ std::optional<StoredImage> ImageFileStore::save(const QByteArray& bytes, const N
 
 int ImageFileStore::removeFiles(const QSet<QString>& keep, double grace) const
 {
-    const int folder = ::open(QFile::encodeName(m_directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
+    Base::FileDescriptor opened(::open(QFile::encodeName(m_directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* listing = opened.isValid() ? ::fdopendir(opened.get()) : nullptr;
+    if (!listing)
         return 0;
-    DIR* listing = ::fdopendir(folder);
-    if (!listing) {
-        ::close(folder);
-        return 0;
-    }
+    const int folder = opened.release(); // the listing owns it now
     const double cutOff = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - grace;
     int removed = 0;
     while (const dirent* entry = ::readdir(listing)) {

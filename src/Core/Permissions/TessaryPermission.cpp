@@ -3,6 +3,7 @@
 #include "Core/Permissions/PrivacySettings.h"
 #include "Platform/Backends.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -195,7 +196,7 @@ Base::Result<void> TessaryPermission::request(Platform::PermissionProbe& probe, 
 
 Base::Result<void> TessaryPermission::openSystemSettings() const
 {
-    return openSystemSettings(Platform::Backends::current().permissionProbe());
+    return openSystemSettings(Platform::Backends::current().permissions().permissionProbe());
 }
 
 Base::Result<void> TessaryPermission::openSystemSettings(Platform::PermissionProbe& probe) const

@@ -3,6 +3,7 @@
 #include "Core/Settings/JsonRecords.h"
 #include "Core/Settings/Records/IgnoredClipboardApps.h"
 #include "Platform/Backends.h"
+#include "Platform/Settings/SettingsBackends.h"
 
 #include <QJsonDocument>
 
@@ -97,7 +98,7 @@ Defaults::Defaults(Platform::UserDefaults& store)
 
 Defaults& Defaults::shared()
 {
-    static Defaults defaults(Platform::Backends::current().userDefaults());
+    static Defaults defaults(Platform::Backends::current().settings().userDefaults());
     return defaults;
 }
 

@@ -3,6 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Platform/Backends.h"
 #include "Platform/Input/HotKeyBackend.h"
+#include "Platform/Input/InputBackends.h"
 
 namespace Core {
 
@@ -14,7 +15,7 @@ HotKeyCenter::HotKeyCenter(Platform::HotKeyBackend& backend, QObject* parent)
 
 HotKeyCenter& HotKeyCenter::shared()
 {
-    static HotKeyCenter center(Platform::Backends::current().hotKeys());
+    static HotKeyCenter center(Platform::Backends::current().input().hotKeys());
     return center;
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Backends.h"
 #include "Platform/Input/ModifierFlags.h"
 #include "Platform/Settings/PreferenceDomains.h"
+#include "Platform/Settings/SettingsBackends.h"
 
 #include <cmath>
 #include <limits>
@@ -107,7 +108,7 @@ SystemShortcuts::SystemShortcuts(const Platform::PreferenceDomains& preferences,
 
 SystemShortcuts& SystemShortcuts::shared()
 {
-    static SystemShortcuts shortcuts(Platform::Backends::current().preferenceDomains());
+    static SystemShortcuts shortcuts(Platform::Backends::current().settings().preferenceDomains());
     return shortcuts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Platform/Backends.h"
+#include "Platform/Storage/StorageBackends.h"
 #include "Platform/Storage/Trash.h"
 
 #include <QMetaObject>
@@ -29,7 +30,7 @@ TrashEmptier::~TrashEmptier() = default;
 
 TrashEmptier& TrashEmptier::shared()
 {
-    static TrashEmptier emptier(Platform::Backends::current().trash());
+    static TrashEmptier emptier(Platform::Backends::current().storage().trash());
     return emptier;
 }
 

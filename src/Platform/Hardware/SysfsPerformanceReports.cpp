@@ -1,5 +1,6 @@
 #include "Platform/Hardware/SysfsPerformanceReports.h"
 
+#include "Platform/Hardware/PerformanceChannelFilter.h"
 #include "Platform/Hardware/SysfsFile.h"
 
 #include <QDir>
@@ -163,24 +164,15 @@ bool SysfsPerformanceReports::isAvailable()
 QList<PerformanceReports::Channel> SysfsPerformanceReports::channels(const QString& group,
                                                                      const std::optional<QString>& subgroup)
 {
-    QList<Channel> found;
-    for (const Source& source : m_sources) {
-        if (source.channel.isIn(group, subgroup))
-            found.append(source.channel);
-    }
-    return found;
+    return PerformanceChannelFilter::channelsIn(m_sources, group, subgroup);
 }
 
 std::optional<QList<PerformanceReports::Reading>> SysfsPerformanceReports::sample(const QList<Channel>& channels)
 {
     QList<Reading> readings;
-    for (const Channel& channel : channels) {
-        for (const Source& source : m_sources) {
-            if (source.channel != channel)
-                continue;
-            if (std::optional<Reading> reading = read(source))
-                readings.append(*reading);
-        }
+    for (const Source* source : PerformanceChannelFilter::requested(m_sources, channels)) {
+        if (std::optional<Reading> reading = read(*source))
+            readings.append(*reading);
     }
     if (readings.isEmpty())
         return std::nullopt;

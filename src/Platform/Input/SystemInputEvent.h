@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Input/ModifierFlags.h"
+#include "Platform/Input/ScrollFields.h"
 
 #include <QPointF>
 
@@ -43,15 +44,7 @@ struct SystemInputEvent {
     int64_t buttonNumber = 0;
     int64_t keyCode = 0;
     bool isAutorepeat = false;
-    int64_t scrollDeltaAxis1 = 0;
-    int64_t scrollDeltaAxis2 = 0;
-    double scrollFixedPtDeltaAxis1 = 0;
-    double scrollFixedPtDeltaAxis2 = 0;
-    int64_t scrollPointDeltaAxis1 = 0;
-    int64_t scrollPointDeltaAxis2 = 0;
-    bool scrollIsContinuous = false;
-    int64_t scrollPhase = 0;
-    int64_t scrollMomentumPhase = 0;
+    ScrollFields scroll;
     QPointF location;
     // Set by whoever synthesised the event, so it can recognise its own.
     int64_t sourceUserData = 0;

@@ -208,8 +208,8 @@ std::optional<SystemInputEvent> XInputTap::translate(uint16_t rawType, uint32_t 
                 return std::nullopt;
             event.type = Type::scrollWheel;
             const int64_t line = (detail == 4 || detail == 6) ? 1 : -1;
-            (detail <= 5 ? event.scrollDeltaAxis1 : event.scrollDeltaAxis2) = line;
-            (detail <= 5 ? event.scrollFixedPtDeltaAxis1 : event.scrollFixedPtDeltaAxis2) = double(line);
+            (detail <= 5 ? event.scroll.lineY : event.scroll.lineX) = line;
+            (detail <= 5 ? event.scroll.fixedY : event.scroll.fixedX) = double(line);
             return event;
         }
         event.buttonNumber = buttonNumber(detail);

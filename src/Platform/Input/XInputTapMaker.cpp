@@ -196,8 +196,8 @@ void XInputTapMaker::post(const SystemInputEvent& event)
             const int64_t rounded = std::llround(double(pixels) / pixelsPerClick);
             return rounded != 0 ? rounded : (pixels > 0 ? 1 : -1);
         };
-        const int64_t vertical = clicks(event.scrollDeltaAxis1, event.scrollPointDeltaAxis1);
-        const int64_t horizontal = clicks(event.scrollDeltaAxis2, event.scrollPointDeltaAxis2);
+        const int64_t vertical = clicks(event.scroll.lineY, event.scroll.pointY);
+        const int64_t horizontal = clicks(event.scroll.lineX, event.scroll.pointX);
         fakeClick(vertical > 0 ? 4 : 5, int(std::abs(vertical)), event.sourceUserData);
         fakeClick(horizontal > 0 ? 6 : 7, int(std::abs(horizontal)), event.sourceUserData);
         break;

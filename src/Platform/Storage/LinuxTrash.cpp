@@ -1,6 +1,7 @@
 #include "Platform/Storage/LinuxTrash.h"
 
 #include "Base/Files/DirectorySizer.h"
+#include "Base/Files/FileDescriptor.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,39 +22,7 @@ namespace Platform::Linux {
 
 namespace {
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(Descriptor&& other) noexcept
-        : m_fd(std::exchange(other.m_fd, -1))
-    {
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        if (this != &other) {
-            if (m_fd >= 0)
-                ::close(m_fd);
-            m_fd = std::exchange(other.m_fd, -1);
-        }
-        return *this;
-    }
-
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
+using Base::FileDescriptor;
 
 QString describe(int error)
 {
@@ -63,22 +32,21 @@ QString describe(int error)
 // O_NONBLOCK keeps a FIFO from blocking the open; O_DIRECTORY refuses it anyway.
 constexpr int directoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 
-Descriptor openDirectory(int parent, const char* name)
+FileDescriptor openDirectory(int parent, const char* name)
 {
-    return Descriptor(::openat(parent, name, directoryFlags));
+    return FileDescriptor(::openat(parent, name, directoryFlags));
 }
 
 // The names in a folder, read in full before anything in it changes.
 std::optional<std::vector<std::string>> entryNames(int folder, int* failure)
 {
-    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0); // the stream owns its descriptor
-    DIR* stream = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    FileDescriptor copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    DIR* stream = copy.isValid() ? ::fdopendir(copy.get()) : nullptr;
     if (!stream) {
         *failure = errno;
-        if (copy >= 0)
-            ::close(copy);
         return std::nullopt;
     }
+    copy.release(); // the stream owns it now
     std::vector<std::string> names;
     errno = 0;
     while (const dirent* entry = ::readdir(stream)) {
@@ -119,8 +87,8 @@ void allowRemovingFrom(int folder)
 // first part that stays.
 int removeEntry(int parent, const char* name)
 {
-    const Descriptor folder = openDirectory(parent, name);
-    if (!folder.isOpen()) {
+    const FileDescriptor folder = openDirectory(parent, name);
+    if (!folder.isValid()) {
         if (errno == ENOENT)
             return 0;
         if (errno != ENOTDIR && errno != ELOOP)
@@ -145,8 +113,8 @@ int removeEntry(int parent, const char* name)
 // The Trash's folder of items and its names. A Trash that was never used has
 // no folder and holds nothing.
 struct ItemsFolder {
-    Descriptor root;
-    Descriptor files;
+    FileDescriptor root;
+    FileDescriptor files;
     std::vector<std::string> names;
     int error = 0;
 };
@@ -154,10 +122,10 @@ struct ItemsFolder {
 ItemsFolder openItems(const QString& root)
 {
     ItemsFolder items;
-    items.root = Descriptor(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (items.root.isOpen())
+    items.root = FileDescriptor(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (items.root.isValid())
         items.files = openDirectory(items.root.get(), "files");
-    if (!items.files.isOpen()) {
+    if (!items.files.isValid()) {
         items.error = errno == ENOENT ? 0 : errno;
         return items;
     }
@@ -203,7 +171,7 @@ Base::Result<TrashEmptying> LinuxTrash::empty()
     const ItemsFolder items = openItems(m_root);
     if (items.error != 0)
         return Base::failure(describe(items.error));
-    const Descriptor info = items.root.isOpen() ? openDirectory(items.root.get(), "info") : Descriptor();
+    const FileDescriptor info = items.root.isValid() ? openDirectory(items.root.get(), "info") : FileDescriptor();
     TrashEmptying emptying;
     for (const std::string& name : items.names) {
         if (const int error = removeEntry(items.files.get(), name.c_str()); error != 0) {
@@ -212,7 +180,7 @@ Base::Result<TrashEmptying> LinuxTrash::empty()
                 emptying.error = describe(error);
             continue;
         }
-        if (info.isOpen())
+        if (info.isValid())
             ::unlinkat(info.get(), (name + ".trashinfo").c_str(), 0);
     }
     return emptying;

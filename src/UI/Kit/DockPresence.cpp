@@ -3,6 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/ApplicationHost.h"
+#include "Platform/Desktop/DesktopBackends.h"
 
 #include <QMetaObject>
 #include <QWidget>
@@ -17,7 +18,7 @@ DockPresence::DockPresence(Platform::ApplicationHost& host, QObject* parent)
 
 DockPresence& DockPresence::shared()
 {
-    static DockPresence* presence = new DockPresence(Platform::Backends::current().applicationHost());
+    static DockPresence* presence = new DockPresence(Platform::Backends::current().desktop().applicationHost());
     return *presence;
 }
 

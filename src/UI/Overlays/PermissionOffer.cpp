@@ -1,6 +1,7 @@
 #include "UI/Overlays/PermissionOffer.h"
 
 #include "Platform/Backends.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 #include "UI/Overlays/PermissionOfferView.h"
 
 #include <QAccessible>
@@ -52,7 +53,7 @@ PermissionOffer::~PermissionOffer()
 
 PermissionOffer& PermissionOffer::shared()
 {
-    static PermissionOffer offer(Platform::Backends::current().permissionProbe());
+    static PermissionOffer offer(Platform::Backends::current().permissions().permissionProbe());
     return offer;
 }
 

@@ -1,4 +1,5 @@
 #include "Base/Files/DirectorySizer.h"
+#include "Base/Files/FileDescriptor.h"
 #include "Base/Process/Subprocess.h"
 
 #include <QDir>
@@ -26,12 +27,11 @@ void writeFile(const QString& path, qsizetype size)
 // Eight mebibytes long, one block of data in the middle.
 void writeSparseFile(const QString& path)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(descriptor, 0);
-    ASSERT_EQ(::ftruncate(descriptor, 8 << 20), 0);
+    const Base::FileDescriptor descriptor(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_TRUE(descriptor.isValid());
+    ASSERT_EQ(::ftruncate(descriptor.get(), 8 << 20), 0);
     const QByteArray block(4096, 's');
-    ASSERT_EQ(::pwrite(descriptor, block.constData(), size_t(block.size()), 4 << 20), block.size());
-    ::close(descriptor);
+    ASSERT_EQ(::pwrite(descriptor.get(), block.constData(), size_t(block.size()), 4 << 20), block.size());
 }
 
 void link(const QString& target, const QString& path)

@@ -1,3 +1,4 @@
+#include "Base/Files/FileDescriptor.h"
 #include "Base/Process/Subprocess.h"
 #include "Support/Eventually.h"
 
@@ -176,14 +177,14 @@ TEST(Subprocess, QuickProgramReturnsWithoutPollingDelay)
 TEST(Subprocess, ChildInheritsOnlyTheStandardDescriptorsAndLeavesNoneOfOurs)
 {
     // A descriptor of ours opened without close-on-exec must not reach the program.
-    const int leaked = ::open("/dev/null", O_RDONLY);
-    ASSERT_GE(leaked, 0);
+    Base::FileDescriptor leaked(::open("/dev/null", O_RDONLY));
+    ASSERT_TRUE(leaked.isValid());
     const int before = openDescriptorCount();
     const auto output = Base::Subprocess::run(QStringLiteral("/bin/ls"), {QStringLiteral("/proc/self/fd")}, 5);
     Base::Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("1")}, 0.05);
     Base::Subprocess::run(QStringLiteral("/nonexistent"), {}, 1);
     const int after = openDescriptorCount();
-    ::close(leaked);
+    leaked.reset();
     ASSERT_TRUE(output);
     // ls sees its three standard streams and the folder it lists.
     EXPECT_EQ(output->standardOut.split(u'\n', Qt::SkipEmptyParts),

@@ -26,7 +26,7 @@ protected:
         qunsetenv("SHORTCUTS_RECORD");
         qunsetenv("SHORTCUTS_NAMES");
     }
-    static void useTool(const QString& path) { FakeBackends::installed().systemCommands().setPath(SystemCommand::shortcuts, path); }
+    static void useTool(const QString& path) { FakeBackends::installed().system().systemCommands().setPath(SystemCommand::shortcuts, path); }
     static Platform::Fake::FakeLogSink& log() { return FakeBackends::installed().fakeLogSink(); }
     QString record() const { return m_folder.filePath(QStringLiteral("record")); }
     QByteArray recorded() const

@@ -35,8 +35,8 @@ TEST(CDiskSMARTTest, FillsTheRecordWithWhatTheDriveSaysOrZeroesIt)
     nvme.temperatureCelsius = 36.85;
     CDiskSMARTData ata;
     ata.criticalWarning = 1;
-    FakeBackends::installed().fakeDriveSMART().setNVMe(QStringLiteral("nvme0n1"), nvme);
-    FakeBackends::installed().fakeDriveSMART().setATA(QStringLiteral("sda"), ata);
+    FakeBackends::installed().hardware().driveSMART().setNVMe(QStringLiteral("nvme0n1"), nvme);
+    FakeBackends::installed().hardware().driveSMART().setATA(QStringLiteral("sda"), ata);
 
     CDiskSMARTData record = scribbled();
     EXPECT_TRUE(Core::cdisk_read_nvme_smart("nvme0n1", &record));

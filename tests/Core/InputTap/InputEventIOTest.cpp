@@ -17,15 +17,7 @@ SystemInputEvent everyField(uint32_t type)
     event.buttonNumber = 2;
     event.keyCode = 36;
     event.isAutorepeat = true;
-    event.scrollDeltaAxis1 = 1;
-    event.scrollDeltaAxis2 = 2;
-    event.scrollFixedPtDeltaAxis1 = 1.5;
-    event.scrollFixedPtDeltaAxis2 = 2.5;
-    event.scrollPointDeltaAxis1 = 10;
-    event.scrollPointDeltaAxis2 = 20;
-    event.scrollIsContinuous = true;
-    event.scrollPhase = 4;
-    event.scrollMomentumPhase = 5;
+    event.scroll = {1, 2, 1.5, 2.5, 10, 20, true, 4, 5};
     event.location = QPointF(30, 40);
     return event;
 }
@@ -55,7 +47,7 @@ TEST(InputEventIO, SnapshotsOnlyTheFieldsOfTheKind)
     EXPECT_TRUE(key.isAutorepeat);
     EXPECT_EQ(key.button, 0);
     EXPECT_EQ(key.location, QPointF());
-    EXPECT_EQ(key.scroll, Core::ScrollFields());
+    EXPECT_EQ(key.scroll, Platform::ScrollFields());
     EXPECT_EQ(key.frontmostBundleID, front);
     EXPECT_EQ(key.timestamp, 77u);
     EXPECT_EQ(key.flags, 0x20000u);
@@ -73,7 +65,7 @@ TEST(InputEventIO, SnapshotsOnlyTheFieldsOfTheKind)
     EXPECT_FALSE(click.isAutorepeat);
 
     const Core::InputEvent scroll = Core::InputEventIO::snapshot(everyField(Type::scrollWheel), Core::InputEventKind::scroll, {});
-    EXPECT_EQ(scroll.scroll, (Core::ScrollFields{1, 2, 1.5, 2.5, 10, 20, true, 4, 5}));
+    EXPECT_EQ(scroll.scroll, (Platform::ScrollFields{1, 2, 1.5, 2.5, 10, 20, true, 4, 5}));
     EXPECT_EQ(scroll.button, 0);
 }
 
@@ -106,9 +98,9 @@ TEST(InputEventIO, AppliesOnlyTheWritableFieldsThatChanged)
     expected.type = Type::keyUp;
     expected.flags = 0x100000;
     expected.buttonNumber = 4;
-    expected.scrollDeltaAxis1 = -3;
-    expected.scrollFixedPtDeltaAxis2 = -1.25;
-    expected.scrollPointDeltaAxis1 = -30;
+    expected.scroll.lineY = -3;
+    expected.scroll.fixedX = -1.25;
+    expected.scroll.pointY = -30;
     EXPECT_EQ(event, expected);
 }
 
@@ -127,8 +119,8 @@ TEST(InputEventIO, SynthesisedEventsCarryTheProgramMarker)
     const auto scroll = Core::InputEventIO::events(Core::SyntheticInput::scrollPixels(-12, 3));
     ASSERT_EQ(scroll.size(), 1u);
     EXPECT_EQ(scroll[0].type, Type::scrollWheel);
-    EXPECT_EQ(scroll[0].scrollPointDeltaAxis1, -12);
-    EXPECT_EQ(scroll[0].scrollPointDeltaAxis2, 3);
-    EXPECT_TRUE(scroll[0].scrollIsContinuous);
+    EXPECT_EQ(scroll[0].scroll.pointY, -12);
+    EXPECT_EQ(scroll[0].scroll.pointX, 3);
+    EXPECT_TRUE(scroll[0].scroll.isContinuous);
     EXPECT_EQ(scroll[0].sourceUserData, Core::InputEventIO::programMarker);
 }

@@ -1,3 +1,4 @@
+#include "Base/Files/FileDescriptor.h"
 #include "Platform/Storage/LinuxTrash.h"
 
 #include <QDir>
@@ -163,9 +164,9 @@ TEST_F(LinuxTrashTest, AnItemThatCannotBeRemovedStaysWithItsRecord)
     trashed(QStringLiteral("locked"));
 
     // Locked: immutable where we may set that, else a folder we cannot open.
-    const int fd = ::open(QFile::encodeName(locked + QStringLiteral("/inside.txt")).constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    const bool immutable = setImmutable(fd, true);
+    Base::FileDescriptor inside(::open(QFile::encodeName(locked + QStringLiteral("/inside.txt")).constData(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(inside.isValid());
+    const bool immutable = setImmutable(inside.get(), true);
     if (!immutable)
         ::chmod(QFile::encodeName(locked).constData(), 0);
     const bool lockedOut = immutable || ::access(QFile::encodeName(locked).constData(), R_OK) != 0;
@@ -173,9 +174,9 @@ TEST_F(LinuxTrashTest, AnItemThatCannotBeRemovedStaysWithItsRecord)
     const Base::Result<Platform::TrashEmptying> emptying = LinuxTrash(root()).empty();
 
     if (immutable)
-        setImmutable(fd, false);
+        setImmutable(inside.get(), false);
     ::chmod(QFile::encodeName(locked).constData(), 0700);
-    ::close(fd);
+    inside.reset();
     if (!lockedOut)
         GTEST_SKIP() << "no way to lock an item here";
     ASSERT_TRUE(emptying);

@@ -1,5 +1,7 @@
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 
+#include "Platform/Hardware/PerformanceChannelFilter.h"
+
 namespace Platform::Fake {
 
 bool FakePerformanceReports::isAvailable()
@@ -12,12 +14,7 @@ QList<PerformanceReports::Channel> FakePerformanceReports::channels(const QStrin
                                                                     const std::optional<QString>& subgroup)
 {
     QMutexLocker locker(&m_mutex);
-    QList<Channel> found;
-    for (const Reading& reading : m_readings) {
-        if (reading.channel.isIn(group, subgroup))
-            found.append(reading.channel);
-    }
-    return found;
+    return PerformanceChannelFilter::channelsIn(m_readings, group, subgroup);
 }
 
 std::optional<QList<PerformanceReports::Reading>> FakePerformanceReports::sample(const QList<Channel>& channels)
@@ -26,12 +23,8 @@ std::optional<QList<PerformanceReports::Reading>> FakePerformanceReports::sample
     if (m_samplingFails)
         return std::nullopt;
     QList<Reading> taken;
-    for (const Channel& channel : channels) {
-        for (const Reading& reading : m_readings) {
-            if (reading.channel == channel)
-                taken.append(reading);
-        }
-    }
+    for (const Reading* reading : PerformanceChannelFilter::requested(m_readings, channels))
+        taken.append(*reading);
     if (taken.isEmpty())
         return std::nullopt;
     return taken;

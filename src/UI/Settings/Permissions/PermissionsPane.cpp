@@ -2,6 +2,7 @@
 
 #include "Core/Permissions/AutomationTarget.h"
 #include "Platform/Backends.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 #include "UI/Kit/SettingsIcon.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -33,7 +34,7 @@ QPushButton* smallButton(const QString& title, QWidget* parent)
 } // namespace
 
 PermissionsPane::PermissionsPane(QWidget* parent)
-    : PermissionsPane(Platform::Backends::current().permissionProbe(), {}, parent)
+    : PermissionsPane(Platform::Backends::current().permissions().permissionProbe(), {}, parent)
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Core {
+namespace Platform {
 
 // The scroll-wheel fields of one event: line, fixed-point and pixel deltas,
 // vertical (Y, the first axis) and horizontal (X, the second axis).
@@ -20,4 +20,4 @@ struct ScrollFields {
     bool operator==(const ScrollFields&) const = default;
 };
 
-} // namespace Core
+} // namespace Platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Fake/FakePasteboard.h"
+
+namespace Platform::Fake {
+
+// The fakes of the domain, handed out as their fake types so tests can set
+// what they report.
+class FakeClipboardBackends : public ClipboardBackends {
+public:
+    FakePasteboard& pasteboard() override { return m_pasteboard; }
+
+private:
+    FakePasteboard m_pasteboard;
+};
+
+} // namespace Platform::Fake

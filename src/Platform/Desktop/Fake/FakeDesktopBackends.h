@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/Fake/FakeApplicationHost.h"
+#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Desktop/Fake/FakeStatusItem.h"
+
+namespace Platform::Fake {
+
+// The fakes of the domain, handed out as their fake types so tests can set
+// what they report.
+class FakeDesktopBackends : public DesktopBackends {
+public:
+    FakeApplicationHost& applicationHost() override { return m_applicationHost; }
+    FakeFrontmostApplication& frontmostApplication() override { return m_frontmostApplication; }
+    FakeStatusItem& statusItem() override { return m_statusItem; }
+
+private:
+    FakeApplicationHost m_applicationHost;
+    FakeFrontmostApplication m_frontmostApplication;
+    FakeStatusItem m_statusItem;
+};
+
+} // namespace Platform::Fake

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/LazyBackend.h"
+
+namespace Platform::Linux {
+
+class LinuxApplicationHost;
+class LinuxFrontmostApplication;
+class TrayStatusItem;
+
+// The application's place on this desktop, what is in front and the tray
+// icon, each made on first use.
+class LinuxDesktopBackends : public DesktopBackends {
+public:
+    LinuxDesktopBackends();
+    ~LinuxDesktopBackends() override;
+
+    ApplicationHost& applicationHost() override;
+    FrontmostApplication& frontmostApplication() override;
+    StatusItem& statusItem() override;
+
+private:
+    LazyBackend<LinuxApplicationHost> m_applicationHost;
+    LazyBackend<LinuxFrontmostApplication> m_frontmostApplication;
+    LazyBackend<TrayStatusItem> m_statusItem;
+};
+
+} // namespace Platform::Linux

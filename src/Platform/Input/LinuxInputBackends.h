@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Platform/Input/InputBackends.h"
+#include "Platform/LazyBackend.h"
+
+namespace Platform::Linux {
+
+class X11HotKeyBackend;
+class XInputTapMaker;
+
+// Global shortcuts and the input stream through X11, each made on first use.
+class LinuxInputBackends : public InputBackends {
+public:
+    LinuxInputBackends();
+    ~LinuxInputBackends() override;
+
+    HotKeyBackend& hotKeys() override;
+    InputTapMaking& inputTapMaker() override;
+
+private:
+    LazyBackend<X11HotKeyBackend> m_hotKeys;
+    LazyBackend<XInputTapMaker> m_inputTapMaker;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Permissions/PermissionsBackends.h"
+#include "Platform/LazyBackend.h"
+
+namespace Platform::Linux {
+
+class LinuxPermissionProbe;
+
+// What this session lets the application do, made on first use.
+class LinuxPermissionsBackends : public PermissionsBackends {
+public:
+    LinuxPermissionsBackends();
+    ~LinuxPermissionsBackends() override;
+
+    PermissionProbe& permissionProbe() override;
+
+private:
+    LazyBackend<LinuxPermissionProbe> m_permissionProbe;
+};
+
+} // namespace Platform::Linux

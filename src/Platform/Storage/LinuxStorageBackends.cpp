@@ -1,0 +1,16 @@
+#include "Platform/Storage/LinuxStorageBackends.h"
+
+#include "Platform/Storage/LinuxTrash.h"
+
+namespace Platform::Linux {
+
+LinuxStorageBackends::LinuxStorageBackends() = default;
+
+LinuxStorageBackends::~LinuxStorageBackends() = default;
+
+Trash& LinuxStorageBackends::trash()
+{
+    return m_trash.get();
+}
+
+} // namespace Platform::Linux

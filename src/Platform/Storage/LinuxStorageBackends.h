@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Storage/StorageBackends.h"
+#include "Platform/LazyBackend.h"
+
+namespace Platform::Linux {
+
+class LinuxTrash;
+
+// The person's trash, made on first use.
+class LinuxStorageBackends : public StorageBackends {
+public:
+    LinuxStorageBackends();
+    ~LinuxStorageBackends() override;
+
+    Trash& trash() override;
+
+private:
+    LazyBackend<LinuxTrash> m_trash;
+};
+
+} // namespace Platform::Linux
