@@ -46,10 +46,6 @@ void configureSharedWindows(Core::Defaults& defaults)
     main.windowOpened = opened;
     main.windowClosed = closed;
     UI::MainWindowController::configureShared(std::move(main));
-
-    Features::Trash::EmptyTrashConfirmation::offerPermission = [](const QString& sentence) {
-        UI::PermissionOffer::shared().show(sentence, Core::PrivacyPane::automation);
-    };
 }
 
 Shell::FeatureLauncher& sharedLauncher()
@@ -180,7 +176,11 @@ void AppDelegate::createStatusItem()
     hooks.actions.insert(Shell::StatusMenuAction::openSpeedTest, show(Shell::MainDestination::speedTest));
     hooks.actions.insert(Shell::StatusMenuAction::openSettings, [&env](const QVariant&) { env.settingsWindow.show(); });
     hooks.actions.insert(Shell::StatusMenuAction::emptyTrash, [&env](const QVariant&) {
-        Features::Trash::EmptyTrashConfirmation::begin(env.trashEmptier, UI::HUD::shared(), &Features::Trash::EmptyTrashConfirmation::confirm);
+        const auto offerAutomation = [](const QString& sentence) {
+            UI::PermissionOffer::shared().show(sentence, Core::PrivacyPane::automation);
+        };
+        Features::Trash::EmptyTrashConfirmation::begin(env.trashEmptier, UI::HUD::shared(), offerAutomation,
+                                                       &Features::Trash::EmptyTrashConfirmation::confirm);
     });
     hooks.actions.insert(Shell::StatusMenuAction::quit, [this](const QVariant&) { terminate(); });
     m_menuBar = std::make_unique<UI::MenuBarController>(env.statusItem, std::move(hooks));
