@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "App/Composition.h"
 #include "App/SingleInstance.h"
 #include "Base/Log/Log.h"
 #include "Platform/Desktop/ApplicationHost.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv)
     if (!instance.listen() && instance.handOverToRunningInstance())
         return 0;
 
-    App::AppDelegate delegate(App::AppDelegate::Environment::shared());
+    App::Composition composition;
+    App::AppDelegate delegate(composition.environment());
     Platform::Backends::current().applicationHost().setActivationPolicy(Platform::ActivationPolicy::accessory);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &App::AppDelegate::applicationWillTerminate);
     QObject::connect(&instance, &App::SingleInstance::reopenRequested, &delegate, &App::AppDelegate::reopen);
