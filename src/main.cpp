@@ -1,7 +1,9 @@
 #include "App/AppDelegate.h"
+#include "App/Composition.h"
 #include "App/SingleInstance.h"
 #include "Base/Log/Log.h"
 #include "Platform/Desktop/ApplicationHost.h"
+#include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/LinuxBackends.h"
 #include "Platform/Log/JournalLogSink.h"
 
@@ -28,7 +30,8 @@ int main(int argc, char** argv)
     if (!instance.listen() && instance.handOverToRunningInstance())
         return 0;
 
-    App::AppDelegate delegate(App::AppDelegate::Environment::shared());
+    App::Composition composition;
+    App::AppDelegate delegate(composition.environment());
     Platform::Backends::current().desktop().applicationHost().setActivationPolicy(Platform::ActivationPolicy::accessory);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &App::AppDelegate::applicationWillTerminate);
     QObject::connect(&instance, &App::SingleInstance::reopenRequested, &delegate, &App::AppDelegate::reopen);

@@ -1,22 +1,13 @@
 #include "App/AppDelegate.h"
 
-#include "App/ServiceDemandSources.h"
 #include "App/TerminationSignal.h"
-#include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
-#include "Features/Trash/TrashEmptier.h"
-#include "Features/Trash/UI/EmptyTrashConfirmation.h"
-#include "Platform/Backends.h"
-#include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/Permissions/PermissionProbe.h"
-#include "Platform/Permissions/PermissionsBackends.h"
+#include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
-#include "UI/Kit/DockPresence.h"
 #include "UI/MainWindow/MainWindowController.h"
-#include "UI/Overlays/HUD.h"
-#include "UI/Overlays/PermissionOffer.h"
 #include "UI/Settings/SettingsWindowController.h"
 #include "UI/StatusMenu/MenuBarController.h"
 
@@ -33,49 +24,7 @@ constexpr double keepAwakeShortest = 60;
 constexpr double keepAwakeLongest = 86400;
 constexpr qint64 welcomeHour = 3600;
 
-void configureSharedWindows(Core::Defaults& defaults)
-{
-    const auto opened = [](QWidget* window) { UI::DockPresence::shared().opened(window); };
-    const auto closed = [](QWidget* window) { UI::DockPresence::shared().closed(window); };
-    const auto quit = [] { QCoreApplication::quit(); };
-    UI::SettingsWindowController::configureShared({opened, closed, quit});
-
-    UI::MainWindowController::Hooks main;
-    main.collapsedGroups = {[&defaults] { return defaults.mainWindowCollapsedGroups(); },
-                            [&defaults](const QStringList& groups) { defaults.setMainWindowCollapsedGroups(groups); }};
-    main.openSettings = [](const std::optional<QString>& pane) { UI::SettingsWindowController::shared().show(pane); };
-    main.quit = quit;
-    main.windowOpened = opened;
-    main.windowClosed = closed;
-    UI::MainWindowController::configureShared(std::move(main));
-
-    Features::Trash::EmptyTrashConfirmation::offerPermission = [](const QString& sentence) {
-        UI::PermissionOffer::shared().show(sentence, Core::PrivacyPane::automation);
-    };
-}
-
-Shell::FeatureLauncher& sharedLauncher()
-{
-    static Shell::FeatureLauncher shared([] { return ServiceDemandSources::shared().current(); });
-    return shared;
-}
-
 } // namespace
-
-AppDelegate::Environment AppDelegate::Environment::shared()
-{
-    Platform::Backends& backends = Platform::Backends::current();
-    Core::Defaults& defaults = Core::Defaults::shared();
-    configureSharedWindows(defaults);
-    return Environment{defaults,
-                       backends.desktop().statusItem(),
-                       backends.permissions().permissionProbe(),
-                       UI::MainWindowController::shared(),
-                       UI::SettingsWindowController::shared(),
-                       sharedLauncher(),
-                       Features::Trash::TrashEmptier::shared(),
-                       Base::ApplicationSupport::directory()};
-}
 
 AppDelegate::AppDelegate(Environment environment, FeatureHooks features, QObject* parent)
     : QObject(parent)
@@ -117,11 +66,25 @@ void AppDelegate::buildLaunchSequence()
     m_launch.set(Shell::LaunchStep::scheduleHalfSecondStep, [this, &env] {
         QTimer::singleShot(env.halfSecond, this, &AppDelegate::runHalfSecondStep);
     });
+    // The features' steps take their places among the shell's.
+    for (const Shell::Contributions::Launch& contributed : env.contributions.launchSteps())
+        m_launch.set(contributed.step, contributed.run);
 }
 
 void AppDelegate::buildTeardownSequence()
 {
-    m_teardown.set(Shell::TeardownStep::flushSettings, [this] { m_environment.defaults.store().flush(); });
+    m_teardown.set(Shell::TeardownStep::flushSettings, [this] { flushAll(); });
+    for (const Shell::Contributions::Teardown& contributed : m_environment.contributions.teardownSteps())
+        m_teardown.set(contributed.step, contributed.run);
+}
+
+void AppDelegate::flushAll()
+{
+    for (const Shell::Contributions::Flush& flush : m_environment.contributions.flushes()) {
+        if (flush.run)
+            flush.run();
+    }
+    m_environment.defaults.store().flush();
 }
 
 void AppDelegate::applicationDidFinishLaunching()
@@ -170,10 +133,9 @@ void AppDelegate::createStatusItem()
     Environment& env = m_environment;
     UI::MenuBarController::Hooks hooks;
     hooks.clickAction = [&env] { return env.defaults.store().string(QStringLiteral("menuBar.clickAction")); };
-    hooks.menuState = [&env] {
+    hooks.menuState = [] {
         Shell::StatusMenuState state;
         state.settingsAvailable = true;
-        state.trashBusy = env.trashEmptier.isBusy();
         return state;
     };
     const auto show = [&env](std::optional<Shell::MainDestination> page) { return [&env, page](const QVariant&) { env.mainWindow.show(page); }; };
@@ -181,11 +143,8 @@ void AppDelegate::createStatusItem()
     hooks.actions.insert(Shell::StatusMenuAction::openHealthCheck, show(Shell::MainDestination::health));
     hooks.actions.insert(Shell::StatusMenuAction::openSpeedTest, show(Shell::MainDestination::speedTest));
     hooks.actions.insert(Shell::StatusMenuAction::openSettings, [&env](const QVariant&) { env.settingsWindow.show(); });
-    hooks.actions.insert(Shell::StatusMenuAction::emptyTrash, [&env](const QVariant&) {
-        Features::Trash::EmptyTrashConfirmation::begin(env.trashEmptier, UI::HUD::shared(), &Features::Trash::EmptyTrashConfirmation::confirm);
-    });
     hooks.actions.insert(Shell::StatusMenuAction::quit, [this](const QVariant&) { terminate(); });
-    m_menuBar = std::make_unique<UI::MenuBarController>(env.statusItem, std::move(hooks));
+    m_menuBar = std::make_unique<UI::MenuBarController>(env.statusItem, env.contributions, std::move(hooks));
 }
 
 void AppDelegate::installTerminationSignalHandler()

@@ -15,16 +15,13 @@ namespace Core {
 class Defaults;
 }
 
-namespace Features::Trash {
-class TrashEmptier;
-}
-
 namespace Platform {
 class PermissionProbe;
 class StatusItem;
 }
 
 namespace Shell {
+class Contributions;
 class FeatureLauncher;
 }
 
@@ -44,7 +41,8 @@ class TerminationSignal;
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
-    // The services the sequences wire together.
+    // The services the sequences wire together, as the composition built
+    // them, and what the features contributed.
     struct Environment {
         Core::Defaults& defaults;
         Platform::StatusItem& statusItem;
@@ -52,12 +50,10 @@ public:
         UI::MainWindowController& mainWindow;
         UI::SettingsWindowController& settingsWindow;
         Shell::FeatureLauncher& launcher;
-        Features::Trash::TrashEmptier& trashEmptier;
+        const Shell::Contributions& contributions;
         QString supportFolder;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         std::chrono::milliseconds halfSecond = std::chrono::milliseconds(500);
-
-        static Environment shared();
     };
 
     // Hooks of the features that the sequences call once they are part of
@@ -105,6 +101,7 @@ public:
 private:
     void buildLaunchSequence();
     void buildTeardownSequence();
+    void flushAll();
     void createStatusItem();
     void installTerminationSignalHandler();
     void runHalfSecondStep();

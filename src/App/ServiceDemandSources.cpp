@@ -1,27 +1,31 @@
 #include "App/ServiceDemandSources.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Shell/Contributions.h"
 #include "UI/MainWindow/MainWindowController.h"
 
 namespace App {
 
-ServiceDemandSources::ServiceDemandSources(Core::Defaults& defaults, UI::MainWindowController& mainWindow)
+ServiceDemandSources::ServiceDemandSources(Core::Defaults& defaults, UI::MainWindowController& mainWindow,
+                                           const Shell::Contributions& contributions)
     : m_defaults(defaults)
     , m_mainWindow(mainWindow)
+    , m_contributions(contributions)
 {
 }
 
-ServiceDemandSources& ServiceDemandSources::shared()
+// Every section until the feature that brings it says otherwise.
+bool ServiceDemandSources::sectionAvailable(Core::PanelSection section) const
 {
-    static ServiceDemandSources sources(Core::Defaults::shared(), UI::MainWindowController::shared());
-    return sources;
+    const Shell::Contributions::PanelSection* contributed = m_contributions.panelSection(section);
+    return !contributed || !contributed->isAvailable || contributed->isAvailable();
 }
 
 Shell::ServiceDemandInputs ServiceDemandSources::current() const
 {
     Shell::ServiceDemandInputs inputs;
     for (const Core::PanelSectionPreference& preference : m_defaults.panelSections()) {
-        if (preference.isEnabled && (!sectionAvailable || sectionAvailable(preference.section)))
+        if (preference.isEnabled && sectionAvailable(preference.section))
             inputs.sections.insert(preference.section);
     }
     for (Core::MenuBarModule module : m_defaults.menuBarModules())
@@ -35,9 +39,12 @@ Shell::ServiceDemandInputs ServiceDemandSources::current() const
     inputs.sensorsEnabled = m_defaults.sensorsEnabled();
     inputs.clipboardHistoryEnabled = m_defaults.clipboardHistoryEnabled();
     inputs.menuBarSectionsEnabled = store.boolean(QStringLiteral("menuBarSections.enabled"));
-    inputs.timerHasActivity = timerHasActivity && timerHasActivity();
     inputs.inputSourceShowsHUD = store.boolean(QStringLiteral("inputSource.showsHUD"));
     inputs.waterReminderEnabled = store.boolean(QStringLiteral("water.enabled"));
+    for (const Shell::Contributions::Service& service : m_contributions.services()) {
+        if (service.demandInput)
+            service.demandInput(inputs);
+    }
     return inputs;
 }
 

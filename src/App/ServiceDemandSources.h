@@ -2,10 +2,12 @@
 
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
 
-#include <functional>
-
 namespace Core {
 class Defaults;
+}
+
+namespace Shell {
+class Contributions;
 }
 
 namespace UI {
@@ -15,24 +17,21 @@ class MainWindowController;
 namespace App {
 
 // Reads the demand's inputs now: the settings, the main window's page and
-// what the services report. A feature that can tell more fills in its hook.
+// what the features tell through their contributions (a section this machine
+// cannot show, a timer that is running).
 class ServiceDemandSources {
 public:
-    ServiceDemandSources(Core::Defaults& defaults, UI::MainWindowController& mainWindow);
-
-    static ServiceDemandSources& shared();
+    ServiceDemandSources(Core::Defaults& defaults, UI::MainWindowController& mainWindow,
+                         const Shell::Contributions& contributions);
 
     Shell::ServiceDemandInputs current() const;
 
-    // Whether this machine can show a panel section; every section until the
-    // panel says otherwise.
-    std::function<bool(Core::PanelSection)> sectionAvailable;
-    // The timer service has a timer, a running stopwatch or a focus session.
-    std::function<bool()> timerHasActivity;
-
 private:
+    bool sectionAvailable(Core::PanelSection section) const;
+
     Core::Defaults& m_defaults;
     UI::MainWindowController& m_mainWindow;
+    const Shell::Contributions& m_contributions;
 };
 
 } // namespace App

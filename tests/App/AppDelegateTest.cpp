@@ -1,11 +1,10 @@
 #include "App/AppDelegate.h"
 #include "App/TerminationSignal.h"
 #include "Core/Settings/Defaults.h"
-#include "Features/Trash/TrashEmptier.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Platform/Storage/Fake/FakeTrash.h"
+#include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Support/Eventually.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -24,7 +23,7 @@ class AppDelegateTest : public ::testing::Test {
 protected:
     App::AppDelegate::Environment environment()
     {
-        return App::AppDelegate::Environment{defaults, statusItem, probe, mainWindow, settingsWindow, launcher, trashEmptier,
+        return App::AppDelegate::Environment{defaults, statusItem, probe, mainWindow, settingsWindow, launcher, contributions,
                                         folder.path(), [this] { return now; }, std::chrono::milliseconds(1)};
     }
 
@@ -41,15 +40,14 @@ protected:
     Core::Defaults defaults{store};
     Platform::Fake::FakeStatusItem statusItem;
     Platform::Fake::FakePermissionProbe probe;
-    UI::MainWindowController mainWindow{{}};
+    Shell::Contributions contributions;
+    UI::MainWindowController mainWindow{contributions, {}};
     UI::SettingsWindowController settingsWindow{{}};
     int reconciles = 0;
-    Shell::FeatureLauncher launcher{[this] {
+    Shell::FeatureLauncher launcher{contributions, [this] {
         ++reconciles;
         return Shell::ServiceDemandInputs{};
     }};
-    Platform::Fake::FakeTrash trash;
-    Features::Trash::TrashEmptier trashEmptier{trash};
     QTemporaryDir folder;
     QDateTime now = QDateTime(QDate(2026, 12, 16), QTime(9, 0));
     QList<std::optional<double>> keepAwake;
@@ -64,6 +62,7 @@ QString stepName(Shell::LaunchStep step)
     case Shell::LaunchStep::logAccessibilityTrust: return QStringLiteral("accessibility");
     case Shell::LaunchStep::deleteLegacyWaterLog: return QStringLiteral("water log");
     case Shell::LaunchStep::reconcileServices: return QStringLiteral("reconcile");
+    case Shell::LaunchStep::startClipboardRetention: return QStringLiteral("clipboard retention");
     case Shell::LaunchStep::followMainWindowPages: return QStringLiteral("main window hook");
     case Shell::LaunchStep::keepAwakeAtLaunch: return QStringLiteral("keep awake");
     case Shell::LaunchStep::recordFirstLaunchDate: return QStringLiteral("first launch date");
@@ -111,6 +110,31 @@ TEST_F(AppDelegateTest, LegacyWaterLogIsDeletedAndThePagesFollowTheDemand)
     EXPECT_FALSE(log.exists());
     mainWindow.show(Shell::MainDestination::system);
     EXPECT_EQ(reconciles, 2);
+}
+
+TEST_F(AppDelegateTest, ContributedStepsRunInTheirPlaces)
+{
+    QStringList ran;
+    const auto record = [&](const char* name) { return [&ran, name] { ran << QString::fromLatin1(name); }; };
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startClipboardRetention, record("clipboard retention")});
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, record("monitors")});
+    contributions.add(Shell::Contributions::Flush{[&] { ran << QStringLiteral("flush, settings written %1 times").arg(store.flushCount()); }});
+    App::AppDelegate delegate(environment());
+    QStringList launchOrder;
+    delegate.launchSequence().observe([&](Shell::LaunchStep step) { launchOrder << stepName(step); });
+    delegate.applicationDidFinishLaunching();
+    EXPECT_EQ(launchOrder, (QStringList{QStringLiteral("status item"), QStringLiteral("SIGTERM"), QStringLiteral("accessibility"),
+                                        QStringLiteral("water log"), QStringLiteral("reconcile"), QStringLiteral("clipboard retention"),
+                                        QStringLiteral("main window hook"), QStringLiteral("first launch date"), QStringLiteral("half second")}));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("clipboard retention")});
+
+    QList<Shell::TeardownStep> teardownOrder;
+    delegate.teardownSequence().observe([&](Shell::TeardownStep step) { teardownOrder << step; });
+    delegate.applicationWillTerminate();
+    EXPECT_EQ(teardownOrder, (QList<Shell::TeardownStep>{Shell::TeardownStep::stopMonitors, Shell::TeardownStep::flushSettings}));
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("clipboard retention"), QStringLiteral("monitors"),
+                                QStringLiteral("flush, settings written 0 times")}));
+    EXPECT_EQ(store.flushCount(), 1);
 }
 
 TEST_F(AppDelegateTest, FirstLaunchRecordsTheDateAndGreetsHalfASecondLater)
@@ -183,6 +207,8 @@ TEST_F(AppDelegateTest, ReopenShowsTheMainWindowOnlyWhenNoneIsVisible)
 
 TEST_F(AppDelegateTest, StatusMenuOpensTheWindowAndQuits)
 {
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::emptyTrash, {}, [](Shell::StatusMenuState& state) { state.trashBusy = false; }});
     App::AppDelegate delegate(environment());
     delegate.applicationDidFinishLaunching();
     statusItem.click(Platform::StatusItem::Click::secondary);

@@ -1,8 +1,6 @@
 #include "Features/Trash/TrashEmptier.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Backends.h"
-#include "Platform/Storage/StorageBackends.h"
 #include "Platform/Storage/Trash.h"
 
 #include <QMetaObject>
@@ -27,12 +25,6 @@ TrashEmptier::TrashEmptier(Platform::Trash& trash, QObject* parent)
 }
 
 TrashEmptier::~TrashEmptier() = default;
-
-TrashEmptier& TrashEmptier::shared()
-{
-    static TrashEmptier emptier(Platform::Backends::current().storage().trash());
-    return emptier;
-}
 
 void TrashEmptier::emptyAfterConfirming(Confirmation confirm, Report report)
 {

@@ -34,8 +34,6 @@ public:
     explicit TrashEmptier(Platform::Trash& trash, QObject* parent = nullptr);
     ~TrashEmptier() override;
 
-    static TrashEmptier& shared();
-
     // Callers show their Empty Trash control as unavailable while busy.
     bool isBusy() const { return m_busy; }
     int generation() const { return m_generation; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/LazyBackend.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 
 namespace Platform::Linux {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Settings/SettingsBackends.h"
 #include "Platform/LazyBackend.h"
+#include "Platform/Settings/SettingsBackends.h"
 
 namespace Platform::Linux {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Storage/StorageBackends.h"
 #include "Platform/LazyBackend.h"
+#include "Platform/Storage/StorageBackends.h"
 
 namespace Platform::Linux {
 

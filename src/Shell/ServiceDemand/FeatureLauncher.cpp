@@ -1,11 +1,13 @@
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 
+#include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/ServiceDemand.h"
 
 namespace Shell {
 
-FeatureLauncher::FeatureLauncher(std::function<ServiceDemandInputs()> inputs)
-    : m_inputs(std::move(inputs))
+FeatureLauncher::FeatureLauncher(const Contributions& contributions, std::function<ServiceDemandInputs()> inputs)
+    : m_contributions(contributions)
+    , m_inputs(std::move(inputs))
 {
 }
 
@@ -19,11 +21,6 @@ const QList<BackgroundService>& FeatureLauncher::visitOrder()
     return order;
 }
 
-void FeatureLauncher::setControl(BackgroundService service, Control control)
-{
-    m_controls.insert(service, std::move(control));
-}
-
 void FeatureLauncher::setFollowUp(FollowUp step, std::function<void(const QSet<BackgroundService>&)> action)
 {
     m_followUps.insert(step, std::move(action));
@@ -33,19 +30,20 @@ void FeatureLauncher::reconcile()
 {
     const QSet<BackgroundService> needed = ServiceDemand::needed(m_inputs ? m_inputs() : ServiceDemandInputs{});
     for (BackgroundService service : visitOrder()) {
-        const auto control = m_controls.constFind(service);
-        if (control == m_controls.constEnd())
+        const Contributions::Service* contributed = m_contributions.service(service);
+        if (!contributed)
             continue;
+        const Control& control = contributed->control;
         const bool wanted = needed.contains(service);
-        if (control->apply) {
-            control->apply(wanted);
+        if (control.apply) {
+            control.apply(wanted);
             continue;
         }
-        const bool running = control->isRunning && control->isRunning();
-        if (wanted && !running && control->start)
-            control->start();
-        else if (!wanted && running && control->stop)
-            control->stop();
+        const bool running = control.isRunning && control.isRunning();
+        if (wanted && !running && control.start)
+            control.start();
+        else if (!wanted && running && control.stop)
+            control.stop();
     }
     for (auto it = m_followUps.cbegin(); it != m_followUps.cend(); ++it) {
         if (it.value())

@@ -3,12 +3,13 @@
 #include "Shell/ServiceDemand/BackgroundService.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
 
-#include <QHash>
 #include <QMap>
 
 #include <functional>
 
 namespace Shell {
+
+class Contributions;
 
 // Starts the background services that are needed and not running, stops
 // those running and no longer needed, then lets the services that follow
@@ -16,7 +17,7 @@ namespace Shell {
 // idempotent: every change that can alter the demand calls it.
 class FeatureLauncher {
 public:
-    // How the launcher drives one service; each feature registers its own.
+    // How the launcher drives one service; each feature contributes its own.
     struct Control {
         std::function<bool()> isRunning;
         std::function<void()> start;
@@ -30,9 +31,9 @@ public:
         quitOnClose, notificationMirror, inputSource, trashLeftovers, wallpaperShuffle, settingsDrivenServices,
     };
 
-    explicit FeatureLauncher(std::function<ServiceDemandInputs()> inputs);
+    // The services' controls are read from `contributions` on every reconcile.
+    FeatureLauncher(const Contributions& contributions, std::function<ServiceDemandInputs()> inputs);
 
-    void setControl(BackgroundService service, Control control);
     void setFollowUp(FollowUp step, std::function<void(const QSet<BackgroundService>& needed)> action);
 
     void reconcile();
@@ -41,8 +42,8 @@ public:
     static const QList<BackgroundService>& visitOrder();
 
 private:
+    const Contributions& m_contributions;
     std::function<ServiceDemandInputs()> m_inputs;
-    QHash<BackgroundService, Control> m_controls;
     QMap<FollowUp, std::function<void(const QSet<BackgroundService>&)>> m_followUps;
 };
 

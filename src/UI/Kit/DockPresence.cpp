@@ -1,7 +1,6 @@
 #include "UI/Kit/DockPresence.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Backends.h"
 #include "Platform/Desktop/ApplicationHost.h"
 #include "Platform/Desktop/DesktopBackends.h"
 
@@ -14,12 +13,6 @@ DockPresence::DockPresence(Platform::ApplicationHost& host, QObject* parent)
     : QObject(parent)
     , m_host(host)
 {
-}
-
-DockPresence& DockPresence::shared()
-{
-    static DockPresence* presence = new DockPresence(Platform::Backends::current().desktop().applicationHost());
-    return *presence;
 }
 
 void DockPresence::opened(QWidget* window)

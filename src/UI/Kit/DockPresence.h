@@ -19,8 +19,6 @@ class DockPresence : public QObject {
 public:
     explicit DockPresence(Platform::ApplicationHost& host, QObject* parent = nullptr);
 
-    static DockPresence& shared();
-
     // Just before the window is shown and activated.
     void opened(QWidget* window);
     // From the window's close; the policy changes once the close has finished.

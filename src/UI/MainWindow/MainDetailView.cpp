@@ -18,12 +18,6 @@ MainDetailView::MainDetailView(Shell::MainWindowNavigation& navigation, PageFact
     showPage(m_navigation.destination());
 }
 
-void MainDetailView::rebuild(Shell::MainDestination destination)
-{
-    if (destination == m_navigation.destination())
-        showPage(destination);
-}
-
 QString MainDetailView::title() const
 {
     return Shell::MainDestinations::title(m_navigation.destination());
@@ -37,7 +31,7 @@ void MainDetailView::showPage(Shell::MainDestination destination)
         m_page.view->deleteLater();
     }
     // The window's toolbar owns the old page's items and drops them.
-    m_page = m_pages ? m_pages(destination) : MainPage{};
+    m_page = m_pages ? m_pages(destination) : Shell::MainPage{};
     if (!m_page.view)
         m_page.view = new PagePlaceholderView(destination);
     m_layout->addWidget(m_page.view);

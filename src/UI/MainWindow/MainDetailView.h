@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/MainWindow/MainDestination.h"
+#include "Shell/MainWindow/MainPage.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,25 +17,15 @@ class MainWindowNavigation;
 
 namespace UI {
 
-// One page of the main window: its view and the items it puts in the
-// window's toolbar.
-struct MainPage {
-    QWidget* view = nullptr;
-    QList<QWidget*> toolbarItems;
-};
-
 // Shows the page of the selected destination, built afresh each time it is
 // shown, so a page's own view state starts over.
 class MainDetailView : public QWidget {
     Q_OBJECT
 public:
-    using PageFactory = std::function<MainPage(Shell::MainDestination)>;
+    using PageFactory = std::function<Shell::MainPage(Shell::MainDestination)>;
 
     // `pages` builds a destination's page; an empty page shows its title.
     MainDetailView(Shell::MainWindowNavigation& navigation, PageFactory pages, QWidget* parent = nullptr);
-
-    // Builds the page shown again, after its feature registered it.
-    void rebuild(Shell::MainDestination destination);
 
     QWidget* currentPage() const { return m_page.view; }
     const QList<QWidget*>& toolbarItems() const { return m_page.toolbarItems; }
@@ -49,7 +40,7 @@ private:
     Shell::MainWindowNavigation& m_navigation;
     PageFactory m_pages;
     QVBoxLayout* m_layout;
-    MainPage m_page;
+    Shell::MainPage m_page;
 };
 
 } // namespace UI

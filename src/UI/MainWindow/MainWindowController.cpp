@@ -1,6 +1,7 @@
 #include "UI/MainWindow/MainWindowController.h"
 
 #include "Base/Log/Log.h"
+#include "Shell/Contributions.h"
 #include "UI/Kit/EditMenu.h"
 #include "UI/Kit/SidebarSplitView.h"
 #include "UI/MainWindow/MainDetailView.h"
@@ -22,16 +23,24 @@ void call(const std::function<void()>& hook)
         hook();
 }
 
-MainWindowController::Hooks& sharedHooks()
+// Long work is cancelled in this order when the window closes; pages not
+// named here follow in the order of their destinations.
+QList<Shell::MainDestination> cancelOrder()
 {
-    static MainWindowController::Hooks hooks;
-    return hooks;
+    using D = Shell::MainDestination;
+    QList<D> order{D::storage, D::applications, D::compress, D::space, D::speedTest};
+    for (D destination : Shell::MainDestinations::all()) {
+        if (!order.contains(destination))
+            order.append(destination);
+    }
+    return order;
 }
 
 } // namespace
 
-MainWindowController::MainWindowController(Hooks hooks, QObject* parent)
+MainWindowController::MainWindowController(const Shell::Contributions& contributions, Hooks hooks, QObject* parent)
     : QObject(parent)
+    , m_contributions(contributions)
     , m_hooks(std::move(hooks))
     , m_navigation(m_hooks.collapsedGroups)
 {
@@ -46,18 +55,6 @@ MainWindowController::~MainWindowController()
     delete m_window;
 }
 
-void MainWindowController::configureShared(Hooks hooks)
-{
-    sharedHooks() = std::move(hooks);
-}
-
-MainWindowController& MainWindowController::shared()
-{
-    // Lives until the process ends: its window must not outlive the application object.
-    static auto* controller = new MainWindowController(sharedHooks());
-    return *controller;
-}
-
 int MainWindowController::initialHeight(std::optional<int> visibleHeight)
 {
     if (!visibleHeight)
@@ -69,8 +66,8 @@ void MainWindowController::build()
 {
     auto* sidebar = new MainSidebarView(m_navigation, m_hooks.openSettings);
     m_detail = new MainDetailView(m_navigation, [this](Shell::MainDestination destination) {
-        const MainDetailView::PageFactory factory = m_pageFactories.value(destination);
-        return factory ? factory(destination) : MainPage{};
+        const Shell::Contributions::Page* page = m_contributions.page(destination);
+        return page && page->make ? page->make() : Shell::MainPage{};
     });
     m_window = new MainWindow(sidebar, m_detail);
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -88,13 +85,6 @@ void MainWindowController::build()
         frame.moveCenter(screen->availableGeometry().center());
         m_window->move(frame.topLeft());
     }
-}
-
-void MainWindowController::setPageFactory(Shell::MainDestination destination, MainDetailView::PageFactory factory)
-{
-    m_pageFactories.insert(destination, std::move(factory));
-    if (m_detail)
-        m_detail->rebuild(destination);
 }
 
 void MainWindowController::show(std::optional<Shell::MainDestination> destination)
@@ -124,12 +114,8 @@ bool MainWindowController::showsSystem() const
 
 void MainWindowController::leave(Shell::MainDestination destination)
 {
-    switch (destination) {
-    case Shell::MainDestination::system:
-    case Shell::MainDestination::processes: call(m_hooks.pages.stopProcessSampling); break;
-    case Shell::MainDestination::aiUsage: call(m_hooks.pages.stopUsageWatcher); break;
-    default: break;
-    }
+    if (const Shell::Contributions::Page* page = m_contributions.page(destination))
+        call(page->stop);
 }
 
 void MainWindowController::enter(Shell::MainDestination destination, bool force)
@@ -145,23 +131,9 @@ void MainWindowController::enter(Shell::MainDestination destination, bool force)
     if (!samePage)
         Base::Log::app().notice("Main window entered {}", Base::pub(Shell::MainDestinations::rawValue(destination)));
 
-    const Shell::MainWindowPageServices& pages = m_hooks.pages;
-    switch (destination) {
-    case Shell::MainDestination::system:
-    case Shell::MainDestination::processes:
-        if (!samePage && pages.startProcessSampling)
-            pages.startProcessSampling(2);
-        break;
-    case Shell::MainDestination::health: call(pages.runHealthCheck); break;
-    case Shell::MainDestination::applications: call(pages.loadApplications); break;
-    case Shell::MainDestination::environment: call(pages.refreshEnvironment); break;
-    case Shell::MainDestination::homebrew: call(pages.reloadHomebrew); break;
-    case Shell::MainDestination::aiUsage:
-        if (!samePage)
-            call(pages.startUsageWatcher);
-        break;
-    default: break;
-    }
+    const Shell::Contributions::Page* page = m_contributions.page(destination);
+    if (page && (!samePage || page->startsAgainWhenShown))
+        call(page->start);
     if (!samePage)
         call(onConsumersChanged);
 }
@@ -174,12 +146,10 @@ void MainWindowController::windowWillClose()
         leave(*m_entered);
     m_entered.reset();
     call(onConsumersChanged);
-    const Shell::MainWindowPageServices& pages = m_hooks.pages;
-    call(pages.cancelStorageScan);
-    call(pages.cancelFootprintMeasure);
-    call(pages.cancelCompression);
-    call(pages.cancelSpaceScan);
-    call(pages.cancelSpeedTest);
+    for (Shell::MainDestination destination : cancelOrder()) {
+        if (const Shell::Contributions::Page* page = m_contributions.page(destination))
+            call(page->cancel);
+    }
 }
 
 } // namespace UI

@@ -2,7 +2,6 @@
 
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
-#include "Shell/MainWindow/MainWindowPageServices.h"
 #include "UI/MainWindow/MainDetailView.h"
 
 #include <QObject>
@@ -15,37 +14,34 @@
 
 class QScreen;
 
+namespace Shell {
+class Contributions;
+}
+
 namespace UI {
 
 // Owns the main window: builds it on first use, shows it at a page, starts
 // and stops what only a visible page needs, and reports every change of the
-// visible page so the service demand can follow.
+// visible page so the service demand can follow. The pages and what they run
+// come from the features' contributions.
 class MainWindowController : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
         Shell::MainWindowNavigation::CollapsedGroupsStore collapsedGroups;
-        Shell::MainWindowPageServices pages;
         std::function<void(const std::optional<QString>& pane)> openSettings;
         std::function<void()> quit;
         std::function<void(QWidget*)> windowOpened; // task-bar presence
         std::function<void(QWidget*)> windowClosed;
     };
 
-    explicit MainWindowController(Hooks hooks, QObject* parent = nullptr);
+    MainWindowController(const Shell::Contributions& contributions, Hooks hooks, QObject* parent = nullptr);
     ~MainWindowController() override;
-
-    static MainWindowController& shared();
-    // Sets the hooks of the shared controller; called once at launch.
-    static void configureShared(Hooks hooks);
 
     void show(std::optional<Shell::MainDestination> destination = std::nullopt);
     // The window is visible and shows its System page.
     bool showsSystem() const;
     std::optional<Shell::MainDestination> entered() const { return m_entered; }
-
-    // Features register their page before or after the window is built.
-    void setPageFactory(Shell::MainDestination destination, MainDetailView::PageFactory factory);
 
     Shell::MainWindowNavigation& navigation() { return m_navigation; }
     MainWindow* window() const { return m_window; }
@@ -64,12 +60,12 @@ private:
     void windowWillClose();
     bool windowIsVisible() const;
 
+    const Shell::Contributions& m_contributions;
     Hooks m_hooks;
     Shell::MainWindowNavigation m_navigation;
     QPointer<MainWindow> m_window;
     MainDetailView* m_detail = nullptr;
     std::optional<Shell::MainDestination> m_entered;
-    QHash<Shell::MainDestination, MainDetailView::PageFactory> m_pageFactories;
 };
 
 } // namespace UI

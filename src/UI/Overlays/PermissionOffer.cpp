@@ -1,7 +1,5 @@
 #include "UI/Overlays/PermissionOffer.h"
 
-#include "Platform/Backends.h"
-#include "Platform/Permissions/PermissionsBackends.h"
 #include "UI/Overlays/PermissionOfferView.h"
 
 #include <QAccessible>
@@ -49,12 +47,6 @@ PermissionOffer::PermissionOffer(Platform::PermissionProbe& probe, std::chrono::
 PermissionOffer::~PermissionOffer()
 {
     delete m_panel;
-}
-
-PermissionOffer& PermissionOffer::shared()
-{
-    static PermissionOffer offer(Platform::Backends::current().permissions().permissionProbe());
-    return offer;
 }
 
 void PermissionOffer::show(const QString& sentence, Core::PrivacyPane pane)

@@ -26,8 +26,6 @@ public:
                              std::chrono::milliseconds lifetime = std::chrono::seconds(20), QObject* parent = nullptr);
     ~PermissionOffer() override;
 
-    static PermissionOffer& shared();
-
     void show(const QString& sentence, Core::PrivacyPane pane);
 
     // The panel on screen, if any.

@@ -40,12 +40,6 @@ protected:
     }
 };
 
-SettingsWindowController::Hooks& sharedHooks()
-{
-    static SettingsWindowController::Hooks hooks;
-    return hooks;
-}
-
 } // namespace
 
 SettingsWindowController::SettingsWindowController(Hooks hooks, QObject* parent)
@@ -58,18 +52,6 @@ SettingsWindowController::SettingsWindowController(Hooks hooks, QObject* parent)
 SettingsWindowController::~SettingsWindowController()
 {
     delete m_window;
-}
-
-SettingsWindowController& SettingsWindowController::shared()
-{
-    // Lives until the process ends: its window must not outlive the application object.
-    static auto* controller = new SettingsWindowController(sharedHooks());
-    return *controller;
-}
-
-void SettingsWindowController::configureShared(Hooks hooks)
-{
-    sharedHooks() = std::move(hooks);
 }
 
 QStringList SettingsWindowController::panes()

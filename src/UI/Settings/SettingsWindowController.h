@@ -28,9 +28,6 @@ public:
     explicit SettingsWindowController(Hooks hooks, QObject* parent = nullptr);
     ~SettingsWindowController() override;
 
-    static SettingsWindowController& shared();
-    static void configureShared(Hooks hooks);
-
     // A pane this build does not have keeps the pane last shown.
     void show(const std::optional<QString>& pane = std::nullopt);
 

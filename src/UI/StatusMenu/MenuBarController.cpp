@@ -1,6 +1,7 @@
 #include "UI/StatusMenu/MenuBarController.h"
 
 #include "Base/Log/Log.h"
+#include "Shell/Contributions.h"
 #include "Shell/StatusMenu/StatusMenuModel.h"
 #include "UI/StatusMenu/StatusItemIcon.h"
 #include "UI/StatusMenu/StatusMenuView.h"
@@ -23,9 +24,11 @@ QIcon iconFor(bool awake)
 
 } // namespace
 
-MenuBarController::MenuBarController(Platform::StatusItem& item, Hooks hooks, QObject* parent)
+MenuBarController::MenuBarController(Platform::StatusItem& item, const Shell::Contributions& contributions, Hooks hooks,
+                                     QObject* parent)
     : QObject(parent)
     , m_item(item)
+    , m_contributions(contributions)
     , m_hooks(std::move(hooks))
 {
     m_item.setIcon(iconFor(false));
@@ -63,7 +66,11 @@ void MenuBarController::statusItemClicked(Platform::StatusItem::Click click)
 
 QMenu* MenuBarController::buildMenu()
 {
-    const Shell::StatusMenuState state = m_hooks.menuState ? m_hooks.menuState() : Shell::StatusMenuState{};
+    Shell::StatusMenuState state = m_hooks.menuState ? m_hooks.menuState() : Shell::StatusMenuState{};
+    for (const Shell::Contributions::MenuLine& line : m_contributions.menuLines()) {
+        if (line.state)
+            line.state(state);
+    }
     return StatusMenuView::build(Shell::StatusMenuModel::build(state), [this](Shell::StatusMenuAction action, const QVariant& object) {
         perform(action, object);
     });
@@ -82,6 +89,8 @@ void MenuBarController::perform(Shell::StatusMenuAction action, const QVariant& 
 {
     if (const auto handler = m_hooks.actions.value(action))
         handler(representedObject);
+    else if (const Shell::Contributions::MenuLine* line = m_contributions.menuLine(action); line && line->perform)
+        line->perform(representedObject);
 }
 
 void MenuBarController::updateIcon()

@@ -14,11 +14,16 @@
 
 #include <QMenu>
 
+namespace Shell {
+class Contributions;
+}
+
 namespace UI {
 
 // Owns the status item: its icon, its tooltip readout, and what a click
 // opens: the panel or the status menu, as the person chose. The menu is built
-// anew from the services' state every time it opens.
+// anew from the services' state every time it opens; the features'
+// contributed lines add their state and their actions.
 class MenuBarController : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +32,7 @@ public:
         std::function<std::optional<QString>()> clickAction;
         // The services' state for the menu, read when it opens.
         std::function<Shell::StatusMenuState()> menuState;
-        // What each menu item does, given its represented object.
+        // What the shell's own menu items do, given their represented object.
         QHash<Shell::StatusMenuAction, std::function<void(const QVariant&)>> actions;
         // Toggles the drop-down panel at a point; absent until the panel exists.
         std::function<void(const QPoint& anchor)> togglePanel;
@@ -35,7 +40,8 @@ public:
         std::function<bool()> showsAwake;
     };
 
-    MenuBarController(Platform::StatusItem& item, Hooks hooks, QObject* parent = nullptr);
+    MenuBarController(Platform::StatusItem& item, const Shell::Contributions& contributions, Hooks hooks,
+                      QObject* parent = nullptr);
     ~MenuBarController() override;
 
     // A right click shows the menu unless "menu" is stored, which swaps the
@@ -55,6 +61,7 @@ private:
     void perform(Shell::StatusMenuAction action, const QVariant& representedObject);
 
     Platform::StatusItem& m_item;
+    const Shell::Contributions& m_contributions;
     Hooks m_hooks;
     QPointer<QMenu> m_openMenu;
     bool m_iconShowsAwake = false;

@@ -1,3 +1,4 @@
+#include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,10 @@ TEST(FeatureLauncher, StartsWhatIsNeededAndStopsTheRestInOrder)
 {
     Shell::ServiceDemandInputs inputs;
     Services services;
-    Shell::FeatureLauncher launcher([&] { return inputs; });
+    Shell::Contributions contributions;
     for (S service : Shell::FeatureLauncher::visitOrder())
-        launcher.setControl(service, services.control(service));
+        contributions.add(Shell::Contributions::Service{service, services.control(service)});
+    Shell::FeatureLauncher launcher(contributions, [&] { return inputs; });
 
     inputs.windowShowsSystem = true;
     launcher.reconcile();
@@ -55,8 +57,10 @@ TEST(FeatureLauncher, DemandOnlyServicesAreToldEveryTimeAndFollowUpsRunLast)
     Shell::ServiceDemandInputs inputs;
     QList<bool> usbConsumer;
     QStringList order;
-    Shell::FeatureLauncher launcher([&] { return inputs; });
-    launcher.setControl(S::usb, {{}, {}, {}, [&](bool needed) { usbConsumer << needed; order << QStringLiteral("usb"); }});
+    Shell::Contributions contributions;
+    contributions.add(Shell::Contributions::Service{
+        S::usb, {{}, {}, {}, [&](bool needed) { usbConsumer << needed; order << QStringLiteral("usb"); }}});
+    Shell::FeatureLauncher launcher(contributions, [&] { return inputs; });
     launcher.setFollowUp(Shell::FeatureLauncher::FollowUp::settingsDrivenServices, [&](const QSet<S>&) { order << QStringLiteral("reapply"); });
     launcher.setFollowUp(Shell::FeatureLauncher::FollowUp::inputSource, [&](const QSet<S>& needed) {
         order << (needed.contains(S::inputSource) ? QStringLiteral("input on") : QStringLiteral("input off"));

@@ -1,3 +1,4 @@
+#include "Shell/Contributions.h"
 #include "Support/Eventually.h"
 #include "UI/Kit/SidebarSplitView.h"
 #include "UI/MainWindow/MainDetailView.h"
@@ -17,22 +18,31 @@
 
 namespace {
 
-// Records every page-service call in order.
+using D = Shell::MainDestination;
+using Page = Shell::Contributions::Page;
+
+// Pages whose contributed hooks record every call in order.
 class MainWindowControllerTest : public ::testing::Test {
 protected:
+    MainWindowControllerTest()
+    {
+        auto record = [this](const char* name) { return [this, name] { calls << QString::fromLatin1(name); }; };
+        const auto startProcesses = [this] { calls << QStringLiteral("startProcesses %1").arg(2); };
+        contributions.add(Page{D::system, {}, startProcesses, record("stopProcesses")});
+        contributions.add(Page{D::processes, {}, startProcesses, record("stopProcesses")});
+        contributions.add(Page{.destination = D::health, .start = record("healthCheck"), .startsAgainWhenShown = true});
+        contributions.add(Page{.destination = D::applications, .start = record("loadApps"), .startsAgainWhenShown = true,
+                               .cancel = record("cancelFootprint")});
+        contributions.add(Page{D::aiUsage, {}, record("startUsage"), record("stopUsage")});
+        contributions.add(Page{.destination = D::space, .cancel = record("cancelSpaceScan")});
+        contributions.add(Page{.destination = D::storage, .cancel = record("cancelScan")});
+        contributions.add(Page{.destination = D::speedTest, .cancel = record("cancelSpeedTest")});
+    }
+
     UI::MainWindowController::Hooks hooks()
     {
         UI::MainWindowController::Hooks hooks;
         hooks.collapsedGroups = {[this] { return storedGroups; }, [this](const QStringList& groups) { storedGroups = groups; }};
-        auto record = [this](const char* name) { return [this, name] { calls << QString::fromLatin1(name); }; };
-        hooks.pages.startProcessSampling = [this](double interval) { calls << QStringLiteral("startProcesses %1").arg(interval); };
-        hooks.pages.stopProcessSampling = record("stopProcesses");
-        hooks.pages.runHealthCheck = record("healthCheck");
-        hooks.pages.loadApplications = record("loadApps");
-        hooks.pages.startUsageWatcher = record("startUsage");
-        hooks.pages.stopUsageWatcher = record("stopUsage");
-        hooks.pages.cancelStorageScan = record("cancelScan");
-        hooks.pages.cancelSpeedTest = record("cancelSpeedTest");
         hooks.openSettings = [this](const std::optional<QString>& pane) { settingsOpened << pane.value_or(QStringLiteral("(last)")); };
         hooks.windowOpened = [this](QWidget*) { calls << QStringLiteral("opened"); };
         hooks.windowClosed = [this](QWidget*) { calls << QStringLiteral("closed"); };
@@ -41,11 +51,12 @@ protected:
 
     std::unique_ptr<UI::MainWindowController> makeController()
     {
-        auto controller = std::make_unique<UI::MainWindowController>(hooks());
+        auto controller = std::make_unique<UI::MainWindowController>(contributions, hooks());
         controller->onConsumersChanged = [this] { ++consumerChanges; };
         return controller;
     }
 
+    Shell::Contributions contributions;
     QStringList storedGroups;
     QStringList calls;
     QStringList settingsOpened;
@@ -110,6 +121,7 @@ TEST_F(MainWindowControllerTest, ClosingLeavesThePageAndCancelsLongWork)
     calls.clear();
     controller->window()->close();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("closed"), QStringLiteral("stopUsage"), QStringLiteral("cancelScan"),
+                                  QStringLiteral("cancelFootprint"), QStringLiteral("cancelSpaceScan"),
                                   QStringLiteral("cancelSpeedTest")}));
     EXPECT_FALSE(controller->entered());
     EXPECT_FALSE(controller->showsSystem());
@@ -174,10 +186,8 @@ TEST_F(MainWindowControllerTest, SidebarKeepsItsWidthLimitsAndTheToggleLeadsTheT
     EXPECT_EQ(items[0], split->toggleSidebarAction());
     EXPECT_TRUE(items[1]->isSeparator());
 
-    controller->setPageFactory(Shell::MainDestination::processes, [](Shell::MainDestination) {
-        return UI::MainPage{new QWidget, {new QToolButton}};
-    });
-    controller->show(Shell::MainDestination::processes);
+    contributions.add(Page{D::environment, [] { return Shell::MainPage{new QWidget, {new QToolButton}}; }});
+    controller->show(Shell::MainDestination::environment);
     const QList<QAction*> pageItems = controller->window()->toolbar()->actions();
     ASSERT_EQ(pageItems.size(), 3);
     EXPECT_EQ(pageItems[0], split->toggleSidebarAction());
@@ -191,11 +201,11 @@ TEST_F(MainWindowControllerTest, SidebarKeepsItsWidthLimitsAndTheToggleLeadsTheT
 TEST_F(MainWindowControllerTest, EditingKeysReachTheFocusedField)
 {
     auto controller = makeController();
-    controller->setPageFactory(Shell::MainDestination::find, [](Shell::MainDestination) {
+    contributions.add(Page{D::find, [] {
         auto* field = new QLineEdit;
         field->setObjectName(QStringLiteral("field"));
-        return UI::MainPage{field, {}};
-    });
+        return Shell::MainPage{field, {}};
+    }});
     controller->show(Shell::MainDestination::find);
     auto* field = controller->window()->findChild<QLineEdit*>(QStringLiteral("field"));
     ASSERT_TRUE(field);

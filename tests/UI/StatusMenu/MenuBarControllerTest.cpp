@@ -1,4 +1,5 @@
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
+#include "Shell/Contributions.h"
 #include "UI/StatusMenu/MenuBarController.h"
 
 #include <QMenu>
@@ -6,6 +7,19 @@
 #include <gtest/gtest.h>
 
 using Click = Platform::StatusItem::Click;
+
+namespace {
+
+QAction* itemTitled(QMenu* menu, const QString& title)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == title)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TEST(MenuBarController, ClickMappingFollowsTheStoredChoice)
 {
@@ -36,7 +50,8 @@ TEST(MenuBarController, ClicksOpenThePanelOrAFreshMenu)
     };
     hooks.togglePanel = [&](const QPoint& anchor) { panelToggles.append(anchor); };
     hooks.actions.insert(Shell::StatusMenuAction::quit, [&](const QVariant&) { ++quits; });
-    UI::MenuBarController controller(item, hooks);
+    const Shell::Contributions contributions;
+    UI::MenuBarController controller(item, contributions, hooks);
     EXPECT_TRUE(item.shown);
 
     item.click(Click::primary);
@@ -56,7 +71,8 @@ TEST(MenuBarController, ClicksOpenThePanelOrAFreshMenu)
 TEST(MenuBarController, WithoutAPanelEveryClickShowsTheMenu)
 {
     Platform::Fake::FakeStatusItem item;
-    UI::MenuBarController controller(item, {});
+    const Shell::Contributions contributions;
+    UI::MenuBarController controller(item, contributions, {});
     item.click(Click::primary);
     EXPECT_TRUE(controller.openMenu());
 }
@@ -67,7 +83,8 @@ TEST(MenuBarController, IconChangesOnlyWhenTheAwakeStateDoes)
     bool awake = false;
     UI::MenuBarController::Hooks hooks;
     hooks.showsAwake = [&] { return awake; };
-    UI::MenuBarController controller(item, hooks);
+    const Shell::Contributions contributions;
+    UI::MenuBarController controller(item, contributions, hooks);
     const int changes = item.iconChanges;
     controller.updateIcon();
     EXPECT_EQ(item.iconChanges, changes);
@@ -77,4 +94,29 @@ TEST(MenuBarController, IconChangesOnlyWhenTheAwakeStateDoes)
     EXPECT_EQ(item.iconChanges, changes + 1);
     controller.updateTitle(QStringLiteral("CPU 12%"));
     EXPECT_EQ(item.toolTip, QStringLiteral("Tessary, keeping this Mac awake\nCPU 12%"));
+}
+
+TEST(MenuBarController, AContributedLineBringsItsStateAndItsAction)
+{
+    Platform::Fake::FakeStatusItem item;
+    Shell::Contributions contributions;
+    bool busy = false;
+    int performed = 0;
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::emptyTrash, [&](const QVariant&) { ++performed; },
+        [&](Shell::StatusMenuState& state) { state.trashBusy = busy; }});
+    UI::MenuBarController controller(item, contributions, {});
+
+    item.click(Click::secondary);
+    QAction* line = itemTitled(controller.openMenu(), QStringLiteral("Empty Trash…"));
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->isEnabled());
+    line->trigger();
+    EXPECT_EQ(performed, 1);
+
+    busy = true;
+    item.click(Click::secondary);
+    line = itemTitled(controller.openMenu(), QStringLiteral("Empty Trash…"));
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->isEnabled());
 }

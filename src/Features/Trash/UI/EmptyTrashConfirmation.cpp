@@ -8,8 +8,6 @@
 
 namespace Features::Trash {
 
-std::function<void(const QString&)> EmptyTrashConfirmation::offerPermission;
-
 namespace {
 
 bool isWarning(const TrashOutcome& outcome)
@@ -20,14 +18,12 @@ bool isWarning(const TrashOutcome& outcome)
 
 } // namespace
 
-void EmptyTrashConfirmation::begin()
+void EmptyTrashConfirmation::begin(TrashEmptier& emptier, UI::HUD& hud, OfferPermission offerPermission,
+                                   TrashEmptier::Confirmation confirm)
 {
-    begin(TrashEmptier::shared(), UI::HUD::shared(), &EmptyTrashConfirmation::confirm);
-}
-
-void EmptyTrashConfirmation::begin(TrashEmptier& emptier, UI::HUD& hud, TrashEmptier::Confirmation confirm)
-{
-    emptier.emptyAfterConfirming(std::move(confirm), [&hud](const TrashOutcome& outcome) { report(outcome, hud); });
+    emptier.emptyAfterConfirming(std::move(confirm), [&hud, offerPermission = std::move(offerPermission)](const TrashOutcome& outcome) {
+        report(outcome, hud, offerPermission);
+    });
 }
 
 bool EmptyTrashConfirmation::confirm(const TrashContents& contents)
@@ -43,7 +39,7 @@ bool EmptyTrashConfirmation::confirm(const TrashContents& contents)
     return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::DestructiveRole;
 }
 
-void EmptyTrashConfirmation::report(const TrashOutcome& outcome, UI::HUD& hud)
+void EmptyTrashConfirmation::report(const TrashOutcome& outcome, UI::HUD& hud, const OfferPermission& offerPermission)
 {
     const std::optional<QString> sentence = message(outcome);
     if (!sentence)

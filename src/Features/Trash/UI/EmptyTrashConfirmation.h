@@ -21,18 +21,19 @@ namespace Features::Trash {
 // becomes one sentence on the overlay.
 class EmptyTrashConfirmation {
 public:
-    // Shows the Automation permission offer with its sentence. Set where the
-    // offer exists; the outcome that needs it does not occur on Linux.
-    static std::function<void(const QString& sentence)> offerPermission;
+    // Shows the Automation permission offer with its sentence; the outcome
+    // that needs it does not occur on Linux. May be empty.
+    using OfferPermission = std::function<void(const QString& sentence)>;
 
-    // Starts a request on the shared emptier, confirmed by the modal alert.
-    static void begin();
-    static void begin(TrashEmptier& emptier, UI::HUD& hud, TrashEmptier::Confirmation confirm);
+    // Starts a request on `emptier`, confirmed by `confirm` (the modal alert
+    // in the application).
+    static void begin(TrashEmptier& emptier, UI::HUD& hud, OfferPermission offerPermission,
+                      TrashEmptier::Confirmation confirm);
 
     // Puts up the alert, in front of other applications, and answers true
     // only when "Empty Trash" was chosen.
     static bool confirm(const TrashContents& contents);
-    static void report(const TrashOutcome& outcome, UI::HUD& hud);
+    static void report(const TrashOutcome& outcome, UI::HUD& hud, const OfferPermission& offerPermission);
 
     static std::unique_ptr<QMessageBox> alert(const TrashContents& contents);
     static std::optional<QString> message(const TrashOutcome& outcome);

@@ -82,14 +82,13 @@ TEST(EmptyTrashConfirmation, ShowsResultsOnTheOverlayWithTheirSymbol)
 {
     CapturingHUD overlay;
     QStringList offers;
-    Features::Trash::EmptyTrashConfirmation::offerPermission = [&](const QString& sentence) { offers.append(sentence); };
+    const auto offer = [&](const QString& sentence) { offers.append(sentence); };
 
-    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::emptied(1, 0), overlay.hud);
-    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::emptied(5, 2), overlay.hud);
-    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied")), overlay.hud);
-    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::cancelled(), overlay.hud);
-    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::needsAutomation(), overlay.hud);
-    Features::Trash::EmptyTrashConfirmation::offerPermission = nullptr;
+    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::emptied(1, 0), overlay.hud, offer);
+    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::emptied(5, 2), overlay.hud, offer);
+    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied")), overlay.hud, offer);
+    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::cancelled(), overlay.hud, offer);
+    Features::Trash::EmptyTrashConfirmation::report(Features::Trash::TrashOutcome::needsAutomation(), overlay.hud, offer);
 
     ASSERT_EQ(overlay.shown.size(), 3);
     EXPECT_EQ(overlay.shown[0].symbol, QStringLiteral("trash"));
@@ -128,7 +127,7 @@ TEST(EmptyTrashConfirmation, AnEmptyTrashIsSaidWithoutAnAlert)
     Features::Trash::TrashEmptier emptier(trash);
     CapturingHUD overlay;
     int asked = 0;
-    Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, [&](const Features::Trash::TrashContents&) { return ++asked, true; });
+    Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, {}, [&](const Features::Trash::TrashContents&) { return ++asked, true; });
     ASSERT_TRUE(eventually([&] { return !overlay.shown.isEmpty(); }));
     EXPECT_EQ(overlay.shown[0].text, QStringLiteral("The Trash is already empty"));
     EXPECT_EQ(asked, 0);
@@ -144,10 +143,10 @@ TEST(EmptyTrashConfirmation, ReturnInTheAlertEmptiesNothing)
     whenAlertIsUp([&](QMessageBox& box) {
         ++alerts;
         // A second request while the alert is open does nothing.
-        Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, &Features::Trash::EmptyTrashConfirmation::confirm);
+        Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, {}, &Features::Trash::EmptyTrashConfirmation::confirm);
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, &Features::Trash::EmptyTrashConfirmation::confirm);
+    Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, {}, &Features::Trash::EmptyTrashConfirmation::confirm);
     ASSERT_TRUE(eventually([&] { return !emptier.isBusy(); }));
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(trash.emptyCount(), 0);
@@ -162,7 +161,7 @@ TEST(EmptyTrashConfirmation, ChoosingEmptyTrashEmptiesAndSaysHowMuch)
     Features::Trash::TrashEmptier emptier(trash);
     CapturingHUD overlay;
     whenAlertIsUp([](QMessageBox& box) { buttonWithRole(box, QMessageBox::DestructiveRole)->click(); });
-    Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, &Features::Trash::EmptyTrashConfirmation::confirm);
+    Features::Trash::EmptyTrashConfirmation::begin(emptier, overlay.hud, {}, &Features::Trash::EmptyTrashConfirmation::confirm);
     ASSERT_TRUE(eventually([&] { return !overlay.shown.isEmpty(); }));
     EXPECT_EQ(overlay.shown[0].text, QStringLiteral("Trash emptied, 1 item erased"));
     EXPECT_EQ(trash.emptyCount(), 1);

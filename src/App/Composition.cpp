@@ -1,0 +1,111 @@
+#include "App/Composition.h"
+
+#include "App/FeatureList.h"
+#include "App/ServiceDemandSources.h"
+#include "Base/Files/ApplicationSupport.h"
+#include "Core/Settings/Defaults.h"
+#include "Features/Trash/TrashEmptier.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Permissions/PermissionsBackends.h"
+#include "Platform/Settings/SettingsBackends.h"
+#include "Platform/Storage/StorageBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "UI/Kit/DockPresence.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/Overlays/HUD.h"
+#include "UI/Overlays/PermissionOffer.h"
+#include "UI/Settings/SettingsWindowController.h"
+
+#include <QCoreApplication>
+
+namespace App {
+
+namespace {
+
+UI::SettingsWindowController::Hooks settingsWindowHooks(UI::DockPresence& dock)
+{
+    UI::SettingsWindowController::Hooks hooks;
+    hooks.windowOpened = [&dock](QWidget* window) { dock.opened(window); };
+    hooks.windowClosed = [&dock](QWidget* window) { dock.closed(window); };
+    hooks.quit = [] { QCoreApplication::quit(); };
+    return hooks;
+}
+
+UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::SettingsWindowController& settings,
+                                                UI::DockPresence& dock)
+{
+    const UI::SettingsWindowController::Hooks windows = settingsWindowHooks(dock);
+    UI::MainWindowController::Hooks hooks;
+    hooks.collapsedGroups = {[&defaults] { return defaults.mainWindowCollapsedGroups(); },
+                             [&defaults](const QStringList& groups) { defaults.setMainWindowCollapsedGroups(groups); }};
+    hooks.openSettings = [&settings](const std::optional<QString>& pane) { settings.show(pane); };
+    hooks.quit = windows.quit;
+    hooks.windowOpened = windows.windowOpened;
+    hooks.windowClosed = windows.windowClosed;
+    return hooks;
+}
+
+} // namespace
+
+// In the order they need each other; dropped in reverse.
+struct Composition::Parts {
+    explicit Parts(Platform::Backends& platform)
+        : backends(platform)
+        , defaults(platform.settings().userDefaults())
+        , dockPresence(platform.desktop().applicationHost())
+        , permissionOffer(platform.permissions().permissionProbe())
+        , trashEmptier(platform.storage().trash())
+        , settingsWindow(settingsWindowHooks(dockPresence))
+        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
+        , demand(defaults, mainWindow, contributions)
+        , launcher(contributions, [this] { return demand.current(); })
+    {
+    }
+
+    Platform::Backends& backends;
+    Shell::Contributions contributions;
+    Core::Defaults defaults;
+    UI::DockPresence dockPresence;
+    UI::HUD hud;
+    UI::PermissionOffer permissionOffer;
+    Features::Trash::TrashEmptier trashEmptier;
+    UI::SettingsWindowController settingsWindow;
+    UI::MainWindowController mainWindow;
+    ServiceDemandSources demand;
+    Shell::FeatureLauncher launcher;
+};
+
+Composition::Composition()
+    : m_parts(std::make_unique<Parts>(Platform::Backends::current()))
+{
+    registerFeatures(m_parts->contributions, *this);
+}
+
+Composition::~Composition() = default;
+
+Shell::Contributions& Composition::contributions() { return m_parts->contributions; }
+Core::Defaults& Composition::defaults() { return m_parts->defaults; }
+UI::DockPresence& Composition::dockPresence() { return m_parts->dockPresence; }
+UI::HUD& Composition::hud() { return m_parts->hud; }
+UI::PermissionOffer& Composition::permissionOffer() { return m_parts->permissionOffer; }
+Features::Trash::TrashEmptier& Composition::trashEmptier() { return m_parts->trashEmptier; }
+UI::SettingsWindowController& Composition::settingsWindow() { return m_parts->settingsWindow; }
+UI::MainWindowController& Composition::mainWindow() { return m_parts->mainWindow; }
+Shell::FeatureLauncher& Composition::launcher() { return m_parts->launcher; }
+
+AppDelegate::Environment Composition::environment()
+{
+    Parts& parts = *m_parts;
+    return AppDelegate::Environment{parts.defaults,
+                                    parts.backends.desktop().statusItem(),
+                                    parts.backends.permissions().permissionProbe(),
+                                    parts.mainWindow,
+                                    parts.settingsWindow,
+                                    parts.launcher,
+                                    parts.contributions,
+                                    Base::ApplicationSupport::directory()};
+}
+
+} // namespace App

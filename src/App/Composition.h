@@ -1,0 +1,58 @@
+#pragma once
+
+#include "App/AppDelegate.h"
+
+#include <memory>
+
+namespace Core {
+class Defaults;
+}
+
+namespace Features::Trash {
+class TrashEmptier;
+}
+
+namespace Shell {
+class Contributions;
+class FeatureLauncher;
+}
+
+namespace UI {
+class DockPresence;
+class HUD;
+class MainWindowController;
+class PermissionOffer;
+class SettingsWindowController;
+}
+
+namespace App {
+
+// Builds the application's shared services once, on the installed platform
+// backends, lets every feature contribute, and hands out references. Made
+// after the application object and dropped before it, so no window outlives it.
+class Composition {
+public:
+    Composition();
+    ~Composition();
+    Composition(const Composition&) = delete;
+    Composition& operator=(const Composition&) = delete;
+
+    Shell::Contributions& contributions();
+    Core::Defaults& defaults();
+    UI::DockPresence& dockPresence();
+    UI::HUD& hud();
+    UI::PermissionOffer& permissionOffer();
+    Features::Trash::TrashEmptier& trashEmptier();
+    UI::SettingsWindowController& settingsWindow();
+    UI::MainWindowController& mainWindow();
+    Shell::FeatureLauncher& launcher();
+
+    // What the application delegate wires together.
+    AppDelegate::Environment environment();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace App

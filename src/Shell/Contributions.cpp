@@ -1,0 +1,38 @@
+#include "Shell/Contributions.h"
+
+#include <algorithm>
+
+namespace Shell {
+
+namespace {
+
+template <typename Entry, typename Key>
+const Entry* contributedEntry(const QList<Entry>& entries, Key Entry::*field, Key key)
+{
+    const auto found = std::find_if(entries.cbegin(), entries.cend(), [&](const Entry& entry) { return entry.*field == key; });
+    return found == entries.cend() ? nullptr : &*found;
+}
+
+} // namespace
+
+const Contributions::Service* Contributions::service(BackgroundService service) const
+{
+    return contributedEntry(m_services, &Service::service, service);
+}
+
+const Contributions::Page* Contributions::page(MainDestination destination) const
+{
+    return contributedEntry(m_pages, &Page::destination, destination);
+}
+
+const Contributions::PanelSection* Contributions::panelSection(Core::PanelSection section) const
+{
+    return contributedEntry(m_panelSections, &PanelSection::section, section);
+}
+
+const Contributions::MenuLine* Contributions::menuLine(StatusMenuAction action) const
+{
+    return contributedEntry(m_menuLines, &MenuLine::action, action);
+}
+
+} // namespace Shell

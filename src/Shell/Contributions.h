@@ -1,0 +1,139 @@
+#pragma once
+
+#include "Core/Settings/Records/PanelSection.h"
+#include "Shell/Lifecycle/LaunchStep.h"
+#include "Shell/Lifecycle/TeardownStep.h"
+#include "Shell/MainWindow/MainDestination.h"
+#include "Shell/MainWindow/MainPage.h"
+#include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/StatusMenu/StatusMenuAction.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QWidget;
+
+namespace Shell {
+
+struct StatusMenuState;
+
+// What the features hand the shell: each feature adds its entries once, while
+// the application is composed, and the shell's hosts (the launcher, the
+// launch and teardown, the main window, the status menu) read them. One
+// feature brings each service, step, page, pane, section and menu action.
+class Contributions {
+public:
+    // Each entry starts with what it is for; the members after it default to
+    // empty, so an entry names only what the feature brings.
+
+    // A background service the launcher starts and stops with the demand.
+    struct Service {
+        BackgroundService service;
+        FeatureLauncher::Control control = {};
+        // Tells the demand what only the feature knows (a timer is running);
+        // may be empty.
+        std::function<void(ServiceDemandInputs&)> demandInput = {};
+    };
+
+    // An action at its fixed place in the launch or the teardown.
+    struct Launch {
+        LaunchStep step;
+        std::function<void()> run = {};
+    };
+    struct Teardown {
+        TeardownStep step;
+        std::function<void()> run = {};
+    };
+
+    // A page of the main window and what it runs while it is in view. Any
+    // hook may be empty; without `make` the page shows its title.
+    struct Page {
+        MainDestination destination;
+        std::function<MainPage()> make = {};
+        std::function<void()> start = {}; // the page came into view
+        std::function<void()> stop = {};  // the page was left, or its window closed
+        // Showing the page again while it is in view starts it again (a refresh).
+        bool startsAgainWhenShown = false;
+        // Long work stopped when the window closes, in the window's fixed order.
+        std::function<void()> cancel = {};
+    };
+
+    // A pane of the settings window, by the id the window is opened at.
+    struct SettingsPane {
+        QString id;
+        QString title = {};
+        QString symbol = {};
+        std::function<QWidget*()> make = {};
+    };
+
+    // A section of the drop-down panel.
+    struct PanelSection {
+        Core::PanelSection section;
+        std::function<QWidget*()> make = {};
+        // Whether this machine can show it; empty means it always can.
+        std::function<bool()> isAvailable = {};
+    };
+
+    // An action of the status menu and, where the line's state comes from the
+    // feature, the part of the menu's state it fills in.
+    struct MenuLine {
+        StatusMenuAction action;
+        std::function<void(const QVariant& representedObject)> perform = {};
+        std::function<void(StatusMenuState&)> state = {};
+    };
+
+    // The owner name its global shortcuts are bound under (see
+    // Core::ShortcutRegistry) and what binds them from the settings.
+    struct ShortcutOwner {
+        QString owner;
+        std::function<void()> registerShortcuts = {};
+    };
+
+    // Writes what a feature still holds; run at teardown, just before the
+    // settings are written.
+    struct Flush {
+        std::function<void()> run = {};
+    };
+
+    void add(Service entry) { m_services.append(std::move(entry)); }
+    void add(Launch entry) { m_launchSteps.append(std::move(entry)); }
+    void add(Teardown entry) { m_teardownSteps.append(std::move(entry)); }
+    void add(Page entry) { m_pages.append(std::move(entry)); }
+    void add(SettingsPane entry) { m_settingsPanes.append(std::move(entry)); }
+    void add(PanelSection entry) { m_panelSections.append(std::move(entry)); }
+    void add(MenuLine entry) { m_menuLines.append(std::move(entry)); }
+    void add(ShortcutOwner entry) { m_shortcutOwners.append(std::move(entry)); }
+    void add(Flush entry) { m_flushes.append(std::move(entry)); }
+
+    const QList<Service>& services() const { return m_services; }
+    const QList<Launch>& launchSteps() const { return m_launchSteps; }
+    const QList<Teardown>& teardownSteps() const { return m_teardownSteps; }
+    const QList<Page>& pages() const { return m_pages; }
+    const QList<SettingsPane>& settingsPanes() const { return m_settingsPanes; }
+    const QList<PanelSection>& panelSections() const { return m_panelSections; }
+    const QList<MenuLine>& menuLines() const { return m_menuLines; }
+    const QList<ShortcutOwner>& shortcutOwners() const { return m_shortcutOwners; }
+    const QList<Flush>& flushes() const { return m_flushes; }
+
+    // The entry a feature brought for it; nothing when none did.
+    const Service* service(BackgroundService service) const;
+    const Page* page(MainDestination destination) const;
+    const PanelSection* panelSection(Core::PanelSection section) const;
+    const MenuLine* menuLine(StatusMenuAction action) const;
+
+private:
+    QList<Service> m_services;
+    QList<Launch> m_launchSteps;
+    QList<Teardown> m_teardownSteps;
+    QList<Page> m_pages;
+    QList<SettingsPane> m_settingsPanes;
+    QList<PanelSection> m_panelSections;
+    QList<MenuLine> m_menuLines;
+    QList<ShortcutOwner> m_shortcutOwners;
+    QList<Flush> m_flushes;
+};
+
+} // namespace Shell

@@ -1,0 +1,46 @@
+#include "App/ServiceDemandSources.h"
+#include "Core/Settings/Defaults.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Contributions.h"
+#include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "UI/MainWindow/MainWindowController.h"
+
+#include <gtest/gtest.h>
+
+using S = Shell::BackgroundService;
+
+// The settings ask for the battery section only; what the features tell
+// decides the rest.
+TEST(ServiceDemandSources, WhatFeaturesTellDecidesWhichContributedServicesStart)
+{
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults(store);
+    QList<Core::PanelSectionPreference> sections;
+    for (const Core::PanelSectionPreference& preference : Core::PanelSectionPreference::defaults())
+        sections.append({preference.section, preference.section == Core::PanelSection::battery});
+    defaults.setPanelSections(sections);
+
+    bool hasBattery = false;
+    bool timerRunning = false;
+    QStringList started;
+    const auto service = [&](S id) {
+        return Shell::FeatureLauncher::Control{[] { return false; },
+                                               [&started, id] { started << Shell::BackgroundServices::rawValue(id); }, {}, {}};
+    };
+    Shell::Contributions contributions;
+    contributions.add(Shell::Contributions::Service{S::battery, service(S::battery)});
+    contributions.add(Shell::Contributions::PanelSection{Core::PanelSection::battery, {}, [&] { return hasBattery; }});
+    contributions.add(Shell::Contributions::Service{
+        S::timer, service(S::timer), [&](Shell::ServiceDemandInputs& inputs) { inputs.timerHasActivity = timerRunning; }});
+    UI::MainWindowController mainWindow(contributions, {});
+    App::ServiceDemandSources sources(defaults, mainWindow, contributions);
+    Shell::FeatureLauncher launcher(contributions, [&] { return sources.current(); });
+
+    launcher.reconcile();
+    EXPECT_TRUE(started.isEmpty());
+
+    hasBattery = true;
+    timerRunning = true;
+    launcher.reconcile();
+    EXPECT_EQ(started, (QStringList{QStringLiteral("battery"), QStringLiteral("timer")}));
+}
