@@ -10,6 +10,7 @@
 #include "Platform/Backends.h"
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Settings/UserDefaults.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "UI/Kit/DockPresence.h"
 #include "UI/MainWindow/MainWindowController.h"

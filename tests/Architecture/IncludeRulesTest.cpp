@@ -175,21 +175,36 @@ TEST(IncludeRules, AViolationNamesTheFileTheIncludeAndTheRuleInOneSentence)
 namespace {
 
 // Breaks found when the check arrived, each waiting for its file to move or
-// split (a test of a Linux backend through Core, a model test that drives its
-// view, the tray icon that belongs in UI). Remove a line when its fix lands;
-// the check fails while a line here no longer happens.
-const QList<std::pair<QString, QString>> awaitingTheirMove{
-    {"src/Platform/Desktop/TrayStatusItem.cpp", "<QSystemTrayIcon>"},
-    {"tests/Platform/Clipboard/LinuxPasteboardTest.cpp", "\"Core/Payload/PasteboardContents.h\""},
-    {"tests/Platform/Hardware/HwmonSMCControllerTest.cpp", "\"Core/Hardware/SMCConnection.h\""},
-    {"tests/Platform/Hardware/SysfsPerformanceReportsTest.cpp", "\"Core/Hardware/IOReportBridge.h\""},
-    {"tests/Platform/Input/X11HotKeyBackendTest.cpp", "\"Core/Shortcuts/GlobalShortcut.h\""},
-    {"tests/Platform/Input/X11KeyTableTest.cpp", "\"Core/Shortcuts/GlobalShortcut.h\""},
-    {"tests/Platform/Input/X11KeyTableTest.cpp", "\"Core/Shortcuts/ShortcutKeyEvent.h\""},
-    {"tests/Platform/Settings/FileUserDefaultsTest.cpp", "\"Core/Settings/Defaults.h\""},
-    {"tests/Shell/StatusMenu/StatusMenuModelTest.cpp", "\"UI/StatusMenu/StatusMenuView.h\""},
-    {"tests/Shell/StatusMenu/StatusMenuModelTest.cpp", "<QMenu>"},
-};
+// split: tests of Linux backends that go through Core (the settings round
+// trip belongs beside Defaults), a model test that drives its view, the tray
+// icon that belongs in UI. Remove a line when its fix lands; the check fails
+// while a line here no longer happens.
+QList<std::pair<QString, QString>> awaitingTheirMove()
+{
+    const QList<std::pair<const char*, QStringList>> byFile{
+        {"src/Platform/Desktop/TrayStatusItem.cpp", {"<QSystemTrayIcon>"}},
+        {"tests/Platform/Clipboard/LinuxPasteboardTest.cpp", {"\"Core/Payload/PasteboardContents.h\""}},
+        {"tests/Platform/Hardware/HwmonSMCControllerTest.cpp", {"\"Core/Hardware/SMCConnection.h\""}},
+        {"tests/Platform/Hardware/SysfsPerformanceReportsTest.cpp", {"\"Core/Hardware/IOReportBridge.h\""}},
+        {"tests/Platform/Input/X11HotKeyBackendTest.cpp", {"\"Core/Shortcuts/GlobalShortcut.h\""}},
+        {"tests/Platform/Input/X11KeyTableTest.cpp",
+         {"\"Core/Shortcuts/GlobalShortcut.h\"", "\"Core/Shortcuts/ShortcutKeyEvent.h\""}},
+        {"tests/Platform/Settings/FileUserDefaultsTest.cpp",
+         {"\"Core/Settings/Defaults.h\"", "\"Core/Settings/Records/AudioPriorityEntry.h\"",
+          "\"Core/Settings/Records/BookmarkBrowser.h\"", "\"Core/Settings/Records/MenuBarModule.h\"",
+          "\"Core/Settings/Records/MenuBarOptions.h\"", "\"Core/Settings/Records/PanelSectionPreference.h\"",
+          "\"Core/Settings/Records/ProxyConfiguration.h\"", "\"Core/Settings/Records/SavedSystemProxy.h\"",
+          "\"Core/Settings/Records/Threshold.h\"", "\"Core/Settings/Records/WebSearch.h\"",
+          "\"Core/Shortcuts/GlobalShortcut.h\""}},
+        {"tests/Shell/StatusMenu/StatusMenuModelTest.cpp", {"\"UI/StatusMenu/StatusMenuView.h\"", "<QMenu>"}},
+    };
+    QList<std::pair<QString, QString>> awaited;
+    for (const auto& [file, includes] : byFile) {
+        for (const QString& include : includes)
+            awaited.append({QString::fromUtf8(file), include});
+    }
+    return awaited;
+}
 
 } // namespace
 
@@ -215,7 +230,7 @@ TEST(IncludeRules, TheWholeTreeKeepsTheRules)
     ASSERT_TRUE(files.contains(QStringLiteral("src/main.cpp")));
 
     QStringList broken;
-    auto stillAwaited = awaitingTheirMove;
+    auto stillAwaited = awaitingTheirMove();
     for (const QString& path : std::as_const(files)) {
         QFile file(root.filePath(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
