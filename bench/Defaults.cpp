@@ -3,6 +3,9 @@
 // alert thresholds) and the panel sections. The "Undecoded" runs read through
 // a new Defaults each time, so they pay the JSON decoding the cache saves.
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Core/Settings/Records/Threshold.h"
+#include "Core/Settings/SettingsKeys.h"
 #include "Platform/LinuxBackends.h"
 #include "Platform/Settings/FileUserDefaults.h"
 

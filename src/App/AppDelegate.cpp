@@ -5,6 +5,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "UI/MainWindow/MainWindowController.h"

@@ -1,6 +1,9 @@
 #include "App/ServiceDemandSources.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Core/Settings/Records/Threshold.h"
+#include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
 #include "UI/MainWindow/MainWindowController.h"
 

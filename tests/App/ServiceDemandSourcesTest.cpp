@@ -1,5 +1,6 @@
 #include "App/ServiceDemandSources.h"
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"

@@ -1,42 +1,49 @@
 #pragma once
 
-#include "Core/Settings/Records/AudioPriorityEntry.h"
-#include "Core/Settings/Records/BookmarkBrowser.h"
-#include "Core/Settings/Records/MenuBarModule.h"
-#include "Core/Settings/Records/MenuBarOptions.h"
-#include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Core/Settings/Records/ProxyConfiguration.h"
-#include "Core/Settings/Records/SavedSystemProxy.h"
-#include "Core/Settings/Records/Threshold.h"
-#include "Core/Settings/Records/WebSearch.h"
-#include "Core/Settings/SettingsKeys.h"
-#include "Core/Shortcuts/GlobalShortcut.h"
-#include "Platform/Settings/UserDefaults.h"
-
-#include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
+#include <QString>
 #include <QStringList>
 
-#include <any>
 #include <cstdint>
-#include <mutex>
+#include <memory>
 #include <optional>
+
+class QDateTime;
+
+namespace Platform {
+class UserDefaults;
+}
 
 namespace Core {
 
-// The typed settings of the application over the user defaults. Every
+// Named here only; callers that use a value include its header.
+struct AudioPriorityEntry;
+enum class BookmarkBrowser;
+struct GlobalShortcut;
+enum class MenuBarModule;
+struct MenuBarOptions;
+struct PanelSectionPreference;
+struct ProxyConfiguration;
+struct SavedSystemProxy;
+struct Threshold;
+struct WebSearch;
+class SettingsRules;
+
+// The typed settings of the application over the user defaults, read and
+// written by the rules of SettingsRules, which a feature's own settings view
+// shares over the same store. Every
 // accessor carries its own default and clamp: an absent key, or one holding
 // another kind of value, reads as that default; getters never fail. Records
 // are stored as compact JSON data; lists and maps of plain values as arrays
-// and dictionaries. Decoded records are kept while the stored bytes stay the
-// same, so a read costs a lookup even when someone else wrote the key.
-// Safe for use from any thread.
+// and dictionaries. Safe for use from any thread.
 class Defaults {
 public:
     explicit Defaults(Platform::UserDefaults& store);
+    ~Defaults();
+    Defaults(const Defaults&) = delete;
+    Defaults& operator=(const Defaults&) = delete;
     static Defaults& shared();
 
     Platform::UserDefaults& store() const { return m_store; }
@@ -164,31 +171,8 @@ public:
     void setSavedSystemProxy(const std::optional<SavedSystemProxy>& saved);
 
 private:
-    std::optional<Platform::PropertyListValue> object(const QString& key) const;
-    bool switchValue(const QString& key, bool fallback) const;
-    std::optional<qint64> wholeNumber(const QString& key) const;
-    int clamped(const QString& key, int fallback, int lowest, int highest) const;
-    int withinOrDefault(const QString& key, int fallback, int lowest, int highest) const;
-    double clampedReal(const QString& key, double fallback, double lowest, double highest) const;
-    QStringList texts(const QString& key) const;
-    void setTexts(const QString& key, const QStringList& texts);
-    template <typename Enum> QList<Enum> namedCases(const QString& key) const;
-    template <typename Enum> void setNamedCases(const QString& key, const QList<Enum>& cases);
-    template <typename Value, typename Cast> QMap<QString, Value> map(const QString& key, Cast cast) const;
-    void setData(const QString& key, const QByteArray& data);
-
-    // The decoded form of the record under a key, decoded again only when
-    // the stored bytes changed. The slot names the decoded form.
-    template <typename T, typename Decode>
-    T record(const QString& key, const QString& slot, const T& fallback, Decode decode) const;
-
     Platform::UserDefaults& m_store;
-    struct Decoded {
-        QByteArray bytes;
-        std::any value;
-    };
-    mutable std::mutex m_cacheMutex;
-    mutable QHash<QString, Decoded> m_cache;
+    const std::unique_ptr<SettingsRules> m_rules;
 };
 
 } // namespace Core

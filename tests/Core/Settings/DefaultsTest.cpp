@@ -1,8 +1,20 @@
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/AudioPriorityEntry.h"
+#include "Core/Settings/Records/BookmarkBrowser.h"
 #include "Core/Settings/Records/IgnoredClipboardApps.h"
+#include "Core/Settings/Records/MenuBarModule.h"
+#include "Core/Settings/Records/MenuBarOptions.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Core/Settings/Records/ProxyConfiguration.h"
+#include "Core/Settings/Records/SavedSystemProxy.h"
+#include "Core/Settings/Records/Threshold.h"
+#include "Core/Settings/Records/WebSearch.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 

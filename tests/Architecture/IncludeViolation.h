@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace Architecture {
+
+// One include that breaks a rule of the layering, as one sentence.
+struct IncludeViolation {
+    enum class Rule { layer, featureInternals, widgets, testFramework, fakeBackend, linuxBackend };
+
+    QString file;
+    QString include;
+    Rule rule;
+    QString reason;
+
+    QString sentence() const { return file + QStringLiteral(" includes ") + include + QStringLiteral(": ") + reason; }
+};
+
+} // namespace Architecture
