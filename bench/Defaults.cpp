@@ -6,7 +6,6 @@
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/Threshold.h"
 #include "Core/Settings/SettingsKeys.h"
-#include "Platform/LinuxBackends.h"
 #include "Platform/Settings/FileUserDefaults.h"
 
 #include <QTemporaryDir>
@@ -78,8 +77,6 @@ BENCHMARK(ReadPanelSectionsUndecoded);
 
 int main(int argc, char** argv)
 {
-    // The store logs through the backends when its file cannot be written.
-    Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -105,12 +105,6 @@ Defaults::Defaults(Platform::UserDefaults& store)
 
 Defaults::~Defaults() = default;
 
-Defaults& Defaults::shared()
-{
-    static Defaults defaults(Platform::Backends::current().settings().userDefaults());
-    return defaults;
-}
-
 // MARK: Global shortcuts
 
 std::optional<GlobalShortcut> Defaults::shortcut(const QString& key) const

@@ -44,7 +44,6 @@ public:
     ~Defaults();
     Defaults(const Defaults&) = delete;
     Defaults& operator=(const Defaults&) = delete;
-    static Defaults& shared();
 
     Platform::UserDefaults& store() const { return m_store; }
 

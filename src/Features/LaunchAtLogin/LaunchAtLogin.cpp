@@ -85,12 +85,6 @@ LaunchAtLogin::LaunchAtLogin(QString autostartFolder, QString executable)
 {
 }
 
-LaunchAtLogin& LaunchAtLogin::shared()
-{
-    static LaunchAtLogin launchAtLogin(defaultFolder(), QCoreApplication::applicationFilePath());
-    return launchAtLogin;
-}
-
 QString LaunchAtLogin::defaultFolder()
 {
     if (const QString home = absoluteVariable("TESSARY_HOME"); !home.isEmpty())

@@ -10,13 +10,12 @@ namespace Features::LaunchAtLogin {
 // entry ("tessary.desktop") in the desktop's autostart folder.
 class LaunchAtLogin {
 public:
-    // `NeedsApproval` does not occur here: an autostart entry needs no approval.
+    // `needsApproval` does not occur here: an autostart entry needs no approval.
     enum class State { on, off, needsApproval };
 
     LaunchAtLogin(QString autostartFolder, QString executable);
 
     // The person's autostart folder and the running executable.
-    static LaunchAtLogin& shared();
     // $XDG_CONFIG_HOME/autostart (~/.config/autostart); under TESSARY_HOME
     // when that is set.
     static QString defaultFolder();

@@ -25,12 +25,6 @@ HUD::HUD(HUDTimeline::Durations durations, QObject* parent)
 
 HUD::~HUD() = default;
 
-HUD& HUD::shared()
-{
-    static HUD* hud = new HUD;
-    return *hud;
-}
-
 QColor HUD::primaryTint()
 {
     return QGuiApplication::palette().color(QPalette::WindowText);

@@ -31,7 +31,6 @@ public:
     ~HUD() override;
 
     // The application's overlay; never released, like its window.
-    static HUD& shared();
 
     // The tint callers pass for failures and refusals.
     static const QColor errorTint;
