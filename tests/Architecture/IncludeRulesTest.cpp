@@ -18,6 +18,11 @@ const QHash<QString, QString> smallTree{
     {"src/Platform/Settings/UserDefaults.h", "namespace Platform {\nclass UserDefaults;\n}\n"},
     {"src/Platform/Settings/FileUserDefaults.h", "namespace Platform::Linux {\nclass FileUserDefaults;\n}\n"},
     {"src/Platform/Input/X11Keys.h", "namespace Platform {\nnamespace Linux {\nclass X11Keys;\n}\n}\n"},
+    {"src/Platform/Desktop/TrayStatusItem.h", "namespace Platform::Linux {\nclass TrayStatusItem;\n}\n"},
+    {"src/Platform/Desktop/TrayStatusItem.cpp", "namespace Platform::Linux {\nTrayStatusItem::TrayStatusItem() {}\n}\n"},
+    {"src/Platform/Desktop/StatusItem.cpp", "namespace Platform {\nStatusItem::~StatusItem() = default;\n}\n"},
+    {"src/Platform/Desktop/DesktopChooser.cpp", "using namespace Platform::Linux;\n"},
+    {"tests/Platform/Desktop/TrayStatusItemTest.cpp", "namespace Platform::Linux {\n}\n"},
     {"src/Features/Trash/README.md", "# Trash\n\nUses: Features/Disks/DiskService.h\n"},
     {"src/Features/Disks/README.md",
      "# Disks\n\n- Uses: `Features/Trash/TrashService.h`, `Features/Network/UI/NetworkSection.h`\n"},
@@ -103,7 +108,12 @@ TEST(IncludeRules, WidgetsAndTheTestFrameworkStayOutOfLogic)
 {
     expectCases({
         {"src/Core/Settings/Defaults.cpp", "<QWidget>", Rule::widgets},
+        // A Linux backend whose facility is a widget builds it in its source only.
+        {"src/Platform/Desktop/TrayStatusItem.cpp", "<QSystemTrayIcon>", std::nullopt},
         {"src/Platform/Desktop/TrayStatusItem.h", "<QSystemTrayIcon>", Rule::widgets},
+        {"src/Platform/Desktop/StatusItem.cpp", "<QSystemTrayIcon>", Rule::widgets},
+        {"src/Platform/Desktop/DesktopChooser.cpp", "<QWidget>", Rule::widgets},
+        {"tests/Platform/Desktop/TrayStatusItemTest.cpp", "<QSystemTrayIcon>", Rule::widgets},
         {"src/Shell/StatusMenu/StatusMenuModel.h", "<QtWidgets/QMenu>", Rule::widgets},
         {"src/Features/Trash/TrashEmptier.cpp", "<QLabel>", Rule::widgets},
         {"tests/Core/Settings/DefaultsTest.cpp", "<QApplication>", Rule::widgets},
@@ -176,13 +186,12 @@ namespace {
 
 // Breaks found when the check arrived, each waiting for its file to move or
 // split: tests of Linux backends that go through Core (the settings round
-// trip belongs beside Defaults), a model test that drives its view, the tray
-// icon that belongs in UI. Remove a line when its fix lands; the check fails
-// while a line here no longer happens.
+// trip belongs beside Defaults), a model test that drives its view. Remove
+// a line when its fix lands; the check fails while a line here no longer
+// happens.
 QList<std::pair<QString, QString>> awaitingTheirMove()
 {
     const QList<std::pair<const char*, QStringList>> byFile{
-        {"src/Platform/Desktop/TrayStatusItem.cpp", {"<QSystemTrayIcon>"}},
         {"tests/Platform/Clipboard/LinuxPasteboardTest.cpp", {"\"Core/Payload/PasteboardContents.h\""}},
         {"tests/Platform/Hardware/HwmonSMCControllerTest.cpp", {"\"Core/Hardware/SMCConnection.h\""}},
         {"tests/Platform/Hardware/SysfsPerformanceReportsTest.cpp", {"\"Core/Hardware/IOReportBridge.h\""}},
