@@ -192,7 +192,6 @@ namespace {
 QList<std::pair<QString, QString>> awaitingTheirMove()
 {
     const QList<std::pair<const char*, QStringList>> byFile{
-        {"tests/Platform/Hardware/SysfsPerformanceReportsTest.cpp", {"\"Core/Hardware/IOReportBridge.h\""}},
         {"tests/Platform/Input/X11HotKeyBackendTest.cpp", {"\"Core/Shortcuts/GlobalShortcut.h\""}},
         {"tests/Platform/Input/X11KeyTableTest.cpp",
          {"\"Core/Shortcuts/GlobalShortcut.h\"", "\"Core/Shortcuts/ShortcutKeyEvent.h\""}},
