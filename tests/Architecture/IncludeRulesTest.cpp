@@ -192,9 +192,6 @@ namespace {
 QList<std::pair<QString, QString>> awaitingTheirMove()
 {
     const QList<std::pair<const char*, QStringList>> byFile{
-        {"tests/Platform/Input/X11HotKeyBackendTest.cpp", {"\"Core/Shortcuts/GlobalShortcut.h\""}},
-        {"tests/Platform/Input/X11KeyTableTest.cpp",
-         {"\"Core/Shortcuts/GlobalShortcut.h\"", "\"Core/Shortcuts/ShortcutKeyEvent.h\""}},
         {"tests/Platform/Settings/FileUserDefaultsTest.cpp",
          {"\"Core/Settings/Defaults.h\"", "\"Core/Settings/Records/AudioPriorityEntry.h\"",
           "\"Core/Settings/Records/BookmarkBrowser.h\"", "\"Core/Settings/Records/MenuBarModule.h\"",
