@@ -192,13 +192,6 @@ namespace {
 QList<std::pair<QString, QString>> awaitingTheirMove()
 {
     const QList<std::pair<const char*, QStringList>> byFile{
-        {"tests/Platform/Settings/FileUserDefaultsTest.cpp",
-         {"\"Core/Settings/Defaults.h\"", "\"Core/Settings/Records/AudioPriorityEntry.h\"",
-          "\"Core/Settings/Records/BookmarkBrowser.h\"", "\"Core/Settings/Records/MenuBarModule.h\"",
-          "\"Core/Settings/Records/MenuBarOptions.h\"", "\"Core/Settings/Records/PanelSectionPreference.h\"",
-          "\"Core/Settings/Records/ProxyConfiguration.h\"", "\"Core/Settings/Records/SavedSystemProxy.h\"",
-          "\"Core/Settings/Records/Threshold.h\"", "\"Core/Settings/Records/WebSearch.h\"",
-          "\"Core/Shortcuts/GlobalShortcut.h\""}},
         {"tests/Shell/StatusMenu/StatusMenuModelTest.cpp", {"\"UI/StatusMenu/StatusMenuView.h\"", "<QMenu>"}},
     };
     QList<std::pair<QString, QString>> awaited;
