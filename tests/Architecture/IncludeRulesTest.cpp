@@ -192,7 +192,6 @@ namespace {
 QList<std::pair<QString, QString>> awaitingTheirMove()
 {
     const QList<std::pair<const char*, QStringList>> byFile{
-        {"tests/Shell/StatusMenu/StatusMenuModelTest.cpp", {"\"UI/StatusMenu/StatusMenuView.h\"", "<QMenu>"}},
     };
     QList<std::pair<QString, QString>> awaited;
     for (const auto& [file, includes] : byFile) {
