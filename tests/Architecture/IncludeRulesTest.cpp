@@ -182,27 +182,6 @@ TEST(IncludeRules, AViolationNamesTheFileTheIncludeAndTheRuleInOneSentence)
                           "\"Uses:\" line of src/Features/Trash/README.md."});
 }
 
-namespace {
-
-// Breaks found when the check arrived, each waiting for its file to move or
-// split: tests of Linux backends that go through Core (the settings round
-// trip belongs beside Defaults), a model test that drives its view. Remove
-// a line when its fix lands; the check fails while a line here no longer
-// happens.
-QList<std::pair<QString, QString>> awaitingTheirMove()
-{
-    const QList<std::pair<const char*, QStringList>> byFile{
-    };
-    QList<std::pair<QString, QString>> awaited;
-    for (const auto& [file, includes] : byFile) {
-        for (const QString& include : includes)
-            awaited.append({QString::fromUtf8(file), include});
-    }
-    return awaited;
-}
-
-} // namespace
-
 TEST(IncludeRules, TheWholeTreeKeepsTheRules)
 {
     const QDir root(QStringLiteral(TESSARY_SOURCE_DIR));
@@ -225,18 +204,12 @@ TEST(IncludeRules, TheWholeTreeKeepsTheRules)
     ASSERT_TRUE(files.contains(QStringLiteral("src/main.cpp")));
 
     QStringList broken;
-    auto stillAwaited = awaitingTheirMove();
     for (const QString& path : std::as_const(files)) {
         QFile file(root.filePath(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        for (const auto& violation : rules.violations(path, IncludeRules::includesIn(QString::fromUtf8(file.readAll())))) {
-            if (!stillAwaited.removeOne({violation.file, violation.include}))
-                broken.append(violation.sentence());
-        }
+        for (const auto& violation : rules.violations(path, IncludeRules::includesIn(QString::fromUtf8(file.readAll()))))
+            broken.append(violation.sentence());
     }
     EXPECT_TRUE(broken.isEmpty()) << "Includes that break the layering (" << broken.size() << "):\n"
                                   << broken.join(u'\n').toStdString();
-    for (const auto& [file, include] : std::as_const(stillAwaited))
-        ADD_FAILURE() << file.toStdString() << " no longer includes " << include.toStdString()
-                      << ": remove it from the awaited list.";
 }
