@@ -229,9 +229,10 @@ std::optional<IncludeViolation> IncludeRules::angledViolation(const QString& fil
     const bool widgetFree = from.layer == TreeLayer::base || from.layer == TreeLayer::platform
                             || from.layer == TreeLayer::core || from.layer == TreeLayer::shell
                             || from.layer == TreeLayer::features;
-    if (widgetFree && isWidgetsHeader(name))
+    if (widgetFree && isWidgetsHeader(name) && !isWidgetBackendSource(file))
         return IncludeViolation{file, include, Rule::widgets,
-                                QStringLiteral("Qt Widgets belong only in UI, Features/*/UI and App.")};
+                                QStringLiteral("Qt Widgets belong only in UI, Features/*/UI, App and the sources of "
+                                               "Linux backends in Platform.")};
 
     const bool logicHeader = from.inSource && file.endsWith(QLatin1StringView(".h")) && widgetFree;
     if (logicHeader && isTestFrameworkHeader(name))
@@ -240,10 +241,20 @@ std::optional<IncludeViolation> IncludeRules::angledViolation(const QString& fil
     return std::nullopt;
 }
 
+// A Linux backend whose facility is a widget (the tray icon) builds it in its
+// source; its header, like every Platform header, stays widget-free.
+bool IncludeRules::isWidgetBackendSource(const QString& path) const
+{
+    const TreePlace place = treePlaceOf(path);
+    return place.inSource && place.layer == TreeLayer::platform && path.endsWith(QLatin1StringView(".cpp"))
+           && isLinuxBackend(path);
+}
+
+// A file that opens namespace Platform::Linux; using it is not enough.
 bool IncludeRules::isLinuxBackend(const QString& path) const
 {
     static const QRegularExpression declaration(
-        QStringLiteral(R"(\bnamespace\s+Platform\s*(::\s*Linux|\{\s*namespace\s+Linux)\b)"));
+        QStringLiteral(R"(\bnamespace\s+Platform\s*(::\s*Linux|\{\s*namespace\s+Linux)\s*\{)"));
     const auto contents = text(path);
     return contents && declaration.match(*contents).hasMatch();
 }

@@ -16,8 +16,9 @@ namespace Architecture {
 // includes point down the layers (App, Features/*/UI, UI and Features side by
 // side, Shell, Core, Platform, Base), features meet only through the service
 // headers their README names on its "Uses:" line, widgets stay in the UI
-// layers, logic headers stay free of the test framework, and only the entry
-// point and tests name a backend. Tests are held to the rule of the layer
+// layers (and the sources of Linux backends whose facility is a widget),
+// logic headers stay free of the test framework, and only the entry point
+// and tests name a backend. Tests are held to the rule of the layer
 // they mirror. Paths are relative to the repository root.
 class IncludeRules {
 public:
@@ -36,6 +37,7 @@ private:
     QString resolved(const QString& file, const QString& target) const;
     std::optional<IncludeViolation> quotedViolation(const QString& file, const QString& include) const;
     std::optional<IncludeViolation> angledViolation(const QString& file, const QString& include) const;
+    bool isWidgetBackendSource(const QString& path) const;
     bool isLinuxBackend(const QString& path) const;
     QStringList featureUses(const QString& feature) const;
     std::optional<QString> text(const QString& path) const;

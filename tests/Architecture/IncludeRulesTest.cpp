@@ -18,6 +18,11 @@ const QHash<QString, QString> smallTree{
     {"src/Platform/Settings/UserDefaults.h", "namespace Platform {\nclass UserDefaults;\n}\n"},
     {"src/Platform/Settings/FileUserDefaults.h", "namespace Platform::Linux {\nclass FileUserDefaults;\n}\n"},
     {"src/Platform/Input/X11Keys.h", "namespace Platform {\nnamespace Linux {\nclass X11Keys;\n}\n}\n"},
+    {"src/Platform/Desktop/TrayStatusItem.h", "namespace Platform::Linux {\nclass TrayStatusItem;\n}\n"},
+    {"src/Platform/Desktop/TrayStatusItem.cpp", "namespace Platform::Linux {\nTrayStatusItem::TrayStatusItem() {}\n}\n"},
+    {"src/Platform/Desktop/StatusItem.cpp", "namespace Platform {\nStatusItem::~StatusItem() = default;\n}\n"},
+    {"src/Platform/Desktop/DesktopChooser.cpp", "using namespace Platform::Linux;\n"},
+    {"tests/Platform/Desktop/TrayStatusItemTest.cpp", "namespace Platform::Linux {\n}\n"},
     {"src/Features/Trash/README.md", "# Trash\n\nUses: Features/Disks/DiskService.h\n"},
     {"src/Features/Disks/README.md",
      "# Disks\n\n- Uses: `Features/Trash/TrashService.h`, `Features/Network/UI/NetworkSection.h`\n"},
@@ -103,7 +108,12 @@ TEST(IncludeRules, WidgetsAndTheTestFrameworkStayOutOfLogic)
 {
     expectCases({
         {"src/Core/Settings/Defaults.cpp", "<QWidget>", Rule::widgets},
+        // A Linux backend whose facility is a widget builds it in its source only.
+        {"src/Platform/Desktop/TrayStatusItem.cpp", "<QSystemTrayIcon>", std::nullopt},
         {"src/Platform/Desktop/TrayStatusItem.h", "<QSystemTrayIcon>", Rule::widgets},
+        {"src/Platform/Desktop/StatusItem.cpp", "<QSystemTrayIcon>", Rule::widgets},
+        {"src/Platform/Desktop/DesktopChooser.cpp", "<QWidget>", Rule::widgets},
+        {"tests/Platform/Desktop/TrayStatusItemTest.cpp", "<QSystemTrayIcon>", Rule::widgets},
         {"src/Shell/StatusMenu/StatusMenuModel.h", "<QtWidgets/QMenu>", Rule::widgets},
         {"src/Features/Trash/TrashEmptier.cpp", "<QLabel>", Rule::widgets},
         {"tests/Core/Settings/DefaultsTest.cpp", "<QApplication>", Rule::widgets},
@@ -172,42 +182,6 @@ TEST(IncludeRules, AViolationNamesTheFileTheIncludeAndTheRuleInOneSentence)
                           "\"Uses:\" line of src/Features/Trash/README.md."});
 }
 
-namespace {
-
-// Breaks found when the check arrived, each waiting for its file to move or
-// split: tests of Linux backends that go through Core (the settings round
-// trip belongs beside Defaults), a model test that drives its view, the tray
-// icon that belongs in UI. Remove a line when its fix lands; the check fails
-// while a line here no longer happens.
-QList<std::pair<QString, QString>> awaitingTheirMove()
-{
-    const QList<std::pair<const char*, QStringList>> byFile{
-        {"src/Platform/Desktop/TrayStatusItem.cpp", {"<QSystemTrayIcon>"}},
-        {"tests/Platform/Clipboard/LinuxPasteboardTest.cpp", {"\"Core/Payload/PasteboardContents.h\""}},
-        {"tests/Platform/Hardware/HwmonSMCControllerTest.cpp", {"\"Core/Hardware/SMCConnection.h\""}},
-        {"tests/Platform/Hardware/SysfsPerformanceReportsTest.cpp", {"\"Core/Hardware/IOReportBridge.h\""}},
-        {"tests/Platform/Input/X11HotKeyBackendTest.cpp", {"\"Core/Shortcuts/GlobalShortcut.h\""}},
-        {"tests/Platform/Input/X11KeyTableTest.cpp",
-         {"\"Core/Shortcuts/GlobalShortcut.h\"", "\"Core/Shortcuts/ShortcutKeyEvent.h\""}},
-        {"tests/Platform/Settings/FileUserDefaultsTest.cpp",
-         {"\"Core/Settings/Defaults.h\"", "\"Core/Settings/Records/AudioPriorityEntry.h\"",
-          "\"Core/Settings/Records/BookmarkBrowser.h\"", "\"Core/Settings/Records/MenuBarModule.h\"",
-          "\"Core/Settings/Records/MenuBarOptions.h\"", "\"Core/Settings/Records/PanelSectionPreference.h\"",
-          "\"Core/Settings/Records/ProxyConfiguration.h\"", "\"Core/Settings/Records/SavedSystemProxy.h\"",
-          "\"Core/Settings/Records/Threshold.h\"", "\"Core/Settings/Records/WebSearch.h\"",
-          "\"Core/Shortcuts/GlobalShortcut.h\""}},
-        {"tests/Shell/StatusMenu/StatusMenuModelTest.cpp", {"\"UI/StatusMenu/StatusMenuView.h\"", "<QMenu>"}},
-    };
-    QList<std::pair<QString, QString>> awaited;
-    for (const auto& [file, includes] : byFile) {
-        for (const QString& include : includes)
-            awaited.append({QString::fromUtf8(file), include});
-    }
-    return awaited;
-}
-
-} // namespace
-
 TEST(IncludeRules, TheWholeTreeKeepsTheRules)
 {
     const QDir root(QStringLiteral(TESSARY_SOURCE_DIR));
@@ -230,18 +204,12 @@ TEST(IncludeRules, TheWholeTreeKeepsTheRules)
     ASSERT_TRUE(files.contains(QStringLiteral("src/main.cpp")));
 
     QStringList broken;
-    auto stillAwaited = awaitingTheirMove();
     for (const QString& path : std::as_const(files)) {
         QFile file(root.filePath(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        for (const auto& violation : rules.violations(path, IncludeRules::includesIn(QString::fromUtf8(file.readAll())))) {
-            if (!stillAwaited.removeOne({violation.file, violation.include}))
-                broken.append(violation.sentence());
-        }
+        for (const auto& violation : rules.violations(path, IncludeRules::includesIn(QString::fromUtf8(file.readAll()))))
+            broken.append(violation.sentence());
     }
     EXPECT_TRUE(broken.isEmpty()) << "Includes that break the layering (" << broken.size() << "):\n"
                                   << broken.join(u'\n').toStdString();
-    for (const auto& [file, include] : std::as_const(stillAwaited))
-        ADD_FAILURE() << file.toStdString() << " no longer includes " << include.toStdString()
-                      << ": remove it from the awaited list.";
 }

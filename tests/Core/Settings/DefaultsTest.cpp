@@ -11,6 +11,7 @@
 #include "Core/Settings/Records/WebSearch.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "SettingVariant.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -23,16 +24,6 @@
 using Platform::PropertyListValue;
 
 namespace {
-
-template <typename T> QVariant variantOf(const T& value)
-{
-    return QVariant::fromValue(value);
-}
-
-template <typename T> QVariant variantOf(const std::optional<T>& value)
-{
-    return value ? QVariant::fromValue(*value) : QVariant();
-}
 
 class DefaultsTest : public ::testing::Test {
 protected:

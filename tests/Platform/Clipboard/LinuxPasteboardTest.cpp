@@ -1,70 +1,17 @@
-#include "Core/Payload/PasteboardContents.h"
 #include "Platform/Clipboard/LinuxPasteboard.h"
-#include "Support/Eventually.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMimeData>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <thread>
-
-namespace {
-
-void putOnClipboard(const QList<QUrl>& urls, const QByteArray& png, const QString& text)
-{
-    auto* mime = new QMimeData;
-    if (!urls.isEmpty())
-        mime->setUrls(urls);
-    if (!png.isEmpty())
-        mime->setData(QStringLiteral("image/png"), png);
-    if (!text.isNull())
-        mime->setText(text);
-    QGuiApplication::clipboard()->setMimeData(mime);
-}
-
-// Reads on a worker thread while this (GUI) thread keeps serving events.
-std::optional<Core::PasteboardContents> readFromWorker(const Platform::Linux::LinuxPasteboard& pasteboard)
-{
-    std::optional<Core::PasteboardContents> contents;
-    std::atomic<bool> finished = false;
-    std::thread worker([&] {
-        contents = Core::PasteboardContents::read(pasteboard);
-        finished = true;
-    });
-    const bool done = eventually([&] { return finished.load(); });
-    worker.join();
-    EXPECT_TRUE(done);
-    return contents;
-}
-
-} // namespace
-
-TEST(LinuxPasteboard, ReadsTheClipboardFromAnyThreadInThePayloadsOrder)
-{
-    const Platform::Linux::LinuxPasteboard pasteboard;
-    putOnClipboard({QUrl::fromLocalFile(QStringLiteral("/tmp/one two"))}, QByteArray("\x89PNG"), QStringLiteral("x"));
-    EXPECT_EQ(readFromWorker(pasteboard), Core::PasteboardContents::files({QStringLiteral("/tmp/one two")}));
-    EXPECT_EQ(Core::PasteboardContents::read(pasteboard), Core::PasteboardContents::files({QStringLiteral("/tmp/one two")}));
-
-    putOnClipboard({}, QByteArray("\x89PNG"), QStringLiteral("x"));
-    EXPECT_EQ(readFromWorker(pasteboard), Core::PasteboardContents::image(QByteArray("\x89PNG")));
-
-    putOnClipboard({}, {}, QString(""));
-    EXPECT_EQ(readFromWorker(pasteboard), Core::PasteboardContents::text(QString()));
-
-    // A list of web addresses alone is neither files nor text.
-    putOnClipboard({QUrl(QStringLiteral("https://example.com/"))}, {}, QString());
-    EXPECT_EQ(readFromWorker(pasteboard), std::nullopt);
-}
 
 TEST(LinuxPasteboard, ABusyGuiThreadCostsTheCallerOnlyTheDeadline)
 {
     const Platform::Linux::LinuxPasteboard pasteboard(20);
-    putOnClipboard({}, {}, QStringLiteral("waiting"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("waiting"));
     QElapsedTimer clock;
     clock.start();
     std::optional<QString> text = QStringLiteral("unset");

@@ -1,4 +1,4 @@
-#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Platform/Input/HotKeyModifiers.h"
 #include "Platform/Input/X11HotKeyBackend.h"
 #include "Support/Eventually.h"
 #include "Support/VirtualDisplay.h"
@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 using Platform::HotKeyBackend;
+using Platform::HotKeyModifiers;
 using Platform::Linux::X11HotKeyBackend;
 
 namespace {
@@ -95,7 +96,7 @@ protected:
 
 TEST_F(X11HotKeyBackendTest, GrabsTheKeyInEveryLockStateUntilReleased)
 {
-    ASSERT_EQ(backend->grab(1, keyK, Core::GlobalShortcut::cmdKey), HotKeyBackend::granted);
+    ASSERT_EQ(backend->grab(1, keyK, HotKeyModifiers::cmdKey), HotKeyBackend::granted);
     for (int locks : {0, int(XCB_MOD_MASK_LOCK), int(numLock), numLock | XCB_MOD_MASK_LOCK})
         EXPECT_EQ(other->grab(XK_k, uint16_t(super | locks)), XCB_ACCESS) << locks;
     EXPECT_EQ(other->grab(XK_k, alt), 0); // Option-K is another combination
@@ -109,21 +110,21 @@ TEST_F(X11HotKeyBackendTest, RefusesWhatIsHeldAndLeavesNothingHalfGrabbed)
 {
     const uint16_t controlAlt = XCB_MOD_MASK_CONTROL | alt;
     ASSERT_EQ(other->grab(XK_k, controlAlt), 0);
-    EXPECT_EQ(backend->grab(1, keyK, Core::GlobalShortcut::controlKey | Core::GlobalShortcut::optionKey), XCB_ACCESS);
+    EXPECT_EQ(backend->grab(1, keyK, HotKeyModifiers::controlKey | HotKeyModifiers::optionKey), XCB_ACCESS);
     // The lock states it did get were given back.
     EXPECT_TRUE(eventually([&] { return other->grab(XK_k, controlAlt | XCB_MOD_MASK_LOCK) == 0; }));
 
-    ASSERT_EQ(backend->grab(2, keyK, Core::GlobalShortcut::cmdKey), HotKeyBackend::granted);
-    EXPECT_EQ(backend->grab(3, keyK, Core::GlobalShortcut::cmdKey), XCB_ACCESS);
-    EXPECT_EQ(backend->grab(4, 52, Core::GlobalShortcut::cmdKey), HotKeyBackend::unknownKey);
+    ASSERT_EQ(backend->grab(2, keyK, HotKeyModifiers::cmdKey), HotKeyBackend::granted);
+    EXPECT_EQ(backend->grab(3, keyK, HotKeyModifiers::cmdKey), XCB_ACCESS);
+    EXPECT_EQ(backend->grab(4, 52, HotKeyModifiers::cmdKey), HotKeyBackend::unknownKey);
 }
 
 TEST_F(X11HotKeyBackendTest, DeliversAPressWhateverTheLockState)
 {
     QList<uint32_t> pressed;
     ASSERT_TRUE(backend->installPressHandler([&](uint32_t id) { pressed.append(id); }));
-    ASSERT_EQ(backend->grab(7, keyK, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::shiftKey), HotKeyBackend::granted);
-    ASSERT_EQ(backend->grab(8, 49, Core::GlobalShortcut::optionKey), HotKeyBackend::granted);
+    ASSERT_EQ(backend->grab(7, keyK, HotKeyModifiers::cmdKey | HotKeyModifiers::shiftKey), HotKeyBackend::granted);
+    ASSERT_EQ(backend->grab(8, 49, HotKeyModifiers::optionKey), HotKeyBackend::granted);
 
     other->type({XK_Super_L, XK_Shift_L, XK_k});
     ASSERT_TRUE(eventually([&] { return pressed.size() == 1; }));
@@ -140,6 +141,6 @@ TEST(X11HotKeyBackend, WithoutADisplayNothingIsGrabbed)
 {
     X11HotKeyBackend backend(":987654");
     EXPECT_FALSE(backend.installPressHandler([](uint32_t) {}));
-    EXPECT_EQ(backend.grab(1, keyK, Core::GlobalShortcut::cmdKey), HotKeyBackend::unavailable);
+    EXPECT_EQ(backend.grab(1, keyK, HotKeyModifiers::cmdKey), HotKeyBackend::unavailable);
     backend.release(1);
 }

@@ -1,11 +1,8 @@
-#include "Core/Shortcuts/GlobalShortcut.h"
-#include "Core/Shortcuts/ShortcutKeyEvent.h"
+#include "Platform/Input/HotKeyModifiers.h"
 #include "Platform/Input/X11KeyTable.h"
 
 #include <X11/keysym.h>
 #include <xcb/xproto.h>
-
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -18,10 +15,10 @@ TEST(X11KeyTable, TranslatesStoredModifiersToTheKeyboardsBits)
         uint32_t carbon;
         uint16_t x;
     } cases[] = {
-        {Core::GlobalShortcut::cmdKey, XCB_MOD_MASK_3},
-        {Core::GlobalShortcut::optionKey, XCB_MOD_MASK_1},
-        {Core::GlobalShortcut::controlKey, XCB_MOD_MASK_CONTROL},
-        {Core::GlobalShortcut::shiftKey, XCB_MOD_MASK_SHIFT},
+        {Platform::HotKeyModifiers::cmdKey, XCB_MOD_MASK_3},
+        {Platform::HotKeyModifiers::optionKey, XCB_MOD_MASK_1},
+        {Platform::HotKeyModifiers::controlKey, XCB_MOD_MASK_CONTROL},
+        {Platform::HotKeyModifiers::shiftKey, XCB_MOD_MASK_SHIFT},
         {0x1B00, XCB_MOD_MASK_3 | XCB_MOD_MASK_1 | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT},
         {0, 0},
     };
@@ -46,25 +43,4 @@ TEST(X11KeyTable, GivesKeysymsByPlaceOnAUsKeyboard)
     EXPECT_EQ(X11KeyTable::keysym(83), uint32_t(XK_KP_1));
     EXPECT_EQ(X11KeyTable::keysym(126), uint32_t(XK_Up));
     EXPECT_EQ(X11KeyTable::keysym(55), std::nullopt); // Command itself
-}
-
-// Whatever the recorder stores from a desktop key event must be grabbable.
-TEST(X11KeyTable, KnowsEveryKeyTheRecorderStores)
-{
-    QList<int> keys;
-    for (int key = Qt::Key_Space; key <= 0xFF; ++key)
-        keys.append(key);
-    for (int key = Qt::Key_Escape; key <= Qt::Key_Launch0; ++key)
-        keys.append(key);
-    int recorded = 0;
-    for (int key : keys) {
-        for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::MetaModifier), Qt::MetaModifier | Qt::KeypadModifier}) {
-            const auto event = Core::ShortcutKeyEvent::fromQt(QKeyEvent(QEvent::KeyPress, key, modifiers));
-            if (!event)
-                continue;
-            ++recorded;
-            EXPECT_TRUE(X11KeyTable::keysym(event->keyCode)) << "Qt key " << key << " stored as " << event->keyCode;
-        }
-    }
-    EXPECT_GT(recorded, 100);
 }

@@ -1,17 +1,24 @@
 #include "Shell/StatusMenu/StatusMenuModel.h"
-#include "UI/StatusMenu/StatusMenuView.h"
-
-#include <QMenu>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// An entry as one line: its title, then its value or else its shortcut after
+// a tab, as the menu sets out its two columns.
+QString line(const Shell::StatusMenuEntry& entry)
+{
+    if (entry.kind == Shell::StatusMenuEntry::Kind::separator)
+        return QStringLiteral("---");
+    const QString right = entry.value.isEmpty() ? entry.keyEquivalent : entry.value;
+    return right.isEmpty() ? entry.title : entry.title + u'\t' + right;
+}
+
 QStringList texts(const QList<Shell::StatusMenuEntry>& entries)
 {
     QStringList lines;
     for (const Shell::StatusMenuEntry& entry : entries)
-        lines << (entry.kind == Shell::StatusMenuEntry::Kind::separator ? QStringLiteral("---") : UI::StatusMenuView::itemText(entry));
+        lines << line(entry);
     return lines;
 }
 
@@ -60,7 +67,7 @@ TEST(StatusMenuModel, SectionsAppearInOrderWithTheirLines)
     EXPECT_TRUE(office->checked && office->enabled && office->value.isEmpty());
     const Shell::StatusMenuEntry* home = find(entries, QStringLiteral("Home"));
     EXPECT_FALSE(home->enabled);
-    EXPECT_EQ(UI::StatusMenuView::itemText(*home), QStringLiteral("Home\tConnecting"));
+    EXPECT_EQ(line(*home), QStringLiteral("Home\tConnecting"));
 }
 
 TEST(StatusMenuModel, OneOutputDeviceShowsNoAudioSection)
@@ -104,38 +111,4 @@ TEST(StatusMenuModel, SignalWordsFollowTheirThresholds)
     EXPECT_EQ(Shell::StatusMenuModel::signal(-80), QStringLiteral("Fair  -80 dBm"));
     EXPECT_EQ(Shell::StatusMenuModel::signal(-70), QStringLiteral("Good  -70 dBm"));
     EXPECT_EQ(Shell::StatusMenuModel::signal(-60), QStringLiteral("Excellent  -60 dBm"));
-}
-
-TEST(StatusMenuView, ItemsPerformTheirActionWithTheirObject)
-{
-    Shell::StatusMenuState state;
-    state.portShares = {{QStringLiteral("s1"), 3000}};
-    QList<std::pair<Shell::StatusMenuAction, QVariant>> performed;
-    std::unique_ptr<QMenu> menu(UI::StatusMenuView::build(Shell::StatusMenuModel::build(state), [&](Shell::StatusMenuAction action, const QVariant& object) {
-        performed.append({action, object});
-    }));
-    for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(QStringLiteral("Stop Sharing")))
-            action->trigger();
-    }
-    ASSERT_EQ(performed.size(), 1);
-    EXPECT_EQ(performed[0].first, Shell::StatusMenuAction::stopSharing);
-    EXPECT_EQ(performed[0].second.toString(), QStringLiteral("s1"));
-    EXPECT_FALSE(menu->actions().first()->isEnabled());
-}
-
-TEST(StatusMenuView, RendersOffscreenForScreenshots)
-{
-    Shell::StatusMenuState state;
-    state.readoutLines = {{QStringLiteral("CPU"), QStringLiteral("12%")}, {QStringLiteral("Memory"), QStringLiteral("7.9 GB")}};
-    state.vpnConnections = {{QStringLiteral("a"), QStringLiteral("Office"), Shell::StatusMenuState::VpnStatus::connecting}};
-    state.palette = Shell::StatusMenuState::ShortcutItem{Core::GlobalShortcut{49, Core::GlobalShortcut::shiftKey | Core::GlobalShortcut::cmdKey, QStringLiteral(" ")}};
-    state.trashBusy = false;
-    state.settingsAvailable = true;
-    std::unique_ptr<QMenu> menu(UI::StatusMenuView::build(Shell::StatusMenuModel::build(state), [](Shell::StatusMenuAction, const QVariant&) {}));
-    menu->popup(QPoint(0, 0));
-    const QImage image = menu->grab().toImage();
-    EXPECT_GT(image.height(), 200);
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + QStringLiteral("/status-menu.png"));
 }

@@ -49,7 +49,7 @@ std::optional<double> readKey(Core::SMCConnection& smc, const char* key)
 
 } // namespace
 
-TEST(HwmonSMCControllerTest, ListsTheSensorsUnderTheKeysOfTheirFamilies)
+TEST(SMCConnectionOnHwmon, ListsTheSensorsUnderTheKeysOfTheirFamilies)
 {
     FileTree hwmon;
     writeChips(hwmon);
@@ -65,7 +65,7 @@ TEST(HwmonSMCControllerTest, ListsTheSensorsUnderTheKeysOfTheirFamilies)
     EXPECT_EQ(smc->info(QStringLiteral("FNum")), (Core::SMCConnection::KeyInfo{1, QStringLiteral("ui8 ")}));
 }
 
-TEST(HwmonSMCControllerTest, ValuesAreInTheCataloguesUnits)
+TEST(SMCConnectionOnHwmon, ValuesAreInTheCataloguesUnits)
 {
     FileTree hwmon;
     writeChips(hwmon);
@@ -83,7 +83,7 @@ TEST(HwmonSMCControllerTest, ValuesAreInTheCataloguesUnits)
     }
 }
 
-TEST(HwmonSMCControllerTest, ValuesAreReadAfreshAndAnUnreadableOneGivesNothing)
+TEST(SMCConnectionOnHwmon, ValuesAreReadAfreshAndAnUnreadableOneGivesNothing)
 {
     FileTree hwmon;
     writeChips(hwmon);
@@ -98,7 +98,7 @@ TEST(HwmonSMCControllerTest, ValuesAreReadAfreshAndAnUnreadableOneGivesNothing)
     EXPECT_FALSE(readKey(*smc, "TC0P"));
 }
 
-TEST(HwmonSMCControllerTest, NoMappedSensorMeansNoController)
+TEST(SMCConnectionOnHwmon, NoMappedSensorMeansNoController)
 {
     FileTree hwmon;
     hwmon.write(QStringLiteral("hwmon0/name"), "nct6798\n");
