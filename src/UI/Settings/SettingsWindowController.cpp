@@ -40,7 +40,7 @@ protected:
     }
 };
 
-SettingsWindowController::Hooks& sharedHooks()
+SettingsWindowController::Hooks& sharedSettingsWindowHooks()
 {
     static SettingsWindowController::Hooks hooks;
     return hooks;
@@ -63,13 +63,13 @@ SettingsWindowController::~SettingsWindowController()
 SettingsWindowController& SettingsWindowController::shared()
 {
     // Lives until the process ends: its window must not outlive the application object.
-    static auto* controller = new SettingsWindowController(sharedHooks());
+    static auto* controller = new SettingsWindowController(sharedSettingsWindowHooks());
     return *controller;
 }
 
 void SettingsWindowController::configureShared(Hooks hooks)
 {
-    sharedHooks() = std::move(hooks);
+    sharedSettingsWindowHooks() = std::move(hooks);
 }
 
 QStringList SettingsWindowController::panes()
