@@ -33,9 +33,7 @@ bench: setup
 screenshots: build
 	mkdir -p $(BUILD_DIR)/screenshots
 	TESSARY_SCREENSHOTS=$(CURDIR)/$(BUILD_DIR)/screenshots QT_QPA_PLATFORM=offscreen \
-		$(BUILD_DIR)/tests/ui_tests --gtest_filter='*Screenshots*'
-	TESSARY_SCREENSHOTS=$(CURDIR)/$(BUILD_DIR)/screenshots QT_QPA_PLATFORM=offscreen \
-		$(BUILD_DIR)/tests/app_tests --gtest_filter='*Screenshots*'
+		$(BUILD_DIR)/tests/tessary_tests --gtest_filter='*Screenshots*'
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR)
