@@ -1,4 +1,11 @@
 # Thin wrapper over CMake: `make run` starts Tessary, `make test` runs every test.
+#
+# Both share one Release build folder. Only test-only code (the test program,
+# the fakes, tests/Support) is compiled at -O1 (TESSARY_TEST_OPTIMISATION),
+# which is where most of a cold `make test` goes; the libraries stay at
+# Release's -O3. Building them at -O1 too would save about 7% more, but then
+# `make run` would start a build unlike the one users get, or a second folder
+# would compile every library twice for anyone who runs both.
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
@@ -33,9 +40,7 @@ bench: setup
 screenshots: build
 	mkdir -p $(BUILD_DIR)/screenshots
 	TESSARY_SCREENSHOTS=$(CURDIR)/$(BUILD_DIR)/screenshots QT_QPA_PLATFORM=offscreen \
-		$(BUILD_DIR)/tests/ui_tests --gtest_filter='*Screenshots*'
-	TESSARY_SCREENSHOTS=$(CURDIR)/$(BUILD_DIR)/screenshots QT_QPA_PLATFORM=offscreen \
-		$(BUILD_DIR)/tests/app_tests --gtest_filter='*Screenshots*'
+		$(BUILD_DIR)/tests/tessary_tests --gtest_filter='*Screenshots*'
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR)

@@ -1,4 +1,5 @@
 #include "Platform/Fake/FakeBackends.h"
+#include "Support/BuildPaths.h"
 #include "Support/TemporaryHome.h"
 
 #include <QElapsedTimer>
@@ -21,7 +22,7 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("TESSARY_HOME"), home);
         m_process.setProcessEnvironment(environment);
-        m_process.setProgram(QStringLiteral(TESSARY_BINARY));
+        m_process.setProgram(applicationBinary());
         m_process.start();
     }
 

@@ -1,4 +1,5 @@
 #include "Architecture/IncludeRules.h"
+#include "Support/BuildPaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -184,8 +185,8 @@ TEST(IncludeRules, AViolationNamesTheFileTheIncludeAndTheRuleInOneSentence)
 
 TEST(IncludeRules, TheWholeTreeKeepsTheRules)
 {
-    const QDir root(QStringLiteral(TESSARY_SOURCE_DIR));
-    ASSERT_TRUE(root.exists(QStringLiteral("src/main.cpp"))) << TESSARY_SOURCE_DIR;
+    const QDir root(sourceRoot());
+    ASSERT_TRUE(root.exists(QStringLiteral("src/main.cpp"))) << sourceRoot().toStdString();
     const IncludeRules rules([&root](const QString& path) -> std::optional<QString> {
         QFile file(root.filePath(path));
         if (!file.open(QIODevice::ReadOnly))

@@ -1,7 +1,7 @@
 #include "Core/Automation/ShortcutRunner.h"
 #include "Platform/Fake/FakeBackends.h"
+#include "Support/BuildPaths.h"
 #include "Support/Eventually.h"
-#include "Support/Fixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

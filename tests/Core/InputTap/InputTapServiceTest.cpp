@@ -17,7 +17,7 @@ namespace Type = Platform::SystemEventType;
 
 namespace {
 
-SystemInputEvent keyDown()
+SystemInputEvent systemKeyDown()
 {
     SystemInputEvent event;
     event.type = Type::keyDown;
@@ -71,7 +71,7 @@ TEST_F(InputTapServiceTest, PublishesOnlyTheLatestPushAndRunsConsumersOnTheTapTh
     EXPECT_EQ(service.status().at(Platform::InputTapLocation::session), Core::InputTapStatus::running(false));
     EXPECT_EQ(service.status().at(Platform::InputTapLocation::hid), Core::InputTapStatus::off());
 
-    maker.deliver(Platform::InputTapLocation::session, keyDown());
+    maker.deliver(Platform::InputTapLocation::session, systemKeyDown());
     QThread* tapThread = service.thread().thread();
     ASSERT_NE(tapThread, nullptr);
     EXPECT_EQ(tapThread->objectName(), QStringLiteral("com.tessary.input-tap"));
@@ -139,12 +139,12 @@ TEST_F(InputTapServiceTest, ObserversOnlyGiveAListenOnlyTapThatCarriesTheFrontAp
     EXPECT_EQ(service.status().at(Platform::InputTapLocation::session), Core::InputTapStatus::running(true));
     EXPECT_TRUE(maker.taps().at(0).listenOnly);
 
-    maker.deliver(Platform::InputTapLocation::session, keyDown());
+    maker.deliver(Platform::InputTapLocation::session, systemKeyDown());
     EXPECT_EQ(observer->seen().back().frontmostBundleID, QStringLiteral("org.example.Editor"));
 
     frontmost.bringForward(std::nullopt);
     EXPECT_TRUE(eventually([&] {
-        maker.deliver(Platform::InputTapLocation::session, keyDown());
+        maker.deliver(Platform::InputTapLocation::session, systemKeyDown());
         return observer->seen().back().frontmostBundleID == std::nullopt;
     }));
 }

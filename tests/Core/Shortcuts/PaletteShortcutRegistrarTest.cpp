@@ -17,7 +17,7 @@ using Platform::Fake::FakeBackends;
 namespace {
 
 const auto& candidates = Core::GlobalShortcut::commandPaletteCandidates();
-const Core::GlobalShortcut commandK{40, Core::GlobalShortcut::cmdKey, QStringLiteral("k")};
+const Core::GlobalShortcut storedPaletteShortcut{40, Core::GlobalShortcut::cmdKey, QStringLiteral("k")};
 
 // "palette.shortcut": nothing stored, a cleared value, or a shortcut.
 struct StoredShortcut {
@@ -123,10 +123,10 @@ TEST_F(PaletteShortcutRegistrarTest, WhenEveryCandidateFailsNothingIsStoredAndTh
 TEST_F(PaletteShortcutRegistrarTest, AStoredChoiceIsRegisteredAsItIs)
 {
     Desktop desktop;
-    desktop.stored = {true, commandK};
+    desktop.stored = {true, storedPaletteShortcut};
     const auto first = desktop.registerPalette();
     ASSERT_TRUE(first);
-    EXPECT_TRUE(desktop.backend.isGrabbed(commandK.keyCode, commandK.carbonModifiers));
+    EXPECT_TRUE(desktop.backend.isGrabbed(storedPaletteShortcut.keyCode, storedPaletteShortcut.carbonModifiers));
     EXPECT_FALSE(desktop.backend.isGrabbed(49, candidates[0].carbonModifiers));
     EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Palette shortcut registered: ⌘K")});
 

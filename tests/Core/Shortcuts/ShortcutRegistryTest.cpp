@@ -13,8 +13,8 @@ using Status = Core::ShortcutRegistry::Status;
 
 namespace {
 
-const Core::GlobalShortcut commandK{40, Core::GlobalShortcut::cmdKey, QStringLiteral("k")};
-const Core::GlobalShortcut commandJ{38, Core::GlobalShortcut::cmdKey, QStringLiteral("j")};
+const Core::GlobalShortcut commandKShortcut{40, Core::GlobalShortcut::cmdKey, QStringLiteral("k")};
+const Core::GlobalShortcut commandJShortcut{38, Core::GlobalShortcut::cmdKey, QStringLiteral("j")};
 const QString a = QStringLiteral("hubShortcut");
 const QString b = QStringLiteral("shelfShortcut");
 
@@ -38,24 +38,24 @@ protected:
 
 TEST_F(ShortcutRegistryTest, ASecondOwnerOfTheSameShortcutIsADuplicateUntilItRegistersAgain)
 {
-    const auto first = bind(commandK, a);
+    const auto first = bind(commandKShortcut, a);
     ASSERT_TRUE(first);
-    EXPECT_EQ(registry.record(a), (Core::ShortcutRegistry::Record{commandK, Status::active(), first}));
+    EXPECT_EQ(registry.record(a), (Core::ShortcutRegistry::Record{commandKShortcut, Status::active(), first}));
 
     const int attempts = backend.grabAttempts();
-    EXPECT_EQ(bind(commandK, b), std::nullopt);
-    EXPECT_EQ(registry.record(b), (Core::ShortcutRegistry::Record{commandK, Status::duplicate(a), std::nullopt}));
+    EXPECT_EQ(bind(commandKShortcut, b), std::nullopt);
+    EXPECT_EQ(registry.record(b), (Core::ShortcutRegistry::Record{commandKShortcut, Status::duplicate(a), std::nullopt}));
     EXPECT_EQ(backend.grabAttempts(), attempts); // the desktop was not asked
     EXPECT_EQ(log().messages(), QStringList{QStringLiteral("⌘K for shelfShortcut is already used by hubShortcut")});
 
     // Re-registering the same shortcut gives a new id; the duplicate stays one.
-    const auto again = bind(commandK, a);
+    const auto again = bind(commandKShortcut, a);
     EXPECT_GT(*again, *first);
     EXPECT_EQ(status(b), Status::duplicate(a));
 
     // Changing to another shortcut frees the first at once.
-    bind(commandJ, a);
-    EXPECT_TRUE(bind(commandK, b));
+    bind(commandJShortcut, a);
+    EXPECT_TRUE(bind(commandKShortcut, b));
     EXPECT_EQ(status(b), Status::active());
 }
 
@@ -69,10 +69,10 @@ TEST_F(ShortcutRegistryTest, OnlyActiveRecordsHoldAShortcut)
         Status expected;
     } cases[] = {
         // A taken record holds nothing: the desktop is asked again and refuses.
-        {"taken holds nothing", commandK, true, commandK, Status::taken()},
+        {"taken holds nothing", commandKShortcut, true, commandKShortcut, Status::taken()},
         // Another character is another shortcut, but the desktop holds the keys.
-        {"other character", commandK, false, {40, Core::GlobalShortcut::cmdKey, QStringLiteral("K")}, Status::taken()},
-        {"other key", commandK, false, commandJ, Status::active()},
+        {"other character", commandKShortcut, false, {40, Core::GlobalShortcut::cmdKey, QStringLiteral("K")}, Status::taken()},
+        {"other key", commandKShortcut, false, commandJShortcut, Status::active()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,13 +91,13 @@ TEST_F(ShortcutRegistryTest, OnlyActiveRecordsHoldAShortcut)
 
 TEST_F(ShortcutRegistryTest, UnregisteringAndReleasingDropTheRecordAndTheHotKey)
 {
-    const uint32_t id = *bind(commandK, a);
-    bind(commandJ, b);
+    const uint32_t id = *bind(commandKShortcut, a);
+    bind(commandJShortcut, b);
     QSignalSpy changes(&registry, &Core::ShortcutRegistry::recordsChanged);
 
     registry.unregister(id);
     EXPECT_FALSE(registry.record(a));
-    EXPECT_FALSE(backend.isGrabbed(commandK.keyCode, commandK.carbonModifiers));
+    EXPECT_FALSE(backend.isGrabbed(commandKShortcut.keyCode, commandKShortcut.carbonModifiers));
 
     registry.release(b);
     EXPECT_TRUE(registry.records().isEmpty());
@@ -111,16 +111,16 @@ TEST_F(ShortcutRegistryTest, UnregisteringAndReleasingDropTheRecordAndTheHotKey)
 
 TEST_F(ShortcutRegistryTest, UnregisteringAnIdWithoutARecordReachesTheCentre)
 {
-    const uint32_t id = *center.registerShortcut(commandK, [] {});
+    const uint32_t id = *center.registerShortcut(commandKShortcut, [] {});
     registry.unregister(id);
     EXPECT_TRUE(backend.grabbedIds().isEmpty());
 }
 
 TEST_F(ShortcutRegistryTest, HolderIsTheActiveOwnerOtherThanTheExcluded)
 {
-    bind(commandK, b);
-    EXPECT_EQ(registry.holder(commandK, std::nullopt), b);
-    EXPECT_EQ(registry.holder(commandK, b), std::nullopt);
-    EXPECT_EQ(registry.holder(commandK, a), b);
-    EXPECT_EQ(registry.holder(commandJ, std::nullopt), std::nullopt);
+    bind(commandKShortcut, b);
+    EXPECT_EQ(registry.holder(commandKShortcut, std::nullopt), b);
+    EXPECT_EQ(registry.holder(commandKShortcut, b), std::nullopt);
+    EXPECT_EQ(registry.holder(commandKShortcut, a), b);
+    EXPECT_EQ(registry.holder(commandJShortcut, std::nullopt), std::nullopt);
 }

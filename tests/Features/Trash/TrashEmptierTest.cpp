@@ -9,7 +9,7 @@ namespace {
 
 using Platform::TrashEmptying;
 
-QStringList loggedMessages()
+QStringList trashLog()
 {
     return Platform::Fake::FakeBackends::installed().fakeLogSink().messages();
 }
@@ -101,7 +101,7 @@ TEST_F(TrashEmptierTest, ANoEmptiesNothing)
     ASSERT_TRUE(request.awaitReport());
     EXPECT_EQ(request.reports, QList<Features::Trash::TrashOutcome>{Features::Trash::TrashOutcome::cancelled()});
     EXPECT_EQ(trash.emptyCount(), 0);
-    EXPECT_TRUE(loggedMessages().contains(QStringLiteral("empty trash: cancelled")));
+    EXPECT_TRUE(trashLog().contains(QStringLiteral("empty trash: cancelled")));
     EXPECT_FALSE(emptier.isBusy());
 }
 
@@ -115,7 +115,7 @@ TEST_F(TrashEmptierTest, AConfirmedRequestEmptiesAndCountsAgain)
     EXPECT_EQ(request.reports, QList<Features::Trash::TrashOutcome>{Features::Trash::TrashOutcome::emptied(3, 0)});
     EXPECT_EQ(trash.measureCount(), 2);
     EXPECT_FALSE(request.busyWhenReported);
-    EXPECT_TRUE(loggedMessages().contains(QStringLiteral("empty trash: confirmed, 3 items")));
+    EXPECT_TRUE(trashLog().contains(QStringLiteral("empty trash: confirmed, 3 items")));
 }
 
 TEST_F(TrashEmptierTest, ItemsThatStayAreReportedAsLeft)

@@ -1,6 +1,6 @@
 #include "Platform/Hardware/SmartctlDriveSMART.h"
 #include "Platform/System/SystemCommands.h"
-#include "Support/Fixtures.h"
+#include "Support/BuildPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "Platform/Hardware/SmartctlReport.h"
-#include "Support/Fixtures.h"
+#include "Support/BuildPaths.h"
 
 #include <QFile>
 

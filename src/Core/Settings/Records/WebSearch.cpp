@@ -7,7 +7,7 @@ namespace Core {
 
 namespace {
 
-const QString idKey = QStringLiteral("id");
+const QString webSearchIdKey = QStringLiteral("id");
 const QString nameKey = QStringLiteral("name");
 const QString keywordKey = QStringLiteral("keyword");
 const QString templateKey = QStringLiteral("template");
@@ -22,12 +22,12 @@ WebSearch search(const char* id, const char* name, const char* keyword, const ch
 
 QJsonObject WebSearch::toJson() const
 {
-    return QJsonObject{{idKey, id}, {nameKey, name}, {keywordKey, keyword}, {templateKey, urlTemplate}};
+    return QJsonObject{{webSearchIdKey, id}, {nameKey, name}, {keywordKey, keyword}, {templateKey, urlTemplate}};
 }
 
 std::optional<WebSearch> WebSearch::fromJson(const QJsonObject& object)
 {
-    const QJsonValue id = object.value(idKey), name = object.value(nameKey), keyword = object.value(keywordKey),
+    const QJsonValue id = object.value(webSearchIdKey), name = object.value(nameKey), keyword = object.value(keywordKey),
                      urlTemplate = object.value(templateKey);
     if (!id.isString() || !name.isString() || !keyword.isString() || !urlTemplate.isString())
         return std::nullopt;

@@ -1,0 +1,16 @@
+#include "Support/BuildPaths.h"
+
+QString sourceRoot()
+{
+    return QStringLiteral(TESSARY_SOURCE_DIR);
+}
+
+QString fixturePath(const QString& relative)
+{
+    return QStringLiteral(TESSARY_FIXTURES "/") + relative;
+}
+
+QString applicationBinary()
+{
+    return QStringLiteral(TESSARY_BINARY);
+}
