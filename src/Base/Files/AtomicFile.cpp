@@ -42,7 +42,7 @@ void syncFolder(const QByteArray& folder)
 }
 
 // Thread-safe, unlike strerror: stores write from worker threads.
-Failure writeFailure(int error)
+Failure fileFailure(int error)
 {
     return failure(QString::fromStdString(std::system_category().message(error)));
 }
@@ -61,7 +61,7 @@ Result<void> AtomicFile::write(const QString& path, const QByteArray& data, int 
     // mkstemp creates the file with mode 0600 before a byte is written.
     FileDescriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!descriptor.isValid())
-        return writeFailure(errno);
+        return fileFailure(errno);
     // The first error is the reason; cleaning up must not overwrite it.
     int error = 0;
     if (::fchmod(descriptor.get(), mode_t(permissions)) != 0 || !writeAll(descriptor.get(), data)
@@ -73,13 +73,13 @@ Result<void> AtomicFile::write(const QString& path, const QByteArray& data, int 
         error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
-        return writeFailure(error);
+        return fileFailure(error);
     }
     syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
     return {};
 }
 
-std::optional<QString> AtomicFile::moveAside(const QString& path)
+Result<QString> AtomicFile::moveAside(const QString& path)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QByteArray from = QFile::encodeName(path);
@@ -90,9 +90,9 @@ std::optional<QString> AtomicFile::moveAside(const QString& path)
         if (renameWithoutReplacing(from, QFile::encodeName(aside)))
             return aside;
         if (errno != EEXIST)
-            return std::nullopt;
+            return fileFailure(errno);
     }
-    return std::nullopt;
+    return fileFailure(EEXIST);
 }
 
 } // namespace Base

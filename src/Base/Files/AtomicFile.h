@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 namespace Base {
 
 // How every store writes its file: a temporary file created owner-only,
@@ -18,8 +16,9 @@ public:
     static Result<void> write(const QString& path, const QByteArray& data, int permissions = 0600);
 
     // Moves a store file that cannot be read out of the way, so that the next
-    // save cannot overwrite the person's data. Gives the new path.
-    static std::optional<QString> moveAside(const QString& path);
+    // save cannot overwrite the person's data. Gives the new path, or why the
+    // file could not be moved.
+    static Result<QString> moveAside(const QString& path);
 };
 
 } // namespace Base

@@ -79,13 +79,15 @@ void FileUserDefaults::load()
             m_values.insert(entry.key(), entry.value());
         return;
     }
-    if (const auto aside = Base::AtomicFile::moveAside(m_path)) {
+    const auto aside = Base::AtomicFile::moveAside(m_path);
+    if (aside) {
         Base::Log::settings().error("The settings file could not be read; it was moved aside to {} and the settings start afresh",
-                              Base::priv(*aside));
+                                    Base::priv(*aside));
         return;
     }
     m_writable = false;
-    Base::Log::settings().fault("The settings file could not be read nor moved aside; changes are kept in memory only");
+    Base::Log::settings().fault("The settings file could not be read nor moved aside ({}); changes are kept in memory only",
+                                Base::pub(aside.error()));
 }
 
 void FileUserDefaults::changed()
