@@ -14,6 +14,7 @@ int main(int argc, char** argv)
 {
     static Platform::Linux::JournalLogSink journal;
     Base::Log::install(&journal);
+    Base::Log::captureQtMessages();
     Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
 
     QApplication app(argc, argv);

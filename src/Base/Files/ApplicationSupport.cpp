@@ -13,6 +13,20 @@ QString environmentPath(const char* name)
     // Relative values are invalid for these variables and are ignored.
     return QDir::isAbsolutePath(value) ? value : QString();
 }
+
+// Creates each missing level owner-only from the start, so no other user can
+// look in between creation and a later chmod; levels that already exist are
+// left as they are.
+void createPrivatePath(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    qsizetype end = 0;
+    while (end != -1) {
+        end = clean.indexOf(u'/', end + 1);
+        const QString level = end == -1 ? clean : clean.left(end);
+        ::mkdir(QFile::encodeName(level).constData(), mode_t(ApplicationSupport::ownerReadWriteExecute));
+    }
+}
 } // namespace
 
 QString ApplicationSupport::dataRoot()
@@ -33,20 +47,22 @@ QString ApplicationSupport::configurationDirectory()
         root = config;
     else
         root = QDir::homePath() + QStringLiteral("/.config");
-    return root + QStringLiteral("/Tessary");
+    const QString folder = root + QStringLiteral("/Tessary");
+    createPrivatePath(folder);
+    return folder;
 }
 
 QString ApplicationSupport::directory()
 {
     const QString folder = dataRoot() + QStringLiteral("/Tessary");
-    QDir().mkpath(folder);
+    createPrivatePath(folder);
     return folder;
 }
 
 QString ApplicationSupport::subdirectory(const QString& name)
 {
     const QString folder = directory() + u'/' + name;
-    QDir().mkpath(folder);
+    createPrivatePath(folder);
     return folder;
 }
 

@@ -10,6 +10,7 @@ namespace Base {
 class ApplicationSupport {
 public:
     // Created on every access, so a folder deleted while running comes back.
+    // Every folder level created here is owner-only (0700).
     static QString directory();
     static QString subdirectory(const QString& name);
     // Errors (missing file, no right) are ignored.
@@ -17,7 +18,7 @@ public:
 
     // The folder of the settings file: "Tessary" under $XDG_CONFIG_HOME (by
     // default ~/.config); with TESSARY_HOME set, under $TESSARY_HOME/config.
-    // Not created here: the settings store creates it when it first writes.
+    // Created owner-only on access, like the data folder.
     static QString configurationDirectory();
 
     static constexpr int ownerReadWrite = 0600;

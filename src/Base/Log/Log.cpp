@@ -8,6 +8,23 @@ namespace Base {
 
 namespace {
 std::atomic<Base::LogSink*> installedSink{nullptr};
+
+// Qt's messages quote paths, user names and window titles: the text is
+// private; the Qt category (such as "qt.qpa.xcb") is not.
+void writeQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const Logger& log = Log::app();
+    const QString qtCategory = QString::fromLatin1(context.category ? context.category : "default");
+    const auto category = Base::pub(qtCategory);
+    const auto text = Base::priv(message);
+    switch (type) {
+    case QtDebugMsg: log.debug("Qt {}: {}", category, text); break;
+    case QtInfoMsg: log.info("Qt {}: {}", category, text); break;
+    case QtWarningMsg: log.notice("Qt {}: {}", category, text); break;
+    case QtCriticalMsg: log.error("Qt {}: {}", category, text); break;
+    case QtFatalMsg: log.fault("Qt {}: {}", category, text); break;
+    }
+}
 } // namespace
 
 void Log::install(Base::LogSink* sink)
@@ -18,6 +35,11 @@ void Log::install(Base::LogSink* sink)
 Base::LogSink* Log::sink()
 {
     return installedSink.load(std::memory_order_acquire);
+}
+
+QtMessageHandler Log::captureQtMessages()
+{
+    return qInstallMessageHandler(&writeQtMessage);
 }
 
 const QString& Log::subsystem()

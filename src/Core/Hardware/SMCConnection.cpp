@@ -8,13 +8,15 @@
 
 #include <QtEndian>
 
-#include <limits>
+#include <algorithm>
 
 namespace Core {
 
 using Platform::SMCKeyData;
 
 namespace {
+
+constexpr quint32 maximumKeyCount = 4096;
 
 // All the bytes as one unsigned big-endian number.
 double unsignedBigEndian(const QByteArray& bytes)
@@ -148,8 +150,10 @@ QStringList SMCConnection::allKeys()
     const std::optional<double> count = countValue ? countValue->doubleValue() : std::nullopt;
     if (!count || !(*count > 0))
         return {};
-    // The count comes from the controller: bound it before it becomes an index.
-    const auto total = quint32(std::min(*count, double(std::numeric_limits<quint32>::max())));
+    // The count comes from the controller: a real one lists a few thousand
+    // keys at most, so a larger count is a broken or hostile controller and
+    // the listing stops there rather than asking it hundreds of millions of times.
+    const auto total = quint32(std::min(*count, double(maximumKeyCount)));
     QStringList keys;
     for (quint32 index = 0; index < total; ++index) {
         SMCKeyData request;

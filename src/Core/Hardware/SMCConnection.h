@@ -45,8 +45,8 @@ public:
 
     std::optional<KeyInfo> info(const QString& key);
     std::optional<Value> value(const QString& key, const KeyInfo& info);
-    // Every key the controller lists, in its order; keys that fail or are
-    // not printable are left out.
+    // Every key the controller lists, in its order, up to the first 4096;
+    // keys that fail or are not printable are left out.
     QStringList allKeys();
 
 private:

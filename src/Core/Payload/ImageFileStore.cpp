@@ -31,19 +31,73 @@ bool isBitmapFormat(const QByteArray& format)
     return formats.contains(format.toLower());
 }
 
-// Checks the header's dimensions before any pixel is decoded: the bytes come
-// from other applications.
+bool exceedsDecodingLimit(qint64 width, qint64 height)
+{
+    return width * height * 4 > ImageFileStore::maximumDecodedBytes;
+}
+
+quint16 gifNumber(const QByteArray& bytes, qsizetype at)
+{
+    return quint16(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8);
+}
+
+qsizetype gifColourTableLength(char flags)
+{
+    return quint8(flags) & 0x80 ? 3 * (2 << (quint8(flags) & 7)) : 0;
+}
+
+// Where the data sub-blocks starting at `at` end, or -1 when the bytes end first.
+qsizetype afterGifSubBlocks(const QByteArray& bytes, qsizetype at)
+{
+    while (at >= 0 && at < bytes.size()) {
+        const int length = quint8(bytes[at]);
+        at += 1 + length;
+        if (length == 0)
+            return at;
+    }
+    return -1;
+}
+
+// The GIF decoder works and allocates by each frame's own size, which may be
+// far larger than the screen the header gives: every frame must fit the
+// limit. A stream cut short is left to the decoder.
+bool gifFramesFit(const QByteArray& bytes)
+{
+    constexpr qsizetype screenDescriptorEnd = 13;
+    constexpr qsizetype imageDescriptorLength = 10;
+    if (bytes.size() < screenDescriptorEnd)
+        return true;
+    qsizetype at = screenDescriptorEnd + gifColourTableLength(bytes[10]);
+    while (at >= 0 && at < bytes.size()) {
+        if (bytes[at] == '\x21') { // extension: label, then sub-blocks
+            at = afterGifSubBlocks(bytes, at + 2);
+            continue;
+        }
+        if (bytes[at] != '\x2c' || at + imageDescriptorLength > bytes.size())
+            return true; // the trailer, or not a block the decoder reads on
+        if (exceedsDecodingLimit(gifNumber(bytes, at + 5), gifNumber(bytes, at + 7)))
+            return false;
+        // The local colour table and the code size byte come before the sub-blocks.
+        at = afterGifSubBlocks(bytes, at + imageDescriptorLength + gifColourTableLength(bytes[at + 9]) + 1);
+    }
+    return true;
+}
+
+// Checks the dimensions before any pixel is decoded: the bytes come from
+// other applications.
 std::optional<QImage> decoded(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    if (!isBitmapFormat(reader.format()))
+    const QByteArray format = reader.format().toLower();
+    if (!isBitmapFormat(format))
         return std::nullopt;
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()
-        || qint64(size.width()) * qint64(size.height()) * 4 > ImageFileStore::maximumDecodedBytes)
+    if (!size.isValid() || size.isEmpty() || exceedsDecodingLimit(size.width(), size.height()))
+        return std::nullopt;
+    if (format == "gif" && !gifFramesFit(bytes))
         return std::nullopt;
     QImage image = reader.read();
     if (image.isNull())

@@ -48,6 +48,25 @@ TEST(ApplicationSupport, FolderLivesUnderTheHomeAndComesBackAfterDeletion)
     EXPECT_TRUE(QFileInfo(Base::ApplicationSupport::subdirectory(QStringLiteral("Settings Backups"))).isDir());
 }
 
+// Each level the application creates is owner-only from its creation, even
+// under a permissive umask; a folder that was there before is left alone.
+TEST(ApplicationSupport, EveryFolderItCreatesIsOwnerOnly)
+{
+    TemporaryHome home;
+    ::chmod(QFile::encodeName(home.path()).constData(), 0755);
+    const mode_t previousMask = ::umask(022);
+    const QString created[] = {
+        Base::ApplicationSupport::directory(),
+        Base::ApplicationSupport::subdirectory(QStringLiteral("clipboard-images")),
+        Base::ApplicationSupport::configurationDirectory(),
+        home.path() + QStringLiteral("/config"),
+    };
+    ::umask(previousMask);
+    for (const QString& folder : created)
+        EXPECT_EQ(permissionsOf(folder), 0700) << qPrintable(folder);
+    EXPECT_EQ(permissionsOf(home.path()), 0755);
+}
+
 TEST(ApplicationSupport, FollowsXdgDataHomeWhenNoHomeIsGiven)
 {
     QTemporaryDir data, user;

@@ -1,7 +1,13 @@
 #include "Base/Log/Log.h"
 #include "Platform/Fake/FakeBackends.h"
 
+#include <QFile>
+#include <QTemporaryFile>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 using Platform::Fake::FakeBackends;
 
@@ -54,4 +60,29 @@ TEST(Log, WritesEnabledLevelsToTheSinkAndReadsTheLastHourBack)
     Base::Log::storage().debug("Now it is");
     Base::Logger::setMinimumLevel(Base::LogLevel::info);
     EXPECT_EQ(sink.messages().last(), QStringLiteral("Now it is"));
+}
+
+// Qt's own warnings name paths and users; they go through the log, redacted.
+TEST(Log, QtMessagesGoToTheSinkRedactedAndNotToStandardError)
+{
+    auto& sink = FakeBackends::installed().fakeLogSink();
+    sink.clear();
+    QTemporaryFile captured;
+    ASSERT_TRUE(captured.open());
+    std::fflush(stderr);
+    const int standardError = ::dup(STDERR_FILENO);
+    ::dup2(captured.handle(), STDERR_FILENO);
+    const QtMessageHandler previous = Base::Log::captureQtMessages();
+    qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-someone'");
+    qInstallMessageHandler(previous);
+    std::fflush(stderr);
+    ::dup2(standardError, STDERR_FILENO);
+    ::close(standardError);
+
+    ASSERT_EQ(sink.entries().size(), 1);
+    EXPECT_EQ(sink.entries()[0].category, QStringLiteral("app"));
+    EXPECT_EQ(sink.entries()[0].level, Base::LogLevel::notice);
+    EXPECT_EQ(sink.entries()[0].message, QStringLiteral("Qt default: <private>"));
+    captured.seek(0);
+    EXPECT_EQ(captured.readAll(), QByteArray());
 }

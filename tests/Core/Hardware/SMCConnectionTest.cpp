@@ -179,6 +179,20 @@ TEST_F(SMCConnectionTest, AllKeysListsTheControllersKeysInOrder)
     EXPECT_EQ(connection()->allKeys(), (QStringList{QStringLiteral("#KEY"), QStringLiteral("F0Ac"), QStringLiteral("TC0P")}));
 }
 
+TEST_F(SMCConnectionTest, AllKeysStopsAtTheMostARealControllerHas)
+{
+    for (const quint32 count : {5000u, 842230133u, 0xFFFFFFFFu}) {
+        m_controller.setAnswer([count](const QByteArray& request) -> std::optional<QByteArray> {
+            switch (request[42]) {
+            case 9: return record({{28, bytes({4, 0, 0, 0})}, {32, bytes({0x32, 0x33, 0x69, 0x75})}}); // "ui32"
+            case 5: return record({{48, bytes({int(count >> 24), int(count >> 16) & 0xff, int(count >> 8) & 0xff, int(count & 0xff)})}});
+            default: return record({{0, bytes({0x50, 0x30, 0x43, 0x54})}}); // "TC0P"
+            }
+        });
+        EXPECT_EQ(connection()->allKeys().size(), 4096) << count;
+    }
+}
+
 TEST_F(SMCConnectionTest, AllKeysIsEmptyWithoutAPositiveCount)
 {
     for (const QByteArray& count : {bytes({0, 0, 0, 0}), bytes({0xFF, 0xFF})}) {

@@ -58,6 +58,26 @@ QByteArray pngClaiming(quint32 width, quint32 height)
     return png;
 }
 
+// A GIF of a 1×1 screen whose one frame, after a comment extension, declares
+// `width`×`height` pixels.
+QByteArray gifWithFrame(quint16 width, quint16 height)
+{
+    QByteArray gif("GIF89a");
+    const auto append16 = [&gif](quint16 value) { gif.append(char(value & 0xff)).append(char(value >> 8)); };
+    append16(1);
+    append16(1);
+    gif.append(3, '\0');                                   // no colour table, background, aspect
+    gif.append("\x21\xfe\x02hi\x00", 6);                  // a comment, to be skipped
+    gif.append('\x2c');
+    append16(0);
+    append16(0);
+    append16(width);
+    append16(height);
+    gif.append('\0');                                      // no local colour table
+    gif.append("\x02\x02\x44\x01\x00\x3b", 6);              // code size, one sub-block, end, trailer
+    return gif;
+}
+
 void age(const QString& path, int seconds)
 {
     const qint64 then = QDateTime::currentSecsSinceEpoch() - seconds;
@@ -126,6 +146,14 @@ TEST_F(ImageFileStoreTest, RefusesWhatIsNotABitmapBeforeDecodingIt)
         EXPECT_FALSE(store().save(bytes));
     EXPECT_EQ(sink().messages(), QStringList(std::size(refused), QStringLiteral("An image could not be read; not keeping it")));
     EXPECT_TRUE(files().isEmpty());
+}
+
+// The decoder sizes its work by each frame, not by the screen the header gives.
+TEST_F(ImageFileStoreTest, RefusesAGifWhoseFrameIsOverTheLimitBeforeDecodingIt)
+{
+    EXPECT_TRUE(store().save(gifWithFrame(1, 1)));
+    EXPECT_FALSE(store().save(gifWithFrame(8000, 8000)));
+    EXPECT_FALSE(store().save(gifWithFrame(65535, 65535)));
 }
 
 TEST_F(ImageFileStoreTest, UsesTheOwnersNamingButOnlyPlainNames)
