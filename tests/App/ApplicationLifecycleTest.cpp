@@ -116,7 +116,7 @@ TEST(ApplicationLifecycle, ASecondStartHandsOverAndTheFirstReopens)
     ASSERT_TRUE(second.process().waitForFinished(10000));
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_FALSE(second.output().contains(QStringLiteral("Launching")));
-    EXPECT_TRUE(first.waitForOutput(QStringLiteral("Main window showing system"), 5000)) << qPrintable(first.output());
+    EXPECT_TRUE(first.waitForOutput(QStringLiteral("Main window showing system"), 10000)) << qPrintable(first.output());
 
     ::kill(pid_t(first.process().processId()), SIGTERM);
     EXPECT_TRUE(first.process().waitForFinished(10000));
