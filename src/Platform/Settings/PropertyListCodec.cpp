@@ -1,5 +1,7 @@
 #include "Platform/Settings/PropertyListCodec.h"
 
+#include "Platform/Settings/BinaryPropertyListCheck.h"
+
 #include <plist/plist.h>
 
 #include <cmath>
@@ -173,6 +175,8 @@ QByteArray PropertyListCodec::encode(const PropertyListValue::Dictionary& values
 std::optional<PropertyListValue::Dictionary> PropertyListCodec::decode(const QByteArray& bytes)
 {
     if (bytes.isEmpty() || bytes.size() > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    if (BinaryPropertyListCheck::isBinary(bytes) && !BinaryPropertyListCheck::isSafe(bytes))
         return std::nullopt;
     plist_t parsed = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &parsed);

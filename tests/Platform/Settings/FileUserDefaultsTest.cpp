@@ -111,6 +111,10 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
         {"truncated XML", QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><tr")},
         {"an array on top", QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>")},
         {"empty", QByteArray()},
+        // libplist 2.2 aborts on a text holding U+0000 instead of refusing it.
+        {"a UTF-16 text holding U+0000",
+         QByteArray::fromHex("62706c6973743030d101025161610000080b0d000000000000010100000000000000030000000000000000"
+                             "0000000000000010")},
     };
     for (const auto& [name, bytes] : unreadable) {
         QDir(folderPath).removeRecursively();
