@@ -16,7 +16,7 @@ public:
     static QByteArray encode(const PropertyListValue::Dictionary& values);
     // Nothing when the bytes are not a property list with a dictionary on
     // top, or hold a kind the settings never use.
-    static std::optional<PropertyListValue::Dictionary> decode(const QByteArray& bytes);
+    static std::optional<PropertyListValue::Dictionary> decode(QByteArray bytes);
 };
 
 } // namespace Platform::Linux

@@ -1,5 +1,6 @@
-#include "Platform/Settings/BinaryPropertyListCheck.h"
+#include "Platform/Settings/BinaryPropertyList.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,6 +14,14 @@ constexpr qsizetype binaryTrailerSize = 32;
 constexpr int deepestNesting = 64;
 // Shared objects may be reached many times; this bounds the walk.
 constexpr int mostVisits = 1 << 20;
+
+uint64_t readBigEndian(const QByteArray& bytes, qsizetype at, int width)
+{
+    uint64_t value = 0;
+    for (int index = 0; index < width; ++index)
+        value = (value << 8) | uint64_t(uchar(bytes[at + index]));
+    return value;
+}
 
 class BinaryWalker {
 public:
@@ -45,13 +54,7 @@ public:
 private:
     int byteAt(qsizetype at) const { return uchar(m_bytes[at]); }
 
-    uint64_t bigEndian(qsizetype at, int width) const
-    {
-        uint64_t value = 0;
-        for (int index = 0; index < width; ++index)
-            value = (value << 8) | uint64_t(byteAt(at + index));
-        return value;
-    }
+    uint64_t bigEndian(qsizetype at, int width) const { return readBigEndian(m_bytes, at, width); }
 
     bool fits(qsizetype at, uint64_t length) const
     {
@@ -175,14 +178,66 @@ private:
     std::vector<bool> m_onPath;
 };
 
+// The start of every date object listed in the offset table.
+QList<qsizetype> dateObjects(const QByteArray& bytes)
+{
+    QList<qsizetype> found;
+    if (!BinaryPropertyList::isBinary(bytes) || bytes.size() < binaryHeaderSize + binaryTrailerSize)
+        return found;
+    const qsizetype trailer = bytes.size() - binaryTrailerSize;
+    const int offsetSize = uchar(bytes[trailer + 6]);
+    const uint64_t objectCount = readBigEndian(bytes, trailer + 8, 8);
+    const uint64_t tableStart = readBigEndian(bytes, trailer + 24, 8);
+    if (offsetSize < 1 || offsetSize > 8 || tableStart >= uint64_t(trailer)
+        || objectCount > (uint64_t(trailer) - tableStart) / uint64_t(offsetSize))
+        return found;
+    for (uint64_t index = 0; index < objectCount; ++index) {
+        const uint64_t offset = readBigEndian(bytes, qsizetype(tableStart + index * uint64_t(offsetSize)), offsetSize);
+        if (offset >= uint64_t(binaryHeaderSize) && offset + 9 <= tableStart && uchar(bytes[qsizetype(offset)]) == 0x33)
+            found.append(qsizetype(offset));
+    }
+    return found;
+}
+
+double dateSecondsAt(const QByteArray& bytes, qsizetype object)
+{
+    return std::bit_cast<double>(readBigEndian(bytes, object + 1, 8));
+}
+
+void setDateSecondsAt(QByteArray& bytes, qsizetype object, double seconds)
+{
+    uint64_t value = std::bit_cast<uint64_t>(seconds);
+    for (int index = 8; index >= 1; --index, value >>= 8)
+        bytes[object + index] = char(value & 0xFF);
+}
+
 } // namespace
 
-bool BinaryPropertyListCheck::isBinary(const QByteArray& bytes)
+QList<double> BinaryPropertyList::takeOutDates(QByteArray& bytes)
+{
+    QList<double> seconds;
+    for (const qsizetype object : dateObjects(bytes)) {
+        seconds.append(dateSecondsAt(bytes, object));
+        setDateSecondsAt(bytes, object, double(seconds.size() - 1));
+    }
+    return seconds;
+}
+
+void BinaryPropertyList::putBackDates(QByteArray& bytes, const QList<double>& seconds)
+{
+    for (const qsizetype object : dateObjects(bytes)) {
+        const double index = dateSecondsAt(bytes, object);
+        if (index >= 0 && index < double(seconds.size()))
+            setDateSecondsAt(bytes, object, seconds[qsizetype(index)]);
+    }
+}
+
+bool BinaryPropertyList::isBinary(const QByteArray& bytes)
 {
     return bytes.startsWith("bplist00");
 }
 
-bool BinaryPropertyListCheck::isSafe(const QByteArray& bytes)
+bool BinaryPropertyList::isSafe(const QByteArray& bytes)
 {
     return isBinary(bytes) && BinaryWalker(bytes).walk();
 }
