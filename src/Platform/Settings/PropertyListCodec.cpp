@@ -73,6 +73,26 @@ plist_t encodeValue(const PropertyListValue& value, QList<double>& dates)
     return plist_new_bool(0);
 }
 
+bool holdsNullCharacter(const PropertyListValue& value)
+{
+    switch (value.kind()) {
+    case PropertyListValue::Kind::string: return value.toString()->contains(QChar(0));
+    case PropertyListValue::Kind::array:
+        for (const PropertyListValue& element : *value.array())
+            if (holdsNullCharacter(element))
+                return true;
+        return false;
+    case PropertyListValue::Kind::dictionary: {
+        const PropertyListValue::Dictionary& values = *value.dictionary();
+        for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
+            if (entry.key().contains(QChar(0)) || holdsNullCharacter(entry.value()))
+                return true;
+        return false;
+    }
+    default: return false;
+    }
+}
+
 QString stringOf(plist_t node)
 {
     char* text = nullptr;
@@ -180,8 +200,18 @@ std::optional<PropertyListValue> decodeValue(plist_t node, int depth, const Date
 
 } // namespace
 
-QByteArray PropertyListCodec::encode(const PropertyListValue::Dictionary& values)
+Base::Result<void> PropertyListCodec::canKeep(const QString& key, const PropertyListValue& value)
 {
+    if (key.contains(QChar(0)) || holdsNullCharacter(value))
+        return Base::failure(QStringLiteral("a name or text holds a null character, which the settings file cannot keep"));
+    return {};
+}
+
+Base::Result<QByteArray> PropertyListCodec::encode(const PropertyListValue::Dictionary& values)
+{
+    for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
+        if (Base::Result<void> kept = canKeep(entry.key(), entry.value()); !kept)
+            return Base::failure(kept.error());
     QList<double> dates;
     PlistOwner root(encodeDictionary(values, dates));
     char* bytes = nullptr;

@@ -133,3 +133,24 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
         EXPECT_EQ(filesIn(folderPath).size(), 2) << name;
     }
 }
+
+TEST_F(FileUserDefaultsTest, ATextOrNameHoldingANullCharacterIsRefusedNotCut)
+{
+    const QString kept = QStringLiteral("x");
+    const QList<std::pair<QString, PropertyListValue>> refused{
+        {QString::fromUtf16(u"x\0y", 3), QStringLiteral("collides")},
+        {QStringLiteral("text"), QString::fromUtf16(u"ab\0cd", 5)},
+        {QStringLiteral("array"), PropertyListValue::Array{QString::fromUtf16(u"a\0", 2)}},
+        {QStringLiteral("dictionary"), PropertyListValue::Dictionary{{QString::fromUtf16(u"k\0", 2), true}}},
+    };
+    {
+        FileUserDefaults store(path);
+        store.setObject(kept, QStringLiteral("kept"));
+        for (const auto& [key, value] : refused) {
+            store.setObject(key, value);
+            EXPECT_EQ(store.object(key), std::nullopt) << qPrintable(key);
+        }
+    }
+    const PropertyListValue::Dictionary written = PropertyListCodec::decode(contentsOf(path)).value_or(PropertyListValue::Dictionary());
+    EXPECT_EQ(written, (PropertyListValue::Dictionary{{kept, QStringLiteral("kept")}}));
+}

@@ -21,7 +21,7 @@ TEST(PropertyListCodec, DatesKeepTheWholeRangeTheFileHolds)
     values.insert(QStringLiteral("again"), dates.last());
     values.insert(QStringLiteral("nested"), PropertyListValue::Array{dates.first()});
 
-    const std::optional<PropertyListValue::Dictionary> decoded = PropertyListCodec::decode(PropertyListCodec::encode(values));
+    const std::optional<PropertyListValue::Dictionary> decoded = PropertyListCodec::decode(*PropertyListCodec::encode(values));
     ASSERT_TRUE(decoded);
     for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
         EXPECT_EQ(decoded->value(entry.key(), false), entry.value()) << qPrintable(entry.key());
