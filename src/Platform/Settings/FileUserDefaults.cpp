@@ -71,6 +71,7 @@ void FileUserDefaults::flush()
 
 void FileUserDefaults::load()
 {
+    Base::AtomicFile::removeStaleTemporaries(m_path);
     QFile file(m_path);
     if (!file.exists())
         return;

@@ -154,3 +154,11 @@ TEST_F(FileUserDefaultsTest, ATextOrNameHoldingANullCharacterIsRefusedNotCut)
     const PropertyListValue::Dictionary written = PropertyListCodec::decode(contentsOf(path)).value_or(PropertyListValue::Dictionary());
     EXPECT_EQ(written, (PropertyListValue::Dictionary{{kept, QStringLiteral("kept")}}));
 }
+
+TEST_F(FileUserDefaultsTest, OpeningRemovesTheTemporariesOfAWriteKilledMidway)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeFile(path + QStringLiteral(".q7Xz0P"), QByteArray(4096, 'x'));
+    FileUserDefaults store(path);
+    EXPECT_EQ(filesIn(QFileInfo(path).absolutePath()), QStringList());
+}
