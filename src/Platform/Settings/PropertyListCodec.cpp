@@ -233,6 +233,8 @@ std::optional<PropertyListValue::Dictionary> PropertyListCodec::decode(QByteArra
         dates = BinaryPropertyList::takeOutDates(bytes);
         if (!BinaryPropertyList::isSafe(bytes))
             return std::nullopt;
+    } else if (bytes.contains('\0')) {
+        return std::nullopt; // no XML text holds one, and the library aborts on it
     }
     plist_t parsed = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &parsed);

@@ -105,6 +105,8 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
     }
     valid = contentsOf(path);
     const QString folderPath = QFileInfo(path).absolutePath();
+    static const char xmlWithNull[] =
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><string>a\0b</string></dict></plist>";
     const QList<std::pair<const char*, QByteArray>> unreadable{
         {"truncated", valid.left(valid.size() - 12)},
         {"garbage", QByteArray("this is not a property list")},
@@ -115,6 +117,7 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
         {"a UTF-16 text holding U+0000",
          QByteArray::fromHex("62706c6973743030d101025161610000080b0d000000000000010100000000000000030000000000000000"
                              "0000000000000010")},
+        {"XML with a null byte in a text", QByteArray(xmlWithNull, sizeof xmlWithNull - 1)},
     };
     for (const auto& [name, bytes] : unreadable) {
         QDir(folderPath).removeRecursively();
