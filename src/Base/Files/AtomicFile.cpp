@@ -124,8 +124,10 @@ void AtomicFile::removeStaleTemporaries(const QString& linkOrPath)
     }
 }
 
-Result<QString> AtomicFile::moveAside(const QString& path)
+Result<QString> AtomicFile::moveAside(const QString& linkOrPath)
 {
+    // The link stays, so the next write through it makes the target anew.
+    const QString path = followLinks(linkOrPath);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QByteArray from = QFile::encodeName(path);
     for (int attempt = 1; attempt < 1000; ++attempt) {

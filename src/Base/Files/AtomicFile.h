@@ -23,7 +23,7 @@ public:
 
     // Moves a store file that cannot be read out of the way, so that the next
     // save cannot overwrite the person's data. Gives the new path, or why the
-    // file could not be moved.
+    // file could not be moved. Through a link, the target is moved.
     static Result<QString> moveAside(const QString& path);
 };
 

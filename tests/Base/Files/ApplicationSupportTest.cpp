@@ -175,6 +175,15 @@ TEST(AtomicFile, AWriteThroughALinkReplacesTheTargetAndKeepsTheLink)
         EXPECT_EQ(contentsOf(target), QByteArray("after")) << name;
         EXPECT_EQ(QDir(dotfiles).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("settings.plist")}) << name;
     }
+
+    // An unreadable target is moved aside beside itself, and the link is kept.
+    const Base::Result<QString> aside = Base::AtomicFile::moveAside(link);
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(QFileInfo(*aside).absolutePath(), dotfiles);
+    EXPECT_EQ(contentsOf(*aside), QByteArray("after"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(Base::AtomicFile::write(link, "afresh"));
+    EXPECT_EQ(contentsOf(target), QByteArray("afresh"));
 }
 
 TEST(AtomicFile, OnlyTheStoresOwnStaleTemporariesAreRemoved)
