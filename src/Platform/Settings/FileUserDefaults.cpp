@@ -40,6 +40,10 @@ std::optional<PropertyListValue> FileUserDefaults::object(const QString& key) co
 
 void FileUserDefaults::setObject(const QString& key, const PropertyListValue& value)
 {
+    if (const Base::Result<void> kept = PropertyListCodec::canKeep(key, value); !kept) {
+        Base::Log::settings().error("The setting {} was not changed: {}", Base::priv(key), Base::pub(kept.error()));
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         const auto found = m_values.find(key);
@@ -67,6 +71,7 @@ void FileUserDefaults::flush()
 
 void FileUserDefaults::load()
 {
+    Base::AtomicFile::removeStaleTemporaries(m_path);
     QFile file(m_path);
     if (!file.exists())
         return;
@@ -133,7 +138,9 @@ void FileUserDefaults::writePending()
     for (auto entry = snapshot.cbegin(); entry != snapshot.cend(); ++entry)
         values.insert(entry.key(), entry.value());
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    const Base::Result<void> written = Base::AtomicFile::write(m_path, PropertyListCodec::encode(values), 0600);
+    const Base::Result<QByteArray> encoded = PropertyListCodec::encode(values);
+    const Base::Result<void> written =
+        encoded ? Base::AtomicFile::write(m_path, *encoded, 0600) : Base::Result<void>(Base::failure(encoded.error()));
     if (written)
         return;
     Base::Log::settings().error("The settings file could not be written ({}); trying again with the next change",

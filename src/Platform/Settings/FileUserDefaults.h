@@ -17,7 +17,9 @@ namespace Platform::Linux {
 // one short delay after it was made, so that a slider that changes a key many
 // times a second costs one write; flush() and the destructor write at once.
 // A file that cannot be read is moved aside and the store starts empty; when
-// even that fails the store never writes, so the person's file is kept.
+// even that fails the store never writes, so the person's file is kept. A
+// value the file cannot keep whole (a text holding U+0000) is refused and
+// logged rather than stored cut.
 class FileUserDefaults : public UserDefaults {
 public:
     explicit FileUserDefaults(QString path, std::chrono::milliseconds delay = std::chrono::seconds(1));

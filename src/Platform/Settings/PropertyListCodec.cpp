@@ -1,5 +1,7 @@
 #include "Platform/Settings/PropertyListCodec.h"
 
+#include "Platform/Settings/BinaryPropertyList.h"
+
 #include <plist/plist.h>
 
 #include <cmath>
@@ -10,10 +12,10 @@ namespace Platform::Linux {
 
 namespace {
 
-// Property-list dates count seconds from 2001-01-01 00:00:00 UTC. The
-// library reads fractions of dates before then back without their sign, so
-// those keep whole seconds only; no setting holds such a date.
+// Property-list dates count seconds from 2001-01-01 00:00:00 UTC.
 constexpr qint64 referenceDateOffset = 978307200;
+// Beyond this many seconds a date is no setting of ours (and no QDateTime).
+constexpr double farthestDateSeconds = 1e14;
 // Deeper nesting than this is no settings file of ours.
 constexpr int maximumDepth = 64;
 
@@ -22,25 +24,31 @@ struct PlistFree {
 };
 using PlistOwner = std::unique_ptr<void, PlistFree>;
 
-plist_t encodeDate(const QDateTime& date)
+// The date's place in the side list stands in for it (see BinaryPropertyList).
+plist_t encodeDate(const QDateTime& date, QList<double>& dates)
 {
-    const qint64 milliseconds = date.toMSecsSinceEpoch() - referenceDateOffset * 1000;
-    const qint64 seconds = qint64(std::floor(double(milliseconds) / 1000.0));
-    const qint64 micro = (milliseconds - seconds * 1000) * 1000;
-    return plist_new_date(int32_t(seconds), int32_t(micro));
+    dates.append(double(date.toMSecsSinceEpoch() - referenceDateOffset * 1000) / 1000.0);
+    return plist_new_date(int32_t(dates.size() - 1), 0);
 }
 
-plist_t encodeValue(const PropertyListValue& value);
+std::optional<QDateTime> dateFromSeconds(double seconds)
+{
+    if (!std::isfinite(seconds) || std::abs(seconds) > farthestDateSeconds)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0) + referenceDateOffset * 1000, Qt::UTC);
+}
 
-plist_t encodeDictionary(const PropertyListValue::Dictionary& values)
+plist_t encodeValue(const PropertyListValue& value, QList<double>& dates);
+
+plist_t encodeDictionary(const PropertyListValue::Dictionary& values, QList<double>& dates)
 {
     plist_t node = plist_new_dict();
     for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
-        plist_dict_set_item(node, entry.key().toUtf8().constData(), encodeValue(entry.value()));
+        plist_dict_set_item(node, entry.key().toUtf8().constData(), encodeValue(entry.value(), dates));
     return node;
 }
 
-plist_t encodeValue(const PropertyListValue& value)
+plist_t encodeValue(const PropertyListValue& value, QList<double>& dates)
 {
     switch (value.kind()) {
     case PropertyListValue::Kind::boolean: return plist_new_bool(*value.toBoolean());
@@ -53,16 +61,36 @@ plist_t encodeValue(const PropertyListValue& value)
         const QByteArray bytes = *value.toData();
         return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
     }
-    case PropertyListValue::Kind::date: return encodeDate(*value.toDate());
+    case PropertyListValue::Kind::date: return encodeDate(*value.toDate(), dates);
     case PropertyListValue::Kind::array: {
         plist_t node = plist_new_array();
         for (const PropertyListValue& element : *value.array())
-            plist_array_append_item(node, encodeValue(element));
+            plist_array_append_item(node, encodeValue(element, dates));
         return node;
     }
-    case PropertyListValue::Kind::dictionary: return encodeDictionary(*value.dictionary());
+    case PropertyListValue::Kind::dictionary: return encodeDictionary(*value.dictionary(), dates);
     }
     return plist_new_bool(0);
+}
+
+bool holdsNullCharacter(const PropertyListValue& value)
+{
+    switch (value.kind()) {
+    case PropertyListValue::Kind::string: return value.toString()->contains(QChar(0));
+    case PropertyListValue::Kind::array:
+        for (const PropertyListValue& element : *value.array())
+            if (holdsNullCharacter(element))
+                return true;
+        return false;
+    case PropertyListValue::Kind::dictionary: {
+        const PropertyListValue::Dictionary& values = *value.dictionary();
+        for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
+            if (entry.key().contains(QChar(0)) || holdsNullCharacter(entry.value()))
+                return true;
+        return false;
+    }
+    default: return false;
+    }
 }
 
 QString stringOf(plist_t node)
@@ -74,9 +102,13 @@ QString stringOf(plist_t node)
     return result;
 }
 
-std::optional<PropertyListValue> decodeValue(plist_t node, int depth);
+// The seconds of the binary form's dates, by the index that stands in their
+// place; none for the XML form, whose dates the library reads itself.
+using DateList = std::optional<QList<double>>;
 
-std::optional<PropertyListValue::Dictionary> decodeDictionary(plist_t node, int depth)
+std::optional<PropertyListValue> decodeValue(plist_t node, int depth, const DateList& dates);
+
+std::optional<PropertyListValue::Dictionary> decodeDictionary(plist_t node, int depth, const DateList& dates)
 {
     PropertyListValue::Dictionary values;
     plist_dict_iter iterator = nullptr;
@@ -92,20 +124,20 @@ std::optional<PropertyListValue::Dictionary> decodeDictionary(plist_t node, int 
         }
         const QString name = QString::fromUtf8(key);
         free(key);
-        std::optional<PropertyListValue> value = decodeValue(item, depth + 1);
+        std::optional<PropertyListValue> value = decodeValue(item, depth + 1, dates);
         if (!value)
             return std::nullopt;
         values.insert(name, *value);
     }
 }
 
-std::optional<PropertyListValue> decodeArray(plist_t node, int depth)
+std::optional<PropertyListValue> decodeArray(plist_t node, int depth, const DateList& dates)
 {
     PropertyListValue::Array elements;
     const uint32_t count = plist_array_get_size(node);
     elements.reserve(count);
     for (uint32_t index = 0; index < count; ++index) {
-        std::optional<PropertyListValue> element = decodeValue(plist_array_get_item(node, index), depth + 1);
+        std::optional<PropertyListValue> element = decodeValue(plist_array_get_item(node, index), depth + 1, dates);
         if (!element)
             return std::nullopt;
         elements.append(*element);
@@ -113,7 +145,18 @@ std::optional<PropertyListValue> decodeArray(plist_t node, int depth)
     return PropertyListValue(elements);
 }
 
-std::optional<PropertyListValue> decodeValue(plist_t node, int depth)
+std::optional<QDateTime> decodeDate(plist_t node, const DateList& dates)
+{
+    int32_t seconds = 0, micro = 0;
+    plist_get_date_val(node, &seconds, &micro);
+    if (!dates)
+        return dateFromSeconds(double(seconds) + double(micro) / 1e6);
+    if (seconds < 0 || seconds >= dates->size())
+        return std::nullopt;
+    return dateFromSeconds(dates->at(seconds));
+}
+
+std::optional<PropertyListValue> decodeValue(plist_t node, int depth, const DateList& dates)
 {
     if (depth > maximumDepth)
         return std::nullopt;
@@ -143,14 +186,12 @@ std::optional<PropertyListValue> decodeValue(plist_t node, int depth)
         return PropertyListValue(data);
     }
     case PLIST_DATE: {
-        int32_t seconds = 0, micro = 0;
-        plist_get_date_val(node, &seconds, &micro);
-        const qint64 milliseconds = (qint64(seconds) + referenceDateOffset) * 1000 + micro / 1000;
-        return PropertyListValue(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC));
+        const std::optional<QDateTime> date = decodeDate(node, dates);
+        return date ? std::optional<PropertyListValue>(*date) : std::nullopt;
     }
-    case PLIST_ARRAY: return decodeArray(node, depth);
+    case PLIST_ARRAY: return decodeArray(node, depth, dates);
     case PLIST_DICT: {
-        auto values = decodeDictionary(node, depth);
+        auto values = decodeDictionary(node, depth, dates);
         return values ? std::optional<PropertyListValue>(*values) : std::nullopt;
     }
     default: return std::nullopt;
@@ -159,27 +200,48 @@ std::optional<PropertyListValue> decodeValue(plist_t node, int depth)
 
 } // namespace
 
-QByteArray PropertyListCodec::encode(const PropertyListValue::Dictionary& values)
+Base::Result<void> PropertyListCodec::canKeep(const QString& key, const PropertyListValue& value)
 {
-    PlistOwner root(encodeDictionary(values));
+    if (key.contains(QChar(0)) || holdsNullCharacter(value))
+        return Base::failure(QStringLiteral("a name or text holds a null character, which the settings file cannot keep"));
+    return {};
+}
+
+Base::Result<QByteArray> PropertyListCodec::encode(const PropertyListValue::Dictionary& values)
+{
+    for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
+        if (Base::Result<void> kept = canKeep(entry.key(), entry.value()); !kept)
+            return Base::failure(kept.error());
+    QList<double> dates;
+    PlistOwner root(encodeDictionary(values, dates));
     char* bytes = nullptr;
     uint32_t length = 0;
     plist_to_bin(root.get(), &bytes, &length);
-    const QByteArray result(bytes, qsizetype(length));
+    QByteArray result(bytes, qsizetype(length));
     plist_to_bin_free(bytes);
+    BinaryPropertyList::putBackDates(result, dates);
     return result;
 }
 
-std::optional<PropertyListValue::Dictionary> PropertyListCodec::decode(const QByteArray& bytes)
+std::optional<PropertyListValue::Dictionary> PropertyListCodec::decode(QByteArray bytes)
 {
     if (bytes.isEmpty() || bytes.size() > std::numeric_limits<uint32_t>::max())
         return std::nullopt;
+    DateList dates;
+    if (BinaryPropertyList::isBinary(bytes)) {
+        // Checked after the dates are taken out: the check must see what the library will.
+        dates = BinaryPropertyList::takeOutDates(bytes);
+        if (!BinaryPropertyList::isSafe(bytes))
+            return std::nullopt;
+    } else if (bytes.contains('\0')) {
+        return std::nullopt; // no XML text holds one, and the library aborts on it
+    }
     plist_t parsed = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &parsed);
     PlistOwner root(parsed);
     if (!parsed || plist_get_node_type(parsed) != PLIST_DICT)
         return std::nullopt;
-    return decodeDictionary(parsed, 0);
+    return decodeDictionary(parsed, 0, dates);
 }
 
 } // namespace Platform::Linux

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Platform/Settings/PropertyListValue.h"
 
 #include <QByteArray>
@@ -13,10 +14,13 @@ namespace Platform::Linux {
 // written, which the XML form cannot promise for control characters.
 class PropertyListCodec {
 public:
-    static QByteArray encode(const PropertyListValue::Dictionary& values);
+    // Refused when a text or key holds U+0000: libplist keeps texts as C
+    // strings and would cut them there, and a cut key can land on another.
+    static Base::Result<QByteArray> encode(const PropertyListValue::Dictionary& values);
+    static Base::Result<void> canKeep(const QString& key, const PropertyListValue& value);
     // Nothing when the bytes are not a property list with a dictionary on
     // top, or hold a kind the settings never use.
-    static std::optional<PropertyListValue::Dictionary> decode(const QByteArray& bytes);
+    static std::optional<PropertyListValue::Dictionary> decode(QByteArray bytes);
 };
 
 } // namespace Platform::Linux

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -157,4 +158,75 @@ TEST(AtomicFile, MovingAsideNeverOverwritesAnEarlierCopy)
     EXPECT_EQ(contentsOf(*first), QByteArray("garbage one"));
     EXPECT_EQ(contentsOf(*second), QByteArray("garbage two"));
     EXPECT_FALSE(Base::AtomicFile::moveAside(path));
+}
+
+// Dotfile managers keep settings files as links; the write goes through
+// them, relative, absolute, chained or to a target not yet made.
+TEST(AtomicFile, AWriteThroughALinkReplacesTheTargetAndKeepsTheLink)
+{
+    TemporaryHome home;
+    const QString dotfiles = home.path() + QStringLiteral("/dotfiles");
+    const QString config = home.path() + QStringLiteral("/config");
+    ASSERT_TRUE(QDir().mkpath(dotfiles) && QDir().mkpath(config));
+    const QString target = dotfiles + QStringLiteral("/settings.plist");
+    const QString link = config + QStringLiteral("/settings.plist");
+    const QList<std::pair<const char*, QStringList>> chains{
+        {"relative", {QStringLiteral("../dotfiles/settings.plist")}},
+        {"absolute", {target}},
+        {"chained", {config + QStringLiteral("/middle"), QStringLiteral("../dotfiles/settings.plist")}},
+        {"dangling", {target}},
+    };
+    for (const auto& [name, steps] : chains) {
+        QFile::remove(link);
+        QFile::remove(config + QStringLiteral("/middle"));
+        QFile::remove(target);
+        if (qstrcmp(name, "dangling") != 0) {
+            ASSERT_TRUE(Base::AtomicFile::write(target, "before"));
+        }
+        QString from = link;
+        for (const QString& step : steps) {
+            ASSERT_EQ(::symlink(QFile::encodeName(step).constData(), QFile::encodeName(from).constData()), 0) << name;
+            from = config + QStringLiteral("/middle");
+        }
+
+        EXPECT_TRUE(Base::AtomicFile::write(link, "after")) << name;
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << name;
+        EXPECT_EQ(contentsOf(target), QByteArray("after")) << name;
+        EXPECT_EQ(QDir(dotfiles).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("settings.plist")}) << name;
+    }
+
+    // An unreadable target is moved aside beside itself, and the link is kept.
+    const Base::Result<QString> aside = Base::AtomicFile::moveAside(link);
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(QFileInfo(*aside).absolutePath(), dotfiles);
+    EXPECT_EQ(contentsOf(*aside), QByteArray("after"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(Base::AtomicFile::write(link, "afresh"));
+    EXPECT_EQ(contentsOf(target), QByteArray("afresh"));
+}
+
+TEST(AtomicFile, OnlyTheStoresOwnStaleTemporariesAreRemoved)
+{
+    TemporaryHome home;
+    const QString folder = home.path();
+    const QString path = folder + QStringLiteral("/settings.plist");
+    const QStringList stale{QStringLiteral("settings.plist.Ab12Cd"), QStringLiteral("settings.plist.zzzzzz")};
+    const QStringList kept{
+        QStringLiteral("settings.plist"),          QStringLiteral("settings.plist.Ab12C"),
+        QStringLiteral("settings.plist.Ab12Cd7"),  QStringLiteral("settings.plist.Ab-2Cd"),
+        QStringLiteral("other.plist.Ab12Cd"),      QStringLiteral("settings.plist.unreadable-20260101-120000"),
+        QStringLiteral("xsettings.plist.Ab12Cd"),
+    };
+    for (const QString& name : stale + kept)
+        ASSERT_TRUE(Base::AtomicFile::write(folder + u'/' + name, "data"));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("settings.plist.Folder")));
+    ASSERT_EQ(::symlink("settings.plist", QFile::encodeName(folder + QStringLiteral("/settings.plist.LinkTo"))), 0);
+
+    Base::AtomicFile::removeStaleTemporaries(path);
+
+    QStringList expected = kept + QStringList{QStringLiteral("settings.plist.Folder"), QStringLiteral("settings.plist.LinkTo")};
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    expected.sort();
+    left.sort();
+    EXPECT_EQ(left, expected);
 }

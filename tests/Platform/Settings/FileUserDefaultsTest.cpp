@@ -105,12 +105,19 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
     }
     valid = contentsOf(path);
     const QString folderPath = QFileInfo(path).absolutePath();
+    static const char xmlWithNull[] =
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><string>a\0b</string></dict></plist>";
     const QList<std::pair<const char*, QByteArray>> unreadable{
         {"truncated", valid.left(valid.size() - 12)},
         {"garbage", QByteArray("this is not a property list")},
         {"truncated XML", QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><tr")},
         {"an array on top", QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>")},
         {"empty", QByteArray()},
+        // libplist 2.2 aborts on a text holding U+0000 instead of refusing it.
+        {"a UTF-16 text holding U+0000",
+         QByteArray::fromHex("62706c6973743030d101025161610000080b0d000000000000010100000000000000030000000000000000"
+                             "0000000000000010")},
+        {"XML with a null byte in a text", QByteArray(xmlWithNull, sizeof xmlWithNull - 1)},
     };
     for (const auto& [name, bytes] : unreadable) {
         QDir(folderPath).removeRecursively();
@@ -128,4 +135,33 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
         EXPECT_EQ(FileUserDefaults(path).object(QStringLiteral("shelf.pinned")), PropertyListValue(true)) << name;
         EXPECT_EQ(filesIn(folderPath).size(), 2) << name;
     }
+}
+
+TEST_F(FileUserDefaultsTest, ATextOrNameHoldingANullCharacterIsRefusedNotCut)
+{
+    const QString kept = QStringLiteral("x");
+    const QList<std::pair<QString, PropertyListValue>> refused{
+        {QString::fromUtf16(u"x\0y", 3), QStringLiteral("collides")},
+        {QStringLiteral("text"), QString::fromUtf16(u"ab\0cd", 5)},
+        {QStringLiteral("array"), PropertyListValue::Array{QString::fromUtf16(u"a\0", 2)}},
+        {QStringLiteral("dictionary"), PropertyListValue::Dictionary{{QString::fromUtf16(u"k\0", 2), true}}},
+    };
+    {
+        FileUserDefaults store(path);
+        store.setObject(kept, QStringLiteral("kept"));
+        for (const auto& [key, value] : refused) {
+            store.setObject(key, value);
+            EXPECT_EQ(store.object(key), std::nullopt) << qPrintable(key);
+        }
+    }
+    const PropertyListValue::Dictionary written = PropertyListCodec::decode(contentsOf(path)).value_or(PropertyListValue::Dictionary());
+    EXPECT_EQ(written, (PropertyListValue::Dictionary{{kept, QStringLiteral("kept")}}));
+}
+
+TEST_F(FileUserDefaultsTest, OpeningRemovesTheTemporariesOfAWriteKilledMidway)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeFile(path + QStringLiteral(".q7Xz0P"), QByteArray(4096, 'x'));
+    FileUserDefaults store(path);
+    EXPECT_EQ(filesIn(QFileInfo(path).absolutePath()), QStringList());
 }
