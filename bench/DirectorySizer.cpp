@@ -58,7 +58,7 @@ void DirectorySizerMeasure(benchmark::State& state)
     const QString root = tree().path();
     Base::DirectorySizer::Measurement measured;
     for (auto _ : state) {
-        measured = Base::DirectorySizer::measure(root);
+        measured = Base::DirectorySizer::measure(root).value();
         benchmark::DoNotOptimize(measured);
     }
     state.counters["files"] = double(measured.files);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -66,6 +67,13 @@ FileDescriptor openFolder(int parent, const char* name)
     return FileDescriptor(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
 }
 
+// A folder we could not open for want of descriptors was not unreadable: we
+// simply did not look, so no total may be given.
+bool ranOutOfDescriptors(int error)
+{
+    return error == EMFILE || error == ENFILE;
+}
+
 // One measurement: a depth-first walk over folder descriptors, never over path
 // strings, so that no symbolic link on the way is ever followed.
 class Walk {
@@ -78,33 +86,57 @@ public:
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
-    DirectorySizer::Measurement run(const QString& root)
+    Result<DirectorySizer::Measurement> run(const QString& root)
     {
-        if (shouldStop())
-            return m_totals;
-        FileDescriptor descriptor(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
-        if (!descriptor.isValid())
-            return m_totals;
-        struct stat status {};
-        if (::fstat(descriptor.get(), &status) != 0)
-            return m_totals;
-        add(status);
-        enter(std::move(descriptor), identityOf(status));
-        while (!m_path.empty() && !m_stopped) {
-            if (m_path.back().hasSubfolderLeft())
-                descendIntoNextSubfolder();
-            else
-                climb();
-        }
+        walk(root);
+        if (m_outOfDescriptors)
+            return failure(QStringLiteral("Ran out of open files while measuring %1.").arg(root));
         return m_totals;
     }
 
 private:
+    void walk(const QString& root)
+    {
+        if (shouldStop())
+            return;
+        FileDescriptor descriptor(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+        if (!descriptor.isValid()) {
+            noteFailedOpen();
+            return;
+        }
+        struct stat status {};
+        if (::fstat(descriptor.get(), &status) != 0)
+            return;
+        add(status);
+        enter(std::move(descriptor), identityOf(status));
+        while (!m_path.empty() && !m_stopped) {
+            if (!m_path.back().hasSubfolderLeft())
+                climb();
+            else if (!isCancelled())
+                descendIntoNextSubfolder();
+        }
+    }
+
     bool shouldStop()
     {
-        if (!m_stopped && m_totals.files % 1024 == 0 && m_isCancelled && m_isCancelled())
+        if (m_totals.files % 1024 == 0)
+            isCancelled();
+        return m_stopped;
+    }
+
+    bool isCancelled()
+    {
+        if (!m_stopped && m_isCancelled && m_isCancelled())
             m_stopped = true;
         return m_stopped;
+    }
+
+    void noteFailedOpen()
+    {
+        if (ranOutOfDescriptors(errno)) {
+            m_outOfDescriptors = true;
+            m_stopped = true;
+        }
     }
 
     void add(const struct stat& status)
@@ -156,8 +188,10 @@ private:
         // A subfolder that cannot be opened (no right to read it, or replaced
         // by a link meanwhile) added its own blocks when it was listed.
         FileDescriptor descriptor = openFolder(parent.descriptor.get(), parent.takeSubfolder());
-        if (!descriptor.isValid())
+        if (!descriptor.isValid()) {
+            noteFailedOpen();
             return;
+        }
         struct stat status {};
         if (::fstat(descriptor.get(), &status) != 0 || isOnPath(identityOf(status)))
             return;
@@ -195,6 +229,8 @@ private:
     void reopen(Folder& folder, int child)
     {
         FileDescriptor descriptor(::openat(child, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!descriptor.isValid())
+            noteFailedOpen();
         struct stat status {};
         if (!descriptor.isValid() || ::fstat(descriptor.get(), &status) != 0 || identityOf(status) != folder.identity) {
             m_stopped = true;
@@ -207,6 +243,7 @@ private:
     const DirectorySizer::CancellationCheck& m_isCancelled;
     DirectorySizer::Measurement m_totals;
     bool m_stopped = false;
+    bool m_outOfDescriptors = false;
     std::vector<Folder> m_path;
     size_t m_firstOpen = 0;
     std::unordered_set<FileIdentity, FileIdentityHash> m_linked;
@@ -215,7 +252,7 @@ private:
 
 } // namespace
 
-DirectorySizer::Measurement DirectorySizer::measure(const QString& folder, const CancellationCheck& isCancelled)
+Result<DirectorySizer::Measurement> DirectorySizer::measure(const QString& folder, const CancellationCheck& isCancelled)
 {
     return Walk(isCancelled).run(folder);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,12 +22,13 @@ public:
         bool operator==(const Measurement&) const = default;
     };
 
-    // Called before an item whenever the file count is a multiple of 1024;
-    // true stops the walk with the totals so far.
+    // Called before each subfolder, and before an item whenever the file count
+    // is a multiple of 1024; true stops the walk with the totals so far.
     using CancellationCheck = std::function<bool()>;
 
-    // A folder that does not exist or cannot be opened measures 0 and 0.
-    static Measurement measure(const QString& folder, const CancellationCheck& isCancelled = {});
+    // A folder that does not exist or cannot be opened measures 0 and 0. Fails
+    // when we ran out of descriptors, as the total would then be wrong.
+    static Result<Measurement> measure(const QString& folder, const CancellationCheck& isCancelled = {});
 };
 
 } // namespace Base

@@ -5,6 +5,12 @@
 
 namespace Base {
 
+namespace {
+// A program that writes as fast as we read would otherwise keep one call
+// reading for ever, and no deadline would be looked at.
+constexpr int readsPerCall = 16;
+} // namespace
+
 PipeReader::PipeReader(int descriptor, DataHandler onData)
     : m_descriptor(descriptor)
     , m_onData(std::move(onData))
@@ -15,9 +21,10 @@ PipeReader::PipeReader(int descriptor, DataHandler onData)
 void PipeReader::readAvailable()
 {
     char buffer[65536];
-    while (!m_finished) {
+    for (int reads = 0; reads < readsPerCall && !m_finished;) {
         const ssize_t count = ::read(m_descriptor, buffer, sizeof buffer);
         if (count > 0) {
+            ++reads;
             m_onData(QByteArray(buffer, qsizetype(count)));
         } else if (count == 0) {
             stop();

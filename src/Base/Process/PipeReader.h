@@ -18,7 +18,8 @@ public:
     int descriptor() const { return m_finished ? -1 : m_descriptor; }
     bool finished() const { return m_finished; }
 
-    // Reads everything available now; end of file stops the reader.
+    // Reads what is available now, at most about a mebibyte, so the caller's
+    // deadline is looked at in between; end of file stops the reader.
     void readAvailable();
     // Stops reading; later calls have no effect.
     void stop() { m_finished = true; }

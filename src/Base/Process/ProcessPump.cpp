@@ -29,6 +29,7 @@ bool ProcessPump::readersFinished() const
 
 bool ProcessPump::until(Clock::time_point deadline, const std::function<bool()>& done)
 {
+    bool exitNoticed = false;
     while (!done()) {
         const auto now = Clock::now();
         if (now >= deadline)
@@ -46,12 +47,18 @@ bool ProcessPump::until(Clock::time_point deadline, const std::function<bool()>&
         const nfds_t writerSlot = count;
         if (m_writer && m_writer->descriptor() >= 0)
             fds[count++] = {m_writer->descriptor(), POLLOUT, 0};
-        const bool watchExit = m_child.exitDescriptor() >= 0 && !m_child.hasExited();
-        if (watchExit)
+        // An exit after `done()` was asked is not watched for below: ask
+        // again first, or we would sleep to the deadline.
+        const bool exited = m_child.hasExited();
+        if (exited && !exitNoticed) {
+            exitNoticed = true;
+            continue;
+        }
+        if (!exited && m_child.exitDescriptor() >= 0)
             fds[count++] = {m_child.exitDescriptor(), POLLIN, 0};
 
         auto wait = deadline - now;
-        if (m_child.exitDescriptor() < 0 && !m_child.hasExited())
+        if (m_child.exitDescriptor() < 0 && !exited)
             wait = std::min<Clock::duration>(wait, exitCheckWithoutDescriptor);
         const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
         const timespec timeout{time_t(nanoseconds / 1'000'000'000), long(nanoseconds % 1'000'000'000)};

@@ -8,6 +8,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <csignal>
 
 namespace Base {
@@ -25,11 +26,47 @@ constexpr auto terminationGrace = std::chrono::milliseconds(500);
 constexpr auto lingeringPipeGrace = std::chrono::milliseconds(1000);
 constexpr auto exitGrace = std::chrono::milliseconds(2000);
 
+// One stream of a run: keeps at most `cap` bytes and drops the rest, so a
+// chatty program costs us no more memory than the cap.
+struct CappedOutput {
+    qsizetype cap;
+    QByteArray bytes;
+    bool cut = false;
+
+    void take(const QByteArray& chunk)
+    {
+        const qsizetype room = std::max<qsizetype>(cap - bytes.size(), 0);
+        if (chunk.size() > room)
+            cut = true;
+        bytes += chunk.first(std::min(room, chunk.size()));
+    }
+};
+
+// Drops a character the cap split in two, so the rest still decodes.
+QByteArray withoutSplitCharacter(QByteArray bytes)
+{
+    for (qsizetype back = 1; back <= std::min<qsizetype>(4, bytes.size()); ++back) {
+        const auto byte = uchar(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) != 0x80) {
+            const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+            if (length > back)
+                bytes.chop(back);
+            break;
+        }
+    }
+    return bytes;
+}
+
 QString decodedUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = decoder(bytes);
     return decoder.hasError() ? QString() : text;
+}
+
+QString decodedUtf8(const CappedOutput& output)
+{
+    return decodedUtf8(output.cut ? withoutSplitCharacter(output.bytes) : output.bytes);
 }
 
 // Asks the program's group to end, then makes sure it does.
@@ -46,8 +83,10 @@ void stopAndReap(ChildProcess& child, ProcessPump& pump)
 } // namespace
 
 std::optional<Subprocess::Output> Subprocess::run(const QString& executable, const QStringList& arguments,
-                                                  double timeout, const std::optional<Environment>& environment)
+                                                  double timeout, const std::optional<Environment>& environment,
+                                                  qsizetype outputCap)
 {
+    const auto deadline = Clock::now() + seconds(timeout);
     ChildProcess::Launch launch;
     launch.executable = executable;
     launch.arguments = arguments;
@@ -58,24 +97,27 @@ std::optional<Subprocess::Output> Subprocess::run(const QString& executable, con
     if (!child)
         return std::nullopt;
 
-    QByteArray out, err;
-    PipeReader outReader(child->outputDescriptor(), [&](const QByteArray& chunk) { out += chunk; });
-    PipeReader errReader(child->errorDescriptor(), [&](const QByteArray& chunk) { err += chunk; });
+    CappedOutput out{outputCap, {}}, err{outputCap, {}};
+    PipeReader outReader(child->outputDescriptor(), [&](const QByteArray& chunk) { out.take(chunk); });
+    PipeReader errReader(child->errorDescriptor(), [&](const QByteArray& chunk) { err.take(chunk); });
     ProcessPump pump(*child, {&outReader, &errReader});
 
-    const auto deadline = Clock::now() + seconds(timeout);
     if (!pump.until(deadline, [&] { return child->hasExited(); })) {
         stopAndReap(*child, pump);
         return std::nullopt;
     }
-    // A descendant may still hold the pipes; take what comes within the grace.
-    pump.until(Clock::now() + lingeringPipeGrace, [&] { return pump.readersFinished(); });
+    // A descendant may still hold the pipes; take what comes within the grace
+    // and the deadline, and what already waits in them.
+    pump.until(std::min(Clock::now() + lingeringPipeGrace, deadline), [&] { return pump.readersFinished(); });
+    outReader.readAvailable();
+    errReader.readAvailable();
     child->reap();
-    return Output{decodedUtf8(out), decodedUtf8(err), child->status().value_or(-1)};
+    return Output{decodedUtf8(out), decodedUtf8(err), child->status().value_or(-1), out.cut || err.cut};
 }
 
 std::optional<Subprocess::Conversation> Subprocess::converse(const ConversationRequest& request)
 {
+    const auto deadline = Clock::now() + seconds(request.timeout);
     ChildProcess::Launch launch;
     launch.executable = request.executable;
     launch.arguments = request.arguments;
@@ -99,17 +141,21 @@ std::optional<Subprocess::Conversation> Subprocess::converse(const ConversationR
     PipeWriter writer(child->inputDescriptor(), input);
     ProcessPump pump(*child, {&reader, nullptr}, &writer);
 
-    // A program that never reads its input cannot hold us past the timeout.
-    pump.until(Clock::now() + seconds(request.timeout), [&] { return writer.done(); });
-    const bool readerStopped = pump.until(Clock::now() + seconds(request.timeout), [&] { return reader.finished(); });
+    // Writing and reading share the deadline: a program that never reads its
+    // input cannot hold us past it.
+    pump.until(deadline, [&] { return writer.done() || reader.finished(); });
+    const bool readerStopped = pump.until(deadline, [&] { return reader.finished(); });
     writer.abandon();
     child->closeInput();
 
-    if (!pump.until(Clock::now() + exitGrace, [&] { return child->hasExited(); }))
+    // A program that answered may end on its own once its input closes; one
+    // that did not is stopped at once.
+    const bool answered = readerStopped && lines.done();
+    if (!answered || !pump.until(Clock::now() + exitGrace, [&] { return child->hasExited(); }))
         stopAndReap(*child, pump);
     child->reap();
     reader.stop();
-    return Conversation{lines.lines(), readerStopped && lines.done()};
+    return Conversation{lines.lines(), answered};
 }
 
 } // namespace Base

@@ -22,12 +22,18 @@ public:
         QString standardOut;   // empty when the bytes are not valid UTF-8
         QString standardError; // the same for standard error
         int status = 0;        // exit code, or the signal that ended it
+        bool truncated = false; // a stream went past the cap; the rest was read and dropped
     };
 
+    static constexpr qsizetype defaultOutputCap = 16 * 1024 * 1024;
+
     // Nothing when the program could not be started or had to be stopped at
-    // the deadline. `environment` adds or replaces keys of ours.
+    // the deadline. `timeout` bounds the whole run, reading included.
+    // `environment` adds or replaces keys of ours. Each stream keeps at most
+    // `outputCap` bytes, cut at a character boundary.
     static std::optional<Output> run(const QString& executable, const QStringList& arguments, double timeout,
-                                     const std::optional<Environment>& environment = std::nullopt);
+                                     const std::optional<Environment>& environment = std::nullopt,
+                                     qsizetype outputCap = defaultOutputCap);
 
     struct Conversation {
         QList<QByteArray> lines; // every non-empty line read, without its line feed
@@ -41,7 +47,7 @@ public:
         QStringList removing;     // keys deleted from the environment; deletion wins
         QString currentDirectory; // empty keeps ours
         QStringList send;         // lines written to standard input, in order
-        double timeout = 20;      // seconds to wait for the answer once the lines are written
+        double timeout = 20;      // seconds for writing the lines and reading the answer together
         qsizetype maxBytes = 4 * 1024 * 1024;
         std::function<bool(const QByteArray& line)> until;
     };

@@ -62,7 +62,8 @@ std::optional<std::vector<std::string>> entryNames(int folder, int* failure)
 
 // Allocated bytes of an entry, a folder with everything below it as the
 // disk sizer counts it. Links add only themselves and are not followed.
-// Nothing when the entry itself cannot be looked at.
+// Nothing when the entry itself cannot be looked at or the folder's total
+// would be wrong.
 std::optional<qint64> entrySize(int parent, const QString& folderPath, const std::string& name)
 {
     struct stat info {};
@@ -70,7 +71,10 @@ std::optional<qint64> entrySize(int parent, const QString& folderPath, const std
         return std::nullopt;
     if (!S_ISDIR(info.st_mode))
         return qint64(info.st_blocks) * 512;
-    return Base::DirectorySizer::measure(folderPath + u'/' + QFile::decodeName(name.c_str())).bytes;
+    const auto measured = Base::DirectorySizer::measure(folderPath + u'/' + QFile::decodeName(name.c_str()));
+    if (!measured)
+        return std::nullopt;
+    return measured->bytes;
 }
 
 // A folder of the person's that was made read-only (module caches are) would

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +55,27 @@ qint64 du(const QString& folder)
     return output->standardOut.section(u'\t', 0, 0).toLongLong();
 }
 
+// Measures `folder` in a child process that may open only a few more
+// descriptors; gives the child's exit code: 0 when the measurement failed,
+// 1 when it gave a total, 2 when the limit could not be set.
+int measuredWithFewDescriptors(const QString& folder)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = rlim_t(lowestFree + 4);
+        if (lowestFree < 0 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            ::_exit(2);
+        ::_exit(Base::DirectorySizer::measure(folder).ok() ? 1 : 0);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 bool runsAsRoot()
 {
     return ::geteuid() == 0;
@@ -86,7 +109,7 @@ TEST_F(DirectorySizerTest, MatchesDuOnATreeOfLinksSparseFilesAndAnUnreadableFold
     writeFile(path("locked/inside.bin"), 64 * 1024);
     ::chmod(QFile::encodeName(path("locked")).constData(), 0);
 
-    const Measurement measured = Base::DirectorySizer::measure(root.path());
+    const Measurement measured = Base::DirectorySizer::measure(root.path()).value();
     const qint64 duBytes = du(root.path());
     ::chmod(QFile::encodeName(path("locked")).constData(), 0700);
 
@@ -98,15 +121,15 @@ TEST_F(DirectorySizerTest, MatchesDuOnATreeOfLinksSparseFilesAndAnUnreadableFold
 
 TEST_F(DirectorySizerTest, AFolderOnlyCountsItsOwnBlocksWhenItHoldsNoFiles)
 {
-    EXPECT_EQ(Base::DirectorySizer::measure(path("missing")), Measurement{});
+    EXPECT_EQ(Base::DirectorySizer::measure(path("missing")).value(), Measurement{});
     QDir().mkpath(path("empty/a/b"));
-    const Measurement empty = Base::DirectorySizer::measure(path("empty"));
+    const Measurement empty = Base::DirectorySizer::measure(path("empty")).value();
     EXPECT_EQ(empty.files, 0);
     EXPECT_EQ(empty.bytes, du(path("empty")));
 
     // A link given as the folder itself is followed; links inside never are.
     symlink(path("empty"), path("link"));
-    EXPECT_EQ(Base::DirectorySizer::measure(path("link")), empty);
+    EXPECT_EQ(Base::DirectorySizer::measure(path("link")).value(), empty);
 }
 
 TEST_F(DirectorySizerTest, WalksTreesDeeperThanItKeepsFoldersOpen)
@@ -116,7 +139,7 @@ TEST_F(DirectorySizerTest, WalksTreesDeeperThanItKeepsFoldersOpen)
         folder += QStringLiteral("/d");
         writeFile(folder + QStringLiteral("/f"), 10);
     }
-    const Measurement measured = Base::DirectorySizer::measure(root.path());
+    const Measurement measured = Base::DirectorySizer::measure(root.path()).value();
     EXPECT_EQ(measured.files, 150);
     EXPECT_EQ(measured.bytes, du(root.path()));
 }
@@ -127,13 +150,39 @@ TEST_F(DirectorySizerTest, ACancelledWalkStopsWithinOneBatchOfFiles)
         writeFile(path(QStringLiteral("f%1").arg(i)), 1);
 
     int checks = 0;
-    EXPECT_EQ(Base::DirectorySizer::measure(root.path(), [&] { return ++checks > 0; }), Measurement{});
+    EXPECT_EQ(Base::DirectorySizer::measure(root.path(), [&] { return ++checks > 0; }).value(), Measurement{});
     EXPECT_EQ(checks, 1);
 
     // Asked before the root and before the first file, then again at 1024 files.
     checks = 0;
-    const Measurement stopped = Base::DirectorySizer::measure(root.path(), [&] { return ++checks == 3; });
+    const Measurement stopped = Base::DirectorySizer::measure(root.path(), [&] { return ++checks == 3; }).value();
     EXPECT_EQ(stopped.files, 1024);
     EXPECT_EQ(checks, 3);
-    EXPECT_EQ(Base::DirectorySizer::measure(root.path(), [] { return false; }).files, 3000);
+    EXPECT_EQ(Base::DirectorySizer::measure(root.path(), [] { return false; })->files, 3000);
+}
+
+TEST_F(DirectorySizerTest, ACancelledWalkStopsWithinAFewFolders)
+{
+    // Folders holding a file each: the file count is no help in noticing.
+    const int folders = 2000;
+    for (int i = 0; i < folders; ++i)
+        writeFile(path(QStringLiteral("d%1/f").arg(i)), 1);
+
+    // Once before the root and once per entry of it; cancelled from the
+    // first few subfolders on.
+    int checks = 0;
+    const Measurement stopped = Base::DirectorySizer::measure(root.path(), [&] { return ++checks > 1 + folders + 3; }).value();
+    EXPECT_GT(stopped.files, 0);
+    EXPECT_LT(stopped.files, 10);
+}
+
+TEST_F(DirectorySizerTest, RunningOutOfDescriptorsIsAnErrorNotASmallerTotal)
+{
+    QString folder = root.path();
+    for (int depth = 0; depth < 30; ++depth) {
+        folder += QStringLiteral("/d");
+        writeFile(folder + QStringLiteral("/f"), 10);
+    }
+    EXPECT_EQ(measuredWithFewDescriptors(root.path()), 0);
+    EXPECT_EQ(Base::DirectorySizer::measure(root.path())->files, 30);
 }

@@ -67,9 +67,9 @@ TEST(Conversation, NoAnswerBeforeTheTimeout)
     ASSERT_TRUE(conversation);
     EXPECT_FALSE(conversation->answered);
     EXPECT_EQ(conversation->lines, (QList<QByteArray>{"thinking"}));
-    // The program honours SIGTERM once the two-second grace has passed.
-    EXPECT_GE(clock.elapsed(), 2250);
-    EXPECT_LT(clock.elapsed(), 3200);
+    // Unanswered by the deadline, the program is asked to stop at once and honours it.
+    EXPECT_GE(clock.elapsed(), 280);
+    EXPECT_LT(clock.elapsed(), 1200);
 }
 
 TEST(Conversation, ProgramEndingWithoutOutputReturnsQuickly)
@@ -122,14 +122,16 @@ TEST(Conversation, ProgramIgnoringEndOfInputAndSigtermIsKilled)
 
 TEST(Conversation, ProgramThatNeverReadsCannotBlockTheWriter)
 {
+    // Ten megabytes that nobody reads; writing and reading share the deadline.
     auto request = shellConversation(QStringLiteral("exec sleep 10"), 0.3);
-    request.send = QStringList(20000, QStringLiteral("a line that nobody reads"));
+    request.send = QStringList(100000, QString(99, u'a'));
     QElapsedTimer clock;
     clock.start();
     const auto conversation = Base::Subprocess::converse(request);
     ASSERT_TRUE(conversation);
     EXPECT_FALSE(conversation->answered);
-    EXPECT_LT(clock.elapsed(), 3500);
+    // The timeout, then the half second a stopped program gets, and some room.
+    EXPECT_LT(clock.elapsed(), 1200);
 }
 
 TEST(Conversation, MissingExecutableGivesNothing)

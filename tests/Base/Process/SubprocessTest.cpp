@@ -54,6 +54,7 @@ TEST(Subprocess, ReturnsBothStreamsAndTheStatus)
     EXPECT_EQ(output->standardOut, QStringLiteral("out"));
     EXPECT_EQ(output->standardError, QStringLiteral("err"));
     EXPECT_EQ(output->status, 3);
+    EXPECT_FALSE(output->truncated);
 }
 
 TEST(Subprocess, MissingExecutableGivesNothingAtOnce)
@@ -119,6 +120,57 @@ TEST(Subprocess, SeveralMegabytesArriveWhole)
     EXPECT_EQ(output->standardOut.size(), 6000000);
     EXPECT_EQ(output->standardError.size(), 3000000);
     EXPECT_TRUE(output->standardOut.startsWith(u'a'));
+}
+
+TEST(Subprocess, OutputPastTheCapIsCutThereAndFlagged)
+{
+    struct Case {
+        const char* script;
+        qsizetype cap;
+        QString out;
+        QString err;
+    };
+    const Case cases[] = {
+        {"head -c 100000 /dev/zero | tr '\\0' a; printf err >&2", 1000, QString(1000, u'a'), QStringLiteral("err")},
+        {"printf out; head -c 100000 /dev/zero | tr '\\0' b >&2", 10, QStringLiteral("out"), QString(10, u'b')},
+        // A character the cap would split is left out whole.
+        {"printf '\\303\\251\\303\\251\\303\\251'", 5, QStringLiteral("\u00e9\u00e9"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto output = Base::Subprocess::run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(c.script)},
+                                                  5, std::nullopt, c.cap);
+        ASSERT_TRUE(output);
+        EXPECT_EQ(output->standardOut, c.out);
+        EXPECT_EQ(output->standardError, c.err);
+        EXPECT_TRUE(output->truncated);
+        EXPECT_EQ(output->status, 0);
+    }
+}
+
+TEST(Subprocess, ProgramWritingPastTheTimeoutReturnsByTheDeadline)
+{
+    struct Case {
+        const char* script;
+        bool exits;
+    };
+    const Case cases[] = {
+        {"exec cat /dev/zero", false},
+        // The program exits at once; what it left behind keeps the pipe busy.
+        {"echo first; cat /dev/zero & exit 0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        QElapsedTimer clock;
+        clock.start();
+        const auto output = Base::Subprocess::run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(c.script)},
+                                                  0.2, std::nullopt, 1000);
+        const qint64 elapsed = clock.elapsed();
+        EXPECT_EQ(output.has_value(), c.exits);
+        // The deadline, then at most the half second a stopped program gets.
+        EXPECT_LT(elapsed, 950);
+        EXPECT_FALSE(hasUnreapedChildren());
+    }
 }
 
 TEST(Subprocess, InvalidUtf8GivesEmptyTextButTheStatus)
