@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -219,11 +220,16 @@ TEST(Subprocess, ProgramSeesEndOfInputAtOnce)
 
 TEST(Subprocess, QuickProgramReturnsWithoutPollingDelay)
 {
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < 20; ++i)
+    // A polling delay shows in every run; a busy machine only slows some, so
+    // the fastest run is what tells.
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer clock;
+        clock.start();
         ASSERT_TRUE(Base::Subprocess::run(QStringLiteral("/bin/true"), {}, 5));
-    EXPECT_LT(clock.elapsed(), 1000);
+        fastest = std::min(fastest, clock.elapsed());
+    }
+    EXPECT_LT(fastest, 50);
 }
 
 TEST(Subprocess, ChildInheritsOnlyTheStandardDescriptorsAndLeavesNoneOfOurs)
