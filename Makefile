@@ -8,9 +8,13 @@
 # would compile every library twice for anyone who runs both.
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
+FUZZ_DIR ?= build-fuzz
+SANITIZE_DIR ?= build-sanitize
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(patsubst fuzz/%/,%,$(sort $(dir $(wildcard fuzz/*/*.cpp))))
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test bench screenshots clean
+.PHONY: all setup configure build run test bench fuzz sanitize screenshots clean
 
 all: build
 
@@ -36,6 +40,30 @@ bench: setup
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# Each libFuzzer target for FUZZ_SECONDS from its seeds; what crashes it is
+# kept in fuzz/<target>/crashes, which `make test` replays once it is fixed.
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@status=0; for t in $(FUZZ_TARGETS); do echo "== $$t"; \
+		mkdir -p $(FUZZ_DIR)/corpus/$$t; \
+		$(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=fuzz/$$t/crashes/ $(FUZZ_DIR)/corpus/$$t fuzz/$$t/seeds || status=1; \
+	done; exit $$status
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer. With
+# the sanitizers' checks inlined, gcc's bounds warnings fire on code it can no
+# longer follow (Qt's unaligned reads of a QByteArray): they stay warnings here.
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer \
+	-Wno-error=array-bounds -Wno-error=stringop-overflow -Wno-error=maybe-uninitialized
+sanitize: setup
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		"-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" \
+		"-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
 # Offscreen pictures of the main window and the status menu, into build/screenshots.
 screenshots: build
 	mkdir -p $(BUILD_DIR)/screenshots
@@ -43,4 +71,4 @@ screenshots: build
 		$(BUILD_DIR)/tests/tessary_tests --gtest_filter='*Screenshots*'
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)

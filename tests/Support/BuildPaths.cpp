@@ -5,6 +5,11 @@ QString sourceRoot()
     return QStringLiteral(TESSARY_SOURCE_DIR);
 }
 
+QString fuzzRoot()
+{
+    return QStringLiteral(TESSARY_SOURCE_DIR "/fuzz");
+}
+
 QString fixturePath(const QString& relative)
 {
     return QStringLiteral(TESSARY_FIXTURES "/") + relative;

@@ -9,6 +9,9 @@
 // The repository's root folder, for tests that read the sources.
 QString sourceRoot();
 
+// The fuzz/ folder: one folder per fuzz target, with seeds/ and crashes/.
+QString fuzzRoot();
+
 // Path of a file under tests/fixtures.
 QString fixturePath(const QString& relative);
 

@@ -1,0 +1,12 @@
+#include "FuzzTarget.h"
+
+#include "Platform/Hardware/SmartctlReport.h"
+
+// smartctl's report describes whatever the drive's firmware claims.
+TESSARY_FUZZ_TARGET(Smartctl)
+{
+    const QByteArray json = fuzzBytes(data, size);
+    Platform::Linux::SmartctlReport::nvme(json);
+    Platform::Linux::SmartctlReport::ata(json);
+    return 0;
+}

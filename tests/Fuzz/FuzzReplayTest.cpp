@@ -1,0 +1,85 @@
+#include "Support/BuildPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The entry points of fuzz/<target>/*.cpp, built with TESSARY_FUZZ_REPLAY.
+int PropertyListFuzzInput(const uint8_t* data, size_t size);
+int JsonRecordsFuzzInput(const uint8_t* data, size_t size);
+int PayloadFuzzInput(const uint8_t* data, size_t size);
+int ShortcutFuzzInput(const uint8_t* data, size_t size);
+int SMCKeyDataFuzzInput(const uint8_t* data, size_t size);
+int SMCKeysFuzzInput(const uint8_t* data, size_t size);
+int SmartctlFuzzInput(const uint8_t* data, size_t size);
+int ImageStoreFuzzInput(const uint8_t* data, size_t size);
+
+namespace {
+
+struct FuzzTarget {
+    const char* folder;
+    int (*input)(const uint8_t* data, size_t size);
+};
+
+const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
+    FuzzTarget{"json_records", JsonRecordsFuzzInput}, FuzzTarget{"payload", PayloadFuzzInput},
+    FuzzTarget{"shortcut", ShortcutFuzzInput}, FuzzTarget{"smc_key_data", SMCKeyDataFuzzInput},
+    FuzzTarget{"smc_keys", SMCKeysFuzzInput}, FuzzTarget{"smartctl", SmartctlFuzzInput},
+    FuzzTarget{"image_store", ImageStoreFuzzInput}};
+
+class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
+
+QStringList replayedFiles(const QString& targetFolder)
+{
+    QStringList files;
+    for (const char* kind : {"seeds", "crashes"}) {
+        QDirIterator it(targetFolder + QLatin1Char('/') + QLatin1String(kind), QDir::Files | QDir::Hidden);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!path.endsWith(QLatin1String("/.gitkeep")))
+                files.append(path);
+        }
+    }
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+// Every seed and every input that once crashed a target runs through it again
+// in the ordinary build, so that a fixed crash stays fixed. A crash aborts the
+// program, which ctest reports with this test's name.
+TEST_P(FuzzReplay, EverySeedAndCrashInputRunsThrough)
+{
+    const QString folder = fuzzRoot() + QLatin1Char('/') + QLatin1String(GetParam().folder);
+    ASSERT_TRUE(QDir(folder).exists()) << folder.toStdString();
+    const QStringList files = replayedFiles(folder);
+    EXPECT_FALSE(files.isEmpty()) << "no seeds in " << folder.toStdString();
+    for (const QString& path : files) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray bytes = file.readAll();
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(GetParam().input(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay, testing::ValuesIn(fuzzTargets),
+    [](const testing::TestParamInfo<FuzzTarget>& info) { return std::string(info.param.folder); });
+
+// A target folder without its entry in the table above would never be replayed.
+TEST(FuzzReplayTable, NamesEveryTargetFolder)
+{
+    const QStringList folders = QDir(fuzzRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList listed;
+    for (const FuzzTarget& target : fuzzTargets)
+        listed.append(QLatin1String(target.folder));
+    listed.sort();
+    EXPECT_EQ(folders, listed);
+}
