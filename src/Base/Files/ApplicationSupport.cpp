@@ -14,10 +14,9 @@ QString environmentPath(const char* name)
     return QDir::isAbsolutePath(value) ? value : QString();
 }
 
-// Creates each missing level owner-only from the start, so no other user can
-// look in between creation and a later chmod; levels that already exist are
-// left as they are.
-void createPrivatePath(const QString& folder)
+} // namespace
+
+void ApplicationSupport::createPrivateFolder(const QString& folder)
 {
     const QString clean = QDir::cleanPath(folder);
     qsizetype end = 0;
@@ -27,7 +26,6 @@ void createPrivatePath(const QString& folder)
         ::mkdir(QFile::encodeName(level).constData(), mode_t(ApplicationSupport::ownerReadWriteExecute));
     }
 }
-} // namespace
 
 QString ApplicationSupport::dataRoot()
 {
@@ -48,21 +46,21 @@ QString ApplicationSupport::configurationDirectory()
     else
         root = QDir::homePath() + QStringLiteral("/.config");
     const QString folder = root + QStringLiteral("/Tessary");
-    createPrivatePath(folder);
+    createPrivateFolder(folder);
     return folder;
 }
 
 QString ApplicationSupport::directory()
 {
     const QString folder = dataRoot() + QStringLiteral("/Tessary");
-    createPrivatePath(folder);
+    createPrivateFolder(folder);
     return folder;
 }
 
 QString ApplicationSupport::subdirectory(const QString& name)
 {
     const QString folder = directory() + u'/' + name;
-    createPrivatePath(folder);
+    createPrivateFolder(folder);
     return folder;
 }
 

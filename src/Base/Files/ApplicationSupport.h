@@ -15,6 +15,10 @@ public:
     static QString subdirectory(const QString& name);
     // Errors (missing file, no right) are ignored.
     static void restrictPermissions(const QString& path, int permissions);
+    // Creates each missing level owner-only from the start, so no other user
+    // can look in between creation and a later chmod; levels that already
+    // exist are left as they are.
+    static void createPrivateFolder(const QString& folder);
 
     // The folder of the settings file: "Tessary" under $XDG_CONFIG_HOME (by
     // default ~/.config); with TESSARY_HOME set, under $TESSARY_HOME/config.

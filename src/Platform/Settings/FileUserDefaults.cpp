@@ -1,5 +1,6 @@
 #include "Platform/Settings/FileUserDefaults.h"
 
+#include "Base/Files/ApplicationSupport.h"
 #include "Base/Files/AtomicFile.h"
 #include "Base/Log/Log.h"
 #include "Platform/Settings/PropertyListCodec.h"
@@ -137,7 +138,7 @@ void FileUserDefaults::writePending()
     PropertyListValue::Dictionary values;
     for (auto entry = snapshot.cbegin(); entry != snapshot.cend(); ++entry)
         values.insert(entry.key(), entry.value());
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    Base::ApplicationSupport::createPrivateFolder(QFileInfo(m_path).absolutePath());
     const Base::Result<QByteArray> encoded = PropertyListCodec::encode(values);
     const Base::Result<void> written =
         encoded ? Base::AtomicFile::write(m_path, *encoded, 0600) : Base::Result<void>(Base::failure(encoded.error()));

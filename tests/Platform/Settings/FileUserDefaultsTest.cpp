@@ -165,3 +165,15 @@ TEST_F(FileUserDefaultsTest, OpeningRemovesTheTemporariesOfAWriteKilledMidway)
     FileUserDefaults store(path);
     EXPECT_EQ(filesIn(QFileInfo(path).absolutePath()), QStringList());
 }
+
+TEST_F(FileUserDefaultsTest, AFolderRemovedWhileRunningComesBackOwnerOnly)
+{
+    const QString nested = folder.path() + QStringLiteral("/config/Tessary/settings.plist");
+    FileUserDefaults store(nested, 1h);
+    ASSERT_TRUE(QDir(folder.path() + QStringLiteral("/config")).removeRecursively());
+    store.setObject(QStringLiteral("shelf.pinned"), true);
+    store.flush();
+    ASSERT_TRUE(QFile::exists(nested));
+    EXPECT_EQ(permissionsOf(folder.path() + QStringLiteral("/config")), 0700);
+    EXPECT_EQ(permissionsOf(folder.path() + QStringLiteral("/config/Tessary")), 0700);
+}
