@@ -2,12 +2,12 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Process/ChildProcess.h"
+#include "Base/SystemError.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMetaObject>
 
-#include <system_error>
 
 namespace App {
 
@@ -57,7 +57,7 @@ std::optional<qint64> Relauncher::start(const Command& command)
     const std::optional<pid_t> pid = Base::ChildProcess::startDetached(launch, &failure);
     if (!pid) {
         Base::Log::app().error("Could not arrange a relaunch: {}",
-                         Base::pub(QString::fromStdString(std::system_category().message(failure))));
+                         Base::pub(Base::systemErrorText(failure)));
         return std::nullopt;
     }
     return qint64(*pid);

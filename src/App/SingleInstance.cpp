@@ -2,6 +2,7 @@
 
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
+#include "Base/SystemError.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,10 +31,6 @@ constexpr int listenBacklog = 64;
 const QByteArray reopenLine = "reopen";
 const QByteArray acknowledgement = "ok\n";
 
-QString instanceErrorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Only the same person may reopen the application, and only the same person's
 // application is told to.
@@ -196,7 +193,7 @@ bool SingleInstance::listen()
     if (bindListener())
         return true;
     if (errno != EADDRINUSE) {
-        Base::Log::app().error("Could not listen for later starts: {}", Base::pub(instanceErrorText(errno)));
+        Base::Log::app().error("Could not listen for later starts: {}", Base::pub(Base::systemErrorText(errno)));
         return false;
     }
     if (const Base::FileDescriptor probe = connectToListener(m_socketPath, handOverTimeoutMs);
@@ -205,7 +202,7 @@ bool SingleInstance::listen()
     // A socket left by a run that was killed, or one that is not ours.
     ::unlink(QFile::encodeName(m_socketPath).constData());
     if (!bindListener()) {
-        Base::Log::app().error("Could not listen for later starts: {}", Base::pub(instanceErrorText(errno)));
+        Base::Log::app().error("Could not listen for later starts: {}", Base::pub(Base::systemErrorText(errno)));
         return false;
     }
     return true;
@@ -246,7 +243,7 @@ void SingleInstance::acceptConnections()
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 // Out of descriptors, most likely: keep listening and try again shortly.
                 Base::Log::app().error("Could not accept a later start, still listening: {}",
-                                       Base::pub(instanceErrorText(errno)));
+                                       Base::pub(Base::systemErrorText(errno)));
                 pauseAccepting();
             }
             return;

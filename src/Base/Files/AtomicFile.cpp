@@ -1,6 +1,7 @@
 #include "Base/Files/AtomicFile.h"
 
 #include "Base/Files/FileDescriptor.h"
+#include "Base/SystemError.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,10 +44,9 @@ void syncFolder(const QByteArray& folder)
         ::fsync(descriptor.get());
 }
 
-// Thread-safe, unlike strerror: stores write from worker threads.
 Failure fileFailure(int error)
 {
-    return failure(QString::fromStdString(std::system_category().message(error)));
+    return failure(systemErrorText(error));
 }
 
 bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)

@@ -3,11 +3,11 @@
 #include "Base/Log/Log.h"
 #include "Base/Process/ChildProcess.h"
 #include "Base/Process/Subprocess.h"
+#include "Base/SystemError.h"
 #include "Platform/Backends.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 
-#include <cstring>
 #include <thread>
 
 namespace Core {
@@ -33,7 +33,7 @@ void ShortcutRunner::run(const QString& name)
     int failure = 0;
     std::shared_ptr<Base::ChildProcess> child = Base::ChildProcess::start({tool(), *toolArguments, {}, {}, {}}, &failure);
     if (!child) {
-        Base::Log::app().error("Could not run the Shortcut: {}", Base::pub(QString::fromLocal8Bit(std::strerror(failure))));
+        Base::Log::app().error("Could not run the Shortcut: {}", Base::pub(Base::systemErrorText(failure)));
         return;
     }
     // The shortcut runs on; a thread of its own collects it when it ends.

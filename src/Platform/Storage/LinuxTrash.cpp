@@ -2,6 +2,7 @@
 
 #include "Base/Files/DirectorySizer.h"
 #include "Base/Files/FileDescriptor.h"
+#include "Base/SystemError.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <limits>
 #include <string>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -23,11 +23,6 @@ namespace Platform::Linux {
 namespace {
 
 using Base::FileDescriptor;
-
-QString describe(int error)
-{
-    return QString::fromStdString(std::system_category().message(error));
-}
 
 // O_NONBLOCK keeps a FIFO from blocking the open; O_DIRECTORY refuses it anyway.
 constexpr int directoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
@@ -161,7 +156,7 @@ Base::Result<TrashMeasurement> LinuxTrash::measure()
 {
     const ItemsFolder items = openItems(m_root);
     if (items.error != 0)
-        return Base::failure(describe(items.error));
+        return Base::failure(Base::systemErrorText(items.error));
     TrashMeasurement measurement;
     measurement.itemSizes.reserve(qsizetype(items.names.size()));
     const QString filesFolder = m_root + QStringLiteral("/files");
@@ -174,14 +169,14 @@ Base::Result<TrashEmptying> LinuxTrash::empty()
 {
     const ItemsFolder items = openItems(m_root);
     if (items.error != 0)
-        return Base::failure(describe(items.error));
+        return Base::failure(Base::systemErrorText(items.error));
     const FileDescriptor info = items.root.isValid() ? openDirectory(items.root.get(), "info") : FileDescriptor();
     TrashEmptying emptying;
     for (const std::string& name : items.names) {
         if (const int error = removeEntry(items.files.get(), name.c_str()); error != 0) {
             ++emptying.kept;
             if (emptying.error.isEmpty())
-                emptying.error = describe(error);
+                emptying.error = Base::systemErrorText(error);
             continue;
         }
         if (info.isValid())
