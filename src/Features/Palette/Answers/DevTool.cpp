@@ -73,7 +73,7 @@ std::optional<std::array<double, 3>> colourNumbers(const QString& text, QLatin1S
     return numbers;
 }
 
-bool isWithin(double value, double low, double high)
+bool isColourComponentWithin(double value, double low, double high)
 {
     return value >= low && value <= high; // false for NaN
 }
@@ -82,17 +82,18 @@ std::optional<DevTool> hexadecimalColour(QStringView digits)
 {
     if (digits.size() != 3 && digits.size() != 6)
         return std::nullopt;
-    QString widened;
+    QByteArray widened;
     for (const QChar character : digits) {
         const bool hex = (character >= u'0' && character <= u'9') || (character >= u'a' && character <= u'f')
             || (character >= u'A' && character <= u'F');
         if (!hex)
             return std::nullopt;
-        widened.append(character);
+        widened.append(char(character.unicode()));
         if (digits.size() == 3)
-            widened.append(character);
+            widened.append(char(character.unicode()));
     }
-    const uint value = widened.toUInt(nullptr, 16);
+    uint32_t value = 0;
+    std::from_chars(widened.constData(), widened.constData() + widened.size(), value, 16);
     return DevTool::Colour{((value >> 16) & 255) / 255.0, ((value >> 8) & 255) / 255.0, (value & 255) / 255.0};
 }
 
@@ -177,12 +178,12 @@ std::optional<DevTool> DevTool::colour(const QString& lowerCaseText)
         return hexadecimalColour(QStringView(lowerCaseText).mid(1));
     if (const auto numbers = colourNumbers(lowerCaseText, QLatin1String("rgb"))) {
         const auto [red, green, blue] = *numbers;
-        if (isWithin(red, 0, 255) && isWithin(green, 0, 255) && isWithin(blue, 0, 255))
+        if (isColourComponentWithin(red, 0, 255) && isColourComponentWithin(green, 0, 255) && isColourComponentWithin(blue, 0, 255))
             return Colour{red / 255.0, green / 255.0, blue / 255.0};
     }
     if (const auto numbers = colourNumbers(lowerCaseText, QLatin1String("hsl"))) {
         const auto [hue, saturation, lightness] = *numbers;
-        if (isWithin(hue, 0, 360) && isWithin(saturation, 0, 100) && isWithin(lightness, 0, 100))
+        if (isColourComponentWithin(hue, 0, 360) && isColourComponentWithin(saturation, 0, 100) && isColourComponentWithin(lightness, 0, 100))
             return rgb(hue, saturation / 100.0, lightness / 100.0);
     }
     return std::nullopt;

@@ -38,19 +38,19 @@ qint64 singleDayWording(
     return std::abs(count);
 }
 
-QString zeroPadded(qint64 value, int width)
+QString zeroPaddedNumber(qint64 value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
 // "+hh:mm", "-hh:mm", or "Z" for no offset.
-QString offsetText(int offsetSeconds)
+QString utcOffsetText(int offsetSeconds)
 {
     if (offsetSeconds == 0)
         return QStringLiteral("Z");
     const int magnitude = std::abs(offsetSeconds) / 60;
-    return QLatin1Char(offsetSeconds < 0 ? '-' : '+') + zeroPadded(magnitude / 60, 2) + u':'
-        + zeroPadded(magnitude % 60, 2);
+    return QLatin1Char(offsetSeconds < 0 ? '-' : '+') + zeroPaddedNumber(magnitude / 60, 2) + u':'
+        + zeroPaddedNumber(magnitude % 60, 2);
 }
 
 // ISO 8601 internet date-time in the zone, whole seconds.
@@ -59,12 +59,12 @@ QString internetDateTimeText(const QDateTime& now, const QTimeZone& timeZone)
     const QDateTime local = now.toTimeZone(timeZone);
     const QDate date = local.date();
     const QTime time = local.time();
-    return zeroPadded(date.year(), 4) + u'-' + zeroPadded(date.month(), 2) + u'-' + zeroPadded(date.day(), 2) + u'T'
-        + zeroPadded(time.hour(), 2) + u':' + zeroPadded(time.minute(), 2) + u':' + zeroPadded(time.second(), 2)
-        + offsetText(local.offsetFromUtc());
+    return zeroPaddedNumber(date.year(), 4) + u'-' + zeroPaddedNumber(date.month(), 2) + u'-' + zeroPaddedNumber(date.day(), 2) + u'T'
+        + zeroPaddedNumber(time.hour(), 2) + u':' + zeroPaddedNumber(time.minute(), 2) + u':' + zeroPaddedNumber(time.second(), 2)
+        + utcOffsetText(local.offsetFromUtc());
 }
 
-QString hexadecimalOf(const QByteArray& bytes)
+QString digestHexadecimal(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toHex());
 }
@@ -138,7 +138,7 @@ QString GeneratorAnswers::dayText(const QDateTime& date, const QTimeZone& timeZo
     const QDate day = date.toTimeZone(timeZone).date();
     if (!day.isValid())
         return QStringLiteral("0000-00-00");
-    return zeroPadded(day.year(), 4) + u'-' + zeroPadded(day.month(), 2) + u'-' + zeroPadded(day.day(), 2);
+    return zeroPaddedNumber(day.year(), 4) + u'-' + zeroPaddedNumber(day.month(), 2) + u'-' + zeroPaddedNumber(day.day(), 2);
 }
 
 QString GeneratorAnswers::weeksAndDays(qint64 days)
@@ -192,9 +192,9 @@ QString GeneratorAnswers::digest(Generator::HashKind kind, const QString& text)
     const QByteArray bytes = text.toUtf8();
     switch (kind) {
     case Generator::HashKind::sha512:
-        return hexadecimalOf(QCryptographicHash::hash(bytes, QCryptographicHash::Sha512));
+        return digestHexadecimal(QCryptographicHash::hash(bytes, QCryptographicHash::Sha512));
     case Generator::HashKind::sha384:
-        return hexadecimalOf(QCryptographicHash::hash(bytes, QCryptographicHash::Sha384));
+        return digestHexadecimal(QCryptographicHash::hash(bytes, QCryptographicHash::Sha384));
     case Generator::HashKind::crc32:
         break;
     }

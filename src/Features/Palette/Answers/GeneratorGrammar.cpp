@@ -13,17 +13,17 @@ namespace {
 
 constexpr qsizetype longestGeneratorQuery = 19999; // UTF-8 bytes
 
-Generator refusedWith(const char* sentence)
+Generator refusedGenerator(const char* sentence)
 {
     return Generator::Refused{QString::fromUtf8(sentence)};
 }
 
-Generator refusedWith(const Generator::Refusal& refusal)
+Generator refusedGenerator(const Generator::Refusal& refusal)
 {
     return Generator::Refused{refusal.sentence};
 }
 
-bool isAsciiDigits(QStringView text)
+bool isAllAsciiDigits(QStringView text)
 {
     for (const QChar character : text) {
         if (character.unicode() < u'0' || character.unicode() > u'9')
@@ -34,12 +34,12 @@ bool isAsciiDigits(QStringView text)
 
 // The trimmed query after its first word, trimmed again: its own spacing,
 // line breaks and case kept.
-QString textAfterKeyword(const QString& trimmedQuery, const QString& firstWord)
+QString generatorTextAfterKeyword(const QString& trimmedQuery, const QString& firstWord)
 {
     return trimmedQuery.mid(firstWord.size()).trimmed();
 }
 
-std::optional<Generator> caseStyle(const QString& keyword, const QStringList& arguments, const QString& trimmedQuery,
+std::optional<Generator> caseStyleRequest(const QString& keyword, const QStringList& arguments, const QString& trimmedQuery,
     const QString& firstWord)
 {
     if (arguments.isEmpty())
@@ -49,13 +49,13 @@ std::optional<Generator> caseStyle(const QString& keyword, const QStringList& ar
     const auto style = Base::CodeCase::fromRawValue(keyword);
     if (!style)
         return std::nullopt;
-    const QString text = textAfterKeyword(trimmedQuery, firstWord);
+    const QString text = generatorTextAfterKeyword(trimmedQuery, firstWord);
     if (style->convert(text).isEmpty())
-        return refusedWith("There are no letters or digits in that to make a name from");
+        return refusedGenerator("There are no letters or digits in that to make a name from");
     return Generator::CaseStyle{*style, text};
 }
 
-std::optional<Generator> randomBytes(const QString& keyword, const QStringList& arguments)
+std::optional<Generator> randomBytesRequest(const QString& keyword, const QStringList& arguments)
 {
     if (arguments.size() != 1)
         return std::nullopt;
@@ -69,7 +69,7 @@ std::optional<Generator> randomBytes(const QString& keyword, const QStringList& 
     return Generator::Secret{int(*count)};
 }
 
-std::optional<Generator> password(const QStringList& arguments)
+std::optional<Generator> passwordRequest(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return Generator::Password{20};
@@ -79,7 +79,7 @@ std::optional<Generator> password(const QStringList& arguments)
     if (!length)
         return std::nullopt;
     if (*length < 8 || *length > 128)
-        return refusedWith("A password here is 8 to 128 characters");
+        return refusedGenerator("A password here is 8 to 128 characters");
     return Generator::Password{int(*length)};
 }
 
@@ -105,7 +105,7 @@ std::optional<Generator> httpRequest(const QStringList& arguments)
     if (!code)
         return std::nullopt;
     if (*code < 100 || *code > 599)
-        return refusedWith("HTTP status codes run from 100 to 599");
+        return refusedGenerator("HTTP status codes run from 100 to 599");
     return Generator::HttpCode{int(*code)};
 }
 
@@ -126,9 +126,9 @@ std::optional<Generator> keywordRequest(const QString& keyword, const QStringLis
 {
     const qsizetype count = arguments.size();
     if (keyword == QLatin1String("password"))
-        return password(arguments);
+        return passwordRequest(arguments);
     if (keyword == QLatin1String("token") || keyword == QLatin1String("secret"))
-        return randomBytes(keyword, arguments);
+        return randomBytesRequest(keyword, arguments);
     if (keyword == QLatin1String("uuid") || keyword == QLatin1String("guid"))
         return count == 1 ? GeneratorGrammar::identifiers(Generator::IDKind::uuid4, arguments) : std::nullopt;
     if (keyword == QLatin1String("uuid7") || keyword == QLatin1String("uuidv7"))
@@ -138,7 +138,7 @@ std::optional<Generator> keywordRequest(const QString& keyword, const QStringLis
     if (keyword == QLatin1String("nanoid"))
         return GeneratorGrammar::nanoid(arguments);
     if (Base::CodeCase::fromRawValue(keyword))
-        return caseStyle(keyword, arguments, trimmedQuery, firstWord);
+        return caseStyleRequest(keyword, arguments, trimmedQuery, firstWord);
     if (keyword == QLatin1String("lorem"))
         return GeneratorGrammar::lorem(arguments);
     if (keyword == QLatin1String("now"))
@@ -158,7 +158,7 @@ std::optional<Generator> keywordRequest(const QString& keyword, const QStringLis
     if (keyword == QLatin1String("coin"))
         return coinRequest(arguments);
     if (const auto kind = Generator::hashNames().constFind(keyword); kind != Generator::hashNames().constEnd()) {
-        const QString text = textAfterKeyword(trimmedQuery, firstWord);
+        const QString text = generatorTextAfterKeyword(trimmedQuery, firstWord);
         return Generator::Digest{*kind, text.isEmpty() ? std::nullopt : std::optional<QString>(text)};
     }
     return std::nullopt;
@@ -201,7 +201,7 @@ QStringList GeneratorGrammar::words(QStringView text)
 
 std::optional<int64_t> GeneratorGrammar::wholeNumber(QStringView text)
 {
-    if (!isAsciiDigits(text))
+    if (!isAllAsciiDigits(text))
         return std::nullopt;
     const QByteArray digits = text.toLatin1();
     int64_t value = 0;
@@ -246,7 +246,7 @@ std::optional<Generator> GeneratorGrammar::identifiers(Generator::IDKind kind, c
     if (!count)
         return std::nullopt;
     if (const auto* refusal = std::get_if<Generator::Refusal>(&*count))
-        return refusedWith(*refusal);
+        return refusedGenerator(*refusal);
     return Generator::Identifiers{kind, std::get<int>(*count), 0};
 }
 
@@ -261,7 +261,7 @@ std::optional<Generator> GeneratorGrammar::nanoid(const QStringList& arguments)
         if (!typedLength)
             return std::nullopt;
         if (*typedLength < 2 || *typedLength > 128)
-            return refusedWith("A Nano ID here is 2 to 128 characters");
+            return refusedGenerator("A Nano ID here is 2 to 128 characters");
         length = int(*typedLength);
     }
     if (arguments.size() == 2) {
@@ -269,7 +269,7 @@ std::optional<Generator> GeneratorGrammar::nanoid(const QStringList& arguments)
         if (!typedCount)
             return std::nullopt;
         if (const auto* refusal = std::get_if<Generator::Refusal>(&*typedCount))
-            return refusedWith(*refusal);
+            return refusedGenerator(*refusal);
         count = std::get<int>(*typedCount);
     }
     return Generator::Identifiers{Generator::IDKind::nanoid, count, length};
@@ -325,12 +325,12 @@ std::optional<Generator> GeneratorGrammar::random(const QStringList& arguments)
     }
     for (const auto& bound : bounds) {
         if (const auto* refusal = std::get_if<Generator::Refusal>(&*bound))
-            return refusedWith(*refusal);
+            return refusedGenerator(*refusal);
     }
     const int64_t first = std::get<int64_t>(*bounds[0]);
     if (bounds.size() == 1) {
         if (first < 1)
-            return refusedWith("One number means 1 to that number, so it has to be 1 or more");
+            return refusedGenerator("One number means 1 to that number, so it has to be 1 or more");
         return Generator::RandomNumber{1, first};
     }
     const int64_t second = std::get<int64_t>(*bounds[1]);
@@ -353,7 +353,7 @@ std::optional<Generator> GeneratorGrammar::dice(const QStringList& arguments)
     if (!count)
         return std::nullopt;
     if (*count < 1 || *count > 100 || *sides < 2 || *sides > 1000)
-        return refusedWith("1 to 100 dice, each with 2 to 1000 sides");
+        return refusedGenerator("1 to 100 dice, each with 2 to 1000 sides");
     return Generator::Dice{int(*count), int(*sides)};
 }
 

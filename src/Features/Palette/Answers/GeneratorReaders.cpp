@@ -45,7 +45,7 @@ bool areDigitsOfRadix(QStringView digits, int radix)
 }
 
 // Digits already checked against the radix; none when past 64 bits.
-std::optional<uint64_t> unsignedValue(QStringView digits, int radix)
+std::optional<uint64_t> unsignedValueInRadix(QStringView digits, int radix)
 {
     const QByteArray bytes = digits.toLatin1();
     uint64_t value = 0;
@@ -79,7 +79,7 @@ bool isDayShape(QStringView text)
 }
 
 // Two days read: a refusal when either is refused, else the pair.
-std::optional<std::variant<std::pair<QDateTime, QDateTime>, Generator::Refusal>> twoDays(
+std::optional<std::variant<std::pair<QDateTime, QDateTime>, Generator::Refusal>> twoTypedDays(
     const QString& first, const QString& second, const QTimeZone& timeZone)
 {
     const auto from = GeneratorReaders::day(first, timeZone);
@@ -93,7 +93,7 @@ std::optional<std::variant<std::pair<QDateTime, QDateTime>, Generator::Refusal>>
 
 std::optional<Generator> daysBetween(const QString& first, const QString& second, const QTimeZone& timeZone)
 {
-    const auto pair = twoDays(first, second, timeZone);
+    const auto pair = twoTypedDays(first, second, timeZone);
     if (!pair)
         return std::nullopt;
     if (const auto* refusal = std::get_if<Generator::Refusal>(&*pair))
@@ -181,7 +181,7 @@ std::optional<Generator> GeneratorReaders::prefixedLiteral(const QString& lowerC
     const auto found = literal(lowerCaseText);
     if (!found)
         return std::nullopt;
-    const auto value = unsignedValue(found->second, Generator::radix(found->first));
+    const auto value = unsignedValueInRadix(found->second, Generator::radix(found->first));
     if (!value)
         return refusedReading(past64BitsSentence);
     return Generator::InBases{*value, std::nullopt};
@@ -219,7 +219,7 @@ std::optional<Generator> GeneratorReaders::baseConversion(const QStringList& wor
         return std::nullopt;
     if (negative)
         return refusedReading("Negative numbers are not converted: how one is written depends on a width nobody gave");
-    const auto value = unsignedValue(digits, Generator::radix(source));
+    const auto value = unsignedValueInRadix(digits, Generator::radix(source));
     if (!value)
         return refusedReading(past64BitsSentence);
     return Generator::InBases{*value, *target};

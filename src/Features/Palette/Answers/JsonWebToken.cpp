@@ -16,7 +16,7 @@ namespace {
 constexpr double earliestTokenSeconds = -62135596800.0; // 0001-01-01T00:00:00Z
 constexpr double latestTokenSeconds = 253402300799.0;   // 9999-12-31T23:59:59Z
 
-bool isBase64Character(char character)
+bool isTokenBase64Character(char character)
 {
     return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z')
         || (character >= '0' && character <= '9') || character == '+' || character == '/';
@@ -37,7 +37,7 @@ std::optional<QByteArray> tokenSegmentBytes(QStringView segment)
     if (padding > 2)
         return std::nullopt;
     for (qsizetype i = 0; i < text.size() - padding; ++i) {
-        if (!isBase64Character(text[i]))
+        if (!isTokenBase64Character(text[i]))
             return std::nullopt;
     }
     const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
@@ -46,7 +46,7 @@ std::optional<QByteArray> tokenSegmentBytes(QStringView segment)
     return decoded.decoded;
 }
 
-std::optional<QString> utf8Text(const QByteArray& bytes)
+std::optional<QString> tokenUtf8Text(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
@@ -55,7 +55,7 @@ std::optional<QString> utf8Text(const QByteArray& bytes)
     return text;
 }
 
-std::optional<QJsonObject> jsonObject(const QByteArray& bytes)
+std::optional<QJsonObject> tokenJsonObject(const QByteArray& bytes)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -95,12 +95,12 @@ std::optional<JsonWebToken> JsonWebToken::decode(QStringView text)
     const auto payloadBytes = tokenSegmentBytes(payloadSegment);
     if (!headerBytes || !payloadBytes)
         return std::nullopt;
-    const auto headerText = utf8Text(*headerBytes);
-    const auto payloadText = utf8Text(*payloadBytes);
+    const auto headerText = tokenUtf8Text(*headerBytes);
+    const auto payloadText = tokenUtf8Text(*payloadBytes);
     if (!headerText || !payloadText)
         return std::nullopt;
-    const auto headerObject = jsonObject(*headerBytes);
-    const auto payloadObject = jsonObject(*payloadBytes);
+    const auto headerObject = tokenJsonObject(*headerBytes);
+    const auto payloadObject = tokenJsonObject(*payloadBytes);
     if (!headerObject || !payloadObject || !headerObject->contains(QLatin1String("alg")))
         return std::nullopt;
 

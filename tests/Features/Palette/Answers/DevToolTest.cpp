@@ -31,7 +31,7 @@ void expectColour(const char* text, double red, double green, double blue)
     EXPECT_NEAR(colour->blue, blue, 1e-9);
 }
 
-QDateTime utcSeconds(qint64 seconds)
+QDateTime utcFromSeconds(qint64 seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
 }
@@ -109,7 +109,7 @@ TEST(DevTool, ReadsUnixTimesWithinTheCentury)
     const qint64 latest = 4102444800;
     const auto seconds = devToolReading(QStringLiteral("1804257015"));
     ASSERT_TRUE(seconds && seconds->as<DevTool::Timestamp>());
-    EXPECT_EQ(*seconds->as<DevTool::Timestamp>(), (DevTool::Timestamp{utcSeconds(1804257015), false}));
+    EXPECT_EQ(*seconds->as<DevTool::Timestamp>(), (DevTool::Timestamp{utcFromSeconds(1804257015), false}));
     const auto milliseconds = devToolReading(QStringLiteral("1804257015123"));
     ASSERT_TRUE(milliseconds && milliseconds->as<DevTool::Timestamp>());
     EXPECT_EQ(milliseconds->as<DevTool::Timestamp>()->date.toMSecsSinceEpoch(), 1804257015123);
@@ -137,10 +137,10 @@ TEST(DevTool, ReadsDatesInTheAcceptedForms)
         {"2027-03-05 09:30:15", QDateTime(QDate(2027, 3, 5), QTime(9, 30, 15), berlin)},
         {"2027-03-05T09:30", QDateTime(QDate(2027, 3, 5), QTime(9, 30), berlin)},
         {"2027-03-05T09:30:15", QDateTime(QDate(2027, 3, 5), QTime(9, 30, 15), berlin)},
-        {"2027-03-05T09:30:15Z", utcSeconds(1804239015)},
-        {"2027-03-05T09:30:15+02:00", utcSeconds(1804239015 - 7200)},
+        {"2027-03-05T09:30:15Z", utcFromSeconds(1804239015)},
+        {"2027-03-05T09:30:15+02:00", utcFromSeconds(1804239015 - 7200)},
         {"2027-03-05T09:30:15.250-01:30", QDateTime::fromMSecsSinceEpoch((1804239015 + 5400) * 1000LL + 250, QTimeZone::utc())},
-        {"1999-12-31T23:00:00Z", utcSeconds(946681200)},
+        {"1999-12-31T23:00:00Z", utcFromSeconds(946681200)},
         {"1999-12-31", std::nullopt},
         {"2100-01-01 00:59", QDateTime(QDate(2099, 12, 31), QTime(23, 59), QTimeZone::utc())},
         {"2100-01-01 01:00", std::nullopt}, // 2100-01-01 00:00 UTC

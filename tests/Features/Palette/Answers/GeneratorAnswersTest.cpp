@@ -14,12 +14,12 @@ using Features::Palette::GeneratorAnswers;
 
 namespace {
 
-QDateTime instantIn(const QTimeZone& zone, int year, int month, int day, int hour = 12, int minute = 0)
+QDateTime zonedInstant(const QTimeZone& zone, int year, int month, int day, int hour = 12, int minute = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute), zone);
 }
 
-GeneratorAnswer::Line onlyLine(const GeneratorAnswer& answer)
+GeneratorAnswer::Line onlyAnswerLine(const GeneratorAnswer& answer)
 {
     EXPECT_EQ(answer.lines.size(), 1);
     return answer.lines.value(0);
@@ -44,7 +44,7 @@ TEST(GeneratorAnswers, ShowsANumberInFourBasesOrInTheTarget)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(all.lines[i], expectedLines[i]) << i;
 
-    const auto target = onlyLine(GeneratorAnswers::baseAnswer(255, Generator::NumberBase::hexadecimal));
+    const auto target = onlyAnswerLine(GeneratorAnswers::baseAnswer(255, Generator::NumberBase::hexadecimal));
     EXPECT_EQ(target.title, QStringLiteral("= ff"));
     EXPECT_EQ(target.copies, QStringLiteral("ff"));
     EXPECT_EQ(target.alternate->copies, QStringLiteral("0xff"));
@@ -60,22 +60,22 @@ TEST(GeneratorAnswers, WritesTheCurrentTime)
 {
     const QTimeZone newYork("America/New_York");
     const QDateTime now = QDateTime(QDate(2027, 3, 5), QTime(14, 30, 15, 500), QTimeZone::utc());
-    const auto iso = onlyLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::iso, now, newYork));
+    const auto iso = onlyAnswerLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::iso, now, newYork));
     EXPECT_EQ(iso.title, QStringLiteral("2027-03-05T09:30:15-05:00"));
     EXPECT_EQ(iso.key, QStringLiteral("now.iso"));
-    const auto utc = onlyLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::utc, now, newYork));
+    const auto utc = onlyAnswerLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::utc, now, newYork));
     EXPECT_EQ(utc.copies, QStringLiteral("2027-03-05T14:30:15Z"));
     EXPECT_EQ(utc.subtitle, QStringLiteral("Now, ISO 8601 in UTC   Return copies it"));
-    const auto india = onlyLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::iso, now, QTimeZone("Asia/Kolkata")));
+    const auto india = onlyAnswerLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::iso, now, QTimeZone("Asia/Kolkata")));
     EXPECT_EQ(india.title, QStringLiteral("2027-03-05T20:00:15+05:30"));
 
-    const auto ms = onlyLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::milliseconds, now, newYork));
+    const auto ms = onlyAnswerLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::milliseconds, now, newYork));
     EXPECT_EQ(ms.title, QStringLiteral("Now: 1804257015500"));
     EXPECT_EQ(ms.copies, QStringLiteral("1804257015500"));
     EXPECT_EQ(ms.alternate, (GeneratorAnswer::Alternate{"Copy in Seconds", "1804257015"}));
 
     const QDateTime before1970 = QDateTime(QDate(1969, 7, 20), QTime(20, 17), QTimeZone::utc());
-    const auto early = onlyLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::milliseconds, before1970, newYork));
+    const auto early = onlyAnswerLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::milliseconds, before1970, newYork));
     EXPECT_EQ(early.title, QStringLiteral("Now: 0"));
     EXPECT_EQ(early.alternate->copies, QStringLiteral("0"));
 }
@@ -84,7 +84,7 @@ TEST(GeneratorAnswers, CountsCalendarDays)
 {
     using Question = Generator::DayQuestion;
     const QTimeZone utc = QTimeZone::utc();
-    const QDateTime now = instantIn(utc, 2026, 12, 15);
+    const QDateTime now = zonedInstant(utc, 2026, 12, 15);
     const struct {
         Question question;
         const char* title;
@@ -92,26 +92,26 @@ TEST(GeneratorAnswers, CountsCalendarDays)
         const char* copies;
         bool weeks;
     } cases[] = {
-        {Question::until(instantIn(utc, 2027, 1, 1, 0)), "= 17 days",
+        {Question::until(zonedInstant(utc, 2027, 1, 1, 0)), "= 17 days",
             "Until 2027-01-01 \u00b7 2 weeks and 3 days   Return copies 17", "17", true},
-        {Question::until(instantIn(utc, 2026, 12, 14, 0)), "That was 1 day ago", "2026-12-14 has passed   Return copies 1",
+        {Question::until(zonedInstant(utc, 2026, 12, 14, 0)), "That was 1 day ago", "2026-12-14 has passed   Return copies 1",
             "1", false},
-        {Question::until(instantIn(utc, 2026, 12, 15, 0)), "That is today", "2026-12-15   Return copies 0", "0", false},
-        {Question::since(instantIn(utc, 2026, 12, 16, 0)), "That is in 1 day",
+        {Question::until(zonedInstant(utc, 2026, 12, 15, 0)), "That is today", "2026-12-15   Return copies 0", "0", false},
+        {Question::since(zonedInstant(utc, 2026, 12, 16, 0)), "That is in 1 day",
             "2026-12-16 has not come yet   Return copies 1", "1", false},
-        {Question::since(instantIn(utc, 2026, 12, 8, 0)), "= 7 days", "Since 2026-12-08 \u00b7 1 week   Return copies 7",
+        {Question::since(zonedInstant(utc, 2026, 12, 8, 0)), "= 7 days", "Since 2026-12-08 \u00b7 1 week   Return copies 7",
             "7", true},
-        {Question::since(instantIn(utc, 2026, 12, 9, 0)), "= 6 days", "Since 2026-12-09   Return copies 6", "6", false},
-        {Question::between(instantIn(utc, 2027, 1, 1, 0), instantIn(utc, 2026, 1, 1, 0)), "= 365 days",
+        {Question::since(zonedInstant(utc, 2026, 12, 9, 0)), "= 6 days", "Since 2026-12-09   Return copies 6", "6", false},
+        {Question::between(zonedInstant(utc, 2027, 1, 1, 0), zonedInstant(utc, 2026, 1, 1, 0)), "= 365 days",
             "From 2027-01-01 back to 2026-01-01 \u00b7 52 weeks and 1 day   Return copies 365", "365", true},
-        {Question::between(instantIn(utc, 2027, 1, 1, 0), instantIn(utc, 2027, 1, 1, 0)), "= 0 days",
+        {Question::between(zonedInstant(utc, 2027, 1, 1, 0), zonedInstant(utc, 2027, 1, 1, 0)), "= 0 days",
             "From 2027-01-01 to 2027-01-01   Return copies 0", "0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         const GeneratorAnswer answer = GeneratorAnswers::daysAnswer(c.question, now, utc);
         EXPECT_EQ(answer.symbol, QStringLiteral("calendar"));
-        const auto line = onlyLine(answer);
+        const auto line = onlyAnswerLine(answer);
         EXPECT_EQ(line.key, QStringLiteral("days"));
         EXPECT_EQ(line.title, QString::fromUtf8(c.title));
         EXPECT_EQ(line.subtitle, QString::fromUtf8(c.subtitle));
@@ -126,14 +126,14 @@ TEST(GeneratorAnswers, CountsDaysNotHoursAcrossADaylightSavingChange)
 {
     // Berlin moves its clocks forward on 2027-03-28: that day has 23 hours.
     const QTimeZone berlin("Europe/Berlin");
-    const QDateTime lateEvening = instantIn(berlin, 2027, 3, 27, 23, 30);
-    const QDateTime earlyMorning = instantIn(berlin, 2027, 3, 28, 0, 15);
+    const QDateTime lateEvening = zonedInstant(berlin, 2027, 3, 27, 23, 30);
+    const QDateTime earlyMorning = zonedInstant(berlin, 2027, 3, 28, 0, 15);
     EXPECT_EQ(GeneratorAnswers::calendarDays(lateEvening, earlyMorning, berlin), 1);
-    EXPECT_EQ(GeneratorAnswers::calendarDays(instantIn(berlin, 2027, 3, 27, 0, 0), instantIn(berlin, 2027, 3, 29, 0, 0), berlin), 2);
+    EXPECT_EQ(GeneratorAnswers::calendarDays(zonedInstant(berlin, 2027, 3, 27, 0, 0), zonedInstant(berlin, 2027, 3, 29, 0, 0), berlin), 2);
 
     // Three minutes before midnight on the day of the change, until the next day.
-    const auto line = onlyLine(GeneratorAnswers::daysAnswer(
-        Generator::DayQuestion::until(instantIn(berlin, 2027, 3, 29, 0, 0)), instantIn(berlin, 2027, 3, 28, 23, 57), berlin));
+    const auto line = onlyAnswerLine(GeneratorAnswers::daysAnswer(
+        Generator::DayQuestion::until(zonedInstant(berlin, 2027, 3, 29, 0, 0)), zonedInstant(berlin, 2027, 3, 28, 23, 57), berlin));
     EXPECT_EQ(line.title, QStringLiteral("= 1 day"));
     EXPECT_EQ(line.subtitle, QStringLiteral("Until 2027-03-29   Return copies 1"));
 
@@ -172,15 +172,15 @@ TEST(GeneratorAnswers, IgnoreThePersonsLocale)
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // when the system has it
 
     const QTimeZone utc = QTimeZone::utc();
-    const QDateTime now = instantIn(utc, 2026, 1, 1);
-    EXPECT_EQ(onlyLine(GeneratorAnswers::baseAnswer(1234567, Generator::NumberBase::decimal)).copies,
+    const QDateTime now = zonedInstant(utc, 2026, 1, 1);
+    EXPECT_EQ(onlyAnswerLine(GeneratorAnswers::baseAnswer(1234567, Generator::NumberBase::decimal)).copies,
         QStringLiteral("1234567"));
     const Features::Palette::IPv4Network everything{0, 0};
     EXPECT_EQ(everything.answer().lines.last().title, QStringLiteral("4294967294"));
-    const auto days = onlyLine(GeneratorAnswers::daysAnswer(
-        Generator::DayQuestion::between(instantIn(utc, 2001, 1, 1), instantIn(utc, 2099, 12, 31)), now, utc));
+    const auto days = onlyAnswerLine(GeneratorAnswers::daysAnswer(
+        Generator::DayQuestion::between(zonedInstant(utc, 2001, 1, 1), zonedInstant(utc, 2099, 12, 31)), now, utc));
     EXPECT_EQ(days.copies, QStringLiteral("36158"));
-    EXPECT_EQ(onlyLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::milliseconds, now, utc)).copies,
+    EXPECT_EQ(onlyAnswerLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::milliseconds, now, utc)).copies,
         QStringLiteral("1767268800000"));
     const auto reply = Features::Palette::GeneratorEngine::answer(QStringLiteral("1000000 to dec"), now, utc);
     ASSERT_TRUE(reply && reply->answer);

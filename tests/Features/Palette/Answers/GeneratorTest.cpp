@@ -13,12 +13,12 @@ std::optional<Generator> parsedRequest(const QString& query)
     return Generator::parse(query, QTimeZone::utc());
 }
 
-Generator refusal(const char* sentence)
+Generator refusedRequest(const char* sentence)
 {
     return Generator::Refused{QString::fromUtf8(sentence)};
 }
 
-Generator caseStyle(Base::CodeCase::Style style, const char* text)
+Generator caseStyleRequest(Base::CodeCase::Style style, const char* text)
 {
     return Generator::CaseStyle{style, QString::fromUtf8(text)};
 }
@@ -60,9 +60,9 @@ TEST(Generator, AcceptsTheKeywordForms)
         {"ulid 100", Generator::Identifiers{Kind::ulid, 100, 0}},
         {"nanoid", Generator::Identifiers{Kind::nanoid, 1, 21}},
         {"nanoid 10 5", Generator::Identifiers{Kind::nanoid, 5, 10}},
-        {"snake Hello World", caseStyle(Base::CodeCase::Style::snake, "Hello World")},
-        {"kebab   two  spaces ", caseStyle(Base::CodeCase::Style::kebab, "two  spaces")},
-        {"camel case foo", caseStyle(Base::CodeCase::Style::camel, "case foo")},
+        {"snake Hello World", caseStyleRequest(Base::CodeCase::Style::snake, "Hello World")},
+        {"kebab   two  spaces ", caseStyleRequest(Base::CodeCase::Style::kebab, "two  spaces")},
+        {"camel case foo", caseStyleRequest(Base::CodeCase::Style::camel, "case foo")},
         {"sha-512", Generator::Digest{Generator::HashKind::sha512, std::nullopt}},
         {"crc32 hello world", Generator::Digest{Generator::HashKind::crc32, QStringLiteral("hello world")}},
         {"SHA384  a  b ", Generator::Digest{Generator::HashKind::sha384, QStringLiteral("a  b")}},
@@ -93,27 +93,27 @@ TEST(Generator, AcceptsTheKeywordForms)
 TEST(Generator, RefusesArgumentsOutOfRangeWithTheirSentence)
 {
     expectReadings({
-        {"password 7", refusal("A password here is 8 to 128 characters")},
-        {"password 129", refusal("A password here is 8 to 128 characters")},
-        {"password 99999999999999999999999", refusal("A password here is 8 to 128 characters")},
-        {"Secret 300", refusal("A secret here is 8 to 256 random bytes")},
-        {"token 7", refusal("A token here is 8 to 256 random bytes")},
-        {"ulid 0", refusal("1 to 100 ids at a time")},
-        {"ulid 101", refusal("1 to 100 ids at a time")},
-        {"nanoid 1", refusal("A Nano ID here is 2 to 128 characters")},
-        {"nanoid 10 500", refusal("1 to 100 ids at a time")},
-        {"slug ***", refusal("There are no letters or digits in that to make a name from")},
-        {"lorem 2001", refusal("Placeholder text here is 1 to 2000 words")},
-        {"lorem 0s", refusal("Placeholder text here is 1 to 200 sentences")},
-        {"lorem 21p", refusal("Placeholder text here is 1 to 20 paragraphs")},
-        {"http 099", refusal("HTTP status codes run from 100 to 599")},
-        {"http 600", refusal("HTTP status codes run from 100 to 599")},
-        {"random 0", refusal("One number means 1 to that number, so it has to be 1 or more")},
-        {"random -3", refusal("One number means 1 to that number, so it has to be 1 or more")},
+        {"password 7", refusedRequest("A password here is 8 to 128 characters")},
+        {"password 129", refusedRequest("A password here is 8 to 128 characters")},
+        {"password 99999999999999999999999", refusedRequest("A password here is 8 to 128 characters")},
+        {"Secret 300", refusedRequest("A secret here is 8 to 256 random bytes")},
+        {"token 7", refusedRequest("A token here is 8 to 256 random bytes")},
+        {"ulid 0", refusedRequest("1 to 100 ids at a time")},
+        {"ulid 101", refusedRequest("1 to 100 ids at a time")},
+        {"nanoid 1", refusedRequest("A Nano ID here is 2 to 128 characters")},
+        {"nanoid 10 500", refusedRequest("1 to 100 ids at a time")},
+        {"slug ***", refusedRequest("There are no letters or digits in that to make a name from")},
+        {"lorem 2001", refusedRequest("Placeholder text here is 1 to 2000 words")},
+        {"lorem 0s", refusedRequest("Placeholder text here is 1 to 200 sentences")},
+        {"lorem 21p", refusedRequest("Placeholder text here is 1 to 20 paragraphs")},
+        {"http 099", refusedRequest("HTTP status codes run from 100 to 599")},
+        {"http 600", refusedRequest("HTTP status codes run from 100 to 599")},
+        {"random 0", refusedRequest("One number means 1 to that number, so it has to be 1 or more")},
+        {"random -3", refusedRequest("One number means 1 to that number, so it has to be 1 or more")},
         {"random 1 99999999999999999999",
-            refusal("Numbers here run from -9223372036854775808 to 9223372036854775807")},
-        {"dice 101d6", refusal("1 to 100 dice, each with 2 to 1000 sides")},
-        {"dice 2d1", refusal("1 to 100 dice, each with 2 to 1000 sides")},
+            refusedRequest("Numbers here run from -9223372036854775808 to 9223372036854775807")},
+        {"dice 101d6", refusedRequest("1 to 100 dice, each with 2 to 1000 sides")},
+        {"dice 2d1", refusedRequest("1 to 100 dice, each with 2 to 1000 sides")},
     });
 }
 
