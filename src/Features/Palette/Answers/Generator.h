@@ -33,8 +33,8 @@ public:
     enum class NumberBase { decimal, hexadecimal, binary, octal };
 
     using Answer = GeneratorAnswer;
-    using Mode = Palette::FileMode;
-    using Network = Palette::IPv4Network;
+    using FileMode = Palette::FileMode;
+    using IPv4Network = Palette::IPv4Network;
 
     // What an argument reader refuses with.
     struct Refusal {
@@ -110,12 +110,12 @@ public:
         bool operator==(const HttpCode&) const = default;
     };
     struct Permissions {
-        Mode mode;
+        FileMode mode;
         bool typedAsDigits = false;
         bool operator==(const Permissions&) const = default;
     };
     struct NetworkRange {
-        Network network;
+        IPv4Network network;
         bool operator==(const NetworkRange&) const = default;
     };
     struct RandomNumber {
