@@ -11,6 +11,8 @@
 #include "Platform/Settings/SettingsBackends.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Favourites/FavouritesStore.h"
+#include "Shell/Hub/HubRegistry.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "UI/Kit/DockPresence.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -47,6 +49,19 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     return hooks;
 }
 
+Shell::HubRegistry::Hosts hubHosts(UI::MainWindowController& mainWindow, UI::SettingsWindowController& settings,
+                                   UI::HUD& hud)
+{
+    Shell::HubRegistry::Hosts hosts;
+    hosts.showMainWindow = [&mainWindow](std::optional<Shell::MainDestination> page) { mainWindow.show(page); };
+    hosts.showSettings = [&settings](const std::optional<QString>& pane) { settings.show(pane); };
+    hosts.settingsPanes = [] { return UI::SettingsWindowController::panes(); };
+    hosts.tell = [&hud](const QString& sentence) {
+        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+    };
+    return hosts;
+}
+
 } // namespace
 
 // In the order they need each other; dropped in reverse.
@@ -61,6 +76,7 @@ struct Composition::Parts {
         , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
+        , hub(contributions, defaults, platform.permissions().permissionProbe(), hubHosts(mainWindow, settingsWindow, hud))
     {
     }
 
@@ -75,6 +91,9 @@ struct Composition::Parts {
     UI::MainWindowController mainWindow;
     ServiceDemandSources demand;
     Shell::FeatureLauncher launcher;
+    Shell::HubRegistry hub;
+    // Made on first use: the first use takes the first list from the hub.
+    std::unique_ptr<Shell::FavouritesStore> favourites;
 };
 
 Composition::Composition()
@@ -94,6 +113,17 @@ Features::Trash::TrashEmptier& Composition::trashEmptier() { return m_parts->tra
 UI::SettingsWindowController& Composition::settingsWindow() { return m_parts->settingsWindow; }
 UI::MainWindowController& Composition::mainWindow() { return m_parts->mainWindow; }
 Shell::FeatureLauncher& Composition::launcher() { return m_parts->launcher; }
+Shell::HubRegistry& Composition::hub() { return m_parts->hub; }
+
+Shell::FavouritesStore& Composition::favourites()
+{
+    Parts& parts = *m_parts;
+    if (!parts.favourites) {
+        parts.favourites = std::make_unique<Shell::FavouritesStore>(
+            parts.hub, parts.defaults, [&parts] { return parts.contributions.paletteActionCatalogue(); });
+    }
+    return *parts.favourites;
+}
 
 AppDelegate::Environment Composition::environment()
 {

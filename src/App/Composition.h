@@ -14,7 +14,9 @@ class TrashEmptier;
 
 namespace Shell {
 class Contributions;
+class FavouritesStore;
 class FeatureLauncher;
+class HubRegistry;
 }
 
 namespace UI {
@@ -46,6 +48,9 @@ public:
     UI::SettingsWindowController& settingsWindow();
     UI::MainWindowController& mainWindow();
     Shell::FeatureLauncher& launcher();
+    Shell::HubRegistry& hub();
+    // Made on first use.
+    Shell::FavouritesStore& favourites();
 
     // What the application delegate wires together.
     AppDelegate::Environment environment();

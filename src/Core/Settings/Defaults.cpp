@@ -3,6 +3,7 @@
 #include "Core/Settings/JsonRecords.h"
 #include "Core/Settings/Records/AudioPriorityEntry.h"
 #include "Core/Settings/Records/BookmarkBrowser.h"
+#include "Core/Settings/Records/HubTilePreference.h"
 #include "Core/Settings/Records/IgnoredClipboardApps.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
@@ -259,6 +260,38 @@ void Defaults::recordFirstLaunchDate(const QDateTime& now)
 {
     if (!firstLaunchDate())
         m_store.setObject(SettingsKeys::appFirstLaunchDate, now);
+}
+
+// MARK: Hub and favourites
+
+std::optional<QList<HubTilePreference>> Defaults::hubTiles() const
+{
+    return m_rules->record<std::optional<QList<HubTilePreference>>>(
+        SettingsKeys::hubTiles, SettingsKeys::hubTiles, std::nullopt,
+        [](const QByteArray& bytes) -> std::optional<std::optional<QList<HubTilePreference>>> {
+            return JsonRecords::decodeList<HubTilePreference>(bytes);
+        });
+}
+
+void Defaults::setHubTiles(const QList<HubTilePreference>& tiles)
+{
+    m_rules->setData(SettingsKeys::hubTiles, JsonRecords::encodeList(tiles));
+}
+
+bool Defaults::hasStoredHubTiles() const
+{
+    return m_store.data(SettingsKeys::hubTiles).has_value();
+}
+
+std::optional<QStringList> Defaults::favouriteIds() const
+{
+    const auto stored = m_rules->object(SettingsKeys::favouritesIds);
+    return stored ? stored->toStringList() : std::nullopt;
+}
+
+void Defaults::setFavouriteIds(const QStringList& ids)
+{
+    m_rules->setTexts(SettingsKeys::favouritesIds, ids);
 }
 
 // MARK: Palette

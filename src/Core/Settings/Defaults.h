@@ -22,6 +22,7 @@ namespace Core {
 struct AudioPriorityEntry;
 enum class BookmarkBrowser;
 struct GlobalShortcut;
+struct HubTilePreference;
 enum class MenuBarModule;
 struct MenuBarOptions;
 struct PanelSectionPreference;
@@ -84,6 +85,16 @@ public:
     std::optional<QDateTime> firstLaunchDate() const;
     // Records the date only when none is stored: it is never overwritten.
     void recordFirstLaunchDate(const QDateTime& now);
+
+    // Hub and favourites.
+    // The stored tile choice; nothing when absent or when it does not decode.
+    std::optional<QList<HubTilePreference>> hubTiles() const;
+    void setHubTiles(const QList<HubTilePreference>& tiles);
+    // The key holds data, whether or not it decodes.
+    bool hasStoredHubTiles() const;
+    // Nothing when absent or not a list of texts.
+    std::optional<QStringList> favouriteIds() const;
+    void setFavouriteIds(const QStringList& ids);
 
     // Palette.
     QList<WebSearch> customWebSearches() const;

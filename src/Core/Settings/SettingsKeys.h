@@ -55,6 +55,10 @@ inline const QString mainWindowCollapsedGroups = QStringLiteral("mainWindow.coll
 inline const QString whatsNewLastSeenBuild = QStringLiteral("whatsNew.lastSeenBuild");
 inline const QString appFirstLaunchDate = QStringLiteral("app.firstLaunchDate");
 
+// Hub and favourites
+inline const QString hubTiles = QStringLiteral("hub.tiles");
+inline const QString favouritesIds = QStringLiteral("favourites.ids");
+
 // Palette
 inline const QString paletteCustomWebSearches = QStringLiteral("palette.customWebSearches");
 inline const QString paletteDisabledBookmarkBrowsers = QStringLiteral("palette.disabledBookmarkBrowsers");
