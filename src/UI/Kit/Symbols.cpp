@@ -25,8 +25,6 @@ const QHash<QString, QString>& table()
         {QStringLiteral("gearshape"), QStringLiteral("preferences-system")},
         {QStringLiteral("gearshape.2"), QStringLiteral("system-run")},
         {QStringLiteral("hand.raised.fill"), QStringLiteral("dialog-warning")},
-        {QStringLiteral("internaldrive"), QStringLiteral("drive-harddisk")},
-        {QStringLiteral("keyboard"), QStringLiteral("input-keyboard")},
         {QStringLiteral("list.bullet.rectangle"), QStringLiteral("view-list-bullet")},
         {QStringLiteral("location.fill"), QStringLiteral("mark-location")},
         {QStringLiteral("lock.shield"), QStringLiteral("security-high")},

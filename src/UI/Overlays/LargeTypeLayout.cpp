@@ -8,7 +8,7 @@ namespace UI {
 
 namespace {
 // A twentieth of a point at the largest size: finer than anyone can see.
-constexpr qreal scalePrecision = 0.05 / LargeTypeLayout::largestPixelSize;
+constexpr qreal largeTypeScalePrecision = 0.05 / LargeTypeLayout::largestPixelSize;
 } // namespace
 
 std::optional<QString> LargeTypeLayout::shownText(const QString& text)
@@ -37,7 +37,7 @@ qreal LargeTypeLayout::fittingScale(const std::function<bool(qreal scale)>& fits
         return 1.0;
     qreal fitting = smallestScale;
     qreal tooLarge = 1.0;
-    while (tooLarge - fitting > scalePrecision) {
+    while (tooLarge - fitting > largeTypeScalePrecision) {
         const qreal middle = (fitting + tooLarge) / 2;
         (fits(middle) ? fitting : tooLarge) = middle;
     }

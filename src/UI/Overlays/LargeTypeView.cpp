@@ -1,7 +1,9 @@
 #include "UI/Overlays/LargeTypeView.h"
 
+#include "UI/Overlays/LargeTypeAccessible.h"
 #include "UI/Overlays/LargeTypeLayout.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +12,7 @@ namespace UI {
 
 namespace {
 constexpr int largeTypeTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-constexpr qreal plateRadius = 36;
+constexpr qreal largeTypePlateRadius = 36;
 } // namespace
 
 const QString LargeTypeView::hint = QStringLiteral("Large Type. Press any key or click to close");
@@ -20,10 +22,22 @@ LargeTypeView::LargeTypeView(const QString& text, std::function<void()> dismiss)
     , m_text(text)
     , m_dismiss(std::move(dismiss))
 {
+    // Before anything asks for this window's interface, which is then kept.
+    static const bool accessible = [] {
+        QAccessible::installFactory(&LargeTypeAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(text);
     setAccessibleDescription(hint);
+}
+
+void LargeTypeView::dismiss()
+{
+    if (m_dismiss)
+        m_dismiss();
 }
 
 QFont LargeTypeView::largestFont() const
@@ -79,8 +93,7 @@ QRectF LargeTypeView::plateRect() const
 void LargeTypeView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (m_dismiss)
-        m_dismiss();
+    dismiss();
 }
 
 void LargeTypeView::paintEvent(QPaintEvent*)
@@ -90,7 +103,7 @@ void LargeTypeView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(0, 0, 0, int(0.55 * 255)));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, int(0.65 * 255)));
-    painter.drawRoundedRect(plateRect(), plateRadius, plateRadius);
+    painter.drawRoundedRect(plateRect(), largeTypePlateRadius, largeTypePlateRadius);
 
     // Drawn in the largest font within the width it was measured in, then
     // scaled, so it wraps exactly as measured.

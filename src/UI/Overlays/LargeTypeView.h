@@ -17,6 +17,8 @@ public:
     LargeTypeView(const QString& text, std::function<void()> dismiss);
 
     QString text() const { return m_text; }
+    // What a click, or an assistive technology's press or escape, does.
+    void dismiss();
     // The text's size in pixels, chosen for the current window size.
     qreal pixelSize() const;
     QRectF plateRect() const;

@@ -45,7 +45,7 @@ QWidget* badgeColumn(std::optional<int> width)
     return column;
 }
 
-QWidget* sidePanel()
+QWidget* gallerySide()
 {
     auto* side = new QLabel(QStringLiteral("Side column"));
     side->setFixedWidth(140);
@@ -54,7 +54,7 @@ QWidget* sidePanel()
     return side;
 }
 
-QWidget* mainPanel()
+QWidget* galleryMain()
 {
     auto* main = new QLabel(QStringLiteral("Main column"));
     main->setAlignment(Qt::AlignCenter);
@@ -105,10 +105,10 @@ TEST(PageParts, GalleryRendersOffscreenForScreenshots)
                     1, 2);
 
     grid->addWidget(captioned(QStringLiteral("QuarnSplit at 400, side from 380"),
-                              new UI::QuarnSplit(380, 12, mainPanel(), sidePanel), 400, 100),
+                              new UI::QuarnSplit(380, 12, galleryMain(), gallerySide), 400, 100),
                     2, 0, 1, 2);
     grid->addWidget(captioned(QStringLiteral("QuarnSplit at 320, side from 380"),
-                              new UI::QuarnSplit(380, 12, mainPanel(), sidePanel), 320, 100),
+                              new UI::QuarnSplit(380, 12, galleryMain(), gallerySide), 320, 100),
                     2, 2);
 
     grid->addWidget(captioned(QStringLiteral("SafetyBadge, natural width"), badgeColumn(std::nullopt), 320, 100), 3, 0);

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct ManualClock {
+struct RingClock {
     UI::HoldRingModel::Clock::time_point now = UI::HoldRingModel::Clock::time_point(10s);
     UI::HoldRingHUD::Clock reading()
     {
@@ -32,7 +32,7 @@ UI::HoldRingPanel* ringPanel(const UI::HoldRingHUD& ring)
 TEST(HoldRingHUD, FillsOverTheHoldTimeAndStaysUntilHidden)
 {
     UI::HUD hud;
-    ManualClock clock;
+    RingClock clock;
     UI::HoldRingHUD ring(hud, clock.reading());
     ring.hide();
     EXPECT_EQ(ring.panel(), nullptr);
@@ -72,7 +72,7 @@ TEST(HoldRingHUD, FillsOverTheHoldTimeAndStaysUntilHidden)
 TEST(HoldRingHUD, NeverTakesFocusOrClicks)
 {
     UI::HUD hud;
-    ManualClock clock;
+    RingClock clock;
     UI::HoldRingHUD ring(hud, clock.reading());
     ring.show(QStringLiteral("Hold"), 0.6);
     const Qt::WindowFlags flags = ring.panel()->windowFlags();
@@ -86,7 +86,7 @@ TEST(HoldRingHUD, NeverTakesFocusOrClicks)
 TEST(HoldRingHUD, RendersPartWayForScreenshots)
 {
     UI::HUD hud;
-    ManualClock clock;
+    RingClock clock;
     UI::HoldRingHUD ring(hud, clock.reading());
     ring.show(QStringLiteral("Hold Ctrl+Q to quit Text Editor"), 1.0);
     clock.now += 400ms;

@@ -1,7 +1,9 @@
+#include "UI/Overlays/LargeTypeAccessible.h"
 #include "UI/Overlays/LargeTypeController.h"
 #include "UI/Overlays/LargeTypeLayout.h"
 #include "UI/Overlays/LargeTypeView.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
@@ -97,6 +99,23 @@ TEST(LargeTypeController, AClickOrLosingFocusClosesIt)
     QCoreApplication::sendEvent(controller.panel(), &deactivate);
     EXPECT_EQ(controller.panel(), nullptr);
     controller.close();
+}
+
+TEST(LargeTypeController, AssistiveTechnologiesSeeOneButtonThatPressOrEscapeCloses)
+{
+    UI::LargeTypeController controller(oneScreen());
+    for (const QString& action : {QAccessibleActionInterface::pressAction(), UI::LargeTypeAccessible::escapeAction}) {
+        controller.show(QStringLiteral("Gate 42"));
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(controller.panel());
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->role(), QAccessible::Button);
+        EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Gate 42"));
+        EXPECT_EQ(element->text(QAccessible::Description), UI::LargeTypeView::hint);
+        ASSERT_NE(element->actionInterface(), nullptr);
+        EXPECT_TRUE(element->actionInterface()->actionNames().contains(action));
+        element->actionInterface()->doAction(action);
+        EXPECT_EQ(controller.panel(), nullptr) << action.toStdString();
+    }
 }
 
 TEST(LargeTypeView, AShortWordIsDrawnAtTheLargestSizeAndAParagraphShrinksToFit)
