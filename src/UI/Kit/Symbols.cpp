@@ -18,8 +18,10 @@ const QHash<QString, QString>& table()
         {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent")},
         {QStringLiteral("cpu"), QStringLiteral("computer")},
         {QStringLiteral("doc.on.doc"), QStringLiteral("edit-copy")},
+        {QStringLiteral("doc.text"), QStringLiteral("text-x-generic")},
         {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning")},
         {QStringLiteral("externaldrive.fill"), QStringLiteral("drive-harddisk")},
+        {QStringLiteral("folder"), QStringLiteral("folder")},
         {QStringLiteral("gearshape"), QStringLiteral("preferences-system")},
         {QStringLiteral("gearshape.2"), QStringLiteral("system-run")},
         {QStringLiteral("hand.raised.fill"), QStringLiteral("dialog-warning")},
@@ -41,6 +43,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("stethoscope"), QStringLiteral("dialog-information")},
         {QStringLiteral("terminal"), QStringLiteral("utilities-terminal")},
         {QStringLiteral("text.append"), QStringLiteral("insert-text")},
+        {QStringLiteral("text.cursor"), QStringLiteral("format-text-plaintext")},
         {QStringLiteral("trash"), QStringLiteral("user-trash")},
     };
     return names;
