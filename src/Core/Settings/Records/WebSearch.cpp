@@ -136,6 +136,11 @@ std::optional<std::pair<WebSearch, QString>> WebSearch::parse(const QString& tex
     return std::nullopt;
 }
 
+QString WebSearch::trimmed(const QString& text)
+{
+    return trimmedOfBlanks(text).toString();
+}
+
 QString WebSearch::encodedQuery(const QString& query)
 {
     QString encoded;

@@ -39,6 +39,8 @@ struct WebSearch {
     // The address with the query percent-encoded in place of every "{query}";
     // nothing when that is no valid address.
     std::optional<QUrl> url(const QString& query) const;
+    // Trimmed of space separators and tabs at both ends (not line breaks).
+    static QString trimmed(const QString& text);
     // Every character but letters, marks, digits and "-._~" as "%XX" per
     // UTF-8 byte; a space is "%20", never "+".
     static QString encodedQuery(const QString& query);
