@@ -20,7 +20,7 @@ struct EnchantSpellChecker::Session {
 namespace {
 
 // The words of a text: runs of letters, marks and apostrophes.
-QStringList spelledWords(const QString& text)
+QStringList enchantCheckedWords(const QString& text)
 {
     QStringList words;
     QString word;
@@ -88,7 +88,7 @@ std::optional<QStringList> EnchantSpellChecker::corrections(const QString& text)
     if (!session)
         return std::nullopt;
     bool misspelled = false;
-    for (const QString& word : spelledWords(text)) {
+    for (const QString& word : enchantCheckedWords(text)) {
         const QByteArray bytes = word.toUtf8();
         if (enchant_dict_check(session->dictionary, bytes.constData(), bytes.size()) > 0) {
             misspelled = true;

@@ -8,11 +8,11 @@ namespace Platform::Linux {
 
 namespace {
 
-const QLatin1StringView overviewPrefix("Overview of ");
-const QLatin1StringView glossSeparator(" -- ");
+const QLatin1StringView wordNetOverviewPrefix("Overview of ");
+const QLatin1StringView wordNetGlossSeparator(" -- ");
 
 // "12. (3) run, tally -- (gloss)" gives its number and the rest after "12. ".
-std::optional<std::pair<QStringView, QStringView>> numberedSense(QStringView line)
+std::optional<std::pair<QStringView, QStringView>> wordNetNumberedSense(QStringView line)
 {
     qsizetype digits = 0;
     while (digits < line.size() && digits < 6 && line[digits].isDigit() && line[digits].unicode() < 128)
@@ -24,12 +24,12 @@ std::optional<std::pair<QStringView, QStringView>> numberedSense(QStringView lin
 
 // The gloss of a sense: what stands in the parentheses after " -- ", or the
 // whole sense when the separator is missing.
-QString glossOf(QStringView sense)
+QString wordNetGlossOf(QStringView sense)
 {
-    const qsizetype separator = sense.indexOf(glossSeparator);
+    const qsizetype separator = sense.indexOf(wordNetGlossSeparator);
     if (separator < 0)
         return sense.trimmed().toString();
-    QStringView gloss = sense.mid(separator + glossSeparator.size()).trimmed();
+    QStringView gloss = sense.mid(separator + wordNetGlossSeparator.size()).trimmed();
     if (gloss.startsWith(QLatin1Char('(')) && gloss.endsWith(QLatin1Char(')')))
         gloss = gloss.mid(1, gloss.size() - 2);
     return gloss.trimmed().toString();
@@ -44,15 +44,15 @@ std::optional<QString> WordNetOverview::definition(const QString& output)
     bool headerWritten = false;
     for (QStringView line : QStringView(output).split(QLatin1Char('\n'))) {
         line = line.trimmed();
-        if (line.startsWith(overviewPrefix)) {
-            partOfSpeech = line.mid(overviewPrefix.size()).toString().section(QLatin1Char(' '), 0, 0);
+        if (line.startsWith(wordNetOverviewPrefix)) {
+            partOfSpeech = line.mid(wordNetOverviewPrefix.size()).toString().section(QLatin1Char(' '), 0, 0);
             headerWritten = false;
             continue;
         }
-        const auto sense = numberedSense(line);
+        const auto sense = wordNetNumberedSense(line);
         if (!sense || partOfSpeech.isEmpty())
             continue;
-        const QString gloss = glossOf(sense->second);
+        const QString gloss = wordNetGlossOf(sense->second);
         if (gloss.isEmpty())
             continue;
         if (!headerWritten) {

@@ -13,7 +13,7 @@ using Features::Palette::WebSearchSettings;
 
 namespace {
 
-QStringList namesOf(const QList<Core::WebSearch>& searches)
+QStringList webSearchNames(const QList<Core::WebSearch>& searches)
 {
     QStringList names;
     for (const Core::WebSearch& search : searches)
@@ -21,7 +21,7 @@ QStringList namesOf(const QList<Core::WebSearch>& searches)
     return names;
 }
 
-AddWebSearchDraft typed(const char* name, const char* keyword, const char* url = "https://x.example/?q={query}")
+AddWebSearchDraft typedDraft(const char* name, const char* keyword, const char* url = "https://x.example/?q={query}")
 {
     return AddWebSearchDraft{QString::fromUtf8(name), QString::fromUtf8(keyword), QString::fromUtf8(url)};
 }
@@ -39,28 +39,28 @@ TEST(AddWebSearchDraft, ShowsTheProblemOnceANameOrKeywordIsTyped)
         AddWebSearchDraft draft;
         std::optional<QString> shown;
     } cases[] = {
-        {typed("   ", "k"), QStringLiteral("Give it a name.")},
-        {typed("Jira", "two words"), QStringLiteral("The keyword is one word, such as \"jira\".")},
-        {typed("Jira", "", "https://"), QStringLiteral("The keyword is one word, such as \"jira\".")},
-        {typed("Jira", "j", "https://"), QStringLiteral("The URL needs {query} where the words go.")},
-        {typed("Jira", "j", "ftp://x/{query}"), QStringLiteral("The URL needs to be an http or https address.")},
-        {typed("", "", "ftp://x/{query}"), std::nullopt},
-        {typed("Jira", "j"), std::nullopt},
+        {typedDraft("   ", "k"), QStringLiteral("Give it a name.")},
+        {typedDraft("Jira", "two words"), QStringLiteral("The keyword is one word, such as \"jira\".")},
+        {typedDraft("Jira", "", "https://"), QStringLiteral("The keyword is one word, such as \"jira\".")},
+        {typedDraft("Jira", "j", "https://"), QStringLiteral("The URL needs {query} where the words go.")},
+        {typedDraft("Jira", "j", "ftp://x/{query}"), QStringLiteral("The URL needs to be an http or https address.")},
+        {typedDraft("", "", "ftp://x/{query}"), std::nullopt},
+        {typedDraft("Jira", "j"), std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.draft.shownProblem(), c.shown) << c.draft.name.toStdString() << "|" << c.draft.keyword.toStdString();
-    EXPECT_FALSE(typed("", "", "ftp://x/{query}").canAdd()) << "no name, even though nothing is shown";
+    EXPECT_FALSE(typedDraft("", "", "ftp://x/{query}").canAdd()) << "no name, even though nothing is shown";
 }
 
 TEST(AddWebSearchDraft, CleansWhatItSaves)
 {
-    const Core::WebSearch cleaned = typed(" Jira\t", " Jira ", "  https://jira.example/?q={query} ").cleaned();
+    const Core::WebSearch cleaned = typedDraft(" Jira\t", " Jira ", "  https://jira.example/?q={query} ").cleaned();
     EXPECT_EQ(cleaned.name, QStringLiteral("Jira"));
     EXPECT_EQ(cleaned.keyword, QStringLiteral("jira"));
     EXPECT_EQ(cleaned.urlTemplate, QStringLiteral("https://jira.example/?q={query}"));
     EXPECT_FALSE(QUuid::fromString(cleaned.id).isNull());
     EXPECT_EQ(cleaned.id, cleaned.id.toUpper());
-    EXPECT_NE(typed("A", "a").cleaned().id, typed("A", "a").cleaned().id);
+    EXPECT_NE(typedDraft("A", "a").cleaned().id, typedDraft("A", "a").cleaned().id);
 }
 
 TEST(WebSearchSettings, CustomSearchesHideAndReturnBuiltIns)
@@ -73,13 +73,13 @@ TEST(WebSearchSettings, CustomSearchesHideAndReturnBuiltIns)
     EXPECT_EQ(settings.choices(), Core::WebSearch::builtIn());
     EXPECT_FALSE(store.object(QStringLiteral("palette.defaultWebSearch"))) << "loading writes nothing";
 
-    const Core::WebSearch mine = typed("Mine", "G").cleaned();
+    const Core::WebSearch mine = typedDraft("Mine", "G").cleaned();
     settings.add(mine);
-    EXPECT_EQ(namesOf(settings.choices()).first(), QStringLiteral("Mine"));
-    EXPECT_FALSE(namesOf(settings.choices()).contains(QStringLiteral("Google")));
+    EXPECT_EQ(webSearchNames(settings.choices()).first(), QStringLiteral("Mine"));
+    EXPECT_FALSE(webSearchNames(settings.choices()).contains(QStringLiteral("Google")));
     EXPECT_EQ(defaults.customWebSearches(), QList<Core::WebSearch>{mine});
 
-    const Core::WebSearch second = typed("Second", "g").cleaned();
+    const Core::WebSearch second = typedDraft("Second", "g").cleaned();
     settings.add(second);
     EXPECT_EQ(settings.custom(), (QList<Core::WebSearch>{mine, second}));
     EXPECT_EQ(Core::WebSearch::parse(QStringLiteral("g cats"), defaults.webSearches())->first, mine);

@@ -27,7 +27,7 @@ bool isWebSearchBlank(QChar c)
     return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
 }
 
-QStringView trimmedOfBlanks(QStringView text)
+QStringView webSearchTrimmed(QStringView text)
 {
     while (!text.isEmpty() && isWebSearchBlank(text.front()))
         text = text.mid(1);
@@ -36,7 +36,7 @@ QStringView trimmedOfBlanks(QStringView text)
     return text;
 }
 
-bool staysUnencoded(char32_t c)
+bool staysUnencodedInQuery(char32_t c)
 {
     switch (QChar::category(c)) {
     case QChar::Letter_Uppercase: case QChar::Letter_Lowercase: case QChar::Letter_Titlecase:
@@ -49,7 +49,7 @@ bool staysUnencoded(char32_t c)
     }
 }
 
-std::optional<QUrl> strictUrl(const QString& text)
+std::optional<QUrl> strictWebSearchUrl(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && !url.isEmpty() ? std::optional(url) : std::nullopt;
@@ -103,16 +103,16 @@ QList<WebSearch> WebSearch::merged(const QList<WebSearch>& custom)
 
 std::optional<QString> WebSearch::problem() const
 {
-    if (trimmedOfBlanks(name).isEmpty())
+    if (webSearchTrimmed(name).isEmpty())
         return QStringLiteral("Give it a name.");
-    const QStringView trimmedKeyword = trimmedOfBlanks(keyword);
+    const QStringView trimmedKeyword = webSearchTrimmed(keyword);
     if (trimmedKeyword.isEmpty() || trimmedKeyword.contains(QLatin1Char(' ')))
         return QStringLiteral("The keyword is one word, such as \"jira\".");
     if (!urlTemplate.contains(queryPlaceholder))
         return QStringLiteral("The URL needs {query} where the words go.");
     QString sample = urlTemplate;
     sample.replace(queryPlaceholder, QStringLiteral("x"));
-    const auto url = strictUrl(sample);
+    const auto url = strictWebSearchUrl(sample);
     const QString scheme = url ? url->scheme().toLower() : QString();
     if (!url || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url->host().isEmpty())
         return QStringLiteral("The URL needs to be an http or https address.");
@@ -121,12 +121,12 @@ std::optional<QString> WebSearch::problem() const
 
 std::optional<std::pair<WebSearch, QString>> WebSearch::parse(const QString& text, const QList<WebSearch>& searches)
 {
-    const QStringView trimmed = trimmedOfBlanks(text);
+    const QStringView trimmed = webSearchTrimmed(text);
     const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
     if (space < 0)
         return std::nullopt;
     const QString typedKeyword = trimmed.left(space).toString().toLower();
-    const QStringView query = trimmedOfBlanks(trimmed.mid(space + 1));
+    const QStringView query = webSearchTrimmed(trimmed.mid(space + 1));
     if (query.isEmpty())
         return std::nullopt;
     for (const WebSearch& search : searches) {
@@ -138,7 +138,7 @@ std::optional<std::pair<WebSearch, QString>> WebSearch::parse(const QString& tex
 
 QString WebSearch::trimmed(const QString& text)
 {
-    return trimmedOfBlanks(text).toString();
+    return webSearchTrimmed(text).toString();
 }
 
 QString WebSearch::encodedQuery(const QString& query)
@@ -146,7 +146,7 @@ QString WebSearch::encodedQuery(const QString& query)
     QString encoded;
     encoded.reserve(query.size() * 3);
     for (const char32_t c : query.toUcs4()) {
-        if (staysUnencoded(c)) {
+        if (staysUnencodedInQuery(c)) {
             encoded.append(QString::fromUcs4(&c, 1));
             continue;
         }
@@ -167,7 +167,7 @@ std::optional<QUrl> WebSearch::url(const QString& query) const
     // path, a parameter or a fragment to the address.
     QString address = urlTemplate;
     address.replace(queryPlaceholder, encodedQuery(query));
-    return strictUrl(address);
+    return strictWebSearchUrl(address);
 }
 
 } // namespace Core

@@ -9,7 +9,7 @@ namespace Features::Palette {
 
 namespace {
 
-bool isSpaceOrTabCharacter(QChar c)
+bool isAnswerSpaceOrTab(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
@@ -18,9 +18,9 @@ bool isSpaceOrTabCharacter(QChar c)
 
 QStringView AnswerText::trimmedSpacesAndTabs(QStringView text)
 {
-    while (!text.isEmpty() && isSpaceOrTabCharacter(text.front()))
+    while (!text.isEmpty() && isAnswerSpaceOrTab(text.front()))
         text = text.mid(1);
-    while (!text.isEmpty() && isSpaceOrTabCharacter(text.back()))
+    while (!text.isEmpty() && isAnswerSpaceOrTab(text.back()))
         text.chop(1);
     return text;
 }

@@ -15,30 +15,30 @@ namespace Features::Palette {
 
 namespace {
 
-using MathFunction = double (*)(double);
+using CalculatorFunction = double (*)(double);
 
-constexpr double radiansPerDegree = std::numbers::pi / 180;
+constexpr double calculatorRadiansPerDegree = std::numbers::pi / 180;
 
 // A logarithm of zero is minus infinity; it is shown as "Not a number"
 // rather than "Too large", which would be plainly wrong.
-double logarithmOrNaN(double value, double (*logarithm)(double))
+double calculatorLogarithm(double value, double (*logarithm)(double))
 {
     return value == 0 ? std::nan("") : logarithm(value);
 }
 
-const QHash<QString, MathFunction>& calculatorFunctions()
+const QHash<QString, CalculatorFunction>& calculatorFunctions()
 {
-    static const QHash<QString, MathFunction> table{
+    static const QHash<QString, CalculatorFunction> table{
         {QStringLiteral("sqrt"), [](double x) { return std::sqrt(x); }},
         {QStringLiteral("abs"), [](double x) { return std::fabs(x); }},
         {QStringLiteral("round"), [](double x) { return std::round(x); }},
         {QStringLiteral("floor"), [](double x) { return std::floor(x); }},
         {QStringLiteral("ceil"), [](double x) { return std::ceil(x); }},
-        {QStringLiteral("sin"), [](double x) { return std::sin(x * radiansPerDegree); }},
-        {QStringLiteral("cos"), [](double x) { return std::cos(x * radiansPerDegree); }},
-        {QStringLiteral("tan"), [](double x) { return std::tan(x * radiansPerDegree); }},
-        {QStringLiteral("log"), [](double x) { return logarithmOrNaN(x, [](double v) { return std::log10(v); }); }},
-        {QStringLiteral("ln"), [](double x) { return logarithmOrNaN(x, [](double v) { return std::log(v); }); }},
+        {QStringLiteral("sin"), [](double x) { return std::sin(x * calculatorRadiansPerDegree); }},
+        {QStringLiteral("cos"), [](double x) { return std::cos(x * calculatorRadiansPerDegree); }},
+        {QStringLiteral("tan"), [](double x) { return std::tan(x * calculatorRadiansPerDegree); }},
+        {QStringLiteral("log"), [](double x) { return calculatorLogarithm(x, [](double v) { return std::log10(v); }); }},
+        {QStringLiteral("ln"), [](double x) { return calculatorLogarithm(x, [](double v) { return std::log(v); }); }},
     };
     return table;
 }
@@ -58,19 +58,19 @@ struct CalculatorToken {
     Kind kind;
     double value = 0;         // number, constant
     char op = 0;              // '+', '-', '*', '/', '^'
-    MathFunction function = nullptr;
+    CalculatorFunction function = nullptr;
 };
-using TokenKind = CalculatorToken::Kind;
+using CalculatorTokenKind = CalculatorToken::Kind;
 
-bool isAsciiDigit(char32_t c)
+bool isCalculatorDigit(char32_t c)
 {
     return c >= U'0' && c <= U'9';
 }
 
 // Reads code points; a lone surrogate reads as itself.
-class CodePoints {
+class CalculatorCodePoints {
 public:
-    explicit CodePoints(QStringView text) : m_text(text) {}
+    explicit CalculatorCodePoints(QStringView text) : m_text(text) {}
 
     bool atEnd(qsizetype at) const { return at >= m_text.size(); }
     char32_t at(qsizetype index) const
@@ -88,20 +88,20 @@ private:
 
 // "," after a numeric character, then exactly three ASCII digits and then
 // no further digit.
-bool isGroupingComma(const CodePoints& text, qsizetype comma, qsizetype previous)
+bool isCalculatorGroupingComma(const CalculatorCodePoints& text, qsizetype comma, qsizetype previous)
 {
     if (previous < 0 || !QChar::isNumber(text.at(previous)))
         return false;
     for (qsizetype digit = comma + 1; digit <= comma + 3; ++digit) {
-        if (text.atEnd(digit) || !isAsciiDigit(text.at(digit)))
+        if (text.atEnd(digit) || !isCalculatorDigit(text.at(digit)))
             return false;
     }
-    return text.atEnd(comma + 4) || !isAsciiDigit(text.at(comma + 4));
+    return text.atEnd(comma + 4) || !isCalculatorDigit(text.at(comma + 4));
 }
 
-std::optional<std::vector<CalculatorToken>> tokenize(QStringView text)
+std::optional<std::vector<CalculatorToken>> calculatorTokens(QStringView text)
 {
-    const CodePoints points(text);
+    const CalculatorCodePoints points(text);
     std::vector<CalculatorToken> tokens;
     qsizetype index = 0;
     qsizetype previous = -1;
@@ -117,9 +117,9 @@ std::optional<std::vector<CalculatorToken>> tokenize(QStringView text)
             std::string gathered;
             while (!points.atEnd(index)) {
                 const char32_t d = points.at(index);
-                if (isAsciiDigit(d) || d == U'.') {
+                if (isCalculatorDigit(d) || d == U'.') {
                     gathered.push_back(char(d));
-                } else if (d == U',' && isGroupingComma(points, index, previous)) {
+                } else if (d == U',' && isCalculatorGroupingComma(points, index, previous)) {
                     // skipped, not gathered
                 } else {
                     break;
@@ -129,7 +129,7 @@ std::optional<std::vector<CalculatorToken>> tokenize(QStringView text)
             const auto value = AnswerText::decimal(gathered);
             if (!value)
                 return std::nullopt;
-            tokens.push_back({TokenKind::number, *value});
+            tokens.push_back({CalculatorTokenKind::number, *value});
         } else if (QChar::isLetter(c)) {
             QString name;
             while (!points.atEnd(index) && QChar::isLetter(points.at(index))) {
@@ -138,22 +138,22 @@ std::optional<std::vector<CalculatorToken>> tokenize(QStringView text)
             }
             name = name.toLower();
             if (const auto function = calculatorFunctions().constFind(name); function != calculatorFunctions().cend())
-                tokens.push_back({TokenKind::function, 0, 0, function.value()});
+                tokens.push_back({CalculatorTokenKind::function, 0, 0, function.value()});
             else if (const auto constant = calculatorConstants().constFind(name); constant != calculatorConstants().cend())
-                tokens.push_back({TokenKind::constant, constant.value()});
+                tokens.push_back({CalculatorTokenKind::constant, constant.value()});
             else
                 return std::nullopt;
         } else {
             switch (c) {
             case U'+': case U'-': case U'*': case U'/': case U'^':
-                tokens.push_back({TokenKind::op, 0, char(c)});
+                tokens.push_back({CalculatorTokenKind::op, 0, char(c)});
                 break;
-            case U'\u00D7': tokens.push_back({TokenKind::op, 0, '*'}); break;
-            case U'\u00F7': tokens.push_back({TokenKind::op, 0, '/'}); break;
-            case U'\u2212': tokens.push_back({TokenKind::op, 0, '-'}); break;
-            case U'%': tokens.push_back({TokenKind::percent}); break;
-            case U'(': tokens.push_back({TokenKind::open}); break;
-            case U')': tokens.push_back({TokenKind::close}); break;
+            case U'\u00D7': tokens.push_back({CalculatorTokenKind::op, 0, '*'}); break;
+            case U'\u00F7': tokens.push_back({CalculatorTokenKind::op, 0, '/'}); break;
+            case U'\u2212': tokens.push_back({CalculatorTokenKind::op, 0, '-'}); break;
+            case U'%': tokens.push_back({CalculatorTokenKind::percent}); break;
+            case U'(': tokens.push_back({CalculatorTokenKind::open}); break;
+            case U')': tokens.push_back({CalculatorTokenKind::close}); break;
             default: return std::nullopt;
             }
             advance();
@@ -251,7 +251,7 @@ private:
         if (!value)
             return std::nullopt;
         bool percentage = false;
-        while (isKind(TokenKind::percent)) {
+        while (isKind(CalculatorTokenKind::percent)) {
             ++m_position;
             *value /= 100;
             percentage = true;
@@ -266,54 +266,54 @@ private:
             return std::nullopt;
         const CalculatorToken& token = m_tokens[m_position];
         switch (token.kind) {
-        case TokenKind::number:
-        case TokenKind::constant:
+        case CalculatorTokenKind::number:
+        case CalculatorTokenKind::constant:
             ++m_position;
             return token.value;
-        case TokenKind::function: {
+        case CalculatorTokenKind::function: {
             ++m_position;
             const auto argument = postfix();
             if (!argument)
                 return std::nullopt;
             return token.function(*argument);
         }
-        case TokenKind::open: {
+        case CalculatorTokenKind::open: {
             if (m_depth >= Calculator::maximumDepth)
                 return std::nullopt;
             ++m_position;
             ++m_depth;
             const auto inner = expression();
-            if (!inner || !isKind(TokenKind::close))
+            if (!inner || !isKind(CalculatorTokenKind::close))
                 return std::nullopt;
             ++m_position;
             --m_depth;
             return inner;
         }
-        case TokenKind::op:
-        case TokenKind::percent:
-        case TokenKind::close:
+        case CalculatorTokenKind::op:
+        case CalculatorTokenKind::percent:
+        case CalculatorTokenKind::close:
             break;
         }
         return std::nullopt;
     }
 
-    bool isKind(TokenKind kind) const { return !atEnd() && m_tokens[m_position].kind == kind; }
-    bool isOperator(char op) const { return isKind(TokenKind::op) && m_tokens[m_position].op == op; }
+    bool isKind(CalculatorTokenKind kind) const { return !atEnd() && m_tokens[m_position].kind == kind; }
+    bool isOperator(char op) const { return isKind(CalculatorTokenKind::op) && m_tokens[m_position].op == op; }
 
     bool multipliesImplicitly() const
     {
         if (atEnd() || m_position == 0)
             return false;
-        const TokenKind last = m_tokens[m_position - 1].kind;
-        const TokenKind next = m_tokens[m_position].kind;
+        const CalculatorTokenKind last = m_tokens[m_position - 1].kind;
+        const CalculatorTokenKind next = m_tokens[m_position].kind;
         switch (last) {
-        case TokenKind::number: return next == TokenKind::function || next == TokenKind::constant || next == TokenKind::open;
-        case TokenKind::constant:
-        case TokenKind::percent: return next == TokenKind::open;
-        case TokenKind::close: return next == TokenKind::number || next == TokenKind::function || next == TokenKind::open;
-        case TokenKind::op:
-        case TokenKind::function:
-        case TokenKind::open: break;
+        case CalculatorTokenKind::number: return next == CalculatorTokenKind::function || next == CalculatorTokenKind::constant || next == CalculatorTokenKind::open;
+        case CalculatorTokenKind::constant:
+        case CalculatorTokenKind::percent: return next == CalculatorTokenKind::open;
+        case CalculatorTokenKind::close: return next == CalculatorTokenKind::number || next == CalculatorTokenKind::function || next == CalculatorTokenKind::open;
+        case CalculatorTokenKind::op:
+        case CalculatorTokenKind::function:
+        case CalculatorTokenKind::open: break;
         }
         return false;
     }
@@ -326,7 +326,7 @@ private:
     bool m_dividedByZero = false;
 };
 
-QString formatted(double value, std::chars_format format, int precision)
+QString calculatorFormatted(double value, std::chars_format format, int precision)
 {
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
@@ -340,8 +340,8 @@ QString Calculator::Result::plain() const
     if (value == 0)
         return QStringLiteral("0");
     if (std::round(value) == value && std::fabs(value) < 1e15)
-        return formatted(value, std::chars_format::fixed, 0);
-    return formatted(value, std::chars_format::general, 12);
+        return calculatorFormatted(value, std::chars_format::fixed, 0);
+    return calculatorFormatted(value, std::chars_format::general, 12);
 }
 
 QString Calculator::Result::display() const
@@ -372,7 +372,7 @@ Calculator::Outcome Calculator::evaluate(const QString& text)
         input = AnswerText::trimmedSpacesAndTabs(input.mid(1));
     if (input.isEmpty() || AnswerText::isLongerThan(input, maximumLength))
         return NotACalculation{};
-    const auto tokens = tokenize(input);
+    const auto tokens = calculatorTokens(input);
     if (!tokens || (tokens->size() < 2 && !forced))
         return NotACalculation{};
     CalculatorParser parser(*tokens);

@@ -14,12 +14,12 @@ namespace Features::Palette {
 
 namespace {
 
-struct CodePointRange {
+struct EmojiRange {
     UChar32 from;
     UChar32 to;
 };
 
-constexpr CodePointRange emojiRanges[] = {
+constexpr EmojiRange emojiRanges[] = {
     {0x2190, 0x21FF}, {0x2300, 0x23FF}, {0x2460, 0x27BF}, {0x2900, 0x297F},
     {0x2B00, 0x2BFF}, {0x3030, 0x303D}, {0x3297, 0x3299}, {0x1F000, 0x1FAFF},
 };
@@ -36,18 +36,18 @@ struct EmojiCatalogue {
     std::vector<IndexedEmoji> indexed;
 };
 
-bool isRegionalIndicator(UChar32 c)
+bool isRegionalIndicatorLetter(UChar32 c)
 {
     return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
 
 // Symbols in these blocks have an emoji form behind the presentation selector.
-bool takesPresentationSelector(UChar32 c)
+bool takesEmojiPresentationSelector(UChar32 c)
 {
     return (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF);
 }
 
-std::optional<QString> characterName(UChar32 c)
+std::optional<QString> emojiCharacterName(UChar32 c)
 {
     char buffer[256];
     UErrorCode error = U_ZERO_ERROR;
@@ -57,47 +57,47 @@ std::optional<QString> characterName(UChar32 c)
     return QString::fromLatin1(buffer, std::min<int32_t>(length, sizeof buffer)).toLower();
 }
 
-std::optional<EmojiIndex::Emoji> emojiAt(UChar32 c)
+std::optional<EmojiIndex::Emoji> emojiEntryAt(UChar32 c)
 {
     if ((c >= 0xD800 && c <= 0xDFFF) || !u_hasBinaryProperty(c, UCHAR_EMOJI)
-        || u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) || isRegionalIndicator(c))
+        || u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) || isRegionalIndicatorLetter(c))
         return std::nullopt;
-    const auto name = characterName(c);
+    const auto name = emojiCharacterName(c);
     if (!name)
         return std::nullopt;
     const char32_t point = char32_t(c);
     QString character = QString::fromUcs4(&point, 1);
     if (!u_hasBinaryProperty(c, UCHAR_EMOJI_PRESENTATION)) {
-        if (!takesPresentationSelector(c))
+        if (!takesEmojiPresentationSelector(c))
             return std::nullopt; // a text-style symbol, such as an arrow
         character.append(QChar(emojiPresentationSelector));
     }
     return EmojiIndex::Emoji{character, *name};
 }
 
-EmojiCatalogue buildCatalogue()
+EmojiCatalogue buildEmojiCatalogue()
 {
-    EmojiCatalogue catalogue;
-    for (const CodePointRange& range : emojiRanges) {
+    EmojiCatalogue emojiCatalogue;
+    for (const EmojiRange& range : emojiRanges) {
         for (UChar32 c = range.from; c <= range.to; ++c) {
-            if (auto emoji = emojiAt(c)) {
-                catalogue.entries.append(*emoji);
-                catalogue.indexed.push_back({*emoji, emoji->name.split(QLatin1Char(' '), Qt::SkipEmptyParts)});
+            if (auto emoji = emojiEntryAt(c)) {
+                emojiCatalogue.entries.append(*emoji);
+                emojiCatalogue.indexed.push_back({*emoji, emoji->name.split(QLatin1Char(' '), Qt::SkipEmptyParts)});
             }
         }
     }
-    return catalogue;
+    return emojiCatalogue;
 }
 
-const EmojiCatalogue& catalogue()
+const EmojiCatalogue& emojiCatalogue()
 {
-    static const EmojiCatalogue built = buildCatalogue();
+    static const EmojiCatalogue built = buildEmojiCatalogue();
     return built;
 }
 
 // 3 for each typed word equal to a name word, 1 for one that only begins a
 // name word; nothing when a typed word matches no name word.
-std::optional<int> matchPoints(const QStringList& typed, const QStringList& nameWords)
+std::optional<int> emojiMatchPoints(const QStringList& typed, const QStringList& nameWords)
 {
     int points = 0;
     for (const QString& word : typed) {
@@ -117,7 +117,7 @@ std::optional<int> matchPoints(const QStringList& typed, const QStringList& name
     return points;
 }
 
-QStringList wordsOf(const QString& text)
+QStringList emojiSearchWords(const QString& text)
 {
     QStringList words;
     qsizetype start = -1;
@@ -137,7 +137,7 @@ QStringList wordsOf(const QString& text)
 
 const QList<EmojiIndex::Emoji>& EmojiIndex::all()
 {
-    return catalogue().entries;
+    return emojiCatalogue().entries;
 }
 
 std::optional<QString> EmojiIndex::query(const QString& text)
@@ -156,7 +156,7 @@ std::optional<QString> EmojiIndex::query(const QString& text)
 
 QList<EmojiIndex::Emoji> EmojiIndex::search(const QString& term, int limit)
 {
-    const QStringList typed = wordsOf(term.toLower());
+    const QStringList typed = emojiSearchWords(term.toLower());
     if (typed.isEmpty() || limit <= 0)
         return {};
     struct Scored {
@@ -164,8 +164,8 @@ QList<EmojiIndex::Emoji> EmojiIndex::search(const QString& term, int limit)
         const IndexedEmoji* entry;
     };
     std::vector<Scored> matches;
-    for (const IndexedEmoji& entry : catalogue().indexed) {
-        if (const auto points = matchPoints(typed, entry.nameWords))
+    for (const IndexedEmoji& entry : emojiCatalogue().indexed) {
+        if (const auto points = emojiMatchPoints(typed, entry.nameWords))
             matches.push_back({100 * *points - int(entry.nameWords.size()), &entry});
     }
     const auto better = [](const Scored& a, const Scored& b) {

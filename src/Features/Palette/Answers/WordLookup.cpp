@@ -12,12 +12,12 @@ namespace Features::Palette {
 
 namespace {
 
-struct LookupPrefix {
+struct WordLookupPrefix {
     QLatin1StringView prefix;
     WordLookup::Request::Kind kind;
 };
 
-constexpr LookupPrefix lookupPrefixes[] = {
+constexpr WordLookupPrefix wordLookupPrefixes[] = {
     {QLatin1StringView("define "), WordLookup::Request::Kind::define},
     {QLatin1StringView("spell "), WordLookup::Request::Kind::spell},
 };
@@ -27,7 +27,7 @@ constexpr LookupPrefix lookupPrefixes[] = {
 std::optional<WordLookup::Request> WordLookup::parse(const QString& text)
 {
     const QStringView trimmed = AnswerText::trimmedSpacesAndTabs(text);
-    for (const LookupPrefix& entry : lookupPrefixes) {
+    for (const WordLookupPrefix& entry : wordLookupPrefixes) {
         if (!trimmed.startsWith(entry.prefix, Qt::CaseInsensitive))
             continue;
         const QStringView rest = AnswerText::trimmedSpacesAndTabs(trimmed.mid(entry.prefix.size()));

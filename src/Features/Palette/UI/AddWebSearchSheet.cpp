@@ -15,12 +15,12 @@ namespace Features::Palette {
 
 namespace {
 
-constexpr int sheetWidth = 420;
-constexpr int messagePixelSize = 11;
+constexpr int addSearchSheetWidth = 420;
+constexpr int addSearchMessagePixelSize = 11;
 
-const QString queryHint = QStringLiteral("{query} in the URL is replaced by the words typed after the keyword.");
+const QString addSearchQueryHint = QStringLiteral("{query} in the URL is replaced by the words typed after the keyword.");
 
-QLineEdit* draftField(const QString& text, const QString& placeholder, QWidget* parent)
+QLineEdit* addSearchField(const QString& text, const QString& placeholder, QWidget* parent)
 {
     auto* field = new QLineEdit(text, parent);
     field->setPlaceholderText(placeholder);
@@ -35,7 +35,7 @@ AddWebSearchSheet::AddWebSearchSheet(OnAdd onAdd, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Add a Web Search"));
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(sheetWidth);
+    setFixedWidth(addSearchSheetWidth);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
@@ -44,9 +44,9 @@ AddWebSearchSheet::AddWebSearchSheet(OnAdd onAdd, QWidget* parent)
                                            QFont::Bold));
 
     auto* form = new QFormLayout;
-    m_name = draftField(m_draft.name, QStringLiteral("Kagi"), this);
-    m_keyword = draftField(m_draft.keyword, QStringLiteral("k"), this);
-    m_url = draftField(m_draft.urlTemplate, QStringLiteral("https://kagi.com/search?q={query}"), this);
+    m_name = addSearchField(m_draft.name, QStringLiteral("Kagi"), this);
+    m_keyword = addSearchField(m_draft.keyword, QStringLiteral("k"), this);
+    m_url = addSearchField(m_draft.urlTemplate, QStringLiteral("https://kagi.com/search?q={query}"), this);
     form->addRow(QStringLiteral("Name"), m_name);
     form->addRow(QStringLiteral("Keyword"), m_keyword);
     form->addRow(QStringLiteral("URL"), m_url);
@@ -54,7 +54,7 @@ AddWebSearchSheet::AddWebSearchSheet(OnAdd onAdd, QWidget* parent)
 
     auto* messageRow = new QHBoxLayout;
     m_messageIcon = new QLabel(this);
-    m_message = UI::TextStyle::label(QString(), messagePixelSize, this);
+    m_message = UI::TextStyle::label(QString(), addSearchMessagePixelSize, this);
     m_message->setWordWrap(true);
     messageRow->addWidget(m_messageIcon);
     messageRow->addWidget(m_message, 1);
@@ -86,7 +86,7 @@ QString AddWebSearchSheet::messageText() const
 void AddWebSearchSheet::showDraft()
 {
     const auto problem = m_draft.shownProblem();
-    m_message->setText(problem.value_or(queryHint));
+    m_message->setText(problem.value_or(addSearchQueryHint));
     QPalette palette = m_message->palette();
     const QPalette standard = QWidget::palette();
     palette.setColor(QPalette::WindowText, problem ? Core::Tints::colour(Core::Tint::orange)

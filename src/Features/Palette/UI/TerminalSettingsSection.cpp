@@ -11,7 +11,7 @@ namespace Features::Palette {
 
 namespace {
 
-const QString terminalNote = QStringLiteral(
+const QString terminalSectionNote = QStringLiteral(
     "Used by a command typed after > in the palette, by Open in the terminal on a folder, and by Servers when a "
     "connection opens. The default terminal is whichever app opens a .command file.");
 
@@ -36,7 +36,7 @@ TerminalSettingsSection::TerminalSettingsSection(Core::Defaults& defaults, Insta
     m_picker->setCurrentIndex(int(TerminalChoice::allCases().indexOf(m_app)));
     form->addRow(QStringLiteral("Run commands and open folders in"), m_picker);
     layout->addLayout(form);
-    QLabel* note = UI::TextStyle::label(terminalNote, 11, this, UI::TextStyle::Tone::secondary);
+    QLabel* note = UI::TextStyle::label(terminalSectionNote, 11, this, UI::TextStyle::Tone::secondary);
     note->setWordWrap(true);
     layout->addWidget(note);
 

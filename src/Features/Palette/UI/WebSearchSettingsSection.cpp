@@ -16,14 +16,14 @@ namespace Features::Palette {
 
 namespace {
 
-constexpr int notePixelSize = 11;
-constexpr int templatePixelSize = 10;
+constexpr int webSearchNotePixelSize = 11;
+constexpr int webSearchTemplatePixelSize = 10;
 
 const QString webSearchNote = QStringLiteral(
     "Type a keyword and words in the Command Palette: g, ddg, yt, wiki, maps, gh, so, npm, mdn and bing come built in, "
     "and your own keyword replaces a built-in one. The address opens in your browser on Return.");
 
-QWidget* customSearchRow(const Core::WebSearch& search, const std::function<void()>& remove, QWidget* parent)
+QWidget* customWebSearchRow(const Core::WebSearch& search, const std::function<void()>& remove, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
@@ -31,7 +31,7 @@ QWidget* customSearchRow(const Core::WebSearch& search, const std::function<void
     auto* text = new QVBoxLayout;
     text->setSpacing(1);
     text->addWidget(UI::TextStyle::label(search.keyword + QStringLiteral("  ") + search.name, 13, row));
-    QLabel* address = UI::TextStyle::label(search.urlTemplate, templatePixelSize, row, UI::TextStyle::Tone::secondary);
+    QLabel* address = UI::TextStyle::label(search.urlTemplate, webSearchTemplatePixelSize, row, UI::TextStyle::Tone::secondary);
     address->setWordWrap(false);
     text->addWidget(address);
     layout->addLayout(text, 1);
@@ -66,7 +66,7 @@ WebSearchSettingsSection::WebSearchSettingsSection(Core::Defaults& defaults, QWi
     addRow->addWidget(add);
     layout->addLayout(addRow);
 
-    QLabel* note = UI::TextStyle::label(webSearchNote, notePixelSize, this, UI::TextStyle::Tone::secondary);
+    QLabel* note = UI::TextStyle::label(webSearchNote, webSearchNotePixelSize, this, UI::TextStyle::Tone::secondary);
     note->setWordWrap(true);
     layout->addWidget(note);
 
@@ -127,7 +127,7 @@ void WebSearchSettingsSection::showRows()
     }
     for (const Core::WebSearch& search : m_settings.custom()) {
         const QString id = search.id;
-        m_rows->addWidget(customSearchRow(search, [this, id] {
+        m_rows->addWidget(customWebSearchRow(search, [this, id] {
             m_settings.remove(id);
             showChoices();
             showRows();

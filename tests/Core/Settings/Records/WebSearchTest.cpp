@@ -6,7 +6,7 @@ using Core::WebSearch;
 
 namespace {
 
-WebSearch draft(const char* name, const char* keyword, const char* urlTemplate)
+WebSearch webSearchDraft(const char* name, const char* keyword, const char* urlTemplate)
 {
     return WebSearch{QStringLiteral("ID"), QString::fromUtf8(name), QString::fromUtf8(keyword), QString::fromUtf8(urlTemplate)};
 }
@@ -23,21 +23,21 @@ TEST(WebSearch, ValidationGivesTheFirstProblemInOrder)
         WebSearch search;
         std::optional<QString> problem;
     } cases[] = {
-        {draft("Jira", "j", "https://jira.example/search?q={query}"), std::nullopt},
-        {draft("   ", "j", "https://x.example/?q={query}"), noName},
-        {draft("\t\u00A0", "", "ftp://x"), noName},
-        {draft("Mine", "", "https://x.example/?q={query}"), oneWord},
-        {draft("Mine", "  ", "https://x.example/?q={query}"), oneWord},
-        {draft("Mine", "my search", "https://x.example/?q={query}"), oneWord},
-        {draft("Mine", " jira ", "https://x.example/?q={query}"), std::nullopt},
-        {draft("Mine", "m", "https://"), placeholder},
-        {draft("Mine", "m", "https://x.example/?q={QUERY}"), placeholder},
-        {draft("Mine", "m", "ftp://x.example/{query}"), address},
-        {draft("Mine", "m", "{query}"), address},
-        {draft("Mine", "m", "https:///{query}"), address},
-        {draft("Mine", "m", "HTTPS://x.example/?q={query}"), std::nullopt},
-        {draft("Mine", "m", "https://{query}/search"), std::nullopt},
-        {draft("Mine", "m", "http://x.example/{query}/{query}"), std::nullopt},
+        {webSearchDraft("Jira", "j", "https://jira.example/search?q={query}"), std::nullopt},
+        {webSearchDraft("   ", "j", "https://x.example/?q={query}"), noName},
+        {webSearchDraft("\t\u00A0", "", "ftp://x"), noName},
+        {webSearchDraft("Mine", "", "https://x.example/?q={query}"), oneWord},
+        {webSearchDraft("Mine", "  ", "https://x.example/?q={query}"), oneWord},
+        {webSearchDraft("Mine", "my search", "https://x.example/?q={query}"), oneWord},
+        {webSearchDraft("Mine", " jira ", "https://x.example/?q={query}"), std::nullopt},
+        {webSearchDraft("Mine", "m", "https://"), placeholder},
+        {webSearchDraft("Mine", "m", "https://x.example/?q={QUERY}"), placeholder},
+        {webSearchDraft("Mine", "m", "ftp://x.example/{query}"), address},
+        {webSearchDraft("Mine", "m", "{query}"), address},
+        {webSearchDraft("Mine", "m", "https:///{query}"), address},
+        {webSearchDraft("Mine", "m", "HTTPS://x.example/?q={query}"), std::nullopt},
+        {webSearchDraft("Mine", "m", "https://{query}/search"), std::nullopt},
+        {webSearchDraft("Mine", "m", "http://x.example/{query}/{query}"), std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.search.problem(), c.problem) << c.search.name.toStdString() << " | " << c.search.urlTemplate.toStdString();
@@ -60,8 +60,8 @@ TEST(WebSearch, SplitsTheKeywordAtTheFirstSpace)
     for (const char* text : {"g", "g   ", "   wiki   ", "g\tcats", "x cats", "", "bingo cats"})
         EXPECT_FALSE(WebSearch::parse(QString::fromUtf8(text), builtIn)) << text;
 
-    const WebSearch first = draft("First", "k", "https://one.example/?q={query}");
-    const WebSearch second = draft("Second", "K", "https://two.example/?q={query}");
+    const WebSearch first = webSearchDraft("First", "k", "https://one.example/?q={query}");
+    const WebSearch second = webSearchDraft("Second", "K", "https://two.example/?q={query}");
     EXPECT_EQ(WebSearch::parse(QStringLiteral("k words"), {first, second})->first, first);
 }
 
@@ -86,7 +86,7 @@ TEST(WebSearch, EncodesEveryReservedCharacterOfTheQuery)
 
 TEST(WebSearch, BuildsTheAddressWithTheEncodedQueryInEveryPlace)
 {
-    const WebSearch twice = draft("Twice", "t", "https://x.example/{query}?again={query}");
+    const WebSearch twice = webSearchDraft("Twice", "t", "https://x.example/{query}?again={query}");
     const auto url = twice.url(QStringLiteral("a b/../c"));
     ASSERT_TRUE(url);
     EXPECT_EQ(url->toString(QUrl::FullyEncoded), QStringLiteral("https://x.example/a%20b%2F..%2Fc?again=a%20b%2F..%2Fc"));
@@ -98,6 +98,6 @@ TEST(WebSearch, BuildsTheAddressWithTheEncodedQueryInEveryPlace)
     EXPECT_TRUE(cafe->toString(QUrl::FullyEncoded).endsWith(QLatin1String("q=caf%C3%A9")));
 
     // Typed words cannot move the address to another host.
-    const auto hostile = draft("Host", "h", "https://{query}.example/").url(QStringLiteral("evil.test/x#"));
+    const auto hostile = webSearchDraft("Host", "h", "https://{query}.example/").url(QStringLiteral("evil.test/x#"));
     EXPECT_TRUE(!hostile || hostile->host() != QStringLiteral("evil.test"));
 }

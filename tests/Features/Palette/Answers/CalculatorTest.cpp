@@ -17,14 +17,14 @@ std::string calculated(const QString& text)
     return "not";
 }
 
-struct CalculatorCase {
+struct CalculatedCase {
     const char* text;
     const char* expected;
 };
 
-void expectCases(std::initializer_list<CalculatorCase> cases)
+void expectCalculated(std::initializer_list<CalculatedCase> cases)
 {
-    for (const CalculatorCase& c : cases)
+    for (const CalculatedCase& c : cases)
         EXPECT_EQ(calculated(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
@@ -32,7 +32,7 @@ void expectCases(std::initializer_list<CalculatorCase> cases)
 
 TEST(Calculator, BindsOperatorsByPrecedence)
 {
-    expectCases({
+    expectCalculated({
         {"2+3*4", "= 14 | 14"},
         {"(2+3)*4", "= 20 | 20"},
         {"7/2", "= 3.5 | 3.5"},
@@ -50,7 +50,7 @@ TEST(Calculator, BindsOperatorsByPrecedence)
 
 TEST(Calculator, ReadsFunctionsConstantsAndImplicitMultiplication)
 {
-    expectCases({
+    expectCalculated({
         {"sin 30", "= 0.5 | 0.5"},
         {"sin 180", "= 1.22464679915e-16 | 1.22464679915e-16"},
         {"log 1000", "= 3 | 3"},
@@ -77,7 +77,7 @@ TEST(Calculator, ReadsFunctionsConstantsAndImplicitMultiplication)
 
 TEST(Calculator, AppliesPercentagesToTheRunningValue)
 {
-    expectCases({
+    expectCalculated({
         {"200 + 10%", "= 220 | 220"},
         {"200 - 10%", "= 180 | 180"},
         {"200 + 10% + 10%", "= 242 | 242"},
@@ -95,7 +95,7 @@ TEST(Calculator, AppliesPercentagesToTheRunningValue)
 
 TEST(Calculator, TellsCalculationsFromOtherText)
 {
-    expectCases({
+    expectCalculated({
         {"= 42", "= 42 | 42"},
         {"=42", "= 42 | 42"},
         {"42", "not"},
@@ -123,7 +123,7 @@ TEST(Calculator, TellsCalculationsFromOtherText)
 
 TEST(Calculator, FormatsPlainAndDisplayTexts)
 {
-    expectCases({
+    expectCalculated({
         {"-1234.5 * 1", "= -1234.5 | -1,234.5"},
         {"=-0", "= 0 | 0"},
         {"1234567.891 * 1", "= 1234567.891 | 1,234,567.891"},
@@ -137,7 +137,7 @@ TEST(Calculator, FormatsPlainAndDisplayTexts)
 // divided afterwards is too large, and a logarithm of zero is not a number.
 TEST(Calculator, NamesOnlyTheRealFaultOfANonFiniteValue)
 {
-    expectCases({
+    expectCalculated({
         {"1/0", "! Cannot divide by zero"},
         {"5 / (2 - 2)", "! Cannot divide by zero"},
         {"0/0", "! Not a number"},

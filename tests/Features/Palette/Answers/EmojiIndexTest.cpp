@@ -8,7 +8,7 @@ using Features::Palette::EmojiIndex;
 
 namespace {
 
-std::optional<EmojiIndex::Emoji> entryFor(char32_t codePoint)
+std::optional<EmojiIndex::Emoji> emojiEntryFor(char32_t codePoint)
 {
     const QString alone = QString::fromUcs4(&codePoint, 1);
     for (const EmojiIndex::Emoji& emoji : EmojiIndex::all()) {
@@ -45,18 +45,18 @@ TEST(EmojiIndex, RecognisesColonAndEmojiQueries)
 // get U+FE0F; other text-default symbols and skin tones are left out.
 TEST(EmojiIndex, OffersEmojiPresentationOnlyByTheSelectorRule)
 {
-    const auto watch = entryFor(0x231A);
+    const auto watch = emojiEntryFor(0x231A);
     ASSERT_TRUE(watch);
     EXPECT_EQ(watch->character, QString(QChar(0x231A)));
     EXPECT_EQ(watch->name, QStringLiteral("watch"));
 
-    const auto heart = entryFor(0x2764);
+    const auto heart = emojiEntryFor(0x2764);
     ASSERT_TRUE(heart);
     EXPECT_EQ(heart->character, QString(QChar(0x2764)) + QChar(0xFE0F));
 
-    EXPECT_FALSE(entryFor(0x2194)); // left right arrow: text style outside the symbol blocks
-    EXPECT_FALSE(entryFor(0x1F3FB)); // a skin-tone modifier
-    EXPECT_FALSE(entryFor(0x1F1E6)); // a regional indicator
+    EXPECT_FALSE(emojiEntryFor(0x2194)); // left right arrow: text style outside the symbol blocks
+    EXPECT_FALSE(emojiEntryFor(0x1F3FB)); // a skin-tone modifier
+    EXPECT_FALSE(emojiEntryFor(0x1F1E6)); // a regional indicator
 
     char32_t previous = 0;
     for (const EmojiIndex::Emoji& emoji : EmojiIndex::all()) {

@@ -7,7 +7,7 @@ using Features::Palette::UnitConversion;
 namespace {
 
 // "display unit", or "none".
-std::string converted(const char* text)
+std::string convertedText(const char* text)
 {
     const auto answer = UnitConversion::evaluate(QString::fromUtf8(text));
     if (!answer)
@@ -49,7 +49,7 @@ TEST(UnitConversion, ConvertsWithinEachKind)
         {"1 stone to lb", "14 lb"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(converted(c.text), c.expected) << c.text;
+        EXPECT_EQ(convertedText(c.text), c.expected) << c.text;
 }
 
 TEST(UnitConversion, KeepsTheTypedQueryAndTheRawAmount)
@@ -67,7 +67,7 @@ TEST(UnitConversion, DeclinesWhatItCannotConvert)
                              "1000,000 m to km", ",000 m to km", "1.000,5 m to km", "- m to km", "1.2.3 m to km",
                              "5 MBIT to Kb", "5 furlongs to m", "five m to km", "5 m from km", "5 m\tto km",
                              "٥ m to km"}) {
-        EXPECT_EQ(converted(text), "none") << text;
+        EXPECT_EQ(convertedText(text), "none") << text;
     }
     // At most 80 characters, counted after trimming.
     const auto padded = [](int spaces) { return QStringLiteral("5 km to") + QString(spaces, QLatin1Char(' ')) + QStringLiteral("mi"); };
