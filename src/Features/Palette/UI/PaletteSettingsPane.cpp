@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Features::Palette {
 
 PaletteSettingsPane::PaletteSettingsPane(Core::Defaults& defaults, QWidget* parent)
@@ -30,9 +32,15 @@ PaletteSettingsPane::PaletteSettingsPane(Core::Defaults& defaults, QWidget* pare
 
 void PaletteSettingsPane::addSection(QWidget* section)
 {
-    // Before the closing stretch.
-    m_layout->insertWidget(m_layout->count() - 1, section);
-    m_sections.append(section);
+    insertSection(m_sections.size(), section);
+}
+
+void PaletteSettingsPane::insertSection(qsizetype index, QWidget* section)
+{
+    index = std::clamp<qsizetype>(index, 0, m_sections.size());
+    // The layout holds the sections in order, then the closing stretch.
+    m_layout->insertWidget(int(index), section);
+    m_sections.insert(index, section);
 }
 
 } // namespace Features::Palette

@@ -19,6 +19,9 @@ public:
 
     // Takes the section and shows it below those added before it.
     void addSection(QWidget* section);
+    // Takes the section and shows it at `index` among the sections (0 is the
+    // top, where the palette's shortcut section goes).
+    void insertSection(qsizetype index, QWidget* section);
     QList<QWidget*> sections() const { return m_sections; }
 
 private:

@@ -104,6 +104,12 @@ AddWebSearchSheet* WebSearchSettingsSection::openAddSheet()
     return m_sheet;
 }
 
+void WebSearchSettingsSection::showEvent(QShowEvent* event)
+{
+    showChoices();
+    QGroupBox::showEvent(event);
+}
+
 // The effective list is read afresh; a default id that names no search
 // leaves the picker without a choice.
 void WebSearchSettingsSection::showChoices()

@@ -27,6 +27,9 @@ public:
     AddWebSearchSheet* openAddSheet();
     AddWebSearchSheet* addSheet() const { return m_sheet; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showChoices();
     void showRows();

@@ -28,14 +28,21 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheDictionaryWarmUp)
     auto* palettePane = dynamic_cast<Features::Palette::PaletteSettingsPane*>(made.get());
     ASSERT_TRUE(palettePane);
 
-    // Terminal, then Web searches; later sections follow in the order added.
+    // Terminal, then Web searches; later sections follow in the order added,
+    // and one may go above them.
     auto* later = new QLabel(QStringLiteral("Browser bookmarks"));
     palettePane->addSection(later);
+    auto* top = new QLabel(QStringLiteral("Shortcuts"));
+    palettePane->insertSection(0, top);
     const QList<QWidget*> sections = palettePane->sections();
-    ASSERT_EQ(sections.size(), 3);
-    EXPECT_TRUE(dynamic_cast<Features::Palette::TerminalSettingsSection*>(sections[0]));
-    EXPECT_TRUE(dynamic_cast<Features::Palette::WebSearchSettingsSection*>(sections[1]));
-    EXPECT_EQ(sections[2], later);
+    ASSERT_EQ(sections.size(), 4);
+    EXPECT_EQ(sections[0], top);
+    EXPECT_TRUE(dynamic_cast<Features::Palette::TerminalSettingsSection*>(sections[1]));
+    EXPECT_TRUE(dynamic_cast<Features::Palette::WebSearchSettingsSection*>(sections[2]));
+    EXPECT_EQ(sections[3], later);
+    palettePane->show();
+    EXPECT_LT(top->y(), sections[1]->y());
+    EXPECT_LT(sections[2]->y(), later->y());
 
     ASSERT_EQ(contributions.launchSteps().size(), 1);
     EXPECT_EQ(contributions.launchSteps().first().step, Shell::LaunchStep::prewarmAppIndexAndDictionary);
