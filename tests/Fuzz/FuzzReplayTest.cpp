@@ -21,6 +21,7 @@ int SmartctlFuzzInput(const uint8_t* data, size_t size);
 int ImageStoreFuzzInput(const uint8_t* data, size_t size);
 int DeveloperToolsFuzzInput(const uint8_t* data, size_t size);
 int GeneratorRequestsFuzzInput(const uint8_t* data, size_t size);
+int WordNetFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -34,7 +35,7 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"shortcut", ShortcutFuzzInput}, FuzzTarget{"smc_key_data", SMCKeyDataFuzzInput},
     FuzzTarget{"smc_keys", SMCKeysFuzzInput}, FuzzTarget{"smartctl", SmartctlFuzzInput},
     FuzzTarget{"image_store", ImageStoreFuzzInput}, FuzzTarget{"developer_tools", DeveloperToolsFuzzInput},
-    FuzzTarget{"generator_requests", GeneratorRequestsFuzzInput}};
+    FuzzTarget{"generator_requests", GeneratorRequestsFuzzInput}, FuzzTarget{"wordnet", WordNetFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

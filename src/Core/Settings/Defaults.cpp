@@ -304,7 +304,35 @@ QList<WebSearch> Defaults::customWebSearches() const
 
 void Defaults::setCustomWebSearches(const QList<WebSearch>& searches)
 {
+    keepUnreadableCustomWebSearches();
     m_rules->setData(SettingsKeys::paletteCustomWebSearches, JsonRecords::encodeList(searches));
+}
+
+// A stored list that does not decode would be lost to the first write: it is
+// kept under the first free side key first, for the person or a later
+// version to recover.
+void Defaults::keepUnreadableCustomWebSearches()
+{
+    const auto stored = m_store.object(SettingsKeys::paletteCustomWebSearches);
+    if (!stored)
+        return;
+    const auto bytes = stored->toData();
+    if (bytes && JsonRecords::decodeList<WebSearch>(*bytes))
+        return;
+    QString sideKey = SettingsKeys::paletteCustomWebSearchesUnreadable;
+    for (int number = 2; m_store.object(sideKey); ++number)
+        sideKey = SettingsKeys::paletteCustomWebSearchesUnreadable + QLatin1Char('-') + QString::number(number);
+    m_store.setObject(sideKey, *stored);
+}
+
+QString Defaults::defaultWebSearchID() const
+{
+    return m_store.string(SettingsKeys::paletteDefaultWebSearch).value_or(QStringLiteral("google"));
+}
+
+void Defaults::setDefaultWebSearchID(const QString& id)
+{
+    m_store.setObject(SettingsKeys::paletteDefaultWebSearch, id);
 }
 
 QList<WebSearch> Defaults::webSearches() const

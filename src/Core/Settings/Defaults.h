@@ -97,9 +97,14 @@ public:
     void setFavouriteIds(const QStringList& ids);
 
     // Palette.
+    // Stored data that does not decode reads empty; the first write keeps it
+    // under a side key before replacing it.
     QList<WebSearch> customWebSearches() const;
     void setCustomWebSearches(const QList<WebSearch>& searches);
     QList<WebSearch> webSearches() const;
+    // The id of the search the palette offers first; nothing stored: "google".
+    QString defaultWebSearchID() const;
+    void setDefaultWebSearchID(const QString& id);
     QSet<BookmarkBrowser> disabledBookmarkBrowsers() const;
     void setDisabledBookmarkBrowsers(const QSet<BookmarkBrowser>& browsers);
     // Action id to the time of its last use, in seconds since 1970.
@@ -181,6 +186,8 @@ public:
     void setSavedSystemProxy(const std::optional<SavedSystemProxy>& saved);
 
 private:
+    void keepUnreadableCustomWebSearches();
+
     Platform::UserDefaults& m_store;
     const std::unique_ptr<SettingsRules> m_rules;
 };
