@@ -1,5 +1,6 @@
 #include "Core/Permissions/TessaryPermission.h"
 
+#include "Base/Text/PlatformWording.h"
 #include "Core/Permissions/PrivacySettings.h"
 #include "Platform/Backends.h"
 #include "Platform/Permissions/PermissionProbe.h"
@@ -122,7 +123,7 @@ QString TessaryPermission::anchor() const
 
 QString TessaryPermission::explanation() const
 {
-    return QString::fromUtf8(describe(m_kind).explanation);
+    return Base::PlatformWording::text(QString::fromUtf8(describe(m_kind).explanation));
 }
 
 QString TessaryPermission::systemSettingsAddress() const

@@ -93,7 +93,7 @@ TEST(MenuBarController, IconChangesOnlyWhenTheAwakeStateDoes)
     EXPECT_TRUE(controller.iconShowsAwake());
     EXPECT_EQ(item.iconChanges, changes + 1);
     controller.updateTitle(QStringLiteral("CPU 12%"));
-    EXPECT_EQ(item.toolTip, QStringLiteral("Tessary, keeping this Mac awake\nCPU 12%"));
+    EXPECT_EQ(item.toolTip, QStringLiteral("Tessary, keeping this computer awake\nCPU 12%"));
 }
 
 TEST(MenuBarController, AContributedLineBringsItsStateAndItsAction)
