@@ -3,6 +3,7 @@
 #include "App/FeatureList.h"
 #include "App/ServiceDemandSources.h"
 #include "Base/Files/ApplicationSupport.h"
+#include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Trash/TrashEmptier.h"
 #include "Platform/Backends.h"
@@ -10,8 +11,11 @@
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Settings/SettingsBackends.h"
 #include "Platform/Storage/StorageBackends.h"
+#include "Platform/System/SystemBackends.h"
+#include "Shell/AppLocation/AppLocation.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DockPresence.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Overlays/HUD.h"
@@ -47,6 +51,14 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     return hooks;
 }
 
+// A Linux program has no information dictionary; its version is the one it
+// was built as, and it never runs from an application bundle.
+Shell::SelfUpdater linuxSelfUpdater()
+{
+    return Shell::SelfUpdater({{QStringLiteral("CFBundleShortVersionString"), QCoreApplication::applicationVersion()}},
+                              false);
+}
+
 } // namespace
 
 // In the order they need each other; dropped in reverse.
@@ -61,6 +73,7 @@ struct Composition::Parts {
         , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
+        , selfUpdater(linuxSelfUpdater())
     {
     }
 
@@ -75,6 +88,7 @@ struct Composition::Parts {
     UI::MainWindowController mainWindow;
     ServiceDemandSources demand;
     Shell::FeatureLauncher launcher;
+    Shell::SelfUpdater selfUpdater;
 };
 
 Composition::Composition()
@@ -94,18 +108,32 @@ Features::Trash::TrashEmptier& Composition::trashEmptier() { return m_parts->tra
 UI::SettingsWindowController& Composition::settingsWindow() { return m_parts->settingsWindow; }
 UI::MainWindowController& Composition::mainWindow() { return m_parts->mainWindow; }
 Shell::FeatureLauncher& Composition::launcher() { return m_parts->launcher; }
+Shell::SelfUpdater& Composition::selfUpdater() { return m_parts->selfUpdater; }
 
 AppDelegate::Environment Composition::environment()
 {
     Parts& parts = *m_parts;
-    return AppDelegate::Environment{parts.defaults,
-                                    parts.backends.desktop().statusItem(),
-                                    parts.backends.permissions().permissionProbe(),
-                                    parts.mainWindow,
-                                    parts.settingsWindow,
-                                    parts.launcher,
-                                    parts.contributions,
-                                    Base::ApplicationSupport::directory()};
+    AppDelegate::Environment environment{parts.defaults,
+                                          parts.backends.desktop().statusItem(),
+                                          parts.backends.permissions().permissionProbe(),
+                                          parts.mainWindow,
+                                          parts.settingsWindow,
+                                          parts.launcher,
+                                          parts.contributions,
+                                          Base::ApplicationSupport::directory()};
+    environment.selfUpdater = &parts.selfUpdater;
+    return environment;
+}
+
+AppDelegate::FeatureHooks Composition::featureHooks()
+{
+    AppDelegate::FeatureHooks hooks;
+    Platform::ApplicationLocationFacts& facts = m_parts->backends.system().applicationLocationFacts();
+    // No Linux place is offered a move (Shell::MoveOffer), so only the place is logged.
+    hooks.offerMoveToApplications = [&facts] {
+        Base::Log::app().notice("Running from: {}", Base::pub(Shell::AppLocation::current(facts).description()));
+    };
+    return hooks;
 }
 
 } // namespace App

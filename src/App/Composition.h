@@ -15,6 +15,7 @@ class TrashEmptier;
 namespace Shell {
 class Contributions;
 class FeatureLauncher;
+class SelfUpdater;
 }
 
 namespace UI {
@@ -46,9 +47,11 @@ public:
     UI::SettingsWindowController& settingsWindow();
     UI::MainWindowController& mainWindow();
     Shell::FeatureLauncher& launcher();
+    Shell::SelfUpdater& selfUpdater();
 
     // What the application delegate wires together.
     AppDelegate::Environment environment();
+    AppDelegate::FeatureHooks featureHooks();
 
 private:
     struct Parts;

@@ -120,3 +120,22 @@ TEST(MenuBarController, AContributedLineBringsItsStateAndItsAction)
     ASSERT_TRUE(line);
     EXPECT_FALSE(line->isEnabled());
 }
+
+TEST(MenuBarController, WithoutATrayTheIconWaitsForOne)
+{
+    Platform::Fake::FakeStatusItem item;
+    item.available = false;
+    Shell::Contributions contributions;
+    UI::MenuBarController controller(item, contributions, {});
+    EXPECT_FALSE(item.shown);
+    EXPECT_FALSE(controller.isIconShown());
+
+    controller.trayMayHaveAppeared();
+    EXPECT_FALSE(item.shown) << "a hint alone shows nothing while no tray can hold the icon";
+
+    item.available = true;
+    controller.trayMayHaveAppeared();
+    EXPECT_TRUE(item.shown);
+    EXPECT_TRUE(controller.isIconShown());
+    EXPECT_FALSE(item.icon.isNull());
+}
