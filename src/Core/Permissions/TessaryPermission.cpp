@@ -134,7 +134,11 @@ QString TessaryPermission::systemSettingsAddress() const
 PermissionState TessaryPermission::currentState(bool promptedThisSession, Platform::PermissionProbe& probe) const
 {
     switch (m_kind) {
-    case accessibility: return grantedOrAsked(probe.isAccessibilityTrusted(), promptedThisSession);
+    case accessibility:
+        // Where the system can never grant it, asking again changes nothing.
+        if (const QString refusal = probe.accessibilityRefusal(); !refusal.isEmpty())
+            return PermissionState::notAllowed(refusal);
+        return grantedOrAsked(probe.isAccessibilityTrusted(), promptedThisSession);
     case screenRecording: return grantedOrAsked(probe.canRecordScreen(), promptedThisSession);
     // Consent is given per target application.
     case automation: return PermissionState::unknown(QStringLiteral("Asked by each app the first time"));
