@@ -1,7 +1,5 @@
 #include "UI/StatusMenu/TrayHostWatcher.h"
 
-#include <QDBusConnection>
-#include <QDBusServiceWatcher>
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
@@ -36,7 +34,6 @@ TrayHostWatcher::TrayHostWatcher(const QByteArray& displayName, QObject* parent)
 {
     if (!displayName.isEmpty())
         watchX11(displayName);
-    watchStatusNotifierHost();
 }
 
 TrayHostWatcher::~TrayHostWatcher()
@@ -71,16 +68,6 @@ void TrayHostWatcher::watchX11(const QByteArray& displayName)
     // A tray that came between the caller's look and this watch.
     if (traySelectionHasOwner(m_connection, m_selectionAtom))
         QMetaObject::invokeMethod(this, &TrayHostWatcher::trayMayHaveAppeared, Qt::QueuedConnection);
-}
-
-void TrayHostWatcher::watchStatusNotifierHost()
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    auto* watcher = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"), bus,
-                                            QDBusServiceWatcher::WatchForRegistration, this);
-    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &TrayHostWatcher::trayMayHaveAppeared);
 }
 
 void TrayHostWatcher::readX11Events()

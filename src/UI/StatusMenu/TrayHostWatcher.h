@@ -8,15 +8,16 @@ class QSocketNotifier;
 
 namespace UI {
 
-// Tells when a system tray may have appeared, without polling: an X11 tray
+// Tells when an X11 system tray may have appeared, without polling: a tray
 // claims the _NET_SYSTEM_TRAY_S<screen> selection and announces it to the
-// root window (the MANAGER message), and a StatusNotifier host registers
-// org.kde.StatusNotifierWatcher on the session bus. Whoever listens asks the
-// status item again whether it can show.
+// root window (the MANAGER message). Whoever listens asks the status item
+// again whether it can show. A StatusNotifier host on D-Bus is not watched:
+// Qt decides once per process whether to use one, so a host that registers
+// later could not take the icon anyway.
 class TrayHostWatcher : public QObject {
     Q_OBJECT
 public:
-    // `displayName` empty: the X11 side stays off.
+    // `displayName` empty: nothing is watched.
     explicit TrayHostWatcher(const QByteArray& displayName, QObject* parent = nullptr);
     ~TrayHostWatcher() override;
 
@@ -25,7 +26,6 @@ signals:
 
 private:
     void watchX11(const QByteArray& displayName);
-    void watchStatusNotifierHost();
     void readX11Events();
 
     xcb_connection_t* m_connection = nullptr;
