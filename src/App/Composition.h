@@ -17,6 +17,7 @@ class Contributions;
 class FavouritesStore;
 class FeatureLauncher;
 class HubRegistry;
+class SelfUpdater;
 }
 
 namespace UI {
@@ -51,9 +52,11 @@ public:
     Shell::HubRegistry& hub();
     // Made on first use.
     Shell::FavouritesStore& favourites();
+    Shell::SelfUpdater& selfUpdater();
 
     // What the application delegate wires together.
     AppDelegate::Environment environment();
+    AppDelegate::FeatureHooks featureHooks();
 
 private:
     struct Parts;
