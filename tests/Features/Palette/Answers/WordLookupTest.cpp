@@ -4,6 +4,8 @@
 #include "Platform/Text/SpellChecker.h"
 #include "Platform/Text/WordDictionary.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -95,4 +97,6 @@ TEST(WordLookup, PrewarmReturnsBeforeItsLookupRuns)
     EXPECT_TRUE(held.wordsSoFar().isEmpty());
     held.release();
     EXPECT_EQ(held.wordsOnceLookedUp(), QStringList{QStringLiteral("word")});
+    // The warm-up asks the spell checker next; `held` must outlive it.
+    QThreadPool::globalInstance()->waitForDone();
 }
