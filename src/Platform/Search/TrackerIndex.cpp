@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 
+#include <QFile>
 #include <QHash>
 
 // GLib names struct members "signals", which Qt defines as a keyword.
@@ -76,39 +77,15 @@ struct TrackerIndex::Connection {
 
 namespace {
 
-using TrackerCursorRow = std::function<bool(TrackerSparqlCursor*)>;
-
-Base::Result<void> readTrackerCursor(TrackerSparqlStatement* statement, const TrackerCursorRow& row)
+QStringList trackerCursorRow(TrackerSparqlCursor* cursor)
 {
-    GError* error = nullptr;
-    TrackerSparqlCursor* cursor = tracker_sparql_statement_execute(statement, nullptr, &error);
-    if (cursor) {
-        while (tracker_sparql_cursor_next(cursor, nullptr, &error)) {
-            if (!row(cursor))
-                break;
-        }
-        tracker_sparql_cursor_close(cursor);
-        g_object_unref(cursor);
+    QStringList columns;
+    for (int column = 0; column < tracker_sparql_cursor_get_n_columns(cursor); ++column) {
+        glong length = 0;
+        const char* text = tracker_sparql_cursor_get_string(cursor, column, &length);
+        columns.append(text ? QString::fromUtf8(text, qsizetype(length)) : QString());
     }
-    if (error) {
-        const QString reason = trackerErrorText(error);
-        g_clear_error(&error);
-        Base::Log::files().error("Searching the file indexer failed: {}", Base::pub(reason));
-        return Base::failure(QStringLiteral("The desktop's file index could not be searched."));
-    }
-    return {};
-}
-
-QString cursorText(TrackerSparqlCursor* cursor, int column)
-{
-    glong length = 0;
-    const char* text = tracker_sparql_cursor_get_string(cursor, column, &length);
-    return text ? QString::fromUtf8(text, qsizetype(length)) : QString();
-}
-
-void bindTrackerText(TrackerSparqlStatement* statement, const char* name, const QString& value)
-{
-    tracker_sparql_statement_bind_string(statement, name, value.toUtf8().constData());
+    return columns;
 }
 
 } // namespace
@@ -162,51 +139,61 @@ QStringList TrackerIndex::wordPrefixes(const QStringList& words)
     return prefixes;
 }
 
+Base::Result<void> TrackerIndex::query(const QByteArray& statementText, const Bindings& bindings, const Row& row)
+{
+    QMutexLocker lock(&m_mutex);
+    auto made = connection();
+    if (!made)
+        return Base::failure(made.error());
+    auto prepared = (*made)->statement(statementText);
+    if (!prepared)
+        return Base::failure(prepared.error());
+    TrackerSparqlStatement* statement = *prepared;
+    tracker_sparql_statement_clear_bindings(statement);
+    for (const auto& [name, value] : bindings)
+        tracker_sparql_statement_bind_string(statement, name.constData(), value.toUtf8().constData());
+
+    GError* error = nullptr;
+    TrackerSparqlCursor* cursor = tracker_sparql_statement_execute(statement, nullptr, &error);
+    if (cursor) {
+        while (tracker_sparql_cursor_next(cursor, nullptr, &error)) {
+            if (!row(trackerCursorRow(cursor)))
+                break;
+        }
+        tracker_sparql_cursor_close(cursor);
+        g_object_unref(cursor);
+    }
+    if (error) {
+        const QString reason = trackerErrorText(error);
+        g_clear_error(&error);
+        Base::Log::files().error("Searching the file indexer failed: {}", Base::pub(reason));
+        return Base::failure(QStringLiteral("The desktop's file index could not be searched."));
+    }
+    return {};
+}
+
 Base::Result<void> TrackerIndex::filesContaining(const QStringList& words, const QString& scopeUrl, const UrlRow& row)
 {
     const QStringList prefixes = wordPrefixes(words);
     if (prefixes.isEmpty())
         return {};
-    QMutexLocker lock(&m_mutex);
-    auto made = connection();
-    if (!made)
-        return Base::failure(made.error());
-    auto statement = (*made)->statement(contentsStatementText(int(prefixes.size())));
-    if (!statement)
-        return Base::failure(statement.error());
+    Bindings bindings{{"scope", scopeUrl}};
     for (int i = 0; i < prefixes.size(); ++i)
-        bindTrackerText(*statement, ("w" + QByteArray::number(i)).constData(), prefixes[i]);
-    bindTrackerText(*statement, "scope", scopeUrl);
-    return readTrackerCursor(*statement, [&](TrackerSparqlCursor* cursor) { return row(cursorText(cursor, 0)); });
+        bindings.append({"w" + QByteArray::number(i), prefixes[i]});
+    return query(contentsStatementText(int(prefixes.size())), bindings,
+                 [&](const QStringList& columns) { return row(columns.value(0)); });
 }
 
 Base::Result<void> TrackerIndex::filesTagged(const QString& prefix, const QString& scopeUrl, const UrlRow& row)
 {
-    QMutexLocker lock(&m_mutex);
-    auto made = connection();
-    if (!made)
-        return Base::failure(made.error());
-    auto statement = (*made)->statement(taggedStatementText);
-    if (!statement)
-        return Base::failure(statement.error());
-    bindTrackerText(*statement, "prefix", prefix.toLower());
-    bindTrackerText(*statement, "scope", scopeUrl);
-    return readTrackerCursor(*statement, [&](TrackerSparqlCursor* cursor) { return row(cursorText(cursor, 0)); });
+    return query(taggedStatementText, {{"prefix", prefix.toLower()}, {"scope", scopeUrl}},
+                 [&](const QStringList& columns) { return row(columns.value(0)); });
 }
 
 Base::Result<void> TrackerIndex::tagsInUse(const QString& scopeUrl, const TagRow& row)
 {
-    QMutexLocker lock(&m_mutex);
-    auto made = connection();
-    if (!made)
-        return Base::failure(made.error());
-    auto statement = (*made)->statement(tagsStatementText);
-    if (!statement)
-        return Base::failure(statement.error());
-    bindTrackerText(*statement, "scope", scopeUrl);
-    return readTrackerCursor(*statement, [&](TrackerSparqlCursor* cursor) {
-        return row(cursorText(cursor, 0), qint64(tracker_sparql_cursor_get_integer(cursor, 1)));
-    });
+    return query(tagsStatementText, {{"scope", scopeUrl}},
+                 [&](const QStringList& columns) { return row(columns.value(0), columns.value(1).toLongLong()); });
 }
 
 } // namespace Platform::Linux

@@ -2,6 +2,8 @@
 
 #include "Base/Result.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -45,8 +47,13 @@ public:
 
 private:
     struct Connection;
+    using Bindings = QList<std::pair<QByteArray, QString>>;
+    // Gives one result row as text, column by column; false stops.
+    using Row = std::function<bool(const QStringList& columns)>;
 
     Base::Result<Connection*> connection();
+    // Prepares `statement` once, binds the values by name and reads its rows.
+    Base::Result<void> query(const QByteArray& statement, const Bindings& bindings, const Row& row);
 
     QString m_storeFolder;
     QMutex m_mutex;
