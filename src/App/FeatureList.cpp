@@ -1,6 +1,7 @@
 #include "App/FeatureList.h"
 
 #include "App/Composition.h"
+#include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "UI/Settings/SettingsWindowController.h"
@@ -11,7 +12,7 @@ namespace App {
 void registerFeatures(Shell::Contributions& contributions, Composition& services)
 {
     Features::Trash::TrashFeature::registerWith(contributions, services.trashEmptier(), services.hud(), services.permissionOffer());
-    Features::Palette::PaletteFeature::registerWith(contributions, services.defaults());
+    Features::Palette::PaletteFeature::registerWith(contributions, services.defaults(), Features::Palette::AppIndex::shared());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -4,11 +4,13 @@
 
 namespace Platform {
 
+class ApplicationsBackends;
 class ClipboardBackends;
 class DesktopBackends;
 class HardwareBackends;
 class InputBackends;
 class PermissionsBackends;
+class SearchBackends;
 class SettingsBackends;
 class StorageBackends;
 class SystemBackends;
@@ -21,11 +23,13 @@ class Backends {
 public:
     virtual ~Backends() = default;
 
+    virtual ApplicationsBackends& applications() = 0;
     virtual ClipboardBackends& clipboard() = 0;
     virtual DesktopBackends& desktop() = 0;
     virtual HardwareBackends& hardware() = 0;
     virtual InputBackends& input() = 0;
     virtual PermissionsBackends& permissions() = 0;
+    virtual SearchBackends& search() = 0;
     virtual SettingsBackends& settings() = 0;
     virtual StorageBackends& storage() = 0;
     virtual SystemBackends& system() = 0;

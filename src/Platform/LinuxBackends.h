@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Platform/Applications/LinuxApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/LinuxClipboardBackends.h"
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 #include "Platform/Input/LinuxInputBackends.h"
 #include "Platform/Permissions/LinuxPermissionsBackends.h"
+#include "Platform/Search/LinuxSearchBackends.h"
 #include "Platform/Settings/LinuxSettingsBackends.h"
 #include "Platform/Storage/LinuxStorageBackends.h"
 #include "Platform/System/LinuxSystemBackends.h"
@@ -16,11 +18,13 @@ namespace Platform::Linux {
 // The real backends; each facility is made on first use.
 class LinuxBackends : public Backends {
 public:
+    ApplicationsBackends& applications() override { return m_applications; }
     ClipboardBackends& clipboard() override { return m_clipboard; }
     DesktopBackends& desktop() override { return m_desktop; }
     HardwareBackends& hardware() override { return m_hardware; }
     InputBackends& input() override { return m_input; }
     PermissionsBackends& permissions() override { return m_permissions; }
+    SearchBackends& search() override { return m_search; }
     SettingsBackends& settings() override { return m_settings; }
     StorageBackends& storage() override { return m_storage; }
     SystemBackends& system() override { return m_system; }
@@ -29,11 +33,13 @@ public:
 private:
     // Before the domains that run its commands.
     LinuxSystemBackends m_system;
+    LinuxApplicationsBackends m_applications;
     LinuxClipboardBackends m_clipboard;
     LinuxDesktopBackends m_desktop;
     LinuxHardwareBackends m_hardware{m_system};
     LinuxInputBackends m_input;
     LinuxPermissionsBackends m_permissions;
+    LinuxSearchBackends m_search;
     LinuxSettingsBackends m_settings;
     LinuxStorageBackends m_storage;
     LinuxTextBackends m_text;

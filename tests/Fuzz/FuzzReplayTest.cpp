@@ -22,6 +22,8 @@ int ImageStoreFuzzInput(const uint8_t* data, size_t size);
 int DeveloperToolsFuzzInput(const uint8_t* data, size_t size);
 int GeneratorRequestsFuzzInput(const uint8_t* data, size_t size);
 int WordNetFuzzInput(const uint8_t* data, size_t size);
+int LocateOutputFuzzInput(const uint8_t* data, size_t size);
+int RecentlyUsedFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -35,7 +37,9 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"shortcut", ShortcutFuzzInput}, FuzzTarget{"smc_key_data", SMCKeyDataFuzzInput},
     FuzzTarget{"smc_keys", SMCKeysFuzzInput}, FuzzTarget{"smartctl", SmartctlFuzzInput},
     FuzzTarget{"image_store", ImageStoreFuzzInput}, FuzzTarget{"developer_tools", DeveloperToolsFuzzInput},
-    FuzzTarget{"generator_requests", GeneratorRequestsFuzzInput}, FuzzTarget{"wordnet", WordNetFuzzInput}};
+    FuzzTarget{"generator_requests", GeneratorRequestsFuzzInput}, FuzzTarget{"wordnet", WordNetFuzzInput},
+    FuzzTarget{"locate_output", LocateOutputFuzzInput},
+    FuzzTarget{"recently_used", RecentlyUsedFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Applications/Fake/FakeApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Fake/FakeClipboardBackends.h"
 #include "Platform/Desktop/Fake/FakeDesktopBackends.h"
@@ -7,6 +8,7 @@
 #include "Platform/Input/Fake/FakeInputBackends.h"
 #include "Platform/Log/Fake/FakeLogSink.h"
 #include "Platform/Permissions/Fake/FakePermissionsBackends.h"
+#include "Platform/Search/Fake/FakeSearchBackends.h"
 #include "Platform/Settings/Fake/FakeSettingsBackends.h"
 #include "Platform/Storage/Fake/FakeStorageBackends.h"
 #include "Platform/System/Fake/FakeSystemBackends.h"
@@ -18,11 +20,13 @@ namespace Platform::Fake {
 // `FakeBackends::installed().hardware().driveSMART()` is a FakeDriveSMART.
 class FakeBackends : public Backends {
 public:
+    FakeApplicationsBackends& applications() override { return m_applications; }
     FakeClipboardBackends& clipboard() override { return m_clipboard; }
     FakeDesktopBackends& desktop() override { return m_desktop; }
     FakeHardwareBackends& hardware() override { return m_hardware; }
     FakeInputBackends& input() override { return m_input; }
     FakePermissionsBackends& permissions() override { return m_permissions; }
+    FakeSearchBackends& search() override { return m_search; }
     FakeSettingsBackends& settings() override { return m_settings; }
     FakeStorageBackends& storage() override { return m_storage; }
     FakeSystemBackends& system() override { return m_system; }
@@ -35,11 +39,13 @@ public:
     static FakeBackends& installed();
 
 private:
+    FakeApplicationsBackends m_applications;
     FakeClipboardBackends m_clipboard;
     FakeDesktopBackends m_desktop;
     FakeHardwareBackends m_hardware;
     FakeInputBackends m_input;
     FakePermissionsBackends m_permissions;
+    FakeSearchBackends m_search;
     FakeSettingsBackends m_settings;
     FakeStorageBackends m_storage;
     FakeSystemBackends m_system;

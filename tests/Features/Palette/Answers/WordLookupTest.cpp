@@ -12,7 +12,7 @@
 #include <mutex>
 
 using Features::Palette::WordLookup;
-using Kind = WordLookup::Request::Kind;
+using LookupKind = WordLookup::Request::Kind;
 
 TEST(WordLookup, ParsesDefineAndSpellWithTheirSpace)
 {
@@ -20,10 +20,10 @@ TEST(WordLookup, ParsesDefineAndSpellWithTheirSpace)
         const char* text;
         std::optional<WordLookup::Request> request;
     } cases[] = {
-        {"define serendipity", WordLookup::Request{Kind::define, QStringLiteral("serendipity")}},
-        {"  Define   Serendipity  ", WordLookup::Request{Kind::define, QStringLiteral("Serendipity")}},
-        {"DEFINE ice cream", WordLookup::Request{Kind::define, QStringLiteral("ice cream")}},
-        {"spell recieve", WordLookup::Request{Kind::spell, QStringLiteral("recieve")}},
+        {"define serendipity", WordLookup::Request{LookupKind::define, QStringLiteral("serendipity")}},
+        {"  Define   Serendipity  ", WordLookup::Request{LookupKind::define, QStringLiteral("Serendipity")}},
+        {"DEFINE ice cream", WordLookup::Request{LookupKind::define, QStringLiteral("ice cream")}},
+        {"spell recieve", WordLookup::Request{LookupKind::spell, QStringLiteral("recieve")}},
         {"SPELL\t recieve", std::nullopt},
         {"define", std::nullopt},
         {"define ", std::nullopt},

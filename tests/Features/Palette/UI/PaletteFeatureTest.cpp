@@ -4,21 +4,31 @@
 #include "Features/Palette/UI/WebSearchSettingsSection.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/Palette/Sources/AppIndex.h"
+#include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
+#include "Support/Eventually.h"
+#include "Support/FileTree.h"
 
 #include <QLabel>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheDictionaryWarmUp)
+TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
 {
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults(store);
+    FileTree tree;
+    tree.write("applications/alpha.desktop", "[Desktop Entry]\n");
+    Platform::Fake::FakeApplicationCatalogue catalogue;
+    catalogue.setFolders({tree.filePath("applications")});
+    Features::Palette::AppIndex index(catalogue);
     Shell::Contributions contributions;
-    Features::Palette::PaletteFeature::registerWith(contributions, defaults);
+    Features::Palette::PaletteFeature::registerWith(contributions, defaults, index);
 
     ASSERT_EQ(contributions.settingsPanes().size(), 1);
     const Shell::Contributions::SettingsPane& pane = contributions.settingsPanes().first();
@@ -45,5 +55,9 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheDictionaryWarmUp)
     EXPECT_LT(sections[2]->y(), later->y());
 
     ASSERT_EQ(contributions.launchSteps().size(), 1);
-    EXPECT_EQ(contributions.launchSteps().first().step, Shell::LaunchStep::prewarmAppIndexAndDictionary);
+    const Shell::Contributions::Launch& step = contributions.launchSteps().first();
+    EXPECT_EQ(step.step, Shell::LaunchStep::prewarmAppIndexAndDictionary);
+    step.run();
+    EXPECT_TRUE(eventually([&] { return index.hasList(); }));
+    QThreadPool::globalInstance()->waitForDone();
 }

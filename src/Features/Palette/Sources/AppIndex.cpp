@@ -1,0 +1,154 @@
+#include "Features/Palette/Sources/AppIndex.h"
+
+#include "Base/Threads/SerialQueue.h"
+#include "Features/Palette/Sources/NaturalOrder.h"
+#include "Platform/Applications/ApplicationCatalogue.h"
+#include "Platform/Applications/ApplicationsBackends.h"
+#include "Platform/Backends.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
+#include <QSet>
+
+#include <algorithm>
+
+namespace Features::Palette {
+
+namespace {
+
+const QLatin1String desktopEntrySuffix(".desktop");
+
+// One desktop entry found in a folder, with the id the folder gives it.
+struct AppCandidate {
+    QString path;
+    QString id;
+};
+
+// Hidden entries are skipped: QDir lists them only when asked to.
+QList<AppCandidate> entriesIn(const QString& folder, const QString& idPrefix)
+{
+    QList<AppCandidate> found;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().endsWith(desktopEntrySuffix)) // exact case, as the desktop reads them
+            found.append({entry.filePath(), idPrefix + entry.fileName()});
+    }
+    return found;
+}
+
+} // namespace
+
+AppIndex::AppIndex(Platform::ApplicationCatalogue& catalogue)
+    : m_catalogue(catalogue)
+    , m_context(std::make_unique<QObject>())
+    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.app-index")))
+{
+}
+
+AppIndex::~AppIndex()
+{
+    m_queue.reset();
+}
+
+AppIndex& AppIndex::shared()
+{
+    static AppIndex index(Platform::Backends::current().applications().catalogue());
+    return index;
+}
+
+QStringList AppIndex::subfolders(const QString& root)
+{
+    QStringList folders;
+    const QFileInfoList entries = QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries)
+        folders.append(entry.filePath());
+    return folders;
+}
+
+QList<LaunchableApp> AppIndex::scan(Platform::ApplicationCatalogue& catalogue)
+{
+    QList<AppCandidate> candidates;
+    for (const QString& root : catalogue.folders()) {
+        candidates += entriesIn(root, {});
+        // A subfolder's entries have ids that start with its name and "-".
+        for (const QString& folder : subfolders(root))
+            candidates += entriesIn(folder, QFileInfo(folder).fileName() + QLatin1Char('-'));
+    }
+    if (const auto fileManager = catalogue.fileManagerEntry())
+        candidates.append({*fileManager, QFileInfo(*fileManager).fileName()});
+
+    QList<LaunchableApp> apps;
+    QSet<QString> taken;
+    for (const AppCandidate& candidate : std::as_const(candidates)) {
+        const QString resolved = QFileInfo(candidate.path).canonicalFilePath();
+        if (resolved.isEmpty())
+            continue; // a link whose target is gone
+        // Every existing entry takes its id, so one the person hid in their
+        // own folder also hides the system's.
+        if (taken.contains(candidate.id))
+            continue;
+        taken.insert(candidate.id);
+        const std::optional<QString> name = catalogue.displayName(resolved);
+        if (!name)
+            continue;
+        apps.append({*name, candidate.id.chopped(desktopEntrySuffix.size()), QUrl::fromLocalFile(resolved)});
+    }
+    QCollator collator = NaturalOrder::collator(false);
+    std::stable_sort(apps.begin(), apps.end(), [&collator](const LaunchableApp& left, const LaunchableApp& right) {
+        return collator.compare(left.name, right.name) < 0;
+    });
+    return apps;
+}
+
+AppIndex::Stamps AppIndex::stamps(Platform::ApplicationCatalogue& catalogue)
+{
+    Stamps stamps;
+    for (const QString& root : catalogue.folders()) {
+        const QFileInfo rootInfo(root);
+        if (!rootInfo.isDir())
+            continue;
+        stamps.insert(root, rootInfo.lastModified());
+        for (const QString& folder : subfolders(root)) {
+            const QFileInfo info(folder);
+            if (info.exists())
+                stamps.insert(folder, info.lastModified());
+        }
+    }
+    return stamps;
+}
+
+QList<LaunchableApp> AppIndex::apps()
+{
+    Stamps fresh = stamps(m_catalogue);
+    if (fresh != m_cachedStamps || m_cached.isEmpty()) {
+        m_cached = scan(m_catalogue);
+        m_cachedStamps = std::move(fresh);
+    }
+    return m_cached;
+}
+
+void AppIndex::prewarm()
+{
+    m_queue->async([this] {
+        QList<LaunchableApp> scanned = scan(m_catalogue);
+        Stamps taken = stamps(m_catalogue);
+        QMetaObject::invokeMethod(
+            m_context.get(),
+            [this, scanned = std::move(scanned), taken = std::move(taken)]() mutable {
+                // A read on the GUI thread meanwhile built a newer list.
+                if (!m_cached.isEmpty())
+                    return;
+                m_cached = std::move(scanned);
+                m_cachedStamps = std::move(taken);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+Base::Result<void> AppIndex::launch(const LaunchableApp& app)
+{
+    return m_catalogue.launch(app.url.toLocalFile());
+}
+
+} // namespace Features::Palette

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Base/Result.h"
+#include "Features/Palette/Sources/LaunchableApp.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QObject;
+
+namespace Base {
+class SerialQueue;
+}
+
+namespace Platform {
+class ApplicationCatalogue;
+}
+
+namespace Features::Palette {
+
+// The one list of applications the person can start, for the palette, the
+// uninstall rows and the automation pickers: the desktop entries of the
+// catalogue's folders and of their first-level subfolders, the person's own
+// before the system's, the first of each id winning, sorted by name. It is
+// kept with the modification dates of the folders it read and built again
+// only when one of them changed.
+class AppIndex {
+public:
+    using Stamps = QMap<QString, QDateTime>;
+
+    explicit AppIndex(Platform::ApplicationCatalogue& catalogue);
+    ~AppIndex();
+
+    static AppIndex& shared();
+
+    // GUI thread. Rescans when a folder changed or the list is empty.
+    QList<LaunchableApp> apps();
+    // GUI thread; returns at once and fills the list in the background,
+    // unless a read filled it first.
+    void prewarm();
+    // Whether a list is kept, from a read or a finished prewarm.
+    bool hasList() const { return !m_cached.isEmpty(); }
+    // Starts the application without a shell.
+    Base::Result<void> launch(const LaunchableApp& app);
+
+    // Any thread.
+    static QList<LaunchableApp> scan(Platform::ApplicationCatalogue& catalogue);
+    static Stamps stamps(Platform::ApplicationCatalogue& catalogue);
+
+private:
+    static QStringList subfolders(const QString& root);
+
+    Platform::ApplicationCatalogue& m_catalogue;
+    QList<LaunchableApp> m_cached;
+    Stamps m_cachedStamps;
+    // Destroyed in reverse: the queue finishes a running scan before the
+    // context its result is posted to goes.
+    std::unique_ptr<QObject> m_context;
+    std::unique_ptr<Base::SerialQueue> m_queue;
+};
+
+} // namespace Features::Palette

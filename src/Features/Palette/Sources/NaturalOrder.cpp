@@ -1,0 +1,15 @@
+#include "Features/Palette/Sources/NaturalOrder.h"
+
+namespace Features::Palette {
+
+QCollator NaturalOrder::collator(bool numbers)
+{
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                              : QLocale();
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(numbers);
+    return collator;
+}
+
+} // namespace Features::Palette

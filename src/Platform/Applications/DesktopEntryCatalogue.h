@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Applications/ApplicationCatalogue.h"
+
+namespace Platform::Linux {
+
+// Desktop entries in the `applications` folders of $XDG_DATA_HOME and
+// $XDG_DATA_DIRS, read through GIO: entries that are Hidden or NoDisplay,
+// whose TryExec program is missing, or that OnlyShowIn/NotShowIn keep off the
+// desktops of $XDG_CURRENT_DESKTOP are not listed. The environment is read at
+// each call.
+class DesktopEntryCatalogue : public ApplicationCatalogue {
+public:
+    QStringList folders() override;
+    std::optional<QString> displayName(const QString& entryFile) override;
+    std::optional<QString> fileManagerEntry() override;
+    Base::Result<void> launch(const QString& entryFile) override;
+
+    // Whether an entry with these OnlyShowIn and NotShowIn lists shows on a
+    // desktop of these names, in the order of $XDG_CURRENT_DESKTOP.
+    static bool showsOn(const QStringList& onlyShowIn, const QStringList& notShowIn, const QStringList& desktops);
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,79 @@
+#include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
+
+#include <QFileInfo>
+
+namespace Platform::Fake {
+
+QStringList FakeApplicationCatalogue::folders()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_folders;
+}
+
+std::optional<QString> FakeApplicationCatalogue::displayName(const QString& entryFile)
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_nameReads;
+    if (m_hidden.contains(entryFile))
+        return std::nullopt;
+    return m_names.value(entryFile, QFileInfo(entryFile).completeBaseName());
+}
+
+std::optional<QString> FakeApplicationCatalogue::fileManagerEntry()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fileManager;
+}
+
+Base::Result<void> FakeApplicationCatalogue::launch(const QString& entryFile)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_launchFailure.isEmpty())
+        return Base::failure(m_launchFailure);
+    m_launched.append(entryFile);
+    return {};
+}
+
+void FakeApplicationCatalogue::setFolders(const QStringList& folders)
+{
+    QMutexLocker lock(&m_mutex);
+    m_folders = folders;
+}
+
+void FakeApplicationCatalogue::setName(const QString& entryFile, const QString& name)
+{
+    QMutexLocker lock(&m_mutex);
+    m_names.insert(entryFile, name);
+}
+
+void FakeApplicationCatalogue::hide(const QString& entryFile)
+{
+    QMutexLocker lock(&m_mutex);
+    m_hidden.insert(entryFile);
+}
+
+void FakeApplicationCatalogue::setFileManagerEntry(const std::optional<QString>& entryFile)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fileManager = entryFile;
+}
+
+void FakeApplicationCatalogue::failLaunches(const QString& sentence)
+{
+    QMutexLocker lock(&m_mutex);
+    m_launchFailure = sentence;
+}
+
+QStringList FakeApplicationCatalogue::launched() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_launched;
+}
+
+int FakeApplicationCatalogue::nameReads() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_nameReads;
+}
+
+} // namespace Platform::Fake

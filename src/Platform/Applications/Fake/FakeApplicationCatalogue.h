@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform/Applications/ApplicationCatalogue.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+
+namespace Platform::Fake {
+
+// Desktop entries a test lays out as files: each is named after its file
+// unless the test named it, and listed unless the test hid it.
+class FakeApplicationCatalogue : public ApplicationCatalogue {
+public:
+    QStringList folders() override;
+    std::optional<QString> displayName(const QString& entryFile) override;
+    std::optional<QString> fileManagerEntry() override;
+    Base::Result<void> launch(const QString& entryFile) override;
+
+    void setFolders(const QStringList& folders);
+    void setName(const QString& entryFile, const QString& name);
+    void hide(const QString& entryFile);
+    void setFileManagerEntry(const std::optional<QString>& entryFile);
+    void failLaunches(const QString& sentence);
+
+    QStringList launched() const;
+    int nameReads() const;
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_folders;
+    QHash<QString, QString> m_names;
+    QSet<QString> m_hidden;
+    std::optional<QString> m_fileManager;
+    QString m_launchFailure;
+    QStringList m_launched;
+    int m_nameReads = 0;
+};
+
+} // namespace Platform::Fake
