@@ -3,10 +3,12 @@
 namespace Platform {
 
 class ApplicationHost;
+class FileManager;
 class FrontmostApplication;
 class StatusItem;
 
-// The desktop's facilities: the application's place on it, what is in front, the tray icon.
+// The desktop's facilities: the application's place on it, what is in front,
+// the tray icon, the file manager.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -14,6 +16,7 @@ public:
     virtual ApplicationHost& applicationHost() = 0;
     virtual FrontmostApplication& frontmostApplication() = 0;
     virtual StatusItem& statusItem() = 0;
+    virtual FileManager& fileManager() = 0;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 
 #include "Platform/Desktop/LinuxApplicationHost.h"
+#include "Platform/Desktop/LinuxFileManager.h"
 #include "Platform/Desktop/LinuxFrontmostApplication.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 
@@ -23,6 +24,11 @@ FrontmostApplication& LinuxDesktopBackends::frontmostApplication()
 StatusItem& LinuxDesktopBackends::statusItem()
 {
     return m_statusItem.get();
+}
+
+FileManager& LinuxDesktopBackends::fileManager()
+{
+    return m_fileManager.get();
 }
 
 } // namespace Platform::Linux

@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/Fake/FakeApplicationHost.h"
+#include "Platform/Desktop/Fake/FakeFileManager.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 
@@ -14,11 +15,13 @@ public:
     FakeApplicationHost& applicationHost() override { return m_applicationHost; }
     FakeFrontmostApplication& frontmostApplication() override { return m_frontmostApplication; }
     FakeStatusItem& statusItem() override { return m_statusItem; }
+    FakeFileManager& fileManager() override { return m_fileManager; }
 
 private:
     FakeApplicationHost m_applicationHost;
     FakeFrontmostApplication m_frontmostApplication;
     FakeStatusItem m_statusItem;
+    FakeFileManager m_fileManager;
 };
 
 } // namespace Platform::Fake

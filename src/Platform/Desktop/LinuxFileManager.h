@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Desktop/FileManager.h"
+
+namespace Platform::Linux {
+
+// No common interface of Linux file managers gives their selection or front
+// folder to other applications, so both are unavailable. Revealing an item
+// goes through org.freedesktop.FileManager1 where a file manager serves it,
+// else the item's folder is opened.
+class LinuxFileManager : public FileManager {
+public:
+    std::optional<QString> unavailableReason() const override;
+    bool isInFront() const override { return false; }
+    FileManagerSelection selection() override { return {}; }
+    FileManagerFolder frontFolder() override { return {}; }
+    void reveal(const QString& path) override;
+};
+
+} // namespace Platform::Linux
