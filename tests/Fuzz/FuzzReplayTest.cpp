@@ -19,6 +19,7 @@ int SMCKeyDataFuzzInput(const uint8_t* data, size_t size);
 int SMCKeysFuzzInput(const uint8_t* data, size_t size);
 int SmartctlFuzzInput(const uint8_t* data, size_t size);
 int ImageStoreFuzzInput(const uint8_t* data, size_t size);
+int MenuKeyBindingFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -31,7 +32,7 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"json_records", JsonRecordsFuzzInput}, FuzzTarget{"payload", PayloadFuzzInput},
     FuzzTarget{"shortcut", ShortcutFuzzInput}, FuzzTarget{"smc_key_data", SMCKeyDataFuzzInput},
     FuzzTarget{"smc_keys", SMCKeysFuzzInput}, FuzzTarget{"smartctl", SmartctlFuzzInput},
-    FuzzTarget{"image_store", ImageStoreFuzzInput}};
+    FuzzTarget{"image_store", ImageStoreFuzzInput}, FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

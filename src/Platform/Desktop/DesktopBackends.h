@@ -3,12 +3,16 @@
 namespace Platform {
 
 class ApplicationHost;
+class ApplicationMenus;
 class FileManager;
+class FilePreviewer;
+class FileSharing;
 class FrontmostApplication;
 class StatusItem;
 
 // The desktop's facilities: the application's place on it, what is in front,
-// the tray icon, the file manager.
+// the tray icon, the file manager, other applications' menus, previews and
+// sharing of files.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -17,6 +21,9 @@ public:
     virtual FrontmostApplication& frontmostApplication() = 0;
     virtual StatusItem& statusItem() = 0;
     virtual FileManager& fileManager() = 0;
+    virtual ApplicationMenus& applicationMenus() = 0;
+    virtual FilePreviewer& filePreviewer() = 0;
+    virtual FileSharing& fileSharing() = 0;
 };
 
 } // namespace Platform

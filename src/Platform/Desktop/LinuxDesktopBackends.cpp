@@ -1,7 +1,10 @@
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 
 #include "Platform/Desktop/LinuxApplicationHost.h"
+#include "Platform/Desktop/LinuxApplicationMenus.h"
 #include "Platform/Desktop/LinuxFileManager.h"
+#include "Platform/Desktop/LinuxFilePreviewer.h"
+#include "Platform/Desktop/LinuxFileSharing.h"
 #include "Platform/Desktop/LinuxFrontmostApplication.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 
@@ -29,6 +32,21 @@ StatusItem& LinuxDesktopBackends::statusItem()
 FileManager& LinuxDesktopBackends::fileManager()
 {
     return m_fileManager.get();
+}
+
+ApplicationMenus& LinuxDesktopBackends::applicationMenus()
+{
+    return m_applicationMenus.get();
+}
+
+FilePreviewer& LinuxDesktopBackends::filePreviewer()
+{
+    return m_filePreviewer.get();
+}
+
+FileSharing& LinuxDesktopBackends::fileSharing()
+{
+    return m_fileSharing.get();
 }
 
 } // namespace Platform::Linux

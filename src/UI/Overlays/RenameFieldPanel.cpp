@@ -1,13 +1,11 @@
 #include "UI/Overlays/RenameFieldPanel.h"
 
 #include "Base/Log/Log.h"
+#include "UI/Overlays/PointerScreen.h"
 #include "UI/Overlays/RenameFieldView.h"
 
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMetaObject>
-#include <QScreen>
 
 namespace UI {
 
@@ -17,15 +15,12 @@ namespace {
 // above the middle.
 void placeOnPointerScreen(QWidget* panel)
 {
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const std::optional<QRect> area = PointerScreen::usableArea();
+    if (!area)
         return;
-    const QRect area = screen->availableGeometry();
-    const QPointF centre = QRectF(area).center();
+    const QPointF centre = QRectF(*area).center();
     panel->move(int(centre.x()) - RenameFieldView::width / 2,
-                int(centre.y() - 0.16 * area.height()) - RenameFieldView::height);
+                int(centre.y() - 0.16 * area->height()) - RenameFieldView::height);
 }
 
 } // namespace

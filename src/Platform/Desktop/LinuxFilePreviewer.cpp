@@ -1,0 +1,66 @@
+#include "Platform/Desktop/LinuxFilePreviewer.h"
+
+#include "Base/Log/Log.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <functional>
+
+namespace Platform::Linux {
+
+namespace {
+
+const QString previewerService = QStringLiteral("org.gnome.NautilusPreviewer");
+const QString previewerPath = QStringLiteral("/org/gnome/NautilusPreviewer");
+
+void openInDefaultApplication(const QString& path)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Base::Log::files().error("Could not open a file to preview it");
+}
+
+// Calls ShowFile and hands the call's success to `done` on the GUI thread.
+void showFile(const QDBusMessage& call, std::function<void(bool shown)> done)
+{
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), nullptr);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [done = std::move(done)](QDBusPendingCallWatcher* finished) {
+                         const QDBusPendingReply<> reply = *finished;
+                         finished->deleteLater();
+                         done(!reply.isError());
+                     });
+}
+
+} // namespace
+
+void LinuxFilePreviewer::preview(const QString& path)
+{
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        openInDefaultApplication(path);
+        return;
+    }
+    const QString uri = QUrl::fromLocalFile(path).toString();
+    QDBusMessage current = QDBusMessage::createMethodCall(previewerService, previewerPath,
+                                                          QStringLiteral("org.gnome.NautilusPreviewer2"),
+                                                          QStringLiteral("ShowFile"));
+    current << uri << QString() << false;
+    showFile(current, [path, uri](bool shown) {
+        if (shown)
+            return;
+        // The first interface takes a window id where the second takes a handle.
+        QDBusMessage older = QDBusMessage::createMethodCall(previewerService, previewerPath, previewerService,
+                                                            QStringLiteral("ShowFile"));
+        older << uri << 0 << false;
+        showFile(older, [path](bool olderShown) {
+            if (!olderShown)
+                openInDefaultApplication(path);
+        });
+    });
+}
+
+} // namespace Platform::Linux
