@@ -26,7 +26,7 @@ std::optional<int> modifierNamed(const QString& name)
 }
 
 // Named keys as the glyphs shortcuts are written with; other names stay.
-QString keyLabel(const QString& key)
+QString menuKeyLabel(const QString& key)
 {
     static const QHash<QString, QString> labels{
         {QStringLiteral("return"), QStringLiteral("↩")}, {QStringLiteral("enter"), QStringLiteral("↩")},
@@ -42,11 +42,11 @@ QString keyLabel(const QString& key)
     return labels.value(key.toLower(), key);
 }
 
-std::optional<MenuKeyBinding> binding(int modifiers, bool hasCommand, const QString& key)
+std::optional<MenuKeyBinding> menuKeyBindingOf(int modifiers, bool hasCommand, const QString& key)
 {
     if (key.isEmpty() || key.size() > longestKeyName || key.contains(u'<') || key.contains(u'>'))
         return std::nullopt;
-    return MenuKeyBinding{keyLabel(key), modifiers | (hasCommand ? 0 : MenuElement::noCommand)};
+    return MenuKeyBinding{menuKeyLabel(key), modifiers | (hasCommand ? 0 : MenuElement::noCommand)};
 }
 
 // "<Control><Shift>s"
@@ -65,7 +65,7 @@ std::optional<MenuKeyBinding> parseAngled(QString text)
         hasCommand = hasCommand || *modifier == commandKey;
         text = text.mid(end + 1);
     }
-    return binding(modifiers, hasCommand, text);
+    return menuKeyBindingOf(modifiers, hasCommand, text);
 }
 
 // "Ctrl+Shift+S"; the key may itself be "+" ("Ctrl++").
@@ -83,7 +83,7 @@ std::optional<MenuKeyBinding> parsePlussed(const QString& text)
         modifiers |= *modifier;
         hasCommand = hasCommand || *modifier == commandKey;
     }
-    return binding(modifiers, hasCommand, key.trimmed());
+    return menuKeyBindingOf(modifiers, hasCommand, key.trimmed());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Desktop/Fake/FakeFileManager.h"
+#include "Platform/Desktop/LinuxFileManager.h"
 #include "Shell/Files/FinderHelpers.h"
 #include "Shell/Files/FinderRenamePlan.h"
 #include "Support/Eventually.h"
@@ -202,4 +203,19 @@ TEST_F(FinderHelpersTest, SaysWhyAPasteFailed)
         EXPECT_EQ(record.permissionOffers, c.offers) << c.location.path.toStdString();
     }
     EXPECT_TRUE(fileManager.revealed.isEmpty());
+}
+
+TEST(FinderHelpersOnLinux, SayInOneSentenceThatTheFileManagerCannotBeAsked)
+{
+    Platform::Linux::LinuxFileManager fileManager;
+    Platform::Fake::FakePasteboard pasteboard;
+    pasteboard.setData("image/png", "png bytes");
+    Screen screen;
+    FinderHelpers helpers(fileManager, pasteboard, screen.presenter());
+    helpers.renameSelection();
+    helpers.pasteImageIntoFinder();
+    const QString sentence =
+        "This desktop's file manager does not tell other applications what is selected or which folder is open.";
+    EXPECT_EQ(screen.errors, QStringList({sentence, sentence}));
+    EXPECT_EQ(helpers.generation(), 0);
 }
