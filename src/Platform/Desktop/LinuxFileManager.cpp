@@ -1,6 +1,7 @@
 #include "Platform/Desktop/LinuxFileManager.h"
 
 #include "Base/Log/Log.h"
+#include "Platform/Desktop/DesktopBus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -22,6 +23,11 @@ void openFolderOf(const QString& path)
 
 } // namespace
 
+LinuxFileManager::LinuxFileManager(QString busAddress)
+    : m_busAddress(std::move(busAddress))
+{
+}
+
 std::optional<QString> LinuxFileManager::unavailableReason() const
 {
     return QStringLiteral("This desktop's file manager does not tell other applications what is selected or which folder is open.");
@@ -29,7 +35,7 @@ std::optional<QString> LinuxFileManager::unavailableReason() const
 
 void LinuxFileManager::reveal(const QString& path)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnection bus = DesktopBus::connection(m_busAddress);
     if (!bus.isConnected()) {
         openFolderOf(path);
         return;

@@ -10,11 +10,17 @@ namespace Platform::Linux {
 // else the item's folder is opened.
 class LinuxFileManager : public FileManager {
 public:
+    // The session bus when no address is given.
+    explicit LinuxFileManager(QString busAddress = {});
+
     std::optional<QString> unavailableReason() const override;
     bool isInFront() const override { return false; }
     FileManagerSelection selection() override { return {}; }
     FileManagerFolder frontFolder() override { return {}; }
     void reveal(const QString& path) override;
+
+private:
+    QString m_busAddress;
 };
 
 } // namespace Platform::Linux

@@ -1,6 +1,7 @@
 #include "Platform/Desktop/LinuxFilePreviewer.h"
 
 #include "Base/Log/Log.h"
+#include "Platform/Desktop/DesktopBus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -25,9 +26,9 @@ void openInDefaultApplication(const QString& path)
 }
 
 // Calls ShowFile and hands the call's success to `done` on the GUI thread.
-void showFile(const QDBusMessage& call, std::function<void(bool shown)> done)
+void showFile(const QDBusConnection& bus, const QDBusMessage& call, std::function<void(bool shown)> done)
 {
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), nullptr);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), nullptr);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                      [done = std::move(done)](QDBusPendingCallWatcher* finished) {
                          const QDBusPendingReply<> reply = *finished;
@@ -38,9 +39,15 @@ void showFile(const QDBusMessage& call, std::function<void(bool shown)> done)
 
 } // namespace
 
+LinuxFilePreviewer::LinuxFilePreviewer(QString busAddress)
+    : m_busAddress(std::move(busAddress))
+{
+}
+
 void LinuxFilePreviewer::preview(const QString& path)
 {
-    if (!QDBusConnection::sessionBus().isConnected()) {
+    const QDBusConnection bus = DesktopBus::connection(m_busAddress);
+    if (!bus.isConnected()) {
         openInDefaultApplication(path);
         return;
     }
@@ -49,14 +56,14 @@ void LinuxFilePreviewer::preview(const QString& path)
                                                           QStringLiteral("org.gnome.NautilusPreviewer2"),
                                                           QStringLiteral("ShowFile"));
     current << uri << QString() << false;
-    showFile(current, [path, uri](bool shown) {
+    showFile(bus, current, [bus, path, uri](bool shown) {
         if (shown)
             return;
         // The first interface takes a window id where the second takes a handle.
         QDBusMessage older = QDBusMessage::createMethodCall(previewerService, previewerPath, previewerService,
                                                             QStringLiteral("ShowFile"));
         older << uri << 0 << false;
-        showFile(older, [path](bool olderShown) {
+        showFile(bus, older, [path](bool olderShown) {
             if (!olderShown)
                 openInDefaultApplication(path);
         });

@@ -8,7 +8,13 @@ namespace Platform::Linux {
 // interface first), else the default application through xdg-open.
 class LinuxFilePreviewer : public FilePreviewer {
 public:
+    // The session bus when no address is given.
+    explicit LinuxFilePreviewer(QString busAddress = {});
+
     void preview(const QString& path) override;
+
+private:
+    QString m_busAddress;
 };
 
 } // namespace Platform::Linux

@@ -1,6 +1,7 @@
 #include "Platform/Desktop/LinuxApplicationMenus.h"
 #include "Shell/Menus/MenuReader.h"
 #include "Support/Eventually.h"
+#include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
 
 #include <QDBusArgument>
@@ -11,9 +12,6 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QHash>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -119,32 +117,6 @@ public:
         connection.send(message.createReply(answer));
         return true;
     }
-};
-
-// A private message bus in a temporary folder, ended with the test.
-class PrivateBus {
-public:
-    PrivateBus()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (program.isEmpty())
-            return;
-        m_daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
-                                 QStringLiteral("--address=unix:dir=") + m_folder.path()});
-        if (m_daemon.waitForStarted(5000) && m_daemon.waitForReadyRead(5000))
-            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
-    const QString& address() const { return m_address; }
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_daemon;
-    QString m_address;
 };
 
 WireReference at(const QString& service, const QString& path)
