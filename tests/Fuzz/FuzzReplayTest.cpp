@@ -24,6 +24,7 @@ int GeneratorRequestsFuzzInput(const uint8_t* data, size_t size);
 int WordNetFuzzInput(const uint8_t* data, size_t size);
 int LocateOutputFuzzInput(const uint8_t* data, size_t size);
 int RecentlyUsedFuzzInput(const uint8_t* data, size_t size);
+int MenuKeyBindingFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -39,7 +40,8 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"image_store", ImageStoreFuzzInput}, FuzzTarget{"developer_tools", DeveloperToolsFuzzInput},
     FuzzTarget{"generator_requests", GeneratorRequestsFuzzInput}, FuzzTarget{"wordnet", WordNetFuzzInput},
     FuzzTarget{"locate_output", LocateOutputFuzzInput},
-    FuzzTarget{"recently_used", RecentlyUsedFuzzInput}};
+    FuzzTarget{"recently_used", RecentlyUsedFuzzInput},
+    FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

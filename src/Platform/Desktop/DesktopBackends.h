@@ -3,10 +3,16 @@
 namespace Platform {
 
 class ApplicationHost;
+class ApplicationMenus;
+class FileManager;
+class FilePreviewer;
+class FileSharing;
 class FrontmostApplication;
 class StatusItem;
 
-// The desktop's facilities: the application's place on it, what is in front, the tray icon.
+// The desktop's facilities: the application's place on it, what is in front,
+// the tray icon, the file manager, other applications' menus, previews and
+// sharing of files.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -14,6 +20,10 @@ public:
     virtual ApplicationHost& applicationHost() = 0;
     virtual FrontmostApplication& frontmostApplication() = 0;
     virtual StatusItem& statusItem() = 0;
+    virtual FileManager& fileManager() = 0;
+    virtual ApplicationMenus& applicationMenus() = 0;
+    virtual FilePreviewer& filePreviewer() = 0;
+    virtual FileSharing& fileSharing() = 0;
 };
 
 } // namespace Platform

@@ -1,6 +1,10 @@
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 
 #include "Platform/Desktop/LinuxApplicationHost.h"
+#include "Platform/Desktop/LinuxApplicationMenus.h"
+#include "Platform/Desktop/LinuxFileManager.h"
+#include "Platform/Desktop/LinuxFilePreviewer.h"
+#include "Platform/Desktop/LinuxFileSharing.h"
 #include "Platform/Desktop/LinuxFrontmostApplication.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 
@@ -23,6 +27,26 @@ FrontmostApplication& LinuxDesktopBackends::frontmostApplication()
 StatusItem& LinuxDesktopBackends::statusItem()
 {
     return m_statusItem.get();
+}
+
+FileManager& LinuxDesktopBackends::fileManager()
+{
+    return m_fileManager.get();
+}
+
+ApplicationMenus& LinuxDesktopBackends::applicationMenus()
+{
+    return m_applicationMenus.get();
+}
+
+FilePreviewer& LinuxDesktopBackends::filePreviewer()
+{
+    return m_filePreviewer.get();
+}
+
+FileSharing& LinuxDesktopBackends::fileSharing()
+{
+    return m_fileSharing.get();
 }
 
 } // namespace Platform::Linux

@@ -6,11 +6,16 @@
 namespace Platform::Linux {
 
 class LinuxApplicationHost;
+class LinuxApplicationMenus;
+class LinuxFileManager;
+class LinuxFilePreviewer;
+class LinuxFileSharing;
 class LinuxFrontmostApplication;
 class TrayStatusItem;
 
-// The application's place on this desktop, what is in front and the tray
-// icon, each made on first use.
+// The application's place on this desktop, what is in front, the tray icon,
+// the file manager, other applications' menus, previews and sharing of
+// files, each made on first use.
 class LinuxDesktopBackends : public DesktopBackends {
 public:
     LinuxDesktopBackends();
@@ -19,11 +24,19 @@ public:
     ApplicationHost& applicationHost() override;
     FrontmostApplication& frontmostApplication() override;
     StatusItem& statusItem() override;
+    FileManager& fileManager() override;
+    ApplicationMenus& applicationMenus() override;
+    FilePreviewer& filePreviewer() override;
+    FileSharing& fileSharing() override;
 
 private:
     LazyBackend<LinuxApplicationHost> m_applicationHost;
     LazyBackend<LinuxFrontmostApplication> m_frontmostApplication;
     LazyBackend<TrayStatusItem> m_statusItem;
+    LazyBackend<LinuxFileManager> m_fileManager;
+    LazyBackend<LinuxApplicationMenus> m_applicationMenus;
+    LazyBackend<LinuxFilePreviewer> m_filePreviewer;
+    LazyBackend<LinuxFileSharing> m_fileSharing;
 };
 
 } // namespace Platform::Linux

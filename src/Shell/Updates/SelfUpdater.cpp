@@ -1,6 +1,7 @@
 #include "Shell/Updates/SelfUpdater.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Text/SpacesAndTabs.h"
 
 #include <QByteArray>
 
@@ -9,19 +10,6 @@ namespace Shell {
 namespace {
 
 constexpr qsizetype signingKeyBytes = 32;
-
-// Spaces and tabs only: a key broken over lines is not a key.
-QString trimmedOfSpacesAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar character) { return character == QLatin1Char(' ') || character == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
 
 QString stringEntry(const QVariantMap& info, const QString& key)
 {
@@ -45,7 +33,7 @@ SelfUpdater::Availability SelfUpdater::availability(const QVariantMap& info, boo
 {
     if (!isBundle)
         return Availability::notBundled;
-    const QString key = trimmedOfSpacesAndTabs(stringEntry(info, signingKeyKey));
+    const QString key = Base::trimmedOfSpacesAndTabs(stringEntry(info, signingKeyKey));
     if (!stringEntry(info, feedKey).startsWith(QLatin1String("https://")))
         return Availability::unsignedBuild;
     return isSigningKey(key) ? Availability::ready : Availability::unsignedBuild;

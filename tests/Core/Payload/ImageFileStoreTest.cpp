@@ -1,14 +1,13 @@
 #include "Base/Log/Log.h"
 #include "Core/Payload/ImageFileStore.h"
 #include "Platform/Fake/FakeBackends.h"
+#include "Support/ImageBytes.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -16,15 +15,6 @@
 #include <sys/time.h>
 
 namespace {
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QImage picture(int width, int height)
 {
@@ -34,28 +24,6 @@ QImage picture(int width, int height)
             image.setPixel(x, y, qRgba(x * 40, y * 60, 90, 255));
     }
     return image;
-}
-
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A valid PNG whose header claims other dimensions than its pixels have.
-QByteArray pngClaiming(quint32 width, quint32 height)
-{
-    QByteArray png = encoded(picture(1, 1), "png");
-    const qsizetype header = 8 + 4; // signature, then the IHDR chunk's length
-    qToBigEndian(width, png.data() + header + 4);
-    qToBigEndian(height, png.data() + header + 8);
-    qToBigEndian(crc32(png.mid(header, 4 + 13)), png.data() + header + 4 + 13);
-    return png;
 }
 
 // A GIF of a `screen`-sized screen whose one frame, after a comment
@@ -99,7 +67,7 @@ protected:
 
 TEST_F(ImageFileStoreTest, StoresOnePrivatePngPerPictureNamedByItsDigest)
 {
-    const auto first = store().save(encoded(picture(5, 3), "tiff"));
+    const auto first = store().save(encodedImage(picture(5, 3), "tiff"));
     ASSERT_TRUE(first);
     const QString path = folder.filePath(first->fileName);
     QFile file(path);
@@ -119,14 +87,14 @@ TEST_F(ImageFileStoreTest, StoresOnePrivatePngPerPictureNamedByItsDigest)
     // The same picture again, this time as PNG: same record, nothing rewritten.
     age(path, 3600);
     const qint64 before = QFileInfo(path).lastModified().toSecsSinceEpoch();
-    EXPECT_EQ(store().save(encoded(picture(5, 3), "png")), first);
+    EXPECT_EQ(store().save(encodedImage(picture(5, 3), "png")), first);
     EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), before);
     EXPECT_EQ(files(), QStringList{first->fileName});
 }
 
 TEST_F(ImageFileStoreTest, TheLimitAppliesToTheReencodedPng)
 {
-    const QByteArray bytes = encoded(picture(8, 8), "bmp");
+    const QByteArray bytes = encodedImage(picture(8, 8), "bmp");
     const auto stored = store().save(bytes);
     ASSERT_TRUE(stored);
     QFile::remove(folder.filePath(stored->fileName));
@@ -141,7 +109,7 @@ TEST_F(ImageFileStoreTest, RefusesWhatIsNotABitmapBeforeDecodingIt)
 {
     const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
     const QByteArray refused[] = {QByteArray("not an image"), QByteArray(), svg, pngClaiming(60000, 60000),
-                                  encoded(picture(4, 4), "png").left(40)};
+                                  encodedImage(picture(4, 4), "png").left(40)};
     for (const QByteArray& bytes : refused)
         EXPECT_FALSE(store().save(bytes));
     EXPECT_EQ(sink().messages(), QStringList(std::size(refused), QStringLiteral("An image could not be read; not keeping it")));
@@ -162,7 +130,7 @@ TEST_F(ImageFileStoreTest, RefusesAGifWhoseFrameReachesPastItsScreenBeforeDecodi
 
 TEST_F(ImageFileStoreTest, UsesTheOwnersNamingButOnlyPlainNames)
 {
-    const QByteArray bytes = encoded(picture(2, 2), "png");
+    const QByteArray bytes = encodedImage(picture(2, 2), "png");
     const auto named = store().save(bytes, [](const QString& digest) { return QStringLiteral("shelf-") + digest.left(8) + QStringLiteral(".png"); });
     ASSERT_TRUE(named);
     EXPECT_TRUE(named->fileName.startsWith(QStringLiteral("shelf-")));

@@ -2,6 +2,10 @@
 
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/Fake/FakeApplicationHost.h"
+#include "Platform/Desktop/Fake/FakeApplicationMenus.h"
+#include "Platform/Desktop/Fake/FakeFileManager.h"
+#include "Platform/Desktop/Fake/FakeFilePreviewer.h"
+#include "Platform/Desktop/Fake/FakeFileSharing.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 
@@ -14,11 +18,19 @@ public:
     FakeApplicationHost& applicationHost() override { return m_applicationHost; }
     FakeFrontmostApplication& frontmostApplication() override { return m_frontmostApplication; }
     FakeStatusItem& statusItem() override { return m_statusItem; }
+    FakeFileManager& fileManager() override { return m_fileManager; }
+    FakeApplicationMenus& applicationMenus() override { return m_applicationMenus; }
+    FakeFilePreviewer& filePreviewer() override { return m_filePreviewer; }
+    FakeFileSharing& fileSharing() override { return m_fileSharing; }
 
 private:
     FakeApplicationHost m_applicationHost;
     FakeFrontmostApplication m_frontmostApplication;
     FakeStatusItem m_statusItem;
+    FakeFileManager m_fileManager;
+    FakeApplicationMenus m_applicationMenus;
+    FakeFilePreviewer m_filePreviewer;
+    FakeFileSharing m_fileSharing;
 };
 
 } // namespace Platform::Fake

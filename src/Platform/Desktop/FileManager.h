@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Platform {
+
+// What the file manager reports as selected in its front window.
+struct FileManagerSelection {
+    enum class Kind { files, text, link, nothingSelected, needsPermission, failed };
+    Kind kind = Kind::failed;
+    QStringList paths; // for files: absolute paths, in the file manager's order
+};
+
+// Which folder the file manager's front window shows.
+struct FileManagerFolder {
+    enum class Kind { folder, needsPermission, failed };
+    Kind kind = Kind::failed;
+    QString path; // for folder: an absolute path
+};
+
+// The desktop's file manager as seen from outside it.
+class FileManager {
+public:
+    virtual ~FileManager() = default;
+
+    // One sentence when this desktop's file manager cannot tell other
+    // applications its selection or front folder; nothing when it can.
+    virtual std::optional<QString> unavailableReason() const = 0;
+    // GUI thread.
+    virtual bool isInFront() const = 0;
+    // Both block (up to 30 s); call them from a worker thread.
+    virtual FileManagerSelection selection() = 0;
+    virtual FileManagerFolder frontFolder() = 0;
+    // Shows the item selected in a file manager window. GUI thread; returns at once.
+    virtual void reveal(const QString& path) = 0;
+};
+
+} // namespace Platform

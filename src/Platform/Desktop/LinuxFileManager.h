@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Desktop/FileManager.h"
+
+namespace Platform::Linux {
+
+// No common interface of Linux file managers gives their selection or front
+// folder to other applications, so both are unavailable. Revealing an item
+// goes through org.freedesktop.FileManager1 where a file manager serves it,
+// else the item's folder is opened.
+class LinuxFileManager : public FileManager {
+public:
+    // The session bus when no address is given.
+    explicit LinuxFileManager(QString busAddress = {});
+
+    std::optional<QString> unavailableReason() const override;
+    bool isInFront() const override { return false; }
+    FileManagerSelection selection() override { return {}; }
+    FileManagerFolder frontFolder() override { return {}; }
+    void reveal(const QString& path) override;
+
+private:
+    QString m_busAddress;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Desktop/FilePreviewer.h"
+
+namespace Platform::Linux {
+
+// The GNOME previewer over D-Bus (org.gnome.NautilusPreviewer, its second
+// interface first), else the default application through xdg-open.
+class LinuxFilePreviewer : public FilePreviewer {
+public:
+    // The session bus when no address is given.
+    explicit LinuxFilePreviewer(QString busAddress = {});
+
+    void preview(const QString& path) override;
+
+private:
+    QString m_busAddress;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,158 @@
+#include "Shell/Files/FinderHelpers.h"
+
+#include "Base/Log/Log.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Desktop/FileManager.h"
+#include "Shell/Files/FinderRenamePlan.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMetaObject>
+
+namespace Shell {
+
+namespace {
+
+const QString clipboardPngType = QStringLiteral("image/png");
+const QString clipboardTiffType = QStringLiteral("image/tiff");
+const QString finderFailureSymbol = QStringLiteral("exclamationmark.triangle.fill");
+
+// Only an absolute path to a folder that is there is written into.
+bool isUsableFolder(const Platform::FileManagerFolder& folder)
+{
+    return folder.kind == Platform::FileManagerFolder::Kind::folder && folder.path.startsWith(u'/')
+        && QFileInfo(folder.path).isDir();
+}
+
+} // namespace
+
+FinderHelpers::FinderHelpers(Platform::FileManager& fileManager, const Platform::Pasteboard& pasteboard,
+                             Presenter presenter, QObject* parent)
+    : QObject(parent)
+    , m_fileManager(fileManager)
+    , m_pasteboard(pasteboard)
+    , m_presenter(std::move(presenter))
+{
+}
+
+FinderHelpers::~FinderHelpers() = default;
+
+bool FinderHelpers::clipboardHasImage() const
+{
+    return !m_pasteboard.data(clipboardPngType).isEmpty() || !m_pasteboard.data(clipboardTiffType).isEmpty();
+}
+
+void FinderHelpers::renameSelection()
+{
+    if (refusedBeforeAsking(QStringLiteral("Rename works on the file manager's selection, and the file manager is not in front")))
+        return;
+    const int token = ++m_generation;
+    Platform::FileManager* fileManager = &m_fileManager;
+    m_queue.async([this, fileManager, token] {
+        const FinderRenamePlan plan = FinderRenamePlan::from(fileManager->selection());
+        QMetaObject::invokeMethod(this, [this, token, plan] { carryOut(token, plan); }, Qt::QueuedConnection);
+    });
+}
+
+void FinderHelpers::carryOut(int token, const FinderRenamePlan& plan)
+{
+    if (token != m_generation)
+        return;
+    switch (plan.kind) {
+    case FinderRenamePlan::Kind::rename:
+        m_presenter.renameField(plan.value, [this](const QString& renamed) {
+            Base::Log::files().notice("Renamed a file manager item from the shortcut");
+            m_presenter.message(QStringLiteral("Renamed to ") + QFileInfo(renamed).fileName(), QStringLiteral("pencil"),
+                                false);
+        });
+        return;
+    case FinderRenamePlan::Kind::refuse:
+        fail(plan.value);
+        return;
+    case FinderRenamePlan::Kind::needsPermission:
+        offerPermission();
+        return;
+    }
+}
+
+void FinderHelpers::pasteImageIntoFinder()
+{
+    if (!clipboardHasImage()) {
+        fail(QStringLiteral("There is no image on the clipboard to paste"));
+        return;
+    }
+    if (refusedBeforeAsking(
+            QStringLiteral("Paste as PNG writes into the front file manager window, and the file manager is not in front")))
+        return;
+    const int token = ++m_generation;
+    Platform::FileManager* fileManager = &m_fileManager;
+    const Platform::Pasteboard* pasteboard = &m_pasteboard;
+    m_queue.async([this, fileManager, pasteboard, token] {
+        const PasteResult result = paste(*fileManager, *pasteboard);
+        QMetaObject::invokeMethod(this, [this, token, result] { pasted(token, result); }, Qt::QueuedConnection);
+    });
+}
+
+FinderHelpers::PasteResult FinderHelpers::paste(Platform::FileManager& fileManager,
+                                                const Platform::Pasteboard& pasteboard)
+{
+    const std::optional<QByteArray> png = PastedImage::pngFrom(pasteboard.data(clipboardPngType), pasteboard.data(clipboardTiffType));
+    const Platform::FileManagerFolder folder = fileManager.frontFolder();
+    PasteResult result;
+    result.folderNeedsPermission = folder.kind == Platform::FileManagerFolder::Kind::needsPermission;
+    if (!png)
+        result.outcome = PastedImage::Failure::noImage;
+    else if (!isUsableFolder(folder))
+        result.outcome = PastedImage::Failure::noFolder;
+    else
+        result.outcome = PastedImage::write(*png, folder.path, QDateTime::currentDateTime());
+    return result;
+}
+
+void FinderHelpers::pasted(int token, const PasteResult& result)
+{
+    if (token != m_generation)
+        return;
+    if (const QString* path = std::get_if<QString>(&result.outcome)) {
+        Base::Log::files().notice("Pasted a clipboard image into the file manager as a PNG");
+        m_fileManager.reveal(*path);
+        return;
+    }
+    switch (std::get<PastedImage::Failure>(result.outcome)) {
+    case PastedImage::Failure::noImage:
+        fail(QStringLiteral("That image could not be read from the clipboard"));
+        return;
+    case PastedImage::Failure::noFolder:
+        if (result.folderNeedsPermission)
+            offerPermission();
+        else
+            fail(QStringLiteral("The file manager did not say which folder is in front"));
+        return;
+    case PastedImage::Failure::couldNotWrite:
+        fail(QStringLiteral("The image could not be saved in that folder"));
+        return;
+    }
+}
+
+bool FinderHelpers::refusedBeforeAsking(const QString& notInFront)
+{
+    if (const std::optional<QString> reason = m_fileManager.unavailableReason())
+        fail(*reason);
+    else if (!m_fileManager.isInFront())
+        fail(notInFront);
+    else
+        return false;
+    return true;
+}
+
+void FinderHelpers::fail(const QString& message)
+{
+    m_presenter.message(message, finderFailureSymbol, true);
+}
+
+void FinderHelpers::offerPermission()
+{
+    m_presenter.offerAutomationPermission(QStringLiteral("Tessary needs permission to control the file manager for this."));
+}
+
+} // namespace Shell

@@ -1,0 +1,133 @@
+#include "UI/Overlays/RenameFieldPanel.h"
+
+#include "Base/Log/Log.h"
+#include "UI/Overlays/PointerScreen.h"
+#include "UI/Overlays/RenameFieldView.h"
+
+#include <QFileInfo>
+#include <QMetaObject>
+
+namespace UI {
+
+namespace {
+
+// Centred on the pointer's screen, its lower edge 16% of the usable height
+// above the middle.
+void placeOnPointerScreen(QWidget* panel)
+{
+    const std::optional<QRect> area = PointerScreen::usableArea();
+    if (!area)
+        return;
+    const QPointF centre = QRectF(*area).center();
+    panel->move(int(centre.x()) - RenameFieldView::width / 2,
+                int(centre.y() - 0.16 * area->height()) - RenameFieldView::height);
+}
+
+} // namespace
+
+RenameFieldPanel::RenameFieldPanel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+RenameFieldPanel::~RenameFieldPanel()
+{
+    delete m_panel;
+}
+
+std::optional<QString> RenameFieldPanel::refusal(Shell::FileRename::Problem problem)
+{
+    switch (problem) {
+    case Shell::FileRename::Problem::empty: return QStringLiteral("A name is needed.");
+    case Shell::FileRename::Problem::invalid: return QStringLiteral("That name cannot be used.");
+    case Shell::FileRename::Problem::taken: return QStringLiteral("Something is already called that.");
+    case Shell::FileRename::Problem::unchanged: break;
+    }
+    return std::nullopt;
+}
+
+void RenameFieldPanel::show(const QString& path, Renamed onRenamed)
+{
+    close();
+    const int token = m_generation;
+    m_queue.async([this, token, path, onRenamed = std::move(onRenamed)] {
+        const bool keepsExtension = Shell::FileRename::keepsExtension(path);
+        QMetaObject::invokeMethod(
+            this, [=, this] { open(token, path, keepsExtension, onRenamed); }, Qt::QueuedConnection);
+    });
+}
+
+void RenameFieldPanel::close()
+{
+    ++m_generation;
+    m_committing = false;
+    if (m_panel) {
+        m_panel->hide();
+        m_panel->deleteLater();
+        m_panel = nullptr;
+    }
+}
+
+void RenameFieldPanel::open(int token, const QString& path, bool keepsExtension, Renamed onRenamed)
+{
+    if (token != m_generation)
+        return;
+    const QString name = QFileInfo(path).fileName();
+    const int selected = int(Shell::FileRename::namePart(name, keepsExtension).size());
+    auto* view = new RenameFieldView(
+        path, selected,
+        [this, token, path, keepsExtension, onRenamed](const QString& typed) {
+            commit(token, path, keepsExtension, typed, onRenamed);
+        },
+        [this, token] {
+            if (token == m_generation)
+                QMetaObject::invokeMethod(this, &RenameFieldPanel::close, Qt::QueuedConnection);
+        });
+    view->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    view->setAttribute(Qt::WA_TranslucentBackground);
+    view->setAccessibleName(QStringLiteral("Rename"));
+    placeOnPointerScreen(view);
+    m_panel = view;
+    view->show();
+    view->raise();
+    view->activateWindow();
+    view->selectName();
+    emit shown();
+}
+
+void RenameFieldPanel::commit(int token, const QString& path, bool keepsExtension, const QString& typed,
+                              const Renamed& onRenamed)
+{
+    if (token != m_generation || m_committing)
+        return;
+    m_committing = true;
+    m_queue.async([this, token, path, keepsExtension, typed, onRenamed] {
+        const Shell::FileRename::Outcome outcome = Shell::FileRename::perform(path, typed, keepsExtension);
+        QMetaObject::invokeMethod(
+            this, [=, this] { committed(token, outcome, onRenamed); }, Qt::QueuedConnection);
+    });
+}
+
+void RenameFieldPanel::committed(int token, const Shell::FileRename::Outcome& outcome, const Renamed& onRenamed)
+{
+    const bool current = token == m_generation;
+    if (current)
+        m_committing = false;
+    if (const QString* renamed = std::get_if<QString>(&outcome)) {
+        // The item has its new name even when the panel has gone meanwhile.
+        if (current)
+            close();
+        if (onRenamed)
+            onRenamed(*renamed);
+        return;
+    }
+    if (!current)
+        return;
+    const auto problem = std::get<Shell::FileRename::Problem>(outcome);
+    if (const std::optional<QString> message = refusal(problem))
+        m_panel->showRefusal(*message);
+    else
+        close();
+}
+
+} // namespace UI

@@ -1,0 +1,113 @@
+#include "Platform/Desktop/LinuxFileManager.h"
+#include "Platform/Desktop/LinuxFilePreviewer.h"
+#include "Support/Eventually.h"
+#include "Support/OpenedUrls.h"
+#include "Support/PrivateBus.h"
+#include "Support/QtPrinters.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A desktop service that answers the listed interfaces and records each call
+// as "interface.member first-argument".
+class DesktopService : public QDBusVirtualObject {
+public:
+    explicit DesktopService(QStringList interfaces) : m_interfaces(std::move(interfaces)) {}
+
+    QStringList calls;
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (!m_interfaces.contains(message.interface()))
+            return false;
+        const QVariant first = message.arguments().value(0);
+        const QString argument = first.canConvert<QStringList>() ? first.toStringList().join(u',') : first.toString();
+        calls.append(message.interface() + u'.' + message.member() + u' ' + argument);
+        connection.send(message.createReply());
+        return true;
+    }
+
+private:
+    QStringList m_interfaces;
+};
+
+class DesktopServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (bus.address().isEmpty())
+            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve the desktop on";
+        server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-desktop"));
+        ASSERT_TRUE(server.isConnected());
+    }
+    void TearDown() override
+    {
+        server.unregisterObject(path);
+        QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-desktop"));
+    }
+
+    void serve(const QString& service, const QString& objectPath, DesktopService* object)
+    {
+        path = objectPath;
+        ASSERT_TRUE(server.registerVirtualObject(objectPath, object));
+        ASSERT_TRUE(server.registerService(service));
+    }
+
+    PrivateBus bus;
+    QDBusConnection server{QString()};
+    QString path;
+    OpenedUrls opened{QStringLiteral("file")};
+};
+
+const QString previewerService = QStringLiteral("org.gnome.NautilusPreviewer");
+const QString previewerPath = QStringLiteral("/org/gnome/NautilusPreviewer");
+
+} // namespace
+
+TEST_F(DesktopServicesTest, PreviewsInTheDesktopsPreviewerNewerInterfaceFirst)
+{
+    DesktopService previewer({"org.gnome.NautilusPreviewer2"});
+    serve(previewerService, previewerPath, &previewer);
+    Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/My photo.png");
+    ASSERT_TRUE(eventually([&] { return !previewer.calls.isEmpty(); }));
+    EXPECT_EQ(previewer.calls, QStringList{"org.gnome.NautilusPreviewer2.ShowFile file:///home/a/My photo.png"});
+    EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+TEST_F(DesktopServicesTest, PreviewsThroughTheOlderInterfaceWhereOnlyItIsServed)
+{
+    DesktopService previewer({previewerService});
+    serve(previewerService, previewerPath, &previewer);
+    Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/notes.txt");
+    ASSERT_TRUE(eventually([&] { return !previewer.calls.isEmpty(); }));
+    EXPECT_EQ(previewer.calls, QStringList{"org.gnome.NautilusPreviewer.ShowFile file:///home/a/notes.txt"});
+    EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+TEST_F(DesktopServicesTest, WithoutAPreviewerTheDefaultApplicationOpensTheFile)
+{
+    Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/notes.txt");
+    ASSERT_TRUE(eventually([&] { return !opened.urls.isEmpty(); }));
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile("/home/a/notes.txt")});
+}
+
+TEST_F(DesktopServicesTest, RevealsThroughTheFileManagerServiceElseOpensTheFolder)
+{
+    Platform::Linux::LinuxFileManager withoutService(bus.address());
+    withoutService.reveal("/home/a/Pictures/Pasted image.png");
+    ASSERT_TRUE(eventually([&] { return !opened.urls.isEmpty(); }));
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile("/home/a/Pictures")});
+
+    DesktopService fileManager({"org.freedesktop.FileManager1"});
+    serve("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", &fileManager);
+    Platform::Linux::LinuxFileManager(bus.address()).reveal("/home/a/Pictures/Pasted image.png");
+    ASSERT_TRUE(eventually([&] { return !fileManager.calls.isEmpty(); }));
+    EXPECT_EQ(fileManager.calls, QStringList{"org.freedesktop.FileManager1.ShowItems file:///home/a/Pictures/Pasted image.png"});
+    EXPECT_EQ(opened.urls.size(), 1);
+}
