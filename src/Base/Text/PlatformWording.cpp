@@ -60,8 +60,10 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("this Mac"), QStringLiteral("this computer")},
         {QStringLiteral("the Mac"), QStringLiteral("the computer")},
         {QStringLiteral("System Settings"), QStringLiteral("the desktop's Settings")},
+        {QStringLiteral("Finder window"), QStringLiteral("file manager window")},
         {QStringLiteral("Finder"), QStringLiteral("the file manager")},
         {QStringLiteral("Dock"), QStringLiteral("task bar")},
+        {QStringLiteral("Menu Bar"), QStringLiteral("Tray")},
         {QStringLiteral("menu bar"), QStringLiteral("tray")},
     };
     return replacements;

@@ -1,6 +1,7 @@
 #include "Shell/Files/FinderHelpers.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Text/PlatformWording.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Shell/Files/FinderRenamePlan.h"
@@ -44,7 +45,7 @@ bool FinderHelpers::clipboardHasImage() const
 
 void FinderHelpers::renameSelection()
 {
-    if (refusedBeforeAsking(QStringLiteral("Rename works on the file manager's selection, and the file manager is not in front")))
+    if (refusedBeforeAsking(Base::PlatformWording::text(QStringLiteral("Rename works on Finder's selection, and Finder is not in front"))))
         return;
     const int token = ++m_generation;
     Platform::FileManager* fileManager = &m_fileManager;
@@ -82,7 +83,7 @@ void FinderHelpers::pasteImageIntoFinder()
         return;
     }
     if (refusedBeforeAsking(
-            QStringLiteral("Paste as PNG writes into the front file manager window, and the file manager is not in front")))
+            Base::PlatformWording::text(QStringLiteral("Paste as PNG writes into the front Finder window, and Finder is not in front"))))
         return;
     const int token = ++m_generation;
     Platform::FileManager* fileManager = &m_fileManager;
@@ -126,7 +127,7 @@ void FinderHelpers::pasted(int token, const PasteResult& result)
         if (result.folderNeedsPermission)
             offerPermission();
         else
-            fail(QStringLiteral("The file manager did not say which folder is in front"));
+            fail(Base::PlatformWording::text(QStringLiteral("Finder did not say which folder is in front")));
         return;
     case PastedImage::Failure::couldNotWrite:
         fail(QStringLiteral("The image could not be saved in that folder"));
@@ -152,7 +153,7 @@ void FinderHelpers::fail(const QString& message)
 
 void FinderHelpers::offerPermission()
 {
-    m_presenter.offerAutomationPermission(QStringLiteral("Tessary needs permission to control the file manager for this."));
+    m_presenter.offerAutomationPermission(Base::PlatformWording::text(QStringLiteral("Tessary needs permission to control Finder for this.")));
 }
 
 } // namespace Shell

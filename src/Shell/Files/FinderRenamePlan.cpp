@@ -1,5 +1,6 @@
 #include "Shell/Files/FinderRenamePlan.h"
 
+#include "Base/Text/PlatformWording.h"
 #include "Platform/Desktop/FileManager.h"
 
 namespace Shell {
@@ -12,18 +13,18 @@ FinderRenamePlan FinderRenamePlan::from(const Platform::FileManagerSelection& se
         if (selection.paths.size() == 1)
             return rename(selection.paths.first());
         return refuse(QString::number(selection.paths.size())
-                      + QStringLiteral(" items are selected. Renaming several at once is the file manager's own: File, Rename."));
+                      + Base::PlatformWording::text(QStringLiteral(" items are selected. Renaming several at once is Finder's own: File, Rename.")));
     case Kind::text:
     case Kind::link:
-        return refuse(QStringLiteral("Select a file or folder in the file manager to rename it."));
+        return refuse(Base::PlatformWording::text(QStringLiteral("Select a file or folder in Finder to rename it.")));
     case Kind::nothingSelected:
-        return refuse(QStringLiteral("Nothing is selected in the file manager."));
+        return refuse(Base::PlatformWording::text(QStringLiteral("Nothing is selected in Finder.")));
     case Kind::needsPermission:
         return needsPermission();
     case Kind::failed:
         break;
     }
-    return refuse(QStringLiteral("The file manager did not say what is selected."));
+    return refuse(Base::PlatformWording::text(QStringLiteral("Finder did not say what is selected.")));
 }
 
 } // namespace Shell

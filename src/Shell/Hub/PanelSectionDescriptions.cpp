@@ -1,5 +1,7 @@
 #include "Shell/Hub/PanelSectionDescriptions.h"
 
+#include "Base/Text/PlatformWording.h"
+
 namespace Shell {
 
 namespace {
@@ -19,12 +21,12 @@ const SectionDescription sectionDescriptions[] = {
     {"Network", "Throughput, the connection's details, Speed Test and VPNs", "globe", MainDestination::speedTest},
     {"Disks", "Mounted volumes, throughput, health and reclaiming space", "internaldrive", MainDestination::storage},
     {"Recent Files", "Screenshots and downloads, ready to drag out", "tray.full", std::nullopt},
-    {"Battery", "Charge, health, accessories and keeping the computer awake", "battery.100", std::nullopt},
+    {"Battery", "Charge, health, accessories and keeping the Mac awake", "battery.100", std::nullopt},
     {"Clipboard", "Clipboard history and what it is allowed to record", "doc.on.clipboard", std::nullopt},
     {"Keyboard", "Locking the keyboard so it can be wiped down", "keyboard", std::nullopt},
     {"Controls", "Every behaviour Tessary has been told to keep doing, as switches", "switch.2", std::nullopt},
     {"Timer", "Countdowns, a stopwatch with laps, and focus sessions", "timer", std::nullopt},
-    {"Dev Servers", "What is listening on this computer, and its Homebrew services",
+    {"Dev Servers", "What is listening on this Mac, and its Homebrew services",
      "chevron.left.forwardslash.chevron.right", MainDestination::environment},
     {"Containers", "Docker containers: ports, memory, start, stop and logs", "shippingbox", std::nullopt},
     {"AI Usage", "Tokens Claude Code and Codex used, and their plan limits", "sparkles", MainDestination::aiUsage},
@@ -47,7 +49,7 @@ QString PanelSectionDescriptions::title(Core::PanelSection section)
 
 QString PanelSectionDescriptions::summary(Core::PanelSection section)
 {
-    return QString::fromUtf8(described(section).summary);
+    return Base::PlatformWording::text(QString::fromUtf8(described(section).summary));
 }
 
 QString PanelSectionDescriptions::symbol(Core::PanelSection section)

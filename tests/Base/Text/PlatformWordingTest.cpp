@@ -39,6 +39,26 @@ TEST(PlatformWording, EveryLandedSentenceReadsTrueOnLinux)
          "selection, your terminal to open a server, Music or Spotify to play.",
          "Asking another app to do one thing you pressed: System Events to switch dark mode, the file manager for "
          "the selection, your terminal to open a server, Music or Spotify to play."},
+        {"This Mac cannot run it", "This computer cannot run it"},
+        {"Menu Bar Panel", "Tray Panel"},
+        {"Charge, health, accessories and keeping the Mac awake",
+         "Charge, health, accessories and keeping the computer awake"},
+        {"What is listening on this Mac, and its Homebrew services",
+         "What is listening on this computer, and its Homebrew services"},
+        {"Rename works on Finder's selection, and Finder is not in front",
+         "Rename works on the file manager's selection, and the file manager is not in front"},
+        {"Paste as PNG writes into the front Finder window, and Finder is not in front",
+         "Paste as PNG writes into the front file manager window, and the file manager is not in front"},
+        {"Finder did not say which folder is in front", "The file manager did not say which folder is in front"},
+        {"Tessary needs permission to control Finder for this.",
+         "Tessary needs permission to control the file manager for this."},
+        {" items are selected. Renaming several at once is Finder's own: File, Rename.",
+         " items are selected. Renaming several at once is the file manager's own: File, Rename."},
+        {"Select a file or folder in Finder to rename it.", "Select a file or folder in the file manager to rename it."},
+        {"Nothing is selected in Finder.", "Nothing is selected in the file manager."},
+        {"Finder did not say what is selected.", "The file manager did not say what is selected."},
+        {"Now, ISO 8601 with this Mac's offset   Return copies it",
+         "Now, ISO 8601 with this computer's offset   Return copies it"},
     };
     for (const auto& sentence : sentences)
         EXPECT_EQ(PlatformWording::text(QString::fromUtf8(sentence.written)), QString::fromUtf8(sentence.shown));

@@ -1,5 +1,7 @@
 #include "Features/Palette/Answers/GeneratorAnswers.h"
 
+#include "Base/Text/PlatformWording.h"
+
 #include <QCryptographicHash>
 #include <QTimeZone>
 
@@ -103,7 +105,7 @@ GeneratorAnswer GeneratorAnswers::nowAnswer(Generator::NowFormat format, const Q
     case Generator::NowFormat::iso: {
         const QString text = internetDateTimeText(now, timeZone);
         answer.lines.append({QStringLiteral("now.iso"), text,
-            QStringLiteral("Now, ISO 8601 with this computer's offset   Return copies it"), text, {}, {}});
+            Base::PlatformWording::text(QStringLiteral("Now, ISO 8601 with this Mac's offset   Return copies it")), text, {}, {}});
         break;
     }
     case Generator::NowFormat::utc: {

@@ -1,5 +1,6 @@
 #include "UI/Settings/Permissions/PermissionsModel.h"
 
+#include "Base/Text/PlatformWording.h"
 #include "Core/Permissions/AutomationTarget.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
@@ -55,13 +56,18 @@ Core::PermissionState PermissionsModel::automationState(const QString& bundleID)
 std::optional<QString> PermissionsModel::buttonTitle(Core::TessaryPermission kind) const
 {
     const QString allow = QStringLiteral("Allow…");
-    const QString openSettings = QStringLiteral("Open System Settings…");
+    const QString openSettings = Base::PlatformWording::text(QStringLiteral("Open System Settings…"));
     if (kind == Core::TessaryPermission::automation)
         return openSettings;
-    switch (state(kind).kind()) {
+    const Core::PermissionState current = state(kind);
+    switch (current.kind()) {
     case Core::PermissionState::Case::allowed: return std::nullopt;
     case Core::PermissionState::Case::notAsked: return kind == Core::TessaryPermission::fullDiskAccess ? openSettings : allow;
     case Core::PermissionState::Case::notAllowed:
+        // Refused by the system itself: no settings page can change it.
+        if (!current.text().isEmpty())
+            return std::nullopt;
+        break;
     case Core::PermissionState::Case::unknown: break;
     }
     return openSettings;

@@ -135,12 +135,18 @@ QWidget* PermissionsPane::buildRow(Core::TessaryPermission kind)
     explanation->setWordWrap(true);
     text->addWidget(title);
     text->addWidget(explanation);
+    QLabel* reason = label(QString(), 11, row);
+    reason->setObjectName(QStringLiteral("reason"));
+    reason->setWordWrap(true);
+    reason->hide();
+    text->addWidget(reason);
     layout->addLayout(text, 1);
     layout->addSpacing(12);
 
     auto* trailing = new QVBoxLayout;
     trailing->setSpacing(6);
     Row entry;
+    entry.reason = reason;
     if (kind != Core::TessaryPermission::automation) {
         entry.state = label(QString(), 11, row);
         entry.state->setObjectName(QStringLiteral("state"));
@@ -209,8 +215,12 @@ void PermissionsPane::showEvent(QShowEvent* event)
 void PermissionsPane::showStates()
 {
     for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
+        const Core::PermissionState state = m_model.state(it.key());
         if (it->state)
-            setStateLabel(it->state, m_model.state(it.key()));
+            setStateLabel(it->state, state);
+        const bool refusedBySystem = state.kind() == Core::PermissionState::Case::notAllowed && !state.text().isEmpty();
+        it->reason->setText(refusedBySystem ? state.text() : QString());
+        it->reason->setVisible(refusedBySystem);
         const std::optional<QString> title = m_model.buttonTitle(it.key());
         it->button->setText(title.value_or(QString()));
         it->button->setVisible(title.has_value());

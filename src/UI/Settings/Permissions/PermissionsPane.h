@@ -34,6 +34,8 @@ protected:
 private:
     struct Row {
         QLabel* state = nullptr;
+        QLabel* reason = nullptr; // why the system itself refuses it
+
         QPushButton* button = nullptr;
     };
 

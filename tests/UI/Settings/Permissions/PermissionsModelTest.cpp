@@ -87,7 +87,7 @@ TEST_F(PermissionsModelTest, AllowPromptsOnceThenSendsThePersonToTheSettingsPage
     model.allow(Core::TessaryPermission::accessibility);
     EXPECT_EQ(probe.prompts, QStringList({"accessibility"}));
     EXPECT_EQ(model.state(Core::TessaryPermission::accessibility), Core::PermissionState::notAllowed());
-    EXPECT_EQ(model.buttonTitle(Core::TessaryPermission::accessibility), "Open System Settings…");
+    EXPECT_EQ(model.buttonTitle(Core::TessaryPermission::accessibility), "Open the desktop's Settings…");
 
     model.allow(Core::TessaryPermission::accessibility);
     EXPECT_EQ(probe.prompts.size(), 1);
@@ -112,8 +112,8 @@ TEST_F(PermissionsModelTest, CameraRowFollowsThePersonsAnswer)
 TEST_F(PermissionsModelTest, FullDiskAccessAndAutomationOnlyEverOpenTheirPages)
 {
     model.refresh();
-    EXPECT_EQ(model.buttonTitle(Core::TessaryPermission::fullDiskAccess), "Open System Settings…");
-    EXPECT_EQ(model.buttonTitle(Core::TessaryPermission::automation), "Open System Settings…");
+    EXPECT_EQ(model.buttonTitle(Core::TessaryPermission::fullDiskAccess), "Open the desktop's Settings…");
+    EXPECT_EQ(model.buttonTitle(Core::TessaryPermission::automation), "Open the desktop's Settings…");
     probe.fullDisk = Platform::Authorization::notDetermined;
     model.allow(Core::TessaryPermission::fullDiskAccess);
     model.allow(Core::TessaryPermission::automation);

@@ -48,11 +48,11 @@ TEST(PermissionsPane, ShowsEveryPermissionWithItsStateAndButton)
     } rows[] = {
         {"accessibility", "Accessibility", "Allowed", "<hidden>"},
         {"screenRecording", "Screen Recording", "Not asked yet", "Allow…"},
-        {"automation", "Automation", "<no state>", "Open System Settings…"},
-        {"location", "Location", "Not allowed", "Open System Settings…"},
+        {"automation", "Automation", "<no state>", "Open the desktop's Settings…"},
+        {"location", "Location", "Not allowed", "Open the desktop's Settings…"},
         {"contacts", "Contacts", "Not asked yet", "Allow…"},
         {"camera", "Camera", "Not asked yet", "Allow…"},
-        {"fullDiskAccess", "Full Disk Access", "Could not be checked", "Open System Settings…"},
+        {"fullDiskAccess", "Full Disk Access", "Could not be checked", "Open the desktop's Settings…"},
     };
     for (const auto& row : rows) {
         const QString name = "permission." + row.kind;
@@ -71,7 +71,7 @@ TEST(PermissionsPane, ShowsEveryPermissionWithItsStateAndButton)
     // Pressing a row's button acts through the model and updates the row.
     pane.findChild<QWidget*>("permission.screenRecording")->findChild<QPushButton*>("button")->click();
     EXPECT_EQ(textOf(&pane, "permission.screenRecording", "state"), "Not allowed");
-    EXPECT_EQ(textOf(&pane, "permission.screenRecording", "button"), "Open System Settings…");
+    EXPECT_EQ(textOf(&pane, "permission.screenRecording", "button"), "Open the desktop's Settings…");
 
     // Where no settings page opens, the pane says why.
     probe.settingsUnavailable = QStringLiteral("Linux has no settings page for this permission, so nothing was opened.");
@@ -96,4 +96,23 @@ TEST(PermissionsPane, IsFoundByItsTitlesAndTheNoteLeadsToIt)
     EXPECT_EQ(button->text(), "Permissions…");
     button->click();
     EXPECT_EQ(opened, 1);
+}
+
+// Where the session can never grant it (Wayland, no display), the row says
+// why in the system's sentence and offers no button that could not help.
+TEST(PermissionsPane, AccessibilityRefusedByTheSystemSaysWhyAndOffersNothing)
+{
+    FakePermissionProbe probe;
+    probe.accessibilityRefused = QStringLiteral("This session has no X11 display to listen to.");
+    QThreadPool queue;
+    UI::PermissionsPane pane(probe, {.consentQueue = &queue});
+    pane.resize(640, 900);
+    pane.show();
+
+    const QString row = QStringLiteral("permission.accessibility");
+    EXPECT_EQ(textOf(&pane, row, "state"), "Not allowed");
+    EXPECT_EQ(textOf(&pane, row, "reason"), probe.accessibilityRefused);
+    EXPECT_EQ(textOf(&pane, row, "button"), "<hidden>");
+    EXPECT_EQ(textOf(&pane, QStringLiteral("permission.camera"), "reason"), "");
+    queue.waitForDone();
 }
