@@ -5,6 +5,7 @@
 namespace Platform {
 
 class ClipboardBackends;
+class ContactsBackends;
 class DesktopBackends;
 class HardwareBackends;
 class InputBackends;
@@ -21,6 +22,7 @@ public:
     virtual ~Backends() = default;
 
     virtual ClipboardBackends& clipboard() = 0;
+    virtual ContactsBackends& contacts() = 0;
     virtual DesktopBackends& desktop() = 0;
     virtual HardwareBackends& hardware() = 0;
     virtual InputBackends& input() = 0;

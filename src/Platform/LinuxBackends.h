@@ -2,6 +2,7 @@
 
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/LinuxClipboardBackends.h"
+#include "Platform/Contacts/LinuxContactsBackends.h"
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 #include "Platform/Input/LinuxInputBackends.h"
@@ -16,6 +17,7 @@ namespace Platform::Linux {
 class LinuxBackends : public Backends {
 public:
     ClipboardBackends& clipboard() override { return m_clipboard; }
+    ContactsBackends& contacts() override { return m_contacts; }
     DesktopBackends& desktop() override { return m_desktop; }
     HardwareBackends& hardware() override { return m_hardware; }
     InputBackends& input() override { return m_input; }
@@ -28,6 +30,7 @@ private:
     // Before the domains that run its commands.
     LinuxSystemBackends m_system;
     LinuxClipboardBackends m_clipboard;
+    LinuxContactsBackends m_contacts;
     LinuxDesktopBackends m_desktop;
     LinuxHardwareBackends m_hardware{m_system};
     LinuxInputBackends m_input;

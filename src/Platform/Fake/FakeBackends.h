@@ -2,6 +2,7 @@
 
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Fake/FakeClipboardBackends.h"
+#include "Platform/Contacts/Fake/FakeContactsBackends.h"
 #include "Platform/Desktop/Fake/FakeDesktopBackends.h"
 #include "Platform/Hardware/Fake/FakeHardwareBackends.h"
 #include "Platform/Input/Fake/FakeInputBackends.h"
@@ -18,6 +19,7 @@ namespace Platform::Fake {
 class FakeBackends : public Backends {
 public:
     FakeClipboardBackends& clipboard() override { return m_clipboard; }
+    FakeContactsBackends& contacts() override { return m_contacts; }
     FakeDesktopBackends& desktop() override { return m_desktop; }
     FakeHardwareBackends& hardware() override { return m_hardware; }
     FakeInputBackends& input() override { return m_input; }
@@ -34,6 +36,7 @@ public:
 
 private:
     FakeClipboardBackends m_clipboard;
+    FakeContactsBackends m_contacts;
     FakeDesktopBackends m_desktop;
     FakeHardwareBackends m_hardware;
     FakeInputBackends m_input;
