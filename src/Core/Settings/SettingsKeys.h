@@ -60,6 +60,7 @@ inline const QString paletteCustomWebSearches = QStringLiteral("palette.customWe
 inline const QString paletteDisabledBookmarkBrowsers = QStringLiteral("palette.disabledBookmarkBrowsers");
 inline const QString paletteActionHistory = QStringLiteral("palette.actionHistory");
 inline const QString paletteMediaAutomationGranted = QStringLiteral("palette.mediaAutomationGranted");
+inline const QString paletteSearchesContacts = QStringLiteral("palette.searchesContacts");
 
 // Features
 inline const QString automationEnabled = QStringLiteral("automation.enabled");
