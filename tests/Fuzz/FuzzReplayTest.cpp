@@ -19,6 +19,9 @@ int SMCKeyDataFuzzInput(const uint8_t* data, size_t size);
 int SMCKeysFuzzInput(const uint8_t* data, size_t size);
 int SmartctlFuzzInput(const uint8_t* data, size_t size);
 int ImageStoreFuzzInput(const uint8_t* data, size_t size);
+int ChromiumBookmarksFuzzInput(const uint8_t* data, size_t size);
+int SafariBookmarksFuzzInput(const uint8_t* data, size_t size);
+int FirefoxProfilesFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -31,7 +34,8 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"json_records", JsonRecordsFuzzInput}, FuzzTarget{"payload", PayloadFuzzInput},
     FuzzTarget{"shortcut", ShortcutFuzzInput}, FuzzTarget{"smc_key_data", SMCKeyDataFuzzInput},
     FuzzTarget{"smc_keys", SMCKeysFuzzInput}, FuzzTarget{"smartctl", SmartctlFuzzInput},
-    FuzzTarget{"image_store", ImageStoreFuzzInput}};
+    FuzzTarget{"image_store", ImageStoreFuzzInput}, FuzzTarget{"chromium_bookmarks", ChromiumBookmarksFuzzInput},
+    FuzzTarget{"safari_bookmarks", SafariBookmarksFuzzInput}, FuzzTarget{"firefox_profiles", FirefoxProfilesFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 
