@@ -35,55 +35,70 @@ void BookmarkIndex::refresh(const QSet<BookmarkBrowser>& browsers, Completion co
     const BookmarkReader::Clock clock = m_clock;
     const QPointer<BookmarkIndex> self(this);
     m_queue.async([=, completion = std::move(completion)] {
-        const Reads reads = readChanged(browsers, cached, home, temporaryParent, clock);
+        const Pass pass = readChanged(browsers, cached, home, temporaryParent, clock);
         QMetaObject::invokeMethod(
             self.data(),
-            [self, generation, reads, completion] {
+            [self, generation, pass, completion] {
                 if (self)
-                    self->finish(generation, reads, completion);
+                    self->finish(generation, pass, completion);
             },
             Qt::QueuedConnection);
     });
 }
 
-BookmarkIndex::Reads BookmarkIndex::readChanged(const QSet<BookmarkBrowser>& browsers, const Reads& cached,
+BookmarkIndex::Pass BookmarkIndex::readChanged(const QSet<BookmarkBrowser>& browsers, const Reads& cached,
                                                 const QString& home, const QString& temporaryParent,
                                                 const BookmarkReader::Clock& clock)
 {
-    Reads reads;
+    Pass pass;
+    Reads& reads = pass.reads;
     for (const BookmarkBrowser browser : Core::allCases<BookmarkBrowser>()) {
         if (!browsers.contains(browser))
             continue;
         const QMap<QString, qint64> stamps = BookmarkReader::stamps(browser, home);
-        if (const auto known = cached.constFind(browser);
-            known != cached.cend() && !stamps.isEmpty() && known->stamps == stamps) {
+        const auto known = cached.constFind(browser);
+        if (known != cached.cend() && !stamps.isEmpty() && known->stamps == stamps) {
             reads.insert(browser, *known);
             continue;
         }
         BrowserBookmarks read = BookmarkReader::read(browser, home, temporaryParent, clock);
+        // A browser without files is read every time; while it stays empty the list stands.
+        const bool stillEmpty = read.bookmarks.isEmpty() && (known == cached.cend() || known->bookmarks.isEmpty());
         if (read.outcome.kind == BookmarkReadOutcome::Kind::read)
             Base::Log::launcher().notice("Bookmarks from {}: {} in {} ms", Base::pub(Core::titleOf(browser)),
                                          Base::pub(read.outcome.count), Base::pub(read.outcome.milliseconds));
         reads.insert(browser, std::move(read));
+        pass.readAnything = pass.readAnything || !stillEmpty;
     }
-    return reads;
+    return pass;
 }
 
-void BookmarkIndex::finish(int generation, const Reads& reads, const Completion& completion)
+void BookmarkIndex::finish(int generation, const Pass& pass, const Completion& completion)
 {
     if (generation != m_generation)
         return;
     QMap<BookmarkBrowser, BookmarkReadOutcome> outcomes;
-    QList<Bookmark> bookmarks;
-    for (auto read = reads.cbegin(); read != reads.cend(); ++read) {
+    for (auto read = pass.reads.cbegin(); read != pass.reads.cend(); ++read) {
         m_cache.insert(read.key(), read.value());
         outcomes.insert(read.key(), read->outcome);
-        bookmarks.append(read->bookmarks);
     }
     m_outcomes = outcomes;
     emit outcomesChanged();
+    const QList<Bookmark> bookmarks = listOf(pass.reads.keys(), pass.readAnything);
     if (completion)
         completion(bookmarks);
+}
+
+QList<Bookmark> BookmarkIndex::listOf(const QList<BookmarkBrowser>& browsers, bool cacheChanged)
+{
+    if (m_hasList && !cacheChanged && browsers == m_listBrowsers)
+        return m_list;
+    m_list.clear();
+    for (const BookmarkBrowser browser : browsers)
+        m_list.append(m_cache.value(browser).bookmarks);
+    m_listBrowsers = browsers;
+    m_hasList = true;
+    return m_list;
 }
 
 } // namespace Features::Palette

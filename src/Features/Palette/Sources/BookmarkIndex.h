@@ -46,9 +46,17 @@ signals:
 
 private:
     using Reads = QMap<Core::BookmarkBrowser, BrowserBookmarks>;
-    static Reads readChanged(const QSet<Core::BookmarkBrowser>& browsers, const Reads& cached, const QString& home,
-                             const QString& temporaryParent, const BookmarkReader::Clock& clock);
-    void finish(int generation, const Reads& reads, const Completion& completion);
+    struct Pass {
+        Reads reads;
+        // False when every browser came from the cache or is still without bookmarks.
+        bool readAnything = false;
+    };
+    static Pass readChanged(const QSet<Core::BookmarkBrowser>& browsers, const Reads& cached, const QString& home,
+                            const QString& temporaryParent, const BookmarkReader::Clock& clock);
+    void finish(int generation, const Pass& pass, const Completion& completion);
+    // The flat list of the cached reads of `browsers`, built again only when
+    // the cache or the browsers changed: an unchanged refresh copies nothing.
+    QList<Bookmark> listOf(const QList<Core::BookmarkBrowser>& browsers, bool cacheChanged);
 
     QString m_home;
     QString m_temporaryParent;
@@ -56,6 +64,9 @@ private:
     QMap<Core::BookmarkBrowser, BookmarkReadOutcome> m_outcomes;
     Reads m_cache;
     int m_generation = 0;
+    QList<Bookmark> m_list;
+    QList<Core::BookmarkBrowser> m_listBrowsers;
+    bool m_hasList = false;
     // Last, so that a running read ends before what it refers to goes.
     Base::SerialQueue m_queue{QStringLiteral("com.tessary.bookmarks")};
 };
