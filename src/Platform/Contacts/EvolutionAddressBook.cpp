@@ -35,7 +35,7 @@ QString evolutionText(const void* text)
     return text ? QString::fromUtf8(static_cast<const char*>(text)) : QString();
 }
 
-QStringList attributeValues(EContact* contact, EContactField field)
+QStringList evolutionAttributeValues(EContact* contact, EContactField field)
 {
     QStringList values;
     GList* attributes = e_contact_get_attributes(contact, field);
@@ -50,7 +50,7 @@ QStringList attributeValues(EContact* contact, EContactField field)
 }
 
 // Every contact, as an expression the address books understand.
-gchar* allContactsExpression()
+gchar* evolutionAllContacts()
 {
     EBookQuery* query = e_book_query_any_field_contains("");
     gchar* expression = e_book_query_to_string(query);
@@ -137,7 +137,7 @@ struct EvolutionAddressBook::Watch {
         g_main_context_push_thread_default(context);
         EvolutionSources sources;
         if (const auto opened = openSources(sources); opened) {
-            gchar* expression = allContactsExpression();
+            gchar* expression = evolutionAllContacts();
             for (GList* book = sources.books; book; book = book->next)
                 watchBook(static_cast<ESource*>(book->data), expression);
             g_free(expression);
@@ -196,7 +196,7 @@ Base::Result<QList<AddressBookEntry>> EvolutionAddressBook::fetch()
     QList<AddressBookEntry> entries;
     QString lastFailure;
     int booksRead = 0;
-    gchar* expression = allContactsExpression();
+    gchar* expression = evolutionAllContacts();
     for (GList* book = sources.books; book; book = book->next) {
         auto* source = static_cast<ESource*>(book->data);
         GError* error = nullptr;
@@ -218,8 +218,8 @@ Base::Result<QList<AddressBookEntry>> EvolutionAddressBook::fetch()
             entries.append(AddressBookEntry{bookId + QLatin1Char('/') + evolutionText(e_contact_get_const(contact, E_CONTACT_UID)),
                                             evolutionText(e_contact_get_const(contact, E_CONTACT_FULL_NAME)),
                                             evolutionText(e_contact_get_const(contact, E_CONTACT_ORG)),
-                                            attributeValues(contact, E_CONTACT_EMAIL),
-                                            attributeValues(contact, E_CONTACT_TEL)});
+                                            evolutionAttributeValues(contact, E_CONTACT_EMAIL),
+                                            evolutionAttributeValues(contact, E_CONTACT_TEL)});
         }
         g_slist_free_full(contacts, g_object_unref);
         g_object_unref(client);

@@ -15,14 +15,14 @@ namespace Features::Palette {
 
 namespace {
 
-BookmarkFailure failureFromErrno()
+BookmarkFailure bookmarkFailureFromErrno()
 {
     const int error = errno;
     return BookmarkFailure{Base::systemErrorText(error), error};
 }
 
 // Hands every chunk of the file to `take`, which may fail.
-std::optional<BookmarkFailure> readChunks(int descriptor, const std::function<std::optional<BookmarkFailure>(const char*, ssize_t)>& take)
+std::optional<BookmarkFailure> readBookmarkChunks(int descriptor, const std::function<std::optional<BookmarkFailure>(const char*, ssize_t)>& take)
 {
     std::array<char, 1 << 16> buffer;
     for (;;) {
@@ -30,7 +30,7 @@ std::optional<BookmarkFailure> readChunks(int descriptor, const std::function<st
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return failureFromErrno();
+            return bookmarkFailureFromErrno();
         if (got == 0)
             return std::nullopt;
         if (auto failure = take(buffer.data(), got))
@@ -44,9 +44,9 @@ std::variant<QByteArray, BookmarkFailure> BookmarkFile::load(const QString& path
 {
     const Base::FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.isValid())
-        return failureFromErrno();
+        return bookmarkFailureFromErrno();
     QByteArray bytes;
-    const auto failure = readChunks(file.get(), [&bytes](const char* chunk, ssize_t size) -> std::optional<BookmarkFailure> {
+    const auto failure = readBookmarkChunks(file.get(), [&bytes](const char* chunk, ssize_t size) -> std::optional<BookmarkFailure> {
         bytes.append(chunk, size);
         return std::nullopt;
     });
@@ -59,18 +59,18 @@ std::optional<BookmarkFailure> BookmarkFile::copy(const QString& from, const QSt
 {
     const Base::FileDescriptor source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!source.isValid())
-        return failureFromErrno();
+        return bookmarkFailureFromErrno();
     Base::FileDescriptor target(
         ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!target.isValid())
-        return failureFromErrno();
-    const auto failure = readChunks(source.get(), [&target](const char* chunk, ssize_t size) -> std::optional<BookmarkFailure> {
+        return bookmarkFailureFromErrno();
+    const auto failure = readBookmarkChunks(source.get(), [&target](const char* chunk, ssize_t size) -> std::optional<BookmarkFailure> {
         for (ssize_t written = 0; written < size;) {
             const ssize_t put = ::write(target.get(), chunk + written, size_t(size - written));
             if (put < 0 && errno == EINTR)
                 continue;
             if (put < 0)
-                return failureFromErrno();
+                return bookmarkFailureFromErrno();
             written += put;
         }
         return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<BookmarkFailure> BookmarkFile::copy(const QString& from, const QSt
     if (failure)
         return failure;
     if (!target.close())
-        return failureFromErrno();
+        return bookmarkFailureFromErrno();
     return std::nullopt;
 }
 

@@ -25,27 +25,27 @@ namespace {
 
 constexpr int fallbackChromiumProfiles = 30;
 
-QByteArray nativePath(const QString& path)
+QByteArray bookmarkNativePath(const QString& path)
 {
     return QFile::encodeName(path);
 }
 
-std::optional<struct stat> statOf(const QString& path)
+std::optional<struct stat> bookmarkStat(const QString& path)
 {
     struct stat status {};
-    if (::stat(nativePath(path).constData(), &status) != 0)
+    if (::stat(bookmarkNativePath(path).constData(), &status) != 0)
         return std::nullopt;
     return status;
 }
 
-bool isRegularFile(const QString& path)
+bool isBookmarkFile(const QString& path)
 {
-    const auto status = statOf(path);
+    const auto status = bookmarkStat(path);
     return status && S_ISREG(status->st_mode);
 }
 
 // A run of digits without its leading zeros.
-QStringView digitRun(const QString& text, qsizetype& at)
+QStringView profileDigitRun(const QString& text, qsizetype& at)
 {
     while (at < text.size() && text[at] == u'0' && at + 1 < text.size() && text[at + 1].isDigit())
         ++at;
@@ -62,8 +62,8 @@ bool profileNameLess(const QString& left, const QString& right)
     qsizetype j = 0;
     while (i < left.size() && j < right.size()) {
         if (left[i].isDigit() && right[j].isDigit()) {
-            const QStringView a = digitRun(left, i);
-            const QStringView b = digitRun(right, j);
+            const QStringView a = profileDigitRun(left, i);
+            const QStringView b = profileDigitRun(right, j);
             if (a.size() != b.size())
                 return a.size() < b.size();
             if (a != b)
@@ -79,9 +79,9 @@ bool profileNameLess(const QString& left, const QString& right)
 }
 
 // Names of a folder's entries; none when it cannot be listed.
-std::optional<QStringList> folderEntries(const QString& folder)
+std::optional<QStringList> profileFolderEntries(const QString& folder)
 {
-    DIR* directory = ::opendir(nativePath(folder).constData());
+    DIR* directory = ::opendir(bookmarkNativePath(folder).constData());
     if (!directory)
         return std::nullopt;
     QStringList names;
@@ -166,7 +166,7 @@ QStringList BookmarkReader::files(BookmarkBrowser browser, const QString& home)
         }
         for (const QString& profile : chromiumProfiles(folder)) {
             const QString candidate = folder + QLatin1Char('/') + profile + QStringLiteral("/Bookmarks");
-            if (isRegularFile(candidate))
+            if (isBookmarkFile(candidate))
                 found.append(candidate);
         }
     }
@@ -176,10 +176,10 @@ QStringList BookmarkReader::files(BookmarkBrowser browser, const QString& home)
 QStringList BookmarkReader::chromiumProfiles(const QString& dataFolder)
 {
     // A folder that is not there holds no profile: trying names below it is wasted work.
-    if (!statOf(dataFolder))
+    if (!bookmarkStat(dataFolder))
         return {};
     QStringList names;
-    if (const auto entries = folderEntries(dataFolder)) {
+    if (const auto entries = profileFolderEntries(dataFolder)) {
         names = *entries;
     } else {
         names.append(QStringLiteral("Default"));
@@ -208,7 +208,7 @@ QMap<QString, qint64> BookmarkReader::stamps(BookmarkBrowser browser, const QStr
     }
     QMap<QString, qint64> stamped;
     for (const QString& path : paths) {
-        if (const auto status = statOf(path))
+        if (const auto status = bookmarkStat(path))
             stamped.insert(path, qint64(status->st_mtim.tv_sec) * 1'000'000'000 + status->st_mtim.tv_nsec);
     }
     return stamped;
@@ -284,7 +284,7 @@ QString BookmarkReader::privateTemporaryParent()
     const bool portable = QDir::isAbsolutePath(qEnvironmentVariable("TESSARY_HOME"));
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!portable && QDir::isAbsolutePath(runtime)) {
-        const auto status = statOf(runtime);
+        const auto status = bookmarkStat(runtime);
         if (status && S_ISDIR(status->st_mode) && status->st_uid == ::getuid() && (status->st_mode & 077) == 0)
             return runtime;
     }

@@ -14,14 +14,14 @@ using Core::BookmarkBrowser;
 namespace {
 
 // "A", "A and B", "A, B, and C".
-QString joinedAsList(const QStringList& items)
+QString joinedBrowserList(const QStringList& items)
 {
     if (items.size() <= 2)
         return items.join(QStringLiteral(" and "));
     return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(", and ") + items.last();
 }
 
-QString withHomeAsTilde(const QString& path, const QString& home)
+QString folderUnderHome(const QString& path, const QString& home)
 {
     const QString prefix = QDir::cleanPath(home) + QLatin1Char('/');
     return path.startsWith(prefix) ? QStringLiteral("~/") + path.sliced(prefix.size()) : path;
@@ -115,9 +115,9 @@ QString BookmarkSettingsModel::shownFolder(BookmarkBrowser browser) const
     const QStringList folders = BookmarkReader::dataFolders(browser, m_index.home());
     for (const QString& folder : folders) {
         if (QFileInfo::exists(folder))
-            return withHomeAsTilde(folder, m_index.home());
+            return folderUnderHome(folder, m_index.home());
     }
-    return folders.isEmpty() ? QString() : withHomeAsTilde(folders.first(), m_index.home());
+    return folders.isEmpty() ? QString() : folderUnderHome(folders.first(), m_index.home());
 }
 
 QString BookmarkSettingsModel::refusalNote() const
@@ -138,7 +138,7 @@ QString BookmarkSettingsModel::refusalNote(const QList<std::pair<QString, QStrin
     for (const auto& [browser, folder] : browsersAndFolders)
         named.append(QStringLiteral("%1 in %2").arg(browser, folder));
     return QStringLiteral("Tessary may not read the bookmarks of %1. Give your user read access to %2, then reopen this pane.")
-        .arg(joinedAsList(named), browsersAndFolders.size() == 1 ? QStringLiteral("that folder") : QStringLiteral("those folders"));
+        .arg(joinedBrowserList(named), browsersAndFolders.size() == 1 ? QStringLiteral("that folder") : QStringLiteral("those folders"));
 }
 
 void BookmarkSettingsModel::setSearched(BookmarkBrowser browser, bool searched)

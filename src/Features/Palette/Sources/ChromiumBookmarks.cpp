@@ -41,7 +41,7 @@ struct ChromiumWalk {
     }
 };
 
-QStringList orderedRoots(const QJsonObject& roots)
+QStringList orderedChromiumRoots(const QJsonObject& roots)
 {
     QStringList order;
     for (const char* known : {"bookmark_bar", "other", "synced"}) {
@@ -68,7 +68,7 @@ Base::Result<QList<Bookmark>> ChromiumBookmarks::parse(const QByteArray& bytes, 
     QList<Bookmark> bookmarks;
     const ChromiumWalk walk{browser, bookmarks};
     const QJsonObject rootObject = roots.toObject();
-    for (const QString& name : orderedRoots(rootObject)) {
+    for (const QString& name : orderedChromiumRoots(rootObject)) {
         const QJsonValue root = rootObject.value(name);
         if (root.isObject())
             walk.node(root.toObject(), std::nullopt, 0);

@@ -26,7 +26,7 @@ bool isIniLineBreak(QChar c)
            || code == 0x2029;
 }
 
-QString trimmedOfBlanks(QStringView text)
+QString iniTrimmed(QStringView text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -47,7 +47,7 @@ bool isFirefoxRootFolder(const QString& title)
     return roots.contains(title);
 }
 
-std::optional<QString> columnText(sqlite3_stmt* statement, int column)
+std::optional<QString> placesColumnText(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (!text)
@@ -79,7 +79,7 @@ QList<FirefoxBookmarks::Profile> FirefoxBookmarks::profilePaths(const QString& i
     for (qsizetype at = 0; at <= ini.size(); ++at) {
         if (at < ini.size() && !isIniLineBreak(ini[at]))
             continue;
-        const QString line = trimmedOfBlanks(QStringView(ini).sliced(start, at - start));
+        const QString line = iniTrimmed(QStringView(ini).sliced(start, at - start));
         start = at + 1;
         if (line.startsWith(u'[')) {
             closeSection();
@@ -91,8 +91,8 @@ QList<FirefoxBookmarks::Profile> FirefoxBookmarks::profilePaths(const QString& i
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0)
             continue;
-        const QString key = trimmedOfBlanks(QStringView(line).first(equals));
-        const QString value = trimmedOfBlanks(QStringView(line).sliced(equals + 1));
+        const QString key = iniTrimmed(QStringView(line).first(equals));
+        const QString value = iniTrimmed(QStringView(line).sliced(equals + 1));
         if (key == QLatin1String("Path"))
             path = value;
         else if (key == QLatin1String("IsRelative"))
@@ -166,14 +166,14 @@ Base::Result<QList<Bookmark>> FirefoxBookmarks::query(const QString& copy, int b
     QList<Bookmark> bookmarks;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        const auto address = columnText(statement, 1);
+        const auto address = placesColumnText(statement, 1);
         const auto url = address ? Bookmark::allowedAddress(*address) : std::nullopt;
         if (!url)
             continue;
-        std::optional<QString> folder = columnText(statement, 2);
+        std::optional<QString> folder = placesColumnText(statement, 2);
         if (folder && (folder->isEmpty() || isFirefoxRootFolder(*folder)))
             folder.reset();
-        bookmarks.append(Bookmark{columnText(statement, 0).value_or(QString()), *url, folder,
+        bookmarks.append(Bookmark{placesColumnText(statement, 0).value_or(QString()), *url, folder,
                                   Core::BookmarkBrowser::firefox});
     }
     if (step != SQLITE_DONE)

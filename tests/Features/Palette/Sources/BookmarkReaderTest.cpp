@@ -48,7 +48,9 @@ TEST(BookmarkReader, ReadsDefaultAndNumberedProfilesInOrder)
             home.write(QStringLiteral(".config/google-chrome/%1/Bookmarks").arg(QLatin1String(profile)),
                        chromiumFileWith(QStringLiteral("https://%1.example/").arg(QString::fromLatin1(profile).remove(u' '))));
     }
-    home.write(QStringLiteral(".config/google-chrome/Local State"), "{}");
+    QFile localState(fixturePath(QStringLiteral("bookmarks/Local State")));
+    ASSERT_TRUE(localState.open(QIODevice::ReadOnly));
+    home.write(QStringLiteral(".config/google-chrome/Local State"), localState.readAll());
     const QString data = home.filePath(QStringLiteral(".config/google-chrome"));
     EXPECT_EQ(BookmarkReader::chromiumProfiles(data),
               (QStringList{"Default", "Profile 2", "Profile 3", "Profile 10"}));

@@ -12,12 +12,12 @@ using Platform::AddressBookEntry;
 
 namespace {
 
-const AddressBookEntry ada{QStringLiteral("b/1"), QStringLiteral("Ada Lovelace"), QString(),
+const AddressBookEntry adaEntry{QStringLiteral("b/1"), QStringLiteral("Ada Lovelace"), QString(),
                            {QStringLiteral("ada@example.org"), QStringLiteral("ada@work.example")}, {}};
 
 class ContactDirectoryTest : public testing::Test {
 protected:
-    ContactDirectoryTest() { source.setEntries({ada}); }
+    ContactDirectoryTest() { source.setEntries({adaEntry}); }
 
     // The callback may run before `load` returns.
     void loadInto(std::optional<QList<ContactCard>>& into) { directory.load([&into](const QList<ContactCard>& cards) { into = cards; }); }
@@ -34,7 +34,7 @@ TEST(ContactCard, NeedsANameAndSomethingToReachThePersonBy)
         AddressBookEntry entry;
         std::optional<ContactCard> card;
     } cases[] = {
-        {ada, ContactCard{QStringLiteral("b/1"), QStringLiteral("Ada Lovelace"), std::nullopt, ada.emails, {}}},
+        {adaEntry, ContactCard{QStringLiteral("b/1"), QStringLiteral("Ada Lovelace"), std::nullopt, adaEntry.emails, {}}},
         {{QStringLiteral("2"), QStringLiteral("Only A Name"), QString(), {}, {}}, std::nullopt},
         {{QStringLiteral("3"), QString(), QStringLiteral("Acme"), {}, {QStringLiteral("+44 20 0000 0000")}},
          ContactCard{QStringLiteral("3"), QStringLiteral("Acme"), QStringLiteral("Acme"), {}, {QStringLiteral("+44 20 0000 0000")}}},
