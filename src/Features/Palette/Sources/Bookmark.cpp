@@ -4,7 +4,8 @@ namespace Features::Palette {
 
 std::optional<QUrl> Bookmark::allowedAddress(const QString& text)
 {
-    const QUrl url(text, QUrl::StrictMode);
+    // Tolerant, as browsers store some characters unescaped (a "|" in a query).
+    const QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid())
         return std::nullopt;
     const QString scheme = url.scheme().toLower();

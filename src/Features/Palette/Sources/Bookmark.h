@@ -24,8 +24,8 @@ struct Bookmark {
 
     bool operator==(const Bookmark&) const = default;
 
-    // The address as a URL when it parses strictly and its scheme, in any
-    // letter case, is one the readers keep.
+    // The address as a URL when it parses and its scheme, in any letter
+    // case, is one the readers keep.
     static std::optional<QUrl> allowedAddress(const QString& text);
 };
 

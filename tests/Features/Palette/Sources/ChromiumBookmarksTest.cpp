@@ -81,7 +81,7 @@ TEST(ChromiumBookmarks, DropsNodesThatDoNotFit)
         {"type":"url","name":"Number","url":5},
         {"type":"url","name":"Spaces","url":"not a url at all"},
         {"type":"folder","name":"Mixed","children":[{"type":"url","name":"Lost","url":"https://lost.example/"}, 7]},
-        {"type":"folder","children":[{"type":"url","name":"Unnamed folder","url":"HTTPS://upper.example/"}]}
+        {"type":"folder","children":[{"type":"url","name":"Unnamed folder","url":"HTTPS://upper.example/?a|b"}]}
     ]}}})";
     const auto parsed = ChromiumBookmarks::parse(bytes, BookmarkBrowser::chrome);
     ASSERT_TRUE(parsed);
