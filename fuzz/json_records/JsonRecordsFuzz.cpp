@@ -2,6 +2,7 @@
 
 #include "Core/Settings/JsonRecords.h"
 #include "Core/Settings/Records/AudioPriorityEntry.h"
+#include "Core/Settings/Records/HubTilePreference.h"
 #include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Core/Settings/Records/SavedSystemProxy.h"
 #include "Core/Settings/Records/StoredSectionEntry.h"
@@ -23,6 +24,7 @@ TESSARY_FUZZ_TARGET(JsonRecords)
 {
     const QByteArray bytes = fuzzBytes(data, size);
     decodeRecordsAs<Core::AudioPriorityEntry>(bytes);
+    decodeRecordsAs<Core::HubTilePreference>(bytes);
     decodeRecordsAs<Core::ProxyConfiguration>(bytes);
     decodeRecordsAs<Core::SavedSystemProxy>(bytes);
     decodeRecordsAs<Core::StoredSectionEntry>(bytes);

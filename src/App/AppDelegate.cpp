@@ -8,6 +8,7 @@
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/Updates/SelfUpdater.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Settings/SettingsWindowController.h"
 #include "UI/StatusMenu/MenuBarController.h"
@@ -64,6 +65,8 @@ void AppDelegate::buildLaunchSequence()
         m_firstLaunchFound = env.defaults.firstLaunchDate();
         env.defaults.recordFirstLaunchDate(env.now());
     });
+    if (env.selfUpdater)
+        m_launch.set(Shell::LaunchStep::startSelfUpdate, [&env] { env.selfUpdater->start(); });
     m_launch.set(Shell::LaunchStep::scheduleHalfSecondStep, [this, &env] {
         QTimer::singleShot(env.halfSecond, this, &AppDelegate::runHalfSecondStep);
     });
@@ -97,6 +100,12 @@ void AppDelegate::applicationDidFinishLaunching()
     elapsed.start();
     Base::Log::app().notice("Launching Tessary {}", Base::pub(QCoreApplication::applicationVersion()));
     m_launch.run();
+    // Without a tray (GNOME without an indicator extension) nothing else would
+    // show; the icon follows once a tray appears.
+    if (!m_environment.statusItem.isAvailable()) {
+        Base::Log::app().notice("No system tray at launch; showing the main window");
+        m_environment.mainWindow.show();
+    }
     Base::Log::app().notice("Launch finished in {} ms", Base::pub(elapsed.elapsed()));
 }
 
@@ -120,6 +129,7 @@ bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
 
 void AppDelegate::reopen()
 {
+    Base::Log::app().notice("A later start asked this one to come forward");
     const auto visible = [](const QWidget* window) { return window && window->isVisible(); };
     applicationShouldHandleReopen(visible(m_environment.mainWindow.window()) || visible(m_environment.settingsWindow.window()));
 }
@@ -134,9 +144,10 @@ void AppDelegate::createStatusItem()
     Environment& env = m_environment;
     UI::MenuBarController::Hooks hooks;
     hooks.clickAction = [&env] { return env.defaults.store().string(QStringLiteral("menuBar.clickAction")); };
-    hooks.menuState = [] {
+    hooks.menuState = [&env] {
         Shell::StatusMenuState state;
         state.settingsAvailable = true;
+        state.updatesReady = env.selfUpdater && env.selfUpdater->isReady();
         return state;
     };
     const auto show = [&env](std::optional<Shell::MainDestination> page) { return [&env, page](const QVariant&) { env.mainWindow.show(page); }; };
@@ -144,6 +155,10 @@ void AppDelegate::createStatusItem()
     hooks.actions.insert(Shell::StatusMenuAction::openHealthCheck, show(Shell::MainDestination::health));
     hooks.actions.insert(Shell::StatusMenuAction::openSpeedTest, show(Shell::MainDestination::speedTest));
     hooks.actions.insert(Shell::StatusMenuAction::openSettings, [&env](const QVariant&) { env.settingsWindow.show(); });
+    if (env.selfUpdater) {
+        hooks.actions.insert(Shell::StatusMenuAction::checkForUpdates,
+                             [&env](const QVariant&) { env.selfUpdater->checkForUpdates(); });
+    }
     hooks.actions.insert(Shell::StatusMenuAction::quit, [this](const QVariant&) { terminate(); });
     m_menuBar = std::make_unique<UI::MenuBarController>(env.statusItem, env.contributions, std::move(hooks));
 }

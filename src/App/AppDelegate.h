@@ -23,6 +23,7 @@ class StatusItem;
 namespace Shell {
 class Contributions;
 class FeatureLauncher;
+class SelfUpdater;
 }
 
 namespace UI {
@@ -54,6 +55,8 @@ public:
         QString supportFolder;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         std::chrono::milliseconds halfSecond = std::chrono::milliseconds(500);
+        // Absent when the build has none.
+        Shell::SelfUpdater* selfUpdater = nullptr;
     };
 
     // Hooks of the features that the sequences call once they are part of

@@ -3,6 +3,7 @@
 #include "App/FeatureList.h"
 #include "App/ServiceDemandSources.h"
 #include "Base/Files/ApplicationSupport.h"
+#include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Trash/TrashEmptier.h"
 #include "Platform/Backends.h"
@@ -10,8 +11,13 @@
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Settings/SettingsBackends.h"
 #include "Platform/Storage/StorageBackends.h"
+#include "Platform/System/SystemBackends.h"
+#include "Shell/AppLocation/AppLocation.h"
 #include "Shell/Contributions.h"
+#include "Shell/Favourites/FavouritesStore.h"
+#include "Shell/Hub/HubRegistry.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DockPresence.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Overlays/HUD.h"
@@ -47,6 +53,27 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     return hooks;
 }
 
+Shell::HubRegistry::Hosts hubHosts(UI::MainWindowController& mainWindow, UI::SettingsWindowController& settings,
+                                   UI::HUD& hud)
+{
+    Shell::HubRegistry::Hosts hosts;
+    hosts.showMainWindow = [&mainWindow](std::optional<Shell::MainDestination> page) { mainWindow.show(page); };
+    hosts.showSettings = [&settings](const std::optional<QString>& pane) { settings.show(pane); };
+    hosts.settingsPanes = [&settings] { return settings.panes(); };
+    hosts.tell = [&hud](const QString& sentence) {
+        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+    };
+    return hosts;
+}
+
+// A Linux program has no information dictionary; its version is the one it
+// was built as, and it never runs from an application bundle.
+Shell::SelfUpdater linuxSelfUpdater()
+{
+    return Shell::SelfUpdater({{QStringLiteral("CFBundleShortVersionString"), QCoreApplication::applicationVersion()}},
+                              false);
+}
+
 } // namespace
 
 // In the order they need each other; dropped in reverse.
@@ -61,6 +88,8 @@ struct Composition::Parts {
         , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
+        , hub(contributions, defaults, platform.permissions().permissionProbe(), hubHosts(mainWindow, settingsWindow, hud))
+        , selfUpdater(linuxSelfUpdater())
     {
     }
 
@@ -75,6 +104,10 @@ struct Composition::Parts {
     UI::MainWindowController mainWindow;
     ServiceDemandSources demand;
     Shell::FeatureLauncher launcher;
+    Shell::HubRegistry hub;
+    // Made on first use: the first use takes the first list from the hub.
+    std::unique_ptr<Shell::FavouritesStore> favourites;
+    Shell::SelfUpdater selfUpdater;
 };
 
 Composition::Composition()
@@ -94,18 +127,43 @@ Features::Trash::TrashEmptier& Composition::trashEmptier() { return m_parts->tra
 UI::SettingsWindowController& Composition::settingsWindow() { return m_parts->settingsWindow; }
 UI::MainWindowController& Composition::mainWindow() { return m_parts->mainWindow; }
 Shell::FeatureLauncher& Composition::launcher() { return m_parts->launcher; }
+Shell::HubRegistry& Composition::hub() { return m_parts->hub; }
+
+Shell::FavouritesStore& Composition::favourites()
+{
+    Parts& parts = *m_parts;
+    if (!parts.favourites) {
+        parts.favourites = std::make_unique<Shell::FavouritesStore>(
+            parts.hub, parts.defaults, [&parts] { return parts.contributions.paletteActionCatalogue(); });
+    }
+    return *parts.favourites;
+}
+Shell::SelfUpdater& Composition::selfUpdater() { return m_parts->selfUpdater; }
 
 AppDelegate::Environment Composition::environment()
 {
     Parts& parts = *m_parts;
-    return AppDelegate::Environment{parts.defaults,
-                                    parts.backends.desktop().statusItem(),
-                                    parts.backends.permissions().permissionProbe(),
-                                    parts.mainWindow,
-                                    parts.settingsWindow,
-                                    parts.launcher,
-                                    parts.contributions,
-                                    Base::ApplicationSupport::directory()};
+    AppDelegate::Environment environment{parts.defaults,
+                                          parts.backends.desktop().statusItem(),
+                                          parts.backends.permissions().permissionProbe(),
+                                          parts.mainWindow,
+                                          parts.settingsWindow,
+                                          parts.launcher,
+                                          parts.contributions,
+                                          Base::ApplicationSupport::directory()};
+    environment.selfUpdater = &parts.selfUpdater;
+    return environment;
+}
+
+AppDelegate::FeatureHooks Composition::featureHooks()
+{
+    AppDelegate::FeatureHooks hooks;
+    Platform::ApplicationLocationFacts& facts = m_parts->backends.system().applicationLocationFacts();
+    // No Linux place is offered a move (Shell::MoveOffer), so only the place is logged.
+    hooks.offerMoveToApplications = [&facts] {
+        Base::Log::app().notice("Running from: {}", Base::pub(Shell::AppLocation::current(facts).description()));
+    };
+    return hooks;
 }
 
 } // namespace App

@@ -14,7 +14,10 @@ class TrashEmptier;
 
 namespace Shell {
 class Contributions;
+class FavouritesStore;
 class FeatureLauncher;
+class HubRegistry;
+class SelfUpdater;
 }
 
 namespace UI {
@@ -46,9 +49,14 @@ public:
     UI::SettingsWindowController& settingsWindow();
     UI::MainWindowController& mainWindow();
     Shell::FeatureLauncher& launcher();
+    Shell::HubRegistry& hub();
+    // Made on first use.
+    Shell::FavouritesStore& favourites();
+    Shell::SelfUpdater& selfUpdater();
 
     // What the application delegate wires together.
     AppDelegate::Environment environment();
+    AppDelegate::FeatureHooks featureHooks();
 
 private:
     struct Parts;

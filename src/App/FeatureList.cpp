@@ -1,7 +1,9 @@
 #include "App/FeatureList.h"
 
 #include "App/Composition.h"
+#include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
+#include "UI/Settings/SettingsWindowController.h"
 
 namespace App {
 
@@ -9,6 +11,10 @@ namespace App {
 void registerFeatures(Shell::Contributions& contributions, Composition& services)
 {
     Features::Trash::TrashFeature::registerWith(contributions, services.trashEmptier(), services.hud(), services.permissionOffer());
+    Features::Palette::PaletteFeature::registerWith(contributions, services.defaults());
+
+    // Last: the settings window lists the panes the features brought.
+    services.settingsWindow().addPanes(contributions);
 }
 
 } // namespace App

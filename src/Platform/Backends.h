@@ -13,6 +13,7 @@ class PermissionsBackends;
 class SettingsBackends;
 class StorageBackends;
 class SystemBackends;
+class TextBackends;
 
 // The one place where the platform backends are chosen: the application
 // installs the Linux backends at start, tests install the fakes. One
@@ -30,6 +31,7 @@ public:
     virtual SettingsBackends& settings() = 0;
     virtual StorageBackends& storage() = 0;
     virtual SystemBackends& system() = 0;
+    virtual TextBackends& text() = 0;
 
     static Backends& current();
     static bool isInstalled();

@@ -10,6 +10,7 @@
 #include "Platform/Settings/LinuxSettingsBackends.h"
 #include "Platform/Storage/LinuxStorageBackends.h"
 #include "Platform/System/LinuxSystemBackends.h"
+#include "Platform/Text/LinuxTextBackends.h"
 
 namespace Platform::Linux {
 
@@ -25,6 +26,7 @@ public:
     SettingsBackends& settings() override { return m_settings; }
     StorageBackends& storage() override { return m_storage; }
     SystemBackends& system() override { return m_system; }
+    TextBackends& text() override { return m_text; }
 
 private:
     // Before the domains that run its commands.
@@ -37,6 +39,7 @@ private:
     LinuxPermissionsBackends m_permissions;
     LinuxSettingsBackends m_settings;
     LinuxStorageBackends m_storage;
+    LinuxTextBackends m_text;
 };
 
 } // namespace Platform::Linux

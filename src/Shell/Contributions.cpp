@@ -35,4 +35,19 @@ const Contributions::MenuLine* Contributions::menuLine(StatusMenuAction action) 
     return contributedEntry(m_menuLines, &MenuLine::action, action);
 }
 
+const Contributions::HubPlace* Contributions::hubPlace(const QString& id) const
+{
+    return contributedEntry(m_hubPlaces, &HubPlace::id, id);
+}
+
+QList<PaletteActionSummary> Contributions::paletteActionCatalogue() const
+{
+    QList<PaletteActionSummary> actions;
+    for (const PaletteActions& contributed : m_paletteActions) {
+        if (contributed.list)
+            actions.append(contributed.list());
+    }
+    return actions;
+}
+
 } // namespace Shell

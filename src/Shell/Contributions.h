@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Settings/Records/PanelSection.h"
+#include "Shell/Favourites/PaletteActionSummary.h"
 #include "Shell/Lifecycle/LaunchStep.h"
 #include "Shell/Lifecycle/TeardownStep.h"
 #include "Shell/MainWindow/MainDestination.h"
@@ -13,6 +14,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -98,6 +100,24 @@ public:
         std::function<void()> run = {};
     };
 
+    // What a feature does for one place of the hub (HubRegistry), by the
+    // place's id: what opens it and, where the feature decides it, why it
+    // cannot be used now. A place that needs a feature no one brought says
+    // it is not set up.
+    struct HubPlace {
+        QString id;
+        std::function<void()> open = {};
+        // Nothing while the place can be used, else one short reason; empty
+        // means it always can.
+        std::function<std::optional<QString>()> requirement = {};
+    };
+
+    // Actions of the command palette as the favourites show them; the
+    // catalogue is every contributed list, in order.
+    struct PaletteActions {
+        std::function<QList<PaletteActionSummary>()> list = {};
+    };
+
     void add(Service entry) { m_services.append(std::move(entry)); }
     void add(Launch entry) { m_launchSteps.append(std::move(entry)); }
     void add(Teardown entry) { m_teardownSteps.append(std::move(entry)); }
@@ -107,6 +127,8 @@ public:
     void add(MenuLine entry) { m_menuLines.append(std::move(entry)); }
     void add(ShortcutOwner entry) { m_shortcutOwners.append(std::move(entry)); }
     void add(Flush entry) { m_flushes.append(std::move(entry)); }
+    void add(HubPlace entry) { m_hubPlaces.append(std::move(entry)); }
+    void add(PaletteActions entry) { m_paletteActions.append(std::move(entry)); }
 
     const QList<Service>& services() const { return m_services; }
     const QList<Launch>& launchSteps() const { return m_launchSteps; }
@@ -117,12 +139,17 @@ public:
     const QList<MenuLine>& menuLines() const { return m_menuLines; }
     const QList<ShortcutOwner>& shortcutOwners() const { return m_shortcutOwners; }
     const QList<Flush>& flushes() const { return m_flushes; }
+    const QList<HubPlace>& hubPlaces() const { return m_hubPlaces; }
+    const QList<PaletteActions>& paletteActions() const { return m_paletteActions; }
 
     // The entry a feature brought for it; nothing when none did.
     const Service* service(BackgroundService service) const;
     const Page* page(MainDestination destination) const;
     const PanelSection* panelSection(Core::PanelSection section) const;
     const MenuLine* menuLine(StatusMenuAction action) const;
+    const HubPlace* hubPlace(const QString& id) const;
+    // Every contributed palette action, in contribution order.
+    QList<PaletteActionSummary> paletteActionCatalogue() const;
 
 private:
     QList<Service> m_services;
@@ -134,6 +161,8 @@ private:
     QList<MenuLine> m_menuLines;
     QList<ShortcutOwner> m_shortcutOwners;
     QList<Flush> m_flushes;
+    QList<HubPlace> m_hubPlaces;
+    QList<PaletteActions> m_paletteActions;
 };
 
 } // namespace Shell

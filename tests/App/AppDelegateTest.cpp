@@ -6,6 +6,7 @@
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/Updates/SelfUpdater.h"
 #include "Support/Eventually.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Settings/SettingsWindowController.h"
@@ -223,4 +224,48 @@ TEST_F(AppDelegateTest, StatusMenuOpensTheWindowAndQuits)
     EXPECT_TRUE(titles.contains(QStringLiteral("Empty Trash…")));
     EXPECT_TRUE(titles.contains(QStringLiteral("Settings…\tCtrl+,")));
     EXPECT_EQ(mainWindow.entered(), Shell::MainDestination::health);
+}
+
+TEST_F(AppDelegateTest, CheckForUpdatesShowsOnlyWhenTheUpdaterIsReady)
+{
+    const auto menuTitles = [this](Shell::SelfUpdater& updater) {
+        App::AppDelegate::Environment env = environment();
+        env.selfUpdater = &updater;
+        App::AppDelegate delegate(env);
+        delegate.applicationDidFinishLaunching();
+        statusItem.click(Platform::StatusItem::Click::secondary);
+        QStringList titles;
+        for (QAction* action : delegate.menuBar()->openMenu()->actions())
+            titles << action->text();
+        return titles;
+    };
+    Shell::SelfUpdater linuxBuild({}, false);
+    EXPECT_FALSE(menuTitles(linuxBuild).contains(QStringLiteral("Check for Updates…")));
+    EXPECT_TRUE(linuxBuild.hasStarted());
+    Shell::SelfUpdater signedBundle({{Shell::SelfUpdater::feedKey, "https://updates.example.org/feed.xml"},
+                                     {Shell::SelfUpdater::signingKeyKey, QString::fromLatin1(QByteArray(32, 'k').toBase64())}},
+                                    true);
+    EXPECT_TRUE(menuTitles(signedBundle).contains(QStringLiteral("Check for Updates…")));
+}
+
+TEST_F(AppDelegateTest, WithoutATrayTheLaunchShowsTheMainWindow)
+{
+    statusItem.available = false;
+    App::AppDelegate delegate(environment());
+    delegate.applicationDidFinishLaunching();
+    ASSERT_TRUE(mainWindow.window());
+    EXPECT_TRUE(mainWindow.window()->isVisible());
+    EXPECT_FALSE(statusItem.shown);
+
+    statusItem.available = true;
+    delegate.menuBar()->trayMayHaveAppeared();
+    EXPECT_TRUE(statusItem.shown);
+}
+
+TEST_F(AppDelegateTest, WithATrayTheLaunchShowsOnlyTheIcon)
+{
+    App::AppDelegate delegate(environment());
+    delegate.applicationDidFinishLaunching();
+    EXPECT_TRUE(statusItem.shown);
+    EXPECT_TRUE(!mainWindow.window() || !mainWindow.window()->isVisible());
 }

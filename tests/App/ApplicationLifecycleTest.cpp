@@ -1,7 +1,7 @@
 #include "App/SingleInstance.h"
 #include "Base/Files/FileDescriptor.h"
 #include "Platform/Fake/FakeBackends.h"
-#include "Support/BuildPaths.h"
+#include "Support/RunningApplication.h"
 #include "Support/TemporaryHome.h"
 
 #include <QElapsedTimer>
@@ -20,52 +20,6 @@
 #include <sys/un.h>
 
 namespace {
-
-// The real application, started headless with its own support folder.
-class RunningApplication {
-public:
-    // `descriptorLimit`, when given, caps the application's open files.
-    explicit RunningApplication(const QString& home, rlim_t descriptorLimit = 0)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("TESSARY_HOME"), home);
-        m_process.setProcessEnvironment(environment);
-        m_process.setProgram(applicationBinary());
-        if (descriptorLimit != 0)
-            m_process.setChildProcessModifier([descriptorLimit] {
-                rlimit limit{};
-                ::getrlimit(RLIMIT_NOFILE, &limit);
-                limit.rlim_cur = descriptorLimit;
-                ::setrlimit(RLIMIT_NOFILE, &limit);
-            });
-        m_process.start();
-    }
-
-    bool waitForOutput(const QString& text, int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_output.contains(text)) {
-            if (clock.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
-                return false;
-            m_process.waitForReadyRead(50);
-            m_output += QString::fromUtf8(m_process.readAllStandardError());
-        }
-        return true;
-    }
-
-    QProcess& process() { return m_process; }
-    QString output()
-    {
-        m_output += QString::fromUtf8(m_process.readAllStandardError());
-        return m_output;
-    }
-
-private:
-    QProcess m_process;
-    QString m_output;
-};
 
 // Connects to the running application and says nothing; failures are ignored.
 Base::FileDescriptor silentConnection(const QString& socketPath)
@@ -116,7 +70,7 @@ TEST(ApplicationLifecycle, ASecondStartHandsOverAndTheFirstReopens)
     ASSERT_TRUE(second.process().waitForFinished(10000));
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_FALSE(second.output().contains(QStringLiteral("Launching")));
-    EXPECT_TRUE(first.waitForOutput(QStringLiteral("Main window showing system"), 10000)) << qPrintable(first.output());
+    EXPECT_TRUE(first.waitForOutput(QStringLiteral("A later start asked this one to come forward"), 10000)) << qPrintable(first.output());
 
     ::kill(pid_t(first.process().processId()), SIGTERM);
     EXPECT_TRUE(first.process().waitForFinished(10000));
@@ -141,7 +95,7 @@ TEST(ApplicationLifecycle, AFloodOfConnectionsLeavesTheSecondStartHandingOver)
 {
     TemporaryHome home;
     // Few descriptors, so that a flood would use them all up.
-    RunningApplication first(home.path(), 64);
+    RunningApplication first(home.path(), {}, 64);
     ASSERT_TRUE(first.waitForOutput(QStringLiteral("Launch finished"), 10000)) << qPrintable(first.output());
 
     const QString socketPath = App::SingleInstance::defaultSocketPath();
@@ -153,7 +107,7 @@ TEST(ApplicationLifecycle, AFloodOfConnectionsLeavesTheSecondStartHandingOver)
     ASSERT_TRUE(second.process().waitForFinished(20000));
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_FALSE(second.output().contains(QStringLiteral("Launching"))) << qPrintable(second.output());
-    EXPECT_TRUE(first.waitForOutput(QStringLiteral("Main window showing system"), 10000)) << qPrintable(first.output());
+    EXPECT_TRUE(first.waitForOutput(QStringLiteral("A later start asked this one to come forward"), 10000)) << qPrintable(first.output());
 
     ::kill(pid_t(first.process().processId()), SIGTERM);
     EXPECT_TRUE(first.process().waitForFinished(10000));

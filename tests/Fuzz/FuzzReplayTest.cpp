@@ -19,6 +19,9 @@ int SMCKeyDataFuzzInput(const uint8_t* data, size_t size);
 int SMCKeysFuzzInput(const uint8_t* data, size_t size);
 int SmartctlFuzzInput(const uint8_t* data, size_t size);
 int ImageStoreFuzzInput(const uint8_t* data, size_t size);
+int DeveloperToolsFuzzInput(const uint8_t* data, size_t size);
+int GeneratorRequestsFuzzInput(const uint8_t* data, size_t size);
+int WordNetFuzzInput(const uint8_t* data, size_t size);
 int ChromiumBookmarksFuzzInput(const uint8_t* data, size_t size);
 int SafariBookmarksFuzzInput(const uint8_t* data, size_t size);
 int FirefoxProfilesFuzzInput(const uint8_t* data, size_t size);
@@ -34,8 +37,10 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"json_records", JsonRecordsFuzzInput}, FuzzTarget{"payload", PayloadFuzzInput},
     FuzzTarget{"shortcut", ShortcutFuzzInput}, FuzzTarget{"smc_key_data", SMCKeyDataFuzzInput},
     FuzzTarget{"smc_keys", SMCKeysFuzzInput}, FuzzTarget{"smartctl", SmartctlFuzzInput},
-    FuzzTarget{"image_store", ImageStoreFuzzInput}, FuzzTarget{"chromium_bookmarks", ChromiumBookmarksFuzzInput},
-    FuzzTarget{"safari_bookmarks", SafariBookmarksFuzzInput}, FuzzTarget{"firefox_profiles", FirefoxProfilesFuzzInput}};
+    FuzzTarget{"image_store", ImageStoreFuzzInput}, FuzzTarget{"developer_tools", DeveloperToolsFuzzInput},
+    FuzzTarget{"generator_requests", GeneratorRequestsFuzzInput}, FuzzTarget{"wordnet", WordNetFuzzInput},
+    FuzzTarget{"chromium_bookmarks", ChromiumBookmarksFuzzInput}, FuzzTarget{"safari_bookmarks", SafariBookmarksFuzzInput},
+    FuzzTarget{"firefox_profiles", FirefoxProfilesFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

@@ -2,7 +2,9 @@
 
 #include <QStandardPaths>
 
-VirtualDisplay::VirtualDisplay()
+#include <xcb/xcb.h>
+
+VirtualDisplay::VirtualDisplay(const QStringList& serverArguments)
 {
     const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (server.isEmpty())
@@ -11,9 +13,10 @@ VirtualDisplay::VirtualDisplay()
     m_server.setStandardErrorFile(QProcess::nullDevice());
     // The server writes the display number it chose, then a newline. It ends
     // by itself once its last client has gone, so a crashed test leaves none.
-    m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"), QStringLiteral("-terminate"), QStringLiteral("-screen"),
-                            QStringLiteral("0"), QStringLiteral("640x480x24")});
+    m_server.start(server, QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                       QStringLiteral("tcp"), QStringLiteral("-terminate"), QStringLiteral("-screen"),
+                                       QStringLiteral("0"), QStringLiteral("640x480x24")}
+                               + serverArguments);
     while (m_server.waitForReadyRead(5000)) {
         const QByteArray output = m_server.readAll();
         m_name += output;
@@ -24,10 +27,14 @@ VirtualDisplay::VirtualDisplay()
     bool isNumber = false;
     number.toInt(&isNumber);
     m_name = isNumber ? ":" + number : QByteArray();
+    if (!m_name.isEmpty())
+        m_keeper = xcb_connect(m_name.constData(), nullptr);
 }
 
 VirtualDisplay::~VirtualDisplay()
 {
+    if (m_keeper)
+        xcb_disconnect(m_keeper);
     if (m_server.state() == QProcess::NotRunning)
         return;
     m_server.terminate();

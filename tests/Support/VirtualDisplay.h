@@ -2,12 +2,17 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QStringList>
+
+struct xcb_connection_t;
 
 // A private X server (Xvfb) for one test, on a display number it picks
 // itself; stopped when the object goes. Tests skip when none could start.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    // `serverArguments` go to the server as well, such as "-extension XTEST"
+    // to leave one out.
+    explicit VirtualDisplay(const QStringList& serverArguments = {});
     ~VirtualDisplay();
 
     bool isRunning() const { return !m_name.isEmpty(); }
@@ -17,4 +22,7 @@ public:
 private:
     QProcess m_server;
     QByteArray m_name;
+    // Held open so that the server, which ends with its last client, outlives
+    // the short connections of the code under test.
+    xcb_connection_t* m_keeper = nullptr;
 };

@@ -59,14 +59,18 @@ qsizetype afterGifSubBlocks(const QByteArray& bytes, qsizetype at)
 }
 
 // The GIF decoder works and allocates by each frame's own size, which may be
-// far larger than the screen the header gives: every frame must fit the
-// limit. A stream cut short is left to the decoder.
+// far larger than the screen the header gives. A well-formed frame lies on
+// the screen, so the screen's size, already checked, bounds every frame; a
+// frame reaching past it is refused. A stream cut short is left to the
+// decoder.
 bool gifFramesFit(const QByteArray& bytes)
 {
     constexpr qsizetype screenDescriptorEnd = 13;
     constexpr qsizetype imageDescriptorLength = 10;
     if (bytes.size() < screenDescriptorEnd)
         return true;
+    const int screenWidth = gifNumber(bytes, 6);
+    const int screenHeight = gifNumber(bytes, 8);
     qsizetype at = screenDescriptorEnd + gifColourTableLength(bytes[10]);
     while (at >= 0 && at < bytes.size()) {
         if (bytes[at] == '\x21') { // extension: label, then sub-blocks
@@ -75,7 +79,9 @@ bool gifFramesFit(const QByteArray& bytes)
         }
         if (bytes[at] != '\x2c' || at + imageDescriptorLength > bytes.size())
             return true; // the trailer, or not a block the decoder reads on
-        if (exceedsDecodingLimit(gifNumber(bytes, at + 5), gifNumber(bytes, at + 7)))
+        const int right = gifNumber(bytes, at + 1) + gifNumber(bytes, at + 5);
+        const int bottom = gifNumber(bytes, at + 3) + gifNumber(bytes, at + 7);
+        if (right > screenWidth || bottom > screenHeight)
             return false;
         // The local colour table and the code size byte come before the sub-blocks.
         at = afterGifSubBlocks(bytes, at + imageDescriptorLength + gifColourTableLength(bytes[at + 9]) + 1);

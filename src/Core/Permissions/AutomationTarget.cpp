@@ -1,5 +1,6 @@
 #include "Core/Permissions/AutomationTarget.h"
 
+#include "Base/Text/PlatformWording.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
 namespace Core {
@@ -8,7 +9,7 @@ const QList<AutomationTarget>& AutomationTarget::all()
 {
     static const QList<AutomationTarget> targets{
         {QStringLiteral("com.apple.systemevents"), QStringLiteral("System Events"), QStringLiteral("Switching dark mode")},
-        {QStringLiteral("com.apple.finder"), QStringLiteral("Finder"),
+        {QStringLiteral("com.apple.finder"), Base::PlatformWording::text(QStringLiteral("Finder")),
          QStringLiteral("The selection, file actions, cut and paste, and emptying the Trash")},
         {QStringLiteral("com.apple.Terminal"), QStringLiteral("Terminal"), QStringLiteral("Opening a server")},
         {QStringLiteral("com.googlecode.iterm2"), QStringLiteral("iTerm"), QStringLiteral("Opening a server")},

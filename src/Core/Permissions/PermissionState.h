@@ -15,9 +15,12 @@ public:
     static PermissionState allowed() { return PermissionState(Case::allowed, {}); }
     static PermissionState notAsked() { return PermissionState(Case::notAsked, {}); }
     static PermissionState notAllowed() { return PermissionState(Case::notAllowed, {}); }
+    // Refused by the system itself, for the reason given.
+    static PermissionState notAllowed(QString reason) { return PermissionState(Case::notAllowed, std::move(reason)); }
 
     Case kind() const { return m_case; }
-    // The reason of an `unknown` state.
+    // The reason of an `unknown` state, or of a `notAllowed` one when the
+    // system gave one.
     const QString& text() const { return m_text; }
 
     bool operator==(const PermissionState&) const = default;

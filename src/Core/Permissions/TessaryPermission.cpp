@@ -1,5 +1,6 @@
 #include "Core/Permissions/TessaryPermission.h"
 
+#include "Base/Text/PlatformWording.h"
 #include "Core/Permissions/PrivacySettings.h"
 #include "Platform/Backends.h"
 #include "Platform/Permissions/PermissionProbe.h"
@@ -122,7 +123,7 @@ QString TessaryPermission::anchor() const
 
 QString TessaryPermission::explanation() const
 {
-    return QString::fromUtf8(describe(m_kind).explanation);
+    return Base::PlatformWording::text(QString::fromUtf8(describe(m_kind).explanation));
 }
 
 QString TessaryPermission::systemSettingsAddress() const
@@ -133,7 +134,11 @@ QString TessaryPermission::systemSettingsAddress() const
 PermissionState TessaryPermission::currentState(bool promptedThisSession, Platform::PermissionProbe& probe) const
 {
     switch (m_kind) {
-    case accessibility: return grantedOrAsked(probe.isAccessibilityTrusted(), promptedThisSession);
+    case accessibility:
+        // Where the system can never grant it, asking again changes nothing.
+        if (const QString refusal = probe.accessibilityRefusal(); !refusal.isEmpty())
+            return PermissionState::notAllowed(refusal);
+        return grantedOrAsked(probe.isAccessibilityTrusted(), promptedThisSession);
     case screenRecording: return grantedOrAsked(probe.canRecordScreen(), promptedThisSession);
     // Consent is given per target application.
     case automation: return PermissionState::unknown(QStringLiteral("Asked by each app the first time"));

@@ -3,6 +3,7 @@
 #include "Core/Settings/JsonRecords.h"
 #include "Core/Settings/Records/AudioPriorityEntry.h"
 #include "Core/Settings/Records/BookmarkBrowser.h"
+#include "Core/Settings/Records/HubTilePreference.h"
 #include "Core/Settings/Records/IgnoredClipboardApps.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
@@ -261,6 +262,38 @@ void Defaults::recordFirstLaunchDate(const QDateTime& now)
         m_store.setObject(SettingsKeys::appFirstLaunchDate, now);
 }
 
+// MARK: Hub and favourites
+
+std::optional<QList<HubTilePreference>> Defaults::hubTiles() const
+{
+    return m_rules->record<std::optional<QList<HubTilePreference>>>(
+        SettingsKeys::hubTiles, SettingsKeys::hubTiles, std::nullopt,
+        [](const QByteArray& bytes) -> std::optional<std::optional<QList<HubTilePreference>>> {
+            return JsonRecords::decodeList<HubTilePreference>(bytes);
+        });
+}
+
+void Defaults::setHubTiles(const QList<HubTilePreference>& tiles)
+{
+    m_rules->setData(SettingsKeys::hubTiles, JsonRecords::encodeList(tiles));
+}
+
+bool Defaults::hasStoredHubTiles() const
+{
+    return m_store.data(SettingsKeys::hubTiles).has_value();
+}
+
+std::optional<QStringList> Defaults::favouriteIds() const
+{
+    const auto stored = m_rules->object(SettingsKeys::favouritesIds);
+    return stored ? stored->toStringList() : std::nullopt;
+}
+
+void Defaults::setFavouriteIds(const QStringList& ids)
+{
+    m_rules->setTexts(SettingsKeys::favouritesIds, ids);
+}
+
 // MARK: Palette
 
 QList<WebSearch> Defaults::customWebSearches() const
@@ -271,7 +304,35 @@ QList<WebSearch> Defaults::customWebSearches() const
 
 void Defaults::setCustomWebSearches(const QList<WebSearch>& searches)
 {
+    keepUnreadableCustomWebSearches();
     m_rules->setData(SettingsKeys::paletteCustomWebSearches, JsonRecords::encodeList(searches));
+}
+
+// A stored list that does not decode would be lost to the first write: it is
+// kept under the first free side key first, for the person or a later
+// version to recover.
+void Defaults::keepUnreadableCustomWebSearches()
+{
+    const auto stored = m_store.object(SettingsKeys::paletteCustomWebSearches);
+    if (!stored)
+        return;
+    const auto bytes = stored->toData();
+    if (bytes && JsonRecords::decodeList<WebSearch>(*bytes))
+        return;
+    QString sideKey = SettingsKeys::paletteCustomWebSearchesUnreadable;
+    for (int number = 2; m_store.object(sideKey); ++number)
+        sideKey = SettingsKeys::paletteCustomWebSearchesUnreadable + QLatin1Char('-') + QString::number(number);
+    m_store.setObject(sideKey, *stored);
+}
+
+QString Defaults::defaultWebSearchID() const
+{
+    return m_store.string(SettingsKeys::paletteDefaultWebSearch).value_or(QStringLiteral("google"));
+}
+
+void Defaults::setDefaultWebSearchID(const QString& id)
+{
+    m_store.setObject(SettingsKeys::paletteDefaultWebSearch, id);
 }
 
 QList<WebSearch> Defaults::webSearches() const

@@ -22,6 +22,7 @@ namespace Core {
 struct AudioPriorityEntry;
 enum class BookmarkBrowser;
 struct GlobalShortcut;
+struct HubTilePreference;
 enum class MenuBarModule;
 struct MenuBarOptions;
 struct PanelSectionPreference;
@@ -85,10 +86,25 @@ public:
     // Records the date only when none is stored: it is never overwritten.
     void recordFirstLaunchDate(const QDateTime& now);
 
+    // Hub and favourites.
+    // The stored tile choice; nothing when absent or when it does not decode.
+    std::optional<QList<HubTilePreference>> hubTiles() const;
+    void setHubTiles(const QList<HubTilePreference>& tiles);
+    // The key holds data, whether or not it decodes.
+    bool hasStoredHubTiles() const;
+    // Nothing when absent or not a list of texts.
+    std::optional<QStringList> favouriteIds() const;
+    void setFavouriteIds(const QStringList& ids);
+
     // Palette.
+    // Stored data that does not decode reads empty; the first write keeps it
+    // under a side key before replacing it.
     QList<WebSearch> customWebSearches() const;
     void setCustomWebSearches(const QList<WebSearch>& searches);
     QList<WebSearch> webSearches() const;
+    // The id of the search the palette offers first; nothing stored: "google".
+    QString defaultWebSearchID() const;
+    void setDefaultWebSearchID(const QString& id);
     QSet<BookmarkBrowser> disabledBookmarkBrowsers() const;
     void setDisabledBookmarkBrowsers(const QSet<BookmarkBrowser>& browsers);
     // Action id to the time of its last use, in seconds since 1970.
@@ -170,6 +186,8 @@ public:
     void setSavedSystemProxy(const std::optional<SavedSystemProxy>& saved);
 
 private:
+    void keepUnreadableCustomWebSearches();
+
     Platform::UserDefaults& m_store;
     const std::unique_ptr<SettingsRules> m_rules;
 };

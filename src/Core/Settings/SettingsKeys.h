@@ -55,12 +55,23 @@ inline const QString mainWindowCollapsedGroups = QStringLiteral("mainWindow.coll
 inline const QString whatsNewLastSeenBuild = QStringLiteral("whatsNew.lastSeenBuild");
 inline const QString appFirstLaunchDate = QStringLiteral("app.firstLaunchDate");
 
+// Hub and favourites
+inline const QString hubTiles = QStringLiteral("hub.tiles");
+inline const QString favouritesIds = QStringLiteral("favourites.ids");
+
 // Palette
 inline const QString paletteCustomWebSearches = QStringLiteral("palette.customWebSearches");
+// Where a stored list that did not decode is kept before it is replaced;
+// later ones get "-2", "-3", ...
+inline const QString paletteCustomWebSearchesUnreadable = QStringLiteral("palette.customWebSearches.unreadable");
+inline const QString paletteDefaultWebSearch = QStringLiteral("palette.defaultWebSearch");
 inline const QString paletteDisabledBookmarkBrowsers = QStringLiteral("palette.disabledBookmarkBrowsers");
 inline const QString paletteActionHistory = QStringLiteral("palette.actionHistory");
 inline const QString paletteMediaAutomationGranted = QStringLiteral("palette.mediaAutomationGranted");
 inline const QString paletteSearchesContacts = QStringLiteral("palette.searchesContacts");
+
+// Servers
+inline const QString serversTerminalApp = QStringLiteral("servers.terminalApp");
 
 // Features
 inline const QString automationEnabled = QStringLiteral("automation.enabled");

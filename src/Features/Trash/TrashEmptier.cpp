@@ -1,6 +1,7 @@
 #include "Features/Trash/TrashEmptier.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Text/PlatformWording.h"
 #include "Platform/Storage/Trash.h"
 
 #include <QMetaObject>
@@ -13,7 +14,7 @@ namespace {
 QString reasonFrom(const QString& error)
 {
     const QString trimmed = error.trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("Finder could not empty the Trash.") : trimmed;
+    return trimmed.isEmpty() ? Base::PlatformWording::text(QStringLiteral("Finder could not empty the Trash.")) : trimmed;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Platform/Settings/Fake/FakeSettingsBackends.h"
 #include "Platform/Storage/Fake/FakeStorageBackends.h"
 #include "Platform/System/Fake/FakeSystemBackends.h"
+#include "Platform/Text/Fake/FakeTextBackends.h"
 
 namespace Platform::Fake {
 
@@ -27,6 +28,7 @@ public:
     FakeSettingsBackends& settings() override { return m_settings; }
     FakeStorageBackends& storage() override { return m_storage; }
     FakeSystemBackends& system() override { return m_system; }
+    FakeTextBackends& text() override { return m_text; }
 
     // Not a backend: the test program installs it with Base::Log::install.
     FakeLogSink& fakeLogSink() { return m_logSink; }
@@ -44,6 +46,7 @@ private:
     FakeSettingsBackends m_settings;
     FakeStorageBackends m_storage;
     FakeSystemBackends m_system;
+    FakeTextBackends m_text;
     FakeLogSink m_logSink;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Platform/Input/KeyCodeTable.h"
+#include "Platform/Input/X11InputGate.h"
 #include "Platform/Input/XInputTap.h"
 
 #include <xcb/xcb.h>
@@ -75,9 +76,10 @@ std::unique_ptr<EventTap> XInputTapMaker::makeTap(InputTapLocation location, boo
                            Base::pub(InputTapLocations::rawValue(location)));
         return nullptr;
     }
-    if (m_waylandSession || m_displayName.isEmpty()) {
-        Base::Log::input().error("The {} input tap was refused: input can only be watched in an X11 session",
-                           Base::pub(InputTapLocations::rawValue(location)));
+    // The same gate as the Accessibility permission, so the two agree.
+    if (const std::optional<QString> refused = X11InputGate::refusal(m_displayName, m_waylandSession)) {
+        Base::Log::input().error("The {} input tap was refused: {}", Base::pub(InputTapLocations::rawValue(location)),
+                                 Base::pub(refused->chopped(1)));
         return nullptr;
     }
     QString failure;

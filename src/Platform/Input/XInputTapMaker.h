@@ -18,7 +18,8 @@ class XInputTap;
 // post. The X server lets a client watch input but not change or swallow
 // it, so only listen-only taps are made; a tap that must change input is
 // refused, and its consumers are reported as not working. Without an X
-// display (no DISPLAY, or a Wayland session) every tap is refused.
+// display offering XInput 2.2 and XTest (no DISPLAY, a Wayland session)
+// every tap is refused, as X11InputGate says.
 class XInputTapMaker : public InputTapMaking {
 public:
     // The display and session of this process's environment.

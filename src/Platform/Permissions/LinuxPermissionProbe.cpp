@@ -1,5 +1,7 @@
 #include "Platform/Permissions/LinuxPermissionProbe.h"
 
+#include "Platform/Input/X11InputGate.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -26,21 +28,21 @@ bool accessible(const QString& path, int mode)
 } // namespace
 
 LinuxPermissionProbe::LinuxPermissionProbe()
-    : LinuxPermissionProbe(QStringLiteral("/dev/input"), QStringLiteral("/dev"),
-                           !qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland")
+    : LinuxPermissionProbe(QStringLiteral("/dev"), qgetenv("DISPLAY"), qgetenv("XDG_SESSION_TYPE") == "wayland")
 {
 }
 
-LinuxPermissionProbe::LinuxPermissionProbe(QString inputDeviceFolder, QString deviceFolder, bool x11Session)
-    : m_inputDeviceFolder(std::move(inputDeviceFolder)), m_deviceFolder(std::move(deviceFolder)),
-      m_x11Session(x11Session)
+LinuxPermissionProbe::LinuxPermissionProbe(QString deviceFolder, QByteArray displayName, bool waylandSession)
+    : m_deviceFolder(std::move(deviceFolder)), m_displayName(std::move(displayName)),
+      m_waylandSession(waylandSession), m_x11Session(!m_displayName.isEmpty() && !waylandSession)
 {
 }
 
-bool LinuxPermissionProbe::isAccessibilityTrusted()
+QString LinuxPermissionProbe::accessibilityRefusal()
 {
-    const QStringList inputs = devices(m_inputDeviceFolder, QStringLiteral("event*"));
-    return std::any_of(inputs.begin(), inputs.end(), [](const QString& path) { return accessible(path, R_OK); });
+    if (!m_accessibilityRefusal)
+        m_accessibilityRefusal = X11InputGate::refusal(m_displayName, m_waylandSession).value_or(QString());
+    return *m_accessibilityRefusal;
 }
 
 Authorization LinuxPermissionProbe::cameraAuthorization()

@@ -2,20 +2,26 @@
 
 #include "Platform/Permissions/PermissionProbe.h"
 
+#include <QByteArray>
+
+#include <optional>
+
 namespace Platform::Linux {
 
 // Each permission answered by the Linux gate that corresponds to it, or as
-// granted where Linux has none: input access is read access to the input
-// devices, the camera is access to the video devices, screen pictures need
-// an X11 session. Linux has no prompts and no privacy settings page.
+// granted where Linux has none: accessibility is an X11 server offering
+// XInput2 and XTest (the input taps' own gate), the camera is access to the
+// video devices, screen pictures need an X11 session. Linux has no prompts
+// and no privacy settings page.
 class LinuxPermissionProbe : public PermissionProbe {
     Q_OBJECT
 public:
     // The devices of this machine and the session of this process.
     LinuxPermissionProbe();
-    LinuxPermissionProbe(QString inputDeviceFolder, QString deviceFolder, bool x11Session);
+    LinuxPermissionProbe(QString deviceFolder, QByteArray displayName, bool waylandSession);
 
-    bool isAccessibilityTrusted() override;
+    bool isAccessibilityTrusted() override { return accessibilityRefusal().isEmpty(); }
+    QString accessibilityRefusal() override;
     void promptForAccessibility() override {}
     bool canRecordScreen() override { return m_x11Session; }
     void requestScreenRecording() override {}
@@ -30,9 +36,12 @@ public:
     Base::Result<void> openSettings(const QUrl& address) override;
 
 private:
-    QString m_inputDeviceFolder;
     QString m_deviceFolder;
+    QByteArray m_displayName;
+    bool m_waylandSession;
     bool m_x11Session;
+    // The X server's extensions stay as they are for the session.
+    std::optional<QString> m_accessibilityRefusal;
 };
 
 } // namespace Platform::Linux

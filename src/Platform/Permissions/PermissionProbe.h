@@ -36,6 +36,9 @@ public:
     using QObject::QObject;
 
     virtual bool isAccessibilityTrusted() = 0;
+    // Why accessibility cannot be granted on this system at all, in one
+    // sentence; empty where the person could grant it.
+    virtual QString accessibilityRefusal() { return {}; }
     // Shows the system's prompt when it has not been answered yet.
     virtual void promptForAccessibility() = 0;
 

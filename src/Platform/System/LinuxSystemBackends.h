@@ -1,17 +1,20 @@
 #pragma once
 
+#include "Platform/System/LinuxApplicationLocationFacts.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 
 namespace Platform::Linux {
 
-// The commands at their standard locations.
+// The commands at their standard locations; the running program's place.
 class LinuxSystemBackends : public SystemBackends {
 public:
     SystemCommands& systemCommands() override { return m_systemCommands; }
+    ApplicationLocationFacts& applicationLocationFacts() override { return m_applicationLocationFacts; }
 
 private:
     SystemCommands m_systemCommands = SystemCommands::standard();
+    LinuxApplicationLocationFacts m_applicationLocationFacts;
 };
 
 } // namespace Platform::Linux

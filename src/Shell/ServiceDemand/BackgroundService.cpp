@@ -1,5 +1,7 @@
 #include "Shell/ServiceDemand/BackgroundService.h"
 
+#include "Base/Text/PlatformWording.h"
+
 namespace Shell {
 
 namespace {
@@ -49,7 +51,7 @@ QString BackgroundServices::rawValue(BackgroundService service)
 
 QString BackgroundServices::shownName(BackgroundService service)
 {
-    return QString::fromLatin1(names[static_cast<int>(service)].shown);
+    return Base::PlatformWording::text(QString::fromLatin1(names[static_cast<int>(service)].shown));
 }
 
 } // namespace Shell

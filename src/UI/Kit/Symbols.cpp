@@ -18,8 +18,11 @@ const QHash<QString, QString>& table()
         {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent")},
         {QStringLiteral("cpu"), QStringLiteral("computer")},
         {QStringLiteral("doc.on.doc"), QStringLiteral("edit-copy")},
+        {QStringLiteral("doc.text"), QStringLiteral("text-x-generic")},
+        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("dialog-warning")},
         {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning")},
         {QStringLiteral("externaldrive.fill"), QStringLiteral("drive-harddisk")},
+        {QStringLiteral("folder"), QStringLiteral("folder")},
         {QStringLiteral("gearshape"), QStringLiteral("preferences-system")},
         {QStringLiteral("gearshape.2"), QStringLiteral("system-run")},
         {QStringLiteral("hand.raised.fill"), QStringLiteral("dialog-warning")},
@@ -27,6 +30,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("location.fill"), QStringLiteral("mark-location")},
         {QStringLiteral("lock.shield"), QStringLiteral("security-high")},
         {QStringLiteral("magnifyingglass"), QStringLiteral("edit-find")},
+        {QStringLiteral("minus.circle"), QStringLiteral("list-remove")},
         {QStringLiteral("mug"), QStringLiteral("package-x-generic")},
         {QStringLiteral("network"), QStringLiteral("network-workgroup")},
         {QStringLiteral("person.crop.circle"), QStringLiteral("avatar-default")},
@@ -41,6 +45,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("stethoscope"), QStringLiteral("dialog-information")},
         {QStringLiteral("terminal"), QStringLiteral("utilities-terminal")},
         {QStringLiteral("text.append"), QStringLiteral("insert-text")},
+        {QStringLiteral("text.cursor"), QStringLiteral("format-text-plaintext")},
         {QStringLiteral("trash"), QStringLiteral("user-trash")},
     };
     return names;

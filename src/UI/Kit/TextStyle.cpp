@@ -9,12 +9,22 @@ QLabel* TextStyle::label(const QString& text, int pixelSize, QWidget* parent, To
     auto* result = new QLabel(text, parent);
     result->setTextFormat(Qt::PlainText);
     setPixelSize(result, pixelSize, weight);
-    if (tone == Tone::secondary) {
-        QPalette palette = result->palette();
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-        result->setPalette(palette);
-    }
+    setTone(result, tone);
     return result;
+}
+
+void TextStyle::setTone(QWidget* widget, Tone tone)
+{
+    if (tone == Tone::primary)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+    widget->setPalette(palette);
+}
+
+QColor TextStyle::colour(const QWidget* widget, Tone tone)
+{
+    return widget->palette().color(tone == Tone::primary ? QPalette::WindowText : QPalette::PlaceholderText);
 }
 
 void TextStyle::setPixelSize(QWidget* widget, int pixelSize, QFont::Weight weight)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -18,6 +19,9 @@ public:
                          QFont::Weight weight = QFont::Normal);
     // The font of `widget` at `pixelSize`.
     static void setPixelSize(QWidget* widget, int pixelSize, QFont::Weight weight = QFont::Normal);
+    static void setTone(QWidget* widget, Tone tone);
+    // The colour text of that tone is drawn in on `widget`'s palette.
+    static QColor colour(const QWidget* widget, Tone tone);
 };
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #include "UI/Settings/SettingsWindowController.h"
 
+#include "Shell/Contributions.h"
 #include "UI/Kit/EditMenu.h"
 #include "UI/Kit/SidebarSplitView.h"
 #include "UI/Kit/Symbols.h"
@@ -14,17 +15,12 @@ namespace UI {
 
 namespace {
 
-struct Pane {
-    const char* id;
-    const char* title;
-    const char* symbol;
-    QWidget* (*make)();
-};
-
-// The panes of this build, in the settings' order.
-const Pane panesInBuild[] = {
-    {"permissions", "Permissions", "lock.shield", [] { return static_cast<QWidget*>(new PermissionsPane); }},
-};
+// The shell's own panes, before those the features contribute.
+QList<Shell::Contributions::SettingsPane> shellPanes()
+{
+    return {{QStringLiteral("permissions"), QStringLiteral("Permissions"), QStringLiteral("lock.shield"),
+             [] { return static_cast<QWidget*>(new PermissionsPane); }}};
+}
 
 // Reports the window's close to the controller.
 class SettingsWindow : public QMainWindow {
@@ -42,10 +38,15 @@ protected:
 
 } // namespace
 
+struct SettingsWindowController::Panes {
+    QList<Shell::Contributions::SettingsPane> listed = shellPanes();
+};
+
 SettingsWindowController::SettingsWindowController(Hooks hooks, QObject* parent)
     : QObject(parent)
     , m_hooks(std::move(hooks))
-    , m_pane(QString::fromLatin1(panesInBuild[0].id))
+    , m_panes(std::make_unique<Panes>())
+    , m_pane(m_panes->listed.first().id)
 {
 }
 
@@ -54,11 +55,16 @@ SettingsWindowController::~SettingsWindowController()
     delete m_window;
 }
 
-QStringList SettingsWindowController::panes()
+void SettingsWindowController::addPanes(const Shell::Contributions& contributions)
+{
+    m_panes->listed.append(contributions.settingsPanes());
+}
+
+QStringList SettingsWindowController::panes() const
 {
     QStringList ids;
-    for (const Pane& pane : panesInBuild)
-        ids.append(QString::fromLatin1(pane.id));
+    for (const Shell::Contributions::SettingsPane& pane : m_panes->listed)
+        ids.append(pane.id);
     return ids;
 }
 
@@ -66,10 +72,10 @@ void SettingsWindowController::build()
 {
     m_sidebar = new QListWidget;
     m_content = new QStackedWidget;
-    for (const Pane& pane : panesInBuild) {
-        auto* item = new QListWidgetItem(Symbols::icon(QString::fromLatin1(pane.symbol)), QString::fromLatin1(pane.title), m_sidebar);
-        item->setData(Qt::UserRole, QString::fromLatin1(pane.id));
-        m_content->addWidget(pane.make());
+    for (const Shell::Contributions::SettingsPane& pane : m_panes->listed) {
+        auto* item = new QListWidgetItem(Symbols::icon(pane.symbol), pane.title.isEmpty() ? pane.id : pane.title, m_sidebar);
+        item->setData(Qt::UserRole, pane.id);
+        m_content->addWidget(pane.make ? pane.make() : new QWidget);
     }
     connect(m_sidebar, &QListWidget::currentRowChanged, m_content, &QStackedWidget::setCurrentIndex);
     connect(m_sidebar, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {

@@ -5,17 +5,22 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QListWidget;
 class QMainWindow;
 class QStackedWidget;
 
+namespace Shell {
+class Contributions;
+}
+
 namespace UI {
 
-// The settings window: its panes in a fixed sidebar, opened at a pane or at
-// the one it last showed. Only the panes whose features are part of the
-// build are listed.
+// The settings window: its panes in a sidebar, opened at a pane or at the
+// one it last showed. The shell's own panes come first, then the panes the
+// features contributed, in the order they were added.
 class SettingsWindowController : public QObject {
     Q_OBJECT
 public:
@@ -31,15 +36,21 @@ public:
     // A pane this build does not have keeps the pane last shown.
     void show(const std::optional<QString>& pane = std::nullopt);
 
+    // Lists the panes the features contributed, after those listed so far.
+    // Before the window is first shown; later panes wait for the next window.
+    void addPanes(const Shell::Contributions& contributions);
+
     QString currentPane() const { return m_pane; }
     QMainWindow* window() const { return m_window; }
-    static QStringList panes();
+    QStringList panes() const;
 
 private:
     void build();
     void select(const QString& pane);
 
     Hooks m_hooks;
+    struct Panes;
+    std::unique_ptr<Panes> m_panes;
     QPointer<QMainWindow> m_window;
     QListWidget* m_sidebar = nullptr;
     QStackedWidget* m_content = nullptr;

@@ -5,6 +5,7 @@
 #include "Shell/StatusMenu/StatusMenuModel.h"
 #include "UI/StatusMenu/StatusItemIcon.h"
 #include "UI/StatusMenu/StatusMenuView.h"
+#include "UI/StatusMenu/TrayHostWatcher.h"
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -34,10 +35,15 @@ MenuBarController::MenuBarController(Platform::StatusItem& item, const Shell::Co
     m_item.setIcon(iconFor(false));
     m_item.setToolTip(StatusItemIcon::accessibilityDescription(false));
     connect(&m_item, &Platform::StatusItem::clicked, this, &MenuBarController::statusItemClicked);
-    if (!m_item.isAvailable())
-        Base::Log::menuBar().notice("No system tray is available; the status item is not shown");
-    m_item.show();
     updateIcon();
+    if (m_item.isAvailable()) {
+        m_item.show();
+        m_iconShown = true;
+        return;
+    }
+    Base::Log::menuBar().notice("No system tray is available; the status item shows once one appears");
+    m_trayWatcher = new TrayHostWatcher(qgetenv("DISPLAY"), this);
+    connect(m_trayWatcher, &TrayHostWatcher::trayMayHaveAppeared, this, &MenuBarController::trayMayHaveAppeared);
 }
 
 MenuBarController::~MenuBarController()
@@ -91,6 +97,18 @@ void MenuBarController::perform(Shell::StatusMenuAction action, const QVariant& 
         handler(representedObject);
     else if (const Shell::Contributions::MenuLine* line = m_contributions.menuLine(action); line && line->perform)
         line->perform(representedObject);
+}
+
+void MenuBarController::trayMayHaveAppeared()
+{
+    if (m_iconShown || !m_item.isAvailable())
+        return;
+    m_item.show();
+    m_iconShown = true;
+    Base::Log::menuBar().notice("A system tray appeared; the status item is shown");
+    // It may be in the middle of telling us.
+    m_trayWatcher->deleteLater();
+    m_trayWatcher = nullptr;
 }
 
 void MenuBarController::updateIcon()

@@ -20,6 +20,8 @@ class Contributions;
 
 namespace UI {
 
+class TrayHostWatcher;
+
 // Owns the status item: its icon, its tooltip readout, and what a click
 // opens: the panel or the status menu, as the person chose. The menu is built
 // anew from the services' state every time it opens; the features'
@@ -52,9 +54,13 @@ public:
     QMenu* buildMenu();
     void updateIcon();
     void updateTitle(const QString& readout);
+    // Shows the icon once a tray can hold it; until then a watcher calls this
+    // whenever a tray may have appeared.
+    void trayMayHaveAppeared();
 
     QMenu* openMenu() const { return m_openMenu; }
     bool iconShowsAwake() const { return m_iconShowsAwake; }
+    bool isIconShown() const { return m_iconShown; }
 
 private:
     void showMenu();
@@ -64,7 +70,9 @@ private:
     const Shell::Contributions& m_contributions;
     Hooks m_hooks;
     QPointer<QMenu> m_openMenu;
+    TrayHostWatcher* m_trayWatcher = nullptr;
     bool m_iconShowsAwake = false;
+    bool m_iconShown = false;
 };
 
 } // namespace UI

@@ -1,5 +1,7 @@
 #include "UI/StatusMenu/StatusItemIcon.h"
 
+#include "Base/Text/PlatformWording.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -51,7 +53,7 @@ QIcon StatusItemIcon::image(int size, bool awake, const QColor& colour)
 
 QString StatusItemIcon::accessibilityDescription(bool awake)
 {
-    return awake ? QStringLiteral("Tessary, keeping this Mac awake") : QStringLiteral("Tessary");
+    return awake ? Base::PlatformWording::text(QStringLiteral("Tessary, keeping this Mac awake")) : QStringLiteral("Tessary");
 }
 
 } // namespace UI

@@ -120,18 +120,30 @@ TEST(Conversation, ProgramIgnoringEndOfInputAndSigtermIsKilled)
     EXPECT_LT(clock.elapsed(), 3300);
 }
 
+// Writing and reading share one deadline: a program that never reads costs
+// the timeout once, where a write and a read each waiting it out cost it
+// twice. The same request to a program that answers at once gives the
+// machine's own cost of preparing it and starting a program, so a loaded
+// machine does not fail this.
 TEST(Conversation, ProgramThatNeverReadsCannotBlockTheWriter)
 {
-    // Ten megabytes that nobody reads; writing and reading share the deadline.
-    auto request = shellConversation(QStringLiteral("exec sleep 10"), 0.3);
-    request.send = QStringList(100000, QString(99, u'a'));
-    QElapsedTimer clock;
-    clock.start();
-    const auto conversation = Base::Subprocess::converse(request);
-    ASSERT_TRUE(conversation);
-    EXPECT_FALSE(conversation->answered);
-    // The timeout, then the half second a stopped program gets, and some room.
-    EXPECT_LT(clock.elapsed(), 1200);
+    constexpr double timeout = 2;
+    const QStringList tenMegabytes(100000, QString(99, u'a'));
+    const auto timed = [&](const QString& script, double seconds) {
+        auto request = shellConversation(script, seconds);
+        request.send = tenMegabytes;
+        QElapsedTimer clock;
+        clock.start();
+        const auto conversation = Base::Subprocess::converse(request);
+        EXPECT_TRUE(conversation);
+        return std::pair{conversation && conversation->answered, clock.elapsed()};
+    };
+    const auto [readerAnswered, machineCost] = timed(QStringLiteral("echo READY"), 60);
+    EXPECT_TRUE(readerAnswered);
+
+    const auto [answered, elapsed] = timed(QStringLiteral("exec sleep 10"), timeout);
+    EXPECT_FALSE(answered);
+    EXPECT_LT(elapsed, machineCost + qint64(timeout * 1000) + 1200) << "an answer at once took " << machineCost << " ms";
 }
 
 TEST(Conversation, MissingExecutableGivesNothing)

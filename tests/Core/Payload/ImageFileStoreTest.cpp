@@ -58,14 +58,14 @@ QByteArray pngClaiming(quint32 width, quint32 height)
     return png;
 }
 
-// A GIF of a 1×1 screen whose one frame, after a comment extension, declares
-// `width`×`height` pixels.
-QByteArray gifWithFrame(quint16 width, quint16 height)
+// A GIF of a `screen`-sized screen whose one frame, after a comment
+// extension, declares `width`×`height` pixels.
+QByteArray gifWithFrame(quint16 width, quint16 height, quint16 screen = 1)
 {
     QByteArray gif("GIF89a");
     const auto append16 = [&gif](quint16 value) { gif.append(char(value & 0xff)).append(char(value >> 8)); };
-    append16(1);
-    append16(1);
+    append16(screen);
+    append16(screen);
     gif.append(3, '\0');                                   // no colour table, background, aspect
     gif.append("\x21\xfe\x02hi\x00", 6);                  // a comment, to be skipped
     gif.append('\x2c');
@@ -148,10 +148,14 @@ TEST_F(ImageFileStoreTest, RefusesWhatIsNotABitmapBeforeDecodingIt)
     EXPECT_TRUE(files().isEmpty());
 }
 
-// The decoder sizes its work by each frame, not by the screen the header gives.
-TEST_F(ImageFileStoreTest, RefusesAGifWhoseFrameIsOverTheLimitBeforeDecodingIt)
+// The decoder sizes its work by each frame, not by the screen the header
+// gives: a frame reaching past a small screen is refused before decoding,
+// even when it alone would be under the limit (1535×17990 decoded for 2 s).
+TEST_F(ImageFileStoreTest, RefusesAGifWhoseFrameReachesPastItsScreenBeforeDecodingIt)
 {
     EXPECT_TRUE(store().save(gifWithFrame(1, 1)));
+    EXPECT_TRUE(store().save(gifWithFrame(32, 16, 64)));
+    EXPECT_FALSE(store().save(gifWithFrame(1535, 17990, 16)));
     EXPECT_FALSE(store().save(gifWithFrame(8000, 8000)));
     EXPECT_FALSE(store().save(gifWithFrame(65535, 65535)));
 }

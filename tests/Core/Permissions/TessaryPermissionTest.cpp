@@ -53,6 +53,13 @@ TEST(TessaryPermission, ReadsEachKindsStateWithoutPrompting)
         {[&] { probe.accessibilityTrusted = false; }, P::accessibility, false, Core::PermissionState::notAsked()},
         {[&] { probe.accessibilityTrusted = false; }, P::accessibility, true, Core::PermissionState::notAllowed()},
         {[&] { probe.accessibilityTrusted = true; }, P::accessibility, true, Core::PermissionState::allowed()},
+        {[&] {
+             probe.accessibilityTrusted = false;
+             probe.accessibilityRefused = "Input can be watched only in an X11 session, and this is a Wayland session.";
+         },
+         P::accessibility, false,
+         Core::PermissionState::notAllowed("Input can be watched only in an X11 session, and this is a Wayland session.")},
+        {[&] { probe.accessibilityRefused.clear(); }, P::accessibility, false, Core::PermissionState::notAsked()},
         {[&] { probe.screenRecordingAllowed = false; }, P::screenRecording, false, Core::PermissionState::notAsked()},
         {[&] { probe.screenRecordingAllowed = false; }, P::screenRecording, true, Core::PermissionState::notAllowed()},
         {[] {}, P::automation, false, Core::PermissionState::unknown("Asked by each app the first time")},
@@ -150,5 +157,5 @@ TEST(AutomationTarget, ReadsConsentPerApplication)
     QStringList names;
     for (const Core::AutomationTarget& target : Core::AutomationTarget::all())
         names.append(target.name);
-    EXPECT_EQ(names, QStringList({"System Events", "Finder", "Terminal", "iTerm", "Music", "Spotify"}));
+    EXPECT_EQ(names, QStringList({"System Events", "The file manager", "Terminal", "iTerm", "Music", "Spotify"}));
 }

@@ -318,6 +318,31 @@ TEST_F(DefaultsTest, CustomWebSearchesComeFirstAndHideBuiltInsWithTheSameKeyword
     EXPECT_EQ(defaults.webSearches(), Core::WebSearch::builtIn());
 }
 
+// An unreadable stored list reads empty but is not lost to the next write:
+// it is kept under a side key first, and a second one under the next.
+TEST_F(DefaultsTest, AnUnreadableCustomListIsKeptAsideBeforeItIsReplaced)
+{
+    const Core::WebSearch mine{QStringLiteral("A1"), QStringLiteral("Mine"), QStringLiteral("m"),
+                               QStringLiteral("https://x.example/?q={query}")};
+    storeJson("palette.customWebSearches", R"([{"id":"A1","name":"Jira","keyword":"j"}])");
+    defaults.setCustomWebSearches({mine});
+    EXPECT_EQ(storedBytes("palette.customWebSearches.unreadable"), QByteArray(R"([{"id":"A1","name":"Jira","keyword":"j"}])"));
+    EXPECT_EQ(defaults.customWebSearches(), QList<Core::WebSearch>{mine});
+
+    defaults.setCustomWebSearches({});
+    EXPECT_FALSE(stored("palette.customWebSearches.unreadable-2")) << "a readable list is simply replaced";
+
+    store("palette.customWebSearches", PropertyListValue(QStringLiteral("not data")));
+    defaults.setCustomWebSearches({mine});
+    EXPECT_EQ(stored("palette.customWebSearches.unreadable-2"), PropertyListValue(QStringLiteral("not data")));
+    EXPECT_EQ(storedBytes("palette.customWebSearches.unreadable"), QByteArray(R"([{"id":"A1","name":"Jira","keyword":"j"}])"));
+
+    EXPECT_EQ(defaults.defaultWebSearchID(), QStringLiteral("google"));
+    defaults.setDefaultWebSearchID(QStringLiteral("A1"));
+    EXPECT_EQ(stored("palette.defaultWebSearch"), PropertyListValue(QStringLiteral("A1")));
+    EXPECT_EQ(defaults.defaultWebSearchID(), QStringLiteral("A1"));
+}
+
 TEST_F(DefaultsTest, PanelSectionsAreReconciledWithEverySection)
 {
     EXPECT_FALSE(defaults.hasStoredPanelSections());

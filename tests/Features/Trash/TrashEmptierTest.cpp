@@ -66,7 +66,7 @@ TEST(TrashEmptierOutcome, ComesFromWhatEmptyingLeft)
         {TrashEmptying{1, denied}, std::nullopt, Features::Trash::TrashOutcome::failed(denied)},
         {Base::failure(QStringLiteral(" Permission denied\n")), std::nullopt,
          Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied"))},
-        {Base::failure(QString()), 3, Features::Trash::TrashOutcome::failed(QStringLiteral("Finder could not empty the Trash."))},
+        {Base::failure(QString()), 3, Features::Trash::TrashOutcome::failed(QStringLiteral("The file manager could not empty the Trash."))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Features::Trash::TrashEmptier::outcome(3, c.emptying, c.remaining), c.outcome) << c.outcome.reason.toStdString();

@@ -1,4 +1,6 @@
+#include "Platform/Input/XInputTapMaker.h"
 #include "Platform/Permissions/LinuxPermissionProbe.h"
+#include "Support/VirtualDisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,19 +19,21 @@ void touch(const QString& path)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
+// Whether the input taps of the same session agree with the probe.
+bool tapOpens(const QByteArray& display, bool wayland)
+{
+    Platform::Linux::XInputTapMaker maker(display, wayland);
+    return maker.makeTap(Platform::InputTapLocation::session, true, 1, [](Platform::SystemInputEvent&) { return true; })
+        != nullptr;
+}
+
 } // namespace
 
-TEST(LinuxPermissionProbe, AnswersByTheDevicesThisUserCanUse)
+TEST(LinuxPermissionProbe, AnswersCameraByTheDevicesThisUserCanUse)
 {
-    QTemporaryDir inputs, devices;
-    LinuxPermissionProbe probe(inputs.path(), devices.path(), true);
-    EXPECT_FALSE(probe.isAccessibilityTrusted()) << "no input device to read";
+    QTemporaryDir devices;
+    LinuxPermissionProbe probe(devices.path(), "", false);
     EXPECT_EQ(probe.cameraAuthorization(), Authorization::authorized) << "no camera, nothing refused";
-
-    touch(inputs.filePath("mouse0"));
-    EXPECT_FALSE(probe.isAccessibilityTrusted()) << "only event devices count";
-    touch(inputs.filePath("event3"));
-    EXPECT_TRUE(probe.isAccessibilityTrusted());
 
     // A video device that cannot be opened.
     ASSERT_TRUE(QFile::link(devices.filePath("missing"), devices.filePath("video0")));
@@ -38,13 +42,39 @@ TEST(LinuxPermissionProbe, AnswersByTheDevicesThisUserCanUse)
     EXPECT_EQ(probe.cameraAuthorization(), Authorization::authorized);
 }
 
+TEST(LinuxPermissionProbe, AccessibilityIsAnX11ServerWithXInput2AndXTestAsTheTapsSee)
+{
+    VirtualDisplay full;
+    VirtualDisplay withoutXTest({"-extension", "XTEST"});
+    ASSERT_TRUE(full.isRunning() && withoutXTest.isRunning());
+    const struct {
+        QByteArray display;
+        bool wayland;
+        const char* refusal;
+    } cases[] = {
+        {full.name(), false, ""},
+        {withoutXTest.name(), false, "The X server lacks XTest, so input cannot be posted."},
+        {full.name(), true, "Input can be watched only in an X11 session, and this is a Wayland session."},
+        {"", false, "Input can be watched only in an X11 session, and no X display is open."},
+        {":98765", false, "The X display :98765 cannot be reached, so input cannot be watched."},
+    };
+    QTemporaryDir devices;
+    for (const auto& c : cases) {
+        LinuxPermissionProbe probe(devices.path(), c.display, c.wayland);
+        EXPECT_EQ(probe.accessibilityRefusal(), QString::fromUtf8(c.refusal)) << c.display.constData();
+        EXPECT_EQ(probe.isAccessibilityTrusted(), *c.refusal == '\0') << c.display.constData();
+        EXPECT_EQ(tapOpens(c.display, c.wayland), probe.isAccessibilityTrusted()) << c.display.constData();
+    }
+}
+
 TEST(LinuxPermissionProbe, HasNoGateForTheRestAndNoSettingsPage)
 {
     QTemporaryDir folder;
-    LinuxPermissionProbe x11(folder.path(), folder.path(), true);
-    LinuxPermissionProbe wayland(folder.path(), folder.path(), false);
+    LinuxPermissionProbe x11(folder.path(), ":0", false);
+    LinuxPermissionProbe wayland(folder.path(), ":0", true);
     EXPECT_TRUE(x11.canRecordScreen());
     EXPECT_FALSE(wayland.canRecordScreen());
+    EXPECT_FALSE(LinuxPermissionProbe(folder.path(), "", false).canRecordScreen());
     EXPECT_EQ(x11.locationAuthorization(), Platform::LocationAuthorization::allowed);
     EXPECT_EQ(x11.contactsAuthorization(), Authorization::authorized);
     EXPECT_EQ(x11.fullDiskAccess(), Authorization::authorized);

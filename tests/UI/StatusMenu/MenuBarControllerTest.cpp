@@ -93,7 +93,7 @@ TEST(MenuBarController, IconChangesOnlyWhenTheAwakeStateDoes)
     EXPECT_TRUE(controller.iconShowsAwake());
     EXPECT_EQ(item.iconChanges, changes + 1);
     controller.updateTitle(QStringLiteral("CPU 12%"));
-    EXPECT_EQ(item.toolTip, QStringLiteral("Tessary, keeping this Mac awake\nCPU 12%"));
+    EXPECT_EQ(item.toolTip, QStringLiteral("Tessary, keeping this computer awake\nCPU 12%"));
 }
 
 TEST(MenuBarController, AContributedLineBringsItsStateAndItsAction)
@@ -119,4 +119,23 @@ TEST(MenuBarController, AContributedLineBringsItsStateAndItsAction)
     line = itemTitled(controller.openMenu(), QStringLiteral("Empty Trash…"));
     ASSERT_TRUE(line);
     EXPECT_FALSE(line->isEnabled());
+}
+
+TEST(MenuBarController, WithoutATrayTheIconWaitsForOne)
+{
+    Platform::Fake::FakeStatusItem item;
+    item.available = false;
+    Shell::Contributions contributions;
+    UI::MenuBarController controller(item, contributions, {});
+    EXPECT_FALSE(item.shown);
+    EXPECT_FALSE(controller.isIconShown());
+
+    controller.trayMayHaveAppeared();
+    EXPECT_FALSE(item.shown) << "a hint alone shows nothing while no tray can hold the icon";
+
+    item.available = true;
+    controller.trayMayHaveAppeared();
+    EXPECT_TRUE(item.shown);
+    EXPECT_TRUE(controller.isIconShown());
+    EXPECT_FALSE(item.icon.isNull());
 }

@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 #include <QSet>
+#include <QStringView>
 
 namespace Core {
 
@@ -16,6 +17,42 @@ WebSearch search(const char* id, const char* name, const char* keyword, const ch
 {
     return WebSearch{QString::fromUtf8(id), QString::fromUtf8(name), QString::fromUtf8(keyword),
                      QString::fromUtf8(urlTemplate)};
+}
+
+const QString queryPlaceholder = QStringLiteral("{query}");
+
+// Space separators and the tab; not line breaks.
+bool isWebSearchBlank(QChar c)
+{
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+}
+
+QStringView webSearchTrimmed(QStringView text)
+{
+    while (!text.isEmpty() && isWebSearchBlank(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && isWebSearchBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+bool staysUnencodedInQuery(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase: case QChar::Letter_Lowercase: case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier: case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing: case QChar::Mark_SpacingCombining: case QChar::Mark_Enclosing:
+    case QChar::Number_DecimalDigit: case QChar::Number_Letter: case QChar::Number_Other:
+        return true;
+    default:
+        return c == U'-' || c == U'.' || c == U'_' || c == U'~';
+    }
+}
+
+std::optional<QUrl> strictWebSearchUrl(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && !url.isEmpty() ? std::optional(url) : std::nullopt;
 }
 
 } // namespace
@@ -62,6 +99,75 @@ QList<WebSearch> WebSearch::merged(const QList<WebSearch>& custom)
             result.append(search);
     }
     return result;
+}
+
+std::optional<QString> WebSearch::problem() const
+{
+    if (webSearchTrimmed(name).isEmpty())
+        return QStringLiteral("Give it a name.");
+    const QStringView trimmedKeyword = webSearchTrimmed(keyword);
+    if (trimmedKeyword.isEmpty() || trimmedKeyword.contains(QLatin1Char(' ')))
+        return QStringLiteral("The keyword is one word, such as \"jira\".");
+    if (!urlTemplate.contains(queryPlaceholder))
+        return QStringLiteral("The URL needs {query} where the words go.");
+    QString sample = urlTemplate;
+    sample.replace(queryPlaceholder, QStringLiteral("x"));
+    const auto url = strictWebSearchUrl(sample);
+    const QString scheme = url ? url->scheme().toLower() : QString();
+    if (!url || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url->host().isEmpty())
+        return QStringLiteral("The URL needs to be an http or https address.");
+    return std::nullopt;
+}
+
+std::optional<std::pair<WebSearch, QString>> WebSearch::parse(const QString& text, const QList<WebSearch>& searches)
+{
+    const QStringView trimmed = webSearchTrimmed(text);
+    const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
+    if (space < 0)
+        return std::nullopt;
+    const QString typedKeyword = trimmed.left(space).toString().toLower();
+    const QStringView query = webSearchTrimmed(trimmed.mid(space + 1));
+    if (query.isEmpty())
+        return std::nullopt;
+    for (const WebSearch& search : searches) {
+        if (search.keyword.toLower() == typedKeyword)
+            return std::pair(search, query.toString());
+    }
+    return std::nullopt;
+}
+
+QString WebSearch::trimmed(const QString& text)
+{
+    return webSearchTrimmed(text).toString();
+}
+
+QString WebSearch::encodedQuery(const QString& query)
+{
+    QString encoded;
+    encoded.reserve(query.size() * 3);
+    for (const char32_t c : query.toUcs4()) {
+        if (staysUnencodedInQuery(c)) {
+            encoded.append(QString::fromUcs4(&c, 1));
+            continue;
+        }
+        static constexpr char hexDigits[] = "0123456789ABCDEF";
+        for (const char byte : QString::fromUcs4(&c, 1).toUtf8()) {
+            encoded.append(QLatin1Char('%'));
+            encoded.append(QLatin1Char(hexDigits[uchar(byte) >> 4]));
+            encoded.append(QLatin1Char(hexDigits[uchar(byte) & 0xF]));
+        }
+    }
+    return encoded;
+}
+
+std::optional<QUrl> WebSearch::url(const QString& query) const
+{
+    // Encoding cannot fail here, and there is no fallback to the raw text:
+    // typed words never reach the template unencoded, so they cannot add a
+    // path, a parameter or a fragment to the address.
+    QString address = urlTemplate;
+    address.replace(queryPlaceholder, encodedQuery(query));
+    return strictWebSearchUrl(address);
 }
 
 } // namespace Core

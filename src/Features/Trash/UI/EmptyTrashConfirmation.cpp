@@ -1,5 +1,6 @@
 #include "Features/Trash/UI/EmptyTrashConfirmation.h"
 
+#include "Base/Text/PlatformWording.h"
 #include "UI/Overlays/HUD.h"
 
 #include <QMessageBox>
@@ -63,9 +64,9 @@ std::unique_ptr<QMessageBox> EmptyTrashConfirmation::alert(const TrashContents& 
     box->setWindowTitle(QStringLiteral("Empty the Trash?"));
     box->setText(QStringLiteral("Empty the Trash?"));
     box->setInformativeText(QStringLiteral("The Trash holds ") + contents.description()
-                            + QStringLiteral(". Emptying it erases everything in it permanently, "
-                                             "and this cannot be undone. Finder does the emptying, so anything "
-                                             "locked or in use stays."));
+                            + Base::PlatformWording::text(QStringLiteral(". Emptying it erases everything in it permanently, "
+                                                                         "and this cannot be undone. Finder does the emptying, "
+                                                                         "so anything locked or in use stays.")));
     QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
     box->addButton(QStringLiteral("Empty Trash"), QMessageBox::DestructiveRole);
     box->setDefaultButton(cancel);
@@ -78,7 +79,7 @@ std::optional<QString> EmptyTrashConfirmation::message(const TrashOutcome& outco
     switch (outcome.kind) {
     case TrashOutcome::Kind::emptied:
         if (outcome.remaining.value_or(0) >= 1)
-            return QStringLiteral("Erased ") + TrashContents::items(outcome.removed) + QStringLiteral(". Finder kept ")
+            return QStringLiteral("Erased ") + TrashContents::items(outcome.removed) + Base::PlatformWording::text(QStringLiteral(". Finder kept "))
                  + QString::number(*outcome.remaining) + QStringLiteral(", locked or in use");
         return QStringLiteral("Trash emptied, ") + TrashContents::items(outcome.removed) + QStringLiteral(" erased");
     case TrashOutcome::Kind::failed:
@@ -88,7 +89,7 @@ std::optional<QString> EmptyTrashConfirmation::message(const TrashOutcome& outco
     case TrashOutcome::Kind::cancelled:
         return std::nullopt;
     case TrashOutcome::Kind::needsAutomation:
-        return QStringLiteral("Tessary needs permission to control Finder to empty the Trash.");
+        return Base::PlatformWording::text(QStringLiteral("Tessary needs permission to control Finder to empty the Trash."));
     }
     return std::nullopt;
 }

@@ -21,6 +21,7 @@ public:
     ~FakePermissionProbe() override;
 
     bool isAccessibilityTrusted() override { return accessibilityTrusted; }
+    QString accessibilityRefusal() override { return accessibilityRefused; }
     void promptForAccessibility() override { prompts.append(QStringLiteral("accessibility")); }
     bool canRecordScreen() override { return screenRecordingAllowed; }
     void requestScreenRecording() override { prompts.append(QStringLiteral("screenRecording")); }
@@ -45,6 +46,7 @@ public:
     void answerCamera(Authorization grant);
 
     bool accessibilityTrusted = false;
+    QString accessibilityRefused;
     bool screenRecordingAllowed = false;
     LocationAuthorization location = LocationAuthorization::notAsked;
     Authorization contacts = Authorization::notDetermined;

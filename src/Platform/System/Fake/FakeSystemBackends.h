@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/System/Fake/FakeApplicationLocationFacts.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 
@@ -9,9 +10,11 @@ namespace Platform::Fake {
 class FakeSystemBackends : public SystemBackends {
 public:
     SystemCommands& systemCommands() override { return m_systemCommands; }
+    ApplicationLocationFacts& applicationLocationFacts() override { return m_applicationLocationFacts; }
 
 private:
     SystemCommands m_systemCommands;
+    FakeApplicationLocationFacts m_applicationLocationFacts;
 };
 
 } // namespace Platform::Fake

@@ -66,12 +66,12 @@ TEST(EmptyTrashConfirmation, SaysOneSentencePerOutcome)
     } cases[] = {
         {Features::Trash::TrashOutcome::emptied(1, 0), "Trash emptied, 1 item erased"},
         {Features::Trash::TrashOutcome::emptied(3, std::nullopt), "Trash emptied, 3 items erased"},
-        {Features::Trash::TrashOutcome::emptied(5, 2), "Erased 5 items. Finder kept 2, locked or in use"},
-        {Features::Trash::TrashOutcome::emptied(0, 1), "Erased 0 items. Finder kept 1, locked or in use"},
+        {Features::Trash::TrashOutcome::emptied(5, 2), "Erased 5 items. The file manager kept 2, locked or in use"},
+        {Features::Trash::TrashOutcome::emptied(0, 1), "Erased 0 items. The file manager kept 1, locked or in use"},
         {Features::Trash::TrashOutcome::emptied(1234, 0), "Trash emptied, 1234 items erased"},
         {Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied")), "The Trash was not emptied: Permission denied"},
         {Features::Trash::TrashOutcome::alreadyEmpty(), "The Trash is already empty"},
-        {Features::Trash::TrashOutcome::needsAutomation(), "Tessary needs permission to control Finder to empty the Trash."},
+        {Features::Trash::TrashOutcome::needsAutomation(), "Tessary needs permission to control the file manager to empty the Trash."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Features::Trash::EmptyTrashConfirmation::message(c.outcome), QString::fromUtf8(c.text));
@@ -97,7 +97,7 @@ TEST(EmptyTrashConfirmation, ShowsResultsOnTheOverlayWithTheirSymbol)
         EXPECT_EQ(warning.symbol, QStringLiteral("exclamationmark.triangle.fill"));
         EXPECT_EQ(warning.tint, UI::HUD::errorTint);
     }
-    EXPECT_EQ(offers, QStringList{QStringLiteral("Tessary needs permission to control Finder to empty the Trash.")});
+    EXPECT_EQ(offers, QStringList{QStringLiteral("Tessary needs permission to control the file manager to empty the Trash.")});
 }
 
 TEST(EmptyTrashConfirmation, TheAlertDefaultsToCancel)
@@ -107,7 +107,7 @@ TEST(EmptyTrashConfirmation, TheAlertDefaultsToCancel)
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Empty the Trash?"));
     EXPECT_EQ(box->informativeText(),
               QStringLiteral("The Trash holds 2 items, at least 1 KB. Emptying it erases everything in it "
-                             "permanently, and this cannot be undone. Finder does the emptying, so anything "
+                             "permanently, and this cannot be undone. The file manager does the emptying, so anything "
                              "locked or in use stays."));
     QPushButton* cancel = buttonWithRole(*box, QMessageBox::RejectRole);
     QPushButton* empty = buttonWithRole(*box, QMessageBox::DestructiveRole);

@@ -1,0 +1,34 @@
+#include "FuzzTarget.h"
+
+#include "Features/Palette/Answers/GeneratorAnswers.h"
+#include "Features/Palette/Answers/GeneratorEngine.h"
+#include "Features/Palette/Answers/HttpStatus.h"
+#include "Features/Palette/Answers/Lorem.h"
+
+#include <QTimeZone>
+
+// A typed query read as a generator request, and answered as far as the
+// answer needs no random value.
+TESSARY_FUZZ_TARGET(GeneratorRequests)
+{
+    using namespace Features::Palette;
+    const QString query = QString::fromUtf8(fuzzBytes(data, size));
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1804257015, QTimeZone::utc());
+    for (const QTimeZone& zone : {QTimeZone::utc(), QTimeZone(-9 * 3600)}) {
+        const auto reply = GeneratorEngine::answer(query, now, zone);
+        if (!reply)
+            continue;
+        const Generator& request = reply->request;
+        if (const auto* mode = request.as<Generator::Permissions>()) {
+            mode->mode.symbolic();
+            mode->mode.explanation();
+        } else if (const auto* placeholder = request.as<Generator::Placeholder>()) {
+            Lorem::text(placeholder->unit, placeholder->count);
+        } else if (const auto* status = request.as<Generator::HttpCode>()) {
+            HttpStatus::table().value(status->code);
+        } else if (const auto* digest = request.as<Generator::Digest>()) {
+            GeneratorAnswers::digest(digest->kind, digest->text.value_or(QString()));
+        }
+    }
+    return 0;
+}

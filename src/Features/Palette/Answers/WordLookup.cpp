@@ -1,0 +1,65 @@
+#include "Features/Palette/Answers/WordLookup.h"
+
+#include "Features/Palette/Answers/AnswerText.h"
+#include "Platform/Backends.h"
+#include "Platform/Text/SpellChecker.h"
+#include "Platform/Text/TextBackends.h"
+#include "Platform/Text/WordDictionary.h"
+
+#include <QThreadPool>
+
+namespace Features::Palette {
+
+namespace {
+
+struct WordLookupPrefix {
+    QLatin1StringView prefix;
+    WordLookup::Request::Kind kind;
+};
+
+constexpr WordLookupPrefix wordLookupPrefixes[] = {
+    {QLatin1StringView("define "), WordLookup::Request::Kind::define},
+    {QLatin1StringView("spell "), WordLookup::Request::Kind::spell},
+};
+
+} // namespace
+
+std::optional<WordLookup::Request> WordLookup::parse(const QString& text)
+{
+    const QStringView trimmed = AnswerText::trimmedSpacesAndTabs(text);
+    for (const WordLookupPrefix& entry : wordLookupPrefixes) {
+        if (!trimmed.startsWith(entry.prefix, Qt::CaseInsensitive))
+            continue;
+        const QStringView rest = AnswerText::trimmedSpacesAndTabs(trimmed.mid(entry.prefix.size()));
+        if (rest.isEmpty())
+            return std::nullopt;
+        return Request{entry.kind, rest.toString()};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> WordLookup::definition(const QString& word)
+{
+    return Platform::Backends::current().text().wordDictionary().definition(word);
+}
+
+std::optional<QStringList> WordLookup::corrections(const QString& word)
+{
+    return Platform::Backends::current().text().spellChecker().corrections(word);
+}
+
+void WordLookup::prewarm()
+{
+    Platform::TextBackends& text = Platform::Backends::current().text();
+    prewarm(text.wordDictionary(), text.spellChecker());
+}
+
+void WordLookup::prewarm(Platform::WordDictionary& dictionary, Platform::SpellChecker& checker)
+{
+    QThreadPool::globalInstance()->start([&dictionary, &checker] {
+        dictionary.definition(QStringLiteral("word"));
+        checker.corrections(QStringLiteral("word"));
+    });
+}
+
+} // namespace Features::Palette

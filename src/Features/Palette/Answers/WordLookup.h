@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Platform {
+class SpellChecker;
+class WordDictionary;
+}
+
+namespace Features::Palette {
+
+// "define <word>" and "spell <word>" in the palette: definitions from the
+// installed dictionary and guesses from the spell checker of the person's
+// language, both through the platform's text backends.
+class WordLookup {
+public:
+    struct Request {
+        enum class Kind { define, spell };
+        Kind kind;
+        QString text; // trimmed, letter case kept
+
+        bool operator==(const Request&) const = default;
+    };
+
+    static std::optional<Request> parse(const QString& text);
+
+    // Nothing when no installed dictionary knows the word. Blocks while the
+    // dictionary is asked.
+    static std::optional<QString> definition(const QString& word);
+    // Nothing when the text is spelled right; otherwise the guesses, possibly none.
+    static std::optional<QStringList> corrections(const QString& word);
+
+    // Returns at once; a worker looks up one word, so that the dictionary and
+    // the spell checker are loaded before the person's first lookup.
+    static void prewarm();
+    static void prewarm(Platform::WordDictionary& dictionary, Platform::SpellChecker& checker);
+};
+
+} // namespace Features::Palette

@@ -1,0 +1,73 @@
+#include "Features/Palette/TerminalChoice.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsKeys.h"
+#include "Platform/Settings/UserDefaults.h"
+
+#include <QFileInfo>
+
+namespace Features::Palette {
+
+namespace {
+
+// Debian's alternative for the person's chosen terminal.
+const QString terminalEmulatorPath = QStringLiteral("/usr/bin/x-terminal-emulator");
+
+} // namespace
+
+QString TerminalChoice::rawValue(App app)
+{
+    switch (app) {
+    case App::terminal: return QStringLiteral("terminal");
+    case App::iTerm: return QStringLiteral("iTerm");
+    case App::defaultHandler: return QStringLiteral("defaultHandler");
+    }
+    return QStringLiteral("terminal");
+}
+
+TerminalChoice::App TerminalChoice::fromRawValue(const QString& value)
+{
+    if (value == rawValue(App::iTerm))
+        return App::iTerm;
+    if (value == rawValue(App::defaultHandler))
+        return App::defaultHandler;
+    return App::terminal;
+}
+
+QString TerminalChoice::label(App app, bool isInstalled)
+{
+    QString text;
+    switch (app) {
+    case App::terminal: text = QStringLiteral("Terminal"); break;
+    case App::iTerm: text = QStringLiteral("iTerm"); break;
+    case App::defaultHandler: text = QStringLiteral("Default terminal"); break;
+    }
+    return isInstalled ? text : text + QStringLiteral(" (not installed)");
+}
+
+bool TerminalChoice::isInstalled(App app, const std::function<bool(const QString& path)>& isExecutable)
+{
+    switch (app) {
+    case App::terminal: return isExecutable(terminalEmulatorPath);
+    case App::iTerm: return false;
+    case App::defaultHandler: return true;
+    }
+    return false;
+}
+
+bool TerminalChoice::isInstalled(App app)
+{
+    return isInstalled(app, [](const QString& path) { return QFileInfo(path).isExecutable(); });
+}
+
+TerminalChoice::App TerminalChoice::stored(const Core::Defaults& defaults)
+{
+    return fromRawValue(defaults.store().string(Core::SettingsKeys::serversTerminalApp).value_or(QString()));
+}
+
+void TerminalChoice::store(Core::Defaults& defaults, App app)
+{
+    defaults.store().setObject(Core::SettingsKeys::serversTerminalApp, rawValue(app));
+}
+
+} // namespace Features::Palette

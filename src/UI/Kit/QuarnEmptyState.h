@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QPushButton;
+
+namespace UI {
+
+// What a page shows while it has nothing to list: a symbol, a title and a
+// message centred in all the space offered, with an optional button.
+class QuarnEmptyState : public QWidget {
+public:
+    struct Action {
+        QString title;
+        std::function<void()> run;
+    };
+    static constexpr int messageWidth = 380;
+
+    QuarnEmptyState(const QString& symbol, const QString& title, const QString& message,
+                    std::optional<Action> action = std::nullopt, QWidget* parent = nullptr);
+
+    // Nothing without an action.
+    QPushButton* button() const { return m_button; }
+
+private:
+    QPushButton* m_button = nullptr;
+};
+
+} // namespace UI

@@ -1,0 +1,52 @@
+#include "App/Composition.h"
+#include "Core/Settings/Defaults.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Shell/Favourites/FavouritesStore.h"
+#include "Shell/Hub/HubRegistry.h"
+#include "Support/QtPrinters.h"
+#include "Support/TemporaryHome.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/Overlays/HUD.h"
+#include "UI/Settings/SettingsWindowController.h"
+
+#include <QMainWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void open(const Shell::HubRegistry& hub, const QString& id)
+{
+    for (const Shell::HubDestination& destination : hub.all()) {
+        if (destination.id == id)
+            return destination.open();
+    }
+    ADD_FAILURE() << "no destination " << id.toStdString();
+}
+
+} // namespace
+
+// The hub's places as the application composes them reach its windows, and
+// a place whose feature is not in the build says so on the overlay.
+TEST(HubComposition, PlacesReachTheWindowsOrSayTheyAreNotSetUp)
+{
+    TemporaryHome home;
+    App::Composition composition;
+    QStringList said;
+    composition.hud().island = [&](const QString& text, const QString&, const QColor&) { return said.append(text), true; };
+
+    open(composition.hub(), QStringLiteral("window.processes"));
+    EXPECT_EQ(composition.mainWindow().entered(), Shell::MainDestination::processes);
+    open(composition.hub(), QStringLiteral("tool.settings.Permissions"));
+    ASSERT_TRUE(composition.settingsWindow().window());
+    EXPECT_TRUE(composition.settingsWindow().window()->isVisible());
+    EXPECT_EQ(composition.settingsWindow().currentPane(), QStringLiteral("permissions"));
+
+    open(composition.hub(), QStringLiteral("tool.camera"));
+    EXPECT_EQ(said, QStringList{QStringLiteral("Camera Preview is not set up in this build.")});
+
+    EXPECT_FALSE(composition.defaults().favouriteIds());
+    EXPECT_EQ(composition.favourites().ids().size(), 9);
+    EXPECT_EQ(composition.defaults().favouriteIds(), composition.favourites().ids());
+    EXPECT_EQ(&composition.favourites(), &composition.favourites());
+}

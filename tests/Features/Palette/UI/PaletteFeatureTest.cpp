@@ -1,0 +1,49 @@
+#include "Features/Palette/UI/PaletteFeature.h"
+#include "Features/Palette/UI/PaletteSettingsPane.h"
+#include "Features/Palette/UI/TerminalSettingsSection.h"
+#include "Features/Palette/UI/WebSearchSettingsSection.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Contributions.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheDictionaryWarmUp)
+{
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults(store);
+    Shell::Contributions contributions;
+    Features::Palette::PaletteFeature::registerWith(contributions, defaults);
+
+    ASSERT_EQ(contributions.settingsPanes().size(), 1);
+    const Shell::Contributions::SettingsPane& pane = contributions.settingsPanes().first();
+    EXPECT_EQ(pane.id, QStringLiteral("commandPalette"));
+    EXPECT_EQ(pane.title, QStringLiteral("Command Palette"));
+    std::unique_ptr<QWidget> made(pane.make());
+    auto* palettePane = dynamic_cast<Features::Palette::PaletteSettingsPane*>(made.get());
+    ASSERT_TRUE(palettePane);
+
+    // Terminal, then Web searches; later sections follow in the order added,
+    // and one may go above them.
+    auto* later = new QLabel(QStringLiteral("Browser bookmarks"));
+    palettePane->addSection(later);
+    auto* top = new QLabel(QStringLiteral("Shortcuts"));
+    palettePane->insertSection(0, top);
+    const QList<QWidget*> sections = palettePane->sections();
+    ASSERT_EQ(sections.size(), 4);
+    EXPECT_EQ(sections[0], top);
+    EXPECT_TRUE(dynamic_cast<Features::Palette::TerminalSettingsSection*>(sections[1]));
+    EXPECT_TRUE(dynamic_cast<Features::Palette::WebSearchSettingsSection*>(sections[2]));
+    EXPECT_EQ(sections[3], later);
+    palettePane->show();
+    EXPECT_LT(top->y(), sections[1]->y());
+    EXPECT_LT(sections[2]->y(), later->y());
+
+    ASSERT_EQ(contributions.launchSteps().size(), 1);
+    EXPECT_EQ(contributions.launchSteps().first().step, Shell::LaunchStep::prewarmAppIndexAndDictionary);
+}

@@ -1,0 +1,55 @@
+#include "RunningApplication.h"
+
+#include "BuildPaths.h"
+
+#include <QElapsedTimer>
+
+#include <csignal>
+
+RunningApplication::RunningApplication(const QString& home, const QProcessEnvironment& settings, rlim_t descriptorLimit)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TESSARY_HOME"), home);
+    environment.insert(settings);
+    m_process.setProcessEnvironment(environment);
+    m_process.setProgram(applicationBinary());
+    if (descriptorLimit != 0)
+        m_process.setChildProcessModifier([descriptorLimit] {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = descriptorLimit;
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        });
+    m_process.start();
+}
+
+// A test that failed half way leaves no application behind.
+RunningApplication::~RunningApplication()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(m_process.processId()), SIGTERM);
+    if (!m_process.waitForFinished(10000))
+        m_process.kill();
+    m_process.waitForFinished(1000);
+}
+
+bool RunningApplication::waitForOutput(const QString& text, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_output.contains(text)) {
+        if (clock.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
+            return false;
+        m_process.waitForReadyRead(50);
+        m_output += QString::fromUtf8(m_process.readAllStandardError());
+    }
+    return true;
+}
+
+QString RunningApplication::output()
+{
+    m_output += QString::fromUtf8(m_process.readAllStandardError());
+    return m_output;
+}

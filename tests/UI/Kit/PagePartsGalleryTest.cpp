@@ -1,0 +1,141 @@
+#include "Support/BuildPaths.h"
+#include "UI/Kit/QuarnCard.h"
+#include "UI/Kit/QuarnEmptyState.h"
+#include "UI/Kit/QuarnHeading.h"
+#include "UI/Kit/QuarnSplit.h"
+#include "UI/Kit/SafetyBadge.h"
+#include "UI/Kit/SelectionChip.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget* captioned(const QString& caption, QWidget* part, int width, int height)
+{
+    auto* cell = new QWidget;
+    auto* column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(caption);
+    label->setStyleSheet(QStringLiteral("color: #888; font-size: 10px"));
+    column->addWidget(label);
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFixedSize(width, height);
+    auto* inside = new QVBoxLayout(frame);
+    inside->setContentsMargins(8, 8, 8, 8);
+    inside->addWidget(part, 1);
+    inside->addStretch(1);
+    column->addWidget(frame);
+    return cell;
+}
+
+QWidget* badgeColumn(std::optional<int> width)
+{
+    auto* column = new QWidget;
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (const auto safety : {Core::ReclaimableSafety::regenerates, Core::ReclaimableSafety::redownloads,
+                              Core::ReclaimableSafety::losesState})
+        stack->addWidget(new UI::SafetyBadge(safety, width));
+    return column;
+}
+
+QWidget* gallerySide()
+{
+    auto* side = new QLabel(QStringLiteral("Side column"));
+    side->setFixedWidth(140);
+    side->setAlignment(Qt::AlignCenter);
+    side->setStyleSheet(QStringLiteral("background: rgba(46,160,79,0.2)"));
+    return side;
+}
+
+QWidget* galleryMain()
+{
+    auto* main = new QLabel(QStringLiteral("Main column"));
+    main->setAlignment(Qt::AlignCenter);
+    main->setStyleSheet(QStringLiteral("background: rgba(47,122,229,0.2)"));
+    return main;
+}
+
+} // namespace
+
+// Every page part in its states, side by side; the picture is the check that
+// matters, the assertions only that each part drew.
+TEST(PageParts, GalleryRendersOffscreenForScreenshots)
+{
+    QWidget gallery;
+    gallery.setAutoFillBackground(true);
+    auto* grid = new QGridLayout(&gallery);
+    grid->setSpacing(16);
+
+    grid->addWidget(captioned(QStringLiteral("QuarnCard, no badge"),
+                              new UI::QuarnCard(QStringLiteral("Memory"), QStringLiteral("cpu"), std::nullopt, Qt::gray,
+                                                new QLabel(QStringLiteral("7.9 GB of 16 GB used"))),
+                              320, 120),
+                    0, 0);
+    grid->addWidget(captioned(QStringLiteral("QuarnCard, badge"),
+                              new UI::QuarnCard(QStringLiteral("Caches"), QStringLiteral("folder"), QStringLiteral("2.4 GB"),
+                                                QColor(0x2f, 0x7a, 0xe5),
+                                                new QLabel(QStringLiteral("Browser and build caches"))),
+                              320, 120),
+                    0, 1);
+    auto* headings = new QWidget;
+    auto* headingStack = new QVBoxLayout(headings);
+    headingStack->addWidget(new UI::QuarnHeading(QStringLiteral("Request Headers")));
+    headingStack->addWidget(new UI::QuarnHeading(QStringLiteral("iCloud and SSH keys")));
+    grid->addWidget(captioned(QStringLiteral("QuarnHeading"), headings, 320, 120), 0, 2);
+
+    grid->addWidget(captioned(QStringLiteral("QuarnEmptyState, no action"),
+                              new UI::QuarnEmptyState(QStringLiteral("magnifyingglass"), QStringLiteral("No duplicates"),
+                                                      QStringLiteral("Pick a folder to look for files that are the same, "
+                                                                     "byte for byte, and choose which copies to keep. "
+                                                                     "Nothing is removed until you confirm it.")),
+                              480, 260),
+                    1, 0, 1, 2);
+    grid->addWidget(captioned(QStringLiteral("QuarnEmptyState, action"),
+                              new UI::QuarnEmptyState(QStringLiteral("folder"), QStringLiteral("No folder chosen"),
+                                                      QStringLiteral("Choose a folder to see what fills it."),
+                                                      UI::QuarnEmptyState::Action{QStringLiteral("Choose Folder…"), [] {}}),
+                              320, 260),
+                    1, 2);
+
+    grid->addWidget(captioned(QStringLiteral("QuarnSplit at 400, side from 380"),
+                              new UI::QuarnSplit(380, 12, galleryMain(), gallerySide), 400, 100),
+                    2, 0, 1, 2);
+    grid->addWidget(captioned(QStringLiteral("QuarnSplit at 320, side from 380"),
+                              new UI::QuarnSplit(380, 12, galleryMain(), gallerySide), 320, 100),
+                    2, 2);
+
+    grid->addWidget(captioned(QStringLiteral("SafetyBadge, natural width"), badgeColumn(std::nullopt), 320, 100), 3, 0);
+    grid->addWidget(captioned(QStringLiteral("SafetyBadge, width 110"), badgeColumn(110), 320, 100), 3, 1);
+
+    auto* chips = new QWidget;
+    auto* chipStack = new QVBoxLayout(chips);
+    chipStack->setContentsMargins(0, 0, 0, 0);
+    chipStack->addWidget(new UI::SelectionChip({QStringLiteral("“Meeting at noon”"), QStringLiteral("Selected text"),
+                                                QStringLiteral("text.cursor"), std::nullopt}),
+                         0, Qt::AlignLeft);
+    chipStack->addWidget(new UI::SelectionChip({QStringLiteral("CMakeLists.txt"), QStringLiteral("1 file in tessary"),
+                                                QStringLiteral("doc.text"), sourceRoot() + QStringLiteral("/CMakeLists.txt")}),
+                         0, Qt::AlignLeft);
+    chipStack->addWidget(new UI::SelectionChip({QStringLiteral("Quarterly figures for the whole of the northern region.xlsx"),
+                                                QStringLiteral("3 files in Documents/Reports/2026/Quarterly"),
+                                                QStringLiteral("doc.text"), std::nullopt}),
+                         0, Qt::AlignLeft);
+    grid->addWidget(captioned(QStringLiteral("SelectionChip: text, file, long"), chips, 320, 140), 3, 2);
+
+    gallery.adjustSize();
+    gallery.show();
+    QCoreApplication::processEvents();
+    const QImage image = gallery.grab().toImage();
+    EXPECT_GT(image.width(), 900);
+    EXPECT_GT(image.height(), 600);
+    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(image.save(folder + QStringLiteral("/page-parts.png")));
+    }
+}
