@@ -2,6 +2,8 @@
 
 #include "App/Composition.h"
 #include "Features/Palette/Sources/AppIndex.h"
+#include "Features/Palette/Sources/BookmarkIndex.h"
+#include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "UI/Settings/SettingsWindowController.h"
@@ -12,7 +14,9 @@ namespace App {
 void registerFeatures(Shell::Contributions& contributions, Composition& services)
 {
     Features::Trash::TrashFeature::registerWith(contributions, services.trashEmptier(), services.hud(), services.permissionOffer());
-    Features::Palette::PaletteFeature::registerWith(contributions, services.defaults(), Features::Palette::AppIndex::shared());
+    Features::Palette::PaletteFeature::registerWith(
+        contributions, services.defaults(),
+        {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

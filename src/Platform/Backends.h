@@ -6,6 +6,7 @@ namespace Platform {
 
 class ApplicationsBackends;
 class ClipboardBackends;
+class ContactsBackends;
 class DesktopBackends;
 class HardwareBackends;
 class InputBackends;
@@ -25,6 +26,7 @@ public:
 
     virtual ApplicationsBackends& applications() = 0;
     virtual ClipboardBackends& clipboard() = 0;
+    virtual ContactsBackends& contacts() = 0;
     virtual DesktopBackends& desktop() = 0;
     virtual HardwareBackends& hardware() = 0;
     virtual InputBackends& input() = 0;

@@ -3,6 +3,7 @@
 #include "Platform/Applications/LinuxApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/LinuxClipboardBackends.h"
+#include "Platform/Contacts/LinuxContactsBackends.h"
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 #include "Platform/Input/LinuxInputBackends.h"
@@ -20,6 +21,7 @@ class LinuxBackends : public Backends {
 public:
     ApplicationsBackends& applications() override { return m_applications; }
     ClipboardBackends& clipboard() override { return m_clipboard; }
+    ContactsBackends& contacts() override { return m_contacts; }
     DesktopBackends& desktop() override { return m_desktop; }
     HardwareBackends& hardware() override { return m_hardware; }
     InputBackends& input() override { return m_input; }
@@ -35,6 +37,7 @@ private:
     LinuxSystemBackends m_system;
     LinuxApplicationsBackends m_applications;
     LinuxClipboardBackends m_clipboard;
+    LinuxContactsBackends m_contacts;
     LinuxDesktopBackends m_desktop;
     LinuxHardwareBackends m_hardware{m_system};
     LinuxInputBackends m_input;

@@ -25,6 +25,9 @@ int WordNetFuzzInput(const uint8_t* data, size_t size);
 int LocateOutputFuzzInput(const uint8_t* data, size_t size);
 int RecentlyUsedFuzzInput(const uint8_t* data, size_t size);
 int MenuKeyBindingFuzzInput(const uint8_t* data, size_t size);
+int ChromiumBookmarksFuzzInput(const uint8_t* data, size_t size);
+int SafariBookmarksFuzzInput(const uint8_t* data, size_t size);
+int FirefoxProfilesFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -41,7 +44,9 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"generator_requests", GeneratorRequestsFuzzInput}, FuzzTarget{"wordnet", WordNetFuzzInput},
     FuzzTarget{"locate_output", LocateOutputFuzzInput},
     FuzzTarget{"recently_used", RecentlyUsedFuzzInput},
-    FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput}};
+    FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput},
+    FuzzTarget{"chromium_bookmarks", ChromiumBookmarksFuzzInput}, FuzzTarget{"safari_bookmarks", SafariBookmarksFuzzInput},
+    FuzzTarget{"firefox_profiles", FirefoxProfilesFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

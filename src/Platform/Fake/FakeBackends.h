@@ -3,6 +3,7 @@
 #include "Platform/Applications/Fake/FakeApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Fake/FakeClipboardBackends.h"
+#include "Platform/Contacts/Fake/FakeContactsBackends.h"
 #include "Platform/Desktop/Fake/FakeDesktopBackends.h"
 #include "Platform/Hardware/Fake/FakeHardwareBackends.h"
 #include "Platform/Input/Fake/FakeInputBackends.h"
@@ -22,6 +23,7 @@ class FakeBackends : public Backends {
 public:
     FakeApplicationsBackends& applications() override { return m_applications; }
     FakeClipboardBackends& clipboard() override { return m_clipboard; }
+    FakeContactsBackends& contacts() override { return m_contacts; }
     FakeDesktopBackends& desktop() override { return m_desktop; }
     FakeHardwareBackends& hardware() override { return m_hardware; }
     FakeInputBackends& input() override { return m_input; }
@@ -41,6 +43,7 @@ public:
 private:
     FakeApplicationsBackends m_applications;
     FakeClipboardBackends m_clipboard;
+    FakeContactsBackends m_contacts;
     FakeDesktopBackends m_desktop;
     FakeHardwareBackends m_hardware;
     FakeInputBackends m_input;

@@ -2,18 +2,27 @@
 
 #include "Features/Palette/Answers/WordLookup.h"
 #include "Features/Palette/Sources/AppIndex.h"
+#include "Features/Palette/UI/BookmarkSettingsSection.h"
+#include "Features/Palette/UI/ContactsSettingsSection.h"
 #include "Features/Palette/UI/PaletteSettingsPane.h"
+#include "Core/Settings/Defaults.h"
 #include "Shell/Contributions.h"
 
 namespace Features::Palette {
 
-void PaletteFeature::registerWith(Shell::Contributions& contributions, Core::Defaults& defaults, AppIndex& appIndex)
+void PaletteFeature::registerWith(Shell::Contributions& contributions, Core::Defaults& defaults, Sources sources)
 {
-    contributions.add(Shell::Contributions::SettingsPane{
-        QString::fromLatin1(settingsPaneID), QStringLiteral("Command Palette"), QStringLiteral("magnifyingglass"),
-        [&defaults] { return static_cast<QWidget*>(new PaletteSettingsPane(defaults)); }});
+    const auto makePane = [&defaults, sources] {
+        auto* pane = new PaletteSettingsPane(defaults);
+        pane->addSection(new BookmarkSettingsSection(sources.bookmarks, defaults));
+        pane->addSection(new ContactsSettingsSection(sources.contacts, defaults.store()));
+        return static_cast<QWidget*>(pane);
+    };
+    contributions.add(Shell::Contributions::SettingsPane{QString::fromLatin1(settingsPaneID),
+                                                         QStringLiteral("Command Palette"),
+                                                         QStringLiteral("magnifyingglass"), makePane});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::prewarmAppIndexAndDictionary,
-                                                   [&appIndex] {
+                                                   [&appIndex = sources.apps] {
                                                        appIndex.prewarm();
                                                        WordLookup::prewarm();
                                                    }});

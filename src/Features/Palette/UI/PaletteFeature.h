@@ -11,6 +11,8 @@ class Contributions;
 namespace Features::Palette {
 
 class AppIndex;
+class BookmarkIndex;
+class ContactDirectory;
 
 // What the palette's sources, answers and settings bring the shell: the
 // Command Palette settings pane, and at its one launch step the app index
@@ -20,7 +22,14 @@ class PaletteFeature {
 public:
     static constexpr const char* settingsPaneID = "commandPalette";
 
-    static void registerWith(Shell::Contributions& contributions, Core::Defaults& defaults, AppIndex& appIndex);
+    // The launcher sources the pane and the warm-up work on.
+    struct Sources {
+        AppIndex& apps;
+        BookmarkIndex& bookmarks;
+        ContactDirectory& contacts;
+    };
+
+    static void registerWith(Shell::Contributions& contributions, Core::Defaults& defaults, Sources sources);
 };
 
 } // namespace Features::Palette

@@ -141,4 +141,9 @@ void WebSearchSettingsSection::showRows()
     }
 }
 
+AddWebSearchSheet* WebSearchSettingsSection::addSheet() const
+{
+    return m_sheet;
+}
+
 } // namespace Features::Palette

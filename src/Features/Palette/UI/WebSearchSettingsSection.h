@@ -25,7 +25,7 @@ public:
     QList<QAbstractButton*> removeButtons() const;
     // Opens the sheet (the "Add Search…" button's action) and gives it.
     AddWebSearchSheet* openAddSheet();
-    AddWebSearchSheet* addSheet() const { return m_sheet; }
+    AddWebSearchSheet* addSheet() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,85 @@
+#include "Features/Palette/Sources/BookmarkFile.h"
+
+#include "Base/Files/FileDescriptor.h"
+#include "Base/SystemError.h"
+
+#include <QFile>
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+namespace Features::Palette {
+
+namespace {
+
+BookmarkFailure bookmarkFailureFromErrno()
+{
+    const int error = errno;
+    return BookmarkFailure{Base::systemErrorText(error), error};
+}
+
+// Hands every chunk of the file to `take`, which may fail.
+std::optional<BookmarkFailure> readBookmarkChunks(int descriptor, const std::function<std::optional<BookmarkFailure>(const char*, ssize_t)>& take)
+{
+    std::array<char, 1 << 16> buffer;
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return bookmarkFailureFromErrno();
+        if (got == 0)
+            return std::nullopt;
+        if (auto failure = take(buffer.data(), got))
+            return failure;
+    }
+}
+
+} // namespace
+
+std::variant<QByteArray, BookmarkFailure> BookmarkFile::load(const QString& path)
+{
+    const Base::FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (!file.isValid())
+        return bookmarkFailureFromErrno();
+    QByteArray bytes;
+    const auto failure = readBookmarkChunks(file.get(), [&bytes](const char* chunk, ssize_t size) -> std::optional<BookmarkFailure> {
+        bytes.append(chunk, size);
+        return std::nullopt;
+    });
+    if (failure)
+        return *failure;
+    return bytes;
+}
+
+std::optional<BookmarkFailure> BookmarkFile::copy(const QString& from, const QString& to)
+{
+    const Base::FileDescriptor source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!source.isValid())
+        return bookmarkFailureFromErrno();
+    Base::FileDescriptor target(
+        ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!target.isValid())
+        return bookmarkFailureFromErrno();
+    const auto failure = readBookmarkChunks(source.get(), [&target](const char* chunk, ssize_t size) -> std::optional<BookmarkFailure> {
+        for (ssize_t written = 0; written < size;) {
+            const ssize_t put = ::write(target.get(), chunk + written, size_t(size - written));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                return bookmarkFailureFromErrno();
+            written += put;
+        }
+        return std::nullopt;
+    });
+    if (failure)
+        return failure;
+    if (!target.close())
+        return bookmarkFailureFromErrno();
+    return std::nullopt;
+}
+
+} // namespace Features::Palette

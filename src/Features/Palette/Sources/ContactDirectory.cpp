@@ -1,0 +1,107 @@
+#include "Features/Palette/Sources/ContactDirectory.h"
+
+#include "Base/Log/Log.h"
+#include "Platform/Backends.h"
+#include "Platform/Contacts/ContactsBackends.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QPointer>
+
+namespace Features::Palette {
+
+ContactDirectory::ContactDirectory(Platform::AddressBook& source, QObject* parent)
+    : QObject(parent)
+    , m_source(source)
+{
+}
+
+ContactDirectory::~ContactDirectory() = default;
+
+ContactDirectory& ContactDirectory::shared()
+{
+    static ContactDirectory* directory = new ContactDirectory(Platform::Backends::current().contacts().addressBook());
+    return *directory;
+}
+
+void ContactDirectory::load(Callback callback)
+{
+    if (m_cards) {
+        callback(*m_cards);
+        return;
+    }
+    if (m_source.access() != Platform::AddressBook::Access::authorized) {
+        callback({});
+        return;
+    }
+    m_waiting.append(std::move(callback));
+    if (m_waiting.size() > 1)
+        return;
+    watchForChanges();
+    const int generation = ++m_generation;
+    Platform::AddressBook* source = &m_source;
+    const QPointer<ContactDirectory> self(this);
+    m_queue.async([source, self, generation] {
+        QElapsedTimer clock;
+        clock.start();
+        const auto fetched = source->fetch();
+        std::optional<QList<ContactCard>> read;
+        if (fetched) {
+            read.emplace();
+            for (const Platform::AddressBookEntry& entry : *fetched) {
+                if (auto card = ContactCard::from(entry))
+                    read->append(std::move(*card));
+            }
+        } else {
+            Base::Log::contacts().error("Contacts could not be read: {}", Base::priv(fetched.error()));
+        }
+        const qint64 elapsed = clock.elapsed();
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, read, generation, elapsed] {
+                if (self)
+                    self->finish(read, generation, elapsed);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ContactDirectory::requestAccess(std::function<void(bool granted)> answered)
+{
+    const QPointer<ContactDirectory> self(this);
+    m_source.requestAccess([self, answered = std::move(answered)](bool granted) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [answered, granted] { answered(granted); }, Qt::QueuedConnection);
+    });
+}
+
+void ContactDirectory::forget()
+{
+    m_cards.reset();
+    ++m_generation;
+}
+
+void ContactDirectory::watchForChanges()
+{
+    if (m_watching)
+        return;
+    m_watching = true;
+    connect(&m_source, &Platform::AddressBook::changed, this, &ContactDirectory::forget);
+    m_source.watchForChanges();
+}
+
+void ContactDirectory::finish(const std::optional<QList<ContactCard>>& read, int generation, qint64 elapsedMs)
+{
+    const QList<Callback> waiting = std::exchange(m_waiting, {});
+    // A failed read is not kept: the next load tries again.
+    if (read && generation == m_generation)
+        m_cards = read;
+    const QList<ContactCard> cards = read.value_or(QList<ContactCard>());
+    if (read)
+        Base::Log::contacts().notice("Fetched {} contacts in {} ms", Base::pub(cards.size()), Base::pub(elapsedMs));
+    for (const Callback& callback : waiting)
+        callback(cards);
+}
+
+} // namespace Features::Palette

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Base/Threads/SerialQueue.h"
+#include "Features/Palette/Sources/ContactCard.h"
+#include "Platform/Contacts/AddressBook.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+namespace Features::Palette {
+
+// The person's contact cards for the whole application: read on the queue
+// "com.tessary.contacts" at most once at a time, handed to everyone who asked
+// meanwhile, kept until the address book reports a change. A read that fails
+// is not kept, so the next `load` reads again. Creating it reads nothing.
+// GUI thread, except the read.
+class ContactDirectory : public QObject {
+    Q_OBJECT
+public:
+    using Callback = std::function<void(const QList<ContactCard>&)>;
+
+    explicit ContactDirectory(Platform::AddressBook& source, QObject* parent = nullptr);
+    ~ContactDirectory() override;
+
+    // Made on first use over the platform's address book.
+    static ContactDirectory& shared();
+
+    Platform::AddressBook::Access access() const { return m_source.access(); }
+    // The kept cards, at once; without access, an empty list at once;
+    // otherwise the cards once the read in flight (started if none) ends.
+    void load(Callback callback);
+    // `answered` runs later on the GUI thread with whether access was granted.
+    void requestAccess(std::function<void(bool granted)> answered);
+    // Drops the kept cards and discards the result of a read in flight.
+    void forget();
+
+    const std::optional<QList<ContactCard>>& cards() const { return m_cards; }
+    int generation() const { return m_generation; }
+
+private:
+    void watchForChanges();
+    void finish(const std::optional<QList<ContactCard>>& read, int generation, qint64 elapsedMs);
+
+    Platform::AddressBook& m_source;
+    std::optional<QList<ContactCard>> m_cards;
+    int m_generation = 0;
+    QList<Callback> m_waiting;
+    bool m_watching = false;
+    Base::SerialQueue m_queue{QStringLiteral("com.tessary.contacts")};
+};
+
+} // namespace Features::Palette

@@ -1,0 +1,245 @@
+#include "Platform/Contacts/EvolutionAddressBook.h"
+
+#include "Base/Log/Log.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QMetaObject>
+#include <QPointer>
+
+// glib names a struct member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <libebook/libebook.h>
+#pragma pop_macro("signals")
+
+#include <thread>
+
+namespace Platform::Linux {
+
+namespace {
+
+const QString evolutionSourcesService = QStringLiteral("org.gnome.evolution.dataserver.Sources5");
+// How long one address book may take to answer a connection.
+constexpr guint32 evolutionConnectSeconds = 5;
+
+QString takeEvolutionError(GError*& error)
+{
+    const QString message = error ? QString::fromUtf8(error->message) : QStringLiteral("The address book did not answer.");
+    g_clear_error(&error);
+    return message;
+}
+
+QString evolutionText(const void* text)
+{
+    return text ? QString::fromUtf8(static_cast<const char*>(text)) : QString();
+}
+
+QStringList evolutionAttributeValues(EContact* contact, EContactField field)
+{
+    QStringList values;
+    GList* attributes = e_contact_get_attributes(contact, field);
+    for (GList* item = attributes; item; item = item->next) {
+        gchar* value = e_vcard_attribute_get_value(static_cast<EVCardAttribute*>(item->data));
+        if (value && *value)
+            values.append(QString::fromUtf8(value));
+        g_free(value);
+    }
+    g_list_free_full(attributes, reinterpret_cast<GDestroyNotify>(e_vcard_attribute_free));
+    return values;
+}
+
+// Every contact, as an expression the address books understand.
+gchar* evolutionAllContacts()
+{
+    EBookQuery* query = e_book_query_any_field_contains("");
+    gchar* expression = e_book_query_to_string(query);
+    e_book_query_unref(query);
+    return expression;
+}
+
+struct EvolutionSources {
+    ESourceRegistry* registry = nullptr;
+    GList* books = nullptr;
+
+    ~EvolutionSources()
+    {
+        g_list_free_full(books, g_object_unref);
+        if (registry)
+            g_object_unref(registry);
+    }
+};
+
+Base::Result<void> openSources(EvolutionSources& sources)
+{
+    GError* error = nullptr;
+    sources.registry = e_source_registry_new_sync(nullptr, &error);
+    if (!sources.registry)
+        return Base::failure(takeEvolutionError(error));
+    sources.books = e_source_registry_list_enabled(sources.registry, E_SOURCE_EXTENSION_ADDRESS_BOOK);
+    return {};
+}
+
+} // namespace
+
+struct EvolutionAddressBook::Watch {
+    QPointer<EvolutionAddressBook> owner;
+    GMainContext* context = nullptr;
+    GMainLoop* loop = nullptr;
+    std::thread thread;
+    // Touched on the watch thread only.
+    QList<gpointer> held;
+
+    static void changed(EBookClientView*, gpointer, gpointer data)
+    {
+        const QPointer<EvolutionAddressBook> owner = static_cast<Watch*>(data)->owner;
+        QMetaObject::invokeMethod(
+            owner.data(),
+            [owner] {
+                if (owner)
+                    emit owner->changed();
+            },
+            Qt::QueuedConnection);
+    }
+
+    static gboolean quit(gpointer loop)
+    {
+        g_main_loop_quit(static_cast<GMainLoop*>(loop));
+        return G_SOURCE_REMOVE;
+    }
+
+    void watchBook(ESource* source, const char* expression)
+    {
+        GError* error = nullptr;
+        EClient* client = e_book_client_connect_sync(source, evolutionConnectSeconds, nullptr, &error);
+        if (!client) {
+            Base::Log::contacts().error("An address book could not be watched: {}", Base::priv(takeEvolutionError(error)));
+            return;
+        }
+        held.append(client);
+        EBookClientView* view = nullptr;
+        if (!e_book_client_get_view_sync(E_BOOK_CLIENT(client), expression, &view, nullptr, &error) || !view) {
+            Base::Log::contacts().error("An address book could not be watched: {}", Base::priv(takeEvolutionError(error)));
+            return;
+        }
+        held.append(view);
+        // Only changes from now on, not the contacts already there.
+        e_book_client_view_set_flags(view, E_BOOK_CLIENT_VIEW_FLAGS_NONE, nullptr);
+        for (const char* signal : {"objects-added", "objects-modified", "objects-removed"})
+            g_signal_connect(view, signal, G_CALLBACK(&Watch::changed), this);
+        e_book_client_view_start(view, &error);
+        if (error)
+            Base::Log::contacts().error("An address book could not be watched: {}", Base::priv(takeEvolutionError(error)));
+    }
+
+    void run()
+    {
+        g_main_context_push_thread_default(context);
+        EvolutionSources sources;
+        if (const auto opened = openSources(sources); opened) {
+            gchar* expression = evolutionAllContacts();
+            for (GList* book = sources.books; book; book = book->next)
+                watchBook(static_cast<ESource*>(book->data), expression);
+            g_free(expression);
+        } else {
+            Base::Log::contacts().error("The address books could not be watched: {}", Base::priv(opened.error()));
+        }
+        g_main_loop_run(loop);
+        for (auto object = held.crbegin(); object != held.crend(); ++object) {
+            if (E_IS_BOOK_CLIENT_VIEW(*object))
+                e_book_client_view_stop(E_BOOK_CLIENT_VIEW(*object), nullptr);
+            g_object_unref(*object);
+        }
+        held.clear();
+        g_main_context_pop_thread_default(context);
+    }
+};
+
+EvolutionAddressBook::EvolutionAddressBook() = default;
+
+EvolutionAddressBook::~EvolutionAddressBook()
+{
+    if (!m_watch)
+        return;
+    // Queued on the loop's own context, so it also ends a loop not yet running.
+    GSource* quitting = g_idle_source_new();
+    g_source_set_callback(quitting, &Watch::quit, m_watch->loop, nullptr);
+    g_source_attach(quitting, m_watch->context);
+    g_source_unref(quitting);
+    m_watch->thread.join();
+    g_main_loop_unref(m_watch->loop);
+    g_main_context_unref(m_watch->context);
+}
+
+AddressBook::Access EvolutionAddressBook::access()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnectionInterface* daemon = bus.isConnected() ? bus.interface() : nullptr;
+    if (!daemon)
+        return Access::unavailable;
+    if (daemon->isServiceRegistered(evolutionSourcesService).value())
+        return Access::authorized;
+    return daemon->activatableServiceNames().value().contains(evolutionSourcesService) ? Access::authorized
+                                                                                       : Access::unavailable;
+}
+
+void EvolutionAddressBook::requestAccess(std::function<void(bool granted)> answered)
+{
+    answered(access() == Access::authorized);
+}
+
+Base::Result<QList<AddressBookEntry>> EvolutionAddressBook::fetch()
+{
+    EvolutionSources sources;
+    if (const auto opened = openSources(sources); !opened)
+        return Base::failure(opened.error());
+    QList<AddressBookEntry> entries;
+    QString lastFailure;
+    int booksRead = 0;
+    gchar* expression = evolutionAllContacts();
+    for (GList* book = sources.books; book; book = book->next) {
+        auto* source = static_cast<ESource*>(book->data);
+        GError* error = nullptr;
+        EClient* client = e_book_client_connect_sync(source, evolutionConnectSeconds, nullptr, &error);
+        if (!client) {
+            lastFailure = takeEvolutionError(error);
+            continue;
+        }
+        GSList* contacts = nullptr;
+        if (!e_book_client_get_contacts_sync(E_BOOK_CLIENT(client), expression, &contacts, nullptr, &error)) {
+            lastFailure = takeEvolutionError(error);
+            g_object_unref(client);
+            continue;
+        }
+        ++booksRead;
+        const QString bookId = QString::fromUtf8(e_source_get_uid(source));
+        for (GSList* item = contacts; item; item = item->next) {
+            auto* contact = static_cast<EContact*>(item->data);
+            entries.append(AddressBookEntry{bookId + QLatin1Char('/') + evolutionText(e_contact_get_const(contact, E_CONTACT_UID)),
+                                            evolutionText(e_contact_get_const(contact, E_CONTACT_FULL_NAME)),
+                                            evolutionText(e_contact_get_const(contact, E_CONTACT_ORG)),
+                                            evolutionAttributeValues(contact, E_CONTACT_EMAIL),
+                                            evolutionAttributeValues(contact, E_CONTACT_TEL)});
+        }
+        g_slist_free_full(contacts, g_object_unref);
+        g_object_unref(client);
+    }
+    g_free(expression);
+    if (booksRead == 0 && !lastFailure.isEmpty())
+        return Base::failure(lastFailure);
+    return entries;
+}
+
+void EvolutionAddressBook::watchForChanges()
+{
+    if (m_watch || access() != Access::authorized)
+        return;
+    m_watch = std::make_unique<Watch>();
+    m_watch->owner = this;
+    m_watch->context = g_main_context_new();
+    m_watch->loop = g_main_loop_new(m_watch->context, FALSE);
+    Watch* watch = m_watch.get();
+    m_watch->thread = std::thread([watch] { watch->run(); });
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,98 @@
+#include "Features/Palette/Sources/ContactDirectory.h"
+#include "Features/Palette/Sources/ContactsSettingsModel.h"
+#include "Platform/Contacts/Fake/FakeAddressBook.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+using Access = Platform::AddressBook::Access;
+using Features::Palette::ContactsSettingsModel;
+
+namespace {
+
+class ContactsSettingsModelTest : public testing::Test {
+protected:
+    std::optional<bool> stored() const
+    {
+        const auto value = store.object(QStringLiteral("palette.searchesContacts"));
+        return value ? value->toBoolean() : std::nullopt;
+    }
+
+    Platform::Fake::FakeAddressBook source;
+    Features::Palette::ContactDirectory directory{source};
+    Platform::Fake::FakeUserDefaults store;
+};
+
+} // namespace
+
+TEST_F(ContactsSettingsModelTest, StartsOffAndTurnsOnWhenAccessWasGranted)
+{
+    ContactsSettingsModel model(directory, store);
+    EXPECT_FALSE(model.isOn());
+    EXPECT_FALSE(model.problem());
+    model.apply(true);
+    EXPECT_TRUE(model.isOn());
+    EXPECT_EQ(stored(), true);
+    EXPECT_EQ(source.requestCalls, 0);
+    EXPECT_TRUE(ContactsSettingsModel(directory, store).isOn());
+}
+
+TEST_F(ContactsSettingsModelTest, GoesBackOffWithASentenceWhenContactsCannotBeRead)
+{
+    const struct {
+        Access access;
+        QString sentence;
+        bool offersSystemSettings;
+    } cases[] = {
+        {Access::denied, QStringLiteral("Tessary is not allowed to read Contacts."), true},
+        {Access::restricted, QStringLiteral("Tessary is not allowed to read Contacts."), true},
+        {Access::unavailable, ContactsSettingsModel::noAddressBookSentence(), false},
+    };
+    for (const auto& c : cases) {
+        source.currentAccess = c.access;
+        ContactsSettingsModel model(directory, store);
+        model.apply(true);
+        EXPECT_FALSE(model.isOn());
+        EXPECT_EQ(model.problem(), c.sentence);
+        EXPECT_EQ(model.offersSystemSettings(), c.offersSystemSettings);
+        EXPECT_EQ(stored(), false);
+    }
+}
+
+TEST_F(ContactsSettingsModelTest, AsksWhenNeverAskedAndStoresOnlyTheAnswer)
+{
+    for (const bool grant : {true, false}) {
+        source.currentAccess = Access::notDetermined;
+        source.grantsRequests = grant;
+        store.removeObject(QStringLiteral("palette.searchesContacts"));
+        ContactsSettingsModel model(directory, store);
+        model.apply(true);
+        EXPECT_TRUE(model.isOn()) << "on while the question is open";
+        EXPECT_FALSE(stored());
+        ASSERT_TRUE(eventually([&] { return stored().has_value(); }));
+        EXPECT_EQ(stored(), grant);
+        EXPECT_EQ(model.isOn(), grant);
+        EXPECT_EQ(model.problem().has_value(), !grant);
+    }
+}
+
+TEST_F(ContactsSettingsModelTest, TurningOffClearsTheSentenceAndForgetsTheContacts)
+{
+    source.setEntries({{QStringLiteral("1"), QStringLiteral("Ada"), QString(), {QStringLiteral("ada@example.org")}, {}}});
+    bool loaded = false;
+    directory.load([&](const auto&) { loaded = true; });
+    ASSERT_TRUE(eventually([&] { return loaded; }));
+    ASSERT_TRUE(directory.cards());
+
+    source.currentAccess = Access::denied;
+    ContactsSettingsModel model(directory, store);
+    model.apply(true);
+    ASSERT_TRUE(model.problem());
+    const int generation = directory.generation();
+    model.apply(false);
+    EXPECT_FALSE(model.problem());
+    EXPECT_EQ(stored(), false);
+    EXPECT_FALSE(directory.cards());
+    EXPECT_EQ(directory.generation(), generation + 1);
+}
