@@ -5,11 +5,15 @@
 // process, and the one-time build of the emoji index.
 #include "Core/Settings/Records/WebSearch.h"
 #include "Features/Palette/Answers/Calculator.h"
+#include "Features/Palette/Answers/DevTool.h"
 #include "Features/Palette/Answers/EmojiIndex.h"
+#include "Features/Palette/Answers/GeneratorEngine.h"
 #include "Features/Palette/Answers/UnitConversion.h"
 #include "Features/Palette/Answers/WordLookup.h"
 
+#include <QDateTime>
 #include <QProcess>
+#include <QTimeZone>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -36,11 +40,16 @@ const char* const queryCorpus[] = {
 // engine that accepts the text ends the search.
 int answerKeystroke(const QString& text)
 {
+    // The generator request is read first on every keystroke, and answers
+    // after the word lookup.
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    const auto generated = GeneratorEngine::answer(text, QDateTime::currentDateTime(), zone);
     if (WordLookup::parse(text))
         return 1; // its rows ask the dictionary on demand
-    // The generator request (read first) and the developer tools come here,
-    // before the calculator; they belong to the other share of the palette's
-    // engines and join this chain when they land.
+    if (generated)
+        return 6;
+    if (DevTool::parse(text))
+        return 7;
     const Calculator::Outcome calculated = Calculator::evaluate(text);
     if (!std::holds_alternative<Calculator::NotACalculation>(calculated))
         return 2;
