@@ -2,6 +2,7 @@
 
 #include "UI/Overlays/HUDPanel.h"
 #include "UI/Overlays/HUDPlacement.h"
+#include "UI/Overlays/OverlayScreens.h"
 
 #include <QAccessible>
 #include <QCursor>
@@ -71,15 +72,8 @@ void HUD::ensurePanel()
 
 void HUD::place()
 {
-    QList<HUDPlacement::Screen> screens;
-    int primary = -1;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen == QGuiApplication::primaryScreen())
-            primary = int(screens.size());
-        screens.append({screen->geometry(), screen->availableGeometry()});
-    }
     // Without any screen the panel keeps the frame it had.
-    if (const std::optional<QRect> area = HUDPlacement::area(QCursor::pos(), screens, primary))
+    if (const std::optional<QRect> area = OverlayScreens::availableAreaAtPointer())
         m_panel->setGeometry(HUDPlacement::frame(m_panel->sizeHint(), *area));
 }
 

@@ -1,6 +1,7 @@
 #include "UI/Overlays/HUDPanel.h"
 
 #include "UI/Kit/Symbols.h"
+#include "UI/Overlays/OverlayCapsule.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,16 +53,7 @@ QString HUDPanel::text() const
 void HUDPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = palette().color(QPalette::Window);
-    fill.setAlpha(235);
-    QColor edge = palette().color(QPalette::WindowText);
-    edge.setAlpha(40);
-    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = capsule.height() / 2;
-    painter.setPen(QPen(edge, 1));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(capsule, radius, radius);
+    OverlayCapsule::paint(painter, rect(), palette());
 }
 
 } // namespace UI
