@@ -170,5 +170,3 @@ static void BcTenThousandLines(benchmark::State& state)
     }
 }
 BENCHMARK(BcTenThousandLines)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-BENCHMARK_MAIN();

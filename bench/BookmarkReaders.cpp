@@ -188,12 +188,3 @@ BENCHMARK(JqWalk20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FirefoxRead20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Sqlite3Select20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(UnchangedRefresh)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

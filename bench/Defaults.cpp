@@ -74,11 +74,3 @@ static void ReadPanelSectionsUndecoded(benchmark::State& state)
         benchmark::DoNotOptimize(Core::Defaults(settings().store).panelSections());
 }
 BENCHMARK(ReadPanelSectionsUndecoded);
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -81,5 +81,3 @@ void DuSummarise(benchmark::State& state)
 BENCHMARK(DuSummarise)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -9,7 +9,6 @@
 #include "Platform/Applications/DesktopEntryCatalogue.h"
 #include "Platform/Search/IndexedMetadataSearch.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -175,12 +174,3 @@ void AppIndexUnchangedRead(benchmark::State& state)
 BENCHMARK(AppIndexUnchangedRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -30,5 +30,3 @@ static void ForkExecWaitTrue(benchmark::State& state)
     }
 }
 BENCHMARK(ForkExecWaitTrue)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-BENCHMARK_MAIN();
