@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace Platform::Linux {
+namespace Platform {
 
 namespace {
 
@@ -242,4 +242,4 @@ bool BinaryPropertyList::isSafe(const QByteArray& bytes)
     return isBinary(bytes) && BinaryWalker(bytes).walk();
 }
 
-} // namespace Platform::Linux
+} // namespace Platform

@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QList>
 
-namespace Platform::Linux {
+namespace Platform {
 
-// The binary form's checks and repairs around libplist 2.2.
+// The binary property list's checks and repairs around libplist 2.2, for
+// every reader that hands the library a file from outside.
 class BinaryPropertyList {
 public:
     static bool isBinary(const QByteArray& bytes);
@@ -24,4 +25,4 @@ public:
     static void putBackDates(QByteArray& bytes, const QList<double>& seconds);
 };
 
-} // namespace Platform::Linux
+} // namespace Platform

@@ -1,5 +1,7 @@
 #include "Features/Palette/Sources/SafariBookmarks.h"
 
+#include "Platform/Settings/BinaryPropertyList.h"
+
 #include <plist/plist.h>
 
 #include <limits>
@@ -81,8 +83,9 @@ Base::Result<QList<Bookmark>> SafariBookmarks::parse(const QByteArray& bytes)
     const QString notAPropertyList = QStringLiteral("The file is not a property list.");
     if (bytes.isEmpty() || bytes.size() > qsizetype(std::numeric_limits<uint32_t>::max()))
         return Base::failure(notAPropertyList);
-    // The library aborts on a NUL inside XML text; no XML property list holds one.
-    if (!plist_is_binary(bytes.constData(), uint32_t(bytes.size())) && bytes.contains('\0'))
+    // The library aborts on some files: a NUL inside XML text (no XML
+    // property list holds one), and binary ones its bounded walk refuses.
+    if (Platform::BinaryPropertyList::isBinary(bytes) ? !Platform::BinaryPropertyList::isSafe(bytes) : bytes.contains('\0'))
         return Base::failure(notAPropertyList);
     plist_t parsed = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &parsed);

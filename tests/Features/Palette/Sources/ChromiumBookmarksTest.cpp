@@ -129,6 +129,10 @@ TEST(SafariBookmarks, RefusesWhatIsNotABookmarksFile)
 {
     const QByteArray array = R"(<?xml version="1.0"?><plist version="1.0"><array><string>x</string></array></plist>)";
     EXPECT_EQ(SafariBookmarks::parse(array).error(), QStringLiteral("Not a Safari bookmarks file"));
-    for (const QByteArray& bytes : {QByteArray("hello"), QByteArray(), QByteArray("<plist>\0</plist>", 17)})
+    // The last is a binary list whose UTF-16 key holds U+0000, on which the
+    // library aborts: it must never see it.
+    const QByteArray nulInUtf16 = QByteArray::fromHex(
+        "62706c6973743030d101025161610000080b0d0000000000000101000000000000000300000000000000000000000000000010");
+    for (const QByteArray& bytes : {QByteArray("hello"), QByteArray(), QByteArray("<plist>\0</plist>", 17), nulInUtf16})
         EXPECT_EQ(SafariBookmarks::parse(bytes).error(), QStringLiteral("The file is not a property list."));
 }
