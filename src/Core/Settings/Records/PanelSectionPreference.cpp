@@ -70,4 +70,63 @@ QList<PanelSectionPreference> PanelSectionPreference::reconciled(const QList<Pan
     return result;
 }
 
+QList<PanelSection> PanelSectionPreference::shownSections(const QList<PanelSectionPreference>& preferences,
+                                                         const QSet<PanelSection>& unavailable)
+{
+    QList<PanelSection> shown;
+    for (const PanelSectionPreference& preference : preferences) {
+        if (preference.isEnabled && !unavailable.contains(preference.section))
+            shown.append(preference.section);
+    }
+    return shown;
+}
+
+QList<PanelSectionPreference> PanelSectionPreference::reordered(const QList<PanelSectionPreference>& preferences,
+                                                                const QList<PanelSection>& shown,
+                                                                const QSet<PanelSection>& unavailable)
+{
+    const QList<PanelSection> visible = shownSections(preferences, unavailable);
+    QList<PanelSection> wanted;
+    for (PanelSection section : shown) {
+        if (visible.contains(section) && !wanted.contains(section))
+            wanted.append(section);
+    }
+    for (PanelSection section : visible) {
+        if (!wanted.contains(section))
+            wanted.append(section);
+    }
+    QList<PanelSectionPreference> result = preferences;
+    qsizetype next = 0;
+    for (PanelSectionPreference& preference : result) {
+        const bool isShown = preference.isEnabled && !unavailable.contains(preference.section);
+        if (isShown && next < wanted.size())
+            preference.section = wanted[next++];
+    }
+    return result;
+}
+
+QList<PanelSectionPreference> PanelSectionPreference::moving(PanelSection section, int step,
+                                                             const QList<PanelSectionPreference>& preferences,
+                                                             const QSet<PanelSection>& unavailable)
+{
+    QList<PanelSection> visible = shownSections(preferences, unavailable);
+    const qsizetype index = visible.indexOf(section);
+    const qsizetype target = index + step;
+    if (index < 0 || target < 0 || target >= visible.size())
+        return preferences;
+    visible.swapItemsAt(index, target);
+    return reordered(preferences, visible, unavailable);
+}
+
+QList<PanelSectionPreference> PanelSectionPreference::setting(PanelSection section, bool enabled,
+                                                              const QList<PanelSectionPreference>& preferences)
+{
+    QList<PanelSectionPreference> result = preferences;
+    for (PanelSectionPreference& preference : result) {
+        if (preference.section == section)
+            preference.isEnabled = enabled;
+    }
+    return result;
+}
+
 } // namespace Core
