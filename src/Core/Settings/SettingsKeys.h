@@ -68,6 +68,7 @@ inline const QString paletteDefaultWebSearch = QStringLiteral("palette.defaultWe
 inline const QString paletteDisabledBookmarkBrowsers = QStringLiteral("palette.disabledBookmarkBrowsers");
 inline const QString paletteActionHistory = QStringLiteral("palette.actionHistory");
 inline const QString paletteMediaAutomationGranted = QStringLiteral("palette.mediaAutomationGranted");
+inline const QString paletteActionShortcuts = QStringLiteral("palette.actionShortcuts");
 
 // Servers
 inline const QString serversTerminalApp = QStringLiteral("servers.terminalApp");

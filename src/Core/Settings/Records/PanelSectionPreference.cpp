@@ -1,5 +1,7 @@
 #include "Core/Settings/Records/PanelSectionPreference.h"
 
+#include "Core/Settings/DeveloperSectionSplit.h"
+
 #include <algorithm>
 
 namespace Core {
@@ -66,6 +68,37 @@ QList<PanelSectionPreference> PanelSectionPreference::reconciled(const QList<Pan
     for (PanelSection section : allCases<PanelSection>()) {
         if (!names(preferences, section))
             result.append({section, isOnWhenAppended(section)});
+    }
+    return result;
+}
+
+QList<PanelSectionPreference> PanelSectionPreference::existingInstall(bool dockerPresent)
+{
+    QList<StoredSectionEntry> entries;
+    for (const char* name : {"volume", "displays", "system", "network", "servers", "disks", "files", "battery",
+                             "clipboard", "keyboard", "controls"})
+        entries.append({QString::fromLatin1(name), true});
+    if (auto split = DeveloperSectionSplit::split(entries, dockerPresent))
+        entries = *split;
+    return reconciled(preferences(entries));
+}
+
+std::optional<QList<PanelSectionPreference>> PanelSectionPreference::foldingRetiredSwitches(
+    const QList<PanelSectionPreference>& preferences, bool disks, bool network, bool recentFiles)
+{
+    QSet<PanelSection> off;
+    if (!disks)
+        off.insert(PanelSection::disks);
+    if (!network)
+        off.insert(PanelSection::network);
+    if (!recentFiles)
+        off.insert(PanelSection::files);
+    if (off.isEmpty())
+        return std::nullopt;
+    QList<PanelSectionPreference> result = preferences;
+    for (PanelSectionPreference& preference : result) {
+        if (off.contains(preference.section))
+            preference.isEnabled = false;
     }
     return result;
 }

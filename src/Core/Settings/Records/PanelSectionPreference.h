@@ -7,6 +7,8 @@
 #include <QList>
 #include <QSet>
 
+#include <optional>
+
 namespace Core {
 
 // One panel section with its switch; the person's whole choice is a list of
@@ -27,6 +29,14 @@ struct PanelSectionPreference {
     // The list as given, then every section it lacks in declaration order:
     // on, except the timer and developer sections, which come off.
     static QList<PanelSectionPreference> reconciled(const QList<PanelSectionPreference>& preferences);
+
+    // The first choice of an installation older than the stored choice: its
+    // fixed panel, with the retired Developer section split in three.
+    static QList<PanelSectionPreference> existingInstall(bool dockerPresent);
+    // The list with Disks, Network and Recent Files turned off where their
+    // retired switch is off; nothing when every switch is on.
+    static std::optional<QList<PanelSectionPreference>> foldingRetiredSwitches(
+        const QList<PanelSectionPreference>& preferences, bool disks, bool network, bool recentFiles);
 
     // The edits the panel's customisation stores. A section is shown when it
     // is on and not among `unavailable` (this machine cannot serve it).

@@ -85,3 +85,40 @@ TEST(PanelSectionPreference, TheShownSectionsAreTheEnabledOnesThisMachineServes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PanelSectionPreference, AnExistingInstallationKeepsItsFixedPanelWithTheDeveloperSectionSplit)
+{
+    EXPECT_EQ(SectionListText::text(PanelSectionPreference::existingInstall(true)),
+              QStringLiteral("volume+ displays+ system+ network+ devServers+ aiUsage+ containers+ disks+ files+ "
+                             "battery+ clipboard+ keyboard+ controls+ timer- ssh-"));
+    EXPECT_EQ(SectionListText::text(PanelSectionPreference::existingInstall(false)),
+              QStringLiteral("volume+ displays+ system+ network+ devServers+ aiUsage+ containers- disks+ files+ "
+                             "battery+ clipboard+ keyboard+ controls+ timer- ssh-"));
+}
+
+struct FoldCase {
+    bool disks;
+    bool network;
+    bool recentFiles;
+    const char* expected;
+};
+
+TEST(PanelSectionPreference, RetiredSwitchesThatAreOffTurnTheirSectionsOff)
+{
+    const auto stored = SectionListText::preferences(QStringLiteral("network+ timer- disks+ files+ system+"));
+    const FoldCase cases[] = {
+        {true, true, true, "<nothing>"},
+        {true, false, true, "network- timer- disks+ files+ system+"},
+        {false, true, false, "network+ timer- disks- files- system+"},
+        {false, false, false, "network- timer- disks- files- system+"},
+    };
+    for (const FoldCase& c : cases) {
+        const auto folded = PanelSectionPreference::foldingRetiredSwitches(stored, c.disks, c.network, c.recentFiles);
+        EXPECT_EQ(folded ? SectionListText::text(*folded) : QStringLiteral("<nothing>"), QString::fromLatin1(c.expected))
+            << c.disks << c.network << c.recentFiles;
+    }
+}
+
+} // namespace
