@@ -16,7 +16,7 @@ namespace {
 using Core::DeveloperSectionSplit;
 
 // Entries written as "name+" (on) or "name-" (off); names need not be sections.
-QList<Core::StoredSectionEntry> entries(const QString& text)
+QList<Core::StoredSectionEntry> storedEntries(const QString& text)
 {
     QList<Core::StoredSectionEntry> result;
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
@@ -24,7 +24,7 @@ QList<Core::StoredSectionEntry> entries(const QString& text)
     return result;
 }
 
-QString text(const std::optional<QList<Core::StoredSectionEntry>>& entries)
+QString entryText(const std::optional<QList<Core::StoredSectionEntry>>& entries)
 {
     if (!entries)
         return QStringLiteral("<nothing>");
@@ -51,7 +51,7 @@ TEST(DeveloperSectionSplit, TheRetiredSectionBecomesThreeWhereItStood)
         {"volume+ system+", true, "<nothing>"},
     };
     for (const SplitCase& c : cases) {
-        EXPECT_EQ(text(DeveloperSectionSplit::split(entries(QString::fromLatin1(c.stored)), c.docker)),
+        EXPECT_EQ(entryText(DeveloperSectionSplit::split(storedEntries(QString::fromLatin1(c.stored)), c.docker)),
                   QString::fromLatin1(c.expected))
             << c.stored << (c.docker ? " with Docker" : "");
     }
