@@ -1,5 +1,6 @@
 #include "FuzzTarget.h"
 
+#include "Core/Settings/DeveloperSectionSplit.h"
 #include "Core/Settings/JsonRecords.h"
 #include "Core/Settings/Records/AudioPriorityEntry.h"
 #include "Core/Settings/Records/HubTilePreference.h"
@@ -30,5 +31,7 @@ TESSARY_FUZZ_TARGET(JsonRecords)
     decodeRecordsAs<Core::StoredSectionEntry>(bytes);
     decodeRecordsAs<Core::Threshold>(bytes);
     decodeRecordsAs<Core::WebSearch>(bytes);
+    Core::DeveloperSectionSplit::split(bytes, true);
+    Core::DeveloperSectionSplit::renamedBindings(QJsonDocument::fromJson(bytes).array());
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
+#include "Shell/Panel/PanelSectionSettlement.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -48,6 +49,9 @@ void AppDelegate::buildLaunchSequence()
         Base::Log::app().notice("Accessibility trusted: {}", Base::pub(env.permissionProbe.isAccessibilityTrusted()));
     });
     m_launch.set(Shell::LaunchStep::deleteLegacyWaterLog, [&env] { QFile::remove(env.supportFolder + QStringLiteral("/water-log.json")); });
+    m_launch.set(Shell::LaunchStep::settlePanelSections, [&env] {
+        Shell::PanelSectionSettlement::settleInitialChoice(env.defaults, env.contributions, env.now());
+    });
     m_launch.set(Shell::LaunchStep::reconcileServices, [&env] { env.launcher.reconcile(); });
     m_launch.set(Shell::LaunchStep::followMainWindowPages, [&env] {
         env.mainWindow.onConsumersChanged = [&launcher = env.launcher] { launcher.reconcile(); };

@@ -58,6 +58,7 @@ protected:
 QString stepName(Shell::LaunchStep step)
 {
     switch (step) {
+    case Shell::LaunchStep::settlePanelSections: return QStringLiteral("panel sections");
     case Shell::LaunchStep::createStatusItem: return QStringLiteral("status item");
     case Shell::LaunchStep::installTerminationSignal: return QStringLiteral("SIGTERM");
     case Shell::LaunchStep::logAccessibilityTrust: return QStringLiteral("accessibility");
@@ -81,7 +82,7 @@ TEST_F(AppDelegateTest, LaunchRunsThePresentStepsInTheirOrderOnce)
     delegate.launchSequence().observe([&](Shell::LaunchStep step) { order << stepName(step); });
     delegate.applicationDidFinishLaunching();
     delegate.applicationDidFinishLaunching();
-    EXPECT_EQ(order, (QStringList{QStringLiteral("status item"), QStringLiteral("SIGTERM"), QStringLiteral("accessibility"),
+    EXPECT_EQ(order, (QStringList{QStringLiteral("panel sections"), QStringLiteral("status item"), QStringLiteral("SIGTERM"), QStringLiteral("accessibility"),
                                   QStringLiteral("water log"), QStringLiteral("reconcile"), QStringLiteral("main window hook"),
                                   QStringLiteral("keep awake"), QStringLiteral("first launch date"), QStringLiteral("half second")}));
     EXPECT_TRUE(statusItem.shown);
@@ -124,7 +125,7 @@ TEST_F(AppDelegateTest, ContributedStepsRunInTheirPlaces)
     QStringList launchOrder;
     delegate.launchSequence().observe([&](Shell::LaunchStep step) { launchOrder << stepName(step); });
     delegate.applicationDidFinishLaunching();
-    EXPECT_EQ(launchOrder, (QStringList{QStringLiteral("status item"), QStringLiteral("SIGTERM"), QStringLiteral("accessibility"),
+    EXPECT_EQ(launchOrder, (QStringList{QStringLiteral("panel sections"), QStringLiteral("status item"), QStringLiteral("SIGTERM"), QStringLiteral("accessibility"),
                                         QStringLiteral("water log"), QStringLiteral("reconcile"), QStringLiteral("clipboard retention"),
                                         QStringLiteral("main window hook"), QStringLiteral("first launch date"), QStringLiteral("half second")}));
     EXPECT_EQ(ran, QStringList{QStringLiteral("clipboard retention")});

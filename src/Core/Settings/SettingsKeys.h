@@ -69,6 +69,7 @@ inline const QString paletteDisabledBookmarkBrowsers = QStringLiteral("palette.d
 inline const QString paletteActionHistory = QStringLiteral("palette.actionHistory");
 inline const QString paletteMediaAutomationGranted = QStringLiteral("palette.mediaAutomationGranted");
 inline const QString paletteSearchesContacts = QStringLiteral("palette.searchesContacts");
+inline const QString paletteActionShortcuts = QStringLiteral("palette.actionShortcuts");
 
 // Servers
 inline const QString serversTerminalApp = QStringLiteral("servers.terminalApp");

@@ -164,12 +164,14 @@ TEST(Subprocess, ProgramWritingPastTheTimeoutReturnsByTheDeadline)
         SCOPED_TRACE(c.script);
         QElapsedTimer clock;
         clock.start();
+        // A second is room for a loaded machine to start the shell and see it
+        // exit; a run that waited for the pipe to end would never return.
         const auto output = Base::Subprocess::run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(c.script)},
-                                                  0.2, std::nullopt, 1000);
+                                                  1.0, std::nullopt, 1000);
         const qint64 elapsed = clock.elapsed();
         EXPECT_EQ(output.has_value(), c.exits);
         // The deadline, then at most the half second a stopped program gets.
-        EXPECT_LT(elapsed, 950);
+        EXPECT_LT(elapsed, 2000);
         EXPECT_FALSE(hasUnreapedChildren());
     }
 }

@@ -89,8 +89,9 @@ TEST(DesktopEntryCatalogue, LaunchingRunsTheExecLineWithoutAShell)
                                     + "/$(echo)x\n");
     DesktopEntryCatalogue catalogue;
     ASSERT_TRUE(catalogue.launch(tree.filePath("touch.desktop")).ok());
-    // touch ends at once; wait for its files in small steps.
-    for (int i = 0; i < 400 && !QFileInfo::exists(tree.filePath("made")); ++i)
+    // touch makes its files one after the other, soon; wait for the last in
+    // small steps, with room for a loaded machine.
+    for (int i = 0; i < 2000 && !QFileInfo::exists(tree.filePath("$(echo)x")); ++i)
         QThread::msleep(5);
     EXPECT_TRUE(QFileInfo::exists(tree.filePath("made")));
     EXPECT_TRUE(QFileInfo::exists(tree.filePath("$(echo)x")));

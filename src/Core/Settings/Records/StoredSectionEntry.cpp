@@ -4,6 +4,11 @@
 
 namespace Core {
 
+QJsonObject StoredSectionEntry::toJson() const
+{
+    return QJsonObject{{QStringLiteral("section"), section}, {QStringLiteral("isEnabled"), isEnabled}};
+}
+
 std::optional<StoredSectionEntry> StoredSectionEntry::fromJson(const QJsonObject& object)
 {
     const QJsonValue section = object.value(QStringLiteral("section"));

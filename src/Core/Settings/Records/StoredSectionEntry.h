@@ -14,6 +14,9 @@ struct StoredSectionEntry {
     QString section;
     bool isEnabled = false;
 
+    bool operator==(const StoredSectionEntry&) const = default;
+
+    QJsonObject toJson() const;
     // Nothing unless "section" is a text and "isEnabled" a boolean.
     static std::optional<StoredSectionEntry> fromJson(const QJsonObject& object);
 };

@@ -1,0 +1,64 @@
+#include "Shell/Panel/PanelSectionSettlement.h"
+
+#include "Base/Log/Log.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/DeveloperSectionSplit.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Core/Settings/SettingsKeys.h"
+#include "Platform/Settings/UserDefaults.h"
+#include "Shell/Contributions.h"
+
+#include <QDateTime>
+
+namespace Shell {
+
+namespace {
+
+// A first launch this recent is still a new installation.
+constexpr qint64 newInstallationSeconds = 3600;
+
+bool isNewInstallation(const std::optional<QDateTime>& firstLaunch, const QDateTime& now)
+{
+    return !firstLaunch || firstLaunch->secsTo(now) < newInstallationSeconds;
+}
+
+} // namespace
+
+void PanelSectionSettlement::settleInitialChoice(Core::Defaults& defaults, bool dockerPresent, const QDateTime& now)
+{
+    Core::DeveloperSectionSplit::migrateStoredChoices(defaults, dockerPresent);
+    if (!defaults.hasStoredPanelSections()) {
+        defaults.setPanelSections(isNewInstallation(defaults.firstLaunchDate(), now)
+                                      ? Core::PanelSectionPreference::defaults()
+                                      : Core::PanelSectionPreference::existingInstall(dockerPresent));
+    }
+    foldRetiredSwitches(defaults);
+}
+
+void PanelSectionSettlement::settleInitialChoice(Core::Defaults& defaults, const Contributions& contributions,
+                                                 const QDateTime& now)
+{
+    const Contributions::PanelSection* containers = contributions.panelSection(Core::PanelSection::containers);
+    const bool dockerPresent = containers && (!containers->isAvailable || containers->isAvailable());
+    settleInitialChoice(defaults, dockerPresent, now);
+}
+
+void PanelSectionSettlement::foldRetiredSwitches(Core::Defaults& defaults)
+{
+    const bool disks = defaults.disksEnabled();
+    const bool network = defaults.networkMonitorEnabled();
+    const bool recentFiles = defaults.recentFilesEnabled();
+    const auto folded =
+        Core::PanelSectionPreference::foldingRetiredSwitches(defaults.panelSections(), disks, network, recentFiles);
+    if (!folded)
+        return;
+    defaults.setPanelSections(*folded);
+    Platform::UserDefaults& store = defaults.store();
+    for (const QString& key : {Core::SettingsKeys::disksEnabled, Core::SettingsKeys::networkMonitorEnabled,
+                               Core::SettingsKeys::recentFilesEnabled})
+        store.setObject(key, true);
+    Base::Log::settings().notice("Folded retired monitor switches into sections: disks {}, network {}, files {}",
+                                 Base::pub(disks), Base::pub(network), Base::pub(recentFiles));
+}
+
+} // namespace Shell
