@@ -5,6 +5,7 @@
 namespace Platform {
 
 class ApplicationsBackends;
+class AudioBackends;
 class ClipboardBackends;
 class DesktopBackends;
 class HardwareBackends;
@@ -24,6 +25,7 @@ public:
     virtual ~Backends() = default;
 
     virtual ApplicationsBackends& applications() = 0;
+    virtual AudioBackends& audio() = 0;
     virtual ClipboardBackends& clipboard() = 0;
     virtual DesktopBackends& desktop() = 0;
     virtual HardwareBackends& hardware() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Applications/LinuxApplicationsBackends.h"
+#include "Platform/Audio/LinuxAudioBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/LinuxClipboardBackends.h"
 #include "Platform/Desktop/LinuxDesktopBackends.h"
@@ -19,6 +20,7 @@ namespace Platform::Linux {
 class LinuxBackends : public Backends {
 public:
     ApplicationsBackends& applications() override { return m_applications; }
+    AudioBackends& audio() override { return m_audio; }
     ClipboardBackends& clipboard() override { return m_clipboard; }
     DesktopBackends& desktop() override { return m_desktop; }
     HardwareBackends& hardware() override { return m_hardware; }
@@ -34,6 +36,7 @@ private:
     // Before the domains that run its commands.
     LinuxSystemBackends m_system;
     LinuxApplicationsBackends m_applications;
+    LinuxAudioBackends m_audio;
     LinuxClipboardBackends m_clipboard;
     LinuxDesktopBackends m_desktop;
     LinuxHardwareBackends m_hardware{m_system};

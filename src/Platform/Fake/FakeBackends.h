@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Applications/Fake/FakeApplicationsBackends.h"
+#include "Platform/Audio/Fake/FakeAudioBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Fake/FakeClipboardBackends.h"
 #include "Platform/Desktop/Fake/FakeDesktopBackends.h"
@@ -21,6 +22,7 @@ namespace Platform::Fake {
 class FakeBackends : public Backends {
 public:
     FakeApplicationsBackends& applications() override { return m_applications; }
+    FakeAudioBackends& audio() override { return m_audio; }
     FakeClipboardBackends& clipboard() override { return m_clipboard; }
     FakeDesktopBackends& desktop() override { return m_desktop; }
     FakeHardwareBackends& hardware() override { return m_hardware; }
@@ -40,6 +42,7 @@ public:
 
 private:
     FakeApplicationsBackends m_applications;
+    FakeAudioBackends m_audio;
     FakeClipboardBackends m_clipboard;
     FakeDesktopBackends m_desktop;
     FakeHardwareBackends m_hardware;
