@@ -144,4 +144,9 @@ void ControlCentreSlider::mouseMoveEvent(QMouseEvent* event)
         editAt(event->position().x());
 }
 
+void ControlCentreSlider::mouseReleaseEvent(QMouseEvent*)
+{
+    m_dragging = false;
+}
+
 } // namespace UI

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace UI {
 
 OnScreenWatcher::OnScreenWatcher(QWidget* view, Action begin, Action end)
@@ -12,7 +14,6 @@ OnScreenWatcher::OnScreenWatcher(QWidget* view, Action begin, Action end)
     , m_begin(std::move(begin))
     , m_end(std::move(end))
 {
-    view->installEventFilter(this);
     followWindow();
 }
 
@@ -28,16 +29,24 @@ void OnScreenWatcher::setActions(Action begin, Action end)
 }
 
 // The view went into a window, to another one, or out of one: watch the
-// window it is in now and look again at once.
+// window it is in now, and the view with every ancestor up to that window,
+// since a move anywhere along that chain can take the view elsewhere; then
+// look again at once.
 void OnScreenWatcher::followWindow()
 {
-    QWidget* window = m_view ? m_view->window() : nullptr;
-    if (window != m_window) {
-        if (m_window && m_window != m_view)
-            m_window->removeEventFilter(this);
-        m_window = window;
-        if (m_window && m_window != m_view)
-            m_window->installEventFilter(this);
+    for (const QPointer<QWidget>& link : std::as_const(m_chain)) {
+        if (link)
+            link->removeEventFilter(this);
+    }
+    m_chain.clear();
+    m_window = nullptr;
+    for (QWidget* link = m_view; link; link = link->parentWidget()) {
+        link->installEventFilter(this);
+        m_chain.append(link);
+        if (link->isWindow()) {
+            m_window = link;
+            break;
+        }
     }
     followHandle();
     reassess(false);
@@ -57,6 +66,11 @@ void OnScreenWatcher::followHandle()
         m_handle->installEventFilter(this);
 }
 
+bool OnScreenWatcher::isOnChain(const QObject* object) const
+{
+    return std::any_of(m_chain.cbegin(), m_chain.cend(), [object](const QPointer<QWidget>& link) { return link == object; });
+}
+
 void OnScreenWatcher::reassess(bool closing)
 {
     const bool hasWindow = m_view && m_window && m_window->isWindow();
@@ -73,7 +87,7 @@ void OnScreenWatcher::run(OnScreenState::Action action)
 
 bool OnScreenWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view && event->type() == QEvent::ParentChange) {
+    if (event->type() == QEvent::ParentChange && isOnChain(watched)) {
         followWindow();
     } else if (watched == m_window) {
         switch (event->type()) {

@@ -2,6 +2,7 @@
 
 #include "UI/Panel/OnScreenState.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -33,10 +34,13 @@ protected:
 private:
     void followWindow();
     void followHandle();
+    bool isOnChain(const QObject* object) const;
     void reassess(bool closing);
     void run(OnScreenState::Action action);
 
     QPointer<QWidget> m_view;
+    // The view, then each ancestor up to its window.
+    QList<QPointer<QWidget>> m_chain;
     QPointer<QWidget> m_window;
     QPointer<QWindow> m_handle;
     OnScreenState m_state;

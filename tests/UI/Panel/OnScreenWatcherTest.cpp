@@ -114,6 +114,20 @@ TEST_F(OnScreenWatcherTest, LeavingTheWindowEndsAndAnotherShownWindowKeepsItActi
     EXPECT_EQ(log, "beb");
 }
 
+TEST_F(OnScreenWatcherTest, AContainerMovedOutOfTheWindowTakesTheViewWithIt)
+{
+    auto* container = new QWidget(&window);
+    view->setParent(container);
+    show(window);
+    EXPECT_EQ(log, "b");
+
+    QWidget hidden;
+    container->setParent(&hidden);
+    EXPECT_EQ(log, "be");
+    container->setParent(&window);
+    EXPECT_EQ(log, "beb");
+}
+
 TEST_F(OnScreenWatcherTest, NewActionsRunOnlyFromTheNextChange)
 {
     show(window);
