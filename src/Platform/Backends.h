@@ -5,6 +5,7 @@
 namespace Platform {
 
 class ApplicationsBackends;
+class AudioBackends;
 class ClipboardBackends;
 class ContactsBackends;
 class DesktopBackends;
@@ -25,6 +26,7 @@ public:
     virtual ~Backends() = default;
 
     virtual ApplicationsBackends& applications() = 0;
+    virtual AudioBackends& audio() = 0;
     virtual ClipboardBackends& clipboard() = 0;
     virtual ContactsBackends& contacts() = 0;
     virtual DesktopBackends& desktop() = 0;

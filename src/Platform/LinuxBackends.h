@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Applications/LinuxApplicationsBackends.h"
+#include "Platform/Audio/LinuxAudioBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/LinuxClipboardBackends.h"
 #include "Platform/Contacts/LinuxContactsBackends.h"
@@ -20,6 +21,7 @@ namespace Platform::Linux {
 class LinuxBackends : public Backends {
 public:
     ApplicationsBackends& applications() override { return m_applications; }
+    AudioBackends& audio() override { return m_audio; }
     ClipboardBackends& clipboard() override { return m_clipboard; }
     ContactsBackends& contacts() override { return m_contacts; }
     DesktopBackends& desktop() override { return m_desktop; }
@@ -36,6 +38,7 @@ private:
     // Before the domains that run its commands.
     LinuxSystemBackends m_system;
     LinuxApplicationsBackends m_applications;
+    LinuxAudioBackends m_audio;
     LinuxClipboardBackends m_clipboard;
     LinuxContactsBackends m_contacts;
     LinuxDesktopBackends m_desktop;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Applications/Fake/FakeApplicationsBackends.h"
+#include "Platform/Audio/Fake/FakeAudioBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Fake/FakeClipboardBackends.h"
 #include "Platform/Contacts/Fake/FakeContactsBackends.h"
@@ -22,6 +23,7 @@ namespace Platform::Fake {
 class FakeBackends : public Backends {
 public:
     FakeApplicationsBackends& applications() override { return m_applications; }
+    FakeAudioBackends& audio() override { return m_audio; }
     FakeClipboardBackends& clipboard() override { return m_clipboard; }
     FakeContactsBackends& contacts() override { return m_contacts; }
     FakeDesktopBackends& desktop() override { return m_desktop; }
@@ -42,6 +44,7 @@ public:
 
 private:
     FakeApplicationsBackends m_applications;
+    FakeAudioBackends m_audio;
     FakeClipboardBackends m_clipboard;
     FakeContactsBackends m_contacts;
     FakeDesktopBackends m_desktop;

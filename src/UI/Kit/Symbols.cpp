@@ -14,6 +14,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("accessibility"), QStringLiteral("preferences-desktop-accessibility")},
         {QStringLiteral("arrow.clockwise"), QStringLiteral("view-refresh")},
         {QStringLiteral("arrow.down.right.and.arrow.up.left"), QStringLiteral("zoom-out")},
+        {QStringLiteral("bolt.fill"), QStringLiteral("battery-full-charging")},
         {QStringLiteral("camera.fill"), QStringLiteral("camera-web")},
         {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent")},
         {QStringLiteral("cpu"), QStringLiteral("computer")},
@@ -39,14 +40,18 @@ const QHash<QString, QString>& table()
         {QStringLiteral("sidebar.left"), QStringLiteral("view-dual")},
         {QStringLiteral("sparkles"), QStringLiteral("starred")},
         {QStringLiteral("sparkles.rectangle.stack"), QStringLiteral("edit-clear-all")},
+        {QStringLiteral("speaker.slash.fill"), QStringLiteral("audio-volume-muted")},
+        {QStringLiteral("speaker.wave.2.fill"), QStringLiteral("audio-volume-high")},
         {QStringLiteral("speedometer"), QStringLiteral("power-profile-performance")},
         {QStringLiteral("square.grid.2x2"), QStringLiteral("view-grid")},
         {QStringLiteral("square.stack.3d.up"), QStringLiteral("view-app-grid")},
         {QStringLiteral("stethoscope"), QStringLiteral("dialog-information")},
+        {QStringLiteral("sun.max.fill"), QStringLiteral("display-brightness")},
         {QStringLiteral("terminal"), QStringLiteral("utilities-terminal")},
         {QStringLiteral("text.append"), QStringLiteral("insert-text")},
         {QStringLiteral("text.cursor"), QStringLiteral("format-text-plaintext")},
         {QStringLiteral("trash"), QStringLiteral("user-trash")},
+        {QStringLiteral("wifi"), QStringLiteral("network-wireless")},
     };
     return names;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/Audio/AudioOutputDevices.h"
+
+#include <QHash>
+
+namespace Platform::Fake {
+
+// Sound outputs a test sets up: the default device, the listed devices, and
+// per device whether its volume can be set and what it reads.
+class FakeAudioOutputDevices : public AudioOutputDevices {
+public:
+    std::optional<quint32> defaultOutputDevice() override { return defaultDevice; }
+    QList<AudioOutputDevice> current() override { return devices; }
+    bool isVolumeSettable(quint32 device) override { return settable.contains(device); }
+    std::optional<float> volume(quint32 device) override;
+    bool setVolume(float level, quint32 device) override;
+
+    // Nothing: the default-device query fails.
+    std::optional<quint32> defaultDevice;
+    QList<AudioOutputDevice> devices;
+    QList<quint32> settable;
+    // A device missing here has a volume that cannot be read.
+    QHash<quint32, float> volumes;
+    int volumeReads = 0;
+};
+
+} // namespace Platform::Fake

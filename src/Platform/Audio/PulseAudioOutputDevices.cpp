@@ -1,0 +1,283 @@
+#include "Platform/Audio/PulseAudioOutputDevices.h"
+
+#include "Base/Log/Logger.h"
+
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/introspect.h>
+#include <pulse/subscribe.h>
+#include <pulse/thread-mainloop.h>
+#include <pulse/volume.h>
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace Platform::Linux {
+
+namespace {
+
+const Base::Logger& pulseLog()
+{
+    static const Base::Logger logger(QStringLiteral("com.tessary.app"), QStringLiteral("audio"));
+    return logger;
+}
+
+quint32 sinkIndexOf(quint32 device)
+{
+    return device - 1;
+}
+
+float unitLevel(const pa_cvolume& volume)
+{
+    return std::clamp(float(pa_cvolume_max(&volume)) / float(PA_VOLUME_NORM), 0.0f, 1.0f);
+}
+
+} // namespace
+
+struct PulseAudioOutputDevices::Connection {
+    struct Sink {
+        QString name;
+        QString description;
+        pa_cvolume volume{};
+    };
+
+    pa_threaded_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    bool wasReady = false;
+
+    // What the server has told us, written on libpulse's thread.
+    std::mutex mutex;
+    bool known = false;
+    QString defaultSinkName;
+    QHash<quint32, Sink> sinks;
+
+    void connect();
+    void forget();
+};
+
+namespace {
+
+using Connection = PulseAudioOutputDevices::Connection;
+
+void receiveSink(pa_context*, const pa_sink_info* info, int endOfList, void* data)
+{
+    if (endOfList != 0 || !info)
+        return;
+    auto* connection = static_cast<Connection*>(data);
+    const std::lock_guard lock(connection->mutex);
+    connection->sinks.insert(info->index, {QString::fromUtf8(info->name), QString::fromUtf8(info->description),
+                                           info->volume});
+}
+
+void receiveServer(pa_context*, const pa_server_info* info, void* data)
+{
+    auto* connection = static_cast<Connection*>(data);
+    const std::lock_guard lock(connection->mutex);
+    connection->defaultSinkName = info && info->default_sink_name ? QString::fromUtf8(info->default_sink_name)
+                                                                  : QString();
+    // Replies come in the order asked: the sink list is complete by now.
+    connection->known = true;
+}
+
+void askSinks(pa_context* context, Connection* connection)
+{
+    if (pa_operation* operation = pa_context_get_sink_info_list(context, receiveSink, connection))
+        pa_operation_unref(operation);
+}
+
+void askServer(pa_context* context, Connection* connection)
+{
+    if (pa_operation* operation = pa_context_get_server_info(context, receiveServer, connection))
+        pa_operation_unref(operation);
+}
+
+void receiveEvent(pa_context* context, pa_subscription_event_type_t type, uint32_t index, void* data)
+{
+    auto* connection = static_cast<Connection*>(data);
+    const int facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    if (facility == PA_SUBSCRIPTION_EVENT_SERVER) {
+        askServer(context, connection);
+    } else if (facility == PA_SUBSCRIPTION_EVENT_SINK) {
+        if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE) {
+            const std::lock_guard lock(connection->mutex);
+            connection->sinks.remove(index);
+        } else if (pa_operation* operation = pa_context_get_sink_info_by_index(context, index, receiveSink, data)) {
+            pa_operation_unref(operation);
+        }
+    }
+}
+
+void reconnectLater(Connection* connection);
+
+void followState(pa_context* context, void* data)
+{
+    auto* connection = static_cast<Connection*>(data);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY: {
+        connection->wasReady = true;
+        pa_context_set_subscribe_callback(context, receiveEvent, connection);
+        const auto mask = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER);
+        if (pa_operation* operation = pa_context_subscribe(context, mask, nullptr, nullptr))
+            pa_operation_unref(operation);
+        askSinks(context, connection);
+        askServer(context, connection);
+        break;
+    }
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        pulseLog().notice("The sound server connection ended: {}",
+                          Base::pub(QString::fromUtf8(pa_strerror(pa_context_errno(context)))));
+        connection->forget();
+        // A server that was there and went (a restart) is waited for again;
+        // one that never answered stays unavailable.
+        if (connection->wasReady)
+            reconnectLater(connection);
+        break;
+    default:
+        break;
+    }
+}
+
+void reconnectNow(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* data)
+{
+    api->time_free(event);
+    static_cast<Connection*>(data)->connect();
+}
+
+void reconnectLater(Connection* connection)
+{
+    // Not from inside the old context's own callback: on the next turn of the loop.
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(connection->loop);
+    struct timeval soon {};
+    api->time_new(api, &soon, reconnectNow, connection);
+}
+
+} // namespace
+
+void PulseAudioOutputDevices::Connection::connect()
+{
+    if (context) {
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+    }
+    context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Tessary");
+    if (!context)
+        return;
+    pa_context_set_state_callback(context, followState, this);
+    // Wait for a server that is not up yet rather than fail; never start one.
+    if (pa_context_connect(context, nullptr, pa_context_flags_t(PA_CONTEXT_NOAUTOSPAWN | PA_CONTEXT_NOFAIL), nullptr)
+        < 0)
+        pulseLog().notice("The sound server cannot be reached: {}",
+                          Base::pub(QString::fromUtf8(pa_strerror(pa_context_errno(context)))));
+}
+
+void PulseAudioOutputDevices::Connection::forget()
+{
+    const std::lock_guard lock(mutex);
+    known = false;
+    defaultSinkName.clear();
+    sinks.clear();
+}
+
+PulseAudioOutputDevices::PulseAudioOutputDevices()
+    : m_connection(std::make_unique<Connection>())
+{
+    m_connection->loop = pa_threaded_mainloop_new();
+    if (!m_connection->loop)
+        return;
+    pa_threaded_mainloop_lock(m_connection->loop);
+    m_connection->connect();
+    pa_threaded_mainloop_unlock(m_connection->loop);
+    if (pa_threaded_mainloop_start(m_connection->loop) < 0)
+        pulseLog().error("The sound server's thread did not start");
+}
+
+PulseAudioOutputDevices::~PulseAudioOutputDevices()
+{
+    if (!m_connection->loop)
+        return;
+    pa_threaded_mainloop_stop(m_connection->loop);
+    if (m_connection->context) {
+        pa_context_set_state_callback(m_connection->context, nullptr, nullptr);
+        pa_context_disconnect(m_connection->context);
+        pa_context_unref(m_connection->context);
+    }
+    pa_threaded_mainloop_free(m_connection->loop);
+}
+
+std::optional<quint32> PulseAudioOutputDevices::defaultOutputDevice()
+{
+    const std::lock_guard lock(m_connection->mutex);
+    if (!m_connection->known)
+        return std::nullopt;
+    for (auto it = m_connection->sinks.cbegin(); it != m_connection->sinks.cend(); ++it) {
+        if (it->name == m_connection->defaultSinkName)
+            return it.key() + 1;
+    }
+    return 0;
+}
+
+QList<AudioOutputDevice> PulseAudioOutputDevices::current()
+{
+    const std::lock_guard lock(m_connection->mutex);
+    QList<AudioOutputDevice> devices;
+    for (auto it = m_connection->sinks.cbegin(); it != m_connection->sinks.cend(); ++it) {
+        if (!it->name.startsWith(QLatin1String(mixerDevicePrefix)))
+            devices.append({it.key() + 1, it->description, it->name});
+    }
+    std::sort(devices.begin(), devices.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    return devices;
+}
+
+bool PulseAudioOutputDevices::isVolumeSettable(quint32 device)
+{
+    const std::lock_guard lock(m_connection->mutex);
+    const auto sink = m_connection->sinks.constFind(sinkIndexOf(device));
+    return sink != m_connection->sinks.cend() && pa_cvolume_valid(&sink->volume) && sink->volume.channels > 0;
+}
+
+std::optional<float> PulseAudioOutputDevices::volume(quint32 device)
+{
+    const std::lock_guard lock(m_connection->mutex);
+    const auto sink = m_connection->sinks.constFind(sinkIndexOf(device));
+    if (sink == m_connection->sinks.cend() || !pa_cvolume_valid(&sink->volume))
+        return std::nullopt;
+    return unitLevel(sink->volume);
+}
+
+bool PulseAudioOutputDevices::setVolume(float level, quint32 device)
+{
+    const float clamped = std::isnan(level) ? 0.0f : std::clamp(level, 0.0f, 1.0f);
+    pa_cvolume volume{};
+    {
+        const std::lock_guard lock(m_connection->mutex);
+        const auto sink = m_connection->sinks.constFind(sinkIndexOf(device));
+        if (sink == m_connection->sinks.cend() || !pa_cvolume_valid(&sink->volume))
+            return false;
+        volume = sink->volume;
+    }
+    // Scaling keeps the balance between channels.
+    pa_cvolume_scale(&volume, pa_volume_t(std::lround(clamped * PA_VOLUME_NORM)));
+
+    pa_threaded_mainloop_lock(m_connection->loop);
+    pa_operation* operation = m_connection->context ? pa_context_set_sink_volume_by_index(
+                                                          m_connection->context, sinkIndexOf(device), &volume, nullptr, nullptr)
+                                                    : nullptr;
+    if (operation)
+        pa_operation_unref(operation);
+    pa_threaded_mainloop_unlock(m_connection->loop);
+    if (!operation)
+        return false;
+
+    // The server's own change event confirms it shortly; read back what was asked meanwhile.
+    const std::lock_guard lock(m_connection->mutex);
+    if (const auto sink = m_connection->sinks.find(sinkIndexOf(device)); sink != m_connection->sinks.end())
+        sink->volume = volume;
+    return true;
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Audio/AudioOutputDevices.h"
+
+#include <memory>
+
+namespace Platform::Linux {
+
+// The sound server's sinks over libpulse, served by PulseAudio or by
+// PipeWire's pulse server. libpulse's own thread keeps a copy of the default
+// sink and every sink's volume, told of each change by the server; the calls
+// answer from that copy and a volume change is sent without waiting, so the
+// GUI thread never waits on the server. Device ids are sink indexes plus one,
+// since 0 stands for no device and the server numbers its first sink 0.
+class PulseAudioOutputDevices : public AudioOutputDevices {
+public:
+    PulseAudioOutputDevices();
+    ~PulseAudioOutputDevices() override;
+
+    std::optional<quint32> defaultOutputDevice() override;
+    QList<AudioOutputDevice> current() override;
+    bool isVolumeSettable(quint32 device) override;
+    std::optional<float> volume(quint32 device) override;
+    bool setVolume(float level, quint32 device) override;
+
+    struct Connection;
+
+private:
+    std::unique_ptr<Connection> m_connection;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The one-line statuses of the home grid's Containers and AI Usage tiles. The
+// services behind them come later; their states arrive here as plain values
+// of the shapes below.
+namespace Shell::HomeLines {
+
+enum class DockerAvailability { notRunning, unknown, notInstalled, ready };
+
+enum class AITool { claudeCode, codex };
+
+// The closest known plan limit: the tool, its window's title and use, and when
+// it was read.
+struct PlanLimit {
+    AITool tool = AITool::claudeCode;
+    QString windowTitle;
+    double usedPercent = 0;
+    QDateTime observedAt;
+};
+
+// `running`: the containers whose state is exactly "running".
+QString containers(DockerAvailability availability, int running);
+
+// `tokensToday`: today's token total already written compactly, nothing
+// until the first scan has finished.
+QString aiUsage(const std::optional<PlanLimit>& limit, const std::optional<QString>& tokensToday,
+                const QDateTime& now);
+
+// Whole hours, or whole days from 48 hours on: "47h", "2d".
+QString shortAge(double seconds);
+
+// A plan window's title as a number and a unit letter: "5 hour window" is "5h".
+QString shortWindow(const QString& title);
+
+} // namespace Shell::HomeLines
