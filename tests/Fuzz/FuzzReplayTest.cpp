@@ -26,6 +26,7 @@ int LocateOutputFuzzInput(const uint8_t* data, size_t size);
 int RecentlyUsedFuzzInput(const uint8_t* data, size_t size);
 int MenuKeyBindingFuzzInput(const uint8_t* data, size_t size);
 int ActionHistoryFuzzInput(const uint8_t* data, size_t size);
+int CommandParserFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -43,7 +44,8 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"locate_output", LocateOutputFuzzInput},
     FuzzTarget{"recently_used", RecentlyUsedFuzzInput},
     FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput},
-    FuzzTarget{"action_history", ActionHistoryFuzzInput}};
+    FuzzTarget{"action_history", ActionHistoryFuzzInput},
+    FuzzTarget{"command_parser", CommandParserFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

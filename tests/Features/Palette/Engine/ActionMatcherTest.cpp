@@ -17,7 +17,7 @@ std::optional<int> scoreOf(const Action& action, const QString& query)
     return ActionMatcher::score(action, ActionMatcher::terms(query));
 }
 
-QStringList idsOf(const QList<Action>& actions)
+QStringList rankedIDs(const QList<Action>& actions)
 {
     QStringList ids;
     for (const Action& action : actions)
@@ -115,10 +115,10 @@ TEST(ActionMatcher, RanksByScoreThenIdWithRecencyLift)
         Action({.id = "n.none", .title = "Nothing", .symbol = "s", .group = ""}),
         Action({.id = "o.offset", .title = "Awake", .symbol = "s", .group = "", .scoreOffset = -2}),
     };
-    EXPECT_EQ(idsOf(ActionMatcher::rank(rows, "awake", {})),
+    EXPECT_EQ(rankedIDs(ActionMatcher::rank(rows, "awake", {})),
               (QStringList{"a.awake", "z.awake", "o.offset", "m.keep"}));
     // A run long ago still lifts by exactly 5.
-    EXPECT_EQ(idsOf(ActionMatcher::rank(rows, "awake", {{"z.awake", 1.0}})),
+    EXPECT_EQ(rankedIDs(ActionMatcher::rank(rows, "awake", {{"z.awake", 1.0}})),
               (QStringList{"z.awake", "a.awake", "o.offset", "m.keep"}));
 }
 
@@ -132,8 +132,8 @@ TEST(ActionMatcher, BlankQueryListsByRecencyWithoutSearchOnlyRows)
         Action({.id = "e", .title = "E", .symbol = "s", .group = ""}),
     };
     const ActionMatcher::Recency recency{{"d", 20.0}, {"b", 30.0}, {"c", 40.0}, {"gone", 50.0}};
-    EXPECT_EQ(idsOf(ActionMatcher::rank(rows, "", recency)), (QStringList{"b", "d", "a", "e"}));
-    EXPECT_EQ(idsOf(ActionMatcher::rank(rows, QStringLiteral(" \u00a0\n"), recency)),
+    EXPECT_EQ(rankedIDs(ActionMatcher::rank(rows, "", recency)), (QStringList{"b", "d", "a", "e"}));
+    EXPECT_EQ(rankedIDs(ActionMatcher::rank(rows, QStringLiteral(" \u00a0\n"), recency)),
               (QStringList{"b", "d", "a", "e"}));
 }
 
