@@ -27,6 +27,7 @@ int RecentlyUsedFuzzInput(const uint8_t* data, size_t size);
 int MenuKeyBindingFuzzInput(const uint8_t* data, size_t size);
 int ActionHistoryFuzzInput(const uint8_t* data, size_t size);
 int CommandParserFuzzInput(const uint8_t* data, size_t size);
+int DesktopEntryIconFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -45,7 +46,8 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"recently_used", RecentlyUsedFuzzInput},
     FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput},
     FuzzTarget{"action_history", ActionHistoryFuzzInput},
-    FuzzTarget{"command_parser", CommandParserFuzzInput}};
+    FuzzTarget{"command_parser", CommandParserFuzzInput},
+    FuzzTarget{"desktop_entry_icon", DesktopEntryIconFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 
