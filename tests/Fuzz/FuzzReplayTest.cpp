@@ -28,6 +28,9 @@ int MenuKeyBindingFuzzInput(const uint8_t* data, size_t size);
 int ChromiumBookmarksFuzzInput(const uint8_t* data, size_t size);
 int SafariBookmarksFuzzInput(const uint8_t* data, size_t size);
 int FirefoxProfilesFuzzInput(const uint8_t* data, size_t size);
+int ActionHistoryFuzzInput(const uint8_t* data, size_t size);
+int CommandParserFuzzInput(const uint8_t* data, size_t size);
+int DesktopEntryIconFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -46,7 +49,10 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"recently_used", RecentlyUsedFuzzInput},
     FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput},
     FuzzTarget{"chromium_bookmarks", ChromiumBookmarksFuzzInput}, FuzzTarget{"safari_bookmarks", SafariBookmarksFuzzInput},
-    FuzzTarget{"firefox_profiles", FirefoxProfilesFuzzInput}};
+    FuzzTarget{"firefox_profiles", FirefoxProfilesFuzzInput},
+    FuzzTarget{"action_history", ActionHistoryFuzzInput},
+    FuzzTarget{"command_parser", CommandParserFuzzInput},
+    FuzzTarget{"desktop_entry_icon", DesktopEntryIconFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

@@ -362,7 +362,16 @@ void Defaults::setDisabledBookmarkBrowsers(const QSet<BookmarkBrowser>& browsers
 
 QMap<QString, double> Defaults::actionHistory() const
 {
-    return m_rules->map<double>(SettingsKeys::paletteActionHistory, realOf);
+    // Times are sorted; a NaN would leave them in no order at all.
+    return m_rules->map<double>(SettingsKeys::paletteActionHistory, [](const PropertyListValue& value) {
+        const std::optional<double> seconds = value.toReal();
+        return seconds && std::isfinite(*seconds) ? seconds : std::nullopt;
+    });
+}
+
+void Defaults::setActionHistory(const QMap<QString, double>& lastRun)
+{
+    m_store.setObject(SettingsKeys::paletteActionHistory, SettingsRules::dictionaryOf(lastRun));
 }
 
 QStringList Defaults::mediaAutomationGranted() const { return m_rules->texts(SettingsKeys::paletteMediaAutomationGranted); }

@@ -107,8 +107,11 @@ public:
     void setDefaultWebSearchID(const QString& id);
     QSet<BookmarkBrowser> disabledBookmarkBrowsers() const;
     void setDisabledBookmarkBrowsers(const QSet<BookmarkBrowser>& browsers);
-    // Action id to the time of its last use, in seconds since 1970.
+    // Action id to the time of its last use, in seconds since 1970. One value
+    // that is not a finite number reads the whole map as empty.
     QMap<QString, double> actionHistory() const;
+    // Replaces the whole stored map.
+    void setActionHistory(const QMap<QString, double>& lastRun);
     QStringList mediaAutomationGranted() const;
 
     // Features.

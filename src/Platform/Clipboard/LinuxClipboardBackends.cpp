@@ -13,4 +13,9 @@ Pasteboard& LinuxClipboardBackends::pasteboard()
     return m_pasteboard.get();
 }
 
+Pasteboard& LinuxClipboardBackends::primarySelection()
+{
+    return m_primarySelection.get(5000, LinuxPasteboard::Source::primarySelection);
+}
+
 } // namespace Platform::Linux

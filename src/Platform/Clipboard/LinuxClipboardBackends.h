@@ -14,9 +14,11 @@ public:
     ~LinuxClipboardBackends() override;
 
     Pasteboard& pasteboard() override;
+    Pasteboard& primarySelection() override;
 
 private:
     LazyBackend<LinuxPasteboard> m_pasteboard;
+    LazyBackend<LinuxPasteboard> m_primarySelection;
 };
 
 } // namespace Platform::Linux

@@ -19,8 +19,9 @@ const QString plainTextUtf8 = QStringLiteral("text/plain;charset=utf-8");
 
 } // namespace
 
-LinuxPasteboard::LinuxPasteboard(int deadlineMs)
+LinuxPasteboard::LinuxPasteboard(int deadlineMs, Source source)
     : m_deadlineMs(deadlineMs)
+    , m_source(source)
 {
 }
 
@@ -29,8 +30,10 @@ template <typename T> T LinuxPasteboard::onGuiThread(std::function<T(const QMime
     auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!application)
         return T{};
-    auto readNow = [read = std::move(read)]() -> T {
-        const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QClipboard::Mode mode = m_source == Source::primarySelection ? QClipboard::Selection : QClipboard::Clipboard;
+    auto readNow = [read = std::move(read), mode]() -> T {
+        // Where the desktop has no PRIMARY selection Qt answers nothing.
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData(mode);
         return mime ? read(*mime) : T{};
     };
     if (QThread::currentThread() == application->thread())

@@ -15,7 +15,9 @@ namespace Platform::Linux {
 // reading rather than a blocked caller.
 class LinuxPasteboard : public Pasteboard {
 public:
-    explicit LinuxPasteboard(int deadlineMs = 5000);
+    enum class Source { clipboard, primarySelection };
+
+    explicit LinuxPasteboard(int deadlineMs = 5000, Source source = Source::clipboard);
 
     QList<QUrl> urls() const override;
     QByteArray data(const QString& mimeType) const override;
@@ -25,6 +27,7 @@ private:
     template <typename T> T onGuiThread(std::function<T(const QMimeData&)> read) const;
 
     int m_deadlineMs;
+    Source m_source;
 };
 
 } // namespace Platform::Linux

@@ -10,9 +10,11 @@ namespace Platform::Fake {
 class FakeClipboardBackends : public ClipboardBackends {
 public:
     FakePasteboard& pasteboard() override { return m_pasteboard; }
+    FakePasteboard& primarySelection() override { return m_primarySelection; }
 
 private:
     FakePasteboard m_pasteboard;
+    FakePasteboard m_primarySelection;
 };
 
 } // namespace Platform::Fake

@@ -1,3 +1,4 @@
+#include "Features/Palette/UI/AddWebSearchSheet.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Palette/UI/PaletteSettingsPane.h"
 #include "Features/Palette/UI/TerminalSettingsSection.h"

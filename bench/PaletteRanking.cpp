@@ -1,0 +1,115 @@
+// Ranking of the palette's rows at every keystroke of a few typed queries,
+// over a catalogue of 2,000 and of 10,000 rows (actions, apps, bookmarks,
+// menu commands). Each run reports the median and the worst keystroke. The
+// anchor is a plain case-insensitive substring filter of the same titles, the
+// least any search of them costs.
+#include "Features/Palette/Engine/ActionMatcher.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using Features::Palette::Action;
+using Features::Palette::ActionMatcher;
+
+const QStringList verbs{"Open", "Show", "Turn Off", "Turn On", "Toggle", "Copy", "Clear", "Start", "Stop",
+                        "Restart", "Find", "New", "Reveal", "Eject", "Mute", "Hide", "Quit", "Move", "Set",
+                        "Empty"};
+const QStringList nouns{"Wi-Fi", "Bluetooth", "Downloads Folder", "Clipboard History", "Keep Awake",
+                        "Dark Mode", "Screen Recording", "Display Brightness", "Output Device", "Trash",
+                        "Focus Timer", "Stopwatch", "Water Reminder", "Shelf", "Scratchpad", "Containers",
+                        "SSH Tunnel", "Network Inspector", "Storage Overview", "Duplicates", "Emoji Picker",
+                        "Colour Picker", "Window Layout", "Left Half", "Notch Hub", "Radial Menu", "Volume",
+                        "Microphone", "Presentation Mode", "Login Items", "Processes", "Health Check"};
+const QStringList groups{"System", "Power", "Network", "Sound", "Displays", "Clipboard", "Windows", "Files",
+                         "Timers", "Developer", "Capture", "Apps", "Bookmarks", "Menus", "Settings"};
+const QStringList queries{"keep awake", "wifi off", "clip hist", "open downloads", "brt 50", "firefox",
+                          "kpa", "settings display"};
+
+QList<Action> catalogue(int size)
+{
+    QList<Action> rows;
+    rows.reserve(size);
+    for (int i = 0; i < size; ++i) {
+        const QString verb = verbs.at(i % verbs.size());
+        const QString noun = nouns.at((i / verbs.size()) % nouns.size());
+        const QString group = groups.at(i % groups.size());
+        Features::Palette::ActionFields fields{.id = QStringLiteral("%1.row%2").arg(group.toLower()).arg(i),
+                                               .title = verb + QLatin1Char(' ') + noun,
+                                               .symbol = QStringLiteral("gear"),
+                                               .group = group};
+        switch (i % 4) {
+        case 0: // a bookmark: a long address below its title
+            fields.title = noun + QStringLiteral(" – Documentation and Guides #%1").arg(i);
+            fields.subtitle = QStringLiteral("https://docs.example.org/guides/%1/%2").arg(noun.toLower()).arg(i);
+            break;
+        case 1:
+            fields.keywords = {noun.toLower(), QStringLiteral("toggle"), QStringLiteral("switch")};
+            break;
+        case 2: // a menu command of the app in front
+            fields.subtitle = QStringLiteral("Firefox › View › %1").arg(noun);
+            break;
+        default:
+            fields.demotedUnlessTyped = {QStringLiteral("settings")};
+            break;
+        }
+        rows.append(Action(std::move(fields)));
+    }
+    return rows;
+}
+
+// Every prefix of every query, as typed one key at a time.
+QStringList keystrokes()
+{
+    QStringList typed;
+    for (const QString& query : queries) {
+        for (qsizetype length = 1; length <= query.size(); ++length)
+            typed.append(query.left(length));
+    }
+    return typed;
+}
+
+template <typename Search> void perKeystroke(benchmark::State& state, Search search)
+{
+    const QList<Action> rows = catalogue(int(state.range(0)));
+    const QStringList typed = keystrokes();
+    std::vector<double> microseconds;
+    for (auto _ : state) {
+        for (const QString& query : typed) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(search(rows, query));
+            microseconds.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(microseconds.begin(), microseconds.end());
+    state.counters["keystrokes"] = double(typed.size());
+    state.counters["median_us"] = microseconds.at(microseconds.size() / 2);
+    state.counters["worst_us"] = microseconds.back();
+}
+
+} // namespace
+
+static void RankPerKeystroke(benchmark::State& state)
+{
+    const ActionMatcher::Recency recency{{QStringLiteral("power.row16"), 1765000000.0}};
+    perKeystroke(state, [&recency](const QList<Action>& rows, const QString& query) {
+        return ActionMatcher::rank(rows, query, recency).size();
+    });
+}
+BENCHMARK(RankPerKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+static void SubstringFilterPerKeystroke(benchmark::State& state)
+{
+    perKeystroke(state, [](const QList<Action>& rows, const QString& query) {
+        qsizetype found = 0;
+        for (const Action& row : rows)
+            found += row.title.contains(query, Qt::CaseInsensitive) ? 1 : 0;
+        return found;
+    });
+}
+BENCHMARK(SubstringFilterPerKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);

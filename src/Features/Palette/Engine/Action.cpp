@@ -1,0 +1,60 @@
+#include "Features/Palette/Engine/Action.h"
+
+#include <QTextBoundaryFinder>
+
+namespace Features::Palette {
+
+namespace {
+
+ActionSearchText preparedSearchText(const QString& text)
+{
+    const QString form = Action::searchForm(text);
+    return {form, Action::characterCount(form)};
+}
+
+} // namespace
+
+Action::Action(ActionFields fields)
+    : ActionFields(std::move(fields))
+{
+    m_haystack.reserve(2 + keywords.size());
+    m_haystack.append(preparedSearchText(title));
+    if (subtitle)
+        m_haystack.append(preparedSearchText(*subtitle));
+    for (const QString& keyword : std::as_const(keywords))
+        m_haystack.append(preparedSearchText(keyword));
+    if (!group.isEmpty())
+        m_groupHaystack = preparedSearchText(group);
+}
+
+Shell::PaletteActionSummary Action::summary() const
+{
+    return {id, title, symbol, iconPath, requirement};
+}
+
+QString Action::searchForm(const QString& text)
+{
+    return text.toLower().normalized(QString::NormalizationForm_C);
+}
+
+int Action::characterCount(const QString& text)
+{
+    // Plain ASCII without CR (CR LF is one character) has one character per
+    // code unit; only the rest needs the boundary finder.
+    bool ascii = true;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80 || c == QLatin1Char('\r')) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return int(text.size());
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+} // namespace Features::Palette

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Features/Palette/Engine/Action.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Features::Palette {
+
+// Which rows match a typed query and in what order: per query word the best
+// place it is found in the row (whole text, beginning, whole word, word
+// start, inside a word, scattered letters of the title), the title counting
+// double. Pure; any thread.
+class ActionMatcher {
+public:
+    // Action id to its last run, in seconds since 1970.
+    using Recency = QHash<QString, double>;
+
+    enum class MatchKind { none, inside, wordStart, wholeWord };
+
+    // A query word, prepared once per keystroke.
+    struct Term {
+        QString text; // lower-cased, NFC
+        int characters;
+    };
+
+    static QList<Action> rank(const QList<Action>& actions, const QString& query, const Recency& recency);
+
+    // The query lower-cased and split at white space.
+    static QList<Term> terms(const QString& query);
+    // Nothing when the row does not match.
+    static std::optional<int> score(const Action& action, const QList<Term>& terms);
+    static MatchKind firstMatch(const QString& term, const QString& text);
+    static bool isSubsequence(const QString& term, const QString& text);
+    static bool asksFor(const QStringList& words, const QList<Term>& terms);
+    // Rows run before first, newest first; then the rest in their order.
+    static QList<Action> byRecency(const QList<Action>& actions, const Recency& recency);
+};
+
+} // namespace Features::Palette

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Features/Palette/Engine/SelectionTarget.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Features::Palette {
+
+// What one read of the selection came to.
+struct SelectionOutcome {
+    enum class Kind { found, failed, nothingSelected, needsAccessibility, needsFinderPermission };
+
+    Kind kind = Kind::nothingSelected;
+    std::optional<SelectionTarget> target = {}; // found
+    QString message = {};                       // failed: shown to the person
+
+    static SelectionOutcome found(const SelectionTarget& target) { return {Kind::found, target}; }
+    static SelectionOutcome failed(const QString& message) { return {Kind::failed, std::nullopt, message}; }
+    static SelectionOutcome of(Kind kind) { return {kind}; }
+
+    friend bool operator==(const SelectionOutcome&, const SelectionOutcome&) = default;
+};
+
+} // namespace Features::Palette

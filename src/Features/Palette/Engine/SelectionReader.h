@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Features/Palette/Engine/SelectionOutcome.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace Platform {
+class FileManager;
+class Pasteboard;
+}
+
+namespace Features::Palette {
+
+// What is selected in the app in front, read once per press of the
+// act-on-selection shortcut; it only reads. Selected text is the desktop's
+// PRIMARY selection (password fields do not offer theirs); the file
+// manager's selection is asked of Platform::FileManager. Blocking: call it
+// off the GUI thread. Selections are never logged.
+class SelectionReader {
+public:
+    using Exists = std::function<bool(const QString& path)>;
+
+    SelectionReader(Platform::Pasteboard& selectedText, Platform::FileManager& fileManager,
+                    std::function<bool()> isTrusted = [] { return true; });
+
+    // `fileManagerInFront` is asked on the GUI thread before the read.
+    SelectionOutcome read(bool fileManagerInFront);
+    std::optional<QString> selectedText();
+    SelectionOutcome fileManagerSelection();
+    // Absolute paths that still exist, in order, as file URLs.
+    static QList<QUrl> paths(const QStringList& reported, const Exists& exists);
+
+private:
+    Platform::Pasteboard& m_selectedText;
+    Platform::FileManager& m_fileManager;
+    std::function<bool()> m_isTrusted;
+};
+
+} // namespace Features::Palette

@@ -1,0 +1,70 @@
+#include "Features/Palette/Engine/SelectionTarget.h"
+
+#include "Base/Text/SpacesAndTabs.h"
+#include "Features/Palette/Engine/Action.h"
+#include "Features/Palette/Engine/CommandParser.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+namespace Features::Palette {
+
+namespace {
+
+// Keeps the first `count` user-perceived characters.
+QString firstCharacters(const QString& text, int count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int taken = 0; taken < count; ++taken) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            return text;
+        end = next;
+    }
+    return text.left(end);
+}
+
+} // namespace
+
+std::optional<SelectionTarget> SelectionTarget::from(const QString& text)
+{
+    const QString cut = firstCharacters(text, textLimit);
+    const QString trimmed = cut.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (const auto url = CommandParser::url(trimmed))
+        return ofLink(*url, trimmed);
+    return ofText(cut);
+}
+
+QString SelectionTarget::excerpt(const QString& text, int length)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\n\\x{000B}\\f\\r\\x{0085}\\x{2028}\\x{2029}]+"));
+    const QString oneLine = Base::trimmedOfSpacesAndTabs(text.split(lineBreaks, Qt::SkipEmptyParts).join(QLatin1Char(' ')));
+    QString shown = firstCharacters(oneLine, length);
+    if (shown.size() < oneLine.size())
+        shown += QChar(0x2026);
+    return QChar(0x201C) + shown + QChar(0x201D);
+}
+
+Shell::PaletteTarget SelectionTarget::chip(const std::optional<QString>& appName) const
+{
+    const QString source = appName ? QStringLiteral("Selected in ") + *appName : QStringLiteral("Selected");
+    switch (kind) {
+    case Kind::text:
+        return {excerpt(text, 32), source + QStringLiteral(", %1 characters").arg(Action::characterCount(text)),
+                QStringLiteral("text.cursor"), std::nullopt};
+    case Kind::link:
+        return {url.host().isEmpty() ? url.toString() : url.host(), source, QStringLiteral("link"), std::nullopt};
+    case Kind::files:
+        if (files.size() == 1)
+            return {QFileInfo(files.first().path()).fileName(), source, QStringLiteral("doc"),
+                    files.first().toLocalFile()};
+        return {QStringLiteral("%1 items").arg(files.size()), source, QStringLiteral("doc.on.doc"), std::nullopt};
+    }
+    return {};
+}
+
+} // namespace Features::Palette

@@ -1,0 +1,147 @@
+#include "Features/Palette/Engine/ActionMatcher.h"
+
+#include <gtest/gtest.h>
+
+using Features::Palette::Action;
+using Features::Palette::ActionMatcher;
+
+namespace {
+
+Action keepAwake()
+{
+    return Action({.id = "power.keepAwake", .title = "Keep Awake", .symbol = "cup", .group = "Power"});
+}
+
+std::optional<int> scoreOf(const Action& action, const QString& query)
+{
+    return ActionMatcher::score(action, ActionMatcher::terms(query));
+}
+
+QStringList rankedIDs(const QList<Action>& actions)
+{
+    QStringList ids;
+    for (const Action& action : actions)
+        ids.append(action.id);
+    return ids;
+}
+
+struct WorkedCase {
+    const char* query;
+    std::optional<int> score;
+};
+
+} // namespace
+
+TEST(ActionMatcher, KeepAwakeWorkedTable)
+{
+    const WorkedCase cases[] = {
+        {"keep", 603}, {"awake", 523}, {"wak", 163}, {"kpa", 43}, {"kp", std::nullopt},
+        {"keep awake", 1123}, {"pow", 203}, {"keep ower", 683}, {"KEEP", 603}, {"  keep\t", 603},
+        {"keep zzz", std::nullopt}, {"power", 203}, {"keep keep", 1203},
+    };
+    for (const WorkedCase& entry : cases)
+        EXPECT_EQ(scoreOf(keepAwake(), QString::fromUtf8(entry.query)), entry.score) << entry.query;
+}
+
+TEST(ActionMatcher, ScoresTheWholeTextItsBeginningAndKeywordsAtTheirWeights)
+{
+    const Action row({.id = "a.b", .title = "Mouse", .symbol = "s", .group = "", .subtitle = "pointer speed",
+                      .keywords = {"mouse", "trackpad"}});
+    // The whole title: 1000, plus the short-title bonus of a 5-character title.
+    EXPECT_EQ(scoreOf(row, "mouse"), 1004);
+    // The subtitle begins with the term: single weight.
+    EXPECT_EQ(scoreOf(row, "pointer"), 304);
+    EXPECT_EQ(scoreOf(row, "speed"), 264);
+    // Scattered letters are tried on the title only.
+    EXPECT_EQ(scoreOf(row, "tpd"), std::nullopt);
+}
+
+TEST(ActionMatcher, FirstMatchTakesTheStrongestOccurrence)
+{
+    using Kind = ActionMatcher::MatchKind;
+    EXPECT_EQ(ActionMatcher::firstMatch("on", "turn on"), Kind::wholeWord);
+    EXPECT_EQ(ActionMatcher::firstMatch("on", "bonbon online"), Kind::wordStart);
+    EXPECT_EQ(ActionMatcher::firstMatch("on", "bonbon"), Kind::inside);
+    EXPECT_EQ(ActionMatcher::firstMatch("on", "bonbon on"), Kind::wholeWord);
+    EXPECT_EQ(ActionMatcher::firstMatch("fi", "wi-fi"), Kind::wholeWord);
+    EXPECT_EQ(ActionMatcher::firstMatch("aa", "baaa"), Kind::inside);
+    EXPECT_EQ(ActionMatcher::firstMatch("x", "abc"), Kind::none);
+    EXPECT_EQ(ActionMatcher::firstMatch(QStringLiteral("\u00e9t\u00e9"), QStringLiteral("l\u2019\u00e9t\u00e9")),
+              Kind::wholeWord);
+    EXPECT_EQ(ActionMatcher::firstMatch("2", "x2"), Kind::inside);
+}
+
+TEST(ActionMatcher, ScatteredLettersAndDemotion)
+{
+    EXPECT_TRUE(ActionMatcher::isSubsequence("kpa", "keep awake"));
+    EXPECT_FALSE(ActionMatcher::isSubsequence("apk", "keep awake"));
+    EXPECT_TRUE(ActionMatcher::isSubsequence("", "x"));
+
+    Action row = Action({.id = "a.b", .title = "Keep Awake", .symbol = "s", .group = "Power",
+                         .matchesScatteredLetters = false});
+    EXPECT_EQ(scoreOf(row, "kpa"), std::nullopt);
+
+    const Action cleaning({.id = "input.clean", .title = "Clean Keyboard", .symbol = "s", .group = "",
+                           .demotedUnlessTyped = {"keyboard"}});
+    // The title begins with the term (600) and the title's bonus is 3.
+    EXPECT_EQ(scoreOf(cleaning, "clean"), 603 - 400);
+    EXPECT_EQ(scoreOf(cleaning, "keyboard"), 520 + 3);
+    EXPECT_EQ(scoreOf(cleaning, "keyb"), 400 + 3);
+    EXPECT_EQ(scoreOf(cleaning, "key"), 400 + 3 - 400);
+}
+
+TEST(ActionMatcher, RequirementKeepsTheRowListedFarBelow)
+{
+    Action blocked = keepAwake();
+    blocked.requirement = "Nothing is changed";
+    EXPECT_EQ(scoreOf(blocked, "keep"), 603 - 10000);
+}
+
+TEST(ActionMatcher, KeywordEqualToTheTitleGetsTheTitleWeight)
+{
+    const Action row({.id = "a.b", .title = "Sleep", .symbol = "s", .group = "", .subtitle = "x",
+                      .keywords = {"sleep now", "Sleep"}});
+    const Action other({.id = "a.c", .title = "Doze", .symbol = "s", .group = "", .keywords = {"sleep"}});
+    EXPECT_EQ(scoreOf(row, "sleep"), 1004);
+    EXPECT_EQ(scoreOf(other, "sleep"), 504);
+}
+
+TEST(ActionMatcher, RanksByScoreThenIdWithRecencyLift)
+{
+    const QList<Action> rows{
+        Action({.id = "z.awake", .title = "Awake", .symbol = "s", .group = ""}),
+        Action({.id = "a.awake", .title = "Awake", .symbol = "s", .group = ""}),
+        Action({.id = "m.keep", .title = "Keep Awake", .symbol = "s", .group = ""}),
+        Action({.id = "n.none", .title = "Nothing", .symbol = "s", .group = ""}),
+        Action({.id = "o.offset", .title = "Awake", .symbol = "s", .group = "", .scoreOffset = -2}),
+    };
+    EXPECT_EQ(rankedIDs(ActionMatcher::rank(rows, "awake", {})),
+              (QStringList{"a.awake", "z.awake", "o.offset", "m.keep"}));
+    // A run long ago still lifts by exactly 5.
+    EXPECT_EQ(rankedIDs(ActionMatcher::rank(rows, "awake", {{"z.awake", 1.0}})),
+              (QStringList{"z.awake", "a.awake", "o.offset", "m.keep"}));
+}
+
+TEST(ActionMatcher, BlankQueryListsByRecencyWithoutSearchOnlyRows)
+{
+    const QList<Action> rows{
+        Action({.id = "a", .title = "A", .symbol = "s", .group = ""}),
+        Action({.id = "b", .title = "B", .symbol = "s", .group = ""}),
+        Action({.id = "c", .title = "C", .symbol = "s", .group = "", .isSearchOnly = true}),
+        Action({.id = "d", .title = "D", .symbol = "s", .group = ""}),
+        Action({.id = "e", .title = "E", .symbol = "s", .group = ""}),
+    };
+    const ActionMatcher::Recency recency{{"d", 20.0}, {"b", 30.0}, {"c", 40.0}, {"gone", 50.0}};
+    EXPECT_EQ(rankedIDs(ActionMatcher::rank(rows, "", recency)), (QStringList{"b", "d", "a", "e"}));
+    EXPECT_EQ(rankedIDs(ActionMatcher::rank(rows, QStringLiteral(" \u00a0\n"), recency)),
+              (QStringList{"b", "d", "a", "e"}));
+}
+
+TEST(ActionMatcher, TermsSplitAtEveryWhiteSpaceAndKeepRepeats)
+{
+    const auto terms = ActionMatcher::terms(QStringLiteral("Wi-Fi\u00a0ON\ton on"));
+    QStringList texts;
+    for (const auto& term : terms)
+        texts.append(term.text);
+    EXPECT_EQ(texts, (QStringList{"wi-fi", "on", "on", "on"}));
+}

@@ -1,0 +1,80 @@
+#include "Features/Palette/Engine/Action.h"
+
+#include <gtest/gtest.h>
+
+using Features::Palette::Action;
+using Features::Palette::ActionFields;
+
+namespace {
+
+QStringList texts(const Action& action)
+{
+    QStringList result;
+    for (const auto& entry : action.haystack())
+        result.append(entry.text);
+    return result;
+}
+
+} // namespace
+
+TEST(Action, SearchTextsAreLowerCasedTitleSubtitleKeywordsInOrder)
+{
+    const Action plain({.id = "a.b", .title = "Keep AWAKE", .symbol = "cup", .group = "Power",
+                        .keywords = {"Caffeine", "NoSleep"}});
+    EXPECT_EQ(texts(plain), (QStringList{"keep awake", "caffeine", "nosleep"}));
+    ASSERT_TRUE(plain.groupHaystack());
+    EXPECT_EQ(plain.groupHaystack()->text, "power");
+
+    const Action withSubtitle({.id = "a.c", .title = "T", .symbol = "s", .group = "", .subtitle = "Sub Title"});
+    EXPECT_EQ(texts(withSubtitle), (QStringList{"t", "sub title"}));
+    EXPECT_FALSE(withSubtitle.groupHaystack());
+
+    const Action untitled({.id = "a.d", .title = "", .symbol = "s", .group = ""});
+    EXPECT_EQ(texts(untitled), QStringList{""});
+    EXPECT_EQ(untitled.haystack().first().characters, 0);
+}
+
+TEST(Action, SearchTextsAreFixedWhenTheRowIsMade)
+{
+    Action copy({.id = "a.b", .title = "Old", .symbol = "s", .group = "G"});
+    copy.title = "New";
+    copy.group = "";
+    EXPECT_EQ(copy.haystack().first().text, "old");
+    EXPECT_TRUE(copy.groupHaystack());
+}
+
+TEST(Action, CanonicallyEquivalentTextsShareOneFormAndCountByCharacter)
+{
+    const QString decomposed = QStringLiteral("Cafe\u0301");
+    const Action row({.id = "a.b", .title = decomposed, .symbol = "s", .group = ""});
+    EXPECT_EQ(row.haystack().first().text, QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(row.haystack().first().characters, 4);
+    EXPECT_EQ(Action::characterCount(QStringLiteral("a\r\nb")), 3);
+    EXPECT_EQ(Action::characterCount(QStringLiteral("\U0001F44D\U0001F3FD!")), 2);
+}
+
+TEST(Action, EqualityLooksOnlyAtIdTitleSubtitleAndRequirement)
+{
+    int runs = 0;
+    const Action a({.id = "x.y", .title = "T", .symbol = "one", .group = "G", .run = [&runs] { ++runs; }});
+    const Action b({.id = "x.y", .title = "T", .symbol = "two", .group = "H", .isSearchOnly = true});
+    EXPECT_EQ(a, b);
+    Action c = b;
+    c.requirement = "Nothing is changed";
+    EXPECT_NE(a, c);
+    Action d = b;
+    d.subtitle = "S";
+    EXPECT_NE(a, d);
+}
+
+TEST(Action, SummaryCarriesWhatTheFavouritesShow)
+{
+    const Action row({.id = "files.open", .title = "Open", .symbol = "doc", .group = "Files",
+                      .iconPath = "/tmp/x", .requirement = "Needs a file"});
+    const Shell::PaletteActionSummary summary = row.summary();
+    EXPECT_EQ(summary.id, "files.open");
+    EXPECT_EQ(summary.title, "Open");
+    EXPECT_EQ(summary.symbol, "doc");
+    EXPECT_EQ(summary.iconPath, QString("/tmp/x"));
+    EXPECT_EQ(summary.requirement, QString("Needs a file"));
+}

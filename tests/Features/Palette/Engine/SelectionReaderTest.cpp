@@ -1,0 +1,79 @@
+#include "Features/Palette/Engine/SelectionReader.h"
+
+#include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Platform/Desktop/Fake/FakeFileManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using Features::Palette::SelectionOutcome;
+using Features::Palette::SelectionReader;
+using Features::Palette::SelectionTarget;
+using Kind = Features::Palette::SelectionOutcome::Kind;
+
+TEST(SelectionTarget, ClassifiesTextAndLinks)
+{
+    EXPECT_FALSE(SelectionTarget::from(" \n\t "));
+    EXPECT_EQ(SelectionTarget::from(" Hello\n"), SelectionTarget::ofText(" Hello\n"));
+    const auto link = SelectionTarget::from("  docs.example.org/guide\n");
+    ASSERT_TRUE(link);
+    EXPECT_EQ(*link, SelectionTarget::ofLink(QUrl("https://docs.example.org/guide"), "docs.example.org/guide"));
+    const Shell::PaletteTarget chip = link->chip(std::nullopt);
+    EXPECT_EQ(chip, (Shell::PaletteTarget{"docs.example.org", "Selected", "link", std::nullopt}));
+
+    const QString longText(250000, QLatin1Char('a'));
+    const auto cut = SelectionTarget::from(longText);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->text.size(), 200000);
+    EXPECT_EQ(cut->chip("Notes").detail, "Selected in Notes, 200000 characters");
+}
+
+TEST(SelectionTarget, ChipsNameTextAndFiles)
+{
+    const QString text = QStringLiteral("Line one\r\nline two\u2028three ") + QString(480, QLatin1Char('x'));
+    const auto chip = SelectionTarget::ofText(text).chip("Notes");
+    EXPECT_EQ(chip.title, QStringLiteral("\u201cLine one line two three xxxxxxxx\u2026\u201d"));
+    EXPECT_EQ(chip.detail, QStringLiteral("Selected in Notes, %1 characters").arg(text.size() - 1));
+    EXPECT_EQ(chip.symbol, "text.cursor");
+    EXPECT_EQ(SelectionTarget::excerpt("\tshort\n", 32), QStringLiteral("\u201cshort\u201d"));
+
+    const auto one = SelectionTarget::ofFiles({QUrl::fromLocalFile("/home/me/Report.pdf")}).chip(std::nullopt);
+    EXPECT_EQ(one, (Shell::PaletteTarget{"Report.pdf", "Selected", "doc", QString("/home/me/Report.pdf")}));
+    const auto three = SelectionTarget::ofFiles({QUrl("file:///a"), QUrl("file:///b"), QUrl("file:///c")}).chip("Files");
+    EXPECT_EQ(three, (Shell::PaletteTarget{"3 items", "Selected in Files", "doc.on.doc", std::nullopt}));
+}
+
+TEST(SelectionReader, ReadsThePrimarySelectionThenTheFileManager)
+{
+    Platform::Fake::FakePasteboard primary;
+    Platform::Fake::FakeFileManager fileManager;
+    bool trusted = true;
+    SelectionReader reader(primary, fileManager, [&trusted] { return trusted; });
+
+    primary.setText("selected words");
+    EXPECT_EQ(reader.read(false), SelectionOutcome::found(SelectionTarget::ofText("selected words")));
+
+    // White space alone: the file manager is asked when it is in front.
+    primary.setText("  \n");
+    fileManager.unavailable = QStringLiteral("This desktop's file manager does not tell.");
+    EXPECT_EQ(reader.read(false), SelectionOutcome::of(Kind::nothingSelected));
+    EXPECT_EQ(reader.read(true), SelectionOutcome::failed("This desktop's file manager does not tell."));
+
+    primary.setText(std::nullopt);
+    trusted = false;
+    EXPECT_EQ(reader.read(false), SelectionOutcome::of(Kind::needsAccessibility));
+
+    QTemporaryDir folder;
+    const QString kept = folder.filePath("kept");
+    ASSERT_TRUE(QDir().mkpath(kept));
+    fileManager.setSelections({{Platform::FileManagerSelection::Kind::files, {kept, folder.filePath("gone"), " /x"}}});
+    EXPECT_EQ(reader.read(true), SelectionOutcome::found(SelectionTarget::ofFiles({QUrl::fromLocalFile(kept)})));
+    fileManager.setSelections({{Platform::FileManagerSelection::Kind::files, {folder.filePath("gone")}}});
+    EXPECT_EQ(reader.read(true), SelectionOutcome::of(Kind::nothingSelected));
+    fileManager.setSelections({{Platform::FileManagerSelection::Kind::needsPermission, {}}});
+    EXPECT_EQ(reader.read(true), SelectionOutcome::of(Kind::needsFinderPermission));
+    fileManager.unavailable.reset();
+    fileManager.setSelections({{Platform::FileManagerSelection::Kind::failed, {}}});
+    EXPECT_EQ(reader.read(true), SelectionOutcome::failed("Could not ask the file manager"));
+}
