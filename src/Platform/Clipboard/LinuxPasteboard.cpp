@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QSemaphore>
 #include <QThread>
@@ -22,6 +23,45 @@ const QString plainTextUtf8 = QStringLiteral("text/plain;charset=utf-8");
 LinuxPasteboard::LinuxPasteboard(int deadlineMs)
     : m_deadlineMs(deadlineMs)
 {
+    countChanges();
+}
+
+void LinuxPasteboard::countChanges()
+{
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!application)
+        return;
+    auto connectNow = [application, changes = m_changes] {
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, application, [changes](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard)
+                ++*changes;
+        });
+    };
+    if (QThread::currentThread() == application->thread())
+        connectNow();
+    else
+        QMetaObject::invokeMethod(application, connectNow, Qt::BlockingQueuedConnection);
+}
+
+void LinuxPasteboard::runOnGuiThread(std::function<void()> work) const
+{
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!application)
+        return;
+    if (QThread::currentThread() == application->thread()) {
+        work();
+        return;
+    }
+    auto done = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        application,
+        [done, work = std::move(work)] {
+            work();
+            done->release();
+        },
+        Qt::QueuedConnection);
+    if (!done->tryAcquire(1, m_deadlineMs))
+        Base::Log::clipboard().notice("The clipboard was not written within {} ms", Base::pub(m_deadlineMs));
 }
 
 template <typename T> T LinuxPasteboard::onGuiThread(std::function<T(const QMimeData&)> read) const
@@ -76,6 +116,77 @@ std::optional<QString> LinuxPasteboard::text() const
             return std::nullopt;
         return mime.text();
     });
+}
+
+} // namespace Platform::Linux
+
+namespace Platform::Linux {
+
+namespace {
+
+void replaceClipboardWith(QMimeData* mime)
+{
+    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+} // namespace
+
+qint64 LinuxPasteboard::changeCount() const
+{
+    return m_changes->load();
+}
+
+QStringList LinuxPasteboard::types() const
+{
+    return onGuiThread<QStringList>([](const QMimeData& mime) { return mime.formats(); });
+}
+
+void LinuxPasteboard::writeText(const QString& text, bool concealed)
+{
+    runOnGuiThread([text, concealed] {
+        auto* mime = new QMimeData;
+        mime->setText(text);
+        if (concealed)
+            mime->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+        replaceClipboardWith(mime);
+    });
+}
+
+void LinuxPasteboard::writeImage(const QByteArray& png)
+{
+    runOnGuiThread([png] {
+        auto* mime = new QMimeData;
+        mime->setImageData(QImage::fromData(png, "PNG"));
+        mime->setData(QStringLiteral("image/png"), png);
+        replaceClipboardWith(mime);
+    });
+}
+
+bool LinuxPasteboard::writeFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return false;
+    QList<QUrl> urls;
+    QByteArray copiedFiles = QByteArrayLiteral("copy");
+    for (const QString& path : paths) {
+        const QUrl url = QUrl::fromLocalFile(path);
+        urls.append(url);
+        copiedFiles += '\n' + url.toEncoded();
+    }
+    auto written = std::make_shared<std::atomic<bool>>(false);
+    runOnGuiThread([written, urls, copiedFiles] {
+        auto* mime = new QMimeData;
+        mime->setUrls(urls);
+        mime->setData(QStringLiteral("x-special/gnome-copied-files"), copiedFiles);
+        replaceClipboardWith(mime);
+        *written = true;
+    });
+    return *written;
+}
+
+void LinuxPasteboard::clear()
+{
+    runOnGuiThread([] { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); });
 }
 
 } // namespace Platform::Linux
