@@ -1,6 +1,7 @@
 #include "App/FeatureList.h"
 
 #include "App/Composition.h"
+#include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
@@ -13,6 +14,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
 {
     Features::Trash::TrashFeature::registerWith(contributions, services.trashEmptier(), services.hud(), services.permissionOffer());
     Features::Palette::PaletteFeature::registerWith(contributions, services.defaults(), Features::Palette::AppIndex::shared());
+    Features::Clipboard::ClipboardFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -17,17 +17,6 @@ bool isHorizontalSpace(QChar c)
     return c == u'\t' || c.category() == QChar::Separator_Space;
 }
 
-QString trimmedHorizontally(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isHorizontalSpace(text[start]))
-        ++start;
-    while (end > start && isHorizontalSpace(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QStringList nonEmptyLines(const QString& text)
 {
     static const QRegularExpression breaks(QStringLiteral("[\\n\\x{000B}\\x{000C}\\r\\x{0085}\\x{2028}\\x{2029}]"));
@@ -74,7 +63,7 @@ QString ClipboardEntry::preview() const
         const QString& text = *payload.textValue();
         QString line;
         for (const QString& candidate : nonEmptyLines(text)) {
-            const QString trimmed = trimmedHorizontally(candidate);
+            const QString trimmed = trimmedOfHorizontalSpace(candidate);
             if (!trimmed.isEmpty()) {
                 line = trimmed;
                 break;
@@ -152,6 +141,17 @@ bool ClipboardEntry::matches(const QString& query) const
     }
     }
     return foldedForSearch(searched).contains(foldedForSearch(query));
+}
+
+QString ClipboardEntry::trimmedOfHorizontalSpace(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isHorizontalSpace(text[start]))
+        ++start;
+    while (end > start && isHorizontalSpace(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
 }
 
 QString ClipboardEntry::dateText(const QDateTime& date)

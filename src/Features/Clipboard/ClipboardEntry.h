@@ -38,6 +38,10 @@ struct ClipboardEntry {
     // Nothing when a required key is missing or of the wrong type.
     static std::optional<ClipboardEntry> fromJson(const QJsonValue& value);
 
+    // Without the spaces and tabs (any Unicode space) at both ends; line
+    // breaks stay.
+    static QString trimmedOfHorizontalSpace(const QString& text);
+
     static QString dateText(const QDateTime& date);
     // Only "yyyy-MM-ddTHH:mm:ssZ" is accepted; a fraction is not.
     static std::optional<QDateTime> dateFromText(const QString& text);

@@ -40,7 +40,7 @@ void LinuxPasteboard::countChanges()
     if (QThread::currentThread() == application->thread())
         connectNow();
     else
-        QMetaObject::invokeMethod(application, connectNow, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(application, connectNow, Qt::QueuedConnection);
 }
 
 void LinuxPasteboard::runOnGuiThread(std::function<void()> work) const
