@@ -31,6 +31,7 @@ int FirefoxProfilesFuzzInput(const uint8_t* data, size_t size);
 int ActionHistoryFuzzInput(const uint8_t* data, size_t size);
 int CommandParserFuzzInput(const uint8_t* data, size_t size);
 int DesktopEntryIconFuzzInput(const uint8_t* data, size_t size);
+int ClipboardHistoryFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -52,7 +53,8 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"firefox_profiles", FirefoxProfilesFuzzInput},
     FuzzTarget{"action_history", ActionHistoryFuzzInput},
     FuzzTarget{"command_parser", CommandParserFuzzInput},
-    FuzzTarget{"desktop_entry_icon", DesktopEntryIconFuzzInput}};
+    FuzzTarget{"desktop_entry_icon", DesktopEntryIconFuzzInput},
+    FuzzTarget{"clipboard_history", ClipboardHistoryFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

@@ -103,6 +103,11 @@ inline const QString clipboardIgnoreSecretLooking = QStringLiteral("clipboard.ig
 inline const QString clipboardIgnoreDuringSecureInput = QStringLiteral("clipboard.ignoreDuringSecureInput");
 inline const QString clipboardIgnoredBundleIDs = QStringLiteral("clipboard.ignoredBundleIDs");
 inline const QString clipboardRetentionDays = QStringLiteral("clipboard.retentionDays");
+inline const QString clipboardMaxEntries = QStringLiteral("clipboard.maxEntries");
+inline const QString clipboardPollInterval = QStringLiteral("clipboard.pollInterval");
+inline const QString clipboardCleansTrackingParameters = QStringLiteral("clipboard.cleansTrackingParameters");
+inline const QString clipboardAutoClearInterval = QStringLiteral("clipboard.autoClearInterval");
+inline const QString clipboardClearsOnSleep = QStringLiteral("clipboard.clearsOnSleep");
 
 // Keyboard and mouse input
 inline const QString inputKeyDebounceKeys = QStringLiteral("input.keyDebounceKeys");

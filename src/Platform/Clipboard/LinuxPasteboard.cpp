@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QSemaphore>
 #include <QThread>
@@ -17,12 +18,56 @@ namespace {
 const QString plainText = QStringLiteral("text/plain");
 const QString plainTextUtf8 = QStringLiteral("text/plain;charset=utf-8");
 
+QClipboard::Mode clipboardMode(LinuxPasteboard::Source source)
+{
+    return source == LinuxPasteboard::Source::primarySelection ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
 } // namespace
 
 LinuxPasteboard::LinuxPasteboard(int deadlineMs, Source source)
     : m_deadlineMs(deadlineMs)
     , m_source(source)
 {
+    countChanges();
+}
+
+void LinuxPasteboard::countChanges()
+{
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!application)
+        return;
+    auto connectNow = [application, changes = m_changes, counted = clipboardMode(m_source)] {
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, application, [changes, counted](QClipboard::Mode mode) {
+            if (mode == counted)
+                ++*changes;
+        });
+    };
+    if (QThread::currentThread() == application->thread())
+        connectNow();
+    else
+        QMetaObject::invokeMethod(application, connectNow, Qt::QueuedConnection);
+}
+
+void LinuxPasteboard::runOnGuiThread(std::function<void()> work) const
+{
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!application)
+        return;
+    if (QThread::currentThread() == application->thread()) {
+        work();
+        return;
+    }
+    auto done = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        application,
+        [done, work = std::move(work)] {
+            work();
+            done->release();
+        },
+        Qt::QueuedConnection);
+    if (!done->tryAcquire(1, m_deadlineMs))
+        Base::Log::clipboard().notice("The clipboard was not written within {} ms", Base::pub(m_deadlineMs));
 }
 
 template <typename T> T LinuxPasteboard::onGuiThread(std::function<T(const QMimeData&)> read) const
@@ -30,7 +75,7 @@ template <typename T> T LinuxPasteboard::onGuiThread(std::function<T(const QMime
     auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!application)
         return T{};
-    const QClipboard::Mode mode = m_source == Source::primarySelection ? QClipboard::Selection : QClipboard::Clipboard;
+    const QClipboard::Mode mode = clipboardMode(m_source);
     auto readNow = [read = std::move(read), mode]() -> T {
         // Where the desktop has no PRIMARY selection Qt answers nothing.
         const QMimeData* mime = QGuiApplication::clipboard()->mimeData(mode);
@@ -79,6 +124,77 @@ std::optional<QString> LinuxPasteboard::text() const
             return std::nullopt;
         return mime.text();
     });
+}
+
+} // namespace Platform::Linux
+
+namespace Platform::Linux {
+
+namespace {
+
+void replaceClipboardWith(QMimeData* mime, QClipboard::Mode mode)
+{
+    QGuiApplication::clipboard()->setMimeData(mime, mode);
+}
+
+} // namespace
+
+qint64 LinuxPasteboard::changeCount() const
+{
+    return m_changes->load();
+}
+
+QStringList LinuxPasteboard::types() const
+{
+    return onGuiThread<QStringList>([](const QMimeData& mime) { return mime.formats(); });
+}
+
+void LinuxPasteboard::writeText(const QString& text, bool concealed)
+{
+    runOnGuiThread([text, concealed, mode = clipboardMode(m_source)] {
+        auto* mime = new QMimeData;
+        mime->setText(text);
+        if (concealed)
+            mime->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+        replaceClipboardWith(mime, mode);
+    });
+}
+
+void LinuxPasteboard::writeImage(const QByteArray& png)
+{
+    runOnGuiThread([png, mode = clipboardMode(m_source)] {
+        auto* mime = new QMimeData;
+        mime->setImageData(QImage::fromData(png, "PNG"));
+        mime->setData(QStringLiteral("image/png"), png);
+        replaceClipboardWith(mime, mode);
+    });
+}
+
+bool LinuxPasteboard::writeFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return false;
+    QList<QUrl> urls;
+    QByteArray copiedFiles = QByteArrayLiteral("copy");
+    for (const QString& path : paths) {
+        const QUrl url = QUrl::fromLocalFile(path);
+        urls.append(url);
+        copiedFiles += '\n' + url.toEncoded();
+    }
+    auto written = std::make_shared<std::atomic<bool>>(false);
+    runOnGuiThread([written, urls, copiedFiles, mode = clipboardMode(m_source)] {
+        auto* mime = new QMimeData;
+        mime->setUrls(urls);
+        mime->setData(QStringLiteral("x-special/gnome-copied-files"), copiedFiles);
+        replaceClipboardWith(mime, mode);
+        *written = true;
+    });
+    return *written;
+}
+
+void LinuxPasteboard::clear()
+{
+    runOnGuiThread([mode = clipboardMode(m_source)] { QGuiApplication::clipboard()->clear(mode); });
 }
 
 } // namespace Platform::Linux

@@ -2,13 +2,16 @@
 
 #include "Platform/Clipboard/Pasteboard.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QMimeData;
 
 namespace Platform::Linux {
 
-// The desktop clipboard through QClipboard. QClipboard belongs to the GUI
+// The desktop clipboard (CLIPBOARD, never PRIMARY) through QClipboard. The
+// change count counts QClipboard's changes of it, our own writes included. QClipboard belongs to the GUI
 // thread, so a call from another thread hands the read to the GUI thread and
 // waits for the bytes; only the copying of the asked-for format happens there.
 // A GUI thread that does not answer within the deadline gives an empty
@@ -22,12 +25,24 @@ public:
     QList<QUrl> urls() const override;
     QByteArray data(const QString& mimeType) const override;
     std::optional<QString> text() const override;
+    qint64 changeCount() const override;
+    QStringList types() const override;
+
+    void writeText(const QString& text, bool concealed = false) override;
+    void writeImage(const QByteArray& png) override;
+    bool writeFiles(const QStringList& paths) override;
+    void clear() override;
 
 private:
     template <typename T> T onGuiThread(std::function<T(const QMimeData&)> read) const;
+    // Runs `work` on the GUI thread and waits for it, at most the deadline.
+    void runOnGuiThread(std::function<void()> work) const;
+    void countChanges();
 
     int m_deadlineMs;
     Source m_source;
+    // Shared with the connection to QClipboard, which may outlive us.
+    std::shared_ptr<std::atomic<qint64>> m_changes = std::make_shared<std::atomic<qint64>>(0);
 };
 
 } // namespace Platform::Linux

@@ -3,14 +3,15 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
 
 namespace Platform {
 
-// The desktop's general clipboard, read-only. Every call may be made from any
-// thread and blocks only its caller.
+// The desktop's general clipboard. Every call may be made from any thread and
+// blocks only its caller.
 class Pasteboard {
 public:
     virtual ~Pasteboard() = default;
@@ -21,6 +22,22 @@ public:
     virtual QByteArray data(const QString& mimeType) const = 0;
     // The plain text, empty included; nothing when the pasteboard has none.
     virtual std::optional<QString> text() const = 0;
+
+    // Grows by one at every change of the contents, ours included; a change
+    // is noticed without reading anything.
+    virtual qint64 changeCount() const = 0;
+    // The MIME types offered, without reading their bytes.
+    virtual QStringList types() const = 0;
+
+    // Each write replaces the whole contents. A concealed text carries the
+    // marker password managers use, so history keepers leave it out.
+    virtual void writeText(const QString& text, bool concealed = false) = 0;
+    // PNG bytes, offered as an image.
+    virtual void writeImage(const QByteArray& png) = 0;
+    // Absolute paths, offered as a URI list and as copied files.
+    virtual bool writeFiles(const QStringList& paths) = 0;
+    // Empties the clipboard, giving up a selection another program owns too.
+    virtual void clear() = 0;
 };
 
 } // namespace Platform

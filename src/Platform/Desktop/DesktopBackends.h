@@ -8,11 +8,12 @@ class FileManager;
 class FilePreviewer;
 class FileSharing;
 class FrontmostApplication;
+class SleepWatcher;
 class StatusItem;
 
 // The desktop's facilities: the application's place on it, what is in front,
 // the tray icon, the file manager, other applications' menus, previews and
-// sharing of files.
+// sharing of files, and the coming of sleep.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -24,6 +25,7 @@ public:
     virtual ApplicationMenus& applicationMenus() = 0;
     virtual FilePreviewer& filePreviewer() = 0;
     virtual FileSharing& fileSharing() = 0;
+    virtual SleepWatcher& sleepWatcher() = 0;
 };
 
 } // namespace Platform

@@ -7,14 +7,26 @@
 
 namespace Platform {
 
-// Which application is in front. Read and signalled on the GUI thread.
+// Which application is in front, and its window. Read and signalled on the
+// GUI thread.
 class FrontmostApplication : public QObject {
     Q_OBJECT
 public:
+    using Window = quint64;
+
     using QObject::QObject;
     // The application's identifier, none when nothing is in front or it has
     // no identifier.
     virtual std::optional<QString> identifier() const = 0;
+    // Its name as the person knows it.
+    virtual std::optional<QString> name() const { return std::nullopt; }
+    // The window in front, to bring back later; none when there is none.
+    virtual std::optional<Window> activeWindow() const { return std::nullopt; }
+    // Asks the desktop to bring a remembered window forward; false when it
+    // could not even ask.
+    virtual bool activate(Window) { return false; }
+    // Whether that window is still the one in front.
+    virtual bool isActive(Window window) const { return activeWindow() == window; }
 
 signals:
     // Another application came to the front; an empty identifier means none.

@@ -6,6 +6,7 @@
 #include "Platform/Desktop/LinuxFilePreviewer.h"
 #include "Platform/Desktop/LinuxFileSharing.h"
 #include "Platform/Desktop/LinuxFrontmostApplication.h"
+#include "Platform/Desktop/LogindSleepWatcher.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 
 namespace Platform::Linux {
@@ -47,6 +48,11 @@ FilePreviewer& LinuxDesktopBackends::filePreviewer()
 FileSharing& LinuxDesktopBackends::fileSharing()
 {
     return m_fileSharing.get();
+}
+
+SleepWatcher& LinuxDesktopBackends::sleepWatcher()
+{
+    return m_sleepWatcher.get();
 }
 
 } // namespace Platform::Linux

@@ -11,6 +11,7 @@ class LinuxFileManager;
 class LinuxFilePreviewer;
 class LinuxFileSharing;
 class LinuxFrontmostApplication;
+class LogindSleepWatcher;
 class TrayStatusItem;
 
 // The application's place on this desktop, what is in front, the tray icon,
@@ -28,6 +29,7 @@ public:
     ApplicationMenus& applicationMenus() override;
     FilePreviewer& filePreviewer() override;
     FileSharing& fileSharing() override;
+    SleepWatcher& sleepWatcher() override;
 
 private:
     LazyBackend<LinuxApplicationHost> m_applicationHost;
@@ -37,6 +39,7 @@ private:
     LazyBackend<LinuxApplicationMenus> m_applicationMenus;
     LazyBackend<LinuxFilePreviewer> m_filePreviewer;
     LazyBackend<LinuxFileSharing> m_fileSharing;
+    LazyBackend<LogindSleepWatcher> m_sleepWatcher;
 };
 
 } // namespace Platform::Linux

@@ -1,16 +1,41 @@
 #pragma once
 
+#include "Platform/Desktop/AppIdentity.h"
 #include "Platform/Desktop/FrontmostApplication.h"
+
+#include <QByteArray>
+#include <QHash>
+
+struct xcb_connection_t;
 
 namespace Platform::Linux {
 
-// Which application is in front waits for the shared application identity
-// of this desktop; until then none is known and none is announced.
+// The application in front on an X11 desktop: the window manager's
+// _NET_ACTIVE_WINDOW, its _NET_WM_PID and WM_CLASS, named through
+// AppIdentity. Without an X display nothing is in front. Changes are not
+// announced: nothing here watches the desktop.
 class LinuxFrontmostApplication : public FrontmostApplication {
     Q_OBJECT
 public:
-    using FrontmostApplication::FrontmostApplication;
-    std::optional<QString> identifier() const override { return std::nullopt; }
+    explicit LinuxFrontmostApplication(QObject* parent = nullptr);
+    LinuxFrontmostApplication(QByteArray displayName, QStringList applicationFolders, QObject* parent = nullptr);
+    ~LinuxFrontmostApplication() override;
+
+    std::optional<QString> identifier() const override;
+    std::optional<QString> name() const override;
+    std::optional<Window> activeWindow() const override;
+    bool activate(Window window) override;
+
+private:
+    bool connectToDisplay() const;
+    uint32_t atom(const char* name) const;
+    std::optional<AppIdentity> identityOf(Window window) const;
+
+    QByteArray m_displayName;
+    QStringList m_applicationFolders;
+    mutable xcb_connection_t* m_connection = nullptr;
+    mutable uint32_t m_root = 0;
+    mutable QHash<QString, AppIdentity> m_identities;
 };
 
 } // namespace Platform::Linux

@@ -1,6 +1,8 @@
 #include "Platform/Input/LinuxInputBackends.h"
 
+#include "Platform/Input/LinuxSecureInput.h"
 #include "Platform/Input/X11HotKeyBackend.h"
+#include "Platform/Input/X11KeyboardLayout.h"
 #include "Platform/Input/XInputTapMaker.h"
 
 namespace Platform::Linux {
@@ -17,6 +19,16 @@ HotKeyBackend& LinuxInputBackends::hotKeys()
 InputTapMaking& LinuxInputBackends::inputTapMaker()
 {
     return m_inputTapMaker.get();
+}
+
+SecureInput& LinuxInputBackends::secureInput()
+{
+    return m_secureInput.get();
+}
+
+KeyboardLayout& LinuxInputBackends::keyboardLayout()
+{
+    return m_keyboardLayout.get();
 }
 
 } // namespace Platform::Linux

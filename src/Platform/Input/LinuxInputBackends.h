@@ -7,6 +7,8 @@ namespace Platform::Linux {
 
 class X11HotKeyBackend;
 class XInputTapMaker;
+class LinuxSecureInput;
+class X11KeyboardLayout;
 
 // Global shortcuts and the input stream through X11, each made on first use.
 class LinuxInputBackends : public InputBackends {
@@ -16,10 +18,14 @@ public:
 
     HotKeyBackend& hotKeys() override;
     InputTapMaking& inputTapMaker() override;
+    SecureInput& secureInput() override;
+    KeyboardLayout& keyboardLayout() override;
 
 private:
     LazyBackend<X11HotKeyBackend> m_hotKeys;
     LazyBackend<XInputTapMaker> m_inputTapMaker;
+    LazyBackend<LinuxSecureInput> m_secureInput;
+    LazyBackend<X11KeyboardLayout> m_keyboardLayout;
 };
 
 } // namespace Platform::Linux

@@ -7,6 +7,7 @@
 #include "Platform/Desktop/Fake/FakeFilePreviewer.h"
 #include "Platform/Desktop/Fake/FakeFileSharing.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 
 namespace Platform::Fake {
@@ -22,6 +23,7 @@ public:
     FakeApplicationMenus& applicationMenus() override { return m_applicationMenus; }
     FakeFilePreviewer& filePreviewer() override { return m_filePreviewer; }
     FakeFileSharing& fileSharing() override { return m_fileSharing; }
+    FakeSleepWatcher& sleepWatcher() override { return m_sleepWatcher; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -31,6 +33,7 @@ private:
     FakeApplicationMenus m_applicationMenus;
     FakeFilePreviewer m_filePreviewer;
     FakeFileSharing m_fileSharing;
+    FakeSleepWatcher m_sleepWatcher;
 };
 
 } // namespace Platform::Fake

@@ -2,6 +2,8 @@
 
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
+#include "Platform/Input/Fake/FakeKeyboardLayout.h"
+#include "Platform/Input/Fake/FakeSecureInput.h"
 #include "Platform/Input/InputBackends.h"
 
 namespace Platform::Fake {
@@ -12,10 +14,14 @@ class FakeInputBackends : public InputBackends {
 public:
     FakeHotKeyBackend& hotKeys() override { return m_hotKeys; }
     FakeInputTapMaker& inputTapMaker() override { return m_inputTapMaker; }
+    FakeSecureInput& secureInput() override { return m_secureInput; }
+    FakeKeyboardLayout& keyboardLayout() override { return m_keyboardLayout; }
 
 private:
     FakeHotKeyBackend m_hotKeys;
     FakeInputTapMaker m_inputTapMaker;
+    FakeSecureInput m_secureInput;
+    FakeKeyboardLayout m_keyboardLayout;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,235 @@
+#include "Features/Clipboard/ClipboardEntry.h"
+
+#include "Base/Text/ByteCountFormat.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <QTimeZone>
+
+namespace Features::Clipboard {
+
+namespace {
+
+bool isHorizontalSpace(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
+
+QStringList nonEmptyLines(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\\n\\x{000B}\\x{000C}\\r\\x{0085}\\x{2028}\\x{2029}]"));
+    return text.split(breaks, Qt::SkipEmptyParts);
+}
+
+qsizetype perceivedCharacters(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+QString pluralised(qsizetype count, const QString& word)
+{
+    return QString::number(count) + u' ' + word + (count == 1 ? QString() : QStringLiteral("s"));
+}
+
+// Case-folded, with combining marks taken off, so "Cafe" finds "café".
+QString foldedForSearch(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    return folded.toCaseFolded();
+}
+
+QString imageSize(const Core::StoredImage& image)
+{
+    return QString::number(image.pixelWidth) + QStringLiteral(" \u00D7 ") + QString::number(image.pixelHeight);
+}
+
+} // namespace
+
+QString ClipboardEntry::preview() const
+{
+    switch (payload.kind()) {
+    case Core::Payload::Kind::text: {
+        const QString& text = *payload.textValue();
+        QString line;
+        for (const QString& candidate : nonEmptyLines(text)) {
+            const QString trimmed = trimmedOfHorizontalSpace(candidate);
+            if (!trimmed.isEmpty()) {
+                line = trimmed;
+                break;
+            }
+        }
+        const QString joined = line.split(u' ', Qt::SkipEmptyParts).join(u' ');
+        if (!joined.isEmpty())
+            return joined;
+        return QString::number(perceivedCharacters(text)) + QStringLiteral(" whitespace characters");
+    }
+    case Core::Payload::Kind::image:
+        return QStringLiteral("Image, ") + imageSize(*payload.imageValue());
+    case Core::Payload::Kind::files: {
+        const QList<Core::PayloadFile>& files = *payload.filesValue();
+        if (files.isEmpty())
+            return QStringLiteral("No files");
+        const QString first = QFileInfo(files.first().path).fileName();
+        if (files.size() == 1)
+            return first;
+        return first + QStringLiteral(" and ") + QString::number(files.size() - 1) + QStringLiteral(" more");
+    }
+    }
+    return {};
+}
+
+QString ClipboardEntry::sizeDescription() const
+{
+    switch (payload.kind()) {
+    case Core::Payload::Kind::text: {
+        const QString& text = *payload.textValue();
+        const QString base = pluralised(perceivedCharacters(text), QStringLiteral("character"));
+        if (text.isEmpty())
+            return base;
+        const qsizetype lines = nonEmptyLines(text).size();
+        return lines < 2 ? base : QString::number(lines) + QStringLiteral(" lines, ") + base;
+    }
+    case Core::Payload::Kind::image:
+        // A hand-edited negative count shows as nothing stored.
+        return Base::ByteCountFormat::file(std::max<qint64>(0, payload.imageValue()->byteCount));
+    case Core::Payload::Kind::files: {
+        const QList<Core::PayloadFile>& files = *payload.filesValue();
+        qsizetype missing = 0;
+        for (const Core::PayloadFile& file : files)
+            if (!QFileInfo::exists(file.path))
+                ++missing;
+        const QString base = pluralised(files.size(), QStringLiteral("item"));
+        if (missing == 0)
+            return base;
+        if (missing == files.size())
+            return base + QStringLiteral(", missing");
+        return base + QStringLiteral(", ") + QString::number(missing) + QStringLiteral(" missing");
+    }
+    }
+    return {};
+}
+
+bool ClipboardEntry::matches(const QString& query) const
+{
+    if (query.isEmpty())
+        return true;
+    QString searched;
+    switch (payload.kind()) {
+    case Core::Payload::Kind::text:
+        searched = *payload.textValue();
+        break;
+    case Core::Payload::Kind::image:
+        searched = QStringLiteral("image ") + imageSize(*payload.imageValue());
+        break;
+    case Core::Payload::Kind::files: {
+        QStringList names;
+        for (const Core::PayloadFile& file : *payload.filesValue())
+            names.append(QFileInfo(file.path).fileName());
+        searched = names.join(u' ');
+        break;
+    }
+    }
+    return foldedForSearch(searched).contains(foldedForSearch(query));
+}
+
+QString ClipboardEntry::trimmedOfHorizontalSpace(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isHorizontalSpace(text[start]))
+        ++start;
+    while (end > start && isHorizontalSpace(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString ClipboardEntry::dateText(const QDateTime& date)
+{
+    return date.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+}
+
+std::optional<QDateTime> ClipboardEntry::dateFromText(const QString& text)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}Z$"));
+    if (!shape.match(text).hasMatch())
+        return std::nullopt;
+    const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(day, time, QTimeZone::utc());
+}
+
+QJsonObject ClipboardEntry::toJson() const
+{
+    QJsonObject object{
+        {QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
+        {QStringLiteral("payload"), payload.toJson()},
+        {QStringLiteral("createdAt"), dateText(createdAt)},
+        {QStringLiteral("lastUsedAt"), dateText(lastUsedAt)},
+        {QStringLiteral("isPinned"), isPinned},
+    };
+    if (sourceBundleID)
+        object.insert(QStringLiteral("sourceBundleID"), *sourceBundleID);
+    if (sourceAppName)
+        object.insert(QStringLiteral("sourceAppName"), *sourceAppName);
+    return object;
+}
+
+std::optional<ClipboardEntry> ClipboardEntry::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    ClipboardEntry entry;
+
+    const QJsonValue id = object.value(QStringLiteral("id"));
+    entry.id = QUuid::fromString(id.toString());
+    if (!id.isString() || entry.id.isNull())
+        return std::nullopt;
+
+    if (object.contains(QStringLiteral("payload"))) {
+        std::optional<Core::Payload> payload = Core::Payload::fromJson(object.value(QStringLiteral("payload")));
+        if (!payload)
+            return std::nullopt;
+        entry.payload = std::move(*payload);
+    } else {
+        const QJsonValue text = object.value(QStringLiteral("text"));
+        if (!text.isString())
+            return std::nullopt;
+        entry.payload = Core::Payload::text(text.toString());
+    }
+
+    const std::optional<QDateTime> created = dateFromText(object.value(QStringLiteral("createdAt")).toString());
+    const std::optional<QDateTime> used = dateFromText(object.value(QStringLiteral("lastUsedAt")).toString());
+    const QJsonValue pinned = object.value(QStringLiteral("isPinned"));
+    if (!created || !used || !pinned.isBool())
+        return std::nullopt;
+    entry.createdAt = *created;
+    entry.lastUsedAt = *used;
+    entry.isPinned = pinned.toBool();
+
+    for (auto [key, field] : {std::pair{QStringLiteral("sourceBundleID"), &entry.sourceBundleID},
+                              std::pair{QStringLiteral("sourceAppName"), &entry.sourceAppName}}) {
+        const QJsonValue source = object.value(key);
+        if (source.isUndefined() || source.isNull())
+            continue;
+        if (!source.isString())
+            return std::nullopt;
+        *field = source.toString();
+    }
+    return entry;
+}
+
+} // namespace Features::Clipboard

@@ -1,0 +1,244 @@
+#include "Features/Clipboard/ClipboardHistoryService.h"
+
+#include "Base/Log/Log.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Clipboard/ClipboardMonitor.h"
+#include "Features/Clipboard/ClipboardRetention.h"
+#include "Features/Clipboard/ClipboardSettings.h"
+#include "Features/Clipboard/ClipboardStore.h"
+#include "Features/Clipboard/Paster.h"
+#include "Platform/Clipboard/Pasteboard.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace Features::Clipboard {
+
+namespace {
+
+QString comparableKey(const Core::Payload& payload)
+{
+    return payload.dedupeKey().normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+ClipboardHistoryService::ClipboardHistoryService(ClipboardStore& store, ClipboardMonitor& monitor,
+                                                 const ClipboardSettings& settings, LinkCleaner cleanLink,
+                                                 std::function<QDateTime()> now, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_monitor(monitor)
+    , m_settings(settings)
+    , m_cleanLink(std::move(cleanLink))
+    , m_now(now ? std::move(now) : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_entries(store.load())
+{
+    sortEntries(m_entries);
+    QPointer<ClipboardHistoryService> self(this);
+    m_monitor.onBlocked = [self](int count) {
+        if (!self)
+            return;
+        self->m_blockedCount = count;
+        emit self->blockedCountChanged(count);
+    };
+    m_monitor.onCapture = [self](const ClipboardCapture& capture) {
+        if (self && !self->m_paused)
+            self->record(capture);
+    };
+    m_monitor.isImageNamed = [self](const QString& fileName) {
+        return self && std::any_of(self->m_entries.cbegin(), self->m_entries.cend(), [&](const ClipboardEntry& entry) {
+                   const Core::StoredImage* image = entry.payload.imageValue();
+                   return image && image->fileName == fileName;
+               });
+    };
+}
+
+void ClipboardHistoryService::sortEntries(QList<ClipboardEntry>& entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const ClipboardEntry& a, const ClipboardEntry& b) {
+        if (a.isPinned != b.isPinned)
+            return a.isPinned;
+        return a.lastUsedAt > b.lastUsedAt;
+    });
+}
+
+void ClipboardHistoryService::trimToLimit(QList<ClipboardEntry>& entries, int limit)
+{
+    sortEntries(entries);
+    int unpinned = 0;
+    entries.removeIf([&](const ClipboardEntry& entry) { return !entry.isPinned && ++unpinned > limit; });
+}
+
+void ClipboardHistoryService::publish(QList<ClipboardEntry> entries)
+{
+    sortEntries(entries);
+    m_entries = std::move(entries);
+    emit entriesChanged();
+    m_store.scheduleSave(m_entries);
+}
+
+void ClipboardHistoryService::start()
+{
+    if (m_running)
+        return;
+    m_monitor.start(m_settings.pollInterval());
+    m_running = true;
+    emit runningChanged(true);
+    Base::Log::clipboard().notice("Clipboard recording started");
+}
+
+void ClipboardHistoryService::stop()
+{
+    if (!m_running)
+        return;
+    m_monitor.stop();
+    m_running = false;
+    emit runningChanged(false);
+    Base::Log::clipboard().notice("Clipboard recording stopped");
+}
+
+void ClipboardHistoryService::record(const ClipboardCapture& capture)
+{
+    ClipboardCapture taken = capture;
+    if (m_cleanLink && m_settings.cleansTrackingParameters()) {
+        if (const QString* text = capture.payload.textValue()) {
+            if (const std::optional<QString> cleaned = m_cleanLink(*text)) {
+                Platform::Pasteboard& pasteboard = m_monitor.pasteboard();
+                pasteboard.writeText(*cleaned);
+                m_monitor.setLastChangeCount(pasteboard.changeCount());
+                Base::Log::clipboard().info("Removed tracking parameters from a copied link");
+                taken.payload = Core::Payload::text(*cleaned);
+            }
+        }
+    }
+    const QDateTime now = m_now();
+    QList<ClipboardEntry> entries = m_entries;
+    const QString key = comparableKey(taken.payload);
+    const auto same = std::find_if(entries.begin(), entries.end(),
+                                   [&](const ClipboardEntry& entry) { return comparableKey(entry.payload) == key; });
+    if (same != entries.end()) {
+        same->lastUsedAt = now;
+        publish(std::move(entries));
+        return;
+    }
+    ClipboardEntry entry;
+    entry.id = QUuid::createUuid();
+    entry.payload = taken.payload;
+    entry.createdAt = now;
+    entry.lastUsedAt = now;
+    entry.sourceBundleID = taken.sourceBundleID;
+    entry.sourceAppName = taken.sourceAppName;
+    entries.prepend(entry);
+    trimToLimit(entries, m_settings.maxEntries());
+    publish(std::move(entries));
+}
+
+void ClipboardHistoryService::touch(const QUuid& id)
+{
+    QList<ClipboardEntry> entries = m_entries;
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const ClipboardEntry& e) { return e.id == id; });
+    if (found == entries.end())
+        return;
+    found->lastUsedAt = m_now();
+    publish(std::move(entries));
+}
+
+void ClipboardHistoryService::togglePin(const QUuid& id)
+{
+    QList<ClipboardEntry> entries = m_entries;
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const ClipboardEntry& e) { return e.id == id; });
+    if (found == entries.end())
+        return;
+    found->isPinned = !found->isPinned;
+    publish(std::move(entries));
+}
+
+void ClipboardHistoryService::remove(const QUuid& id)
+{
+    QList<ClipboardEntry> entries = m_entries;
+    entries.removeIf([&](const ClipboardEntry& e) { return e.id == id; });
+    publish(std::move(entries));
+}
+
+void ClipboardHistoryService::clearUnpinned()
+{
+    QList<ClipboardEntry> entries = m_entries;
+    entries.removeIf([](const ClipboardEntry& e) { return !e.isPinned; });
+    publish(std::move(entries));
+}
+
+QList<ClipboardEntry> ClipboardHistoryService::entriesMatching(const QString& query) const
+{
+    const QString trimmed = ClipboardEntry::trimmedOfHorizontalSpace(query);
+    if (trimmed.isEmpty())
+        return m_entries;
+    QList<ClipboardEntry> found;
+    for (const ClipboardEntry& entry : m_entries)
+        if (entry.matches(trimmed))
+            found.append(entry);
+    return found;
+}
+
+void ClipboardHistoryService::applyEntryLimit()
+{
+    QList<ClipboardEntry> entries = m_entries;
+    trimToLimit(entries, m_settings.maxEntries());
+    if (entries.size() != m_entries.size())
+        publish(std::move(entries));
+}
+
+void ClipboardHistoryService::applyRetention(const QDateTime& now)
+{
+    const QSet<QUuid> expired = ClipboardRetention::expired(m_entries, m_settings.retentionDays(), now);
+    if (expired.isEmpty())
+        return;
+    QList<ClipboardEntry> entries = m_entries;
+    entries.removeIf([&](const ClipboardEntry& e) { return expired.contains(e.id); });
+    publish(std::move(entries));
+    Base::Log::clipboard().notice("Dropped {} entries past the retention period", Base::pub(expired.size()));
+}
+
+void ClipboardHistoryService::startRetentionSchedule()
+{
+    stopRetentionSchedule();
+    applyRetention(m_now());
+    m_retentionTimer = new QTimer(this);
+    m_retentionTimer->setTimerType(Qt::VeryCoarseTimer);
+    connect(m_retentionTimer, &QTimer::timeout, this, [this] { applyRetention(m_now()); });
+    m_retentionTimer->start(3600 * 1000);
+}
+
+void ClipboardHistoryService::stopRetentionSchedule()
+{
+    delete m_retentionTimer;
+    m_retentionTimer = nullptr;
+}
+
+void ClipboardHistoryService::registerPlainTextPasteShortcut(Core::ShortcutRegistry& registry, Paster& paster)
+{
+    if (m_plainTextPasteShortcutID) {
+        registry.unregister(*m_plainTextPasteShortcutID);
+        m_plainTextPasteShortcutID.reset();
+    }
+    const std::optional<Core::GlobalShortcut> shortcut = m_settings.plainTextPasteShortcut();
+    if (!shortcut)
+        return;
+    QPointer<ClipboardHistoryService> self(this);
+    QPointer<Paster> pasting(&paster);
+    m_plainTextPasteShortcutID
+        = registry.registerShortcut(*shortcut, QStringLiteral("clipboardPlainTextPasteShortcut"), [self, pasting] {
+              if (!self || !pasting)
+                  return;
+              pasting->pastePlainText();
+              self->m_monitor.setLastChangeCount(self->m_monitor.pasteboard().changeCount());
+          });
+    if (!m_plainTextPasteShortcutID)
+        Base::Log::shortcut().error("{} is unavailable; plain text paste has no shortcut",
+                                    Base::pub(shortcut->displayString()));
+}
+
+} // namespace Features::Clipboard

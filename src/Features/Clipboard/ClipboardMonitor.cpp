@@ -1,0 +1,223 @@
+#include "Features/Clipboard/ClipboardMonitor.h"
+
+#include "Base/Log/Log.h"
+#include "Base/Threads/SerialQueue.h"
+#include "Core/Payload/PasteboardContents.h"
+#include "Features/Clipboard/ClipboardSettings.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Input/SecureInput.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+
+namespace Features::Clipboard {
+
+// What a tick knew when it started a read.
+struct ClipboardMonitor::PollContext {
+    std::optional<QString> sourceID;
+    std::optional<QString> sourceName;
+    bool ignoreConcealed = true;
+    bool ignoreSecretLooking = true;
+    QSet<QString> ignored;
+    bool secureInput = false;
+};
+
+struct ClipboardMonitor::ReadResult {
+    quint64 generation = 0;
+    std::optional<Core::Payload> payload;
+    bool skipped = false;
+    bool marked = false;
+    PollContext context;
+};
+
+namespace {
+
+std::optional<Core::Payload> payloadOfContents(const Core::PasteboardContents& contents, const ClipboardImageStore& images)
+{
+    switch (contents.kind()) {
+    case Core::PasteboardContents::Kind::text:
+        return Core::Payload::text(*contents.textValue());
+    case Core::PasteboardContents::Kind::image: {
+        std::optional<Core::StoredImage> stored = images.files().save(*contents.imageValue());
+        return stored ? std::optional<Core::Payload>(Core::Payload::image(*stored)) : std::nullopt;
+    }
+    case Core::PasteboardContents::Kind::files: {
+        QList<Core::PayloadFile> files;
+        for (const QString& path : *contents.filesValue())
+            files.append({path});
+        return Core::Payload::files(files);
+    }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ClipboardMonitor::ClipboardMonitor(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
+                                   Platform::SecureInput& secureInput, const ClipboardSettings& settings,
+                                   ClipboardImageStore images, SecretRules rules, QObject* parent)
+    : QObject(parent)
+    , m_pasteboard(pasteboard)
+    , m_frontmost(frontmost)
+    , m_secureInput(secureInput)
+    , m_settings(settings)
+    , m_images(std::move(images))
+    , m_rules(std::move(rules))
+    , m_timer(new QTimer(this))
+    , m_watchdog(new QTimer(this))
+    , m_lastChangeCount(pasteboard.changeCount())
+    , m_readQueue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.clipboard-read")))
+{
+    connect(m_timer, &QTimer::timeout, this, &ClipboardMonitor::poll);
+    m_watchdog->setSingleShot(true);
+    connect(m_watchdog, &QTimer::timeout, this, [this] {
+        if (m_readGeneration != m_watchedGeneration)
+            return;
+        Base::Log::clipboard().error("Pasteboard read timed out; abandoning and resuming polling");
+        ++m_readGeneration;
+        m_readInFlight = false;
+    });
+}
+
+ClipboardMonitor::~ClipboardMonitor() = default;
+
+void ClipboardMonitor::start(double interval)
+{
+    stop();
+    m_lastChangeCount = m_pasteboard.changeCount();
+    m_timer->setTimerType(Qt::CoarseTimer);
+    m_timer->start(int(interval * 1000));
+}
+
+void ClipboardMonitor::stop()
+{
+    m_timer->stop();
+    m_watchdog->stop();
+    ++m_readGeneration;
+    m_readInFlight = false;
+}
+
+bool ClipboardMonitor::isRunning() const
+{
+    return m_timer->isActive();
+}
+
+void ClipboardMonitor::armWatchdog(quint64 generation)
+{
+    m_watchedGeneration = generation;
+    m_watchdog->start(m_readTimeoutMs);
+}
+
+void ClipboardMonitor::poll()
+{
+    if (m_readInFlight)
+        return;
+    const qint64 count = m_pasteboard.changeCount();
+    if (count == m_lastChangeCount)
+        return;
+    m_lastChangeCount = count;
+
+    PollContext context;
+    context.sourceID = m_frontmost.identifier();
+    context.sourceName = m_frontmost.name();
+    context.ignoreConcealed = m_settings.ignoreConcealed();
+    context.ignoreSecretLooking = m_settings.ignoreSecretLooking();
+    context.ignored = m_settings.ignoredBundleIDs();
+    context.secureInput = m_secureInput.isEnabled();
+    const bool ignoreDuringSecureInput = m_settings.ignoreDuringSecureInput();
+
+    m_readInFlight = true;
+    const quint64 generation = ++m_readGeneration;
+    armWatchdog(generation);
+
+    QPointer<ClipboardMonitor> self(this);
+    Platform::Pasteboard* pasteboard = &m_pasteboard;
+    m_readQueue->async([self, pasteboard, images = m_images, isMarkedPrivate = m_rules.isMarkedPrivate, context,
+                        ignoreDuringSecureInput, generation] {
+        ReadResult result;
+        result.generation = generation;
+        result.context = context;
+        // The types are asked before anything is read.
+        result.marked = isMarkedPrivate && isMarkedPrivate(pasteboard->types());
+        result.skipped = (result.marked && context.ignoreConcealed) || (ignoreDuringSecureInput && context.secureInput)
+            || (context.sourceID && context.ignored.contains(*context.sourceID));
+        if (!result.skipped) {
+            if (const auto contents = Core::PasteboardContents::read(*pasteboard))
+                result.payload = payloadOfContents(*contents, images);
+        }
+        // Through the application, so a result still arrives, and its image is
+        // dropped, when the monitor has gone.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, result, images] {
+                if (self)
+                    self->handle(result);
+                else if (result.payload && result.payload->imageValue())
+                    QFile::remove(images.pathOf(result.payload->imageValue()->fileName));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ClipboardMonitor::dropImage(const std::optional<Core::Payload>& payload)
+{
+    const Core::StoredImage* image = payload ? payload->imageValue() : nullptr;
+    if (image && !(isImageNamed && isImageNamed(image->fileName)))
+        QFile::remove(m_images.pathOf(image->fileName));
+}
+
+void ClipboardMonitor::refuse()
+{
+    ++m_blockedCount;
+    if (onBlocked)
+        onBlocked(m_blockedCount);
+}
+
+void ClipboardMonitor::handle(const ReadResult& result)
+{
+    if (result.generation != m_readGeneration) {
+        dropImage(result.payload);
+        return;
+    }
+    m_watchdog->stop();
+    m_readInFlight = false;
+    const PollContext& context = result.context;
+
+    if (result.skipped) {
+        refuse();
+        return;
+    }
+    if (!result.payload)
+        return;
+    const Core::Payload& payload = *result.payload;
+    if (const QString* text = payload.textValue(); text && text->trimmed().isEmpty())
+        return;
+    if ((context.ignoreConcealed && result.marked) || (context.secureInput && m_settings.ignoreDuringSecureInput())
+        || (context.sourceID && context.ignored.contains(*context.sourceID))) {
+        dropImage(result.payload);
+        refuse();
+        return;
+    }
+    bool accepted = true;
+    switch (payload.kind()) {
+    case Core::Payload::Kind::text:
+        accepted = !(context.ignoreSecretLooking && m_rules.looksLikeSecret && m_rules.looksLikeSecret(*payload.textValue()));
+        break;
+    case Core::Payload::Kind::image:
+        break;
+    case Core::Payload::Kind::files:
+        accepted = !payload.filesValue()->isEmpty();
+        break;
+    }
+    if (!accepted) {
+        refuse();
+        return;
+    }
+    if (onCapture)
+        onCapture(ClipboardCapture{payload, context.sourceID, context.sourceName});
+}
+
+} // namespace Features::Clipboard

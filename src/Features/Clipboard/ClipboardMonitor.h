@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Features/Clipboard/ClipboardCapture.h"
+#include "Features/Clipboard/ClipboardImageStore.h"
+
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace Base {
+class SerialQueue;
+}
+
+namespace Platform {
+class FrontmostApplication;
+class Pasteboard;
+class SecureInput;
+} // namespace Platform
+
+namespace Features::Clipboard {
+
+class ClipboardSettings;
+
+// Notices every change of the clipboard by its change count on a timer,
+// reads what was copied on the queue "com.tessary.clipboard-read", applies
+// the privacy rules and hands each accepted copy over; refused copies are
+// only counted. A copy marked private, made during secure input or by an
+// ignored application is refused before its contents are read, so it never
+// reaches memory, the history file or the image folder. A read that takes
+// longer than the timeout is abandoned and polling goes on.
+class ClipboardMonitor : public QObject {
+    Q_OBJECT
+public:
+    // The secret filter's two questions: whether the offered types mark the
+    // copy private (asked on the read queue), and whether a text looks like
+    // a secret.
+    struct SecretRules {
+        std::function<bool(const QStringList& types)> isMarkedPrivate;
+        std::function<bool(const QString& text)> looksLikeSecret;
+    };
+
+    ClipboardMonitor(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
+                     Platform::SecureInput& secureInput, const ClipboardSettings& settings, ClipboardImageStore images,
+                     SecretRules rules, QObject* parent = nullptr);
+    ~ClipboardMonitor() override;
+
+    std::function<void(const ClipboardCapture&)> onCapture;
+    std::function<void(int blockedCount)> onBlocked;
+    // Whether an entry names an image file, so a refused copy's file is
+    // deleted only when none does.
+    std::function<bool(const QString& fileName)> isImageNamed;
+
+    Platform::Pasteboard& pasteboard() const { return m_pasteboard; }
+    const ClipboardImageStore& images() const { return m_images; }
+
+    // Seconds between ticks; what is on the clipboard now is never taken.
+    void start(double interval);
+    void stop();
+    bool isRunning() const;
+
+    qint64 lastChangeCount() const { return m_lastChangeCount; }
+    // Set right after a write of our own, so it is not taken for a copy.
+    void setLastChangeCount(qint64 count) { m_lastChangeCount = count; }
+    int blockedCount() const { return m_blockedCount; }
+    bool isReading() const { return m_readInFlight; }
+
+    void setReadTimeout(int milliseconds) { m_readTimeoutMs = milliseconds; }
+    // One tick; the timer calls it.
+    void poll();
+
+private:
+    struct ReadResult;
+    struct PollContext;
+
+    void handle(const ReadResult& result);
+    void refuse();
+    void armWatchdog(quint64 generation);
+    void dropImage(const std::optional<Core::Payload>& payload);
+
+    Platform::Pasteboard& m_pasteboard;
+    Platform::FrontmostApplication& m_frontmost;
+    Platform::SecureInput& m_secureInput;
+    const ClipboardSettings& m_settings;
+    ClipboardImageStore m_images;
+    SecretRules m_rules;
+    QTimer* m_timer;
+    QTimer* m_watchdog;
+    qint64 m_lastChangeCount = 0;
+    bool m_readInFlight = false;
+    quint64 m_readGeneration = 0;
+    quint64 m_watchedGeneration = 0;
+    int m_blockedCount = 0;
+    int m_readTimeoutMs = 5000;
+    std::unique_ptr<Base::SerialQueue> m_readQueue;
+};
+
+} // namespace Features::Clipboard

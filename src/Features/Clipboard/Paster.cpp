@@ -1,0 +1,172 @@
+#include "Features/Clipboard/Paster.h"
+
+#include "Base/Log/Log.h"
+#include "Core/Payload/Payload.h"
+#include "Features/Clipboard/ClipboardImageStore.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Input/KeyboardLayout.h"
+#include "Platform/Permissions/PermissionProbe.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+namespace Features::Clipboard {
+
+namespace {
+
+constexpr uint32_t keysymV = 0x76;
+constexpr int64_t ansiVKey = 9;
+
+} // namespace
+
+Paster::Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
+               Platform::InputTapMaking& input, Platform::KeyboardLayout& layout,
+               Platform::PermissionProbe& permissions, std::function<bool()> modifiersHeld, QObject* parent)
+    : QObject(parent)
+    , m_pasteboard(pasteboard)
+    , m_frontmost(frontmost)
+    , m_input(input)
+    , m_layout(layout)
+    , m_permissions(permissions)
+    , m_modifiersHeld(std::move(modifiersHeld))
+{
+}
+
+void Paster::setModifierPolling(int intervalMs, int deadlineMs)
+{
+    m_modifierIntervalMs = intervalMs;
+    m_modifierDeadlineMs = deadlineMs;
+}
+
+bool Paster::isTerminal(const QString& applicationID)
+{
+    static const QSet<QString> terminals{
+        QStringLiteral("org.gnome.Terminal"), QStringLiteral("org.gnome.Console"), QStringLiteral("org.kde.konsole"),
+        QStringLiteral("konsole"), QStringLiteral("xfce4-terminal"), QStringLiteral("org.xfce.terminal"),
+        QStringLiteral("com.gexperts.Tilix"), QStringLiteral("Alacritty"), QStringLiteral("kitty"),
+        QStringLiteral("foot"), QStringLiteral("org.wezfurlong.wezterm"), QStringLiteral("terminator"),
+        QStringLiteral("io.elementary.terminal"), QStringLiteral("qterminal"), QStringLiteral("lxterminal"),
+        QStringLiteral("mate-terminal"), QStringLiteral("guake"), QStringLiteral("debian-uxterm"),
+        QStringLiteral("debian-xterm"), QStringLiteral("gnome-terminal"),
+    };
+    return terminals.contains(applicationID);
+}
+
+std::optional<QString> Paster::plainText(const Platform::Pasteboard& pasteboard)
+{
+    if (const std::optional<QString> text = pasteboard.text(); text && !text->isEmpty())
+        return text;
+    const QByteArray html = pasteboard.data(QStringLiteral("text/html"));
+    if (!html.isEmpty()) {
+        const QString characters = QTextDocumentFragment::fromHtml(QString::fromUtf8(html)).toPlainText().trimmed();
+        if (!characters.isEmpty())
+            return characters;
+    }
+    return std::nullopt;
+}
+
+bool Paster::pasteWhateverIsOnThePasteboard(std::optional<Platform::FrontmostApplication::Window> target)
+{
+    if (!m_permissions.isAccessibilityTrusted()) {
+        Base::Log::clipboard().info("Accessibility not granted; copied without pasting");
+        return false;
+    }
+    if (target)
+        m_frontmost.activate(*target);
+    const std::optional<Platform::FrontmostApplication::Window> window = target ? target : m_frontmost.activeWindow();
+    QTimer::singleShot(m_activationDelayMs, this, [this, window] { postWhenStillActive(window); });
+    return true;
+}
+
+bool Paster::pastePlainText()
+{
+    const std::optional<QString> text = plainText(m_pasteboard);
+    if (!text) {
+        Base::Log::clipboard().info("Nothing on the pasteboard to paste as plain text");
+        return false;
+    }
+    m_pasteboard.writeText(*text);
+    if (!m_permissions.isAccessibilityTrusted()) {
+        Base::Log::clipboard().info("Accessibility not granted; stripped formatting without pasting");
+        return false;
+    }
+    const std::optional<Platform::FrontmostApplication::Window> window = m_frontmost.activeWindow();
+    whenModifiersAreReleased([this, window] { postWhenStillActive(window); }, 0);
+    return true;
+}
+
+void Paster::postWhenStillActive(std::optional<Platform::FrontmostApplication::Window> window)
+{
+    if (!window || !m_frontmost.isActive(*window)) {
+        Base::Log::clipboard().notice("The window to paste into is no longer in front; nothing was typed");
+        emit pasteWithheld();
+        return;
+    }
+    postPasteKeystroke();
+    emit pasted();
+}
+
+void Paster::whenModifiersAreReleased(std::function<void()> action, int waitedMs)
+{
+    if (m_modifiersHeld && m_modifiersHeld() && waitedMs < m_modifierDeadlineMs) {
+        QTimer::singleShot(m_modifierIntervalMs, this, [this, action = std::move(action), waitedMs]() mutable {
+            whenModifiersAreReleased(std::move(action), waitedMs + m_modifierIntervalMs);
+        });
+        return;
+    }
+    action();
+}
+
+void Paster::postPasteKeystroke()
+{
+    const int64_t key = m_layout.virtualKeyTyping(keysymV).value_or(ansiVKey);
+    const std::optional<QString> front = m_frontmost.identifier();
+    uint64_t flags = ModifierFlags::control;
+    if (front && isTerminal(*front))
+        flags |= ModifierFlags::shift;
+    Platform::SystemInputEvent event;
+    event.keyCode = key;
+    event.flags = flags;
+    event.type = Platform::SystemEventType::keyDown;
+    m_input.post(event);
+    event.type = Platform::SystemEventType::keyUp;
+    m_input.post(event);
+}
+
+bool Paster::copy(const Core::Payload& payload, const ClipboardImageStore& images)
+{
+    switch (payload.kind()) {
+    case Core::Payload::Kind::text:
+        m_pasteboard.writeText(*payload.textValue());
+        return true;
+    case Core::Payload::Kind::image: {
+        QFile file(images.pathOf(payload.imageValue()->fileName));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (bytes.isEmpty() || QImage::fromData(bytes).isNull()) {
+            Base::Log::clipboard().error("Copied image is no longer on disk");
+            return false;
+        }
+        m_pasteboard.writeImage(bytes);
+        return true;
+    }
+    case Core::Payload::Kind::files: {
+        QStringList existing;
+        for (const Core::PayloadFile& file : *payload.filesValue())
+            if (QFileInfo::exists(file.path))
+                existing.append(file.path);
+        if (existing.isEmpty()) {
+            Base::Log::clipboard().error("None of the copied files are still there");
+            return false;
+        }
+        return m_pasteboard.writeFiles(existing);
+    }
+    }
+    return false;
+}
+
+} // namespace Features::Clipboard

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Platform/Desktop/FrontmostApplication.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace Core {
+class Payload;
+}
+
+namespace Platform {
+class InputTapMaking;
+class KeyboardLayout;
+class Pasteboard;
+class PermissionProbe;
+} // namespace Platform
+
+namespace Features::Clipboard {
+
+class ClipboardImageStore;
+
+// Puts things on the clipboard and pastes them into another window with a
+// synthesised Ctrl+V (Ctrl+Shift+V in terminals), on the key that types "v"
+// in the current layout. Posting needs the X11 input permission; without it
+// the result stays on the clipboard. The keystroke is posted only if the
+// window meant for it (the target, else the one in front at the call) is
+// still in front when the keystroke is due, so a copied secret is never
+// typed into a window that took the focus meanwhile. GUI thread.
+class Paster : public QObject {
+    Q_OBJECT
+public:
+    Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
+           Platform::InputTapMaking& input, Platform::KeyboardLayout& layout, Platform::PermissionProbe& permissions,
+           std::function<bool()> modifiersHeld, QObject* parent = nullptr);
+
+    // True when a paste was scheduled.
+    bool pasteWhateverIsOnThePasteboard(std::optional<Platform::FrontmostApplication::Window> target);
+    // Replaces the clipboard by its plain text and pastes it; false when
+    // there was no text or no permission (then the clipboard has changed).
+    bool pastePlainText();
+    // Writes a history payload back; false when nothing was written.
+    bool copy(const Core::Payload& payload, const ClipboardImageStore& images);
+
+    // The clipboard's plain text: the plain string as stored, else the HTML's
+    // characters trimmed. Rich text (RTF) is not read.
+    static std::optional<QString> plainText(const Platform::Pasteboard& pasteboard);
+    // Application ids whose paste shortcut carries Shift.
+    static bool isTerminal(const QString& applicationID);
+
+    void setActivationDelay(int milliseconds) { m_activationDelayMs = milliseconds; }
+    void setModifierPolling(int intervalMs, int deadlineMs);
+
+signals:
+    // A keystroke was posted, or held back because the window changed.
+    void pasted();
+    void pasteWithheld();
+
+private:
+    void postWhenStillActive(std::optional<Platform::FrontmostApplication::Window> window);
+    void whenModifiersAreReleased(std::function<void()> action, int waitedMs);
+    void postPasteKeystroke();
+
+    Platform::Pasteboard& m_pasteboard;
+    Platform::FrontmostApplication& m_frontmost;
+    Platform::InputTapMaking& m_input;
+    Platform::KeyboardLayout& m_layout;
+    Platform::PermissionProbe& m_permissions;
+    std::function<bool()> m_modifiersHeld;
+    int m_activationDelayMs = 120;
+    int m_modifierIntervalMs = 20;
+    int m_modifierDeadlineMs = 500;
+};
+
+} // namespace Features::Clipboard

@@ -1,0 +1,134 @@
+#include "Platform/Desktop/AppIdentity.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace Platform {
+
+namespace {
+
+struct DesktopEntryFields {
+    QString id;
+    QString name;
+    QString startupClass;
+    QString executable;
+};
+
+// The first word of Exec, without its folder; "env VAR=x prog" skips to prog.
+QString executableOfExec(const QString& exec)
+{
+    const QStringList words = exec.split(u' ', Qt::SkipEmptyParts);
+    int at = 0;
+    if (at < words.size() && QFileInfo(words[at]).fileName() == QLatin1String("env")) {
+        ++at;
+        while (at < words.size() && words[at].contains(u'='))
+            ++at;
+    }
+    if (at >= words.size())
+        return {};
+    QString word = words[at];
+    word.remove(u'"');
+    return QFileInfo(word).fileName();
+}
+
+std::optional<DesktopEntryFields> readIdentityEntry(const QString& path, const QString& id)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
+        return std::nullopt;
+    DesktopEntryFields fields{id, {}, {}, {}};
+    bool inMainGroup = false;
+    bool hidden = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            inMainGroup = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        if (!inMainGroup)
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed();
+        if (key == QLatin1String("Name"))
+            fields.name = value;
+        else if (key == QLatin1String("StartupWMClass"))
+            fields.startupClass = value;
+        else if (key == QLatin1String("Exec"))
+            fields.executable = executableOfExec(value);
+        else if (key == QLatin1String("Hidden"))
+            hidden = value == QLatin1String("true");
+    }
+    if (hidden)
+        return std::nullopt;
+    if (fields.name.isEmpty())
+        fields.name = id;
+    return fields;
+}
+
+QList<DesktopEntryFields> identityEntries(const QStringList& folders)
+{
+    QList<DesktopEntryFields> entries;
+    QSet<QString> seen;
+    for (const QString& folder : folders) {
+        QDirIterator files(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QString id = QDir(folder).relativeFilePath(path);
+            id.chop(int(qstrlen(".desktop")));
+            id.replace(u'/', u'-');
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            if (auto entry = readIdentityEntry(path, id))
+                entries.append(*entry);
+        }
+    }
+    return entries;
+}
+
+bool sameClass(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::optional<AppIdentity> AppIdentity::of(const Owner& owner, const QStringList& applicationFolders)
+{
+    if (owner.instance.isEmpty() && owner.windowClass.isEmpty() && owner.executable.isEmpty())
+        return std::nullopt;
+    const QList<DesktopEntryFields> entries = identityEntries(applicationFolders);
+    auto classMatches = [&owner](const QString& name) {
+        return sameClass(name, owner.windowClass) || sameClass(name, owner.instance);
+    };
+    for (const DesktopEntryFields& entry : entries)
+        if (classMatches(entry.startupClass))
+            return AppIdentity{entry.id, entry.name};
+    for (const DesktopEntryFields& entry : entries)
+        if (entry.startupClass.isEmpty() && (classMatches(entry.id) || classMatches(entry.id.section(u'.', -1))))
+            return AppIdentity{entry.id, entry.name};
+    for (const DesktopEntryFields& entry : entries)
+        if (!owner.executable.isEmpty() && entry.executable == owner.executable)
+            return AppIdentity{entry.id, entry.name};
+    const QString fallback = !owner.windowClass.isEmpty() ? owner.windowClass
+                             : !owner.instance.isEmpty()  ? owner.instance
+                                                          : owner.executable;
+    return AppIdentity{fallback, fallback};
+}
+
+QStringList AppIdentity::applicationFolders()
+{
+    QStringList folders;
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders.append(data + QStringLiteral("/applications"));
+    return folders;
+}
+
+} // namespace Platform

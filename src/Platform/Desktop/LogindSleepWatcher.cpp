@@ -1,0 +1,72 @@
+#include "Platform/Desktop/LogindSleepWatcher.h"
+
+#include "Base/Log/Log.h"
+
+#include <QDBusMessage>
+#include <QDBusReply>
+
+namespace Platform::Linux {
+
+namespace {
+
+const QString logindService = QStringLiteral("org.freedesktop.login1");
+const QString logindPath = QStringLiteral("/org/freedesktop/login1");
+const QString logindManager = QStringLiteral("org.freedesktop.login1.Manager");
+
+} // namespace
+
+LogindSleepWatcher::LogindSleepWatcher(QObject* parent)
+    : LogindSleepWatcher(QDBusConnection::systemBus(), parent)
+{
+}
+
+LogindSleepWatcher::LogindSleepWatcher(QDBusConnection bus, QObject* parent)
+    : SleepWatcher(parent)
+    , m_bus(std::move(bus))
+{
+}
+
+void LogindSleepWatcher::setWatching(bool watching)
+{
+    if (watching == m_watching)
+        return;
+    m_watching = watching;
+    if (watching) {
+        m_bus.connect(logindService, logindPath, logindManager, QStringLiteral("PrepareForSleep"), this,
+                      SLOT(prepareForSleep(bool)));
+        takeInhibitor();
+    } else {
+        m_bus.disconnect(logindService, logindPath, logindManager, QStringLiteral("PrepareForSleep"), this,
+                         SLOT(prepareForSleep(bool)));
+        m_inhibitor = QDBusUnixFileDescriptor();
+    }
+}
+
+void LogindSleepWatcher::takeInhibitor()
+{
+    if (!m_bus.isConnected())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(logindService, logindPath, logindManager, QStringLiteral("Inhibit"));
+    call << QStringLiteral("sleep") << QStringLiteral("Tessary") << QStringLiteral("Clearing the clipboard before sleep")
+         << QStringLiteral("delay");
+    const QDBusReply<QDBusUnixFileDescriptor> reply = m_bus.call(call, QDBus::Block, 2000);
+    if (reply.isValid())
+        m_inhibitor = reply.value();
+    else
+        Base::Log::clipboard().info("No sleep inhibitor: {}", Base::pub(reply.error().message()));
+}
+
+void LogindSleepWatcher::prepareForSleep(bool sleeping)
+{
+    if (!m_watching)
+        return;
+    if (sleeping) {
+        emit aboutToSleep();
+        // Closing our copy lets the sleep go on.
+        m_inhibitor = QDBusUnixFileDescriptor();
+    } else {
+        takeInhibitor();
+    }
+}
+
+} // namespace Platform::Linux

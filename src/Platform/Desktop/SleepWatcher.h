@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+namespace Platform {
+
+// Tells when the computer is about to sleep. While watching, the sleep
+// waits (briefly) until the handlers of `aboutToSleep` have run. GUI thread.
+class SleepWatcher : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual void setWatching(bool watching) = 0;
+    virtual bool isWatching() const = 0;
+
+signals:
+    void aboutToSleep();
+};
+
+} // namespace Platform

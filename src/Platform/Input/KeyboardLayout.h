@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace Platform {
+
+// The keyboard layout in use: which key types a symbol. Safe from any thread.
+class KeyboardLayout {
+public:
+    virtual ~KeyboardLayout() = default;
+    // The virtual key code (the stored numbering) of the key that types the
+    // X keysym without Shift in the current layout; nothing when no key does.
+    virtual std::optional<int64_t> virtualKeyTyping(uint32_t keysym) const = 0;
+};
+
+} // namespace Platform

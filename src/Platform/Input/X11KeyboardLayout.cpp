@@ -1,0 +1,50 @@
+#include "Platform/Input/X11KeyboardLayout.h"
+
+#include "Platform/Input/KeyCodeTable.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Platform::Linux {
+
+X11KeyboardLayout::X11KeyboardLayout()
+    : X11KeyboardLayout(qgetenv("DISPLAY"))
+{
+}
+
+X11KeyboardLayout::X11KeyboardLayout(QByteArray displayName)
+    : m_displayName(std::move(displayName))
+{
+}
+
+std::optional<int64_t> X11KeyboardLayout::virtualKeyTyping(uint32_t keysym) const
+{
+    if (m_displayName.isEmpty())
+        return std::nullopt;
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(
+        xcb_connect(m_displayName.constData(), nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
+        return std::nullopt;
+    const xcb_setup_t* setup = xcb_get_setup(connection.get());
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, void (*)(void*)> mapping(
+        xcb_get_keyboard_mapping_reply(
+            connection.get(), xcb_get_keyboard_mapping(connection.get(), setup->min_keycode, uint8_t(count)), nullptr),
+        &std::free);
+    if (!mapping)
+        return std::nullopt;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perKey = mapping->keysyms_per_keycode;
+    for (int key = 0; key < count; ++key) {
+        if (perKey > 0 && symbols[key * perKey] == keysym) {
+            const int xKeycode = setup->min_keycode + key;
+            if (auto virtualKey = KeyCodeTable::virtualKey(xKeycode - KeyCodeTable::xOffset))
+                return virtualKey;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Platform::Linux

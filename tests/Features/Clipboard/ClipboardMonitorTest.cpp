@@ -1,0 +1,293 @@
+#include "Features/Clipboard/ClipboardHistoryService.h"
+#include "Features/Clipboard/ClipboardMonitor.h"
+#include "Features/Clipboard/ClipboardSettings.h"
+#include "Features/Clipboard/ClipboardStore.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsKeys.h"
+#include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Input/Fake/FakeSecureInput.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/Eventually.h"
+#include "Support/ImageBytes.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace Features::Clipboard;
+namespace Keys = Core::SettingsKeys;
+
+namespace {
+
+// A monitor and a history over fakes, as the feature wires them.
+struct ClipboardRig {
+    QTemporaryDir folder;
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    ClipboardSettings settings{defaults};
+    Platform::Fake::FakePasteboard pasteboard;
+    Platform::Fake::FakeFrontmostApplication frontmost;
+    Platform::Fake::FakeSecureInput secureInput;
+    QString imageFolder = folder.filePath(QStringLiteral("clipboard-images"));
+    ClipboardStore history{folder.path(), ClipboardImageStore(imageFolder)};
+    ClipboardMonitor monitor{pasteboard, frontmost, secureInput, settings, ClipboardImageStore(imageFolder),
+                             ClipboardMonitor::SecretRules{
+                                 [](const QStringList& types) {
+                                     return types.contains(QStringLiteral("x-kde-passwordManagerHint"))
+                                         || types.contains(QStringLiteral("org.nspasteboard.ConcealedType"));
+                                 },
+                                 [](const QString& text) { return text.startsWith(QStringLiteral("ghp_")); }}};
+    QDateTime clock = QDateTime(QDate(2026, 6, 1), QTime(9, 0), QTimeZone::utc());
+    ClipboardHistoryService service{history, monitor, settings, {}, [this] { return clock; }};
+
+    // One tick and its read, to the end.
+    void tick()
+    {
+        monitor.poll();
+        ASSERT_TRUE(eventually([this] { return !monitor.isReading(); }));
+    }
+    QStringList texts() const
+    {
+        QStringList texts;
+        for (const ClipboardEntry& entry : service.entries())
+            texts.append(entry.payload.textValue() ? *entry.payload.textValue() : entry.preview());
+        return texts;
+    }
+    int imageFiles() const { return int(QDir(imageFolder).entryList(QDir::Files).size()); }
+};
+
+} // namespace
+
+TEST(ClipboardMonitor, AppliesThePrivacyRules)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ClipboardRig&)> copy;
+        bool recorded;
+        int blocked;
+    };
+    const QList<Case> cases{
+        {"plain text", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("hello")); }, true, 0},
+        {"marked private", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("hunter2"), true); }, false, 1},
+        {"marked private, setting off",
+         [](ClipboardRig& r) {
+             r.store.setObject(Keys::clipboardIgnoreConcealed, false);
+             r.pasteboard.writeText(QStringLiteral("hunter2"), true);
+         },
+         true, 0},
+        {"ignored application",
+         [](ClipboardRig& r) {
+             r.defaults.setClipboardIgnoredBundleIDs({QStringLiteral("org.keepassxc.KeePassXC")});
+             r.frontmost.bringForward(QStringLiteral("org.keepassxc.KeePassXC"));
+             r.pasteboard.writeText(QStringLiteral("hello"));
+         },
+         false, 1},
+        {"secure input", [](ClipboardRig& r) {
+             r.secureInput.setEnabled(true);
+             r.pasteboard.writeText(QStringLiteral("hello"));
+         }, false, 1},
+        {"only white space", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("  \n\t ")); }, false, 0},
+        {"looks secret", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("ghp_abcdefghijklmnop")); }, false, 1},
+        {"looks secret, setting off",
+         [](ClipboardRig& r) {
+             r.store.setObject(Keys::clipboardIgnoreSecretLooking, false);
+             r.pasteboard.writeText(QStringLiteral("ghp_abcdefghijklmnop"));
+         },
+         true, 0},
+        {"unsupported type only", [](ClipboardRig& r) { r.pasteboard.setData(QStringLiteral("application/x-thing"), "x"); }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClipboardRig rig;
+        rig.service.start();
+        c.copy(rig);
+        rig.tick();
+        EXPECT_EQ(rig.service.entries().size(), c.recorded ? 1 : 0);
+        EXPECT_EQ(rig.service.blockedCount(), c.blocked);
+    }
+}
+
+TEST(ClipboardMonitor, APrivateImageNeverReachesTheFolder)
+{
+    ClipboardRig rig;
+    rig.service.start();
+    rig.pasteboard.writeImage(encodedImage(QImage(4, 3, QImage::Format_RGB32), "PNG"));
+    rig.pasteboard.setData(QStringLiteral("x-kde-passwordManagerHint"), "secret");
+    rig.tick();
+    EXPECT_TRUE(rig.service.entries().isEmpty());
+    EXPECT_EQ(rig.imageFiles(), 0);
+
+    // Secure input switched on while the image was read: the saved file goes.
+    rig.secureInput.setEnabled(true);
+    rig.store.setObject(Keys::clipboardIgnoreDuringSecureInput, false);
+    rig.pasteboard.writeImage(encodedImage(QImage(5, 3, QImage::Format_RGB32), "PNG"));
+    rig.monitor.poll();
+    rig.store.setObject(Keys::clipboardIgnoreDuringSecureInput, true);
+    ASSERT_TRUE(eventually([&] { return !rig.monitor.isReading(); }));
+    EXPECT_TRUE(rig.service.entries().isEmpty());
+    EXPECT_EQ(rig.imageFiles(), 0);
+
+    rig.secureInput.setEnabled(false);
+    rig.pasteboard.writeImage(encodedImage(QImage(6, 3, QImage::Format_RGB32), "PNG"));
+    rig.tick();
+    ASSERT_EQ(rig.service.entries().size(), 1);
+    EXPECT_EQ(rig.service.entries().first().preview(), QStringLiteral("Image, 6 \u00D7 3"));
+    EXPECT_EQ(rig.imageFiles(), 1);
+}
+
+TEST(ClipboardMonitor, TakesOnlyChangesMadeWhileRunning)
+{
+    ClipboardRig rig;
+    rig.pasteboard.writeText(QStringLiteral("before"));
+    rig.service.start();
+    rig.tick();
+    EXPECT_TRUE(rig.service.entries().isEmpty());
+
+    // Two copies within one tick: the later one.
+    rig.pasteboard.writeText(QStringLiteral("first"));
+    rig.pasteboard.writeText(QStringLiteral("second"));
+    rig.tick();
+    EXPECT_EQ(rig.texts(), QStringList{QStringLiteral("second")});
+
+    // Our own write, announced: not taken; another copy after it is.
+    rig.pasteboard.writeText(QStringLiteral("ours"));
+    rig.monitor.setLastChangeCount(rig.pasteboard.changeCount());
+    rig.tick();
+    EXPECT_EQ(rig.service.entries().size(), 1);
+    rig.pasteboard.writeText(QStringLiteral("theirs"));
+    rig.tick();
+    EXPECT_EQ(rig.texts(), (QStringList{QStringLiteral("theirs"), QStringLiteral("second")}));
+}
+
+TEST(ClipboardMonitor, AbandonsAStuckReadAndDropsResultsOfOldReads)
+{
+    ClipboardRig rig;
+    rig.monitor.setReadTimeout(30);
+    rig.service.start();
+    QSemaphore stuck;
+    rig.pasteboard.setBeforeRead([&] { stuck.acquire(); });
+    rig.pasteboard.writeText(QStringLiteral("hung"));
+    rig.monitor.poll();
+    EXPECT_TRUE(rig.monitor.isReading());
+    ASSERT_TRUE(eventually([&] { return !rig.monitor.isReading(); }));
+
+    // The next copy is read behind the stuck one; the stuck one's result is dropped.
+    rig.pasteboard.setBeforeRead({});
+    rig.monitor.setReadTimeout(5000);
+    rig.pasteboard.writeText(QStringLiteral("next"));
+    rig.monitor.poll();
+    stuck.release();
+    ASSERT_TRUE(eventually([&] { return !rig.monitor.isReading(); }));
+    EXPECT_EQ(rig.texts(), QStringList{QStringLiteral("next")});
+
+    // Stop while a read is under way, then start: the old result is dropped.
+    rig.pasteboard.setBeforeRead([&] { stuck.acquire(); });
+    rig.pasteboard.writeText(QStringLiteral("stopped"));
+    rig.monitor.poll();
+    rig.service.stop();
+    rig.service.start();
+    stuck.release();
+    rig.pasteboard.setBeforeRead({});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(eventually([&] { return !rig.monitor.isReading(); }));
+    rig.history.flush();
+    EXPECT_EQ(rig.texts(), QStringList{QStringLiteral("next")});
+}
+
+TEST(ClipboardHistoryService, FoldsRepeatsPinsAndTrims)
+{
+    ClipboardRig rig;
+    auto copy = [&](const QString& text, const QString& app = QStringLiteral("org.example.A")) {
+        rig.clock = rig.clock.addSecs(1);
+        rig.service.record(ClipboardCapture{Core::Payload::text(text), app, app});
+    };
+    copy(QStringLiteral("a"));
+    copy(QStringLiteral("b"));
+    const ClipboardEntry first = rig.service.entries().last();
+    copy(QStringLiteral("a"), QStringLiteral("org.example.B"));
+    ASSERT_EQ(rig.texts(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    const ClipboardEntry again = rig.service.entries().first();
+    EXPECT_EQ(again.id, first.id);
+    EXPECT_EQ(again.createdAt, first.createdAt);
+    EXPECT_EQ(again.sourceBundleID, QStringLiteral("org.example.A"));
+    EXPECT_EQ(again.lastUsedAt, rig.clock);
+
+    // Precomposed and decomposed accents are one copy.
+    copy(QStringLiteral("caf\u00E9"));
+    copy(QStringLiteral("cafe\u0301"));
+    EXPECT_EQ(rig.service.entries().size(), 3);
+
+    rig.service.togglePin(rig.service.entries().last().id); // "b"
+    EXPECT_EQ(rig.texts().first(), QStringLiteral("b"));
+    rig.store.setObject(Keys::clipboardMaxEntries, qint64(1));
+    copy(QStringLiteral("c"));
+    EXPECT_EQ(rig.texts(), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+
+    // Unpinning goes over the limit until the next trim.
+    rig.service.togglePin(rig.service.entries().first().id);
+    EXPECT_EQ(rig.service.entries().size(), 2);
+    rig.service.applyEntryLimit();
+    EXPECT_EQ(rig.texts(), QStringList{QStringLiteral("c")});
+
+    EXPECT_EQ(rig.service.entriesMatching(QStringLiteral("  ")).size(), 1);
+    EXPECT_EQ(rig.service.entriesMatching(QStringLiteral(" c\t")).size(), 1);
+    EXPECT_TRUE(rig.service.entriesMatching(QStringLiteral("zzz")).isEmpty());
+
+    rig.history.flush();
+    ClipboardStore reread(rig.folder.path(), ClipboardImageStore(rig.imageFolder));
+    EXPECT_EQ(reread.load().size(), 1);
+}
+
+TEST(ClipboardHistoryService, EntryLimitDefaultsAndClamps)
+{
+    struct Case {
+        std::optional<qint64> stored;
+        int limit;
+    };
+    for (const Case& c : {Case{std::nullopt, 200}, Case{0, 200}, Case{5000, 2000}, Case{1, 1}, Case{1999, 1999}}) {
+        ClipboardRig rig;
+        if (c.stored)
+            rig.store.setObject(Keys::clipboardMaxEntries, *c.stored);
+        EXPECT_EQ(rig.settings.maxEntries(), c.limit);
+    }
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 201; ++i) {
+        ClipboardEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.payload = Core::Payload::text(QString::number(i));
+        entry.lastUsedAt = QDateTime::fromSecsSinceEpoch(i);
+        entries.append(entry);
+    }
+    ClipboardHistoryService::trimToLimit(entries, 200);
+    EXPECT_EQ(entries.size(), 200);
+    EXPECT_EQ(*entries.last().payload.textValue(), QStringLiteral("1"));
+}
+
+TEST(ClipboardHistoryService, PausedCopiesAndRetention)
+{
+    ClipboardRig rig;
+    rig.service.start();
+    rig.service.setPaused(true);
+    rig.pasteboard.writeText(QStringLiteral("during the pause"));
+    rig.tick();
+    rig.pasteboard.writeText(QStringLiteral("hunter2"), true);
+    rig.tick();
+    EXPECT_TRUE(rig.service.entries().isEmpty());
+    EXPECT_EQ(rig.service.blockedCount(), 1);
+    rig.service.setPaused(false);
+
+    rig.service.record(ClipboardCapture{Core::Payload::text(QStringLiteral("old")), {}, {}});
+    rig.clock = rig.clock.addDays(8);
+    rig.store.setObject(Keys::clipboardRetentionDays, qint64(14));
+    rig.service.applyRetention(rig.clock);
+    EXPECT_EQ(rig.service.entries().size(), 1);
+    rig.store.setObject(Keys::clipboardRetentionDays, qint64(7));
+    rig.service.applyRetention(rig.clock);
+    EXPECT_TRUE(rig.service.entries().isEmpty());
+}

@@ -1,0 +1,147 @@
+#include "Features/Clipboard/Paster.h"
+
+#include "Core/Payload/Payload.h"
+#include "Features/Clipboard/ClipboardImageStore.h"
+#include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Input/Fake/FakeInputTapMaker.h"
+#include "Platform/Input/Fake/FakeKeyboardLayout.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Support/Eventually.h"
+#include "Support/ImageBytes.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Features::Clipboard;
+using Platform::SystemEventType::keyDown;
+
+namespace {
+
+struct PasteRig {
+    Platform::Fake::FakePasteboard pasteboard;
+    Platform::Fake::FakeFrontmostApplication frontmost;
+    Platform::Fake::FakeInputTapMaker input;
+    Platform::Fake::FakeKeyboardLayout layout;
+    Platform::Fake::FakePermissionProbe permissions;
+    bool modifiersHeld = false;
+    Paster paster{pasteboard, frontmost, input, layout, permissions, [this] { return modifiersHeld; }};
+    int outcomes = 0;
+
+    PasteRig()
+    {
+        permissions.accessibilityTrusted = true;
+        paster.setActivationDelay(0);
+        paster.setModifierPolling(1, 40);
+        QObject::connect(&paster, &Paster::pasted, [this] { ++outcomes; });
+        QObject::connect(&paster, &Paster::pasteWithheld, [this] { ++outcomes; });
+    }
+    std::vector<Platform::SystemInputEvent> posted() const { return input.synthesised(); }
+};
+
+} // namespace
+
+TEST(Paster, PostsControlVOnTheLayoutsKeyOnlyIntoTheWindowStillInFront)
+{
+    PasteRig rig;
+    rig.layout.keys.insert(0x76, 47); // a layout where "v" sits elsewhere
+    rig.frontmost.bringForward(QStringLiteral("org.example.Editor"), {}, 7);
+    ASSERT_TRUE(rig.paster.pasteWhateverIsOnThePasteboard(std::nullopt));
+    ASSERT_TRUE(eventually([&] { return rig.outcomes == 1; }));
+    ASSERT_EQ(rig.posted().size(), 2u);
+    EXPECT_EQ(rig.posted()[0].type, keyDown);
+    EXPECT_EQ(rig.posted()[0].keyCode, 47);
+    EXPECT_EQ(rig.posted()[0].flags, ModifierFlags::control);
+
+    // The focus moved before the keystroke was due: nothing is typed.
+    rig.input.clearSynthesised();
+    rig.frontmost.setObeysActivation(false);
+    rig.frontmost.bringForward(QStringLiteral("org.example.Chat"), {}, 9);
+    ASSERT_TRUE(rig.paster.pasteWhateverIsOnThePasteboard(7));
+    EXPECT_EQ(rig.frontmost.activations, QList<quint64>{7});
+    ASSERT_TRUE(eventually([&] { return rig.outcomes == 2; }));
+    EXPECT_TRUE(rig.posted().empty());
+
+    // No window known at all: nothing is typed.
+    rig.frontmost.bringForward(std::nullopt);
+    ASSERT_TRUE(rig.paster.pasteWhateverIsOnThePasteboard(std::nullopt));
+    ASSERT_TRUE(eventually([&] { return rig.outcomes == 3; }));
+    EXPECT_TRUE(rig.posted().empty());
+}
+
+TEST(Paster, TerminalsGetShiftAndNoPermissionMeansNoKeystroke)
+{
+    PasteRig rig;
+    rig.frontmost.bringForward(QStringLiteral("org.gnome.Terminal"), {}, 3);
+    ASSERT_TRUE(rig.paster.pasteWhateverIsOnThePasteboard(std::nullopt));
+    ASSERT_TRUE(eventually([&] { return rig.outcomes == 1; }));
+    ASSERT_FALSE(rig.posted().empty());
+    EXPECT_EQ(rig.posted()[0].keyCode, 9);
+    EXPECT_EQ(rig.posted()[0].flags, ModifierFlags::control | ModifierFlags::shift);
+
+    rig.input.clearSynthesised();
+    rig.permissions.accessibilityTrusted = false;
+    rig.pasteboard.writeText(QStringLiteral("x"));
+    EXPECT_FALSE(rig.paster.pasteWhateverIsOnThePasteboard(std::nullopt));
+    EXPECT_FALSE(rig.paster.pastePlainText());
+    EXPECT_TRUE(rig.posted().empty());
+}
+
+TEST(Paster, PlainTextComesFromTheStringElseTheHtml)
+{
+    PasteRig rig;
+    rig.pasteboard.writeText(QStringLiteral("  kept as is"));
+    EXPECT_EQ(Paster::plainText(rig.pasteboard), QStringLiteral("  kept as is"));
+    rig.pasteboard.clear();
+    rig.pasteboard.setData(QStringLiteral("text/html"), "<p>  <b>Bold</b> words </p>");
+    EXPECT_EQ(Paster::plainText(rig.pasteboard), QStringLiteral("Bold words"));
+    rig.pasteboard.writeImage(encodedImage(QImage(2, 2, QImage::Format_RGB32), "PNG"));
+    EXPECT_FALSE(Paster::plainText(rig.pasteboard));
+    EXPECT_FALSE(rig.paster.pastePlainText());
+}
+
+TEST(Paster, PlainTextPasteWaitsForModifiersToBeReleased)
+{
+    PasteRig rig;
+    rig.frontmost.bringForward(QStringLiteral("org.example.Editor"), {}, 5);
+    rig.pasteboard.setData(QStringLiteral("text/html"), "<i>styled</i>");
+    rig.modifiersHeld = true;
+    ASSERT_TRUE(rig.paster.pastePlainText());
+    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("styled"));
+    EXPECT_TRUE(rig.posted().empty());
+    rig.modifiersHeld = false;
+    ASSERT_TRUE(eventually([&] { return rig.outcomes == 1; }));
+    EXPECT_EQ(rig.posted().size(), 2u);
+
+    // Held past the deadline: posted anyway.
+    rig.input.clearSynthesised();
+    rig.modifiersHeld = true;
+    ASSERT_TRUE(rig.paster.pastePlainText());
+    ASSERT_TRUE(eventually([&] { return rig.outcomes == 2; }));
+    EXPECT_EQ(rig.posted().size(), 2u);
+}
+
+TEST(Paster, CopiesBackWhatIsStillThere)
+{
+    PasteRig rig;
+    QTemporaryDir folder;
+    ClipboardImageStore images(folder.filePath(QStringLiteral("images")));
+    const auto stored = images.files().save(encodedImage(QImage(3, 2, QImage::Format_RGB32), "PNG"));
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(rig.paster.copy(Core::Payload::image(*stored), images));
+    EXPECT_FALSE(rig.pasteboard.data(QStringLiteral("image/png")).isEmpty());
+
+    const qint64 before = rig.pasteboard.changeCount();
+    QFile::remove(images.pathOf(stored->fileName));
+    EXPECT_FALSE(rig.paster.copy(Core::Payload::image(*stored), images));
+    const QString kept = folder.filePath(QStringLiteral("kept.txt"));
+    QFile(kept).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(rig.paster.copy(Core::Payload::files({{folder.filePath(QStringLiteral("gone"))}}), images));
+    EXPECT_EQ(rig.pasteboard.changeCount(), before);
+
+    EXPECT_TRUE(rig.paster.copy(Core::Payload::files({{folder.filePath(QStringLiteral("gone"))}, {kept}}), images));
+    EXPECT_EQ(rig.pasteboard.urls(), QList<QUrl>{QUrl::fromLocalFile(kept)});
+}
