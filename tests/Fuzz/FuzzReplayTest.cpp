@@ -26,6 +26,7 @@ int LocateOutputFuzzInput(const uint8_t* data, size_t size);
 int RecentlyUsedFuzzInput(const uint8_t* data, size_t size);
 int MenuKeyBindingFuzzInput(const uint8_t* data, size_t size);
 int LinkCleanerFuzzInput(const uint8_t* data, size_t size);
+int JsonFormatterFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -43,7 +44,7 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"locate_output", LocateOutputFuzzInput},
     FuzzTarget{"recently_used", RecentlyUsedFuzzInput},
     FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput},
-    FuzzTarget{"link_cleaner", LinkCleanerFuzzInput}};
+    FuzzTarget{"link_cleaner", LinkCleanerFuzzInput}, FuzzTarget{"json_formatter", JsonFormatterFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

@@ -1,0 +1,165 @@
+// The clipboard's JSON reader and printer on a generated 25 MB document:
+// reading the file, parsing it and printing it pretty, beside `jq .` on the
+// same file in the same run (target: at least 20 times jq's throughput).
+#include "Features/Clipboard/JsonFormatter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+using Features::Clipboard::JsonFormatter;
+using Features::Clipboard::JsonValue;
+
+namespace {
+
+constexpr qsizetype documentBytes = 25 * 1024 * 1024;
+
+// Records like an exported list or an API answer: short keys, words with
+// accents, escapes and emoji, whole and decimal numbers, nesting, literals.
+QByteArray generatedDocument()
+{
+    std::mt19937 random(20261216); // fixed seed: the same document in every run
+    std::uniform_int_distribution<int> pick(0, 1 << 20);
+    const char* const words[] = {"alpha", "beta", "gamma", "Zoë", "naïve café", "line\\nbreak", "quote \\\"q\\\"",
+        "tab\\tstop", "日本語", "emoji 😀", "path\\/to\\/file", "\\u00e9t\\u00e9"};
+    const auto word = [&] { return QByteArray(words[size_t(pick(random)) % std::size(words)]); };
+    QByteArray document;
+    document.reserve(documentBytes + 4096);
+    document += "[\n";
+    for (int id = 0; document.size() < documentBytes; ++id) {
+        if (id > 0)
+            document += ",\n";
+        document += "{\"id\":" + QByteArray::number(id) + ",\"name\":\"" + word() + ' ' + QByteArray::number(id)
+            + "\",\"price\":" + QByteArray::number(pick(random) % 100000) + '.'
+            + QByteArray::number(pick(random) % 90 + 10) + ",\"ratio\":-" + QByteArray::number(pick(random) % 9 + 1)
+            + ".25e-3,\"active\":" + (id % 3 == 0 ? "true" : "false") + ",\"tags\":[\"" + word() + "\",\""
+            + word() + "\",\"" + word() + "\"],\"owner\":{\"login\":\"" + word()
+            + "\",\"created\":\"2026-12-16T10:00:00Z\",\"score\":" + QByteArray::number(pick(random))
+            + ",\"note\":null,\"history\":[[1,2,3],{},[]]}}";
+    }
+    document += "\n]\n";
+    return document;
+}
+
+struct Figures {
+    double ourSeconds = 0;
+    double jqSeconds = 0;
+    qsizetype bytes = 0;
+};
+
+Figures& figures()
+{
+    static Figures shared;
+    return shared;
+}
+
+QString documentPath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("document.json"));
+        QFile out(file);
+        const QByteArray document = generatedDocument();
+        figures().bytes = document.size();
+        if (!out.open(QIODevice::WriteOnly) || out.write(document) != document.size())
+            return QString();
+        return file;
+    }();
+    return path;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+static void JsonParseAndPrettyPrint(benchmark::State& state)
+{
+    const QString path = documentPath();
+    if (path.isEmpty()) {
+        state.SkipWithError("could not write the document");
+        return;
+    }
+    std::vector<double> seconds;
+    std::vector<double> parseSeconds;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("could not read the document");
+            return;
+        }
+        const QByteArray bytes = file.readAll();
+        const JsonFormatter::Parsed parsed = JsonFormatter::parse(QByteArrayView(bytes));
+        const auto* value = std::get_if<JsonValue>(&parsed);
+        if (!value) {
+            state.SkipWithError("the document did not parse");
+            return;
+        }
+        parseSeconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+        const QByteArray printed = JsonFormatter::formatUtf8(*value, true);
+        benchmark::DoNotOptimize(printed.size());
+        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    figures().ourSeconds = medianOf(seconds);
+    state.counters["read_and_parse_ms"] = medianOf(parseSeconds) * 1e3;
+    state.SetBytesProcessed(int64_t(state.iterations()) * figures().bytes);
+    state.counters["MB_per_s"] = double(figures().bytes) / 1e6 / figures().ourSeconds;
+}
+BENCHMARK(JsonParseAndPrettyPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+static void JqPrettyPrint(benchmark::State& state)
+{
+    const QString path = documentPath();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess jq;
+        jq.setStandardOutputFile(QProcess::nullDevice());
+        jq.start(QStringLiteral("jq"), {QStringLiteral("."), path});
+        if (!jq.waitForStarted()) {
+            state.SkipWithError("jq is not installed");
+            return;
+        }
+        jq.waitForFinished(-1);
+        if (jq.exitStatus() != QProcess::NormalExit || jq.exitCode() != 0) {
+            state.SkipWithError("jq did not read the document");
+            return;
+        }
+        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    figures().jqSeconds = medianOf(seconds);
+    state.SetBytesProcessed(int64_t(state.iterations()) * figures().bytes);
+    state.counters["MB_per_s"] = double(figures().bytes) / 1e6 / figures().jqSeconds;
+}
+BENCHMARK(JqPrettyPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const Figures& measured = figures();
+    if (measured.ourSeconds > 0 && measured.jqSeconds > 0) {
+        std::printf("%.1f MB: parse and pretty print %.0f ms (median), jq . %.0f ms: %.1f times jq's throughput "
+                    "(target at least 20)\n",
+            double(measured.bytes) / 1e6, measured.ourSeconds * 1e3, measured.jqSeconds * 1e3,
+            measured.jqSeconds / measured.ourSeconds);
+    }
+    return 0;
+}
