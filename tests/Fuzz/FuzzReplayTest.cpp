@@ -27,6 +27,7 @@ int RecentlyUsedFuzzInput(const uint8_t* data, size_t size);
 int MenuKeyBindingFuzzInput(const uint8_t* data, size_t size);
 int LinkCleanerFuzzInput(const uint8_t* data, size_t size);
 int JsonFormatterFuzzInput(const uint8_t* data, size_t size);
+int ClipboardTransformsFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -44,7 +45,8 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"locate_output", LocateOutputFuzzInput},
     FuzzTarget{"recently_used", RecentlyUsedFuzzInput},
     FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput},
-    FuzzTarget{"link_cleaner", LinkCleanerFuzzInput}, FuzzTarget{"json_formatter", JsonFormatterFuzzInput}};
+    FuzzTarget{"link_cleaner", LinkCleanerFuzzInput}, FuzzTarget{"json_formatter", JsonFormatterFuzzInput},
+    FuzzTarget{"clipboard_transforms", ClipboardTransformsFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

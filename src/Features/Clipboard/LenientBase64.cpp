@@ -1,7 +1,8 @@
 #include "Features/Clipboard/LenientBase64.h"
 
+#include "Features/Clipboard/StrictUtf8.h"
+
 #include <QByteArray>
-#include <QStringDecoder>
 
 namespace Features::Clipboard {
 
@@ -52,11 +53,7 @@ std::optional<QString> LenientBase64::decoded(const QString& text)
     const auto bytes = QByteArray::fromBase64Encoding(*characters, QByteArray::AbortOnBase64DecodingErrors);
     if (!bytes || bytes.decoded.isEmpty())
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decodedText = utf8.decode(bytes.decoded);
-    if (utf8.hasError())
-        return std::nullopt;
-    return decodedText;
+    return StrictUtf8::text(bytes.decoded);
 }
 
 } // namespace Features::Clipboard
