@@ -41,18 +41,19 @@ constexpr std::array transformRows{
     TransformRow{Kind::slug, u"slug", u"URL slug"},
 };
 
-const TransformRow& rowOf(Kind kind)
+const TransformRow& transformRowOf(Kind kind)
 {
     return transformRows[size_t(kind)];
 }
 
 std::optional<QString> reformattedJson(const QString& text, bool pretty)
 {
-    const JsonFormatter::Parsed parsed = JsonFormatter::parse(text);
-    const auto* value = std::get_if<JsonValue>(&parsed);
-    if (!value)
+    const QByteArray utf8 = text.toUtf8();
+    const JsonFormatter::Printed printed = JsonFormatter::reformatUtf8(QByteArrayView(utf8), pretty);
+    const auto* bytes = std::get_if<QByteArray>(&printed);
+    if (!bytes)
         return std::nullopt;
-    return JsonFormatter::format(*value, pretty);
+    return QString::fromUtf8(*bytes);
 }
 
 QString quotedAsJsonString(const QString& text)
@@ -206,12 +207,12 @@ std::optional<ClipboardTransform> ClipboardTransform::fromRawValue(const QString
 
 QString ClipboardTransform::rawValue() const
 {
-    return QString::fromUtf16(rowOf(m_kind).rawValue);
+    return QString::fromUtf16(transformRowOf(m_kind).rawValue);
 }
 
 QString ClipboardTransform::title() const
 {
-    return QString::fromUtf16(rowOf(m_kind).title);
+    return QString::fromUtf16(transformRowOf(m_kind).title);
 }
 
 std::optional<Base::CodeCase> ClipboardTransform::codeCase() const

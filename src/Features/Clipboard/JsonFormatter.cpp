@@ -1,6 +1,7 @@
 #include "Features/Clipboard/JsonFormatter.h"
 
 #include <QChar>
+#include <QIODevice>
 
 #include <algorithm>
 #include <cstring>
@@ -18,7 +19,7 @@ struct DecodedScalar {
 
 constexpr char32_t replacementScalar = 0xFFFD;
 
-bool isContinuationByte(unsigned char byte)
+bool isUtf8ContinuationByte(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
 }
@@ -46,7 +47,7 @@ DecodedScalar decodeJsonScalar(const char* at, const char* end)
         return {replacementScalar, 1};
     for (int i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(at[i]);
-        if (!isContinuationByte(byte))
+        if (!isUtf8ContinuationByte(byte))
             return {replacementScalar, 1};
         value = (value << 6) | (byte & 0x3F);
     }
@@ -74,7 +75,7 @@ void appendUtf8Scalar(std::string& out, char32_t scalar)
     }
 }
 
-QString scalarText(char32_t scalar)
+QString jsonScalarText(char32_t scalar)
 {
     return QString::fromUcs4(&scalar, 1);
 }
@@ -84,12 +85,12 @@ bool isJsonSpace(char byte)
     return byte == ' ' || byte == '\n' || byte == '\r' || byte == '\t';
 }
 
-bool isAsciiDigit(char byte)
+bool isJsonDigit(char byte)
 {
     return byte >= '0' && byte <= '9';
 }
 
-std::optional<int> asciiHexValue(char32_t scalar)
+std::optional<int> jsonHexDigitValue(char32_t scalar)
 {
     if (scalar >= '0' && scalar <= '9')
         return int(scalar - '0');
@@ -108,24 +109,35 @@ bool isFullWidthHexDigit(char32_t scalar)
         || (scalar >= 0xFF41 && scalar <= 0xFF46);
 }
 
-// Recursive descent over the bytes. Each step returns false once a failure
-// is recorded; the first failure stands and nothing partial is handed out.
+// A string's UTF-8 with its escapes resolved.
+struct JsonStringBytes {
+    const char* data;
+    qsizetype size;
+    bool plain;
+};
+
+// Recursive descent over the bytes, telling a handler what it reads (a tree
+// builder or a printer). Each step returns false once a failure is recorded;
+// the first failure stands.
+template <typename Handler>
 class JsonByteParser {
 public:
-    JsonByteParser(const char* begin, const char* end) : m_begin(begin), m_at(begin), m_end(end) {}
+    JsonByteParser(const char* begin, const char* end, Handler& handler)
+        : m_begin(begin), m_at(begin), m_end(end), m_handler(handler)
+    {
+    }
 
-    JsonFormatter::Parsed parseDocument()
+    std::optional<JsonFormatter::Failure> parseDocument()
     {
         skipSpace();
         if (m_at == m_end)
             return failureAt(m_end, QStringLiteral("Nothing to parse"));
-        JsonValue value;
-        if (!parseValue(value, 0))
+        if (!parseValue(0))
             return failure();
         skipSpace();
         if (m_at != m_end)
             return failureAt(m_at, QStringLiteral("Unexpected text after the end of the value"));
-        return value;
+        return std::nullopt;
     }
 
 private:
@@ -166,30 +178,25 @@ private:
             ++m_at;
     }
 
-    bool parseValue(JsonValue& out, int depth)
+    bool parseValue(int depth)
     {
         skipSpace();
         if (m_at == m_end)
             return fail(m_end, QStringLiteral("Expected a value"));
         switch (*m_at) {
-        case '"': {
-            QString text;
-            if (!parseString(text))
-                return false;
-            out = JsonValue::string(std::move(text));
-            return true;
-        }
+        case '"':
+            return parseString(false);
         case '[':
-            return parseArray(out, depth + 1);
+            return parseArray(depth + 1);
         case '{':
-            return parseObject(out, depth + 1);
+            return parseObject(depth + 1);
         case 't':
         case 'f':
         case 'n':
-            return parseLiteral(out);
+            return parseLiteral();
         default:
-            if (*m_at == '-' || isAsciiDigit(*m_at))
-                return parseNumber(out);
+            if (*m_at == '-' || isJsonDigit(*m_at))
+                return parseNumber();
             return fail(m_at, QStringLiteral("Unexpected character ") + describedScalar(m_at));
         }
     }
@@ -199,7 +206,7 @@ private:
         const char32_t scalar = decodeJsonScalar(at, m_end).value;
         if (QChar::isSpace(scalar))
             return QStringLiteral("whitespace");
-        return u'"' + scalarText(scalar) + u'"';
+        return u'"' + jsonScalarText(scalar) + u'"';
     }
 
     bool enterNesting(int depth)
@@ -209,35 +216,30 @@ private:
         return true;
     }
 
-    // Children are gathered on one stack shared by every level, so that each
-    // container gets its list in one allocation of the exact size.
-    bool parseObject(JsonValue& out, int depth)
+    bool parseObject(int depth)
     {
         if (!enterNesting(depth))
             return false;
         ++m_at;
+        m_handler.startObject();
         skipSpace();
         if (m_at != m_end && *m_at == '}') {
             ++m_at;
-            out = JsonValue::object({});
+            m_handler.endObject();
             return true;
         }
-        const size_t firstMember = m_memberStack.size();
         while (true) {
             skipSpace();
             if (m_at == m_end || *m_at != '"')
                 return fail(m_at, QStringLiteral("Expected a key in quotes"));
-            QString key;
-            if (!parseString(key))
+            if (!parseString(true))
                 return false;
             skipSpace();
             if (m_at == m_end || *m_at != ':')
                 return fail(m_at, QStringLiteral("Expected a colon after the key"));
             ++m_at;
-            JsonValue value;
-            if (!parseValue(value, depth))
+            if (!parseValue(depth))
                 return false;
-            m_memberStack.push_back({std::move(key), std::move(value)});
             skipSpace();
             if (m_at != m_end && *m_at == ',') {
                 ++m_at;
@@ -245,30 +247,29 @@ private:
             }
             if (m_at != m_end && *m_at == '}') {
                 ++m_at;
-                out = JsonValue::object(takeFrom(m_memberStack, firstMember));
+                m_handler.endObject();
                 return true;
             }
             return fail(m_at, QStringLiteral("Expected a comma or a closing brace"));
         }
     }
 
-    bool parseArray(JsonValue& out, int depth)
+    bool parseArray(int depth)
     {
         if (!enterNesting(depth))
             return false;
         ++m_at;
+        m_handler.startArray();
         skipSpace();
         if (m_at != m_end && *m_at == ']') {
             ++m_at;
-            out = JsonValue::array({});
+            m_handler.endArray();
             return true;
         }
-        const size_t firstElement = m_elementStack.size();
         while (true) {
-            JsonValue element;
-            if (!parseValue(element, depth))
+            m_handler.arrayItem();
+            if (!parseValue(depth))
                 return false;
-            m_elementStack.push_back(std::move(element));
             skipSpace();
             if (m_at != m_end && *m_at == ',') {
                 ++m_at;
@@ -276,42 +277,39 @@ private:
             }
             if (m_at != m_end && *m_at == ']') {
                 ++m_at;
-                out = JsonValue::array(takeFrom(m_elementStack, firstElement));
+                m_handler.endArray();
                 return true;
             }
             return fail(m_at, QStringLiteral("Expected a comma or a closing bracket"));
         }
     }
 
-    template <typename Item>
-    static std::vector<Item> takeFrom(std::vector<Item>& stack, size_t first)
-    {
-        std::vector<Item> items(std::make_move_iterator(stack.begin() + qsizetype(first)),
-            std::make_move_iterator(stack.end()));
-        stack.resize(first);
-        return items;
-    }
-
     // Plain runs are taken as they stand; only a string with escapes is
     // assembled piece by piece.
-    bool parseString(QString& out)
+    bool parseString(bool isKey)
     {
         ++m_at;
         const char* runStart = m_at;
         bool escaped = false;
+        unsigned char bitsSeen = 0;
         m_scratch.clear();
         while (m_at != m_end) {
             const char byte = *m_at;
             if (byte == '"') {
+                // Plain: as written, ASCII only, nothing a printer must escape.
+                JsonStringBytes text{runStart, m_at - runStart, !escaped && bitsSeen < 0x80};
                 if (escaped) {
                     m_scratch.append(runStart, m_at);
-                    out = QString::fromUtf8(m_scratch.data(), qsizetype(m_scratch.size()));
-                } else {
-                    out = QString::fromUtf8(runStart, m_at - runStart);
+                    text = {m_scratch.data(), qsizetype(m_scratch.size()), false};
                 }
+                if (isKey)
+                    m_handler.key(text);
+                else
+                    m_handler.string(text);
                 ++m_at;
                 return true;
             }
+            bitsSeen |= static_cast<unsigned char>(byte);
             if (static_cast<unsigned char>(byte) < 0x20)
                 return fail(m_at + 1, QStringLiteral("A control character inside a string must be escaped"));
             if (byte == '\\') {
@@ -361,7 +359,7 @@ private:
         default: {
             const DecodedScalar scalar = decodeJsonScalar(m_at, m_end);
             m_at += scalar.length;
-            return fail(m_at, QStringLiteral("Unknown escape \\\\") + scalarText(scalar.value));
+            return fail(m_at, QStringLiteral("Unknown escape \\\\") + jsonScalarText(scalar.value));
         }
         }
         m_scratch += resolved;
@@ -405,7 +403,7 @@ private:
                 return std::nullopt;
             }
             const DecodedScalar scalar = decodeJsonScalar(m_at, m_end);
-            if (const auto digitValue = asciiHexValue(scalar.value)) {
+            if (const auto digitValue = jsonHexDigitValue(scalar.value)) {
                 value = value * 16 + char32_t(*digitValue);
             } else if (isFullWidthHexDigit(scalar.value)) {
                 beyondAscii = true;
@@ -424,16 +422,16 @@ private:
 
     void skipDigits()
     {
-        while (m_at != m_end && isAsciiDigit(*m_at))
+        while (m_at != m_end && isJsonDigit(*m_at))
             ++m_at;
     }
 
-    bool parseNumber(JsonValue& out)
+    bool parseNumber()
     {
         const char* start = m_at;
         if (*m_at == '-')
             ++m_at;
-        if (m_at == m_end || !isAsciiDigit(*m_at))
+        if (m_at == m_end || !isJsonDigit(*m_at))
             return fail(m_at, QStringLiteral("Expected a digit"));
         if (*m_at == '0')
             ++m_at; // a leading zero ends the whole part
@@ -441,7 +439,7 @@ private:
             skipDigits();
         if (m_at != m_end && *m_at == '.') {
             ++m_at;
-            if (m_at == m_end || !isAsciiDigit(*m_at))
+            if (m_at == m_end || !isJsonDigit(*m_at))
                 return fail(m_at, QStringLiteral("Expected a digit after the decimal point"));
             skipDigits();
         }
@@ -449,11 +447,11 @@ private:
             ++m_at;
             if (m_at != m_end && (*m_at == '+' || *m_at == '-'))
                 ++m_at;
-            if (m_at == m_end || !isAsciiDigit(*m_at))
+            if (m_at == m_end || !isJsonDigit(*m_at))
                 return fail(m_at, QStringLiteral("Expected a digit in the exponent"));
             skipDigits();
         }
-        out = JsonValue::number(QString::fromLatin1(start, m_at - start));
+        m_handler.number(start, m_at - start);
         return true;
     }
 
@@ -462,17 +460,17 @@ private:
         return m_end - m_at >= length && std::memcmp(m_at, word, size_t(length)) == 0;
     }
 
-    bool parseLiteral(JsonValue& out)
+    bool parseLiteral()
     {
         if (startsWithWord("true", 4)) {
             m_at += 4;
-            out = JsonValue::boolean(true);
+            m_handler.boolean(true);
         } else if (startsWithWord("false", 5)) {
             m_at += 5;
-            out = JsonValue::boolean(false);
+            m_handler.boolean(false);
         } else if (startsWithWord("null", 4)) {
             m_at += 4;
-            out = JsonValue::null();
+            m_handler.null();
         } else {
             return fail(m_at, QStringLiteral("Expected true, false or null"));
         }
@@ -484,76 +482,58 @@ private:
     const char* m_end;
     const char* m_failedAt = nullptr;
     QString m_message;
+    Handler& m_handler;
     std::string m_scratch;
-    JsonValue::Members m_memberStack;
-    JsonValue::Elements m_elementStack;
 };
 
-// The output grows by doubling and is written through a pointer: appending
-// piece by piece must never copy the whole document again.
-char* grownBy(QByteArray& out, qsizetype count)
-{
-    const qsizetype size = out.size();
-    if (out.capacity() - size < count)
-        out.reserve(std::max(size + count, 2 * out.capacity()));
-    out.resize(size + count);
-    return out.data() + size;
-}
-
-void appendRaw(QByteArray& out, const char* bytes, qsizetype count)
-{
-    std::memcpy(grownBy(out, count), bytes, size_t(count));
-}
-
-void appendRaw(QByteArray& out, char byte)
-{
-    *grownBy(out, 1) = byte;
-}
-
-void appendIndent(QByteArray& out, int levels)
-{
-    const qsizetype count = 2 * qsizetype(levels);
-    std::memset(grownBy(out, count), ' ', size_t(count));
-}
-
-// Parsed numbers are ASCII; a number built by hand is written as UTF-8.
-void writeNumberText(const QString& text, QByteArray& out)
-{
-    char* to = grownBy(out, text.size());
-    for (const QChar character : text) {
-        if (character.unicode() >= 0x80) {
-            out.chop(text.size());
-            out.append(text.toUtf8());
-            return;
-        }
-        *to++ = char(character.unicode());
+// Builds the value from the parser's events: children wait on one stack
+// shared by every level, so each container gets its list in one allocation.
+class JsonTreeBuilder {
+public:
+    void string(JsonStringBytes text) { m_values.push_back(JsonValue::string(QString::fromUtf8(text.data, text.size))); }
+    void key(JsonStringBytes text) { m_keys.push_back(QString::fromUtf8(text.data, text.size)); }
+    void number(const char* text, qsizetype length)
+    {
+        m_values.push_back(JsonValue::number(QString::fromLatin1(text, length)));
     }
-}
+    void boolean(bool value) { m_values.push_back(JsonValue::boolean(value)); }
+    void null() { m_values.emplace_back(); }
+    void startArray() { m_frames.push_back({m_values.size(), m_keys.size()}); }
+    void arrayItem() {}
+    void endArray()
+    {
+        const Frame frame = m_frames.back();
+        m_frames.pop_back();
+        JsonValue::Elements elements(std::make_move_iterator(m_values.begin() + qsizetype(frame.firstValue)),
+            std::make_move_iterator(m_values.end()));
+        m_values.resize(frame.firstValue);
+        m_values.push_back(JsonValue::array(std::move(elements)));
+    }
+    void startObject() { startArray(); }
+    void endObject()
+    {
+        const Frame frame = m_frames.back();
+        m_frames.pop_back();
+        JsonValue::Members members;
+        members.reserve(m_values.size() - frame.firstValue);
+        for (size_t i = 0; frame.firstValue + i < m_values.size(); ++i)
+            members.push_back({std::move(m_keys[frame.firstKey + i]), std::move(m_values[frame.firstValue + i])});
+        m_values.resize(frame.firstValue);
+        m_keys.resize(frame.firstKey);
+        m_values.push_back(JsonValue::object(std::move(members)));
+    }
 
-template <typename Items, typename WriteItem>
-void writeContainer(QByteArray& out, const Items& items, char open, char close, int depth, bool pretty,
-    WriteItem writeItem)
-{
-    appendRaw(out, open);
-    if (items.empty()) {
-        appendRaw(out, close);
-        return;
-    }
-    if (pretty)
-        appendRaw(out, '\n');
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (pretty)
-            appendIndent(out, depth + 1);
-        writeItem(items[i]);
-        if (i + 1 < items.size())
-            appendRaw(out, ',');
-        if (pretty)
-            appendRaw(out, '\n');
-    }
-    if (pretty)
-        appendIndent(out, depth);
-    appendRaw(out, close);
-}
+    JsonValue take() { return std::move(m_values.back()); }
+
+private:
+    struct Frame {
+        size_t firstValue;
+        size_t firstKey;
+    };
+    std::vector<JsonValue> m_values;
+    std::vector<QString> m_keys;
+    std::vector<Frame> m_frames;
+};
 
 // One UTF-16 unit (or pair) as UTF-8, escaped where JSON needs it; gives the
 // end of what it wrote. A lone surrogate has no UTF-8 and becomes U+FFFD.
@@ -618,6 +598,238 @@ char* writeJsonCharacter(const QChar*& at, const QChar* end, char* to)
     return to;
 }
 
+// Prints from the parser's events, or from a value's walk: two spaces per
+// level and ": " after keys when pretty, no whitespace at all when minified.
+// The output grows by doubling and is written through a pointer, its size
+// settled once at the end: appending piece by piece must never copy or
+// resize the whole document again.
+class JsonTextWriter {
+public:
+    JsonTextWriter(QByteArray& out, bool pretty, int depth)
+        : m_out(out), m_used(out.size()), m_pretty(pretty), m_depth(depth)
+    {
+    }
+
+    // Passes the text on in pieces of about a page group instead of keeping it.
+    void streamTo(QIODevice& device) { m_device = &device; }
+
+    // False when the device refused a piece.
+    bool finish()
+    {
+        if (m_device) {
+            passOn();
+            return m_devicePassed;
+        }
+        m_out.resize(m_used);
+        return true;
+    }
+    // Room for about this much output at once, so that it is seldom moved.
+    void expect(qsizetype bytes) { room(bytes); }
+
+    void string(JsonStringBytes text) { writeUtf8String(text); }
+    void string(QStringView text) { writeTextString(text); }
+    void key(JsonStringBytes text)
+    {
+        itemStart();
+        writeUtf8String(text);
+        keySeparator();
+    }
+    void key(QStringView text)
+    {
+        itemStart();
+        writeTextString(text);
+        keySeparator();
+    }
+    void number(const char* text, qsizetype length) { raw(text, length); }
+    // Parsed numbers are ASCII; a number built by hand is written as UTF-8.
+    void number(const QString& text) { raw(text.toUtf8()); }
+    void boolean(bool value) { raw(value ? QByteArrayView("true") : QByteArrayView("false")); }
+    void null() { raw(QByteArrayView("null")); }
+    void startArray() { open('['); }
+    void arrayItem() { itemStart(); }
+    void endArray() { close(']'); }
+    void startObject() { open('{'); }
+    void endObject() { close('}'); }
+
+private:
+    void passOn()
+    {
+        m_devicePassed = m_devicePassed && m_device->write(m_out.constData(), m_used) == m_used;
+        m_used = 0;
+    }
+
+    char* room(qsizetype count)
+    {
+        if (m_device && m_used + count > streamedPiece && m_used > 0)
+            passOn();
+        if (m_out.size() - m_used < count)
+            m_out.resize(std::max(m_used + count, 2 * m_out.size()));
+        return m_out.data() + m_used;
+    }
+
+    void advanceTo(const char* to) { m_used = to - m_out.constData(); }
+
+    void raw(const char* bytes, qsizetype count)
+    {
+        std::memcpy(room(count), bytes, size_t(count));
+        m_used += count;
+    }
+    void raw(QByteArrayView bytes) { raw(bytes.data(), bytes.size()); }
+    void raw(char byte)
+    {
+        *room(1) = byte;
+        ++m_used;
+    }
+
+    void lineBreakAndIndent(int levels)
+    {
+        static const QByteArray brokenLine = '\n' + QByteArray(2 * (JsonFormatter::deepestNesting + 1), ' ');
+        const qsizetype count = 1 + 2 * qsizetype(levels);
+        if (count <= brokenLine.size()) {
+            std::memcpy(room(count), brokenLine.constData(), size_t(count));
+            m_used += count;
+            return;
+        }
+        // Hand-built values may nest deeper than any parsed one.
+        raw('\n');
+        std::memset(room(count - 1), ' ', size_t(count - 1));
+        m_used += count - 1;
+    }
+
+    void open(char bracket)
+    {
+        raw(bracket);
+        ++m_depth;
+        m_hasItems.push_back(false);
+    }
+
+    void itemStart()
+    {
+        if (m_hasItems.back())
+            raw(',');
+        if (m_pretty)
+            lineBreakAndIndent(m_depth);
+        m_hasItems.back() = true;
+    }
+
+    void keySeparator()
+    {
+        if (m_pretty)
+            raw(": ", 2);
+        else
+            raw(':');
+    }
+
+    void close(char bracket)
+    {
+        --m_depth;
+        if (m_hasItems.back() && m_pretty)
+            lineBreakAndIndent(m_depth);
+        m_hasItems.pop_back();
+        raw(bracket);
+    }
+
+    // Six bytes is the most one UTF-16 unit takes ("\\u001f").
+    void writeTextString(QStringView text)
+    {
+        char* to = room(6 * text.size() + 2);
+        *to++ = '"';
+        for (const QChar* at = text.begin(); at != text.end();)
+            to = writeJsonCharacter(at, text.end(), to);
+        *to++ = '"';
+        advanceTo(to);
+    }
+
+    // The parser's UTF-8, escaped as the text would be. A string with broken
+    // UTF-8 goes through the text conversion, so both ways of printing give
+    // the same replacement characters.
+    void writeUtf8String(JsonStringBytes string)
+    {
+        const char* const text = string.data;
+        const qsizetype length = string.size;
+        if (string.plain) {
+            char* to = room(length + 2);
+            *to = '"';
+            std::memcpy(to + 1, text, size_t(length));
+            to[length + 1] = '"';
+            m_used += length + 2;
+            return;
+        }
+        char* to = room(6 * length + 2);
+        *to++ = '"';
+        const char* const end = text + length;
+        for (const char* at = text; at != end;) {
+            const auto byte = static_cast<unsigned char>(*at);
+            if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
+                *to++ = char(byte);
+                ++at;
+                continue;
+            }
+            if (byte >= 0x80) {
+                const DecodedScalar scalar = decodeJsonScalar(at, end);
+                if (scalar.value == replacementScalar && scalar.length == 1) {
+                    writeTextString(QString::fromUtf8(text, length));
+                    return;
+                }
+                std::memcpy(to, at, size_t(scalar.length));
+                to += scalar.length;
+                at += scalar.length;
+                continue;
+            }
+            const QChar unit(byte);
+            const QChar* unitAt = &unit;
+            to = writeJsonCharacter(unitAt, unitAt + 1, to);
+            ++at;
+        }
+        *to++ = '"';
+        advanceTo(to);
+    }
+
+    static constexpr qsizetype streamedPiece = 64 * 1024;
+
+    QByteArray& m_out;
+    qsizetype m_used;
+    QIODevice* m_device = nullptr;
+    bool m_devicePassed = true;
+    bool m_pretty;
+    int m_depth;
+    std::vector<bool> m_hasItems;
+};
+
+void writeValueTo(JsonTextWriter& writer, const JsonValue& value)
+{
+    switch (value.kind()) {
+    case JsonValue::Kind::object:
+        writer.startObject();
+        for (const JsonValue::Member& member : value.members()) {
+            writer.key(QStringView(member.key));
+            writeValueTo(writer, member.value);
+        }
+        writer.endObject();
+        break;
+    case JsonValue::Kind::array:
+        writer.startArray();
+        for (const JsonValue& element : value.elements()) {
+            writer.arrayItem();
+            writeValueTo(writer, element);
+        }
+        writer.endArray();
+        break;
+    case JsonValue::Kind::string:
+        writer.string(QStringView(value.text()));
+        break;
+    case JsonValue::Kind::number:
+        writer.number(value.text());
+        break;
+    case JsonValue::Kind::boolean:
+        writer.boolean(value.isTrue());
+        break;
+    case JsonValue::Kind::null:
+        writer.null();
+        break;
+    }
+}
+
 } // namespace
 
 QString JsonFormatter::Failure::description() const
@@ -628,13 +840,43 @@ QString JsonFormatter::Failure::description() const
 
 JsonFormatter::Parsed JsonFormatter::parse(QByteArrayView utf8)
 {
-    return JsonByteParser(utf8.data(), utf8.data() + utf8.size()).parseDocument();
+    JsonTreeBuilder builder;
+    JsonByteParser parser(utf8.data(), utf8.data() + utf8.size(), builder);
+    if (auto failure = parser.parseDocument())
+        return std::move(*failure);
+    return builder.take();
 }
 
 JsonFormatter::Parsed JsonFormatter::parse(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     return parse(QByteArrayView(utf8));
+}
+
+JsonFormatter::Printed JsonFormatter::reformatUtf8(QByteArrayView utf8, bool pretty)
+{
+    QByteArray out;
+    JsonTextWriter writer(out, pretty, 0);
+    // Indentation seldom doubles a document; minifying never grows it.
+    writer.expect(pretty ? 2 * utf8.size() + 64 : utf8.size() + 64);
+    JsonByteParser parser(utf8.data(), utf8.data() + utf8.size(), writer);
+    if (auto failure = parser.parseDocument())
+        return std::move(*failure);
+    writer.finish();
+    return out;
+}
+
+std::optional<JsonFormatter::Failure> JsonFormatter::reformat(QByteArrayView utf8, bool pretty, QIODevice& out)
+{
+    QByteArray piece;
+    JsonTextWriter writer(piece, pretty, 0);
+    writer.streamTo(out);
+    JsonByteParser parser(utf8.data(), utf8.data() + utf8.size(), writer);
+    if (auto failure = parser.parseDocument())
+        return failure;
+    if (!writer.finish())
+        return Failure{QStringLiteral("The formatted text could not be written"), 1, 1};
+    return std::nullopt;
 }
 
 QString JsonFormatter::format(const JsonValue& value, bool pretty)
@@ -651,50 +893,16 @@ QByteArray JsonFormatter::formatUtf8(const JsonValue& value, bool pretty)
 
 void JsonFormatter::write(const JsonValue& value, QByteArray& out, int depth, bool pretty)
 {
-    switch (value.kind()) {
-    case JsonValue::Kind::object:
-        writeContainer(out, value.members(), '{', '}', depth, pretty, [&](const JsonValue::Member& member) {
-            writeString(member.key, out);
-            if (pretty)
-                appendRaw(out, ": ", 2);
-            else
-                appendRaw(out, ':');
-            write(member.value, out, depth + 1, pretty);
-        });
-        break;
-    case JsonValue::Kind::array:
-        writeContainer(out, value.elements(), '[', ']', depth, pretty,
-            [&](const JsonValue& element) { write(element, out, depth + 1, pretty); });
-        break;
-    case JsonValue::Kind::string:
-        writeString(value.text(), out);
-        break;
-    case JsonValue::Kind::number:
-        writeNumberText(value.text(), out);
-        break;
-    case JsonValue::Kind::boolean:
-        if (value.isTrue())
-            appendRaw(out, "true", 4);
-        else
-            appendRaw(out, "false", 5);
-        break;
-    case JsonValue::Kind::null:
-        appendRaw(out, "null", 4);
-        break;
-    }
+    JsonTextWriter writer(out, pretty, depth);
+    writeValueTo(writer, value);
+    writer.finish();
 }
 
 void JsonFormatter::writeString(QStringView text, QByteArray& out)
 {
-    // Six bytes is the most one UTF-16 unit can take ("\\u001f").
-    const qsizetype start = out.size();
-    char* to = grownBy(out, 6 * text.size() + 2);
-    char* const first = to;
-    *to++ = '"';
-    for (const QChar* at = text.begin(); at != text.end();)
-        to = writeJsonCharacter(at, text.end(), to);
-    *to++ = '"';
-    out.resize(start + (to - first));
+    JsonTextWriter writer(out, false, 0);
+    writer.string(text);
+    writer.finish();
 }
 
 } // namespace Features::Clipboard

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <variant>
+
+class QIODevice;
 
 namespace Features::Clipboard {
 
@@ -26,6 +29,7 @@ public:
         bool operator==(const Failure&) const = default;
     };
     using Parsed = std::variant<JsonValue, Failure>;
+    using Printed = std::variant<QByteArray, Failure>;
 
     // Outside input decides the nesting; past this the reader stops with a
     // failure rather than recursing without bound.
@@ -39,6 +43,13 @@ public:
     // Pretty: two spaces per level, ": " after keys, no final line break.
     // Minified: no whitespace outside strings.
     static QString format(const JsonValue& value, bool pretty);
+    // Parse and print in one pass, without building the value: the same UTF-8
+    // as formatUtf8 of the parsed value, or the same failure as parse.
+    static Printed reformatUtf8(QByteArrayView utf8, bool pretty);
+    // The same, written to a device piece by piece as it is read, for
+    // documents too large to hold twice. On a failure the device holds the
+    // text up to it, which is no document.
+    static std::optional<Failure> reformat(QByteArrayView utf8, bool pretty, QIODevice& out);
     static QByteArray formatUtf8(const JsonValue& value, bool pretty);
 
     // Appends the value's text at a nesting depth.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 #include <ostream>
 
 using Features::Clipboard::JsonFormatter;
@@ -102,11 +104,14 @@ TEST(JsonFormatter, ReportsEveryFailureWhereReadingStopped)
         {"[fals]", "Expected true, false or null", 1, 2},
     };
     for (const FailureCase& c : cases) {
+        const JsonFormatter::Failure expected{QString::fromUtf8(c.message), c.line, c.column};
         const JsonFormatter::Parsed result = JsonFormatter::parse(QByteArrayView(c.text));
         const auto* failure = std::get_if<JsonFormatter::Failure>(&result);
         ASSERT_TRUE(failure) << c.text.toStdString();
-        EXPECT_EQ(*failure, (JsonFormatter::Failure{QString::fromUtf8(c.message), c.line, c.column}))
-            << c.text.toStdString() << " gave " << failure->description().toStdString();
+        EXPECT_EQ(*failure, expected) << c.text.toStdString();
+        const JsonFormatter::Printed printed = JsonFormatter::reformatUtf8(QByteArrayView(c.text), true);
+        ASSERT_TRUE(std::holds_alternative<JsonFormatter::Failure>(printed)) << c.text.toStdString();
+        EXPECT_EQ(std::get<JsonFormatter::Failure>(printed), expected) << "in one pass: " << c.text.toStdString();
     }
 }
 
@@ -171,6 +176,50 @@ TEST(JsonFormatter, ReadsBackWhatItPrints)
     EXPECT_EQ(parsed(JsonFormatter::format(value, true)), value);
     EXPECT_EQ(parsed(JsonFormatter::format(value, false)), value);
     EXPECT_EQ(JsonFormatter::format(parsed(JsonFormatter::format(value, true)), false), document);
+}
+
+TEST(JsonFormatter, PrintsInOnePassWhatItPrintsFromTheValue)
+{
+    const QByteArray documents[] = {
+        R"({"a":[1,2],"b":{},"c":[],"d":[{"e":null}]})",
+        R"(["\u00e9\/\"\\\b\f\n\r\t\u0001\ud83d\ude00", "plain é 😀", 1.50, -0, 1E+05, true, false])",
+        "  {\"k\" : 1 , \"k\" : \"x\" }  ",
+        "\"broken \xC3( and \xFF bytes\"",
+        "[[[[[]]]],{\"\":{\"\":[]}}]",
+        "7",
+    };
+    for (const QByteArray& document : documents) {
+        const auto parsedValue = JsonFormatter::parse(QByteArrayView(document));
+        ASSERT_TRUE(std::holds_alternative<JsonValue>(parsedValue)) << document.toStdString();
+        for (const bool pretty : {true, false}) {
+            const auto printed = JsonFormatter::reformatUtf8(QByteArrayView(document), pretty);
+            ASSERT_TRUE(std::holds_alternative<QByteArray>(printed));
+            EXPECT_EQ(std::get<QByteArray>(printed), JsonFormatter::formatUtf8(std::get<JsonValue>(parsedValue), pretty))
+                << document.toStdString();
+        }
+    }
+}
+
+TEST(JsonFormatter, StreamsALargeDocumentToADevice)
+{
+    QByteArray document = "[";
+    for (int i = 0; i < 20000; ++i)
+        document += (i ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(i) + R"(,"name":"caf\u00e9 )"
+            + QByteArray::number(i) + "\"}";
+    document += "]";
+    QBuffer streamed;
+    streamed.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(JsonFormatter::reformat(QByteArrayView(document), true, streamed));
+    const auto inMemory = JsonFormatter::reformatUtf8(QByteArrayView(document), true);
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(inMemory));
+    EXPECT_GT(streamed.data().size(), 1'000'000);
+    EXPECT_EQ(streamed.data(), std::get<QByteArray>(inMemory));
+
+    QBuffer broken;
+    broken.open(QIODevice::WriteOnly);
+    const auto failure = JsonFormatter::reformat(QByteArrayView(document.chopped(1)), false, broken);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message, QStringLiteral("Expected a comma or a closing bracket"));
 }
 
 TEST(JsonValue, ComparesAsAReaderWould)
