@@ -32,6 +32,9 @@ int ActionHistoryFuzzInput(const uint8_t* data, size_t size);
 int CommandParserFuzzInput(const uint8_t* data, size_t size);
 int DesktopEntryIconFuzzInput(const uint8_t* data, size_t size);
 int ClipboardHistoryFuzzInput(const uint8_t* data, size_t size);
+int LinkCleanerFuzzInput(const uint8_t* data, size_t size);
+int JsonFormatterFuzzInput(const uint8_t* data, size_t size);
+int ClipboardTransformsFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -54,7 +57,9 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"action_history", ActionHistoryFuzzInput},
     FuzzTarget{"command_parser", CommandParserFuzzInput},
     FuzzTarget{"desktop_entry_icon", DesktopEntryIconFuzzInput},
-    FuzzTarget{"clipboard_history", ClipboardHistoryFuzzInput}};
+    FuzzTarget{"clipboard_history", ClipboardHistoryFuzzInput},
+    FuzzTarget{"link_cleaner", LinkCleanerFuzzInput}, FuzzTarget{"json_formatter", JsonFormatterFuzzInput},
+    FuzzTarget{"clipboard_transforms", ClipboardTransformsFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

@@ -1,0 +1,188 @@
+// The clipboard's JSON reader and printer on a generated 25 MB document:
+// parsing the file and printing it pretty in one pass to /dev/null, beside
+// `jq . > /dev/null` on the same file in the same run (target: at least 20
+// times jq's throughput). Beside them, the same printed into memory (what
+// Format JSON does) and through the parsed value (what a tree view needs).
+#include "Features/Clipboard/JsonFormatter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+using Features::Clipboard::JsonFormatter;
+using Features::Clipboard::JsonValue;
+
+namespace {
+
+constexpr qsizetype documentBytes = 25 * 1024 * 1024;
+
+// Records like an exported list or an API answer: short keys, words with
+// accents, escapes and emoji, whole and decimal numbers, nesting, literals.
+QByteArray generatedDocument()
+{
+    std::mt19937 random(20261216); // fixed seed: the same document in every run
+    std::uniform_int_distribution<int> pick(0, 1 << 20);
+    const char* const words[] = {"alpha", "beta", "gamma", "Zoë", "naïve café", "line\\nbreak", "quote \\\"q\\\"",
+        "tab\\tstop", "日本語", "emoji 😀", "path\\/to\\/file", "\\u00e9t\\u00e9"};
+    const auto word = [&] { return QByteArray(words[size_t(pick(random)) % std::size(words)]); };
+    QByteArray document;
+    document.reserve(documentBytes + 4096);
+    document += "[\n";
+    for (int id = 0; document.size() < documentBytes; ++id) {
+        if (id > 0)
+            document += ",\n";
+        document += "{\"id\":" + QByteArray::number(id) + ",\"name\":\"" + word() + ' ' + QByteArray::number(id)
+            + "\",\"price\":" + QByteArray::number(pick(random) % 100000) + '.'
+            + QByteArray::number(pick(random) % 90 + 10) + ",\"ratio\":-" + QByteArray::number(pick(random) % 9 + 1)
+            + ".25e-3,\"active\":" + (id % 3 == 0 ? "true" : "false") + ",\"tags\":[\"" + word() + "\",\""
+            + word() + "\",\"" + word() + "\"],\"owner\":{\"login\":\"" + word()
+            + "\",\"created\":\"2026-12-16T10:00:00Z\",\"score\":" + QByteArray::number(pick(random))
+            + ",\"note\":null,\"history\":[[1,2,3],{},[]]}}";
+    }
+    document += "\n]\n";
+    return document;
+}
+
+struct Figures {
+    double ourSeconds = 0;
+    double jqSeconds = 0;
+    qsizetype bytes = 0;
+};
+
+Figures& figures()
+{
+    static Figures shared;
+    return shared;
+}
+
+QString documentPath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("document.json"));
+        QFile out(file);
+        const QByteArray document = generatedDocument();
+        figures().bytes = document.size();
+        if (!out.open(QIODevice::WriteOnly) || out.write(document) != document.size())
+            return QString();
+        return file;
+    }();
+    return path;
+}
+
+// The file is mapped, as jq streams it: neither pays for a copy in memory.
+QByteArrayView mappedDocument()
+{
+    static QFile file(documentPath());
+    static const uchar* mapped = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+    return mapped ? QByteArrayView(mapped, file.size()) : QByteArrayView();
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+static void JsonParseAndPrettyPrint(benchmark::State& state)
+{
+    const QByteArrayView bytes = mappedDocument();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("could not map the document");
+        return;
+    }
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QFile nowhere(QProcess::nullDevice());
+        if (!nowhere.open(QIODevice::WriteOnly) || JsonFormatter::reformat(bytes, true, nowhere)) {
+            state.SkipWithError("the document did not parse");
+            return;
+        }
+        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    figures().ourSeconds = medianOf(seconds);
+    state.SetBytesProcessed(int64_t(state.iterations()) * figures().bytes);
+    state.counters["MB_per_s"] = double(figures().bytes) / 1e6 / figures().ourSeconds;
+}
+BENCHMARK(JsonParseAndPrettyPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+static void JsonParseAndPrettyPrintIntoMemory(benchmark::State& state)
+{
+    const QByteArrayView bytes = mappedDocument();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("could not map the document");
+        return;
+    }
+    for (auto _ : state) {
+        const JsonFormatter::Printed printed = JsonFormatter::reformatUtf8(bytes, true);
+        if (!std::holds_alternative<QByteArray>(printed)) {
+            state.SkipWithError("the document did not parse");
+            return;
+        }
+        benchmark::DoNotOptimize(std::get<QByteArray>(printed).size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * figures().bytes);
+}
+BENCHMARK(JsonParseAndPrettyPrintIntoMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The value in memory first, as the inspector's tree needs it.
+static void JsonParseValueThenPrettyPrint(benchmark::State& state)
+{
+    const QByteArrayView bytes = mappedDocument();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("could not map the document");
+        return;
+    }
+    for (auto _ : state) {
+        const JsonFormatter::Parsed parsed = JsonFormatter::parse(bytes);
+        const auto* value = std::get_if<JsonValue>(&parsed);
+        if (!value) {
+            state.SkipWithError("the document did not parse");
+            return;
+        }
+        benchmark::DoNotOptimize(JsonFormatter::formatUtf8(*value, true).size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * figures().bytes);
+}
+BENCHMARK(JsonParseValueThenPrettyPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+static void JqPrettyPrint(benchmark::State& state)
+{
+    const QString path = documentPath();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess jq;
+        jq.setStandardOutputFile(QProcess::nullDevice());
+        jq.start(QStringLiteral("jq"), {QStringLiteral("."), path});
+        if (!jq.waitForStarted()) {
+            state.SkipWithError("jq is not installed");
+            return;
+        }
+        jq.waitForFinished(-1);
+        if (jq.exitStatus() != QProcess::NormalExit || jq.exitCode() != 0) {
+            state.SkipWithError("jq did not read the document");
+            return;
+        }
+        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    figures().jqSeconds = medianOf(seconds);
+    state.SetBytesProcessed(int64_t(state.iterations()) * figures().bytes);
+    state.counters["MB_per_s"] = double(figures().bytes) / 1e6 / figures().jqSeconds;
+    // Runs after ours: how many times jq's throughput ours has (target at least 20).
+    if (figures().ourSeconds > 0)
+        state.counters["times_jq"] = figures().jqSeconds / figures().ourSeconds;
+}
+BENCHMARK(JqPrettyPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

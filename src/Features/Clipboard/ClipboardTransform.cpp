@@ -1,0 +1,309 @@
+#include "Features/Clipboard/ClipboardTransform.h"
+
+#include "Features/Clipboard/CanonicalText.h"
+#include "Features/Clipboard/JsonFormatter.h"
+#include "Features/Clipboard/LenientBase64.h"
+#include "Features/Clipboard/StrictUtf8.h"
+
+#include <QByteArray>
+
+#include <array>
+
+namespace Features::Clipboard {
+
+namespace {
+
+using Kind = ClipboardTransform::Kind;
+
+struct TransformRow {
+    Kind kind;
+    const char16_t* rawValue;
+    const char16_t* title;
+};
+
+constexpr std::array transformRows{
+    TransformRow{Kind::formatJSON, u"formatJSON", u"Format JSON"},
+    TransformRow{Kind::minifyJSON, u"minifyJSON", u"Minify JSON"},
+    TransformRow{Kind::jsonString, u"jsonString", u"Quote as a JSON string"},
+    TransformRow{Kind::removeWhitespace, u"removeWhitespace", u"Remove whitespace"},
+    TransformRow{Kind::lowercase, u"lowercase", u"Lowercase"},
+    TransformRow{Kind::uppercase, u"uppercase", u"Uppercase"},
+    TransformRow{Kind::urlEncode, u"urlEncode", u"URL encode"},
+    TransformRow{Kind::urlDecode, u"urlDecode", u"URL decode"},
+    TransformRow{Kind::base64Encode, u"base64Encode", u"Base64 encode"},
+    TransformRow{Kind::base64Decode, u"base64Decode", u"Base64 decode"},
+    TransformRow{Kind::escapeHTML, u"escapeHTML", u"Escape HTML"},
+    TransformRow{Kind::camelCase, u"camelCase", u"camelCase"},
+    TransformRow{Kind::pascalCase, u"pascalCase", u"PascalCase"},
+    TransformRow{Kind::snakeCase, u"snakeCase", u"snake_case"},
+    TransformRow{Kind::kebabCase, u"kebabCase", u"kebab-case"},
+    TransformRow{Kind::constantCase, u"constantCase", u"CONSTANT_CASE"},
+    TransformRow{Kind::slug, u"slug", u"URL slug"},
+};
+
+const TransformRow& transformRowOf(Kind kind)
+{
+    return transformRows[size_t(kind)];
+}
+
+std::optional<QString> reformattedJson(const QString& text, bool pretty)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const JsonFormatter::Printed printed = JsonFormatter::reformatUtf8(QByteArrayView(utf8), pretty);
+    const auto* bytes = std::get_if<QByteArray>(&printed);
+    if (!bytes)
+        return std::nullopt;
+    return QString::fromUtf8(*bytes);
+}
+
+QString quotedAsJsonString(const QString& text)
+{
+    QByteArray out;
+    JsonFormatter::writeString(text, out);
+    return QString::fromUtf8(out);
+}
+
+QString withoutWhitespace(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar character : text) {
+        if (!character.isSpace())
+            kept.append(character);
+    }
+    return kept;
+}
+
+bool staysUnencoded(char32_t scalar)
+{
+    if (scalar == U'-' || scalar == U'.' || scalar == U'_' || scalar == U'~')
+        return true;
+    switch (QChar::category(scalar)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Letters, marks and digits of every script stay as they are; each UTF-8 byte
+// of anything else becomes %XX. A lone surrogate has no bytes to encode.
+std::optional<QString> percentEncoded(const QString& text)
+{
+    QString encoded;
+    encoded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t scalar = text[i].unicode();
+        qsizetype units = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        } else if (text[i].isSurrogate()) {
+            return std::nullopt;
+        }
+        const QStringView character(text.constData() + i, units);
+        if (staysUnencoded(scalar))
+            encoded += character;
+        else
+            encoded += QString::fromLatin1(character.toUtf8().toPercentEncoding(QByteArray(), QByteArray("-._~")));
+        i += units - 1;
+    }
+    return encoded;
+}
+
+std::optional<int> percentHexValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    return std::nullopt;
+}
+
+// Every "%" must start two hex digits, and the bytes must be UTF-8.
+std::optional<QString> percentDecoded(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    QByteArray decoded;
+    decoded.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '%') {
+            decoded.append(bytes[i]);
+            continue;
+        }
+        const auto high = i + 1 < bytes.size() ? percentHexValue(bytes[i + 1]) : std::nullopt;
+        const auto low = i + 2 < bytes.size() ? percentHexValue(bytes[i + 2]) : std::nullopt;
+        if (!high || !low)
+            return std::nullopt;
+        decoded.append(char(*high * 16 + *low));
+        i += 2;
+    }
+    return StrictUtf8::text(decoded);
+}
+
+QString escapedForHtml(QString text)
+{
+    return text.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"))
+        .replace(u'"', QStringLiteral("&quot;"))
+        .replace(u'\'', QStringLiteral("&#39;"));
+}
+
+std::optional<QString> inCodeCase(const QString& text, Base::CodeCase codeCase)
+{
+    QString converted = codeCase.convert(text);
+    if (converted.isEmpty())
+        return std::nullopt;
+    return converted;
+}
+
+} // namespace
+
+const QList<ClipboardTransform>& ClipboardTransform::allCases()
+{
+    static const QList<ClipboardTransform> transforms = [] {
+        QList<ClipboardTransform> all;
+        for (const TransformRow& row : transformRows)
+            all.append(row.kind);
+        return all;
+    }();
+    return transforms;
+}
+
+const QList<ClipboardTransform::Group>& ClipboardTransform::groups()
+{
+    static const QList<Group> layout{
+        {QStringLiteral("JSON"), {Kind::formatJSON, Kind::minifyJSON, Kind::jsonString}},
+        {QStringLiteral("Encoding"),
+            {Kind::base64Encode, Kind::base64Decode, Kind::urlEncode, Kind::urlDecode, Kind::escapeHTML}},
+        {QStringLiteral("Text"), {Kind::lowercase, Kind::uppercase, Kind::removeWhitespace}},
+        {QStringLiteral("Code"),
+            {Kind::camelCase, Kind::pascalCase, Kind::snakeCase, Kind::kebabCase, Kind::constantCase, Kind::slug}},
+    };
+    return layout;
+}
+
+std::optional<ClipboardTransform> ClipboardTransform::fromRawValue(const QString& rawValue)
+{
+    for (const TransformRow& row : transformRows) {
+        if (rawValue == QStringView(row.rawValue))
+            return ClipboardTransform(row.kind);
+    }
+    return std::nullopt;
+}
+
+QString ClipboardTransform::rawValue() const
+{
+    return QString::fromUtf16(transformRowOf(m_kind).rawValue);
+}
+
+QString ClipboardTransform::title() const
+{
+    return QString::fromUtf16(transformRowOf(m_kind).title);
+}
+
+std::optional<Base::CodeCase> ClipboardTransform::codeCase() const
+{
+    using Style = Base::CodeCase::Style;
+    switch (m_kind) {
+    case Kind::camelCase:
+        return Base::CodeCase(Style::camel);
+    case Kind::pascalCase:
+        return Base::CodeCase(Style::pascal);
+    case Kind::snakeCase:
+        return Base::CodeCase(Style::snake);
+    case Kind::kebabCase:
+        return Base::CodeCase(Style::kebab);
+    case Kind::constantCase:
+        return Base::CodeCase(Style::constant);
+    case Kind::slug:
+        return Base::CodeCase(Style::slug);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> ClipboardTransform::base64Decoded(const QString& text)
+{
+    return LenientBase64::decoded(text);
+}
+
+// The transform's text before the comparison with its input; nothing when the
+// input is not valid for it.
+std::optional<QString> ClipboardTransform::rewritten(const QString& text) const
+{
+    switch (m_kind) {
+    case Kind::formatJSON:
+        return reformattedJson(text, true);
+    case Kind::minifyJSON:
+        return reformattedJson(text, false);
+    case Kind::jsonString:
+        return quotedAsJsonString(text);
+    case Kind::removeWhitespace:
+        return withoutWhitespace(text);
+    case Kind::lowercase:
+        return text.toLower();
+    case Kind::uppercase:
+        return text.toUpper();
+    case Kind::urlEncode:
+        return percentEncoded(text);
+    case Kind::urlDecode:
+        return percentDecoded(text);
+    case Kind::base64Encode:
+        return QString::fromLatin1(text.toUtf8().toBase64());
+    case Kind::base64Decode:
+        return base64Decoded(text);
+    case Kind::escapeHTML:
+        return escapedForHtml(text);
+    default:
+        return inCodeCase(text, *codeCase());
+    }
+}
+
+ClipboardTransform::Outcome ClipboardTransform::outcome(const QString& text) const
+{
+    const std::optional<QString> candidate = rewritten(text);
+    if (!candidate) {
+        // Percent encoding has no invalid input a person could fix: a text it
+        // cannot encode is left as it is.
+        return {m_kind == Kind::urlEncode ? Outcome::Kind::unchanged : Outcome::Kind::invalid, QString()};
+    }
+    // A JSON string literal and decoded Base64 are given even when equal.
+    const bool givenWhenEqual = m_kind == Kind::jsonString || m_kind == Kind::base64Decode;
+    if (givenWhenEqual || !CanonicalText::equal(*candidate, text))
+        return {Outcome::Kind::changed, *candidate};
+    return {Outcome::Kind::unchanged, QString()};
+}
+
+std::optional<QString> ClipboardTransform::apply(const QString& text) const
+{
+    Outcome result = outcome(text);
+    if (result.kind != Outcome::Kind::changed)
+        return std::nullopt;
+    return std::move(result.text);
+}
+
+std::optional<QString> ClipboardTransform::failureDetail(const QString& text) const
+{
+    if (m_kind != Kind::formatJSON && m_kind != Kind::minifyJSON)
+        return std::nullopt;
+    const JsonFormatter::Parsed parsed = JsonFormatter::parse(text);
+    if (const auto* failure = std::get_if<JsonFormatter::Failure>(&parsed))
+        return failure->description();
+    return std::nullopt;
+}
+
+} // namespace Features::Clipboard

@@ -1,0 +1,136 @@
+#include "Features/Clipboard/ClipboardTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using Features::Clipboard::ClipboardTransform;
+using Kind = ClipboardTransform::Kind;
+using Outcome = ClipboardTransform::Outcome;
+
+namespace Features::Clipboard {
+
+void PrintTo(const ClipboardTransform::Outcome& outcome, std::ostream* out)
+{
+    const char* const kinds[] = {"changed", "unchanged", "invalid"};
+    *out << kinds[int(outcome.kind)] << " \"" << outcome.text.toStdString() << '"';
+}
+
+} // namespace Features::Clipboard
+
+namespace {
+
+Outcome changed(const QString& text)
+{
+    return {Outcome::Kind::changed, text};
+}
+
+const Outcome unchanged{Outcome::Kind::unchanged, QString()};
+const Outcome invalid{Outcome::Kind::invalid, QString()};
+
+struct TransformCase {
+    Kind transform;
+    QString text;
+    Outcome outcome;
+};
+
+} // namespace
+
+TEST(ClipboardTransform, GivesEachTransformsOutcome)
+{
+    const TransformCase cases[] = {
+        {Kind::formatJSON, QStringLiteral(R"({"b":[1,2],"a":1.50})"),
+            changed(QStringLiteral("{\n  \"b\": [\n    1,\n    2\n  ],\n  \"a\": 1.50\n}"))},
+        {Kind::formatJSON, QStringLiteral("{\n  \"a\": [\n    1\n  ]\n}"), unchanged},
+        {Kind::formatJSON, QStringLiteral(R"({"a":1,})"), invalid},
+        {Kind::minifyJSON, QStringLiteral("{ \"z\" : 1e5, \"a\" : [ -0 ] }"), changed(QStringLiteral(R"({"z":1e5,"a":[-0]})"))},
+        {Kind::minifyJSON, QStringLiteral("[1]"), unchanged},
+        {Kind::minifyJSON, QStringLiteral("not json"), invalid},
+        {Kind::jsonString, QStringLiteral("say \"hi\"\nto a/b"), changed(QStringLiteral(R"("say \"hi\"\nto a/b")"))},
+        {Kind::removeWhitespace, QStringLiteral(" a\tb\nc\u00A0d\u2028e\u3000f "), changed(QStringLiteral("abcdef"))},
+        {Kind::removeWhitespace, QStringLiteral("abc"), unchanged},
+        {Kind::lowercase, QStringLiteral("ÉCOLE Straße"), changed(QStringLiteral("école straße"))},
+        {Kind::lowercase, QStringLiteral("already lower"), unchanged},
+        {Kind::uppercase, QStringLiteral("straße"), changed(QStringLiteral("STRASSE"))},
+        {Kind::urlEncode, QStringLiteral("café au lait/1+1 ~ok_-."), changed(QStringLiteral("café%20au%20lait%2F1%2B1%20~ok_-."))},
+        {Kind::urlEncode, QStringLiteral("€ 😀"), changed(QStringLiteral("%E2%82%AC%20%F0%9F%98%80"))},
+        {Kind::urlEncode, QStringLiteral("Ünïcode123"), unchanged},
+        {Kind::urlDecode, QStringLiteral("%E2%82%AC%20and+plus"), changed(QStringLiteral("€ and+plus"))},
+        {Kind::urlDecode, QStringLiteral("100%zz"), invalid},
+        {Kind::urlDecode, QStringLiteral("cut %E2%82"), invalid},
+        {Kind::urlDecode, QStringLiteral("trailing %4"), invalid},
+        {Kind::urlDecode, QStringLiteral("plain text"), unchanged},
+        {Kind::base64Encode, QStringLiteral("héllo"), changed(QStringLiteral("aMOpbGxv"))},
+        {Kind::base64Encode, QString(), unchanged},
+        {Kind::base64Decode, QStringLiteral("  aMOpbGxv\n"), changed(QStringLiteral("héllo"))},
+        {Kind::base64Decode, QStringLiteral("eyJhbGciOiJub25lIn0"), changed(QStringLiteral(R"({"alg":"none"})"))},
+        {Kind::base64Decode, QStringLiteral("//79"), invalid},
+        {Kind::base64Decode, QStringLiteral("!!!"), invalid},
+        {Kind::escapeHTML, QStringLiteral("<a href=\"x\">Tom & Jerry's &amp;</a>"),
+            changed(QStringLiteral("&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s &amp;amp;&lt;/a&gt;"))},
+        {Kind::escapeHTML, QStringLiteral("plain"), unchanged},
+        {Kind::camelCase, QStringLiteral("user account ID"), changed(QStringLiteral("userAccountId"))},
+        {Kind::camelCase, QStringLiteral("?!-- ..."), invalid},
+        {Kind::camelCase, QStringLiteral("alreadyCamel"), unchanged},
+        {Kind::snakeCase, QStringLiteral("HTTP Server Port"), changed(QStringLiteral("http_server_port"))},
+        {Kind::constantCase, QStringLiteral("max retries"), changed(QStringLiteral("MAX_RETRIES"))},
+        {Kind::slug, QStringLiteral("Crème Brûlée!"), changed(QStringLiteral("creme-brulee"))},
+    };
+    for (const TransformCase& c : cases) {
+        EXPECT_EQ(ClipboardTransform(c.transform).outcome(c.text), c.outcome)
+            << ClipboardTransform(c.transform).rawValue().toStdString() << " of " << c.text.toStdString();
+    }
+}
+
+TEST(ClipboardTransform, ApplyGivesOnlyAChangedText)
+{
+    EXPECT_EQ(ClipboardTransform(Kind::uppercase).apply(QStringLiteral("abc")), QStringLiteral("ABC"));
+    EXPECT_FALSE(ClipboardTransform(Kind::uppercase).apply(QStringLiteral("ABC")));
+    EXPECT_FALSE(ClipboardTransform(Kind::formatJSON).apply(QStringLiteral("{")));
+    // Equal results that are still given.
+    EXPECT_EQ(ClipboardTransform(Kind::base64Decode).apply(QStringLiteral("QUJD")), QStringLiteral("ABC"));
+    EXPECT_EQ(ClipboardTransform(Kind::jsonString).apply(QString()), QStringLiteral("\"\""));
+    // Canonically equivalent spellings count as no change.
+    EXPECT_FALSE(ClipboardTransform(Kind::lowercase).apply(QStringLiteral("cafe\u0301")));
+}
+
+TEST(ClipboardTransform, NamesWhereJsonReadingStopped)
+{
+    EXPECT_EQ(ClipboardTransform(Kind::formatJSON).failureDetail(QStringLiteral("{\n  \"a\": 1,\n}")),
+        QStringLiteral("Expected a key in quotes at line 3, column 1"));
+    EXPECT_EQ(ClipboardTransform(Kind::minifyJSON).failureDetail(QStringLiteral("[1,]")),
+        QStringLiteral("Unexpected character \"]\" at line 1, column 4"));
+    EXPECT_FALSE(ClipboardTransform(Kind::formatJSON).failureDetail(QStringLiteral("[1]")));
+    EXPECT_FALSE(ClipboardTransform(Kind::urlDecode).failureDetail(QStringLiteral("%zz")));
+}
+
+TEST(ClipboardTransform, ListsSeventeenTransformsInFourGroups)
+{
+    const QList<ClipboardTransform>& all = ClipboardTransform::allCases();
+    ASSERT_EQ(all.size(), 17);
+    QList<ClipboardTransform> grouped;
+    QStringList groupTitles;
+    for (const auto& [title, transforms] : ClipboardTransform::groups()) {
+        groupTitles.append(title);
+        grouped.append(transforms);
+    }
+    EXPECT_EQ(groupTitles, (QStringList{"JSON", "Encoding", "Text", "Code"}));
+    EXPECT_EQ(grouped.size(), all.size());
+    for (const ClipboardTransform& transform : all) {
+        EXPECT_TRUE(grouped.contains(transform));
+        EXPECT_EQ(ClipboardTransform::fromRawValue(transform.rawValue()), transform);
+        EXPECT_EQ(transform.id(), transform.rawValue());
+        EXPECT_FALSE(transform.title().isEmpty());
+    }
+    EXPECT_EQ(all.front().title(), QStringLiteral("Format JSON"));
+    EXPECT_EQ(ClipboardTransform(Kind::slug).title(), QStringLiteral("URL slug"));
+    EXPECT_FALSE(ClipboardTransform::fromRawValue(QStringLiteral("FormatJSON")));
+
+    const QList<ClipboardTransform> code = ClipboardTransform::groups().back().second;
+    const Base::CodeCase::Style styles[] = {Base::CodeCase::Style::camel, Base::CodeCase::Style::pascal,
+        Base::CodeCase::Style::snake, Base::CodeCase::Style::kebab, Base::CodeCase::Style::constant,
+        Base::CodeCase::Style::slug};
+    for (qsizetype i = 0; i < code.size(); ++i)
+        EXPECT_EQ(code[i].codeCase(), Base::CodeCase(styles[i]));
+    EXPECT_FALSE(ClipboardTransform(Kind::lowercase).codeCase());
+}
