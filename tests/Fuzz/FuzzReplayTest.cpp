@@ -25,6 +25,8 @@ int WordNetFuzzInput(const uint8_t* data, size_t size);
 int LocateOutputFuzzInput(const uint8_t* data, size_t size);
 int RecentlyUsedFuzzInput(const uint8_t* data, size_t size);
 int MenuKeyBindingFuzzInput(const uint8_t* data, size_t size);
+int StorageSnapshotsFuzzInput(const uint8_t* data, size_t size);
+int DiskActivityFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -41,7 +43,8 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"generator_requests", GeneratorRequestsFuzzInput}, FuzzTarget{"wordnet", WordNetFuzzInput},
     FuzzTarget{"locate_output", LocateOutputFuzzInput},
     FuzzTarget{"recently_used", RecentlyUsedFuzzInput},
-    FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput}};
+    FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput},
+    FuzzTarget{"storage_snapshots", StorageSnapshotsFuzzInput}, FuzzTarget{"disk_activity", DiskActivityFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 
