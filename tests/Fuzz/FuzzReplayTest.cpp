@@ -27,6 +27,7 @@ int RecentlyUsedFuzzInput(const uint8_t* data, size_t size);
 int MenuKeyBindingFuzzInput(const uint8_t* data, size_t size);
 int StorageSnapshotsFuzzInput(const uint8_t* data, size_t size);
 int DiskActivityFuzzInput(const uint8_t* data, size_t size);
+int MountTableFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -44,7 +45,8 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"locate_output", LocateOutputFuzzInput},
     FuzzTarget{"recently_used", RecentlyUsedFuzzInput},
     FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput},
-    FuzzTarget{"storage_snapshots", StorageSnapshotsFuzzInput}, FuzzTarget{"disk_activity", DiskActivityFuzzInput}};
+    FuzzTarget{"storage_snapshots", StorageSnapshotsFuzzInput}, FuzzTarget{"disk_activity", DiskActivityFuzzInput},
+    FuzzTarget{"mount_table", MountTableFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

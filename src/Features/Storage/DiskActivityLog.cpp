@@ -6,6 +6,7 @@
 #include "Base/Threads/SerialQueue.h"
 #include "Features/Storage/JsonArrayFile.h"
 
+#include <QTimeZone>
 #include <QDir>
 #include <QFile>
 

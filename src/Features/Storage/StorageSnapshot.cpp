@@ -2,6 +2,7 @@
 
 #include "Base/Text/JsonNumber.h"
 
+#include <QTimeZone>
 #include <QJsonValue>
 #include <QRegularExpression>
 #include <QSet>

@@ -2,6 +2,7 @@
 
 #include "StoreFiles.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,13 +10,13 @@
 #include <QTemporaryDir>
 
 using namespace Features::Storage;
-using Kind = DiskActivityEvent::Kind;
+using ActivityKind = DiskActivityEvent::Kind;
 
 namespace {
 
 const QDateTime monday(QDate(2026, 3, 2), QTime(0, 0), QTimeZone::utc());
 
-DiskActivityEvent eventOf(Kind kind, qint64 bytes, qint64 count = 1, QDateTime date = monday)
+DiskActivityEvent eventOf(ActivityKind kind, qint64 bytes, qint64 count = 1, QDateTime date = monday)
 {
     return DiskActivityEvent{QUuid::createUuid(), date, kind, bytes, count, QStringLiteral("summary"), std::nullopt};
 }
@@ -33,13 +34,13 @@ protected:
 TEST_F(DiskActivityLogFile, IgnoresEmptyActionsButAlwaysRecordsScans)
 {
     DiskActivityLog log(path());
-    for (Kind kind : {Kind::cleanup, Kind::uninstall, Kind::compress})
+    for (ActivityKind kind : {ActivityKind::cleanup, ActivityKind::uninstall, ActivityKind::compress})
         log.record(eventOf(kind, 5'000'000'000, 0));
     log.waitForSaves();
     EXPECT_TRUE(log.events().isEmpty());
     EXPECT_FALSE(QFile::exists(path()));
 
-    log.record(eventOf(Kind::scan, 0, 0));
+    log.record(eventOf(ActivityKind::scan, 0, 0));
     log.waitForSaves();
     EXPECT_EQ(log.events().size(), 1);
     EXPECT_TRUE(QFile::exists(path()));
@@ -49,12 +50,12 @@ TEST_F(DiskActivityLogFile, KeepsRecordingOrderAndTheNewestThousand)
 {
     QList<DiskActivityEvent> stored;
     for (int index = 0; index < 1200; ++index)
-        stored.append(eventOf(Kind::cleanup, index, 1, monday.addSecs(-index)));
+        stored.append(eventOf(ActivityKind::cleanup, index, 1, monday.addSecs(-index)));
     ASSERT_TRUE(writeStoreFile(path(), DiskActivityLog::encode(stored)));
 
     DiskActivityLog log(path());
     EXPECT_EQ(log.events().size(), 1200);
-    const DiskActivityEvent older = eventOf(Kind::uninstall, 7, 1, monday.addYears(-5));
+    const DiskActivityEvent older = eventOf(ActivityKind::uninstall, 7, 1, monday.addYears(-5));
     log.record(older);
     log.waitForSaves();
     ASSERT_EQ(log.events().size(), 1000);
@@ -66,9 +67,9 @@ TEST_F(DiskActivityLogFile, KeepsRecordingOrderAndTheNewestThousand)
 TEST_F(DiskActivityLogFile, RoundTripsEventsPrivatelyWithAndWithoutDuration)
 {
     DiskActivityLog log(path());
-    DiskActivityEvent scan = eventOf(Kind::scan, 9000, 12, monday.addMSecs(250));
+    DiskActivityEvent scan = eventOf(ActivityKind::scan, 9000, 12, monday.addMSecs(250));
     scan.duration = 12.5;
-    log.record(eventOf(Kind::cleanup, 500, 2, monday.addYears(-30)));
+    log.record(eventOf(ActivityKind::cleanup, 500, 2, monday.addYears(-30)));
     log.record(scan);
     log.waitForSaves();
     EXPECT_EQ(storeFileMode(path()), 0600);
@@ -93,7 +94,7 @@ TEST_F(DiskActivityLogFile, MovesAnUndecodableFileAsideUnderANewNameEachTime)
     DiskActivityLog log(path());
     EXPECT_TRUE(log.events().isEmpty());
     EXPECT_EQ(filesInFolder().size(), 2);
-    log.record(eventOf(Kind::cleanup, 1));
+    log.record(eventOf(ActivityKind::cleanup, 1));
     log.waitForSaves();
     QList<QByteArray> contents;
     for (const QString& name : filesInFolder())
@@ -113,10 +114,10 @@ TEST(DiskActivityLog, CountsOnlyCleanupsAndUninstallsAsGivenBack)
 {
     QTemporaryDir folder;
     DiskActivityLog log(folder.filePath(QStringLiteral("disk-activity.json")));
-    log.record(eventOf(Kind::cleanup, 500));
-    log.record(eventOf(Kind::uninstall, 300));
-    log.record(eventOf(Kind::compress, 1000));
-    log.record(eventOf(Kind::scan, 9000));
+    log.record(eventOf(ActivityKind::cleanup, 500));
+    log.record(eventOf(ActivityKind::uninstall, 300));
+    log.record(eventOf(ActivityKind::compress, 1000));
+    log.record(eventOf(ActivityKind::scan, 9000));
     EXPECT_EQ(log.totalGivenBack(), 800);
     log.waitForSaves();
 }
@@ -128,21 +129,21 @@ TEST(DiskActivityLog, GroupsSpaceGivenBackByWeekWithTheStartInsideAndTheEndOutsi
     EXPECT_TRUE(DiskActivityLog::weekly({}, -1, monday, Qt::Monday, zone).isEmpty());
 
     const QDateTime endingAt = monday.addDays(2); // a Wednesday
-    const QList<DiskActivityEvent> events{eventOf(Kind::uninstall, 10, 1, monday),
-        eventOf(Kind::uninstall, 20, 1, monday.addDays(-7)), eventOf(Kind::cleanup, 30, 1, monday.addSecs(-1)),
-        eventOf(Kind::compress, 40, 1, monday.addDays(1)), eventOf(Kind::cleanup, 50, 1, monday.addDays(5))};
+    const QList<DiskActivityEvent> events{eventOf(ActivityKind::uninstall, 10, 1, monday),
+        eventOf(ActivityKind::uninstall, 20, 1, monday.addDays(-7)), eventOf(ActivityKind::cleanup, 30, 1, monday.addSecs(-1)),
+        eventOf(ActivityKind::compress, 40, 1, monday.addDays(1)), eventOf(ActivityKind::cleanup, 50, 1, monday.addDays(5))};
     const auto weeks = DiskActivityLog::weekly(events, 4, endingAt, Qt::Monday, zone);
     ASSERT_EQ(weeks.size(), 4);
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(weeks.at(index).start, monday.addDays(7 * (index - 3)));
     EXPECT_TRUE(weeks.at(0).byKind.isEmpty());
     EXPECT_TRUE(weeks.at(1).byKind.isEmpty());
-    EXPECT_EQ(weeks.at(2).byKind, (QMap<Kind, qint64>{{Kind::uninstall, 20}, {Kind::cleanup, 30}}));
+    EXPECT_EQ(weeks.at(2).byKind, (QMap<ActivityKind, qint64>{{ActivityKind::uninstall, 20}, {ActivityKind::cleanup, 30}}));
     // After endingAt but inside the current week still counts.
-    EXPECT_EQ(weeks.at(3).byKind, (QMap<Kind, qint64>{{Kind::uninstall, 10}, {Kind::cleanup, 50}}));
+    EXPECT_EQ(weeks.at(3).byKind, (QMap<ActivityKind, qint64>{{ActivityKind::uninstall, 10}, {ActivityKind::cleanup, 50}}));
 
     const auto sundayWeeks = DiskActivityLog::weekly(events, 1, endingAt, Qt::Sunday, zone);
     EXPECT_EQ(sundayWeeks.at(0).start, monday.addDays(-1));
     // Sunday's last second now belongs to the same week as Monday.
-    EXPECT_EQ(sundayWeeks.at(0).byKind, (QMap<Kind, qint64>{{Kind::uninstall, 10}, {Kind::cleanup, 80}}));
+    EXPECT_EQ(sundayWeeks.at(0).byKind, (QMap<ActivityKind, qint64>{{ActivityKind::uninstall, 10}, {ActivityKind::cleanup, 80}}));
 }

@@ -8,13 +8,13 @@ using Safety = ReclaimableItem::Safety;
 
 namespace {
 
-const HomePlaces places = HomePlaces::under(QStringLiteral("/home/ana"));
+const HomePlaces catalogueHome = HomePlaces::under(QStringLiteral("/home/ana"));
 
 } // namespace
 
 TEST(ReclaimableCatalogue, ListsTwentyUnmeasuredPlacesAndEachCallIsFresh)
 {
-    QList<ReclaimableItem> first = ReclaimableCatalogue::all(places);
+    QList<ReclaimableItem> first = ReclaimableCatalogue::all(catalogueHome);
     ASSERT_EQ(first.size(), 20);
     for (const ReclaimableItem& item : first) {
         EXPECT_FALSE(item.bytes.has_value()) << item.id.toStdString();
@@ -22,13 +22,13 @@ TEST(ReclaimableCatalogue, ListsTwentyUnmeasuredPlacesAndEachCallIsFresh)
     }
     first[0].bytes = 12;
     first[0].name = QStringLiteral("changed");
-    EXPECT_EQ(ReclaimableCatalogue::all(places), ReclaimableCatalogue::all(places));
-    EXPECT_EQ(ReclaimableCatalogue::all(places).at(0).name, QStringLiteral("Derived data"));
+    EXPECT_EQ(ReclaimableCatalogue::all(catalogueHome), ReclaimableCatalogue::all(catalogueHome));
+    EXPECT_EQ(ReclaimableCatalogue::all(catalogueHome).at(0).name, QStringLiteral("Derived data"));
 }
 
 TEST(ReclaimableCatalogue, MapsLibraryPlacesToTheXdgFolders)
 {
-    const auto items = ReclaimableCatalogue::all(places);
+    const auto items = ReclaimableCatalogue::all(catalogueHome);
     EXPECT_EQ(items.at(1).path, QStringLiteral("/home/ana/Library/Developer/Xcode/iOS DeviceSupport"));
     EXPECT_EQ(items.at(13).path, QStringLiteral("/home/ana/Library/Containers/com.docker.docker/Data"));
     EXPECT_EQ(items.at(6).path, QStringLiteral("/home/ana/.local/share/pnpm/store"));
@@ -42,7 +42,7 @@ TEST(ReclaimableCatalogue, MapsLibraryPlacesToTheXdgFolders)
 
 TEST(ReclaimableCatalogue, OnlyArchivesSimulatorsAndDockerHoldRealData)
 {
-    const auto items = ReclaimableCatalogue::all(places);
+    const auto items = ReclaimableCatalogue::all(catalogueHome);
     QList<int> realData;
     QList<int> models;
     for (int row = 0; row < items.size(); ++row) {
@@ -57,7 +57,7 @@ TEST(ReclaimableCatalogue, OnlyArchivesSimulatorsAndDockerHoldRealData)
 
 TEST(ReclaimableCatalogue, UserCachesAreMeasuredApartFromTheModelsInsideThem)
 {
-    const auto items = ReclaimableCatalogue::all(places);
+    const auto items = ReclaimableCatalogue::all(catalogueHome);
     EXPECT_EQ(ReclaimableCatalogue::placesMeasuredApart(items.at(19), items),
               (QStringList{QStringLiteral("/home/ana/.cache/lm-studio/models"), QStringLiteral("/home/ana/.cache/huggingface/hub")}));
     EXPECT_TRUE(ReclaimableCatalogue::placesMeasuredApart(items.at(16), items).isEmpty());
