@@ -2,8 +2,8 @@
 
 #include "Base/Text/JsonNumber.h"
 
-#include <QTimeZone>
 #include <QJsonValue>
+#include <QTimeZone>
 
 #include <cmath>
 #include <limits>

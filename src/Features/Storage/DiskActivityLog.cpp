@@ -6,9 +6,9 @@
 #include "Base/Threads/SerialQueue.h"
 #include "Features/Storage/JsonArrayFile.h"
 
-#include <QTimeZone>
 #include <QDir>
 #include <QFile>
+#include <QTimeZone>
 
 #include <future>
 

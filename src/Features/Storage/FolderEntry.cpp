@@ -2,8 +2,8 @@
 
 #include "Base/Files/FileDescriptor.h"
 
-#include <QTimeZone>
 #include <QFile>
+#include <QTimeZone>
 
 #include <dirent.h>
 #include <fcntl.h>

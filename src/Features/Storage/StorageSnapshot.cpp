@@ -2,10 +2,10 @@
 
 #include "Base/Text/JsonNumber.h"
 
-#include <QTimeZone>
 #include <QJsonValue>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <limits>

@@ -2,12 +2,12 @@
 
 #include "StoreFiles.h"
 
-#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 using namespace Features::Storage;
 using ActivityKind = DiskActivityEvent::Kind;

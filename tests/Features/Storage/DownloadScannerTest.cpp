@@ -2,11 +2,11 @@
 
 #include "Support/FileTree.h"
 
-#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTimeZone>
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,8 +4,9 @@
 
 #include "FakeVolumeInfo.h"
 
-#include <QTimeZone>
 #include <gtest/gtest.h>
+
+#include <QTimeZone>
 
 using namespace Features::Storage;
 
