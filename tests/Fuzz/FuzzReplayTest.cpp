@@ -35,6 +35,9 @@ int ClipboardHistoryFuzzInput(const uint8_t* data, size_t size);
 int LinkCleanerFuzzInput(const uint8_t* data, size_t size);
 int JsonFormatterFuzzInput(const uint8_t* data, size_t size);
 int ClipboardTransformsFuzzInput(const uint8_t* data, size_t size);
+int StorageSnapshotsFuzzInput(const uint8_t* data, size_t size);
+int DiskActivityFuzzInput(const uint8_t* data, size_t size);
+int MountTableFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -59,7 +62,9 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"desktop_entry_icon", DesktopEntryIconFuzzInput},
     FuzzTarget{"clipboard_history", ClipboardHistoryFuzzInput},
     FuzzTarget{"link_cleaner", LinkCleanerFuzzInput}, FuzzTarget{"json_formatter", JsonFormatterFuzzInput},
-    FuzzTarget{"clipboard_transforms", ClipboardTransformsFuzzInput}};
+    FuzzTarget{"clipboard_transforms", ClipboardTransformsFuzzInput},
+    FuzzTarget{"storage_snapshots", StorageSnapshotsFuzzInput}, FuzzTarget{"disk_activity", DiskActivityFuzzInput},
+    FuzzTarget{"mount_table", MountTableFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

@@ -1,0 +1,55 @@
+// StorageTreemap::layout of 100,000 items next to std::stable_sort of the same
+// (id, size) pairs, the sort the layout does first. The layout should stay
+// under 16 ms, one frame.
+#include "Features/Storage/StorageTreemap.h"
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QList<Features::Storage::StorageTreemap::Item>& treemapItems()
+{
+    static const QList<Features::Storage::StorageTreemap::Item> items = [] {
+        QList<Features::Storage::StorageTreemap::Item> list;
+        std::mt19937_64 random(42);
+        // Sizes spread like a folder's: many small files, a few large ones.
+        std::lognormal_distribution<double> size(10.0, 3.0);
+        for (int index = 0; index < 100'000; ++index)
+            list.append({QStringLiteral("item-%1").arg(index), qint64(size(random)) + 1});
+        return list;
+    }();
+    return items;
+}
+
+void TreemapLayout(benchmark::State& state)
+{
+    const auto& items = treemapItems();
+    for (auto _ : state) {
+        auto tiles = Features::Storage::StorageTreemap::layout(items, QRectF(0, 0, 1600, 1000));
+        benchmark::DoNotOptimize(tiles);
+    }
+    state.counters["items"] = double(items.size());
+}
+BENCHMARK(TreemapLayout)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void StableSortOfThePairs(benchmark::State& state)
+{
+    std::vector<std::pair<QString, qint64>> pairs;
+    for (const auto& item : treemapItems())
+        pairs.emplace_back(item.id, item.bytes);
+    for (auto _ : state) {
+        auto sorted = pairs;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& left, const auto& right) { return left.second > right.second; });
+        benchmark::DoNotOptimize(sorted);
+    }
+}
+BENCHMARK(StableSortOfThePairs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

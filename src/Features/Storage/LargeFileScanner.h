@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+namespace Features::Storage {
+
+class VolumeInfo;
+
+// What the whole-folder scans share: the places a scan can start from and
+// the folder names they never enter.
+class LargeFileScanner {
+public:
+    struct Root {
+        QString name;
+        QString path;
+        bool operator==(const Root&) const = default;
+    };
+
+    // "Home" first, then the person's own mounted disks. Reads the mount
+    // table only, so a hung network mount cannot block it.
+    static QList<Root> availableRoots(const QString& home, const VolumeInfo& volumes);
+    static QList<Root> availableRoots();
+
+    static const QSet<QString>& excludedDirectoryNames();
+};
+
+} // namespace Features::Storage

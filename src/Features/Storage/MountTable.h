@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace Features::Storage {
+
+// The mounts of /proc/self/mountinfo, read by text only: nothing here looks
+// at a mounted file system, so a hung network mount cannot block.
+struct MountTable {
+    struct Mount {
+        QString mountPoint;
+        QString type;
+        QString source;
+        bool operator==(const Mount&) const = default;
+    };
+
+    QList<Mount> mounts;
+
+    // Lines that do not have the kernel's form are passed over.
+    static MountTable parse(const QByteArray& mountInfo);
+
+    // Mounts a person sees as their own disks: local file systems mounted
+    // under /media/<user>, /run/media/<user> or /mnt, in table order.
+    QList<Mount> userVisibleMounts(const QString& userName) const;
+
+    // The mount whose mount point holds `path` most closely, or none.
+    const Mount* mountHolding(const QString& path) const;
+};
+
+} // namespace Features::Storage
