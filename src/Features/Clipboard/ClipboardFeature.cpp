@@ -5,28 +5,18 @@
 #include "Features/Clipboard/ClipboardAutoClear.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/ClipboardServices.h"
+#include "Features/Clipboard/LinkCleaner.h"
+#include "Features/Clipboard/SecretFilter.h"
 #include "Shell/Contributions.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 
 namespace Features::Clipboard {
 
-namespace {
-
-// The types by which password managers mark a copy private, until the
-// secret filter is wired in.
-bool offersPrivateMark(const QStringList& types)
-{
-    for (const QString& type : types)
-        if (type.startsWith(QLatin1String("org.nspasteboard.")) || type == QLatin1String("x-kde-passwordManagerHint"))
-            return true;
-    return false;
-}
-
-} // namespace
-
 ClipboardServices& ClipboardFeature::sharedServices(Core::Defaults& defaults)
 {
-    static ClipboardServices services(defaults, ClipboardMonitor::SecretRules{offersPrivateMark, {}});
+    static ClipboardServices services(
+        defaults, ClipboardMonitor::SecretRules{&SecretFilter::isMarkedPrivate, &SecretFilter::looksLikeSecret},
+        &LinkCleaner::clean);
     return services;
 }
 

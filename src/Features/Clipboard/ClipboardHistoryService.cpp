@@ -27,7 +27,7 @@ QString comparableKey(const Core::Payload& payload)
 } // namespace
 
 ClipboardHistoryService::ClipboardHistoryService(ClipboardStore& store, ClipboardMonitor& monitor,
-                                                 const ClipboardSettings& settings, LinkCleaner cleanLink,
+                                                 const ClipboardSettings& settings, LinkCleaning cleanLink,
                                                  std::function<QDateTime()> now, QObject* parent)
     : QObject(parent)
     , m_store(store)

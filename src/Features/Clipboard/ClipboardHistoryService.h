@@ -32,10 +32,10 @@ class ClipboardHistoryService : public QObject {
 public:
     // The link cleaner: the text without tracking parameters, or nothing
     // when there were none.
-    using LinkCleaner = std::function<std::optional<QString>(const QString&)>;
+    using LinkCleaning = std::function<std::optional<QString>(const QString&)>;
 
     ClipboardHistoryService(ClipboardStore& store, ClipboardMonitor& monitor, const ClipboardSettings& settings,
-                            LinkCleaner cleanLink = {}, std::function<QDateTime()> now = {}, QObject* parent = nullptr);
+                            LinkCleaning cleanLink = {}, std::function<QDateTime()> now = {}, QObject* parent = nullptr);
 
     const QList<ClipboardEntry>& entries() const { return m_entries; }
     bool isRunning() const { return m_running; }
@@ -78,7 +78,7 @@ private:
     ClipboardStore& m_store;
     ClipboardMonitor& m_monitor;
     const ClipboardSettings& m_settings;
-    LinkCleaner m_cleanLink;
+    LinkCleaning m_cleanLink;
     std::function<QDateTime()> m_now;
     QList<ClipboardEntry> m_entries;
     bool m_running = false;
