@@ -20,8 +20,7 @@ ServiceDemandSources::ServiceDemandSources(Core::Defaults& defaults, UI::MainWin
 // Every section until the feature that brings it says otherwise.
 bool ServiceDemandSources::sectionAvailable(Core::PanelSection section) const
 {
-    const Shell::Contributions::PanelSection* contributed = m_contributions.panelSection(section);
-    return !contributed || !contributed->isAvailable || contributed->isAvailable();
+    return m_contributions.canServe(section);
 }
 
 Shell::ServiceDemandInputs ServiceDemandSources::current() const

@@ -30,6 +30,12 @@ const Contributions::PanelSection* Contributions::panelSection(Core::PanelSectio
     return contributedEntry(m_panelSections, &PanelSection::section, section);
 }
 
+bool Contributions::canServe(Core::PanelSection section) const
+{
+    const PanelSection* contributed = panelSection(section);
+    return !contributed || !contributed->isAvailable || contributed->isAvailable();
+}
+
 const Contributions::MenuLine* Contributions::menuLine(StatusMenuAction action) const
 {
     return contributedEntry(m_menuLines, &MenuLine::action, action);

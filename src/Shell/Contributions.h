@@ -146,6 +146,9 @@ public:
     const Service* service(BackgroundService service) const;
     const Page* page(MainDestination destination) const;
     const PanelSection* panelSection(Core::PanelSection section) const;
+    // A section serves on this machine unless the feature that brings it
+    // says otherwise; one no feature brought yet serves (its empty state).
+    bool canServe(Core::PanelSection section) const;
     const MenuLine* menuLine(StatusMenuAction action) const;
     const HubPlace* hubPlace(const QString& id) const;
     // Every contributed palette action, in contribution order.

@@ -214,11 +214,7 @@ struct HubRegistry::Collaborators {
     Hosts hosts;
 
     // Whether this machine can run a section; only its feature can tell.
-    bool canRun(Core::PanelSection section) const
-    {
-        const Contributions::PanelSection* contributed = contributions.panelSection(section);
-        return !contributed || !contributed->isAvailable || contributed->isAvailable();
-    }
+    bool canRun(Core::PanelSection section) const { return contributions.canServe(section); }
 
     bool panelShows(Core::PanelSection section) const { return hosts.showPanel && contributions.panelSection(section); }
 

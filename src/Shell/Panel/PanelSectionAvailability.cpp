@@ -29,8 +29,7 @@ QSet<Core::PanelSection> PanelSectionAvailability::unavailable() const
 
 bool PanelSectionAvailability::canServe(Core::PanelSection section) const
 {
-    const Contributions::PanelSection* contributed = m_contributions.panelSection(section);
-    return !contributed || !contributed->isAvailable || contributed->isAvailable();
+    return m_contributions.canServe(section);
 }
 
 } // namespace Shell
