@@ -33,7 +33,7 @@ public:
 
 class UnnamedVolume : public VolumeInfo {
 public:
-    MountTable mountTable() const override { return {}; }
+    Platform::MountTable mountTable() const override { return {}; }
     std::optional<Reading> read(const QString&) const override { return std::nullopt; }
     QString userName() const override { return QStringLiteral("bench"); }
 };

@@ -1,11 +1,11 @@
 #include "FuzzTarget.h"
 
-#include "Features/Storage/MountTable.h"
+#include "Platform/Storage/MountTable.h"
 
 // /proc/self/mountinfo holds paths any user can mount with odd names.
 TESSARY_FUZZ_TARGET(MountTable)
 {
-    const auto table = Features::Storage::MountTable::parse(fuzzBytes(data, size));
+    const auto table = Platform::MountTable::parse(fuzzBytes(data, size));
     table.userVisibleMounts(QStringLiteral("ana"));
     table.mountHolding(QStringLiteral("/media/ana/x"));
     return 0;

@@ -9,7 +9,7 @@ namespace Features::Storage {
 QList<LargeFileScanner::Root> LargeFileScanner::availableRoots(const QString& home, const VolumeInfo& volumes)
 {
     QList<Root> roots{{QStringLiteral("Home"), home}};
-    for (const MountTable::Mount& mount : volumes.mountTable().userVisibleMounts(volumes.userName())) {
+    for (const Platform::MountTable::Mount& mount : volumes.mountTable().userVisibleMounts(volumes.userName())) {
         const QString name = mount.mountPoint.section(u'/', -1, -1, QString::SectionSkipEmpty);
         roots.append({name.isEmpty() ? mount.mountPoint : name, mount.mountPoint});
     }

@@ -33,12 +33,12 @@ const VolumeInfo& VolumeInfo::system()
     return info;
 }
 
-MountTable LinuxVolumeInfo::mountTable() const
+Platform::MountTable LinuxVolumeInfo::mountTable() const
 {
     QFile file(QStringLiteral("/proc/self/mountinfo"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return MountTable::parse(file.readAll());
+    return Platform::MountTable::parse(file.readAll());
 }
 
 std::optional<VolumeInfo::Reading> LinuxVolumeInfo::read(const QString& path) const
@@ -49,8 +49,8 @@ std::optional<VolumeInfo::Reading> LinuxVolumeInfo::read(const QString& path) co
     Reading reading;
     reading.total = qint64(status.f_blocks) * qint64(status.f_frsize);
     reading.available = qint64(status.f_bavail) * qint64(status.f_frsize);
-    const MountTable table = mountTable();
-    if (const MountTable::Mount* mount = table.mountHolding(QDir::cleanPath(path)))
+    const Platform::MountTable table = mountTable();
+    if (const Platform::MountTable::Mount* mount = table.mountHolding(QDir::cleanPath(path)))
         reading.name = labelOfDevice(mount->source);
     return reading;
 }

@@ -8,7 +8,7 @@ namespace Features::Storage {
 // an unprivileged user may still write), the name from /dev/disk/by-label.
 class LinuxVolumeInfo : public VolumeInfo {
 public:
-    MountTable mountTable() const override;
+    Platform::MountTable mountTable() const override;
     std::optional<Reading> read(const QString& path) const override;
     QString userName() const override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/MountTable.h"
+#include "Platform/Storage/MountTable.h"
 
 #include <QString>
 
@@ -20,7 +20,7 @@ public:
 
     virtual ~VolumeInfo() = default;
 
-    virtual MountTable mountTable() const = 0;
+    virtual Platform::MountTable mountTable() const = 0;
     // The file system that holds `path`, or none when it cannot be read.
     virtual std::optional<Reading> read(const QString& path) const = 0;
     // The login name whose removable-media folders count as the person's.

@@ -1,5 +1,7 @@
 #include "Platform/System/LinuxApplicationLocationFacts.h"
 
+#include "Platform/Storage/MountTable.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,22 +19,15 @@ namespace {
 // longest one holding `path` when several share it (bind mounts).
 QString mountPointOf(const QString& path, dev_t device)
 {
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString best;
     // Files in /proc report no size, so read them whole rather than up to an end.
-    for (const QByteArray& line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 5)
+    QString best;
+    for (const MountTable::Mount& mount : MountTable::parse(file.readAll()).mounts) {
+        if (makedev(mount.major, mount.minor) != device)
             continue;
-        const QList<QByteArray> numbers = fields.at(2).split(':');
-        if (numbers.size() != 2 || makedev(numbers.at(0).toUInt(), numbers.at(1).toUInt()) != device)
-            continue;
-        // Spaces and other odd characters in mount points are written as octal escapes.
-        QByteArray point = fields.at(4);
-        point.replace("\\040", " ").replace("\\011", "\t").replace("\\012", "\n").replace("\\134", "\\");
-        const QString candidate = QFile::decodeName(point);
+        const QString& candidate = mount.mountPoint;
         const bool holds = path == candidate || candidate == QLatin1String("/")
                         || path.startsWith(candidate + QLatin1Char('/'));
         if (holds && candidate.size() > best.size())

@@ -5,12 +5,12 @@
 // Mounts and space as a test sets them.
 class FakeVolumeInfo : public Features::Storage::VolumeInfo {
 public:
-    Features::Storage::MountTable table;
+    Platform::MountTable table;
     std::optional<Reading> reading;
     QString user = QStringLiteral("ana");
     mutable QStringList readPaths;
 
-    Features::Storage::MountTable mountTable() const override { return table; }
+    Platform::MountTable mountTable() const override { return table; }
     std::optional<Reading> read(const QString& path) const override
     {
         readPaths.append(path);

@@ -27,12 +27,12 @@ const QByteArray mountInfo = "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2
 
 TEST(MountTable, ReadsTheKernelsLinesAndUnescapesPaths)
 {
-    const MountTable table = MountTable::parse(mountInfo);
+    const Platform::MountTable table = Platform::MountTable::parse(mountInfo);
     ASSERT_EQ(table.mounts.size(), 8);
-    EXPECT_EQ(table.mounts.at(3), (MountTable::Mount{QStringLiteral("/run/media/ana/My Stick"), QStringLiteral("vfat"), QStringLiteral("/dev/sdc1")}));
+    EXPECT_EQ(table.mounts.at(3), (Platform::MountTable::Mount{QStringLiteral("/run/media/ana/My Stick"), QStringLiteral("vfat"), QStringLiteral("/dev/sdc1"), 8, 33}));
     EXPECT_EQ(table.mountHolding(QStringLiteral("/home/ana"))->mountPoint, QStringLiteral("/"));
     EXPECT_EQ(table.mountHolding(QStringLiteral("/media/ana/Backup/photos"))->source, QStringLiteral("/dev/sdb1"));
-    EXPECT_TRUE(MountTable::parse("").mounts.isEmpty());
+    EXPECT_TRUE(Platform::MountTable::parse("").mounts.isEmpty());
 }
 
 TEST(LargeFileScanner, OffersHomeThenThePersonsOwnLocalDisks)
@@ -41,7 +41,7 @@ TEST(LargeFileScanner, OffersHomeThenThePersonsOwnLocalDisks)
     EXPECT_EQ(LargeFileScanner::availableRoots(QStringLiteral("/home/ana"), volumes),
               (QList<LargeFileScanner::Root>{{QStringLiteral("Home"), QStringLiteral("/home/ana")}}));
 
-    volumes.table = MountTable::parse(mountInfo);
+    volumes.table = Platform::MountTable::parse(mountInfo);
     EXPECT_EQ(LargeFileScanner::availableRoots(QStringLiteral("/home/ana"), volumes),
               (QList<LargeFileScanner::Root>{{QStringLiteral("Home"), QStringLiteral("/home/ana")},
                   {QStringLiteral("Backup"), QStringLiteral("/media/ana/Backup")},

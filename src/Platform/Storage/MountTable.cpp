@@ -1,8 +1,8 @@
-#include "Features/Storage/MountTable.h"
+#include "Platform/Storage/MountTable.h"
 
 #include <QSet>
 
-namespace Features::Storage {
+namespace Platform {
 
 namespace {
 
@@ -58,8 +58,10 @@ MountTable MountTable::parse(const QByteArray& mountInfo)
         const QString mountPoint = unescapedMountField(fields.at(4));
         if (!mountPoint.startsWith(u'/'))
             continue;
+        const QList<QByteArray> device = fields.at(2).split(':');
         table.mounts.append({mountPoint, unescapedMountField(fields.at(separator + 1)),
-            unescapedMountField(fields.at(separator + 2))});
+            unescapedMountField(fields.at(separator + 2)), device.size() == 2 ? device.at(0).toUInt() : 0,
+            device.size() == 2 ? device.at(1).toUInt() : 0});
     }
     return table;
 }
@@ -94,4 +96,4 @@ const MountTable::Mount* MountTable::mountHolding(const QString& path) const
     return holding;
 }
 
-} // namespace Features::Storage
+} // namespace Platform

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace Features::Storage {
+namespace Platform {
 
 // The mounts of /proc/self/mountinfo, read by text only: nothing here looks
 // at a mounted file system, so a hung network mount cannot block.
@@ -13,6 +13,9 @@ struct MountTable {
         QString mountPoint;
         QString type;
         QString source;
+        // The device's major and minor numbers, as stat() gives them.
+        unsigned major = 0;
+        unsigned minor = 0;
         bool operator==(const Mount&) const = default;
     };
 
@@ -29,4 +32,4 @@ struct MountTable {
     const Mount* mountHolding(const QString& path) const;
 };
 
-} // namespace Features::Storage
+} // namespace Platform
