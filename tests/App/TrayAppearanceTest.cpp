@@ -1,6 +1,7 @@
 #include "Support/RunningApplication.h"
 #include "Support/TemporaryHome.h"
 #include "Support/VirtualDisplay.h"
+#include "Support/XcbAtom.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -19,13 +20,6 @@ namespace {
 
 using XReply = std::unique_ptr<void, decltype(&std::free)>;
 
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
-{
-    auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-    const XReply owned(reply, &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // The smallest X11 system tray: it claims the tray selection of screen 0,
 // announces itself as the manager, and collects the docking requests icons
 // send it. It draws and embeds nothing.
@@ -38,15 +32,15 @@ public:
         m_window = xcb_generate_id(m_connection);
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        const xcb_atom_t selection = atomNamed(m_connection, "_NET_SYSTEM_TRAY_S0");
-        m_opcode = atomNamed(m_connection, "_NET_SYSTEM_TRAY_OPCODE");
+        const xcb_atom_t selection = internedAtom(m_connection, "_NET_SYSTEM_TRAY_S0");
+        m_opcode = internedAtom(m_connection, "_NET_SYSTEM_TRAY_OPCODE");
         xcb_set_selection_owner(m_connection, m_window, selection, XCB_CURRENT_TIME);
 
         xcb_client_message_event_t manager{};
         manager.response_type = XCB_CLIENT_MESSAGE;
         manager.format = 32;
         manager.window = screen->root;
-        manager.type = atomNamed(m_connection, "MANAGER");
+        manager.type = internedAtom(m_connection, "MANAGER");
         manager.data.data32[0] = XCB_CURRENT_TIME;
         manager.data.data32[1] = selection;
         manager.data.data32[2] = m_window;

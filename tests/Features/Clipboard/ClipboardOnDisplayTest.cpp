@@ -4,6 +4,7 @@
 #include "Support/RunningApplication.h"
 #include "Support/TemporaryHome.h"
 #include "Support/VirtualDisplay.h"
+#include "Support/XcbAtom.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -26,13 +27,6 @@ namespace {
 
 using OwnerReply = std::unique_ptr<void, decltype(&std::free)>;
 
-xcb_atom_t ownerAtom(xcb_connection_t* connection, const char* name)
-{
-    auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-    const OwnerReply owned(reply, &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // Another program on the display that copies: it owns CLIPBOARD and hands
 // out its text, marked private or not, to whoever asks.
 class ClipboardOwnerClient {
@@ -44,12 +38,12 @@ public:
         m_window = xcb_generate_id(m_connection);
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        m_clipboard = ownerAtom(m_connection, "CLIPBOARD");
-        m_targets = ownerAtom(m_connection, "TARGETS");
-        m_utf8 = ownerAtom(m_connection, "UTF8_STRING");
-        m_plain = ownerAtom(m_connection, "text/plain");
-        m_plainUtf8 = ownerAtom(m_connection, "text/plain;charset=utf-8");
-        m_hint = ownerAtom(m_connection, "x-kde-passwordManagerHint");
+        m_clipboard = internedAtom(m_connection, "CLIPBOARD");
+        m_targets = internedAtom(m_connection, "TARGETS");
+        m_utf8 = internedAtom(m_connection, "UTF8_STRING");
+        m_plain = internedAtom(m_connection, "text/plain");
+        m_plainUtf8 = internedAtom(m_connection, "text/plain;charset=utf-8");
+        m_hint = internedAtom(m_connection, "x-kde-passwordManagerHint");
     }
     ~ClipboardOwnerClient() { xcb_disconnect(m_connection); }
 
