@@ -402,7 +402,9 @@ void StorageService::scanOrphans()
     const AppRegistry* registry = m_environment.registry;
     m_pool->start([this, registry, places = OrphanScanner::places(m_environment.places), generation = step->generation,
                       flag = step->flag] {
-        const QSet<QString> installed = registry ? registry->installedIdentifiers() : QSet<QString>();
+        // An app running from outside the applications folders is installed too.
+        const QSet<QString> installed =
+            registry ? registry->installedIdentifiers().unite(registry->runningIdentifiers()) : QSet<QString>();
         const auto isRegistered = [registry](const QString& identifier) {
             return registry && registry->isRegistered(identifier);
         };
