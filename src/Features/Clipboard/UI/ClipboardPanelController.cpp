@@ -16,6 +16,7 @@
 #include "Features/Clipboard/UI/ClipboardPanelView.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "UI/Kit/KeyablePanel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -35,12 +36,10 @@ constexpr int panelWidth = 560;
 constexpr int panelHeight = 420;
 
 // The panel's window: frameless, floating, with rounded glass behind the view.
-class ClipboardPanelWindow : public QWidget {
+class ClipboardPanelWindow : public UI::KeyablePanel {
 public:
     ClipboardPanelWindow()
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     {
-        setAttribute(Qt::WA_TranslucentBackground);
         setWindowTitle(QStringLiteral("Clipboard History"));
         resize(panelWidth, panelHeight);
     }
@@ -62,7 +61,7 @@ protected:
     {
         if (QWindow* handle = windowHandle())
             handle->startSystemMove();
-        QWidget::mousePressEvent(event);
+        UI::KeyablePanel::mousePressEvent(event);
     }
 };
 
@@ -147,9 +146,7 @@ void ClipboardPanelController::show(std::optional<Window> pasteTarget)
         qApp->installEventFilter(this);
         m_keysInstalled = true;
     }
-    m_panel->show();
-    m_panel->raise();
-    m_panel->activateWindow();
+    static_cast<UI::KeyablePanel*>(m_panel.data())->present();
 }
 
 void ClipboardPanelController::hide()
