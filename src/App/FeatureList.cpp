@@ -2,6 +2,7 @@
 
 #include "App/Composition.h"
 #include "Features/Clipboard/ClipboardFeature.h"
+#include "Features/Clipboard/UI/ClipboardPanelFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -18,7 +19,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Palette::PaletteFeature::registerWith(
         contributions, services.defaults(),
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
-    Features::Clipboard::ClipboardFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
+    Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);
