@@ -7,6 +7,8 @@
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/UI/PaletteFeature.h"
+#include "Features/Storage/StorageFeature.h"
+#include "Features/Storage/StorageService.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "UI/Settings/SettingsWindowController.h"
 
@@ -20,6 +22,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, services.defaults(),
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
+    Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);
