@@ -9,6 +9,8 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
+#include "Features/SystemMonitor/SystemMonitor.h"
+#include "Features/SystemMonitor/SystemMonitorFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "UI/Settings/SettingsWindowController.h"
 
@@ -23,6 +25,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
+    Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, Features::SystemMonitor::SystemMonitor::shared());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);
