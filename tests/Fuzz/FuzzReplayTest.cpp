@@ -38,6 +38,10 @@ int ClipboardTransformsFuzzInput(const uint8_t* data, size_t size);
 int StorageSnapshotsFuzzInput(const uint8_t* data, size_t size);
 int DiskActivityFuzzInput(const uint8_t* data, size_t size);
 int MountTableFuzzInput(const uint8_t* data, size_t size);
+int RouteTableFuzzInput(const uint8_t* data, size_t size);
+int ResolvConfFuzzInput(const uint8_t* data, size_t size);
+int WirelessSignalFuzzInput(const uint8_t* data, size_t size);
+int ConnectivityTraceFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -64,7 +68,9 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"link_cleaner", LinkCleanerFuzzInput}, FuzzTarget{"json_formatter", JsonFormatterFuzzInput},
     FuzzTarget{"clipboard_transforms", ClipboardTransformsFuzzInput},
     FuzzTarget{"storage_snapshots", StorageSnapshotsFuzzInput}, FuzzTarget{"disk_activity", DiskActivityFuzzInput},
-    FuzzTarget{"mount_table", MountTableFuzzInput}};
+    FuzzTarget{"mount_table", MountTableFuzzInput}, FuzzTarget{"route_table", RouteTableFuzzInput},
+    FuzzTarget{"resolv_conf", ResolvConfFuzzInput}, FuzzTarget{"wireless_signal", WirelessSignalFuzzInput},
+    FuzzTarget{"connectivity_trace", ConnectivityTraceFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 
