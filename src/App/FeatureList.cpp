@@ -2,6 +2,8 @@
 
 #include "App/Composition.h"
 #include "Features/Clipboard/ClipboardFeature.h"
+#include "Features/Disks/DiskService.h"
+#include "Features/Disks/DisksFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -19,6 +21,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, services.defaults(),
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
     Features::Clipboard::ClipboardFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
+    Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);
