@@ -66,6 +66,8 @@ public:
     const std::optional<QString>& progress() const { return m_progress; }
     bool isScanning() const { return m_isScanning; }
     int scanned() const { return m_scanned; }
+    // Entries of the last caches-and-logs scan that vanished or could not be read.
+    qint64 skipped() const { return m_skipped; }
     bool isScanningAll() const { return m_isScanningAll; }
     const std::optional<FullScan>& lastFullScan() const { return m_lastFullScan; }
     const QList<StorageSnapshot>& snapshots() const { return m_snapshots; }
@@ -126,6 +128,7 @@ private:
     std::optional<QString> m_progress;
     bool m_isScanning = false;
     int m_scanned = 0;
+    qint64 m_skipped = 0;
     int m_waitingMeasurements = 0;
     bool m_isScanningAll = false;
     std::optional<FullScan> m_lastFullScan;
