@@ -3,6 +3,8 @@
 #include "App/Composition.h"
 #include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Clipboard/UI/ClipboardPanelFeature.h"
+#include "Features/Disks/DiskService.h"
+#include "Features/Disks/DisksFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -26,6 +28,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, Features::SystemMonitor::SystemMonitor::shared());
+    Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -44,6 +44,8 @@ int RouteTableFuzzInput(const uint8_t* data, size_t size);
 int ResolvConfFuzzInput(const uint8_t* data, size_t size);
 int WirelessSignalFuzzInput(const uint8_t* data, size_t size);
 int ConnectivityTraceFuzzInput(const uint8_t* data, size_t size);
+int BlockStatFuzzInput(const uint8_t* data, size_t size);
+int UdevDataFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -87,6 +89,8 @@ const std::array fuzzTargets{
     FuzzTarget{"resolv_conf", ResolvConfFuzzInput},
     FuzzTarget{"wireless_signal", WirelessSignalFuzzInput},
     FuzzTarget{"connectivity_trace", ConnectivityTraceFuzzInput},
+    FuzzTarget{"block_stat", BlockStatFuzzInput},
+    FuzzTarget{"udev_data", UdevDataFuzzInput},
 };
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
