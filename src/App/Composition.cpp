@@ -5,6 +5,7 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
+#include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Trash/TrashEmptier.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
@@ -108,6 +109,8 @@ struct Composition::Parts {
     // Made on first use: the first use takes the first list from the hub.
     std::unique_ptr<Shell::FavouritesStore> favourites;
     Shell::SelfUpdater selfUpdater;
+    // Last, so that its window goes first.
+    std::unique_ptr<Features::Palette::PaletteServices> palette;
 };
 
 Composition::Composition()
@@ -139,6 +142,15 @@ Shell::FavouritesStore& Composition::favourites()
     return *parts.favourites;
 }
 Shell::SelfUpdater& Composition::selfUpdater() { return m_parts->selfUpdater; }
+
+Features::Palette::PaletteServices& Composition::palette()
+{
+    Parts& parts = *m_parts;
+    if (!parts.palette)
+        parts.palette = std::make_unique<Features::Palette::PaletteServices>(
+            parts.defaults, [this] { return favourites().ids(); });
+    return *parts.palette;
+}
 
 AppDelegate::Environment Composition::environment()
 {

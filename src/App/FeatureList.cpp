@@ -6,6 +6,7 @@
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/UI/PaletteFeature.h"
+#include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "UI/Settings/SettingsWindowController.h"
 
@@ -18,6 +19,9 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Palette::PaletteFeature::registerWith(
         contributions, services.defaults(),
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
+    Features::Palette::PaletteFeature::registerPalette(
+        contributions, services.defaults(),
+        services.palette().controller());
     Features::Clipboard::ClipboardFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
 
     // Last: the settings window lists the panes the features brought.
