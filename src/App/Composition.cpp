@@ -5,6 +5,7 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
+#include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Trash/TrashEmptier.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Backends.h"
@@ -128,6 +129,8 @@ struct Composition::Parts {
     std::unique_ptr<Shell::FavouritesStore> favourites;
     Shell::SelfUpdater selfUpdater;
     UI::MainPanel panel;
+    // Last, so that its window goes first.
+    std::unique_ptr<Features::Palette::PaletteServices> palette;
 };
 
 Composition::Composition()
@@ -159,6 +162,15 @@ Shell::FavouritesStore& Composition::favourites()
     return *parts.favourites;
 }
 Shell::SelfUpdater& Composition::selfUpdater() { return m_parts->selfUpdater; }
+
+Features::Palette::PaletteServices& Composition::palette()
+{
+    Parts& parts = *m_parts;
+    if (!parts.palette)
+        parts.palette = std::make_unique<Features::Palette::PaletteServices>(
+            parts.defaults, [this] { return favourites().ids(); });
+    return *parts.palette;
+}
 
 AppDelegate::Environment Composition::environment()
 {

@@ -8,6 +8,10 @@ namespace Core {
 class Defaults;
 }
 
+namespace Features::Palette {
+class PaletteServices;
+}
+
 namespace Features::Trash {
 class TrashEmptier;
 }
@@ -53,6 +57,8 @@ public:
     // Made on first use.
     Shell::FavouritesStore& favourites();
     Shell::SelfUpdater& selfUpdater();
+    // The command palette and its window; made on first use.
+    Features::Palette::PaletteServices& palette();
 
     // What the application delegate wires together.
     AppDelegate::Environment environment();

@@ -13,6 +13,7 @@
 #include "Features/Storage/StorageService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
+#include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "UI/Settings/SettingsWindowController.h"
 
@@ -29,6 +30,9 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, Features::SystemMonitor::SystemMonitor::shared());
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
+    Features::Palette::PaletteFeature::registerPalette(
+        contributions, services.defaults(),
+        services.palette().controller());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

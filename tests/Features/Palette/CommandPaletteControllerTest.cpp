@@ -1,18 +1,9 @@
 #include "Features/Palette/CommandPaletteController.h"
 
-#include "Core/Settings/Defaults.h"
-#include "Core/Shortcuts/HotKeyCenter.h"
-#include "Core/Shortcuts/PaletteShortcutRegistrar.h"
-#include "Core/Shortcuts/ShortcutRegistry.h"
-#include "Core/Shortcuts/SystemShortcuts.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/Engine/PalettePanel.h"
-#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
-#include "Platform/Input/Fake/FakeHotKeyBackend.h"
-#include "Platform/Settings/Fake/FakePreferenceDomains.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Features/Palette/PaletteDesk.h"
 #include "Support/Eventually.h"
 
 #include <gtest/gtest.h>
@@ -59,21 +50,8 @@ public:
 const Core::GlobalShortcut selectionKeys{1, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::shiftKey,
                                          QStringLiteral("s")};
 
-class PaletteController : public testing::Test {
+class PaletteController : public testing::Test, protected PaletteDesk {
 protected:
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Features::Palette::ActionHistoryStore history{defaults};
-    Platform::Fake::FakeHotKeyBackend hotKeys;
-    Core::HotKeyCenter center{hotKeys};
-    Core::ShortcutRegistry registry{center};
-    Platform::Fake::FakePreferenceDomains preferences;
-    Core::SystemShortcuts systemShortcuts{preferences};
-    Core::PaletteShortcutRegistrar paletteShortcut{
-        registry, systemShortcuts,
-        {[] { return false; }, [] { return std::optional(Core::GlobalShortcut::commandPaletteCandidates().first()); },
-         [](const Core::GlobalShortcut&) {}}};
-    Platform::Fake::FakeFrontmostApplication front;
     RowsSource source;
     Features::Palette::ActionCatalogue catalogue;
     FakePalettePanel* panel = nullptr;

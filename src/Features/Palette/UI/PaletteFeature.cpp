@@ -1,12 +1,15 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 
+#include "Core/Shortcuts/PaletteShortcutRegistrar.h"
 #include "Features/Palette/Answers/WordLookup.h"
+#include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/BookmarkSettingsSection.h"
 #include "Features/Palette/UI/ContactsSettingsSection.h"
 #include "Features/Palette/UI/PaletteSettingsPane.h"
 #include "Core/Settings/Defaults.h"
 #include "Shell/Contributions.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
 
 namespace Features::Palette {
 
@@ -26,6 +29,29 @@ void PaletteFeature::registerWith(Shell::Contributions& contributions, Core::Def
                                                        appIndex.prewarm();
                                                        WordLookup::prewarm();
                                                    }});
+}
+
+void PaletteFeature::registerPalette(Shell::Contributions& contributions, Core::Defaults& defaults,
+                                     CommandPaletteController& controller)
+{
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerPanelShortcuts,
+                                                   [&controller] { controller.registerShortcut(); }});
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerSelectionShortcuts,
+                                                   [&controller] { controller.registerSelectionShortcut(); }});
+    contributions.add(Shell::Contributions::ShortcutOwner{Core::PaletteShortcutRegistrar::owner,
+                                                          [&controller] { controller.registerShortcut(); }});
+    contributions.add(Shell::Contributions::ShortcutOwner{CommandPaletteController::selectionShortcutOwner,
+                                                          [&controller] { controller.registerSelectionShortcut(); }});
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::openPalette,
+        [&controller](const QVariant&) { controller.show(); },
+        [&controller, &defaults](Shell::StatusMenuState& state) {
+            Shell::StatusMenuState::ShortcutItem item;
+            if (controller.isShortcutRegistered())
+                item.registeredShortcut = defaults.commandPaletteShortcut();
+            state.palette = item;
+        },
+    });
 }
 
 } // namespace Features::Palette

@@ -11,6 +11,7 @@ class Contributions;
 namespace Features::Palette {
 
 class AppIndex;
+class CommandPaletteController;
 class BookmarkIndex;
 class ContactDirectory;
 
@@ -30,6 +31,11 @@ public:
     };
 
     static void registerWith(Shell::Contributions& contributions, Core::Defaults& defaults, Sources sources);
+    // The palette's two shortcuts, at their launch steps and whenever their
+    // settings change, and the status menu's line that opens it and shows
+    // its shortcut while that is registered.
+    static void registerPalette(Shell::Contributions& contributions, Core::Defaults& defaults,
+                                CommandPaletteController& controller);
 };
 
 } // namespace Features::Palette

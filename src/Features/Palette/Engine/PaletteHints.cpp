@@ -1,0 +1,62 @@
+#include "Features/Palette/Engine/PaletteHints.h"
+
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Features::Palette {
+
+QList<PaletteHint> PaletteHints::footer(const CommandPaletteModel& model)
+{
+    const PaletteHint run{QStringLiteral("↩"), QStringLiteral("Run")};
+    if (model.actionsTarget())
+        return {run, {QStringLiteral("←"), QStringLiteral("Back")}};
+    const std::optional<Action> selected = model.selected();
+    if (!selected)
+        return {run};
+    QList<PaletteHint> hints;
+    if (selected->argumentPrompt)
+        hints.append({QStringLiteral("⇥"), QStringLiteral("Arguments")});
+    else if (selected->completion)
+        hints.append({QStringLiteral("⇥"), QStringLiteral("Open folder")});
+    if (selected->previewURL)
+        hints.append({QStringLiteral("⌘Y"), QStringLiteral("Quick Look")});
+    if (selected->largeText)
+        hints.append({QStringLiteral("⌘L"), QStringLiteral("Large Type")});
+    if (selected->alternate)
+        hints.append({QStringLiteral("⌘↩"), selected->alternate->title});
+    hints.append(run);
+    if (!selected->requirement && model.hasVerbs(*selected))
+        hints.append({QStringLiteral("⌘K"), QStringLiteral("More")});
+    return hints;
+}
+
+QString PaletteHints::placeholder(const CommandPaletteModel& model)
+{
+    if (const auto& target = model.argumentTarget(); target && target->argumentPrompt)
+        return target->argumentPrompt->placeholder;
+    if (model.selectionTarget())
+        return QStringLiteral("Filter what to do with it");
+    return QStringLiteral("Search apps, files, commands and settings");
+}
+
+QString PaletteHints::duration(double seconds)
+{
+    if (seconds < 10)
+        return QString::asprintf("%.1f s", seconds);
+    return QString::number(std::llround(seconds)) + QStringLiteral(" s");
+}
+
+QString PaletteHints::arguments(const QStringList& arguments)
+{
+    QStringList shown;
+    for (const QString& argument : arguments) {
+        const bool quoted = argument.isEmpty()
+            || std::any_of(argument.cbegin(), argument.cend(), [](QChar c) { return c.isSpace(); });
+        shown.append(quoted ? QLatin1Char('"') + argument + QLatin1Char('"') : argument);
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+} // namespace Features::Palette

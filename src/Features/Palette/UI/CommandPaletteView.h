@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QStackedWidget;
+
+namespace UI {
+class SelectionChip;
+}
+
+namespace Features::Palette {
+
+class Action;
+class ArgumentPromptView;
+class CommandPaletteModel;
+class PaletteFooter;
+class PaletteIconCache;
+class PaletteListModel;
+class ScriptOutputView;
+class ScriptRun;
+
+// What fills the palette's window: the search bar, then one body (a
+// script's output, a row's argument prompt, the sectioned rows with their
+// footer, or "Nothing matches"). Everything shown comes from the model; the
+// view writes back only the typed text and the row under the pointer, and
+// runs a clicked row through `onRun`. Keys are the controller's.
+class CommandPaletteView : public QWidget {
+public:
+    static constexpr int width = 620;
+    static constexpr int height = 420;
+
+    CommandPaletteView(CommandPaletteModel& model, ScriptRun* scriptRun, PaletteIconCache& icons,
+                       std::function<void(const Action&)> onRun, QWidget* parent = nullptr);
+
+    QLineEdit* field() const { return m_field; }
+    QListView* list() const { return m_list; }
+    PaletteFooter* footer() const { return m_footer; }
+    // The body now shown.
+    QWidget* body() const;
+    ArgumentPromptView* argumentPrompt() const { return m_argumentPrompt; }
+    ScriptOutputView* scriptOutput() const { return m_scriptOutput; }
+    QWidget* emptyState() const { return m_empty; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* makeSearchBar();
+    QWidget* makeResults();
+    QWidget* makeEmptyState();
+    void refreshSearchBar();
+    void refreshBody();
+    void takeTypedText(const QString& text);
+    void followSelection();
+
+    CommandPaletteModel& m_model;
+    ScriptRun* m_scriptRun;
+    PaletteIconCache& m_icons;
+    std::function<void(const Action&)> m_onRun;
+    QLabel* m_magnifier = nullptr;
+    QLabel* m_argumentChip = nullptr;
+    UI::SelectionChip* m_selectionChip = nullptr;
+    QLineEdit* m_field = nullptr;
+    QStackedWidget* m_bodies = nullptr;
+    QListView* m_list = nullptr;
+    PaletteListModel* m_listModel = nullptr;
+    PaletteFooter* m_footer = nullptr;
+    QWidget* m_results = nullptr;
+    QWidget* m_empty = nullptr;
+    ArgumentPromptView* m_argumentPrompt = nullptr;
+    ScriptOutputView* m_scriptOutput = nullptr;
+};
+
+} // namespace Features::Palette

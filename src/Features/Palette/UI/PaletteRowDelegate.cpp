@@ -1,0 +1,168 @@
+#include "Features/Palette/UI/PaletteRowDelegate.h"
+
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "Features/Palette/UI/PaletteListModel.h"
+#include "UI/Kit/Symbols.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Features::Palette {
+
+namespace {
+
+QFont paletteRowFont(const QFont& base, int pixelSize, QFont::Weight weight = QFont::Normal)
+{
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+QColor withAlpha(QColor colour, double alpha)
+{
+    colour.setAlphaF(float(alpha));
+    return colour;
+}
+
+} // namespace
+
+PaletteRowDelegate::PaletteRowDelegate(PaletteListModel& list, PaletteIconCache& icons, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_list(list)
+    , m_icons(icons)
+{
+}
+
+QSize PaletteRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.data(PaletteListModel::isHeaderRole).toBool())
+        return {option.rect.width(), index.data().toString().isEmpty() ? 6 : 10 + 16 + 4};
+    const Action* row = m_list.action(index);
+    if (!row)
+        return {};
+    int content = row->subtitle ? 16 + 1 + 14 : 18;
+    if (!row->thumbnail.isNull())
+        content = std::max(content, thumbnailSize);
+    return {option.rect.width(), std::max(content, iconSize) + 14};
+}
+
+QString PaletteRowDelegate::badge(const QModelIndex& index) const
+{
+    const Action* row = m_list.action(index);
+    if (!row)
+        return {};
+    if (row->requirement)
+        return *row->requirement;
+    const CommandPaletteModel& palette = m_list.palette();
+    if (const auto digit = palette.digit(*row))
+        return QStringLiteral("⌘") + QString::number(*digit);
+    const auto selected = palette.selected();
+    return selected && selected->id == row->id ? QStringLiteral("↩") : QString();
+}
+
+void PaletteRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QString& title) const
+{
+    if (title.isEmpty())
+        return;
+    painter->setFont(paletteRowFont(option.font, 12, QFont::DemiBold));
+    painter->setPen(option.palette.color(QPalette::PlaceholderText));
+    const QRect text = option.rect.adjusted(18, 10, -18, -4);
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                      painter->fontMetrics().elidedText(title, Qt::ElideRight, text.width()));
+}
+
+void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (index.data(PaletteListModel::isHeaderRole).toBool()) {
+        paintHeader(painter, option, index.data().toString());
+        painter->restore();
+        return;
+    }
+    const Action* row = m_list.action(index);
+    if (!row) {
+        painter->restore();
+        return;
+    }
+    const auto selectedRow = m_list.palette().selected();
+    const bool selected = selectedRow && selectedRow->id == row->id;
+    const QColor primary = selected ? QColor(Qt::white) : option.palette.color(QPalette::Text);
+    const QColor secondary = selected ? withAlpha(Qt::white, 0.75) : option.palette.color(QPalette::PlaceholderText);
+    if (selected) {
+        QPainterPath background;
+        background.addRoundedRect(QRectF(option.rect.adjusted(8, 0, -8, 0)), 10, 10);
+        painter->fillPath(background, option.palette.color(QPalette::Highlight));
+    }
+
+    QRect content = option.rect.adjusted(16, 7, -16, -7);
+    // The picture.
+    if (!row->thumbnail.isNull()) {
+        const QRect picture(content.left(), content.center().y() - thumbnailSize / 2, thumbnailSize, thumbnailSize);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(picture), 4, 4);
+        painter->setClipPath(clip);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->drawImage(picture, row->thumbnail);
+        painter->setClipping(false);
+        content.setLeft(picture.right() + 1 + 11);
+    } else {
+        const QRect picture(content.left(), content.center().y() - iconSize / 2, iconSize, iconSize);
+        if (row->iconPath) {
+            m_icons.icon(*row->iconPath).paint(painter, picture);
+        } else {
+            const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+            const QPixmap symbol = UI::Symbols::tinted(row->symbol, selected ? primary : secondary, 16, ratio);
+            painter->drawPixmap(picture.adjusted(2, 2, -2, -2), symbol);
+        }
+        content.setLeft(picture.right() + 1 + 11);
+    }
+
+    // The trailing badge.
+    const QString badgeText = badge(index);
+    int badgeWidth = 0;
+    if (!badgeText.isEmpty()) {
+        const bool isRequirement = row->requirement.has_value();
+        const QFont font = isRequirement ? paletteRowFont(option.font, 10, QFont::Medium)
+                                         : paletteRowFont(option.font, badgeText == QStringLiteral("↩") ? 12 : 11,
+                                                          QFont::Medium);
+        painter->setFont(font);
+        const int textWidth = painter->fontMetrics().horizontalAdvance(badgeText);
+        badgeWidth = textWidth + (isRequirement ? 12 : 0);
+        const QRect badgeRect(content.right() - badgeWidth + 1, content.center().y() - 9, badgeWidth, 18);
+        if (isRequirement) {
+            QPainterPath capsule;
+            capsule.addRoundedRect(QRectF(badgeRect), 9, 9);
+            painter->fillPath(capsule, withAlpha(option.palette.color(QPalette::Mid), selected ? 0.3 : 0.5));
+        }
+        painter->setPen(selected ? withAlpha(Qt::white, 0.8) : option.palette.color(QPalette::PlaceholderText));
+        painter->drawText(badgeRect, Qt::AlignCenter, badgeText);
+        content.setRight(badgeRect.left() - 8);
+    }
+
+    // The texts.
+    const QFont titleFont = paletteRowFont(option.font, 13);
+    const QFont subtitleFont = paletteRowFont(option.font, 11);
+    const int titleHeight = QFontMetrics(titleFont).height();
+    const int subtitleHeight = row->subtitle ? QFontMetrics(subtitleFont).height() + 1 : 0;
+    int top = content.center().y() - (titleHeight + subtitleHeight) / 2;
+    painter->setFont(titleFont);
+    painter->setPen(primary);
+    painter->drawText(QRect(content.left(), top, content.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                      painter->fontMetrics().elidedText(row->title, Qt::ElideRight, content.width()));
+    if (row->subtitle) {
+        top += titleHeight + 1;
+        painter->setFont(subtitleFont);
+        painter->setPen(secondary);
+        painter->drawText(QRect(content.left(), top, content.width(), subtitleHeight - 1),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          painter->fontMetrics().elidedText(*row->subtitle, Qt::ElideMiddle, content.width()));
+    }
+    painter->restore();
+}
+
+} // namespace Features::Palette

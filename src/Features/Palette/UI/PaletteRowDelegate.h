@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace Features::Palette {
+
+class PaletteIconCache;
+class PaletteListModel;
+
+// Paints the palette's section headers and rows (only those in view): the
+// picture, the title over the subtitle, and the trailing badge (what the
+// row needs, its Command-digit, or ↩ on the selected row). Texts are drawn
+// as plain text.
+class PaletteRowDelegate : public QStyledItemDelegate {
+public:
+    static constexpr int iconSize = 20;
+    static constexpr int thumbnailSize = 44;
+
+    PaletteRowDelegate(PaletteListModel& list, PaletteIconCache& icons, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The trailing badge's text; empty when the row shows none.
+    QString badge(const QModelIndex& index) const;
+
+private:
+    void paintHeader(QPainter* painter, const QStyleOptionViewItem& option, const QString& title) const;
+
+    PaletteListModel& m_list;
+    PaletteIconCache& m_icons;
+};
+
+} // namespace Features::Palette

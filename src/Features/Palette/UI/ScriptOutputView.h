@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace Features::Palette {
+
+class PaletteFooter;
+class ScriptRun;
+
+// The output of a user script that runs with the palette kept open: a
+// header saying how it runs or ended, the output (newest in view), and the
+// keys that stop it, close the palette or go back to the search.
+class ScriptOutputView : public QWidget {
+public:
+    explicit ScriptOutputView(ScriptRun& run, QWidget* parent = nullptr);
+
+    void refresh();
+    QLabel* status() const { return m_status; }
+    QPlainTextEdit* output() const { return m_output; }
+    PaletteFooter* footer() const { return m_footer; }
+
+private:
+    ScriptRun& m_run;
+    QLabel* m_symbol;
+    QLabel* m_title;
+    QLabel* m_arguments;
+    QLabel* m_status;
+    QLabel* m_trimmed;
+    QPlainTextEdit* m_output;
+    PaletteFooter* m_footer;
+};
+
+} // namespace Features::Palette

@@ -1,0 +1,232 @@
+#include "Features/Palette/UI/CommandPaletteView.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Features/Palette/Engine/ActionHistoryStore.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "Features/Palette/Engine/ScriptRun.h"
+#include "Features/Palette/UI/ArgumentPromptView.h"
+#include "Features/Palette/UI/PaletteFooter.h"
+#include "Features/Palette/UI/PaletteRowDelegate.h"
+#include "Features/Palette/UI/ScriptOutputView.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Features::Palette::Action;
+using Features::Palette::ActionAlternate;
+using Features::Palette::ActionArgumentPrompt;
+using Features::Palette::ActionFields;
+using Features::Palette::CommandPaletteModel;
+using Features::Palette::CommandPaletteView;
+using Features::Palette::ScriptRun;
+
+namespace {
+
+// A user script whose state the test sets.
+class StagedScriptRun : public ScriptRun {
+public:
+    State staged = State::idle;
+    QString printed;
+    int status = 0;
+    double took = 0;
+
+    State state() const override { return staged; }
+    QString title() const override { return QStringLiteral("Resize images"); }
+    QStringList arguments() const override { return {"hello", "", "New York"}; }
+    QString output() const override { return printed; }
+    bool outputWasTrimmed() const override { return false; }
+    int exitStatus() const override { return status; }
+    double seconds() const override { return took; }
+    QString failure() const override { return {}; }
+    void stop() override {}
+    void dismiss() override {}
+    void stage(State state, const QString& output = {})
+    {
+        staged = state;
+        printed = output;
+        emit changed();
+    }
+};
+
+Action viewRow(const char* id, const char* title, const char* symbol,
+               const std::function<void(ActionFields&)>& adjust = {})
+{
+    ActionFields fields{QString::fromUtf8(id), QString::fromUtf8(title), QString::fromUtf8(symbol), QString()};
+    if (adjust)
+        adjust(fields);
+    return Action(std::move(fields));
+}
+
+class PaletteView : public testing::Test {
+protected:
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    Features::Palette::ActionHistoryStore historyStore{defaults};
+    CommandPaletteModel model{historyStore};
+    Features::Palette::PaletteIconCache icons;
+    StagedScriptRun script;
+    QList<QString> ran;
+    CommandPaletteView view{model, &script, icons, [this](const Action& row) { ran.append(row.id); }};
+
+    QString badgeOf(int resultIndex) const
+    {
+        auto* delegate = static_cast<Features::Palette::PaletteRowDelegate*>(view.list()->itemDelegate());
+        const QModelIndex index = view.list()->model()->index(0, 0).siblingAtRow([&] {
+            for (int row = 0; row < view.list()->model()->rowCount(); ++row) {
+                if (view.list()->model()->index(row, 0).data(Qt::UserRole + 2).toInt() == resultIndex)
+                    return row;
+            }
+            return -1;
+        }());
+        return delegate->badge(index);
+    }
+
+    void saveScreenshot(const char* name)
+    {
+        view.resize(CommandPaletteView::width, CommandPaletteView::height);
+        const QImage image = view.grab().toImage();
+        EXPECT_EQ(image.size(), QSize(CommandPaletteView::width, CommandPaletteView::height) * view.devicePixelRatio());
+        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
+            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
+    }
+
+    void openOnFavourites()
+    {
+        model.favouriteIDs = {"system.lock", "display.sleep"};
+        model.tryTypingRow = viewRow("hint", "Try “volume 30”, “~/Doc” or “uuid”", "lightbulb");
+        model.reload({viewRow("system.lock", "Lock Screen", "lock"),
+                      viewRow("display.sleep", "Sleep Displays", "display"),
+                      viewRow("input.type", "Type Snippet", "keyboard", [](ActionFields& row) {
+                          row.requirement = QStringLiteral("Needs Accessibility");
+                          row.subtitle = QStringLiteral("Type into the app in front");
+                      })});
+    }
+};
+
+} // namespace
+
+TEST_F(PaletteView, ShowsTheBodyTheModelIsIn)
+{
+    model.reload({});
+    EXPECT_EQ(view.body(), view.emptyState());
+
+    openOnFavourites();
+    EXPECT_EQ(view.body(), view.list()->parentWidget());
+    EXPECT_EQ(view.footer()->hints().size(), 1);
+
+    const Action asks = viewRow("script.resize", "Resize Images", "photo", [](ActionFields& row) {
+        row.argumentPrompt = ActionArgumentPrompt{
+            .placeholder = "Width in pixels", .check = [](const QString& text) -> std::optional<QString> {
+                return text.toInt() > 0 ? std::nullopt : std::optional(QStringLiteral("Type a width."));
+            }};
+    });
+    model.beginArguments(asks);
+    EXPECT_EQ(view.body(), view.argumentPrompt());
+    EXPECT_EQ(view.field()->placeholderText(), QStringLiteral("Width in pixels"));
+    EXPECT_TRUE(view.argumentPrompt()->problem()->isHidden()) << "no problem shown before anything is typed";
+    EXPECT_TRUE(view.argumentPrompt()->helpText().startsWith("This script does not say what it takes."));
+    QTest::keyClicks(view.field(), "x");
+    EXPECT_EQ(model.argumentText(), QStringLiteral("x"));
+    EXPECT_TRUE(model.query().isEmpty());
+    EXPECT_FALSE(view.argumentPrompt()->problem()->isHidden());
+    model.cancelArguments();
+
+    script.stage(ScriptRun::State::running);
+    model.setShowingOutput(true);
+    EXPECT_EQ(view.body(), view.scriptOutput());
+    EXPECT_EQ(view.scriptOutput()->output()->toPlainText(), QStringLiteral("Waiting for output…"));
+    EXPECT_EQ(view.scriptOutput()->footer()->hints().first().label, QStringLiteral("Stop"));
+    script.took = 2.345;
+    script.stage(ScriptRun::State::finished);
+    EXPECT_EQ(view.scriptOutput()->output()->toPlainText(), QStringLiteral("It printed nothing."));
+    EXPECT_EQ(view.scriptOutput()->status()->text(), QStringLiteral("Finished in 2.3 s"));
+    EXPECT_EQ(view.scriptOutput()->footer()->hints().size(), 2);
+
+    QTest::keyClicks(view.field(), "sl");
+    EXPECT_EQ(model.query(), QStringLiteral("sl"));
+    EXPECT_EQ(view.body(), view.list()->parentWidget()) << "typing leaves the output";
+}
+
+TEST_F(PaletteView, RowsShowTheirBadgeAndRunOnAClick)
+{
+    openOnFavourites();
+    model.setQuery(QStringLiteral("s"));
+    ASSERT_GE(model.results().size(), 3);
+    for (int i = 0; i < model.results().size(); ++i) {
+        const Action& row = model.results().at(i);
+        const QString expected = row.requirement ? *row.requirement : i == 0 ? QStringLiteral("↩") : QString();
+        EXPECT_EQ(badgeOf(i), expected) << row.id.toStdString();
+    }
+    model.setQuery(QString());
+    EXPECT_EQ(badgeOf(0), QStringLiteral("⌘1")) << "a favourite shows its number, selected or not";
+    EXPECT_EQ(badgeOf(1), QStringLiteral("⌘2"));
+
+    view.show();
+    const QModelIndex second = view.list()->model()->index(2, 0);
+    const QRect rect = view.list()->visualRect(second);
+    QTest::mouseMove(view.list()->viewport(), rect.center());
+    QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(ran, QStringList{model.results().at(1).id});
+}
+
+TEST_F(PaletteView, RendersOffscreenForScreenshots)
+{
+    openOnFavourites();
+    {
+        auto history = historyStore.load();
+        history.record(QStringLiteral("input.type"), 100);
+        historyStore.save(history);
+    }
+    model.reload(model.actions());
+    saveScreenshot("favourites");
+
+    const ActionAlternate reveal{"Show in Files", "folder"};
+    const ActionAlternate copy{"Copy Path", "doc.on.doc"};
+    const Action report = viewRow("files.report", "Quarterly report.pdf", "doc", [&](ActionFields& row) {
+        row.subtitle = QStringLiteral("~/Documents/Quarterly report.pdf");
+        row.more = {reveal, copy};
+        row.previewURL = QUrl::fromLocalFile("/tmp/report.pdf");
+    });
+    model.reload({report, viewRow("system.sleep", "Sleep", "moon"), viewRow("system.restart", "Restart…", "power")});
+    model.setQuery(QStringLiteral("re"));
+    saveScreenshot("rows");
+    model.showActions(report);
+    EXPECT_EQ(model.results().size(), 2);
+    saveScreenshot("verbs");
+    model.hideActions();
+
+    model.beginArguments(viewRow("script.resize", "Resize Images", "photo", [](ActionFields& row) {
+        row.subtitle = QStringLiteral("Makes smaller copies beside the originals");
+        row.argumentPrompt = ActionArgumentPrompt{.placeholder = "Width in pixels",
+                                                  .help = {"$1  width in pixels", "$2  format (png or jpeg)"}};
+    }));
+    saveScreenshot("argument");
+    model.cancelArguments();
+
+    script.took = 9.96;
+    script.stage(ScriptRun::State::finished, QStringLiteral("resized 12 images\nwrote ~/Pictures/small\n"));
+    model.setShowingOutput(true);
+    saveScreenshot("script-output");
+
+    model.setQuery(QStringLiteral("zzzz"));
+    saveScreenshot("empty");
+
+    const auto inGroup = [](const char* group) {
+        return [group](ActionFields& row) { row.group = QString::fromUtf8(group); };
+    };
+    model.tryTypingRow.reset(); // a selection opening has no hint row
+    model.reload({viewRow("text.upper", "Make Upper Case", "textformat", inGroup("Text")),
+                  viewRow("text.search", "Search the Web", "globe", inGroup("Text")),
+                  viewRow("text.large", "Show in Large Type", "textformat.size", inGroup("Show"))});
+    model.setSelectionTarget(Shell::PaletteTarget{"“The quick brown fox jumps over…”",
+                                                  "Selected in Editor, 44 characters", "text.cursor", std::nullopt});
+    saveScreenshot("selection");
+    EXPECT_EQ(view.field()->placeholderText(), QStringLiteral("Filter what to do with it"));
+}

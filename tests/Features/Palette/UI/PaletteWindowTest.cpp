@@ -1,0 +1,125 @@
+#include "Features/Palette/UI/PaletteWindow.h"
+
+#include "Features/Palette/UI/PaletteFeature.h"
+#include "Shell/Contributions.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+
+#include "Features/Palette/CommandPaletteController.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "Features/Palette/UI/CommandPaletteView.h"
+#include "Features/Palette/PaletteDesk.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Features::Palette::Action;
+using Features::Palette::CommandPaletteController;
+
+namespace {
+
+class CatalogueRows : public Features::Palette::PaletteSource {
+public:
+    Rows rows(const Features::Palette::PaletteOpening&) override
+    {
+        Rows made;
+        for (const char* title : {"Calculator", "Calendar", "Keep Awake"}) {
+            made.append(Action({.id = QStringLiteral("app.") + QString::fromUtf8(title),
+                                .title = QString::fromUtf8(title),
+                                .symbol = "app",
+                                .group = "Apps",
+                                .run = [this, title] { ran.append(QString::fromUtf8(title)); }}));
+        }
+        return made;
+    }
+    QStringList ran;
+};
+
+class PaletteWindowTest : public testing::Test, protected PaletteDesk {
+protected:
+    CatalogueRows rows;
+    Features::Palette::ActionCatalogue catalogue;
+    Features::Palette::PaletteIconCache icons;
+    Features::Palette::PaletteWindow* window = nullptr;
+    std::optional<Core::GlobalShortcut> selectionKeys;
+    CommandPaletteController controller{{
+        .history = history,
+        .catalogue = catalogue,
+        .frontApp = front,
+        .registry = registry,
+        .paletteShortcut = paletteShortcut,
+        .selectionShortcut = [this] { return selectionKeys; },
+        .readSelection = {},
+        .makePanel =
+            [this](CommandPaletteController& owner) {
+                auto made = std::make_unique<Features::Palette::PaletteWindow>(owner, icons);
+                window = made.get();
+                return made;
+            },
+    }};
+
+    void SetUp() override { catalogue.add(rows); }
+};
+
+} // namespace
+
+TEST_F(PaletteWindowTest, TypedKeysRankAndTheControllerTakesItsKeys)
+{
+    controller.show();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), QSize(620, 420));
+    QLineEdit* field = window->view()->field();
+    QTest::keyClicks(field, "ca");
+    EXPECT_EQ(controller.model().query(), QStringLiteral("ca"));
+    ASSERT_GE(controller.model().results().size(), 2);
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(controller.model().selectedIndex(), 1);
+    EXPECT_EQ(field->text(), QStringLiteral("ca")) << "the list's keys never reach the field";
+    const QString chosen = controller.model().selected()->title;
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(rows.ran, QStringList{chosen});
+
+    controller.show();
+    EXPECT_TRUE(field->text().isEmpty()) << "each opening starts afresh";
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PaletteWindowTest, TheFeatureRegistersBothShortcutsAndTheStatusMenuLine)
+{
+    Shell::Contributions contributions;
+    Features::Palette::PaletteFeature::registerPalette(contributions, defaults, controller);
+    QStringList owners;
+    for (const auto& owner : contributions.shortcutOwners())
+        owners.append(owner.owner);
+    EXPECT_EQ(owners, (QStringList{"commandPaletteShortcut", "selectionActionsShortcut"}));
+    selectionKeys = Core::GlobalShortcut{1, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::shiftKey, "s"};
+    hotKeys.holdElsewhere(Core::GlobalShortcut::commandPaletteCandidates().first().keyCode,
+                          Core::GlobalShortcut::commandPaletteCandidates().first().carbonModifiers);
+    for (const auto& step : contributions.launchSteps()) {
+        EXPECT_TRUE(step.step == Shell::LaunchStep::registerPanelShortcuts
+                    || step.step == Shell::LaunchStep::registerSelectionShortcuts);
+        step.run();
+    }
+    EXPECT_TRUE(controller.isShortcutRegistered()) << "the next free candidate was settled";
+    EXPECT_TRUE(controller.isSelectionShortcutRegistered());
+
+    const Shell::Contributions::MenuLine* line = contributions.menuLine(Shell::StatusMenuAction::openPalette);
+    ASSERT_TRUE(line);
+    Shell::StatusMenuState state;
+    line->state(state);
+    ASSERT_TRUE(state.palette);
+    EXPECT_EQ(state.palette->registeredShortcut, defaults.commandPaletteShortcut());
+    line->perform({});
+    EXPECT_TRUE(window && window->isVisible());
+
+    defaults.setCommandPaletteShortcut(std::nullopt);
+    contributions.shortcutOwners().first().registerShortcuts();
+    line->state(state);
+    EXPECT_FALSE(state.palette->registeredShortcut) << "no shortcut shown while none is registered";
+}
