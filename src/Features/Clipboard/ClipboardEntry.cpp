@@ -124,6 +124,11 @@ bool ClipboardEntry::matches(const QString& query) const
 {
     if (query.isEmpty())
         return true;
+    return searchableText().contains(foldedForSearch(query));
+}
+
+QString ClipboardEntry::searchableText() const
+{
     QString searched;
     switch (payload.kind()) {
     case Core::Payload::Kind::text:
@@ -140,7 +145,12 @@ bool ClipboardEntry::matches(const QString& query) const
         break;
     }
     }
-    return foldedForSearch(searched).contains(foldedForSearch(query));
+    return foldedForSearch(searched);
+}
+
+QString ClipboardEntry::foldedQuery(const QString& query)
+{
+    return foldedForSearch(query);
 }
 
 QString ClipboardEntry::trimmedOfHorizontalSpace(const QString& text)

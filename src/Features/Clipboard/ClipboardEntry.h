@@ -32,6 +32,10 @@ struct ClipboardEntry {
     QString sizeDescription() const;
     // Case- and accent-insensitive containment; the query comes trimmed.
     bool matches(const QString& query) const;
+    // The same test in two halves, so a list can fold each entry once: the
+    // entry's searched text and the query, both folded alike.
+    QString searchableText() const;
+    static QString foldedQuery(const QString& query);
 
     // The history file's object; dates are whole-second UTC ("…T…Z").
     QJsonObject toJson() const;

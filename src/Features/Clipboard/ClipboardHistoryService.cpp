@@ -12,6 +12,7 @@
 #include "Platform/Clipboard/Pasteboard.h"
 
 #include <QPointer>
+#include <QStringMatcher>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,6 +58,7 @@ ClipboardHistoryService::ClipboardHistoryService(ClipboardStore& store, Clipboar
     , m_entries(store.load())
 {
     sortEntries(m_entries);
+    indexForSearch();
     QPointer<ClipboardHistoryService> self(this);
     m_monitor.onBlocked = [self](int count) {
         if (!self)
@@ -92,10 +94,26 @@ void ClipboardHistoryService::trimToLimit(QList<ClipboardEntry>& entries, int li
     entries.removeIf([&](const ClipboardEntry& entry) { return !entry.isPinned && ++unpinned > limit; });
 }
 
+void ClipboardHistoryService::indexForSearch()
+{
+    QHash<QUuid, QString> folded;
+    folded.reserve(m_entries.size());
+    m_searchTexts.clear();
+    m_searchTexts.reserve(m_entries.size());
+    for (const ClipboardEntry& entry : m_entries) {
+        const auto known = m_searchable.constFind(entry.id);
+        const QString text = known != m_searchable.cend() ? *known : entry.searchableText();
+        folded.insert(entry.id, text);
+        m_searchTexts.append(text);
+    }
+    m_searchable = std::move(folded);
+}
+
 void ClipboardHistoryService::publish(QList<ClipboardEntry> entries)
 {
     sortEntries(entries);
     m_entries = std::move(entries);
+    indexForSearch();
     emit entriesChanged();
     m_store.scheduleSave(m_entries);
 }
@@ -195,10 +213,12 @@ QList<ClipboardEntry> ClipboardHistoryService::entriesMatching(const QString& qu
     const QString trimmed = ClipboardEntry::trimmedOfHorizontalSpace(query);
     if (trimmed.isEmpty())
         return m_entries;
+    const QStringMatcher folded(ClipboardEntry::foldedQuery(trimmed));
     QList<ClipboardEntry> found;
-    for (const ClipboardEntry& entry : m_entries)
-        if (entry.matches(trimmed))
-            found.append(entry);
+    found.reserve(m_entries.size());
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        if (folded.indexIn(m_searchTexts.at(i)) >= 0)
+            found.append(m_entries.at(i));
     return found;
 }
 

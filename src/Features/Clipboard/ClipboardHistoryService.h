@@ -4,6 +4,7 @@
 #include "Features/Clipboard/ClipboardEntry.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -85,6 +86,8 @@ signals:
 
 private:
     void publish(QList<ClipboardEntry> entries);
+    // Folds new entries' search text now, so no keystroke pays for it.
+    void indexForSearch();
 
     ClipboardStore& m_store;
     ClipboardMonitor& m_monitor;
@@ -96,6 +99,10 @@ private:
     bool m_paused = false;
     int m_blockedCount = 0;
     std::optional<QString> m_lastTransformFailure;
+    // Each entry's folded search text, by id (an id's payload never
+    // changes) and in the order of the entries.
+    QHash<QUuid, QString> m_searchable;
+    QList<QString> m_searchTexts;
     QTimer* m_retentionTimer = nullptr;
     std::optional<uint32_t> m_plainTextPasteShortcutID;
 };

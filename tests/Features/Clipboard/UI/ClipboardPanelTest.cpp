@@ -7,6 +7,10 @@
 #include "Features/Clipboard/UI/ClipboardPanelView.h"
 
 #include "Core/Settings/SettingsKeys.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Core/Shortcuts/HotKeyCenter.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
@@ -163,6 +167,35 @@ TEST(ClipboardPanelController, ChoosingPastesIntoTheWindowThatWasInFront)
     EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("first"));
     EXPECT_FALSE(rig.controller.isShown());
     EXPECT_TRUE(rig.input.synthesised().empty());
+}
+
+TEST(ClipboardPanelController, TheShortcutOpensThePanelOverTheWindowInFrontAndClosesIt)
+{
+    PanelWindowRig rig({QStringLiteral("a")});
+    Platform::Fake::FakeHotKeyBackend hotKeys;
+    Core::HotKeyCenter center{hotKeys};
+    Core::ShortcutRegistry registry{center};
+    rig.controller.registerShortcut(registry);
+    EXPECT_FALSE(rig.controller.isShortcutRegistered()); // none stored, none built in
+
+    rig.defaults.setShortcut(Core::GlobalShortcut{9, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::shiftKey,
+                                                  QStringLiteral("v")},
+                             Keys::clipboardPanelShortcut);
+    rig.controller.registerShortcut(registry);
+    ASSERT_TRUE(rig.controller.isShortcutRegistered());
+    ASSERT_EQ(hotKeys.grabbedIds().size(), 1);
+    const uint32_t id = hotKeys.grabbedIds().first();
+
+    rig.frontmost.bringForward(QStringLiteral("org.example.Editor"), {}, 7);
+    hotKeys.press(id);
+    ASSERT_TRUE(eventually([&] { return rig.controller.isShown(); }));
+    EXPECT_EQ(rig.controller.pasteTarget(), 7u);
+    hotKeys.press(id);
+    ASSERT_TRUE(eventually([&] { return !rig.controller.isShown(); }));
+
+    // Registering again replaces the binding rather than adding one.
+    rig.controller.registerShortcut(registry);
+    EXPECT_EQ(hotKeys.grabbedIds().size(), 1);
 }
 
 TEST(ClipboardPanelController, OurOwnWindowInFrontIsNoPasteTarget)
