@@ -1,5 +1,6 @@
 #include "Platform/Storage/LinuxStorageBackends.h"
 
+#include "Platform/Storage/LinuxCloneProbe.h"
 #include "Platform/Storage/LinuxTrash.h"
 
 namespace Platform::Linux {
@@ -11,6 +12,11 @@ LinuxStorageBackends::~LinuxStorageBackends() = default;
 Trash& LinuxStorageBackends::trash()
 {
     return m_trash.get();
+}
+
+CloneProbe& LinuxStorageBackends::cloneProbe()
+{
+    return m_cloneProbe.get();
 }
 
 } // namespace Platform::Linux

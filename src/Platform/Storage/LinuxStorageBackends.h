@@ -5,6 +5,7 @@
 
 namespace Platform::Linux {
 
+class LinuxCloneProbe;
 class LinuxTrash;
 
 // The person's trash, made on first use.
@@ -14,9 +15,11 @@ public:
     ~LinuxStorageBackends() override;
 
     Trash& trash() override;
+    CloneProbe& cloneProbe() override;
 
 private:
     LazyBackend<LinuxTrash> m_trash;
+    LazyBackend<LinuxCloneProbe> m_cloneProbe;
 };
 
 } // namespace Platform::Linux

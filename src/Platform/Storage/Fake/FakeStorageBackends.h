@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Storage/Fake/FakeCloneProbe.h"
 #include "Platform/Storage/Fake/FakeTrash.h"
 #include "Platform/Storage/StorageBackends.h"
 
@@ -10,9 +11,11 @@ namespace Platform::Fake {
 class FakeStorageBackends : public StorageBackends {
 public:
     FakeTrash& trash() override { return m_trash; }
+    FakeCloneProbe& cloneProbe() override { return m_cloneProbe; }
 
 private:
     FakeTrash m_trash;
+    FakeCloneProbe m_cloneProbe;
 };
 
 } // namespace Platform::Fake
