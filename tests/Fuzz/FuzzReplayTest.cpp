@@ -37,6 +37,7 @@ int JsonFormatterFuzzInput(const uint8_t* data, size_t size);
 int ClipboardTransformsFuzzInput(const uint8_t* data, size_t size);
 int StorageSnapshotsFuzzInput(const uint8_t* data, size_t size);
 int DiskActivityFuzzInput(const uint8_t* data, size_t size);
+int CleanupHistoryFuzzInput(const uint8_t* data, size_t size);
 int MountTableFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
@@ -64,6 +65,7 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"link_cleaner", LinkCleanerFuzzInput}, FuzzTarget{"json_formatter", JsonFormatterFuzzInput},
     FuzzTarget{"clipboard_transforms", ClipboardTransformsFuzzInput},
     FuzzTarget{"storage_snapshots", StorageSnapshotsFuzzInput}, FuzzTarget{"disk_activity", DiskActivityFuzzInput},
+    FuzzTarget{"cleanup_history", CleanupHistoryFuzzInput},
     FuzzTarget{"mount_table", MountTableFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
