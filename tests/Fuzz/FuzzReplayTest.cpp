@@ -37,6 +37,7 @@ int JsonFormatterFuzzInput(const uint8_t* data, size_t size);
 int ClipboardTransformsFuzzInput(const uint8_t* data, size_t size);
 int StorageSnapshotsFuzzInput(const uint8_t* data, size_t size);
 int DiskActivityFuzzInput(const uint8_t* data, size_t size);
+int CleanupHistoryFuzzInput(const uint8_t* data, size_t size);
 int MountTableFuzzInput(const uint8_t* data, size_t size);
 int KernelStatisticsFuzzInput(const uint8_t* data, size_t size);
 int ProcessStatFuzzInput(const uint8_t* data, size_t size);
@@ -91,6 +92,7 @@ const std::array fuzzTargets{
     FuzzTarget{"connectivity_trace", ConnectivityTraceFuzzInput},
     FuzzTarget{"block_stat", BlockStatFuzzInput},
     FuzzTarget{"udev_data", UdevDataFuzzInput},
+    FuzzTarget{"cleanup_history", CleanupHistoryFuzzInput},
 };
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};

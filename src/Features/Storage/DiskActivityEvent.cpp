@@ -1,38 +1,13 @@
 #include "Features/Storage/DiskActivityEvent.h"
 
 #include "Base/Text/JsonNumber.h"
+#include "Features/Storage/ReferenceDate.h"
 
 #include <QJsonValue>
-#include <QTimeZone>
 
-#include <cmath>
 #include <limits>
 
 namespace Features::Storage {
-
-namespace {
-
-const QDateTime& activityReferenceDate()
-{
-    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
-    return reference;
-}
-
-double secondsSinceReference(const QDateTime& date)
-{
-    return double(activityReferenceDate().msecsTo(date)) / 1000.0;
-}
-
-// Dates beyond a few thousand years either side are not ones we wrote.
-std::optional<QDateTime> dateFromReferenceSeconds(double seconds)
-{
-    constexpr double limit = 1.0e11;
-    if (!std::isfinite(seconds) || std::fabs(seconds) > limit)
-        return std::nullopt;
-    return activityReferenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
-}
-
-} // namespace
 
 QString DiskActivityEvent::kindText(Kind kind)
 {
@@ -61,7 +36,7 @@ std::optional<DiskActivityEvent::Kind> DiskActivityEvent::kindFromText(const QSt
 QJsonObject DiskActivityEvent::toJson() const
 {
     QJsonObject object{{QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
-        {QStringLiteral("date"), secondsSinceReference(date)}, {QStringLiteral("kind"), kindText(kind)},
+        {QStringLiteral("date"), ReferenceDate::secondsSince(date)}, {QStringLiteral("kind"), kindText(kind)},
         {QStringLiteral("bytes"), QJsonValue(bytes)}, {QStringLiteral("count"), QJsonValue(count)},
         {QStringLiteral("summary"), summary}};
     if (duration)
@@ -76,7 +51,7 @@ Base::Result<DiskActivityEvent> DiskActivityEvent::fromJson(const QJsonValue& va
     const QJsonObject object = value.toObject();
     const QUuid id = QUuid::fromString(object.value(QStringLiteral("id")).toString());
     const QJsonValue dateValue = object.value(QStringLiteral("date"));
-    const auto date = dateValue.isDouble() ? dateFromReferenceSeconds(dateValue.toDouble()) : std::nullopt;
+    const auto date = dateValue.isDouble() ? ReferenceDate::fromSeconds(dateValue.toDouble()) : std::nullopt;
     const auto kind = kindFromText(object.value(QStringLiteral("kind")).toString());
     constexpr auto low = std::numeric_limits<qint64>::min();
     constexpr auto high = std::numeric_limits<qint64>::max();

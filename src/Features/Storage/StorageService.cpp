@@ -8,14 +8,19 @@
 #include "Features/Storage/DiskActivityLog.h"
 #include "Features/Storage/DiskCategories.h"
 #include "Features/Storage/DiskVolumeSpace.h"
+#include "Features/Storage/CleanupStage.h"
 #include "Features/Storage/DownloadScanner.h"
+#include "Features/Storage/DuplicateScanner.h"
 #include "Features/Storage/OrphanScanner.h"
 #include "Features/Storage/ParallelEach.h"
 #include "Features/Storage/ProjectArtifactScanner.h"
 #include "Features/Storage/ReclaimableCatalogue.h"
 #include "Features/Storage/StorageWalkOptions.h"
 #include "Features/Storage/VolumeInfo.h"
+#include "Platform/Backends.h"
+#include "Platform/Storage/StorageBackends.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <QUuid>
@@ -74,6 +79,7 @@ StorageService::StorageService(Environment environment, QObject* parent)
             m_items.append(item);
     }
     m_snapshots = m_environment.snapshotStore.load();
+    m_largeFileRoot = m_environment.places.home;
 }
 
 StorageService::~StorageService()
@@ -88,7 +94,7 @@ StorageService::Environment StorageService::systemEnvironment()
     const HomePlaces places = HomePlaces::current();
     static const DesktopAppRegistry registry(DesktopAppRegistry::defaultFolders());
     return {places, DownloadScanner::downloadsFolder(), defaultApplicationsFolders(places), SnapshotStore(), nullptr,
-        &VolumeInfo::system(), &registry, {}};
+        &VolumeInfo::system(), &registry, {}, &Platform::Backends::current().storage().cloneProbe()};
 }
 
 namespace {
@@ -452,6 +458,108 @@ void StorageService::measureApplications()
             emit stateChanged();
         });
     });
+}
+
+// Duplicates.
+
+void StorageService::setLargeFileRoot(const QString& folder)
+{
+    m_largeFileRoot = folder;
+    emit stateChanged();
+}
+
+qint64 StorageService::duplicateTotal() const
+{
+    qint64 total = 0;
+    for (const DuplicateGroup& group : m_duplicates) {
+        if (!group.files.isEmpty())
+            total += group.reclaimable(group.files.first().path);
+    }
+    return total;
+}
+
+void StorageService::scanDuplicates()
+{
+    const auto step = startStep(QStringLiteral("Listing files"));
+    if (!step)
+        return;
+    m_duplicates.clear();
+    m_keptCopy.clear();
+    emit stateChanged();
+    QThreadPool* pool = m_pool.get();
+    pool->start([this, pool, root = m_largeFileRoot, clones = m_environment.clones, generation = step->generation,
+                    flag = step->flag] {
+        const auto showProgress = [this, generation](const QString& line) {
+            post([this, generation, line] {
+                if (!isCurrent(generation))
+                    return;
+                m_progress = line;
+                emit stateChanged();
+            });
+        };
+        const DuplicateScanResult result = DuplicateScanner::scanReport(root, DuplicateScanner::minimumBytes,
+            CancellationFlag::question(flag), showProgress, {pool, clones});
+        post([this, result, generation] { receiveDuplicates(result, generation); });
+    });
+}
+
+void StorageService::receiveDuplicates(const DuplicateScanResult& result, int generation)
+{
+    if (!isCurrent(generation))
+        return;
+    m_duplicates = result.groups;
+    m_duplicateClonesLeftAlone = result.clonesLeftAlone;
+    m_duplicatesScanned = true;
+    m_keptCopy.clear();
+    for (const DuplicateGroup& group : std::as_const(m_duplicates)) {
+        if (!group.files.isEmpty() && !m_keptCopy.contains(group.digest))
+            m_keptCopy.insert(group.digest, group.files.first().path);
+    }
+    deliverStep();
+    Base::Log::storage().notice("Found {} duplicate groups, {} recoverable", Base::pub(m_duplicates.size()),
+                                Base::pub(sizeForLog(duplicateTotal())));
+    emit stateChanged();
+}
+
+void StorageService::chooseKept(const DuplicateFile& file, const DuplicateGroup& group, CleanupStage& stage)
+{
+    for (const DuplicateFile& copy : group.files) {
+        if (stage.contains(copy.path))
+            stage.unstage(copy.path);
+    }
+    m_keptCopy.insert(group.digest, file.path);
+    emit stateChanged();
+}
+
+void StorageService::forget(const QSet<QString>& paths)
+{
+    if (paths.isEmpty())
+        return;
+    QSet<QString> forgotten;
+    for (const QString& path : paths)
+        forgotten.insert(QDir::cleanPath(path));
+    const auto isForgotten = [&forgotten](const auto& element) { return forgotten.contains(QDir::cleanPath(element.path)); };
+    m_items.removeIf(isForgotten);
+    m_artifacts.removeIf(isForgotten);
+    m_largeOldFiles.removeIf(isForgotten);
+    m_downloads.removeIf(isForgotten);
+    m_orphans.removeIf(isForgotten);
+
+    QList<DuplicateGroup> remaining;
+    for (DuplicateGroup group : std::as_const(m_duplicates)) {
+        group.files.removeIf(isForgotten);
+        if (group.files.size() < 2) {
+            m_keptCopy.remove(group.digest);
+            continue;
+        }
+        const auto kept = m_keptCopy.constFind(group.digest);
+        if (kept != m_keptCopy.cend()
+            && std::none_of(group.files.cbegin(), group.files.cend(), [&kept](const DuplicateFile& file) { return file.path == *kept; }))
+            m_keptCopy.insert(group.digest, group.files.first().path);
+        remaining.append(group);
+    }
+    m_duplicates = remaining;
+    emit stateChanged();
 }
 
 } // namespace Features::Storage

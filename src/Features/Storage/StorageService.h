@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Storage/DownloadCandidate.h"
+#include "Features/Storage/DuplicateGroup.h"
 #include "Features/Storage/HomePlaces.h"
 #include "Features/Storage/LargeOldFile.h"
 #include "Features/Storage/OrphanedFile.h"
@@ -18,10 +19,16 @@
 
 class QThreadPool;
 
+namespace Platform {
+class CloneProbe;
+}
+
 namespace Features::Storage {
 
 class AppRegistry;
 class CancellationFlag;
+class CleanupStage;
+struct DuplicateScanResult;
 class DiskActivityLog;
 class VolumeInfo;
 
@@ -46,6 +53,7 @@ public:
         const VolumeInfo* volumes = nullptr;
         const AppRegistry* registry = nullptr;
         Clock now;
+        const Platform::CloneProbe* clones = nullptr; // no clone is known without one
     };
 
     struct FullScan {
@@ -80,6 +88,15 @@ public:
     bool downloadsScanned() const { return m_downloadsScanned; }
     bool orphansScanned() const { return m_orphansScanned; }
     std::optional<qint64> applicationsBytes() const { return m_applicationsBytes; }
+    const QList<DuplicateGroup>& duplicates() const { return m_duplicates; }
+    int duplicateClonesLeftAlone() const { return m_duplicateClonesLeftAlone; }
+    bool duplicatesScanned() const { return m_duplicatesScanned; }
+    // A group's digest to the path of the copy to keep.
+    const QHash<QString, QString>& keptCopy() const { return m_keptCopy; }
+    const QString& largeFileRoot() const { return m_largeFileRoot; }
+    // Starts nothing; the next duplicate scan searches it.
+    void setLargeFileRoot(const QString& folder);
+    qint64 duplicateTotal() const;
 
     qint64 reclaimableTotal() const;
     qint64 artifactTotal() const;
@@ -92,7 +109,14 @@ public:
     void scanProjects();
     void scanDownloads();
     void scanOrphans();
+    // Never part of the full scan.
+    void scanDuplicates();
     void cancelScan();
+
+    // Every staged copy of the group leaves the stage; `file` is kept.
+    void chooseKept(const DuplicateFile& file, const DuplicateGroup& group, CleanupStage& stage);
+    // Takes these places out of every list of found things.
+    void forget(const QSet<QString>& paths);
 
     // Blocks until the pool's work is done (tests, quit).
     void waitForBackgroundWork();
@@ -120,6 +144,7 @@ private:
     void takeSnapshot();
     void measureApplications();
     void receiveArtifacts(QList<ProjectArtifact> artifacts, int generation);
+    void receiveDuplicates(const DuplicateScanResult& result, int generation);
 
     DiskActivityLog& activityLog() const;
 
@@ -142,6 +167,11 @@ private:
     bool m_downloadsScanned = false;
     bool m_orphansScanned = false;
     std::optional<qint64> m_applicationsBytes;
+    QList<DuplicateGroup> m_duplicates;
+    int m_duplicateClonesLeftAlone = 0;
+    bool m_duplicatesScanned = false;
+    QHash<QString, QString> m_keptCopy;
+    QString m_largeFileRoot;
 
     std::shared_ptr<CancellationFlag> m_cancelled;
     int m_generation = 0;

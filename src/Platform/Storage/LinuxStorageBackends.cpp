@@ -1,6 +1,7 @@
 #include "Platform/Storage/LinuxStorageBackends.h"
 
 #include "Platform/Storage/LinuxBlockDevices.h"
+#include "Platform/Storage/LinuxCloneProbe.h"
 #include "Platform/Storage/LinuxMountedVolumes.h"
 #include "Platform/Storage/LinuxTrash.h"
 #include "Platform/Storage/UDisksVolumeEjector.h"
@@ -29,6 +30,11 @@ BlockDevices& LinuxStorageBackends::blockDevices()
 VolumeEjector& LinuxStorageBackends::volumeEjector()
 {
     return m_volumeEjector.get();
+}
+
+CloneProbe& LinuxStorageBackends::cloneProbe()
+{
+    return m_cloneProbe.get();
 }
 
 } // namespace Platform::Linux

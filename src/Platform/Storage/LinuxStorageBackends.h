@@ -6,6 +6,7 @@
 namespace Platform::Linux {
 
 class LinuxBlockDevices;
+class LinuxCloneProbe;
 class LinuxMountedVolumes;
 class LinuxTrash;
 class UDisksVolumeEjector;
@@ -20,12 +21,14 @@ public:
     MountedVolumes& mountedVolumes() override;
     BlockDevices& blockDevices() override;
     VolumeEjector& volumeEjector() override;
+    CloneProbe& cloneProbe() override;
 
 private:
     LazyBackend<LinuxTrash> m_trash;
     LazyBackend<LinuxMountedVolumes> m_mountedVolumes;
     LazyBackend<LinuxBlockDevices> m_blockDevices;
     LazyBackend<UDisksVolumeEjector> m_volumeEjector;
+    LazyBackend<LinuxCloneProbe> m_cloneProbe;
 };
 
 } // namespace Platform::Linux

@@ -4,14 +4,18 @@
 #include "Base/Files/FileDescriptor.h"
 #include "Base/SystemError.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,6 +137,110 @@ ItemsFolder openItems(const QString& root)
     return items;
 }
 
+// Opens a folder by an absolute path in which no component may be a link:
+// a folder swapped for a link after it was checked opens nothing.
+FileDescriptor openWithoutLinks(const QString& path)
+{
+    open_how how{};
+    how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    return FileDescriptor(int(::syscall(SYS_openat2, AT_FDCWD, QFile::encodeName(path).constData(), &how, sizeof how)));
+}
+
+// The folder `name` in `parent`, made owner-only when missing; never a link.
+FileDescriptor ownFolder(int parent, const char* name)
+{
+    if (::mkdirat(parent, name, 0700) != 0 && errno != EEXIST)
+        return {};
+    return openDirectory(parent, name);
+}
+
+QString uidText()
+{
+    return QString::number(::getuid());
+}
+
+Base::Failure systemFailure(int error)
+{
+    return Base::failure(Base::systemErrorText(error));
+}
+
+// The top folder of the file system holding `path` (absolute, resolved):
+// the highest folder on the way up that is still on that device.
+QString topFolderOf(const QString& path, dev_t device)
+{
+    QString top = path;
+    QString up = path;
+    while (up != QLatin1String("/")) {
+        up = QFileInfo(up).path();
+        struct stat info {};
+        if (::lstat(QFile::encodeName(up).constData(), &info) != 0 || info.st_dev != device)
+            break;
+        top = up;
+    }
+    return top;
+}
+
+// A disk's own Trash for this user: ".Trash/<uid>" under its top folder when
+// ".Trash" is a real, sticky folder, else ".Trash-<uid>", owner-only.
+FileDescriptor topFolderTrash(const QString& top, QString* path)
+{
+    const FileDescriptor topFolder = openWithoutLinks(top);
+    if (!topFolder.isValid())
+        return {};
+    struct stat shared {};
+    if (::fstatat(topFolder.get(), ".Trash", &shared, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(shared.st_mode)
+        && (shared.st_mode & S_ISVTX)) {
+        const FileDescriptor sharedFolder = openDirectory(topFolder.get(), ".Trash");
+        if (sharedFolder.isValid()) {
+            FileDescriptor own = ownFolder(sharedFolder.get(), QFile::encodeName(uidText()).constData());
+            struct stat info {};
+            if (own.isValid() && ::fstat(own.get(), &info) == 0 && info.st_uid == ::getuid()) {
+                *path = top + QStringLiteral("/.Trash/") + uidText();
+                return own;
+            }
+        }
+    }
+    const QByteArray name = ".Trash-" + QFile::encodeName(uidText());
+    FileDescriptor own = ownFolder(topFolder.get(), name.constData());
+    struct stat info {};
+    if (!own.isValid() || ::fstat(own.get(), &info) != 0 || info.st_uid != ::getuid())
+        return {};
+    *path = (top == QLatin1String("/") ? QString() : top) + u'/' + QFile::decodeName(name);
+    return own;
+}
+
+QByteArray trashInfo(const QString& originalPath)
+{
+    return "[Trash Info]\nPath=" + QUrl::toPercentEncoding(originalPath, "/") + "\nDeletionDate="
+           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() + '\n';
+}
+
+bool writeAll(int file, const QByteArray& data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(file, data.constData() + done, size_t(data.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return ::fsync(file) == 0;
+}
+
+// "name", then "name.2", "name.3", ...: the first free name in the Trash.
+std::string trashName(const std::string& name, int attempt)
+{
+    return attempt == 1 ? name : name + '.' + std::to_string(attempt);
+}
+
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
 } // namespace
 
 LinuxTrash::LinuxTrash()
@@ -183,6 +291,89 @@ Base::Result<TrashEmptying> LinuxTrash::empty()
             ::unlinkat(info.get(), (name + ".trashinfo").c_str(), 0);
     }
     return emptying;
+}
+
+Base::Result<QString> LinuxTrash::moveToTrash(const QString& folder, const QString& name)
+{
+    if (!isPlainName(name) || !QDir::isAbsolutePath(folder))
+        return Base::failure(QStringLiteral("Not a place that can go to the Trash."));
+    const FileDescriptor parent = openWithoutLinks(folder);
+    if (!parent.isValid())
+        return systemFailure(errno);
+    const QByteArray entryName = QFile::encodeName(name);
+    struct stat entry {};
+    if (::fstatat(parent.get(), entryName.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+        return systemFailure(errno);
+
+    // The home Trash when it is on the entry's disk, else that disk's own.
+    QDir().mkpath(QFileInfo(m_root).path());
+    ::mkdir(QFile::encodeName(m_root).constData(), 0700);
+    QString trashPath = QFileInfo(m_root).canonicalFilePath();
+    FileDescriptor trash = trashPath.isEmpty() ? FileDescriptor() : openWithoutLinks(trashPath);
+    struct stat trashInfoStatus {};
+    if (!trash.isValid() || ::fstat(trash.get(), &trashInfoStatus) != 0 || trashInfoStatus.st_dev != entry.st_dev)
+        trash = topFolderTrash(topFolderOf(folder, entry.st_dev), &trashPath);
+    if (!trash.isValid())
+        return Base::failure(QStringLiteral("There is no Trash on the disk that holds it."));
+    const FileDescriptor info = ownFolder(trash.get(), "info");
+    const FileDescriptor files = ownFolder(trash.get(), "files");
+    if (!info.isValid() || !files.isValid())
+        return systemFailure(errno);
+
+    const QString original = folder == QLatin1String("/") ? u'/' + name : folder + u'/' + name;
+    const QByteArray record = trashInfo(original);
+    for (int attempt = 1; attempt < 10'000; ++attempt) {
+        const std::string candidate = trashName(entryName.toStdString(), attempt);
+        const std::string infoName = candidate + ".trashinfo";
+        // The record claims the name; whoever made it first owns it.
+        const FileDescriptor infoFile(::openat(info.get(), infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!infoFile.isValid()) {
+            if (errno == EEXIST)
+                continue;
+            return systemFailure(errno);
+        }
+        if (!writeAll(infoFile.get(), record)) {
+            const int error = errno;
+            ::unlinkat(info.get(), infoName.c_str(), 0);
+            return systemFailure(error);
+        }
+        if (::renameat2(parent.get(), entryName.constData(), files.get(), candidate.c_str(), RENAME_NOREPLACE) == 0)
+            return trashPath + QStringLiteral("/files/") + QFile::decodeName(candidate.c_str());
+        const int error = errno;
+        ::unlinkat(info.get(), infoName.c_str(), 0);
+        if (error != EEXIST)
+            return systemFailure(error);
+    }
+    return Base::failure(QStringLiteral("The Trash has no free name for it."));
+}
+
+Base::Result<void> LinuxTrash::putBack(const QString& trashed, const QString& folder, const QString& name)
+{
+    // Only something that lies in a Trash's files folder goes back.
+    const QString filesFolder = QFileInfo(QFileInfo(trashed).path()).canonicalFilePath();
+    const QString trashName = QFileInfo(trashed).fileName();
+    const QString trashRoot = QFileInfo(filesFolder).path();
+    const QString trashRootName = QFileInfo(trashRoot).fileName();
+    const bool isTrash = trashRoot == QFileInfo(m_root).canonicalFilePath()
+                         || trashRootName == QStringLiteral(".Trash-") + uidText()
+                         || (trashRootName == uidText() && QFileInfo(trashRoot).path().endsWith(QLatin1String("/.Trash")));
+    if (filesFolder.isEmpty() || QFileInfo(filesFolder).fileName() != QLatin1String("files") || !isTrash
+        || !isPlainName(trashName) || !isPlainName(name) || !QDir::isAbsolutePath(folder))
+        return Base::failure(QStringLiteral("Not an item of the Trash."));
+    const FileDescriptor files = openWithoutLinks(filesFolder);
+    if (!files.isValid())
+        return systemFailure(errno);
+    if (!QDir().mkpath(folder))
+        return Base::failure(QStringLiteral("The folder it was in could not be made again."));
+    const FileDescriptor parent = openWithoutLinks(folder);
+    if (!parent.isValid())
+        return systemFailure(errno);
+    const QByteArray from = QFile::encodeName(trashName);
+    if (::renameat2(files.get(), from.constData(), parent.get(), QFile::encodeName(name).constData(), RENAME_NOREPLACE) != 0)
+        return systemFailure(errno);
+    if (const FileDescriptor info = openWithoutLinks(trashRoot + QStringLiteral("/info")); info.isValid())
+        ::unlinkat(info.get(), (from + ".trashinfo").constData(), 0);
+    return {};
 }
 
 } // namespace Platform::Linux

@@ -7,7 +7,9 @@ namespace Platform::Linux {
 // The Trash of the home folder as desktops share it: the items under files/,
 // each with its restore record under info/. Symbolic links are never followed,
 // neither when measuring nor when deleting, so nothing outside the Trash is
-// touched.
+// touched. Items of other disks go to that disk's own Trash, under its
+// top folder: ".Trash/<uid>" when ".Trash" is a sticky folder of its own,
+// else ".Trash-<uid>".
 class LinuxTrash : public Trash {
 public:
     LinuxTrash();
@@ -20,6 +22,8 @@ public:
 
     Base::Result<TrashMeasurement> measure() override;
     Base::Result<TrashEmptying> empty() override;
+    Base::Result<QString> moveToTrash(const QString& folder, const QString& name) override;
+    Base::Result<void> putBack(const QString& trashed, const QString& folder, const QString& name) override;
 
 private:
     QString m_root;

@@ -21,7 +21,8 @@ struct TrashEmptying {
     QString error; // why the first of them could not be removed
 };
 
-// The person's Trash. Both calls block and are made from a worker thread.
+// The person's Trash. Every call blocks; measuring and emptying are made from
+// a worker thread.
 class Trash {
 public:
     virtual ~Trash() = default;
@@ -30,6 +31,16 @@ public:
     // Removes every item it can; what cannot be removed stays. Fails when
     // the Trash could not be opened at all.
     virtual Base::Result<TrashEmptying> empty() = 0;
+
+    // Moves the entry `name` of `folder` (absolute, no symbolic link on the
+    // way) into the Trash of its own file system, never copying and never
+    // deleting; gives where it now lies. A link is moved itself. Fails when
+    // the folder's path holds a link, or no Trash serves the entry's disk.
+    virtual Base::Result<QString> moveToTrash(const QString& folder, const QString& name) = 0;
+    // Moves an item that lies in a Trash's files folder back to `name` in
+    // `folder` (absolute, no link on the way; made when missing). A place
+    // taken meanwhile is never overwritten.
+    virtual Base::Result<void> putBack(const QString& trashed, const QString& folder, const QString& name) = 0;
 };
 
 } // namespace Platform

@@ -1,4 +1,5 @@
 #include "Features/Storage/AppRegistry.h"
+#include "Features/Storage/CleanupStage.h"
 #include "Features/Storage/DiskActivityLog.h"
 #include "Features/Storage/StorageService.h"
 
@@ -193,4 +194,57 @@ TEST_F(StorageServiceHome, LeftoversOfARunningAppAreNotReported)
         ASSERT_TRUE(eventually([&] { return service.orphansScanned(); }, 20'000));
         EXPECT_EQ(service.orphans().size(), running ? 0 : 1);
     }
+}
+
+TEST_F(StorageServiceHome, DuplicateScansKeepTheFirstCopyAndForgettingRepointsOrDropsGroups)
+{
+    const QByteArray copy(1024 * 1024, 'd');
+    for (const char* name : {"Documents/a", "Documents/b", "Documents/c", "Music/x", "Music/y"})
+        m_home.write(QString::fromLatin1(name), QString::fromLatin1(name).startsWith(u'M') ? copy + "m" : copy);
+    StorageService service(environment());
+    service.scanDuplicates();
+    // The scan searches the folder it started with.
+    service.setLargeFileRoot(m_home.filePath(QStringLiteral("Music")));
+    ASSERT_TRUE(eventually([&] { return service.duplicatesScanned(); }, 20'000));
+    ASSERT_EQ(service.duplicates().size(), 2);
+    qint64 total = 0;
+    for (const DuplicateGroup& group : service.duplicates()) {
+        EXPECT_EQ(service.keptCopy().value(group.digest), group.files.first().path);
+        total += group.reclaimable(group.files.first().path);
+    }
+    EXPECT_EQ(service.duplicateTotal(), total);
+
+    const DuplicateGroup three = service.duplicates().first();
+    const DuplicateGroup two = service.duplicates().last();
+    ASSERT_EQ(three.files.size(), 3);
+    CleanupStage stage(CleanupRules(m_home.path(), {}, {}, {}));
+    ASSERT_TRUE(stage.stage({three.files.at(2).path, QStringLiteral("Duplicates"), three.bytes, {}, {}, {}}));
+    service.chooseKept(three.files.at(1), three, stage);
+    EXPECT_TRUE(stage.items().isEmpty());
+    EXPECT_EQ(service.keptCopy().value(three.digest), three.files.at(1).path);
+
+    // Forgetting the kept copy through a ".." names the first remaining one;
+    // a group left with one copy goes, with its kept copy.
+    const QString kept = three.files.at(1).path;
+    service.forget({kept.section(u'/', 0, -2) + QStringLiteral("/../") + kept.section(u'/', -2), two.files.first().path});
+    ASSERT_EQ(service.duplicates().size(), 1);
+    EXPECT_EQ(service.duplicates().first().files.size(), 2);
+    EXPECT_EQ(service.keptCopy().value(three.digest), three.files.first().path);
+    EXPECT_FALSE(service.keptCopy().contains(two.digest));
+}
+
+TEST_F(StorageServiceHome, ACancelledDuplicateScanDropsItsResultAndLateProgress)
+{
+    m_home.write(QStringLiteral("Documents/a"), QByteArray(1024 * 1024, 'd'));
+    m_home.write(QStringLiteral("Documents/b"), QByteArray(1024 * 1024, 'd'));
+    StorageService service(environment());
+    service.scanDuplicates();
+    EXPECT_EQ(service.progress(), QStringLiteral("Listing files"));
+    service.cancelScan();
+    service.waitForBackgroundWork();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(service.progress());
+    EXPECT_FALSE(service.isScanning());
+    EXPECT_FALSE(service.duplicatesScanned());
+    EXPECT_TRUE(service.duplicates().isEmpty());
 }

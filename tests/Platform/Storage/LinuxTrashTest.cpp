@@ -199,3 +199,68 @@ TEST(LinuxTrash, LivesInTheDataFolder)
     else
         qunsetenv("XDG_DATA_HOME");
 }
+
+TEST_F(LinuxTrashTest, MovesEntriesInWithARecordEachAndNeverOverAnotherName)
+{
+    LinuxTrash trash(root());
+    const QString folder = QFileInfo(m_folder.path()).canonicalFilePath() + QStringLiteral("/work");
+    writeFile(folder + QStringLiteral("/old report.txt"), 10);
+    link(outside() + QStringLiteral("/keep.bin"), folder + QStringLiteral("/shortcut"));
+
+    const auto first = trash.moveToTrash(folder, QStringLiteral("old report.txt"));
+    ASSERT_TRUE(first.ok()) << first.error().toStdString();
+    writeFile(folder + QStringLiteral("/old report.txt"), 20);
+    const auto second = trash.moveToTrash(folder, QStringLiteral("old report.txt"));
+    const auto link = trash.moveToTrash(folder, QStringLiteral("shortcut"));
+    ASSERT_TRUE(second.ok() && link.ok());
+
+    const QString canonicalFiles = QFileInfo(files()).canonicalFilePath();
+    EXPECT_EQ(*first, canonicalFiles + QStringLiteral("/old report.txt"));
+    EXPECT_EQ(*second, canonicalFiles + QStringLiteral("/old report.txt.2"));
+    EXPECT_TRUE(entries(folder).isEmpty());
+    EXPECT_TRUE(QFileInfo(*link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside() + QStringLiteral("/keep.bin")));
+
+    QFile record(info() + QStringLiteral("/old report.txt.2.trashinfo"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QByteArray text = record.readAll();
+    EXPECT_TRUE(text.startsWith("[Trash Info]\nPath=" + QFile::encodeName(folder) + "/old%20report.txt\nDeletionDate="));
+    EXPECT_EQ(record.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(LinuxTrashTest, AFolderSwappedForALinkMovesNothing)
+{
+    LinuxTrash trash(root());
+    const QString base = QFileInfo(m_folder.path()).canonicalFilePath();
+    writeFile(base + QStringLiteral("/real/item"), 10);
+    link(base + QStringLiteral("/real"), base + QStringLiteral("/swapped"));
+    EXPECT_FALSE(trash.moveToTrash(base + QStringLiteral("/swapped"), QStringLiteral("item")).ok());
+    EXPECT_FALSE(trash.moveToTrash(base + QStringLiteral("/real"), QStringLiteral("..")).ok());
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/real/item")));
+    EXPECT_TRUE(entries(files()).isEmpty());
+}
+
+TEST_F(LinuxTrashTest, PutsBackIntoAFolderMadeAgainButNeverOverATakenPlace)
+{
+    LinuxTrash trash(root());
+    const QString base = QFileInfo(m_folder.path()).canonicalFilePath();
+    writeFile(base + QStringLiteral("/gone/a"), 10);
+    writeFile(base + QStringLiteral("/kept/b"), 10);
+    const auto a = trash.moveToTrash(base + QStringLiteral("/gone"), QStringLiteral("a"));
+    const auto b = trash.moveToTrash(base + QStringLiteral("/kept"), QStringLiteral("b"));
+    ASSERT_TRUE(a.ok() && b.ok());
+    QDir(base + QStringLiteral("/gone")).removeRecursively();
+    writeFile(base + QStringLiteral("/kept/b"), 3);
+
+    EXPECT_TRUE(trash.putBack(*a, base + QStringLiteral("/gone"), QStringLiteral("a")).ok());
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/gone/a")));
+    EXPECT_FALSE(QFileInfo::exists(info() + QStringLiteral("/a.trashinfo")));
+    EXPECT_FALSE(trash.putBack(*b, base + QStringLiteral("/kept"), QStringLiteral("b")).ok());
+    EXPECT_EQ(QFileInfo(base + QStringLiteral("/kept/b")).size(), 3);
+    EXPECT_TRUE(QFileInfo::exists(*b));
+
+    // Only what lies in a Trash's files folder goes back.
+    writeFile(outside() + QStringLiteral("/x"), 1);
+    EXPECT_FALSE(trash.putBack(outside() + QStringLiteral("/x"), base + QStringLiteral("/kept"), QStringLiteral("x")).ok());
+    EXPECT_TRUE(QFileInfo::exists(outside() + QStringLiteral("/x")));
+}

@@ -66,4 +66,33 @@ int FakeTrash::emptyCount() const
     return m_emptyCount;
 }
 
+Base::Result<QString> FakeTrash::moveToTrash(const QString& folder, const QString& name)
+{
+    QMutexLocker lock(&m_mutex);
+    const QString path = folder + u'/' + name;
+    if (m_refused.contains(path))
+        return Base::failure(QStringLiteral("Operation not permitted"));
+    m_moved.append(path);
+    return QStringLiteral("/trash/files/") + name;
+}
+
+Base::Result<void> FakeTrash::putBack(const QString&, const QString& folder, const QString& name)
+{
+    QMutexLocker lock(&m_mutex);
+    m_moved.removeAll(folder + u'/' + name);
+    return {};
+}
+
+void FakeTrash::refuseMoving(const QString& path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_refused.append(path);
+}
+
+QStringList FakeTrash::moved() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_moved;
+}
+
 } // namespace Platform::Fake

@@ -3,6 +3,7 @@
 #include "Platform/Storage/Trash.h"
 
 #include <QMutex>
+#include <QStringList>
 
 namespace Platform::Fake {
 
@@ -12,6 +13,13 @@ class FakeTrash : public Trash {
 public:
     Base::Result<TrashMeasurement> measure() override;
     Base::Result<TrashEmptying> empty() override;
+    // Moves nothing: gives "/trash/files/<name>" and notes the path, or fails
+    // for a path a test refused.
+    Base::Result<QString> moveToTrash(const QString& folder, const QString& name) override;
+    Base::Result<void> putBack(const QString& trashed, const QString& folder, const QString& name) override;
+
+    void refuseMoving(const QString& path);
+    QStringList moved() const;
 
     void setItems(const QList<std::optional<qint64>>& sizes);
     // Every measurement fails with `error`; an empty text makes it readable again.
@@ -34,6 +42,8 @@ private:
     QString m_emptyingFailure;
     int m_kept = 0;
     QString m_keptError;
+    QStringList m_refused;
+    QStringList m_moved;
     int m_measureCount = 0;
     int m_emptyCount = 0;
 };

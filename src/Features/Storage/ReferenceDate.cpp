@@ -1,0 +1,32 @@
+#include "Features/Storage/ReferenceDate.h"
+
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace Features::Storage {
+
+namespace {
+
+const QDateTime& storageReferenceDate()
+{
+    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
+    return reference;
+}
+
+} // namespace
+
+double ReferenceDate::secondsSince(const QDateTime& date)
+{
+    return double(storageReferenceDate().msecsTo(date)) / 1000.0;
+}
+
+std::optional<QDateTime> ReferenceDate::fromSeconds(double seconds)
+{
+    constexpr double limit = 1.0e11;
+    if (!std::isfinite(seconds) || std::fabs(seconds) > limit)
+        return std::nullopt;
+    return storageReferenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
+}
+
+} // namespace Features::Storage
