@@ -11,7 +11,6 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
-#include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Trash/UI/TrashFeature.h"
@@ -28,7 +27,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
-    Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, Features::SystemMonitor::SystemMonitor::shared());
+    Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
     Features::Palette::PaletteFeature::registerPalette(
         contributions, services.defaults(),

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Features/SystemMonitor/CPUFrequencyReader.h"
+#include "Features/SystemMonitor/PollTimer.h"
 #include "Features/SystemMonitor/ProcessEnergyReader.h"
 #include "Platform/Backends.h"
 #include "Platform/Hardware/HardwareBackends.h"
@@ -10,7 +11,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Features::SystemMonitor {
 
@@ -44,12 +44,7 @@ void SystemMonitor::start(double seconds)
 {
     stop();
     sample();
-    m_timer = new QTimer(this);
-    // A coarse timer lets the system gather its firing with others'.
-    m_timer->setTimerType(Qt::CoarseTimer);
-    m_timer->setInterval(std::max(1, int(std::lround(seconds * 1000))));
-    connect(m_timer, &QTimer::timeout, this, &SystemMonitor::sample);
-    m_timer->start();
+    m_timer = PollTimer::start(this, seconds, [this] { sample(); });
     m_running = true;
     emit runningChanged(true);
     Base::Log::system().notice("System monitoring started");

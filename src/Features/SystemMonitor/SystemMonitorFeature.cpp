@@ -1,5 +1,8 @@
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
 
+#include "Core/Settings/Defaults.h"
+#include "Features/SystemMonitor/SensorService.h"
+#include "Features/SystemMonitor/SensorSettings.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Shell/Contributions.h"
 
@@ -11,7 +14,13 @@ constexpr double monitorInterval = 2;
 
 } // namespace
 
-void SystemMonitorFeature::registerWith(Shell::Contributions& contributions, SystemMonitor& monitor)
+void SystemMonitorFeature::registerWith(Shell::Contributions& contributions, const Core::Defaults& settings)
+{
+    registerWith(contributions, SystemMonitor::shared(), SensorService::shared(), settings);
+}
+
+void SystemMonitorFeature::registerWith(Shell::Contributions& contributions, SystemMonitor& monitor, SensorService& sensors,
+                                        const Core::Defaults& settings)
 {
     contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::systemMonitor,
@@ -22,7 +31,19 @@ void SystemMonitorFeature::registerWith(Shell::Contributions& contributions, Sys
             {},
         },
     });
-    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&monitor] { monitor.stop(); }});
+    contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::sensors,
+        Shell::FeatureLauncher::Control{
+            [&sensors] { return sensors.isRunning(); },
+            [&sensors, &settings] { sensors.start(SensorSettings::pollInterval(settings.store())); },
+            [&sensors] { sensors.stop(); },
+            {},
+        },
+    });
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&monitor, &sensors] {
+                                                         monitor.stop();
+                                                         sensors.stop();
+                                                     }});
 }
 
 } // namespace Features::SystemMonitor
