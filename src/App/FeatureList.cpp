@@ -1,6 +1,8 @@
 #include "App/FeatureList.h"
 
 #include "App/Composition.h"
+#include "Features/Battery/BatteryFeature.h"
+#include "Features/Battery/BatteryService.h"
 #include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
@@ -19,6 +21,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, services.defaults(),
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
     Features::Clipboard::ClipboardFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
+    Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -38,6 +38,8 @@ int ClipboardTransformsFuzzInput(const uint8_t* data, size_t size);
 int StorageSnapshotsFuzzInput(const uint8_t* data, size_t size);
 int DiskActivityFuzzInput(const uint8_t* data, size_t size);
 int MountTableFuzzInput(const uint8_t* data, size_t size);
+int PowerSupplyFuzzInput(const uint8_t* data, size_t size);
+int PowerHistoryFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -64,7 +66,8 @@ const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
     FuzzTarget{"link_cleaner", LinkCleanerFuzzInput}, FuzzTarget{"json_formatter", JsonFormatterFuzzInput},
     FuzzTarget{"clipboard_transforms", ClipboardTransformsFuzzInput},
     FuzzTarget{"storage_snapshots", StorageSnapshotsFuzzInput}, FuzzTarget{"disk_activity", DiskActivityFuzzInput},
-    FuzzTarget{"mount_table", MountTableFuzzInput}};
+    FuzzTarget{"mount_table", MountTableFuzzInput}, FuzzTarget{"power_supply", PowerSupplyFuzzInput},
+    FuzzTarget{"power_history", PowerHistoryFuzzInput}};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 
