@@ -11,6 +11,8 @@
 #include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
+#include "Features/USB/USBDeviceService.h"
+#include "Features/USB/USBFeature.h"
 #include "UI/Settings/SettingsWindowController.h"
 
 namespace App {
@@ -25,6 +27,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Clipboard::ClipboardFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
     Features::Bluetooth::BluetoothFeature::registerWith(contributions, Features::Bluetooth::BluetoothBatteryService::shared());
+    Features::USB::USBFeature::registerWith(contributions, Features::USB::USBDeviceService::shared());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);
