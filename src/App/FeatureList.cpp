@@ -6,6 +6,8 @@
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardFeature.h"
+#include "Features/MenuBar/MenuBarFeature.h"
+#include "Features/MenuBar/MenuBarService.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -28,6 +30,10 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
     Features::Bluetooth::BluetoothFeature::registerWith(contributions, Features::Bluetooth::BluetoothBatteryService::shared());
     Features::USB::USBFeature::registerWith(contributions, Features::USB::USBDeviceService::shared());
+    Features::MenuBar::MenuBarFeature::registerWith(
+        contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
+        {Features::Battery::BatteryService::shared(), Features::Bluetooth::BluetoothBatteryService::shared(),
+         Features::USB::USBDeviceService::shared()});
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);
