@@ -8,6 +8,8 @@
 #include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/MenuBar/MenuBarFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
+#include "Features/MenuBarSections/MenuBarSectionsFeature.h"
+#include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -34,6 +36,8 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
         {Features::Battery::BatteryService::shared(), Features::Bluetooth::BluetoothBatteryService::shared(),
          Features::USB::USBDeviceService::shared()});
+    Features::MenuBarSections::MenuBarSectionsFeature::registerWith(
+        contributions, Features::MenuBarSections::MenuBarSectionsService::shared());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);
