@@ -8,6 +8,7 @@
 #include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/MenuBar/MenuBarFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
+#include "Features/MenuBar/UI/MenuBarSettingsPane.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Features/Palette/Sources/AppIndex.h"
@@ -36,6 +37,9 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
         {Features::Battery::BatteryService::shared(), Features::Bluetooth::BluetoothBatteryService::shared(),
          Features::USB::USBDeviceService::shared()});
+    Features::MenuBar::MenuBarSettingsPane::registerWith(
+        contributions, services.defaults(), Features::MenuBar::MenuBarService::shared(services.defaults()),
+        Features::Bluetooth::BluetoothBatteryService::shared(), [&services] { services.launcher().reconcile(); });
     Features::MenuBarSections::MenuBarSectionsFeature::registerWith(
         contributions, Features::MenuBarSections::MenuBarSectionsService::shared());
 
