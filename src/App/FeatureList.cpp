@@ -3,6 +3,7 @@
 #include "App/Composition.h"
 #include "Features/Battery/BatteryFeature.h"
 #include "Features/Battery/BatteryService.h"
+#include "Features/Battery/UI/BatteryPanelSection.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardFeature.h"
@@ -37,6 +38,8 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
         {Features::Battery::BatteryService::shared(), Features::Bluetooth::BluetoothBatteryService::shared(),
          Features::USB::USBDeviceService::shared()});
+    Features::Battery::BatteryPanelSection::registerWith(contributions, Features::Battery::BatteryService::shared(),
+                                                         Features::Bluetooth::BluetoothBatteryService::shared());
     Features::MenuBar::MenuBarSettingsPane::registerWith(
         contributions, services.defaults(), Features::MenuBar::MenuBarService::shared(services.defaults()),
         Features::Bluetooth::BluetoothBatteryService::shared(), [&services] { services.launcher().reconcile(); });
