@@ -149,8 +149,12 @@ void AppDelegate::createStatusItem()
     Environment& env = m_environment;
     UI::MenuBarController::Hooks hooks;
     hooks.clickAction = [&env] { return env.defaults.store().string(QStringLiteral("menuBar.clickAction")); };
-    hooks.menuState = [&env] {
+    hooks.menuState = [&env, readoutLines = m_features.readoutLines] {
         Shell::StatusMenuState state;
+        if (readoutLines) {
+            for (const auto& [title, value] : readoutLines())
+                state.readoutLines.append({title, value});
+        }
         state.settingsAvailable = true;
         state.updatesReady = env.selfUpdater && env.selfUpdater->isReady();
         return state;
@@ -171,6 +175,8 @@ void AppDelegate::createStatusItem()
                              [panel](const QVariant&) { panel->show(panel->currentAnchor(), false); });
     }
     m_menuBar = std::make_unique<UI::MenuBarController>(env.statusItem, env.contributions, std::move(hooks));
+    if (m_features.showReadouts)
+        m_features.showReadouts(*m_menuBar);
 }
 
 void AppDelegate::installTerminationSignalHandler()

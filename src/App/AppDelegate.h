@@ -69,6 +69,10 @@ public:
         std::function<void()> offerMoveToApplications;
         std::function<void()> showWelcome;
         std::function<void(bool freshInstall)> showWhatsNew;
+        // The status item's readouts: drawn on it as they change, and their
+        // lines read fresh as the menu opens.
+        std::function<void(UI::MenuBarController&)> showReadouts;
+        std::function<QList<std::pair<QString, QString>>()> readoutLines;
     };
 
     explicit AppDelegate(Environment environment, FeatureHooks features = {}, QObject* parent = nullptr);

@@ -6,6 +6,8 @@
 #include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/UI/PaletteServices.h"
+#include "Features/MenuBar/MenuBarService.h"
+#include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 #include "Features/Trash/TrashEmptier.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Backends.h"
@@ -196,6 +198,13 @@ AppDelegate::FeatureHooks Composition::featureHooks()
     hooks.offerMoveToApplications = [&facts] {
         Base::Log::app().notice("Running from: {}", Base::pub(Shell::AppLocation::current(facts).description()));
     };
+    Features::MenuBar::MenuBarService& readouts = Features::MenuBar::MenuBarService::shared(defaults());
+    hooks.showReadouts = [&readouts, &defaults = defaults()](UI::MenuBarController& controller) {
+        Features::MenuBar::MenuBarTitlePresenter::attach(readouts, controller, [&defaults] {
+            return defaults.store().boolean(QStringLiteral("menuBar.showsGraphs"));
+        });
+    };
+    hooks.readoutLines = [&readouts] { return Features::MenuBar::MenuBarTitlePresenter::freshLines(readouts); };
     return hooks;
 }
 

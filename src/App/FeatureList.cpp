@@ -1,10 +1,20 @@
 #include "App/FeatureList.h"
 
 #include "App/Composition.h"
+#include "Features/Battery/BatteryFeature.h"
+#include "Features/Battery/BatteryService.h"
+#include "Features/Battery/UI/BatteryPanelSection.h"
+#include "Features/Bluetooth/BluetoothBatteryService.h"
+#include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Clipboard/UI/ClipboardPanelFeature.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksFeature.h"
+#include "Features/MenuBar/MenuBarFeature.h"
+#include "Features/MenuBar/MenuBarService.h"
+#include "Features/MenuBar/UI/MenuBarSettingsPane.h"
+#include "Features/MenuBarSections/MenuBarSectionsFeature.h"
+#include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -14,6 +24,8 @@
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Trash/UI/TrashFeature.h"
+#include "Features/USB/USBDeviceService.h"
+#include "Features/USB/USBFeature.h"
 #include "UI/Settings/SettingsWindowController.h"
 
 namespace App {
@@ -32,6 +44,20 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Palette::PaletteFeature::registerPalette(
         contributions, services.defaults(),
         services.palette().controller());
+    Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
+    Features::Bluetooth::BluetoothFeature::registerWith(contributions, Features::Bluetooth::BluetoothBatteryService::shared());
+    Features::USB::USBFeature::registerWith(contributions, Features::USB::USBDeviceService::shared());
+    Features::MenuBar::MenuBarFeature::registerWith(
+        contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
+        {Features::Battery::BatteryService::shared(), Features::Bluetooth::BluetoothBatteryService::shared(),
+         Features::USB::USBDeviceService::shared()});
+    Features::Battery::BatteryPanelSection::registerWith(contributions, Features::Battery::BatteryService::shared(),
+                                                         Features::Bluetooth::BluetoothBatteryService::shared());
+    Features::MenuBar::MenuBarSettingsPane::registerWith(
+        contributions, services.defaults(), Features::MenuBar::MenuBarService::shared(services.defaults()),
+        Features::Bluetooth::BluetoothBatteryService::shared(), [&services] { services.launcher().reconcile(); });
+    Features::MenuBarSections::MenuBarSectionsFeature::registerWith(
+        contributions, Features::MenuBarSections::MenuBarSectionsService::shared());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

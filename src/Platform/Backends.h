@@ -9,6 +9,7 @@ class AudioBackends;
 class ClipboardBackends;
 class ContactsBackends;
 class DesktopBackends;
+class DevicesBackends;
 class HardwareBackends;
 class InputBackends;
 class NetworkBackends;
@@ -31,6 +32,7 @@ public:
     virtual ClipboardBackends& clipboard() = 0;
     virtual ContactsBackends& contacts() = 0;
     virtual DesktopBackends& desktop() = 0;
+    virtual DevicesBackends& devices() = 0;
     virtual HardwareBackends& hardware() = 0;
     virtual InputBackends& input() = 0;
     virtual NetworkBackends& network() = 0;

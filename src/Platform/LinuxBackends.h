@@ -6,6 +6,7 @@
 #include "Platform/Clipboard/LinuxClipboardBackends.h"
 #include "Platform/Contacts/LinuxContactsBackends.h"
 #include "Platform/Desktop/LinuxDesktopBackends.h"
+#include "Platform/Devices/LinuxDevicesBackends.h"
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 #include "Platform/Input/LinuxInputBackends.h"
 #include "Platform/Network/LinuxNetworkBackends.h"
@@ -26,6 +27,7 @@ public:
     ClipboardBackends& clipboard() override { return m_clipboard; }
     ContactsBackends& contacts() override { return m_contacts; }
     DesktopBackends& desktop() override { return m_desktop; }
+    DevicesBackends& devices() override { return m_devices; }
     HardwareBackends& hardware() override { return m_hardware; }
     InputBackends& input() override { return m_input; }
     NetworkBackends& network() override { return m_network; }
@@ -44,6 +46,7 @@ private:
     LinuxClipboardBackends m_clipboard;
     LinuxContactsBackends m_contacts;
     LinuxDesktopBackends m_desktop;
+    LinuxDevicesBackends m_devices;
     LinuxHardwareBackends m_hardware{m_system};
     LinuxInputBackends m_input;
     LinuxNetworkBackends m_network;

@@ -47,6 +47,8 @@ int WirelessSignalFuzzInput(const uint8_t* data, size_t size);
 int ConnectivityTraceFuzzInput(const uint8_t* data, size_t size);
 int BlockStatFuzzInput(const uint8_t* data, size_t size);
 int UdevDataFuzzInput(const uint8_t* data, size_t size);
+int PowerSupplyFuzzInput(const uint8_t* data, size_t size);
+int PowerHistoryFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -93,6 +95,8 @@ const std::array fuzzTargets{
     FuzzTarget{"block_stat", BlockStatFuzzInput},
     FuzzTarget{"udev_data", UdevDataFuzzInput},
     FuzzTarget{"cleanup_history", CleanupHistoryFuzzInput},
+    FuzzTarget{"power_supply", PowerSupplyFuzzInput},
+    FuzzTarget{"power_history", PowerHistoryFuzzInput},
 };
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};

@@ -6,6 +6,7 @@
 #include "Platform/Clipboard/Fake/FakeClipboardBackends.h"
 #include "Platform/Contacts/Fake/FakeContactsBackends.h"
 #include "Platform/Desktop/Fake/FakeDesktopBackends.h"
+#include "Platform/Devices/Fake/FakeDevicesBackends.h"
 #include "Platform/Hardware/Fake/FakeHardwareBackends.h"
 #include "Platform/Input/Fake/FakeInputBackends.h"
 #include "Platform/Log/Fake/FakeLogSink.h"
@@ -28,6 +29,7 @@ public:
     FakeClipboardBackends& clipboard() override { return m_clipboard; }
     FakeContactsBackends& contacts() override { return m_contacts; }
     FakeDesktopBackends& desktop() override { return m_desktop; }
+    FakeDevicesBackends& devices() override { return m_devices; }
     FakeHardwareBackends& hardware() override { return m_hardware; }
     FakeInputBackends& input() override { return m_input; }
     FakeNetworkBackends& network() override { return m_network; }
@@ -50,6 +52,7 @@ private:
     FakeClipboardBackends m_clipboard;
     FakeContactsBackends m_contacts;
     FakeDesktopBackends m_desktop;
+    FakeDevicesBackends m_devices;
     FakeHardwareBackends m_hardware;
     FakeInputBackends m_input;
     FakeNetworkBackends m_network;

@@ -9,7 +9,11 @@
 
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+
+#include <algorithm>
 
 namespace UI {
 
@@ -21,6 +25,22 @@ QIcon iconFor(bool awake)
 {
     // The icon follows the desktop's text colour, as panels follow the theme.
     return StatusItemIcon::image(iconSize, awake, QGuiApplication::palette().color(QPalette::WindowText));
+}
+
+// A tray shows one image: the readouts are painted after the glyph.
+QIcon iconWithTitle(bool awake, const QImage& title)
+{
+    if (title.isNull())
+        return iconFor(awake);
+    const QImage glyph = StatusItemIcon::draw(iconSize, awake, QGuiApplication::palette().color(QPalette::WindowText));
+    const int height = std::max(glyph.height(), title.height());
+    QImage combined(glyph.width() + title.width(), height, QImage::Format_ARGB32_Premultiplied);
+    combined.fill(Qt::transparent);
+    QPainter painter(&combined);
+    painter.drawImage(0, (height - glyph.height()) / 2, glyph);
+    painter.drawImage(glyph.width(), (height - title.height()) / 2, title);
+    painter.end();
+    return QIcon(QPixmap::fromImage(combined));
 }
 
 } // namespace
@@ -117,7 +137,15 @@ void MenuBarController::updateIcon()
     if (awake == m_iconShowsAwake)
         return;
     m_iconShowsAwake = awake;
-    m_item.setIcon(iconFor(awake));
+    m_item.setIcon(iconWithTitle(awake, m_titleImage));
+}
+
+void MenuBarController::setTitleImage(const QImage& title)
+{
+    if (title == m_titleImage)
+        return;
+    m_titleImage = title;
+    m_item.setIcon(iconWithTitle(m_iconShowsAwake, m_titleImage));
 }
 
 void MenuBarController::updateTitle(const QString& readout)

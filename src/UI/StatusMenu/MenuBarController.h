@@ -5,6 +5,7 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -54,6 +55,8 @@ public:
     QMenu* buildMenu();
     void updateIcon();
     void updateTitle(const QString& readout);
+    // The readouts painted beside the glyph; a null image shows the glyph alone.
+    void setTitleImage(const QImage& title);
     // Shows the icon once a tray can hold it; until then a watcher calls this
     // whenever a tray may have appeared.
     void trayMayHaveAppeared();
@@ -71,6 +74,7 @@ private:
     Hooks m_hooks;
     QPointer<QMenu> m_openMenu;
     TrayHostWatcher* m_trayWatcher = nullptr;
+    QImage m_titleImage;
     bool m_iconShowsAwake = false;
     bool m_iconShown = false;
 };

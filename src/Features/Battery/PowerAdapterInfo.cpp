@@ -1,0 +1,19 @@
+#include "Features/Battery/PowerAdapterInfo.h"
+
+#include <QStringList>
+
+namespace Features::Battery {
+
+std::optional<QString> PowerAdapterInfo::label() const
+{
+    if (!watts && !volts)
+        return std::nullopt;
+    QStringList parts;
+    if (watts)
+        parts.append(QString::number(*watts) + QStringLiteral(" W"));
+    if (volts)
+        parts.append(QString::asprintf("%.1f V", *volts));
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace Features::Battery

@@ -1,0 +1,238 @@
+#include "Features/Battery/UI/BatterySectionView.h"
+
+#include "Base/Text/PlatformWording.h"
+#include "Features/Battery/BatteryCardFigures.h"
+#include "Features/Battery/BatteryService.h"
+#include "Features/Battery/UI/PowerHistoryChart.h"
+#include "Features/Bluetooth/BluetoothBatteryService.h"
+#include "UI/Kit/Symbols.h"
+#include "UI/Panel/PanelCard.h"
+#include "UI/Panel/PanelColours.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace Features::Battery {
+
+namespace {
+
+QLabel* sectionLabel(const QString& text, int pixelSize, const QColor& colour, bool medium = false)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    if (medium)
+        font.setWeight(QFont::Medium);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QFrame* divider()
+{
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+// A capsule track with the charge over it from the leading edge.
+class ChargeBar : public QWidget {
+public:
+    ChargeBar(double fraction, QColor fill, QColor track)
+        : m_fraction(fraction)
+        , m_fill(std::move(fill))
+        , m_track(std::move(track))
+    {
+        setFixedHeight(6);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal radius = height() / 2.0;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_track);
+        painter.drawRoundedRect(rect(), radius, radius);
+        painter.setBrush(m_fill);
+        painter.drawRoundedRect(QRectF(0, 0, width() * m_fraction, height()), radius, radius);
+    }
+
+private:
+    double m_fraction;
+    QColor m_fill;
+    QColor m_track;
+};
+
+QColor chargeFill(BatteryCardFigures::ChargeColour colour, const UI::PanelColours& colours)
+{
+    switch (colour) {
+    case BatteryCardFigures::ChargeColour::green: return QColor(52, 199, 89);
+    case BatteryCardFigures::ChargeColour::red: return QColor(255, 59, 48);
+    case BatteryCardFigures::ChargeColour::orange: return QColor(255, 149, 0);
+    case BatteryCardFigures::ChargeColour::accent: return colours.accent;
+    }
+    return colours.accent;
+}
+
+QWidget* figuresRow(const QList<std::pair<QString, QString>>& figures, const UI::PanelColours& colours)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (qsizetype index = 0; index < figures.size(); ++index) {
+        if (index > 0) {
+            auto* line = new QFrame;
+            line->setFrameShape(QFrame::VLine);
+            line->setFixedHeight(28);
+            layout->addWidget(line);
+        }
+        auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        QLabel* value = sectionLabel(figures[index].second, 14, colours.primary, true);
+        QLabel* title = sectionLabel(figures[index].first, 10, colours.secondary);
+        value->setAlignment(Qt::AlignCenter);
+        title->setAlignment(Qt::AlignCenter);
+        column->addWidget(value);
+        column->addWidget(title);
+        layout->addLayout(column, 1);
+    }
+    return row;
+}
+
+QWidget* symbolLine(const QString& symbol, const QString& text, const UI::PanelColours& colours)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(5);
+    auto* icon = new QLabel;
+    icon->setPixmap(UI::Symbols::tinted(symbol, colours.secondary, 10));
+    layout->addWidget(icon);
+    layout->addWidget(sectionLabel(text, 11, colours.secondary), 1);
+    return row;
+}
+
+} // namespace
+
+BatterySectionView::BatterySectionView(BatteryService& service, const Bluetooth::BluetoothBatteryService& bluetooth,
+                                       QWidget* parent)
+    : QWidget(parent)
+    , m_service(service)
+    , m_bluetooth(bluetooth)
+    , m_layout(new QVBoxLayout(this))
+{
+    m_layout->setSpacing(10);
+    connect(&m_service, &BatteryService::infoChanged, this, &BatterySectionView::rebuild);
+    connect(&m_service, &BatteryService::historyChanged, this, &BatterySectionView::rebuild);
+    connect(&m_bluetooth, &Bluetooth::BluetoothBatteryService::devicesChanged, this, &BatterySectionView::rebuild);
+    rebuild();
+}
+
+void BatterySectionView::rebuild()
+{
+    while (QLayoutItem* item = m_layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_layout->addWidget(batteryCard());
+    if (QWidget* card = bluetoothCard())
+        m_layout->addWidget(card);
+    m_layout->addStretch(1);
+}
+
+QWidget* BatterySectionView::batteryCard()
+{
+    const auto& info = m_service.info();
+    if (!info) {
+        QLabel* none = sectionLabel(Base::PlatformWording::text(QStringLiteral("No battery in this Mac")), 13,
+                                    UI::PanelColours::from(palette()).secondary);
+        return new UI::PanelCard(none);
+    }
+    return new UI::PanelCard(batteryContent(*info));
+}
+
+QWidget* BatterySectionView::batteryContent(const BatteryInfo& info)
+{
+    const UI::PanelColours colours = UI::PanelColours::from(palette());
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(12);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(2);
+    header->addWidget(sectionLabel(QString::number(info.percentage), 30, colours.primary, true), 0, Qt::AlignBottom);
+    header->addWidget(sectionLabel(QStringLiteral("%"), 15, colours.secondary), 0, Qt::AlignBottom);
+    header->addStretch(1);
+    auto* trailing = new QVBoxLayout;
+    trailing->setSpacing(1);
+    for (QLabel* label : {sectionLabel(BatteryCardFigures::stateText(info), 12, colours.primary),
+                          info.timeLabel() ? sectionLabel(*info.timeLabel(), 11, colours.secondary) : nullptr,
+                          info.powerLabel() ? sectionLabel(*info.powerLabel(), 11, colours.secondary) : nullptr}) {
+        if (label) {
+            label->setAlignment(Qt::AlignRight);
+            trailing->addWidget(label);
+        }
+    }
+    header->addLayout(trailing);
+    rows->addLayout(header);
+
+    rows->addWidget(new ChargeBar(BatteryCardFigures::chargeFraction(info),
+                                  chargeFill(BatteryCardFigures::chargeColour(info), colours), colours.quaternary));
+    if (info.isOptimizedChargingEngaged)
+        rows->addWidget(symbolLine(QStringLiteral("leaf"), QStringLiteral("Charging on hold to protect the battery"), colours));
+    rows->addWidget(divider());
+    rows->addWidget(figuresRow({{QStringLiteral("Cycles"), BatteryCardFigures::cycles(info)},
+                                {QStringLiteral("Capacity"), BatteryCardFigures::capacity(info)},
+                                {QStringLiteral("Temp"), BatteryCardFigures::temperature(info)}},
+                               colours));
+    if (const auto capacity = info.capacityLabel())
+        rows->addWidget(symbolLine(QStringLiteral("bolt.batteryblock"), *capacity, colours));
+    if (BatteryCardFigures::showsElectrical(info))
+        rows->addWidget(figuresRow({{QStringLiteral("Voltage"), BatteryCardFigures::volts(info)},
+                                    {QStringLiteral("Current"), BatteryCardFigures::amps(info)},
+                                    {QStringLiteral("Power"), BatteryCardFigures::watts(info)}},
+                                   colours));
+    if (const QString adapter = BatteryCardFigures::adapterLine(info); !adapter.isEmpty())
+        rows->addWidget(symbolLine(QStringLiteral("powerplug"), adapter, colours));
+    rows->addWidget(divider());
+    rows->addWidget(new PowerHistoryChart(m_service.history(), QDateTime::currentDateTimeUtc(),
+                                          [this] { m_service.forgetHistory(); }));
+    return content;
+}
+
+QWidget* BatterySectionView::bluetoothCard()
+{
+    const QList<Bluetooth::BluetoothDevice> reporting = m_bluetooth.reporting();
+    if (reporting.isEmpty())
+        return nullptr;
+    const UI::PanelColours colours = UI::PanelColours::from(palette());
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(sectionLabel(QStringLiteral("Bluetooth"), 11, colours.secondary));
+    for (const Bluetooth::BluetoothDevice& device : reporting) {
+        QStringList levels;
+        for (const auto& level : device.levels())
+            levels.append(level.label + u' ' + QString::number(level.percent) + u'%');
+        auto* row = new QHBoxLayout;
+        row->addWidget(sectionLabel(device.name, 12, colours.primary), 1);
+        row->addWidget(sectionLabel(levels.join(QStringLiteral("  ")), 11, colours.secondary));
+        rows->addLayout(row);
+    }
+    return new UI::PanelCard(content);
+}
+
+} // namespace Features::Battery

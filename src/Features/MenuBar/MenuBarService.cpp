@@ -1,0 +1,109 @@
+#include "Features/MenuBar/MenuBarService.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/MenuBarModule.h"
+#include "Features/MenuBar/MenuBarSnapshot.h"
+
+#include <QLocale>
+#include <QTimer>
+
+namespace Features::MenuBar {
+
+namespace {
+
+QList<Core::MenuBarModule> withoutRepeats(const QList<Core::MenuBarModule>& modules)
+{
+    QList<Core::MenuBarModule> result;
+    for (Core::MenuBarModule module : modules) {
+        if (!result.contains(module))
+            result.append(module);
+    }
+    return result;
+}
+
+} // namespace
+
+MenuBarService::MenuBarService(QList<Core::MenuBarModule> modules, Core::MenuBarOptions options,
+                               std::function<TemperatureUnit()> temperatureUnit, QObject* parent)
+    : QObject(parent)
+    , m_modules(withoutRepeats(modules))
+    , m_options(std::move(options))
+    , m_temperatureUnit(std::move(temperatureUnit))
+{
+}
+
+MenuBarService::~MenuBarService() = default;
+
+MenuBarService& MenuBarService::shared(Core::Defaults& defaults)
+{
+    static MenuBarService service(defaults.menuBarModules(), defaults.menuBarOptions(), &localeTemperatureUnit);
+    return service;
+}
+
+TemperatureUnit MenuBarService::localeTemperatureUnit()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? TemperatureUnit::fahrenheit
+                                                                      : TemperatureUnit::celsius;
+}
+
+void MenuBarService::addSnapshotSource(SnapshotSource source)
+{
+    m_sources.append(std::move(source));
+}
+
+void MenuBarService::start(double intervalSeconds)
+{
+    m_timer.reset();
+    refresh();
+    if (m_modules.isEmpty())
+        return;
+    m_timer = std::make_unique<QTimer>();
+    // A coarse timer lets the system fold the wake-ups together.
+    m_timer->setTimerType(Qt::CoarseTimer);
+    m_timer->setInterval(int(std::max(intervalSeconds, 0.001) * 1000));
+    connect(m_timer.get(), &QTimer::timeout, this, &MenuBarService::refresh);
+    m_timer->start();
+}
+
+void MenuBarService::stop()
+{
+    m_timer.reset();
+}
+
+bool MenuBarService::isRunning() const
+{
+    return m_timer != nullptr;
+}
+
+MenuBarSnapshot MenuBarService::snapshot() const
+{
+    MenuBarSnapshot snapshot;
+    for (const SnapshotSource& source : m_sources)
+        source(snapshot);
+    return snapshot;
+}
+
+void MenuBarService::refresh()
+{
+    MenuBarReadout built = MenuBarReadout::build(snapshot(), m_modules, m_options, m_temperatureUnit());
+    if (built == m_readout)
+        return;
+    m_readout = std::move(built);
+    emit readoutChanged();
+}
+
+void MenuBarService::setModules(const QList<Core::MenuBarModule>& modules)
+{
+    const QList<Core::MenuBarModule> chosen = withoutRepeats(modules);
+    if (chosen == m_modules)
+        return;
+    m_modules = chosen;
+    emit modulesChanged();
+}
+
+void MenuBarService::setOptions(const Core::MenuBarOptions& options)
+{
+    m_options = options;
+}
+
+} // namespace Features::MenuBar

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+namespace Features::MenuBarSections {
+
+// Which of the other applications' status icons show: the hidden ones left
+// of the divider, and past the outer divider the always hidden ones. Pure
+// rules; the service applies them.
+class MenuBarSectionsState {
+public:
+    enum class Visibility { hidden, shown, everything };
+    enum class Click { primary, optionPrimary, secondary };
+
+    struct Screen {
+        QRectF frame;
+        QRectF visibleFrame;
+    };
+
+    static constexpr double hidingLength = 10000;
+    static constexpr double lineLength = 12;
+    static constexpr double recheckSeconds = 2;
+
+    // A right click always hides; Option toggles everything; a plain click
+    // toggles the hidden ones.
+    static Visibility afterClick(Visibility current, Click click);
+    // The reveal shortcut: shows from hidden, hides from anything else.
+    static Visibility afterShortcut(Visibility current);
+
+    static double dividerLength(Visibility visibility);
+    static double outerDividerLength(Visibility visibility);
+    // "chevron.compact.left" while hidden, "chevron.compact.right" otherwise.
+    static QString toggleSymbol(Visibility visibility);
+    static QString toggleDescription(Visibility visibility);
+
+    // Seconds until the icons hide by themselves: 10 when nothing is stored,
+    // a stored value above 0 clamped to 3...600, never for 0 or less.
+    static std::optional<double> autoHideDelay(std::optional<double> stored);
+    // Whether the pointer rests in the strip above the visible frame of the
+    // first screen whose frame holds it (lower and left edges included).
+    static bool pointerIsInMenuBar(const QPointF& pointer, const QList<Screen>& screens);
+};
+
+} // namespace Features::MenuBarSections

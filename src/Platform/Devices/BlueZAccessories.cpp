@@ -1,0 +1,151 @@
+#include "Platform/Devices/BlueZAccessories.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+namespace Platform::Linux {
+
+namespace {
+
+const QString blueZService = QStringLiteral("org.bluez");
+const QString deviceInterface = QStringLiteral("org.bluez.Device1");
+const QString batteryInterface = QStringLiteral("org.bluez.Battery1");
+const QString objectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
+constexpr int blueZReplyTimeoutMs = 2000;
+
+using InterfaceProperties = QMap<QString, QVariantMap>;
+
+QVariant plainBlueZValue(const QVariant& value)
+{
+    if (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+        return value.value<QDBusVariant>().variant();
+    return value;
+}
+
+QVariantMap blueZPropertyMap(const QDBusArgument& argument)
+{
+    QVariantMap properties;
+    argument.beginMap();
+    while (!argument.atEnd()) {
+        QString name;
+        QVariant value;
+        argument.beginMapEntry();
+        argument >> name >> value;
+        argument.endMapEntry();
+        properties.insert(name, plainBlueZValue(value));
+    }
+    argument.endMap();
+    return properties;
+}
+
+// a{oa{sa{sv}}}, read by hand so that no type needs registering.
+QList<InterfaceProperties> blueZManagedObjects(const QDBusArgument& argument)
+{
+    QList<InterfaceProperties> objects;
+    argument.beginMap();
+    while (!argument.atEnd()) {
+        QDBusObjectPath path;
+        InterfaceProperties interfaces;
+        argument.beginMapEntry();
+        argument >> path;
+        argument.beginMap();
+        while (!argument.atEnd()) {
+            QString interface;
+            argument.beginMapEntry();
+            argument >> interface;
+            interfaces.insert(interface, blueZPropertyMap(argument));
+            argument.endMapEntry();
+        }
+        argument.endMap();
+        argument.endMapEntry();
+        objects.append(interfaces);
+    }
+    argument.endMap();
+    return objects;
+}
+
+QDBusConnection blueZBus(const QString& name)
+{
+    return name.isEmpty() ? QDBusConnection::systemBus() : QDBusConnection(name);
+}
+
+} // namespace
+
+BlueZAccessories::BlueZAccessories(QString busName, QObject* parent)
+    : BluetoothAccessories(parent)
+    , m_busName(std::move(busName))
+{
+}
+
+QList<QVariantMap> BlueZAccessories::connected() const
+{
+    QDBusConnection bus = blueZBus(m_busName);
+    if (!bus.isConnected())
+        return {};
+    const QDBusMessage call = QDBusMessage::createMethodCall(blueZService, QStringLiteral("/"), objectManagerInterface,
+                                                             QStringLiteral("GetManagedObjects"));
+    const QDBusMessage reply = bus.call(call, QDBus::Block, blueZReplyTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()
+        || !reply.arguments().first().canConvert<QDBusArgument>())
+        return {};
+    QList<QVariantMap> accessories;
+    for (const InterfaceProperties& object : blueZManagedObjects(reply.arguments().first().value<QDBusArgument>())) {
+        const QVariantMap device = object.value(deviceInterface);
+        if (device.isEmpty() || !device.value(QStringLiteral("Connected")).toBool())
+            continue;
+        QVariantMap accessory;
+        if (const QVariant address = device.value(QStringLiteral("Address")); address.typeId() == QMetaType::QString)
+            accessory.insert(QStringLiteral("DeviceAddress"), address);
+        if (const QVariant alias = device.value(QStringLiteral("Alias")); alias.typeId() == QMetaType::QString)
+            accessory.insert(QStringLiteral("Product"), alias);
+        if (const QVariant name = device.value(QStringLiteral("Name")); name.typeId() == QMetaType::QString)
+            accessory.insert(QStringLiteral("Name"), name);
+        const QVariantMap battery = object.value(batteryInterface);
+        if (const QVariant percent = battery.value(QStringLiteral("Percentage")); percent.isValid())
+            accessory.insert(QStringLiteral("BatteryPercent"), percent.toInt());
+        accessories.append(accessory);
+    }
+    return accessories;
+}
+
+bool BlueZAccessories::watch()
+{
+    if (m_watching)
+        return true;
+    QDBusConnection bus = blueZBus(m_busName);
+    if (!bus.isConnected())
+        return false;
+    const bool added = bus.connect(blueZService, {}, objectManagerInterface, QStringLiteral("InterfacesAdded"), this,
+                                   SLOT(somethingChanged()));
+    const bool removed = bus.connect(blueZService, {}, objectManagerInterface, QStringLiteral("InterfacesRemoved"),
+                                     this, SLOT(somethingChanged()));
+    // Connecting, disconnecting and a new level arrive as property changes.
+    const bool properties = bus.connect(blueZService, {}, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                        QStringLiteral("PropertiesChanged"), this, SLOT(somethingChanged()));
+    m_watching = added || removed || properties;
+    return m_watching;
+}
+
+void BlueZAccessories::unwatch()
+{
+    if (!m_watching)
+        return;
+    QDBusConnection bus = blueZBus(m_busName);
+    bus.disconnect(blueZService, {}, objectManagerInterface, QStringLiteral("InterfacesAdded"), this,
+                   SLOT(somethingChanged()));
+    bus.disconnect(blueZService, {}, objectManagerInterface, QStringLiteral("InterfacesRemoved"), this,
+                   SLOT(somethingChanged()));
+    bus.disconnect(blueZService, {}, QStringLiteral("org.freedesktop.DBus.Properties"),
+                   QStringLiteral("PropertiesChanged"), this, SLOT(somethingChanged()));
+    m_watching = false;
+}
+
+void BlueZAccessories::somethingChanged()
+{
+    emit changed();
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,3 @@
+#include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
+
+// The signals are made by moc beside this file.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Devices/DevicesBackends.h"
+#include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
+#include "Platform/Devices/Fake/FakePowerSupplies.h"
+#include "Platform/Devices/Fake/FakeUsbDevices.h"
+
+namespace Platform::Fake {
+
+// The fakes of the domain, handed out as their fake types so tests can set
+// what they report.
+class FakeDevicesBackends : public DevicesBackends {
+public:
+    FakePowerSupplies& powerSupplies() override { return m_powerSupplies; }
+    FakeBluetoothAccessories& bluetoothAccessories() override { return m_bluetooth; }
+    FakeUsbDevices& usbDevices() override { return m_usb; }
+
+private:
+    FakePowerSupplies m_powerSupplies;
+    FakeBluetoothAccessories m_bluetooth;
+    FakeUsbDevices m_usb;
+};
+
+} // namespace Platform::Fake

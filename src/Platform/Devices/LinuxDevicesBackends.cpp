@@ -1,0 +1,28 @@
+#include "Platform/Devices/LinuxDevicesBackends.h"
+
+#include "Platform/Devices/BlueZAccessories.h"
+#include "Platform/Devices/SysfsPowerSupplies.h"
+#include "Platform/Devices/SysfsUsbDevices.h"
+
+namespace Platform::Linux {
+
+LinuxDevicesBackends::LinuxDevicesBackends() = default;
+
+LinuxDevicesBackends::~LinuxDevicesBackends() = default;
+
+PowerSupplies& LinuxDevicesBackends::powerSupplies()
+{
+    return m_powerSupplies.get();
+}
+
+BluetoothAccessories& LinuxDevicesBackends::bluetoothAccessories()
+{
+    return m_bluetooth.get();
+}
+
+UsbDevices& LinuxDevicesBackends::usbDevices()
+{
+    return m_usb.get();
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Devices/DevicesBackends.h"
+#include "Platform/LazyBackend.h"
+
+namespace Platform::Linux {
+
+class BlueZAccessories;
+class SysfsPowerSupplies;
+class SysfsUsbDevices;
+
+// Power supplies and USB devices from sysfs, Bluetooth accessories from
+// BlueZ; each made on first use.
+class LinuxDevicesBackends : public DevicesBackends {
+public:
+    LinuxDevicesBackends();
+    ~LinuxDevicesBackends() override;
+
+    PowerSupplies& powerSupplies() override;
+    BluetoothAccessories& bluetoothAccessories() override;
+    UsbDevices& usbDevices() override;
+
+private:
+    LazyBackend<SysfsPowerSupplies> m_powerSupplies;
+    LazyBackend<BlueZAccessories> m_bluetooth;
+    LazyBackend<SysfsUsbDevices> m_usb;
+};
+
+} // namespace Platform::Linux

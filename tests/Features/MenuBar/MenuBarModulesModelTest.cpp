@@ -1,0 +1,52 @@
+#include "Features/MenuBar/MenuBarModulesModel.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/MenuBarModule.h"
+#include "Features/MenuBar/MenuBarService.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Core::MenuBarModule;
+using Features::MenuBar::MenuBarModulesModel;
+using Features::MenuBar::MenuBarService;
+
+TEST(MenuBarModulesModel, ChoosingSavesRestartsAndReconciles)
+{
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults(store);
+    MenuBarService service({}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; });
+    int reconciles = 0;
+    MenuBarModulesModel model(defaults, service, [&] { ++reconciles; });
+
+    model.toggleModule(MenuBarModule::battery, true);
+    model.toggleModule(MenuBarModule::cpu, true);
+    EXPECT_EQ(defaults.menuBarModules(), (QList<MenuBarModule>{MenuBarModule::cpu, MenuBarModule::battery}));
+    EXPECT_EQ(service.modules(), defaults.menuBarModules());
+    EXPECT_TRUE(service.isRunning());
+    EXPECT_EQ(reconciles, 2);
+
+    model.moveModule(MenuBarModule::battery, -1); // before memory: the chosen order stays
+    EXPECT_EQ(defaults.menuBarOrder().mid(0, 3), (QList<MenuBarModule>{MenuBarModule::cpu, MenuBarModule::battery, MenuBarModule::memory}));
+    EXPECT_EQ(model.modules(), (QList<MenuBarModule>{MenuBarModule::cpu, MenuBarModule::battery}));
+    model.moveModule(MenuBarModule::battery, -1); // before cpu
+    EXPECT_EQ(model.modules(), (QList<MenuBarModule>{MenuBarModule::battery, MenuBarModule::cpu}));
+    EXPECT_EQ(defaults.menuBarModules(), model.modules());
+    EXPECT_EQ(service.modules(), model.modules());
+
+    model.toggleModule(MenuBarModule::cpu, false);
+    model.toggleModule(MenuBarModule::battery, false);
+    EXPECT_FALSE(service.isRunning());
+
+    Core::MenuBarOptions options;
+    options.peripheralID = QStringLiteral("A");
+    model.setOptions(options);
+    EXPECT_EQ(defaults.menuBarOptions(), options);
+    EXPECT_EQ(service.options(), options);
+    model.setShowsGraphs(true);
+    EXPECT_TRUE(store.boolean(QStringLiteral("menuBar.showsGraphs")));
+}
+
+} // namespace
