@@ -3,6 +3,7 @@
 #include "Platform/Network/LinuxDnsServers.h"
 #include "Platform/Network/LinuxNetworkInterfaces.h"
 #include "Platform/Network/LinuxNetworkRoutes.h"
+#include "Platform/Network/NetworkManagerVpnConnections.h"
 #include "Platform/Network/NetworkManagerWifiLink.h"
 
 namespace Platform::Linux {
@@ -29,6 +30,11 @@ DnsServers& LinuxNetworkBackends::dnsServers()
 WifiLink& LinuxNetworkBackends::wifi()
 {
     return m_wifi.get();
+}
+
+VpnConnections& LinuxNetworkBackends::vpn()
+{
+    return m_vpn.get();
 }
 
 } // namespace Platform::Linux

@@ -7,6 +7,7 @@ namespace Platform::Linux {
 
 class LinuxDnsServers;
 class LinuxNetworkInterfaces;
+class NetworkManagerVpnConnections;
 class NetworkManagerWifiLink;
 class LinuxNetworkRoutes;
 
@@ -20,12 +21,14 @@ public:
     NetworkInterfaces& interfaces() override;
     DnsServers& dnsServers() override;
     WifiLink& wifi() override;
+    VpnConnections& vpn() override;
 
 private:
     LazyBackend<LinuxNetworkRoutes> m_routes;
     LazyBackend<LinuxNetworkInterfaces> m_interfaces;
     LazyBackend<LinuxDnsServers> m_dnsServers;
     LazyBackend<NetworkManagerWifiLink> m_wifi;
+    LazyBackend<NetworkManagerVpnConnections> m_vpn;
 };
 
 } // namespace Platform::Linux

@@ -5,9 +5,11 @@ namespace Platform {
 class DnsServers;
 class NetworkInterfaces;
 class NetworkRoutes;
+class VpnConnections;
 class WifiLink;
 
-// The machine's network: routes, interfaces, name servers and the Wi-Fi link.
+// The machine's network: routes, interfaces, name servers, the Wi-Fi link
+// and the VPN configurations.
 class NetworkBackends {
 public:
     virtual ~NetworkBackends() = default;
@@ -16,6 +18,7 @@ public:
     virtual NetworkInterfaces& interfaces() = 0;
     virtual DnsServers& dnsServers() = 0;
     virtual WifiLink& wifi() = 0;
+    virtual VpnConnections& vpn() = 0;
 };
 
 } // namespace Platform

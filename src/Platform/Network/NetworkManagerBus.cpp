@@ -3,6 +3,7 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
@@ -56,6 +57,19 @@ void NetworkManagerBus::properties(const QString& path, const QString& interface
                  qvariant_cast<QDBusArgument>(reply.first()) >> values;
              done(values);
          });
+}
+
+QStringList NetworkManagerBus::objectPaths(const QVariant& value)
+{
+    QList<QDBusObjectPath> list;
+    if (value.canConvert<QDBusArgument>())
+        qvariant_cast<QDBusArgument>(value) >> list;
+    else
+        list = qvariant_cast<QList<QDBusObjectPath>>(value);
+    QStringList paths;
+    for (const QDBusObjectPath& path : list)
+        paths.append(path.path());
+    return paths;
 }
 
 } // namespace Platform

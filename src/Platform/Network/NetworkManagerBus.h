@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -30,6 +31,9 @@ public:
     // All properties of `interface` on `path`; empty after an error.
     void properties(const QString& path, const QString& interface, QObject* context,
                     std::function<void(const QVariantMap&)> done) const;
+
+    // The object paths of an "ao" value as a reply carries it.
+    static QStringList objectPaths(const QVariant& value);
 
 private:
     QString m_address;

@@ -66,19 +66,6 @@ std::optional<WifiReading::Channel> wifiChannelAt(uint frequencyMHz, uint bandwi
     return channel;
 }
 
-QVariantList objectPaths(const QVariant& value)
-{
-    QVariantList paths;
-    QList<QDBusObjectPath> list;
-    if (value.canConvert<QDBusArgument>())
-        qvariant_cast<QDBusArgument>(value) >> list;
-    else
-        list = qvariant_cast<QList<QDBusObjectPath>>(value);
-    for (const QDBusObjectPath& path : list)
-        paths.append(path.path());
-    return paths;
-}
-
 } // namespace
 
 NetworkManagerWifiLink::NetworkManagerWifiLink(QString busAddress, QString procNetWireless)
@@ -108,17 +95,17 @@ void NetworkManagerWifiLink::refresh()
         const bool poweredOn = manager.value(QStringLiteral("WirelessEnabled")).toBool();
         m_bus.call(NetworkManagerBus::rootPath, NetworkManagerBus::rootInterface, QStringLiteral("GetDevices"), {}, &m_context,
                    [this, poweredOn](const QVariantList& reply, const QString&) {
-                       readDevices(reply.isEmpty() ? QVariantList() : objectPaths(reply.first()), 0, poweredOn);
+                       readDevices(reply.isEmpty() ? QStringList() : NetworkManagerBus::objectPaths(reply.first()), 0, poweredOn);
                    });
     });
 }
 
 // Devices are asked one after another until the first Wi-Fi one.
-void NetworkManagerWifiLink::readDevices(const QVariantList& paths, int index, bool poweredOn)
+void NetworkManagerWifiLink::readDevices(const QStringList& paths, int index, bool poweredOn)
 {
     if (index >= paths.size())
         return finish(std::nullopt);
-    const QString path = paths[index].toString();
+    const QString path = paths[index];
     m_bus.properties(path, deviceInterface, &m_context, [this, paths, index, poweredOn, path](const QVariantMap& device) {
         if (device.value(QStringLiteral("DeviceType")).toUInt() != deviceTypeWifi)
             return readDevices(paths, index + 1, poweredOn);

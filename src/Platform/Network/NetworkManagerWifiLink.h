@@ -21,7 +21,7 @@ public:
 
 private:
     void refresh();
-    void readDevices(const QVariantList& paths, int index, bool poweredOn);
+    void readDevices(const QStringList& paths, int index, bool poweredOn);
     void readWirelessDevice(const QString& path, const QString& interfaceName, bool poweredOn);
     void readAccessPoint(const QString& path, const QString& interfaceName, double bitrateMbps);
     void finish(std::optional<WifiReading> reading);

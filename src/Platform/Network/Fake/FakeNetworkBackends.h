@@ -3,6 +3,7 @@
 #include "Platform/Network/Fake/FakeDnsServers.h"
 #include "Platform/Network/Fake/FakeNetworkInterfaces.h"
 #include "Platform/Network/Fake/FakeNetworkRoutes.h"
+#include "Platform/Network/Fake/FakeVpnConnections.h"
 #include "Platform/Network/Fake/FakeWifiLink.h"
 #include "Platform/Network/NetworkBackends.h"
 
@@ -14,12 +15,14 @@ public:
     FakeNetworkInterfaces& interfaces() override { return m_interfaces; }
     FakeDnsServers& dnsServers() override { return m_dnsServers; }
     FakeWifiLink& wifi() override { return m_wifi; }
+    FakeVpnConnections& vpn() override { return m_vpn; }
 
 private:
     FakeNetworkRoutes m_routes;
     FakeNetworkInterfaces m_interfaces;
     FakeDnsServers m_dnsServers;
     FakeWifiLink m_wifi;
+    FakeVpnConnections m_vpn;
 };
 
 } // namespace Platform::Fake

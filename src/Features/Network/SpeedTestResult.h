@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace Features::Network {
+
+// The figures of one completed speed test: seconds and bytes per second.
+struct SpeedTestResult {
+    double latency = 0;
+    double jitter = 0;
+    double downloadBytesPerSecond = 0;
+    double uploadBytesPerSecond = 0;
+    std::optional<QString> serverLocation;
+    QDateTime finishedAt;
+
+    bool operator==(const SpeedTestResult&) const = default;
+};
+
+} // namespace Features::Network

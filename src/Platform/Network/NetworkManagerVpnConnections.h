@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/Network/NetworkManagerBus.h"
+#include "Platform/Network/VpnConnections.h"
+
+namespace Platform::Linux {
+
+// NetworkManager's connections of type vpn and wireguard, activated and
+// deactivated over D-Bus without waiting.
+class NetworkManagerVpnConnections : public VpnConnections {
+public:
+    explicit NetworkManagerVpnConnections(QString busAddress = {});
+
+    void read(QObject* context, std::function<void(QList<Configuration>)> done) override;
+    void start(const QString& serviceID, QObject* context, std::function<void(Outcome)> done) override;
+    void stop(const QString& serviceID, QObject* context, std::function<void(Outcome)> done) override;
+    bool openSettings() override;
+
+    // NM_ACTIVE_CONNECTION_STATE_* as the service's states.
+    static State stateOf(uint activeState);
+
+private:
+    struct Active {
+        QString path;
+        QString uuid;
+        uint state = 0;
+    };
+    void readActive(QObject* context, std::function<void(QList<Active>)> done) const;
+
+    NetworkManagerBus m_bus;
+};
+
+} // namespace Platform::Linux
