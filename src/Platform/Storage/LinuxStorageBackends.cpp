@@ -1,5 +1,6 @@
 #include "Platform/Storage/LinuxStorageBackends.h"
 
+#include "Platform/Storage/GioFileOpeners.h"
 #include "Platform/Storage/LinuxBlockDevices.h"
 #include "Platform/Storage/LinuxMountedVolumes.h"
 #include "Platform/Storage/LinuxTrash.h"
@@ -29,6 +30,11 @@ BlockDevices& LinuxStorageBackends::blockDevices()
 VolumeEjector& LinuxStorageBackends::volumeEjector()
 {
     return m_volumeEjector.get();
+}
+
+FileOpeners& LinuxStorageBackends::fileOpeners()
+{
+    return m_fileOpeners.get();
 }
 
 } // namespace Platform::Linux

@@ -5,6 +5,7 @@
 
 namespace Platform::Linux {
 
+class GioFileOpeners;
 class LinuxBlockDevices;
 class LinuxMountedVolumes;
 class LinuxTrash;
@@ -20,12 +21,14 @@ public:
     MountedVolumes& mountedVolumes() override;
     BlockDevices& blockDevices() override;
     VolumeEjector& volumeEjector() override;
+    FileOpeners& fileOpeners() override;
 
 private:
     LazyBackend<LinuxTrash> m_trash;
     LazyBackend<LinuxMountedVolumes> m_mountedVolumes;
     LazyBackend<LinuxBlockDevices> m_blockDevices;
     LazyBackend<UDisksVolumeEjector> m_volumeEjector;
+    LazyBackend<GioFileOpeners> m_fileOpeners;
 };
 
 } // namespace Platform::Linux

@@ -3,12 +3,14 @@
 namespace Platform {
 
 class BlockDevices;
+class FileOpeners;
 class MountedVolumes;
 class Trash;
 class VolumeEjector;
 
 // The person's files beyond the application's own: the trash, the mounted
-// volumes, the drives behind them and ejecting them.
+// volumes, the drives behind them and ejecting them, and the applications
+// that open a file.
 class StorageBackends {
 public:
     virtual ~StorageBackends() = default;
@@ -17,6 +19,7 @@ public:
     virtual MountedVolumes& mountedVolumes() = 0;
     virtual BlockDevices& blockDevices() = 0;
     virtual VolumeEjector& volumeEjector() = 0;
+    virtual FileOpeners& fileOpeners() = 0;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Storage/Fake/FakeBlockDevices.h"
+#include "Platform/Storage/Fake/FakeFileOpeners.h"
 #include "Platform/Storage/Fake/FakeMountedVolumes.h"
 #include "Platform/Storage/Fake/FakeTrash.h"
 #include "Platform/Storage/Fake/FakeVolumeEjector.h"
@@ -16,12 +17,14 @@ public:
     FakeMountedVolumes& mountedVolumes() override { return m_mountedVolumes; }
     FakeBlockDevices& blockDevices() override { return m_blockDevices; }
     FakeVolumeEjector& volumeEjector() override { return m_volumeEjector; }
+    FakeFileOpeners& fileOpeners() override { return m_fileOpeners; }
 
 private:
     FakeTrash m_trash;
     FakeMountedVolumes m_mountedVolumes;
     FakeBlockDevices m_blockDevices;
     FakeVolumeEjector m_volumeEjector;
+    FakeFileOpeners m_fileOpeners;
 };
 
 } // namespace Platform::Fake
