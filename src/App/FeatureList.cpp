@@ -4,8 +4,11 @@
 #include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksFeature.h"
+#include "Features/Disks/UI/DisksPanelSection.h"
 #include "Features/RecentFiles/RecentFilesFeature.h"
 #include "Features/RecentFiles/RecentFilesService.h"
+#include "Features/RecentFiles/ThumbnailCache.h"
+#include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -24,8 +27,12 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
     Features::Clipboard::ClipboardFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
+    Features::Disks::DisksPanelSection::registerWith(contributions, Features::Disks::DiskService::shared());
     Features::RecentFiles::RecentFilesFeature::registerWith(
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()));
+    Features::RecentFiles::RecentFilesPanelSection::registerWith(
+        contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
+        Features::RecentFiles::ThumbnailCache::shared());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);
