@@ -7,6 +7,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <vector>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -43,18 +44,29 @@ std::optional<QList<ListedEntry>> listFolder(const QString& folder, int& error)
     return entries;
 }
 
-QDateTime modificationTime(const struct stat& status)
+qint64 modificationMilliseconds(const struct stat& status)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000,
-                                          QTimeZone::utc());
+    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
 }
+
+// An item kept by the scan, until it is known to be among the newest.
+struct Candidate {
+    qint64 modified = 0;
+    qsizetype order = 0; // of discovery: folder order, then listing order
+    qsizetype folder = 0;
+    QString name;
+    qint64 size = 0;
+    bool isDirectory = false;
+};
 
 } // namespace
 
 RecentFilesScanner::Result RecentFilesScanner::scan(const QList<WatchedFolder>& folders, int limit)
 {
     Result result;
-    for (const WatchedFolder& folder : folders) {
+    std::vector<Candidate> candidates;
+    for (qsizetype folderIndex = 0; folderIndex < folders.size(); ++folderIndex) {
+        const WatchedFolder& folder = folders.at(folderIndex);
         int error = 0;
         const auto entries = listFolder(folder.url, error);
         if (!entries) {
@@ -63,6 +75,7 @@ RecentFilesScanner::Result RecentFilesScanner::scan(const QList<WatchedFolder>& 
             continue;
         }
         QSet<QString> names;
+        names.reserve(entries->size());
         for (const ListedEntry& entry : *entries)
             names.insert(entry.name);
         for (const ListedEntry& entry : *entries) {
@@ -73,14 +86,22 @@ RecentFilesScanner::Result RecentFilesScanner::scan(const QList<WatchedFolder>& 
             // The empty file a browser keeps beside the ".part" it writes.
             if (size == 0 && names.contains(entry.name + QStringLiteral(".part")))
                 continue;
-            result.files.append({folder.url + u'/' + entry.name, entry.name, folder.label, size,
-                                 modificationTime(entry.status), isDirectory});
+            candidates.push_back({modificationMilliseconds(entry.status), qsizetype(candidates.size()), folderIndex,
+                                  entry.name, size, isDirectory});
         }
     }
-    std::stable_sort(result.files.begin(), result.files.end(),
-                     [](const RecentFile& a, const RecentFile& b) { return a.modifiedAt > b.modifiedAt; });
-    if (result.files.size() > limit)
-        result.files.resize(std::max(limit, 0));
+    // Newest first, equal dates in discovery order: the same as a stable
+    // sort, but only the kept part is put in order.
+    const auto newerFirst = [](const Candidate& a, const Candidate& b) {
+        return a.modified != b.modified ? a.modified > b.modified : a.order < b.order;
+    };
+    const auto kept = candidates.begin() + std::min<qsizetype>(std::max(limit, 0), qsizetype(candidates.size()));
+    std::partial_sort(candidates.begin(), kept, candidates.end(), newerFirst);
+    for (auto candidate = candidates.begin(); candidate != kept; ++candidate) {
+        const WatchedFolder& folder = folders.at(candidate->folder);
+        result.files.append({folder.url + u'/' + candidate->name, candidate->name, folder.label, candidate->size,
+                             QDateTime::fromMSecsSinceEpoch(candidate->modified, QTimeZone::utc()), candidate->isDirectory});
+    }
     return result;
 }
 
