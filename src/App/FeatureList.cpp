@@ -15,6 +15,11 @@
 #include "Features/MenuBar/UI/MenuBarSettingsPane.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
+#include "Features/Disks/UI/DisksPanelSection.h"
+#include "Features/RecentFiles/RecentFilesFeature.h"
+#include "Features/RecentFiles/RecentFilesService.h"
+#include "Features/RecentFiles/ThumbnailCache.h"
+#include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -58,6 +63,12 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         Features::Bluetooth::BluetoothBatteryService::shared(), [&services] { services.launcher().reconcile(); });
     Features::MenuBarSections::MenuBarSectionsFeature::registerWith(
         contributions, Features::MenuBarSections::MenuBarSectionsService::shared());
+    Features::Disks::DisksPanelSection::registerWith(contributions, Features::Disks::DiskService::shared());
+    Features::RecentFiles::RecentFilesFeature::registerWith(
+        contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()));
+    Features::RecentFiles::RecentFilesPanelSection::registerWith(
+        contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
+        Features::RecentFiles::ThumbnailCache::shared());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -3,9 +3,9 @@
 #include "Base/Threads/SerialQueue.h"
 #include "Features/RecentFiles/DownloadProgressMerge.h"
 #include "Features/RecentFiles/PartialDownloadScanner.h"
+#include "Features/RecentFiles/WatchedFolder.h"
 #include "Platform/Settings/UserDefaults.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -19,12 +19,6 @@ namespace {
 double monitorSeconds()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-QString withLinksResolved(const QString& path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
 // The finished file beside the partial one, under the final name.
@@ -67,9 +61,9 @@ QStringList DownloadsMonitor::foldersFrom(const QString& downloads, const std::o
 {
     QStringList folders;
     if (!downloads.isEmpty())
-        folders.append(withLinksResolved(downloads));
+        folders.append(WatchedFolder::at(downloads).url);
     if (extraFolder && !extraFolder->isEmpty()) {
-        const QString extra = withLinksResolved(*extraFolder);
+        const QString extra = WatchedFolder::at(*extraFolder).url;
         if (!folders.contains(extra))
             folders.append(extra);
     }

@@ -1,6 +1,6 @@
 #include "Features/RecentFiles/PartialDownloadScanner.h"
 
-#include "Features/RecentFiles/FolderDisplayName.h"
+#include "Features/RecentFiles/WatchedFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +33,7 @@ QList<PartialDownloadScan> PartialDownloadScanner::scan(const QStringList& folde
 {
     QList<PartialDownloadScan> found;
     for (const QString& folder : folders) {
-        const QString label = FolderDisplayName::of(folder);
+        const QString label = WatchedFolder::displayName(folder);
         for (const QFileInfo& child : shallowListing(folder)) {
             const bool isDirectory = !child.isSymLink() && child.isDir();
             const auto name = PartialDownloadName::classify(child.fileName(), isDirectory);

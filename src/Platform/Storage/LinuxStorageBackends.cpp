@@ -1,5 +1,6 @@
 #include "Platform/Storage/LinuxStorageBackends.h"
 
+#include "Platform/Storage/GioFileOpeners.h"
 #include "Platform/Storage/LinuxBlockDevices.h"
 #include "Platform/Storage/LinuxCloneProbe.h"
 #include "Platform/Storage/LinuxMountedVolumes.h"
@@ -35,6 +36,11 @@ VolumeEjector& LinuxStorageBackends::volumeEjector()
 CloneProbe& LinuxStorageBackends::cloneProbe()
 {
     return m_cloneProbe.get();
+}
+
+FileOpeners& LinuxStorageBackends::fileOpeners()
+{
+    return m_fileOpeners.get();
 }
 
 } // namespace Platform::Linux

@@ -5,6 +5,7 @@
 
 namespace Platform::Linux {
 
+class GioFileOpeners;
 class LinuxBlockDevices;
 class LinuxCloneProbe;
 class LinuxMountedVolumes;
@@ -22,6 +23,7 @@ public:
     BlockDevices& blockDevices() override;
     VolumeEjector& volumeEjector() override;
     CloneProbe& cloneProbe() override;
+    FileOpeners& fileOpeners() override;
 
 private:
     LazyBackend<LinuxTrash> m_trash;
@@ -29,6 +31,7 @@ private:
     LazyBackend<LinuxBlockDevices> m_blockDevices;
     LazyBackend<UDisksVolumeEjector> m_volumeEjector;
     LazyBackend<LinuxCloneProbe> m_cloneProbe;
+    LazyBackend<GioFileOpeners> m_fileOpeners;
 };
 
 } // namespace Platform::Linux

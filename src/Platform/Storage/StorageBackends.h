@@ -4,13 +4,14 @@ namespace Platform {
 
 class BlockDevices;
 class CloneProbe;
+class FileOpeners;
 class MountedVolumes;
 class Trash;
 class VolumeEjector;
 
 // The person's files beyond the application's own: the trash, the mounted
-// volumes, the drives behind them and ejecting them, and which files share
-// their blocks.
+// volumes, the drives behind them and ejecting them, which files share
+// their blocks, and the applications that open a file.
 class StorageBackends {
 public:
     virtual ~StorageBackends() = default;
@@ -20,6 +21,7 @@ public:
     virtual BlockDevices& blockDevices() = 0;
     virtual VolumeEjector& volumeEjector() = 0;
     virtual CloneProbe& cloneProbe() = 0;
+    virtual FileOpeners& fileOpeners() = 0;
 };
 
 } // namespace Platform

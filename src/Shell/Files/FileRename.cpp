@@ -141,4 +141,15 @@ FileRename::Outcome FileRename::perform(const QString& path, const QString& type
     return target;
 }
 
+std::optional<QString> FileRename::sentence(Problem problem)
+{
+    switch (problem) {
+    case Problem::empty: return QStringLiteral("A name is needed.");
+    case Problem::invalid: return QStringLiteral("That name cannot be used.");
+    case Problem::taken: return QStringLiteral("Something is already called that.");
+    case Problem::unchanged: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace Shell

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace Shell {
@@ -26,6 +27,8 @@ public:
     static QString finalName(const QString& currentName, const QString& typed, bool keepsExtension);
 
     static Outcome perform(const QString& path, const QString& typed, bool keepsExtension);
+    // What every renaming place says of a problem; none for `unchanged`.
+    static std::optional<QString> sentence(Problem problem);
 };
 
 } // namespace Shell

@@ -37,13 +37,7 @@ RenameFieldPanel::~RenameFieldPanel()
 
 std::optional<QString> RenameFieldPanel::refusal(Shell::FileRename::Problem problem)
 {
-    switch (problem) {
-    case Shell::FileRename::Problem::empty: return QStringLiteral("A name is needed.");
-    case Shell::FileRename::Problem::invalid: return QStringLiteral("That name cannot be used.");
-    case Shell::FileRename::Problem::taken: return QStringLiteral("Something is already called that.");
-    case Shell::FileRename::Problem::unchanged: break;
-    }
-    return std::nullopt;
+    return Shell::FileRename::sentence(problem);
 }
 
 void RenameFieldPanel::show(const QString& path, Renamed onRenamed)

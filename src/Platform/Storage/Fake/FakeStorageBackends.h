@@ -2,6 +2,7 @@
 
 #include "Platform/Storage/Fake/FakeBlockDevices.h"
 #include "Platform/Storage/Fake/FakeCloneProbe.h"
+#include "Platform/Storage/Fake/FakeFileOpeners.h"
 #include "Platform/Storage/Fake/FakeMountedVolumes.h"
 #include "Platform/Storage/Fake/FakeTrash.h"
 #include "Platform/Storage/Fake/FakeVolumeEjector.h"
@@ -18,6 +19,7 @@ public:
     FakeBlockDevices& blockDevices() override { return m_blockDevices; }
     FakeVolumeEjector& volumeEjector() override { return m_volumeEjector; }
     FakeCloneProbe& cloneProbe() override { return m_cloneProbe; }
+    FakeFileOpeners& fileOpeners() override { return m_fileOpeners; }
 
 private:
     FakeTrash m_trash;
@@ -25,6 +27,7 @@ private:
     FakeBlockDevices m_blockDevices;
     FakeVolumeEjector m_volumeEjector;
     FakeCloneProbe m_cloneProbe;
+    FakeFileOpeners m_fileOpeners;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace Features::RecentFiles {
+
+// Previews from the freedesktop thumbnail cache (~/.cache/thumbnails), which
+// the file manager fills, and else made here from image files alone. Blocking:
+// run it off the GUI thread.
+class DesktopThumbnails {
+public:
+    static std::optional<QImage> thumbnail(const QString& path, const QDateTime& modifiedAt, QSize pixels);
+
+    // The cached preview of the right size class whose recorded URI and
+    // modification time match the file; none otherwise.
+    static std::optional<QImage> cached(const QString& cacheFolder, const QString& path, const QDateTime& modifiedAt,
+                                        QSize pixels);
+    // The picture read at no more than `pixels`; none for what is not a
+    // picture or is too large to decode safely.
+    static std::optional<QImage> fromImage(const QString& path, QSize pixels);
+    static QString cacheFolder();
+};
+
+} // namespace Features::RecentFiles
