@@ -2,11 +2,18 @@
 
 #include "App/Composition.h"
 #include "Features/Clipboard/ClipboardFeature.h"
+#include "Features/Clipboard/UI/ClipboardPanelFeature.h"
+#include "Features/Disks/DiskService.h"
+#include "Features/Disks/DisksFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Palette/UI/PaletteServices.h"
+#include "Features/Storage/StorageFeature.h"
+#include "Features/Storage/StorageService.h"
+#include "Features/SystemMonitor/SystemMonitor.h"
+#include "Features/SystemMonitor/SystemMonitorFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "UI/Settings/SettingsWindowController.h"
 
@@ -22,7 +29,10 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Palette::PaletteFeature::registerPalette(
         contributions, services.defaults(),
         services.palette().controller());
-    Features::Clipboard::ClipboardFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
+    Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
+    Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
+    Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, Features::SystemMonitor::SystemMonitor::shared());
+    Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -21,6 +21,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <atomic>
 
 namespace Features::Storage {
 
@@ -90,10 +91,20 @@ StorageService::Environment StorageService::systemEnvironment()
         &VolumeInfo::system(), &registry, {}};
 }
 
+namespace {
+std::atomic<StorageService*> madeSharedService{nullptr};
+} // namespace
+
 StorageService& StorageService::shared()
 {
     static StorageService service(systemEnvironment());
+    madeSharedService.store(&service);
     return service;
+}
+
+StorageService* StorageService::sharedIfMade()
+{
+    return madeSharedService.load();
 }
 
 QStringList StorageService::defaultApplicationsFolders(const HomePlaces& places)

@@ -57,6 +57,8 @@ public:
     ~StorageService() override;
 
     static StorageService& shared();
+    // The shared service if something made it already, else none.
+    static StorageService* sharedIfMade();
     static Environment systemEnvironment();
     // The folders summed as the person's applications: /opt, Flatpak's app
     // folders and ~/Applications.

@@ -14,8 +14,8 @@ using ClipboardTesting::ClipboardRig;
 namespace {
 
 // A history of texts, newest first, and the panel's model over it.
-struct PanelRig : ClipboardRig {
-    explicit PanelRig(const QStringList& newestFirst = {})
+struct ModelRig : ClipboardRig {
+    explicit ModelRig(const QStringList& newestFirst = {})
     {
         for (auto text = newestFirst.crbegin(); text != newestFirst.crend(); ++text)
             copy(*text);
@@ -40,7 +40,7 @@ struct PanelRig : ClipboardRig {
 
 TEST(ClipboardPanelModel, AnEmptyHistoryHasNothingToActOn)
 {
-    PanelRig rig;
+    ModelRig rig;
     EXPECT_TRUE(rig.model.results().isEmpty());
     EXPECT_EQ(rig.model.selectedIndex(), 0);
     EXPECT_FALSE(rig.model.selectedEntry());
@@ -53,7 +53,7 @@ TEST(ClipboardPanelModel, AnEmptyHistoryHasNothingToActOn)
 
 TEST(ClipboardPanelModel, MovesWithinTheRowsAndSearches)
 {
-    PanelRig rig({QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("alphabet")});
+    ModelRig rig({QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("alphabet")});
     rig.model.moveSelection(-1);
     EXPECT_EQ(rig.model.selectedIndex(), 0);
     rig.model.moveSelection(5);
@@ -90,7 +90,7 @@ TEST(ClipboardPanelModel, DeletingKeepsTheSelectionInPlace)
         {{QStringLiteral("a")}, 0, QStringLiteral("(none)")},
     };
     for (const Case& c : cases) {
-        PanelRig rig(c.history);
+        ModelRig rig(c.history);
         rig.model.setSelectedIndex(c.selected);
         rig.model.deleteSelection();
         EXPECT_EQ(rig.selectedText(), c.then);
@@ -101,7 +101,7 @@ TEST(ClipboardPanelModel, DeletingKeepsTheSelectionInPlace)
 
 TEST(ClipboardPanelModel, TheSelectionFollowsItsEntryThroughHistoryChanges)
 {
-    PanelRig rig({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    ModelRig rig({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     rig.model.setSelectedIndex(1);
 
     // A new copy arrives while the panel is open: announced later, not now.
@@ -127,7 +127,7 @@ TEST(ClipboardPanelModel, TheSelectionFollowsItsEntryThroughHistoryChanges)
 
 TEST(ClipboardPanelModel, ResetClearsNoticesAndAlwaysRenewsTheFocus)
 {
-    PanelRig rig({QStringLiteral("a"), QStringLiteral("b")});
+    ModelRig rig({QStringLiteral("a"), QStringLiteral("b")});
     const QUuid first = rig.model.focusToken();
     rig.model.reset();
     EXPECT_NE(rig.model.focusToken(), first);
@@ -145,7 +145,7 @@ TEST(ClipboardPanelModel, ResetClearsNoticesAndAlwaysRenewsTheFocus)
 
 TEST(ClipboardPanelModel, TransformsPutTheirFailureInTheFooter)
 {
-    PanelRig rig({QStringLiteral("done")});
+    ModelRig rig({QStringLiteral("done")});
     ClipboardEntry image = rig.service.entries().first();
     image.payload = Core::Payload::image(Core::StoredImage{QStringLiteral("f.png"), 10, 2, 2, QStringLiteral("f")});
     rig.model.transform(ClipboardTransform::Kind::uppercase, image);
