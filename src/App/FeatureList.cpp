@@ -10,24 +10,24 @@
 #include "Features/Clipboard/UI/ClipboardPanelFeature.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksFeature.h"
+#include "Features/Disks/UI/DisksPanelSection.h"
 #include "Features/MenuBar/MenuBarFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/UI/MenuBarSettingsPane.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
-#include "Features/Disks/UI/DisksPanelSection.h"
-#include "Features/RecentFiles/RecentFilesFeature.h"
-#include "Features/RecentFiles/RecentFilesService.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
-#include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/UI/PaletteFeature.h"
+#include "Features/Palette/UI/PaletteServices.h"
+#include "Features/RecentFiles/RecentFilesFeature.h"
+#include "Features/RecentFiles/RecentFilesService.h"
+#include "Features/RecentFiles/ThumbnailCache.h"
+#include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
-#include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/USBDeviceService.h"
 #include "Features/USB/USBFeature.h"
@@ -42,13 +42,13 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Palette::PaletteFeature::registerWith(
         contributions, services.defaults(),
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
+    Features::Palette::PaletteFeature::registerPalette(
+        contributions, services.defaults(),
+        services.palette().controller());
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
-    Features::Palette::PaletteFeature::registerPalette(
-        contributions, services.defaults(),
-        services.palette().controller());
     Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
     Features::Bluetooth::BluetoothFeature::registerWith(contributions, Features::Bluetooth::BluetoothBatteryService::shared());
     Features::USB::USBFeature::registerWith(contributions, Features::USB::USBDeviceService::shared());
