@@ -190,6 +190,10 @@ void AppDelegate::installTerminationSignalHandler()
 
 void AppDelegate::runHalfSecondStep()
 {
+    // The panel is made now, so that the first click on the status item
+    // only has to put it on screen.
+    if (m_environment.panel)
+        m_environment.panel->prepare();
     if (m_features.offerMoveToApplications)
         m_features.offerMoveToApplications();
     const bool welcomeCompleted = m_environment.defaults.store().boolean(QStringLiteral("welcome.completed"));

@@ -111,6 +111,7 @@ void MainPanelController::show(const QRect& anchor, bool keepingDetail)
     m_panel->adjustSize();
     place();
     stopButtonWait();
+    m_hadFocus = m_panel->isActiveWindow();
     m_panel->present();
     if (m_hooks.visibilityChanged)
         m_hooks.visibilityChanged(true);
@@ -130,6 +131,15 @@ void MainPanelController::hide()
     }
     if (m_hooks.visibilityChanged)
         m_hooks.visibilityChanged(false);
+}
+
+void MainPanelController::prepare()
+{
+    makePanel();
+    m_panel->ensurePolished();
+    m_panel->adjustSize();
+    // The native window too, so that the first click only maps it.
+    m_panel->winId();
 }
 
 void MainPanelController::makePanel()
@@ -173,8 +183,14 @@ bool MainPanelController::eventFilter(QObject* watched, QEvent* event)
             if (m_panel->isVisible())
                 place();
             break;
+        case QEvent::WindowActivate:
+            m_hadFocus = true;
+            break;
         case QEvent::WindowDeactivate:
-            resignedKey();
+            // Only a panel that had the focus can lose it; a late notice
+            // from an earlier showing is not a click elsewhere.
+            if (m_hadFocus)
+                resignedKey();
             break;
         default: break;
         }

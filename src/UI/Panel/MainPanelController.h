@@ -65,6 +65,9 @@ public:
     // Opens at the home page, or at the detail the model holds when keeping it.
     void show(const QRect& anchor, bool keepingDetail);
     void hide();
+    // Makes the panel and its window ahead of the first show, which then
+    // only has to put it on screen; called once the application is idle.
+    void prepare();
     // The status item's anchor, a null rectangle without one.
     QRect currentAnchor() const;
 
@@ -93,6 +96,7 @@ private:
     std::optional<Core::PanelSection> m_lastDetail;
     std::optional<std::chrono::steady_clock::time_point> m_hiddenAt;
     std::optional<std::chrono::steady_clock::time_point> m_lostFocusAt;
+    bool m_hadFocus = false;
 };
 
 } // namespace UI

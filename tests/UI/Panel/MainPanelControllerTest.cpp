@@ -143,6 +143,15 @@ TEST_F(MainPanelControllerTest, AClickElsewhereHidesOnlyOnceTheButtonIsUp)
     EXPECT_FALSE(controller.waitsForButtonRelease());
 }
 
+TEST_F(MainPanelControllerTest, ALateFocusNoticeBeforeThePanelHadTheFocusKeepsItOpen)
+{
+    controller.show(statusAnchor, false);
+    QEvent late(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(controller.panel(), &late);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(controller.isVisible());
+}
+
 TEST_F(MainPanelControllerTest, TheClickOnTheStatusItemThatTookTheFocusClosesRatherThanReopens)
 {
     controller.show(statusAnchor, false);

@@ -1,0 +1,235 @@
+// From an XTest click on a stand-in of the tray icon to the panel with every
+// section on coming on screen (its window's expose, where Qt paints it),
+// beside a bare frameless window shown from the same kind of click in the
+// same run. Needs an X server: run it under
+// xvfb-run; without one it reports an error and measures nothing. The panel
+// should paint within one frame (16 ms) and within twice the bare window.
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Platform/Audio/AudioOutputDevices.h"
+#include "Platform/Settings/UserDefaults.h"
+#include "Shell/Contributions.h"
+#include "UI/Kit/KeyablePanel.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr QPoint trayIconAt(600, 4);
+
+// Settings held in memory for the run.
+class BenchUserDefaults : public Platform::UserDefaults {
+public:
+    std::optional<Platform::PropertyListValue> object(const QString& key) const override
+    {
+        const auto found = m_values.constFind(key);
+        return found == m_values.cend() ? std::nullopt : std::optional(*found);
+    }
+    void setObject(const QString& key, const Platform::PropertyListValue& value) override { m_values.insert(key, value); }
+    void removeObject(const QString& key) override { m_values.remove(key); }
+    void flush() override {}
+
+private:
+    QHash<QString, Platform::PropertyListValue> m_values;
+};
+
+// One output whose volume can be set, so the sound slider shows.
+class BenchOutputs : public Platform::AudioOutputDevices {
+public:
+    std::optional<quint32> defaultOutputDevice() override { return 1; }
+    QList<Platform::AudioOutputDevice> current() override { return {{1, QStringLiteral("Speakers"), QStringLiteral("speakers")}}; }
+    bool isVolumeSettable(quint32) override { return true; }
+    std::optional<float> volume(quint32) override { return 0.5f; }
+    bool setVolume(float, quint32) override { return true; }
+};
+
+// The tray icon's stand-in: a small window that acts on a primary click.
+class TrayIconStandIn : public QWidget {
+public:
+    explicit TrayIconStandIn(std::function<void()> clicked)
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+        , m_clicked(std::move(clicked))
+    {
+        setGeometry(QRect(trayIconAt, QSize(24, 24)));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_clicked();
+    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::darkGray); }
+
+private:
+    std::function<void()> m_clicked;
+};
+
+// Sees every event of the application and notes the first paint of the
+// widget to measure, which the click may make.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<bool(const QObject*)> isMeasured)
+        : m_isMeasured(std::move(isMeasured))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FirstPaint() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool painted = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && m_isMeasured(watched))
+            painted = true;
+        return false;
+    }
+
+private:
+    std::function<bool(const QObject*)> m_isMeasured;
+};
+
+// A second connection to the X server that clicks as the person would.
+class XTestClicker {
+public:
+    XTestClicker()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        auto* reply = xcb_test_get_version_reply(m_connection, xcb_test_get_version(m_connection, 2, 2), nullptr);
+        m_available = reply != nullptr;
+        std::free(reply);
+    }
+    ~XTestClicker() { xcb_disconnect(m_connection); }
+
+    bool isAvailable() const { return m_available; }
+
+    void click(QPoint at)
+    {
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(at.x()),
+                            int16_t(at.y()), 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        xcb_flush(m_connection);
+    }
+
+private:
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    bool m_available = false;
+};
+
+bool onX11()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance())
+           && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void settle()
+{
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+}
+
+// Times click to the first paint of the widget `isMeasured` names.
+void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::function<bool(const QObject*)>& isMeasured,
+                   const std::function<void()>& close)
+{
+    XTestClicker clicker;
+    if (!clicker.isAvailable()) {
+        state.SkipWithError("the X server has no XTest");
+        return;
+    }
+    icon.show();
+    settle();
+    for (auto _ : state) {
+        close();
+        settle();
+        FirstPaint paint(isMeasured);
+        QElapsedTimer clock;
+        clock.start();
+        clicker.click(icon.geometry().center());
+        while (!paint.painted && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        if (!paint.painted) {
+            state.SkipWithError("no paint within 2 s");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    close();
+}
+
+void PanelOpenFromTrayClick(benchmark::State& state)
+{
+    if (!onX11()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    BenchUserDefaults store;
+    Core::Defaults defaults(store);
+    QList<Core::PanelSectionPreference> everySection;
+    for (Core::PanelSection section : Core::allCases<Core::PanelSection>())
+        everySection.append({section, true});
+    defaults.setPanelSections(everySection);
+    Shell::Contributions contributions;
+    BenchOutputs outputs;
+    UI::MainPanel panel(defaults, contributions, outputs, {});
+    UI::MainPanelController& controller = panel.controller();
+    // As the application does once it is idle after launch.
+    controller.prepare();
+    TrayIconStandIn icon([&controller] { controller.toggle(QRect(trayIconAt, QSize(24, 24))); });
+    measureClicks(
+        state, icon,
+        [&controller](const QObject* object) { return controller.panel() && object == controller.panel()->windowHandle(); },
+        [&controller] { controller.hide(); });
+    state.counters["sections"] = double(everySection.size());
+}
+BENCHMARK(PanelOpenFromTrayClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+void BareWindowFromTrayClick(benchmark::State& state)
+{
+    if (!onX11()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    std::unique_ptr<QWidget> bare;
+    TrayIconStandIn icon([&bare] {
+        if (!bare) {
+            bare = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+            bare->resize(340, 480);
+        }
+        bare->move(trayIconAt + QPoint(-158, 26));
+        bare->show();
+    });
+    measureClicks(
+        state, icon, [&bare](const QObject* object) { return bare && object == bare->windowHandle(); },
+        [&bare] {
+            if (bare)
+                bare->hide();
+        });
+}
+BENCHMARK(BareWindowFromTrayClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+} // namespace
