@@ -1,4 +1,5 @@
 #include "Features/SystemMonitor/SystemMonitor.h"
+#include "Features/SystemMonitor/ProcessEnergyReader.h"
 
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
 

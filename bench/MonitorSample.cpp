@@ -1,0 +1,48 @@
+// One whole monitor sample in process (CPU, per-core, GPU, memory, load,
+// uptime, network counters and sensors) next to the monitors people already
+// run for the same figures, `top -b -n 1` and `sensors`, as processes.
+#include "Base/Process/Subprocess.h"
+#include "Core/Hardware/SMCConnection.h"
+#include "Features/SystemMonitor/CPUFrequencyReader.h"
+#include "Features/SystemMonitor/ProcessEnergyReader.h"
+#include "Features/SystemMonitor/SensorEngine.h"
+#include "Features/SystemMonitor/SystemMonitor.h"
+#include "Platform/Hardware/HwmonSMCController.h"
+#include "Platform/Hardware/ProcSystemStatistics.h"
+#include "Platform/Network/LinuxNetworkInterfaces.h"
+
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+static void MonitorWholeSample(benchmark::State& state)
+{
+    Platform::Linux::ProcSystemStatistics statistics;
+    Features::SystemMonitor::SystemMonitor monitor(statistics, {}, {});
+    Platform::Linux::LinuxNetworkInterfaces interfaces;
+    const QStringList names = QDir(QStringLiteral("/sys/class/net")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    Platform::Linux::HwmonSMCController controller;
+    Features::SystemMonitor::SensorEngine sensors([&] { return Core::SMCConnection::open(controller); }, {});
+    sensors.snapshot(); // discovery happens once per run, not per sample
+    for (auto _ : state) {
+        monitor.sample();
+        for (const QString& name : names)
+            benchmark::DoNotOptimize(interfaces.counters(name));
+        benchmark::DoNotOptimize(sensors.snapshot());
+    }
+}
+BENCHMARK(MonitorWholeSample)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+static void TopBatchOnce(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Base::Subprocess::run(QStringLiteral("/usr/bin/top"), {"-b", "-n", "1"}, 10));
+}
+BENCHMARK(TopBatchOnce)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+static void SensorsCommand(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Base::Subprocess::run(QStringLiteral("/usr/bin/sensors"), {}, 10));
+}
+BENCHMARK(SensorsCommand)->Unit(benchmark::kMicrosecond)->UseRealTime();
