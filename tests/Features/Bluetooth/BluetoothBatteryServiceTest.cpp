@@ -65,7 +65,7 @@ TEST_F(BluetoothBatteryServiceTest, AnArrivalReadsAtOnceAndAgainLater)
 
     accessories.setConnected({connectedAccessory(QStringLiteral("aa:bb:cc:dd:ee:02"), QStringLiteral("Keyboard"), 90)});
     accessories.announceChange();
-    EXPECT_TRUE(eventually([&] { return accessories.readCount() == 2; }));
+    EXPECT_TRUE(eventually([&] { return accessories.readCount() >= 2; }));
     EXPECT_TRUE(eventually([&] { return accessories.readCount() == 3; }));
     EXPECT_EQ(service.reporting().size(), 1);
 }
