@@ -1,4 +1,5 @@
 #include "Features/SystemMonitor/CPUFrequencyReader.h"
+#include "Features/SystemMonitor/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 
 #include "Platform/Hardware/Fake/FakeCPUFrequencyTables.h"
