@@ -64,8 +64,11 @@ TEST(ThroughputProbe, FailingTransfersAreReplacedUntilTheDeadlineAndNoneAfter)
     ASSERT_TRUE(eventually([&] { return phase.done.load(); }, 5000));
     EXPECT_EQ(phase.rate, 0);
     EXPECT_GT(server.requests.size(), 2);
-    const qsizetype afterDeadline = server.requests.size();
+    // Requests sent just before the deadline may still be arriving; after
+    // that, nothing new may start.
     eventually([] { return false; }, 100);
+    const qsizetype afterDeadline = server.requests.size();
+    eventually([] { return false; }, 200);
     EXPECT_EQ(server.requests.size(), afterDeadline);
 }
 
