@@ -2,6 +2,7 @@
 
 #include "App/Composition.h"
 #include "Features/Clipboard/ClipboardFeature.h"
+#include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -19,6 +20,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, services.defaults(),
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
     Features::Clipboard::ClipboardFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
+    Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);
