@@ -16,6 +16,7 @@
 #include "Features/MenuBar/UI/MenuBarSettingsPane.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
+#include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -69,6 +70,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::RecentFiles::RecentFilesPanelSection::registerWith(
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
         Features::RecentFiles::ThumbnailCache::shared());
+    Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -3,6 +3,7 @@
 #include "Platform/Network/LinuxDnsServers.h"
 #include "Platform/Network/LinuxNetworkInterfaces.h"
 #include "Platform/Network/LinuxNetworkRoutes.h"
+#include "Platform/Network/LinuxWifiNameAccess.h"
 #include "Platform/Network/NetworkManagerVpnConnections.h"
 #include "Platform/Network/NetworkManagerWifiLink.h"
 
@@ -35,6 +36,11 @@ WifiLink& LinuxNetworkBackends::wifi()
 VpnConnections& LinuxNetworkBackends::vpn()
 {
     return m_vpn.get();
+}
+
+WifiNameAccess& LinuxNetworkBackends::wifiNameAccess()
+{
+    return m_wifiNameAccess.get();
 }
 
 } // namespace Platform::Linux

@@ -9,6 +9,7 @@ class LinuxDnsServers;
 class LinuxNetworkInterfaces;
 class NetworkManagerVpnConnections;
 class NetworkManagerWifiLink;
+class LinuxWifiNameAccess;
 class LinuxNetworkRoutes;
 
 // The kernel's view of the network and NetworkManager's, read on first use.
@@ -22,6 +23,7 @@ public:
     DnsServers& dnsServers() override;
     WifiLink& wifi() override;
     VpnConnections& vpn() override;
+    WifiNameAccess& wifiNameAccess() override;
 
 private:
     LazyBackend<LinuxNetworkRoutes> m_routes;
@@ -29,6 +31,7 @@ private:
     LazyBackend<LinuxDnsServers> m_dnsServers;
     LazyBackend<NetworkManagerWifiLink> m_wifi;
     LazyBackend<NetworkManagerVpnConnections> m_vpn;
+    LazyBackend<LinuxWifiNameAccess> m_wifiNameAccess;
 };
 
 } // namespace Platform::Linux

@@ -7,6 +7,7 @@ class NetworkInterfaces;
 class NetworkRoutes;
 class VpnConnections;
 class WifiLink;
+class WifiNameAccess;
 
 // The machine's network: routes, interfaces, name servers, the Wi-Fi link
 // and the VPN configurations.
@@ -19,6 +20,7 @@ public:
     virtual DnsServers& dnsServers() = 0;
     virtual WifiLink& wifi() = 0;
     virtual VpnConnections& vpn() = 0;
+    virtual WifiNameAccess& wifiNameAccess() = 0;
 };
 
 } // namespace Platform

@@ -5,6 +5,7 @@
 #include "Platform/Network/Fake/FakeNetworkRoutes.h"
 #include "Platform/Network/Fake/FakeVpnConnections.h"
 #include "Platform/Network/Fake/FakeWifiLink.h"
+#include "Platform/Network/Fake/FakeWifiNameAccess.h"
 #include "Platform/Network/NetworkBackends.h"
 
 namespace Platform::Fake {
@@ -16,6 +17,7 @@ public:
     FakeDnsServers& dnsServers() override { return m_dnsServers; }
     FakeWifiLink& wifi() override { return m_wifi; }
     FakeVpnConnections& vpn() override { return m_vpn; }
+    FakeWifiNameAccess& wifiNameAccess() override { return m_wifiNameAccess; }
 
 private:
     FakeNetworkRoutes m_routes;
@@ -23,6 +25,7 @@ private:
     FakeDnsServers m_dnsServers;
     FakeWifiLink m_wifi;
     FakeVpnConnections m_vpn;
+    FakeWifiNameAccess m_wifiNameAccess;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,42 @@
+#include "Features/Network/NetworkServices.h"
+
+#include "Features/Network/NetworkMonitor.h"
+#include "Features/Network/NetworkSettings.h"
+#include "Features/Network/SpeedTest.h"
+#include "Features/Network/VPNService.h"
+#include "Features/Network/WiFiNameAuthorization.h"
+#include "Platform/Network/NetworkBackends.h"
+
+#include <QElapsedTimer>
+
+namespace Features::Network {
+
+namespace {
+
+double networkMonotonicSeconds()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+NetworkServices::NetworkServices(Core::Defaults& defaults, Platform::NetworkBackends& network)
+    : m_settings(std::make_unique<NetworkSettings>(defaults))
+{
+    m_monitor = std::make_unique<NetworkMonitor>(
+        network, NetworkMonitor::Clocks{&networkMonotonicSeconds, [] { return QDateTime::currentDateTime(); }},
+        [this] { return m_authorization && m_authorization->state() == WiFiNameAuthorization::State::allowed; },
+        [this] { return NetworkProbe::endpointsFor(m_settings->probeAddress()); });
+    m_vpn = std::make_unique<VPNService>(network.vpn(), &networkMonotonicSeconds);
+    m_authorization = std::make_unique<WiFiNameAuthorization>(network.wifiNameAccess(), [this] { m_monitor->refreshDetails(); });
+    m_speedTest = std::make_unique<SpeedTest>([this] { return m_settings->speedTestOrigin(); });
+}
+
+NetworkServices::~NetworkServices() = default;
+
+} // namespace Features::Network

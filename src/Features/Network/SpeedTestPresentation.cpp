@@ -1,0 +1,58 @@
+#include "Features/Network/SpeedTestPresentation.h"
+
+#include "Features/Network/SpeedTest.h"
+
+#include <algorithm>
+
+namespace Features::Network {
+
+namespace {
+
+QString speedTestPhaseLabel(const SpeedTest& engine)
+{
+    switch (engine.phase()) {
+    case SpeedTest::Phase::idle: return QStringLiteral("Ready");
+    case SpeedTest::Phase::latency: return QStringLiteral("Measuring latency");
+    case SpeedTest::Phase::download: return QStringLiteral("Testing download");
+    case SpeedTest::Phase::upload: return QStringLiteral("Testing upload");
+    case SpeedTest::Phase::finished: return QStringLiteral("Done");
+    case SpeedTest::Phase::failed: break;
+    }
+    return engine.failureMessage();
+}
+
+} // namespace
+
+QString SpeedTestPresentation::megabits(double bytesPerSecond)
+{
+    const double value = std::max(bytesPerSecond, 0.0) * 8 / 1'000'000;
+    return QString::asprintf(value < 10 ? "%.2f" : "%.1f", value);
+}
+
+QString SpeedTestPresentation::milliseconds(double seconds)
+{
+    return QString::asprintf("%.0f", seconds * 1000);
+}
+
+SpeedTestPresentation SpeedTestPresentation::of(const SpeedTest& engine)
+{
+    SpeedTestPresentation shown;
+    const bool running = engine.isRunning();
+    shown.label = speedTestPhaseLabel(engine);
+    shown.number = running && engine.liveBytesPerSecond() > 0 ? megabits(engine.liveBytesPerSecond()) : QStringLiteral("—");
+    shown.captionVisible = running;
+    if (const auto& result = engine.result()) {
+        shown.hasResult = true;
+        shown.download = megabits(result->downloadBytesPerSecond);
+        shown.upload = megabits(result->uploadBytesPerSecond);
+        shown.latency = milliseconds(result->latency);
+        shown.jitter = milliseconds(result->jitter);
+    }
+    shown.buttonTitle = running ? QStringLiteral("Stop") : QStringLiteral("Start Test");
+    shown.measuredAgainst = QStringLiteral("Measured against Cloudflare");
+    if (engine.result() && engine.result()->serverLocation)
+        shown.measuredAgainst += u' ' + *engine.result()->serverLocation;
+    return shown;
+}
+
+} // namespace Features::Network

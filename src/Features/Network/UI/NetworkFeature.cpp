@@ -1,0 +1,112 @@
+#include "Features/Network/UI/NetworkFeature.h"
+
+#include "Base/Text/ByteFormatting.h"
+#include "Features/Network/NetworkMonitor.h"
+#include "Features/Network/NetworkServices.h"
+#include "Features/Network/NetworkSettings.h"
+#include "Features/Network/SpeedTest.h"
+#include "Features/Network/UI/SpeedTestView.h"
+#include "Features/Network/VPNService.h"
+#include "Platform/Backends.h"
+#include "Shell/Contributions.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+
+namespace Features::Network {
+
+namespace {
+
+Shell::StatusMenuState::VpnStatus menuVpnStatus(VPNConnection::Status status)
+{
+    using Menu = Shell::StatusMenuState::VpnStatus;
+    switch (status) {
+    case VPNConnection::Status::disconnected: return Menu::disconnected;
+    case VPNConnection::Status::connecting: return Menu::connecting;
+    case VPNConnection::Status::connected: return Menu::connected;
+    case VPNConnection::Status::disconnecting: return Menu::disconnecting;
+    case VPNConnection::Status::unavailable: break;
+    }
+    return Menu::unavailable;
+}
+
+void fillNetworkMenuState(NetworkServices& services, Shell::StatusMenuState& state)
+{
+    for (const VPNConnection& connection : services.vpn().connections())
+        state.vpnConnections.append({connection.serviceID, connection.name, menuVpnStatus(connection.status)});
+    const NetworkMonitor& monitor = services.monitor();
+    if (!monitor.isRunning())
+        return;
+    Shell::StatusMenuState::Network network;
+    network.download = Base::ByteFormatting::rate(monitor.downloadBytesPerSecond());
+    network.upload = Base::ByteFormatting::rate(monitor.uploadBytesPerSecond());
+    const NetworkDetails& details = monitor.details();
+    if (details.wifi)
+        network.rssi = details.wifi->rssi;
+    network.interfaceName = details.interface.value_or(QString());
+    network.localAddress = details.localIP.value_or(QString());
+    network.router = details.gateway.value_or(QString());
+    if (monitor.probeResult() && monitor.probeResult()->latency)
+        network.latencyMilliseconds = *monitor.probeResult()->latency * 1000;
+    state.network = network;
+}
+
+} // namespace
+
+NetworkServices& NetworkFeature::sharedServices(Core::Defaults& defaults)
+{
+    static NetworkServices services(defaults, Platform::Backends::current().network());
+    return services;
+}
+
+void NetworkFeature::registerWith(Shell::Contributions& contributions, NetworkServices& services)
+{
+    NetworkMonitor& monitor = services.monitor();
+    VPNService& vpn = services.vpn();
+    contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::networkMonitor,
+        Shell::FeatureLauncher::Control{
+            [&monitor] { return monitor.isRunning(); },
+            [&services] { services.monitor().start(services.settings().pollInterval()); },
+            [&monitor] { monitor.stop(); },
+            {},
+        },
+    });
+    contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::vpn,
+        Shell::FeatureLauncher::Control{
+            [&vpn] { return vpn.isRunning(); },
+            [&vpn] { vpn.start(3); },
+            [&vpn] { vpn.stop(); },
+            {},
+        },
+    });
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopNetworkAndBatteryReaders, [&monitor, &vpn] {
+                                                         vpn.stop();
+                                                         monitor.stop();
+                                                     }});
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::toggleVPN,
+        [&vpn](const QVariant& representedObject) {
+            const QString serviceID = representedObject.toString();
+            for (const VPNConnection& connection : vpn.connections()) {
+                if (connection.serviceID != serviceID)
+                    continue;
+                if (connection.status == VPNConnection::Status::connected)
+                    vpn.disconnect(connection);
+                else
+                    vpn.connect(connection);
+            }
+        },
+        [&services](Shell::StatusMenuState& state) { fillNetworkMenuState(services, state); },
+    });
+    SpeedTest& speedTest = services.speedTest();
+    contributions.add(Shell::Contributions::Page{
+        Shell::MainDestination::speedTest,
+        [&speedTest] { return Shell::MainPage{new SpeedTestView(speedTest), {}}; },
+        {},
+        {},
+        false,
+        [&speedTest] { speedTest.cancel(); },
+    });
+}
+
+} // namespace Features::Network

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace Platform {
+class WifiNameAccess;
+}
+
+namespace Features::Network {
+
+// Whether the Wi-Fi network's name may be read: never asked, allowed or
+// refused. A change makes the details be read again at once.
+class WiFiNameAuthorization : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { notAsked, allowed, refused };
+
+    WiFiNameAuthorization(Platform::WifiNameAccess& access, std::function<void()> refreshDetails, QObject* parent = nullptr);
+
+    State state() const { return m_state; }
+    // Asks the system when never asked, else opens its settings.
+    void requestAccess();
+    void openSettings();
+
+    static QString caseName(State state);
+
+signals:
+    void stateChanged();
+
+private:
+    void apply(State state);
+
+    Platform::WifiNameAccess& m_access;
+    std::function<void()> m_refreshDetails;
+    State m_state = State::notAsked;
+};
+
+} // namespace Features::Network
