@@ -2,12 +2,17 @@
 
 #include "App/Composition.h"
 #include "Features/Clipboard/ClipboardFeature.h"
+#include "Features/Clipboard/UI/ClipboardPanelFeature.h"
+#include "Features/Disks/DiskService.h"
+#include "Features/Disks/DisksFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
+#include "Features/SystemMonitor/SystemMonitor.h"
+#include "Features/SystemMonitor/SystemMonitorFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "UI/Settings/SettingsWindowController.h"
 
@@ -20,8 +25,10 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Palette::PaletteFeature::registerWith(
         contributions, services.defaults(),
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
-    Features::Clipboard::ClipboardFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
+    Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
+    Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, Features::SystemMonitor::SystemMonitor::shared());
+    Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -11,6 +11,7 @@ class ContactsBackends;
 class DesktopBackends;
 class HardwareBackends;
 class InputBackends;
+class NetworkBackends;
 class PermissionsBackends;
 class SearchBackends;
 class SettingsBackends;
@@ -32,6 +33,7 @@ public:
     virtual DesktopBackends& desktop() = 0;
     virtual HardwareBackends& hardware() = 0;
     virtual InputBackends& input() = 0;
+    virtual NetworkBackends& network() = 0;
     virtual PermissionsBackends& permissions() = 0;
     virtual SearchBackends& search() = 0;
     virtual SettingsBackends& settings() = 0;

@@ -8,6 +8,7 @@
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 #include "Platform/Input/LinuxInputBackends.h"
+#include "Platform/Network/LinuxNetworkBackends.h"
 #include "Platform/Permissions/LinuxPermissionsBackends.h"
 #include "Platform/Search/LinuxSearchBackends.h"
 #include "Platform/Settings/LinuxSettingsBackends.h"
@@ -27,6 +28,7 @@ public:
     DesktopBackends& desktop() override { return m_desktop; }
     HardwareBackends& hardware() override { return m_hardware; }
     InputBackends& input() override { return m_input; }
+    NetworkBackends& network() override { return m_network; }
     PermissionsBackends& permissions() override { return m_permissions; }
     SearchBackends& search() override { return m_search; }
     SettingsBackends& settings() override { return m_settings; }
@@ -44,6 +46,7 @@ private:
     LinuxDesktopBackends m_desktop;
     LinuxHardwareBackends m_hardware{m_system};
     LinuxInputBackends m_input;
+    LinuxNetworkBackends m_network;
     LinuxPermissionsBackends m_permissions;
     LinuxSearchBackends m_search;
     LinuxSettingsBackends m_settings;

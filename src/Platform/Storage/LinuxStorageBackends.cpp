@@ -1,7 +1,10 @@
 #include "Platform/Storage/LinuxStorageBackends.h"
 
+#include "Platform/Storage/LinuxBlockDevices.h"
 #include "Platform/Storage/LinuxCloneProbe.h"
+#include "Platform/Storage/LinuxMountedVolumes.h"
 #include "Platform/Storage/LinuxTrash.h"
+#include "Platform/Storage/UDisksVolumeEjector.h"
 
 namespace Platform::Linux {
 
@@ -17,6 +20,21 @@ Trash& LinuxStorageBackends::trash()
 CloneProbe& LinuxStorageBackends::cloneProbe()
 {
     return m_cloneProbe.get();
+}
+
+MountedVolumes& LinuxStorageBackends::mountedVolumes()
+{
+    return m_mountedVolumes.get();
+}
+
+BlockDevices& LinuxStorageBackends::blockDevices()
+{
+    return m_blockDevices.get();
+}
+
+VolumeEjector& LinuxStorageBackends::volumeEjector()
+{
+    return m_volumeEjector.get();
 }
 
 } // namespace Platform::Linux
