@@ -85,6 +85,7 @@ const std::array fuzzTargets{
     FuzzTarget{"clipboard_transforms", ClipboardTransformsFuzzInput},
     FuzzTarget{"storage_snapshots", StorageSnapshotsFuzzInput},
     FuzzTarget{"disk_activity", DiskActivityFuzzInput},
+    FuzzTarget{"cleanup_history", CleanupHistoryFuzzInput},
     FuzzTarget{"mount_table", MountTableFuzzInput},
     FuzzTarget{"kernel_statistics", KernelStatisticsFuzzInput},
     FuzzTarget{"process_stat", ProcessStatFuzzInput},
@@ -94,7 +95,6 @@ const std::array fuzzTargets{
     FuzzTarget{"connectivity_trace", ConnectivityTraceFuzzInput},
     FuzzTarget{"block_stat", BlockStatFuzzInput},
     FuzzTarget{"udev_data", UdevDataFuzzInput},
-    FuzzTarget{"cleanup_history", CleanupHistoryFuzzInput},
     FuzzTarget{"power_supply", PowerSupplyFuzzInput},
     FuzzTarget{"power_history", PowerHistoryFuzzInput},
 };

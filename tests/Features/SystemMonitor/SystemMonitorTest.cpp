@@ -1,3 +1,4 @@
+#include "Features/SystemMonitor/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/ProcessEnergyReader.h"
 
