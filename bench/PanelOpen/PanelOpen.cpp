@@ -162,6 +162,10 @@ void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::fu
     }
     icon.show();
     settle();
+    // The first showing maps the window once for the application's life;
+    // both windows pay it here, untimed, so the runs compare reopening.
+    clicker.click(icon.geometry().center());
+    settle();
     for (auto _ : state) {
         close();
         settle();
