@@ -12,7 +12,6 @@
 #include "Platform/Clipboard/Pasteboard.h"
 
 #include <QPointer>
-#include <QStringMatcher>
 #include <QTimer>
 
 #include <algorithm>
@@ -213,11 +212,13 @@ QList<ClipboardEntry> ClipboardHistoryService::entriesMatching(const QString& qu
     const QString trimmed = ClipboardEntry::trimmedOfHorizontalSpace(query);
     if (trimmed.isEmpty())
         return m_entries;
-    const QStringMatcher folded(ClipboardEntry::foldedQuery(trimmed));
+    // Qt's own search beats a prepared matcher for the short needles typed
+    // here (one letter is a vectorised character scan).
+    const QString folded = ClipboardEntry::foldedQuery(trimmed);
     QList<ClipboardEntry> found;
     found.reserve(m_entries.size());
     for (qsizetype i = 0; i < m_entries.size(); ++i)
-        if (folded.indexIn(m_searchTexts.at(i)) >= 0)
+        if (m_searchTexts.at(i).contains(folded))
             found.append(m_entries.at(i));
     return found;
 }
