@@ -8,5 +8,6 @@ TESSARY_FUZZ_TARGET(MountTable)
     const auto table = Platform::MountTable::parse(fuzzBytes(data, size));
     table.userVisibleMounts(QStringLiteral("ana"));
     table.mountHolding(QStringLiteral("/media/ana/x"));
+    table.diskMounts(QStringLiteral("ana"));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
 #include "Platform/Desktop/StatusItem.h"
+#include "UI/Panel/MainPanelController.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
@@ -168,6 +169,11 @@ void AppDelegate::createStatusItem()
                              [&env](const QVariant&) { env.selfUpdater->checkForUpdates(); });
     }
     hooks.actions.insert(Shell::StatusMenuAction::quit, [this](const QVariant&) { terminate(); });
+    if (UI::MainPanelController* panel = env.panel) {
+        hooks.togglePanel = [panel](const QPoint& anchor) { panel->toggle(QRect(anchor, QSize())); };
+        hooks.actions.insert(Shell::StatusMenuAction::openPanel,
+                             [panel](const QVariant&) { panel->show(panel->currentAnchor(), false); });
+    }
     m_menuBar = std::make_unique<UI::MenuBarController>(env.statusItem, env.contributions, std::move(hooks));
     if (m_features.showReadouts)
         m_features.showReadouts(*m_menuBar);

@@ -27,6 +27,7 @@ class SelfUpdater;
 }
 
 namespace UI {
+class MainPanelController;
 class MainWindowController;
 class MenuBarController;
 class SettingsWindowController;
@@ -57,6 +58,8 @@ public:
         std::chrono::milliseconds halfSecond = std::chrono::milliseconds(500);
         // Absent when the build has none.
         Shell::SelfUpdater* selfUpdater = nullptr;
+        // The drop-down panel a click on the status item toggles.
+        UI::MainPanelController* panel = nullptr;
     };
 
     // Hooks of the features that the sequences call once they are part of

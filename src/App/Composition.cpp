@@ -8,8 +8,10 @@
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 #include "Features/Trash/TrashEmptier.h"
+#include "Platform/Audio/AudioBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/StatusItem.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Settings/SettingsBackends.h"
 #include "Platform/Storage/StorageBackends.h"
@@ -22,6 +24,8 @@
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DockPresence.h"
 #include "UI/MainWindow/MainWindowController.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/PermissionOffer.h"
 #include "UI/Settings/SettingsWindowController.h"
@@ -68,6 +72,19 @@ Shell::HubRegistry::Hosts hubHosts(UI::MainWindowController& mainWindow, UI::Set
     return hosts;
 }
 
+UI::MainPanel::Hosts panelHosts(UI::MainWindowController& mainWindow, UI::SettingsWindowController& settings,
+                                UI::HUD& hud, Shell::FeatureLauncher& launcher, Platform::StatusItem& statusItem)
+{
+    UI::MainPanel::Hosts hosts;
+    hosts.openMainWindow = [&mainWindow](std::optional<Shell::MainDestination> page) { mainWindow.show(page); };
+    hosts.showSettings = [&settings](const std::optional<QString>& pane) { settings.show(pane); };
+    hosts.quit = [] { QCoreApplication::quit(); };
+    hosts.reconcile = [&launcher] { launcher.reconcile(); };
+    hosts.tell = [&hud](const QString& text, const QString& symbol) { hud.show(text, symbol, UI::HUD::primaryTint()); };
+    hosts.anchor = [&statusItem] { return QRect(statusItem.anchor(), QSize()); };
+    return hosts;
+}
+
 // A Linux program has no information dictionary; its version is the one it
 // was built as, and it never runs from an application bundle.
 Shell::SelfUpdater linuxSelfUpdater()
@@ -92,6 +109,8 @@ struct Composition::Parts {
         , launcher(contributions, [this] { return demand.current(); })
         , hub(contributions, defaults, platform.permissions().permissionProbe(), hubHosts(mainWindow, settingsWindow, hud))
         , selfUpdater(linuxSelfUpdater())
+        , panel(defaults, contributions, platform.audio().outputDevices(),
+                panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop().statusItem()))
     {
     }
 
@@ -110,6 +129,7 @@ struct Composition::Parts {
     // Made on first use: the first use takes the first list from the hub.
     std::unique_ptr<Shell::FavouritesStore> favourites;
     Shell::SelfUpdater selfUpdater;
+    UI::MainPanel panel;
 };
 
 Composition::Composition()
@@ -154,6 +174,7 @@ AppDelegate::Environment Composition::environment()
                                           parts.contributions,
                                           Base::ApplicationSupport::directory()};
     environment.selfUpdater = &parts.selfUpdater;
+    environment.panel = &parts.panel.controller();
     return environment;
 }
 

@@ -12,6 +12,7 @@ class DesktopBackends;
 class DevicesBackends;
 class HardwareBackends;
 class InputBackends;
+class NetworkBackends;
 class PermissionsBackends;
 class SearchBackends;
 class SettingsBackends;
@@ -34,6 +35,7 @@ public:
     virtual DevicesBackends& devices() = 0;
     virtual HardwareBackends& hardware() = 0;
     virtual InputBackends& input() = 0;
+    virtual NetworkBackends& network() = 0;
     virtual PermissionsBackends& permissions() = 0;
     virtual SearchBackends& search() = 0;
     virtual SettingsBackends& settings() = 0;

@@ -9,6 +9,7 @@
 #include "Platform/Devices/LinuxDevicesBackends.h"
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 #include "Platform/Input/LinuxInputBackends.h"
+#include "Platform/Network/LinuxNetworkBackends.h"
 #include "Platform/Permissions/LinuxPermissionsBackends.h"
 #include "Platform/Search/LinuxSearchBackends.h"
 #include "Platform/Settings/LinuxSettingsBackends.h"
@@ -29,6 +30,7 @@ public:
     DevicesBackends& devices() override { return m_devices; }
     HardwareBackends& hardware() override { return m_hardware; }
     InputBackends& input() override { return m_input; }
+    NetworkBackends& network() override { return m_network; }
     PermissionsBackends& permissions() override { return m_permissions; }
     SearchBackends& search() override { return m_search; }
     SettingsBackends& settings() override { return m_settings; }
@@ -47,6 +49,7 @@ private:
     LinuxDevicesBackends m_devices;
     LinuxHardwareBackends m_hardware{m_system};
     LinuxInputBackends m_input;
+    LinuxNetworkBackends m_network;
     LinuxPermissionsBackends m_permissions;
     LinuxSearchBackends m_search;
     LinuxSettingsBackends m_settings;

@@ -6,6 +6,7 @@
 #include "Shell/Lifecycle/TeardownStep.h"
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/MainWindow/MainPage.h"
+#include "Shell/Panel/PanelTileState.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace Shell {
@@ -77,6 +79,12 @@ public:
         std::function<QWidget*()> make = {};
         // Whether this machine can show it; empty means it always can.
         std::function<bool()> isAvailable = {};
+        // The home tile's line and lit state; empty gives the section's line
+        // for a missing service.
+        std::function<PanelTileState()> tile = {};
+        // Calls `changed`, within `context`'s life, whenever the tile's state
+        // may have changed.
+        std::function<void(QObject* context, std::function<void()> changed)> watchTile = {};
     };
 
     // An action of the status menu and, where the line's state comes from the

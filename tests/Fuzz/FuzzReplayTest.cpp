@@ -38,6 +38,14 @@ int ClipboardTransformsFuzzInput(const uint8_t* data, size_t size);
 int StorageSnapshotsFuzzInput(const uint8_t* data, size_t size);
 int DiskActivityFuzzInput(const uint8_t* data, size_t size);
 int MountTableFuzzInput(const uint8_t* data, size_t size);
+int KernelStatisticsFuzzInput(const uint8_t* data, size_t size);
+int ProcessStatFuzzInput(const uint8_t* data, size_t size);
+int RouteTableFuzzInput(const uint8_t* data, size_t size);
+int ResolvConfFuzzInput(const uint8_t* data, size_t size);
+int WirelessSignalFuzzInput(const uint8_t* data, size_t size);
+int ConnectivityTraceFuzzInput(const uint8_t* data, size_t size);
+int BlockStatFuzzInput(const uint8_t* data, size_t size);
+int UdevDataFuzzInput(const uint8_t* data, size_t size);
 int PowerSupplyFuzzInput(const uint8_t* data, size_t size);
 int PowerHistoryFuzzInput(const uint8_t* data, size_t size);
 
@@ -48,26 +56,46 @@ struct FuzzTarget {
     int (*input)(const uint8_t* data, size_t size);
 };
 
-const std::array fuzzTargets{FuzzTarget{"property_list", PropertyListFuzzInput},
-    FuzzTarget{"json_records", JsonRecordsFuzzInput}, FuzzTarget{"payload", PayloadFuzzInput},
-    FuzzTarget{"shortcut", ShortcutFuzzInput}, FuzzTarget{"smc_key_data", SMCKeyDataFuzzInput},
-    FuzzTarget{"smc_keys", SMCKeysFuzzInput}, FuzzTarget{"smartctl", SmartctlFuzzInput},
-    FuzzTarget{"image_store", ImageStoreFuzzInput}, FuzzTarget{"developer_tools", DeveloperToolsFuzzInput},
-    FuzzTarget{"generator_requests", GeneratorRequestsFuzzInput}, FuzzTarget{"wordnet", WordNetFuzzInput},
+// One target per line, so that adding one never touches another.
+const std::array fuzzTargets{
+    FuzzTarget{"property_list", PropertyListFuzzInput},
+    FuzzTarget{"json_records", JsonRecordsFuzzInput},
+    FuzzTarget{"payload", PayloadFuzzInput},
+    FuzzTarget{"shortcut", ShortcutFuzzInput},
+    FuzzTarget{"smc_key_data", SMCKeyDataFuzzInput},
+    FuzzTarget{"smc_keys", SMCKeysFuzzInput},
+    FuzzTarget{"smartctl", SmartctlFuzzInput},
+    FuzzTarget{"image_store", ImageStoreFuzzInput},
+    FuzzTarget{"developer_tools", DeveloperToolsFuzzInput},
+    FuzzTarget{"generator_requests", GeneratorRequestsFuzzInput},
+    FuzzTarget{"wordnet", WordNetFuzzInput},
     FuzzTarget{"locate_output", LocateOutputFuzzInput},
     FuzzTarget{"recently_used", RecentlyUsedFuzzInput},
     FuzzTarget{"menu_key_binding", MenuKeyBindingFuzzInput},
-    FuzzTarget{"chromium_bookmarks", ChromiumBookmarksFuzzInput}, FuzzTarget{"safari_bookmarks", SafariBookmarksFuzzInput},
+    FuzzTarget{"chromium_bookmarks", ChromiumBookmarksFuzzInput},
+    FuzzTarget{"safari_bookmarks", SafariBookmarksFuzzInput},
     FuzzTarget{"firefox_profiles", FirefoxProfilesFuzzInput},
     FuzzTarget{"action_history", ActionHistoryFuzzInput},
     FuzzTarget{"command_parser", CommandParserFuzzInput},
     FuzzTarget{"desktop_entry_icon", DesktopEntryIconFuzzInput},
     FuzzTarget{"clipboard_history", ClipboardHistoryFuzzInput},
-    FuzzTarget{"link_cleaner", LinkCleanerFuzzInput}, FuzzTarget{"json_formatter", JsonFormatterFuzzInput},
+    FuzzTarget{"link_cleaner", LinkCleanerFuzzInput},
+    FuzzTarget{"json_formatter", JsonFormatterFuzzInput},
     FuzzTarget{"clipboard_transforms", ClipboardTransformsFuzzInput},
-    FuzzTarget{"storage_snapshots", StorageSnapshotsFuzzInput}, FuzzTarget{"disk_activity", DiskActivityFuzzInput},
-    FuzzTarget{"mount_table", MountTableFuzzInput}, FuzzTarget{"power_supply", PowerSupplyFuzzInput},
-    FuzzTarget{"power_history", PowerHistoryFuzzInput}};
+    FuzzTarget{"storage_snapshots", StorageSnapshotsFuzzInput},
+    FuzzTarget{"disk_activity", DiskActivityFuzzInput},
+    FuzzTarget{"mount_table", MountTableFuzzInput},
+    FuzzTarget{"kernel_statistics", KernelStatisticsFuzzInput},
+    FuzzTarget{"process_stat", ProcessStatFuzzInput},
+    FuzzTarget{"route_table", RouteTableFuzzInput},
+    FuzzTarget{"resolv_conf", ResolvConfFuzzInput},
+    FuzzTarget{"wireless_signal", WirelessSignalFuzzInput},
+    FuzzTarget{"connectivity_trace", ConnectivityTraceFuzzInput},
+    FuzzTarget{"block_stat", BlockStatFuzzInput},
+    FuzzTarget{"udev_data", UdevDataFuzzInput},
+    FuzzTarget{"power_supply", PowerSupplyFuzzInput},
+    FuzzTarget{"power_history", PowerHistoryFuzzInput},
+};
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
 

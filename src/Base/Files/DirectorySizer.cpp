@@ -3,9 +3,15 @@
 #include "Base/Files/FileDescriptor.h"
 
 #include <QFile>
+#include <QThreadPool>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -13,7 +19,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Base {
@@ -67,6 +75,39 @@ FileDescriptor openFolder(int parent, const char* name)
     return FileDescriptor(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
 }
 
+FileDescriptor openRoot(const QString& root)
+{
+    return FileDescriptor(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+}
+
+// Reads every entry of an open folder without following links: `onEntry`
+// gets each one's name and status and says whether to go on; an entry that
+// vanished or cannot be read, or a listing that failed, goes to `onSkipped`.
+template<typename OnEntry, typename OnSkipped>
+void listEntries(int folder, std::vector<char>& buffer, OnEntry&& onEntry, OnSkipped&& onSkipped)
+{
+    for (;;) {
+        const ssize_t length = ::getdents64(folder, buffer.data(), buffer.size());
+        if (length < 0)
+            onSkipped();
+        if (length <= 0)
+            return;
+        for (ssize_t offset = 0; offset < length;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer.data() + offset);
+            offset += entry->d_reclen;
+            if (isDotOrDotDot(entry->d_name))
+                continue;
+            struct stat status {};
+            if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                onSkipped();
+                continue;
+            }
+            if (!onEntry(entry->d_name, status))
+                return;
+        }
+    }
+}
+
 // A folder we could not open for want of descriptors was not unreadable: we
 // simply did not look, so no total may be given.
 bool ranOutOfDescriptors(int error)
@@ -78,8 +119,9 @@ bool ranOutOfDescriptors(int error)
 // strings, so that no symbolic link on the way is ever followed.
 class Walk {
 public:
-    explicit Walk(const DirectorySizer::CancellationCheck& isCancelled)
+    Walk(const DirectorySizer::CancellationCheck& isCancelled, bool oneFileSystem)
         : m_isCancelled(isCancelled)
+        , m_oneFileSystem(oneFileSystem)
     {
     }
 
@@ -99,14 +141,15 @@ private:
     {
         if (shouldStop())
             return;
-        FileDescriptor descriptor(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+        FileDescriptor descriptor = openRoot(root);
         if (!descriptor.isValid()) {
-            noteFailedOpen();
+            m_outOfDescriptors = ranOutOfDescriptors(errno);
             return;
         }
         struct stat status {};
         if (::fstat(descriptor.get(), &status) != 0)
             return;
+        m_rootDevice = status.st_dev;
         add(status);
         enter(std::move(descriptor), identityOf(status));
         while (!m_path.empty() && !m_stopped) {
@@ -136,6 +179,8 @@ private:
         if (ranOutOfDescriptors(errno)) {
             m_outOfDescriptors = true;
             m_stopped = true;
+        } else {
+            ++m_totals.skipped;
         }
     }
 
@@ -159,27 +204,19 @@ private:
     // Counts every entry of the folder and notes its subfolders for later.
     void list(Folder& folder)
     {
-        for (;;) {
-            const ssize_t length = ::getdents64(folder.descriptor.get(), m_buffer.data(), m_buffer.size());
-            if (length <= 0)
-                return;
-            for (ssize_t offset = 0; offset < length;) {
-                const auto* entry = reinterpret_cast<const dirent64*>(m_buffer.data() + offset);
-                offset += entry->d_reclen;
-                if (isDotOrDotDot(entry->d_name))
-                    continue;
-                if (shouldStop())
-                    return;
-                struct stat status {};
-                if (::fstatat(folder.descriptor.get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-                    continue;
-                add(status);
-                if (S_ISDIR(status.st_mode)) {
-                    folder.subfolderStarts.push_back(folder.subfolderNames.size());
-                    folder.subfolderNames.append(entry->d_name).push_back('\0');
-                }
+        const auto onEntry = [&](const char* name, const struct stat& status) {
+            if (shouldStop())
+                return false;
+            if (S_ISDIR(status.st_mode) && m_oneFileSystem && status.st_dev != m_rootDevice)
+                return true;
+            add(status);
+            if (S_ISDIR(status.st_mode)) {
+                folder.subfolderStarts.push_back(folder.subfolderNames.size());
+                folder.subfolderNames.append(name).push_back('\0');
             }
-        }
+            return true;
+        };
+        listEntries(folder.descriptor.get(), m_buffer, onEntry, [this] { ++m_totals.skipped; });
     }
 
     void descendIntoNextSubfolder()
@@ -193,7 +230,11 @@ private:
             return;
         }
         struct stat status {};
-        if (::fstat(descriptor.get(), &status) != 0 || isOnPath(identityOf(status)))
+        if (::fstat(descriptor.get(), &status) != 0) {
+            ++m_totals.skipped;
+            return;
+        }
+        if (isOnPath(identityOf(status)))
             return;
         enter(std::move(descriptor), identityOf(status));
     }
@@ -241,6 +282,8 @@ private:
     }
 
     const DirectorySizer::CancellationCheck& m_isCancelled;
+    const bool m_oneFileSystem;
+    dev_t m_rootDevice = 0;
     DirectorySizer::Measurement m_totals;
     bool m_stopped = false;
     bool m_outOfDescriptors = false;
@@ -250,11 +293,230 @@ private:
     std::vector<char> m_buffer = std::vector<char>(listingBufferSize);
 };
 
+// Opens a folder below the root by its relative path; no link on the way is
+// followed, and with `sameMount` no mount point is crossed.
+FileDescriptor openBeneath(int root, const std::string& relative, bool sameMount)
+{
+    open_how how{};
+    how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS | (sameMount ? RESOLVE_NO_XDEV : 0);
+    const long descriptor = ::syscall(SYS_openat2, root, relative.c_str(), &how, sizeof how);
+    if (descriptor < 0 && errno == ENOSYS)
+        return FileDescriptor(::openat(root, relative.c_str(), int(how.flags)));
+    return FileDescriptor(int(descriptor));
+}
+
+// The parallel measurement: folders waiting to be listed sit in one queue,
+// named by their path below the root, and every thread that joins takes the
+// next, lists it and queues its subfolders. Each thread adds up on its own
+// and hands its sums over once per folder.
+class ParallelWalk {
+public:
+    ParallelWalk(const DirectorySizer::CancellationCheck& isCancelled, bool oneFileSystem)
+        : m_isCancelled(isCancelled)
+        , m_oneFileSystem(oneFileSystem)
+    {
+    }
+
+    ParallelWalk(const ParallelWalk&) = delete;
+    ParallelWalk& operator=(const ParallelWalk&) = delete;
+
+    static Result<DirectorySizer::Measurement> run(const QString& root, QThreadPool& pool,
+                                                   const DirectorySizer::CancellationCheck& isCancelled, bool oneFileSystem)
+    {
+        auto walk = std::make_shared<ParallelWalk>(isCancelled, oneFileSystem);
+        if (walk->isCancelled() || !walk->openTheRoot(root)) {
+            if (walk->m_outOfDescriptors)
+                return failure(QStringLiteral("Ran out of open files while measuring %1.").arg(root));
+            return DirectorySizer::Measurement{};
+        }
+        for (int helper = 0; helper < pool.maxThreadCount(); ++helper)
+            pool.start([walk] { walk->help(); });
+        walk->takeFolders();
+        walk->waitForHelpers();
+        if (walk->m_outOfDescriptors)
+            return failure(QStringLiteral("Ran out of open files while measuring %1.").arg(root));
+        return walk->m_totals;
+    }
+
+private:
+    // An entry of several links, counted at the first thread to hand it over.
+    struct LinkedEntry {
+        FileIdentity identity;
+        qint64 bytes = 0;
+        bool isFile = false;
+    };
+
+    struct Sums {
+        DirectorySizer::Measurement totals;
+        std::vector<LinkedEntry> linked;
+        std::vector<std::string> subfolders;
+        bool outOfDescriptors = false;
+    };
+
+    bool openTheRoot(const QString& root)
+    {
+        m_root = openRoot(root);
+        struct stat status {};
+        if (!m_root.isValid()) {
+            m_outOfDescriptors = ranOutOfDescriptors(errno);
+            return false;
+        }
+        if (::fstat(m_root.get(), &status) != 0)
+            return false;
+        m_rootDevice = status.st_dev;
+        m_totals.bytes += qint64(status.st_blocks) * blockSize;
+        m_folders.insert(identityOf(status));
+        m_pending.emplace_back(".");
+        return true;
+    }
+
+    bool isCancelled()
+    {
+        if (!m_stopped.load(std::memory_order_relaxed) && m_isCancelled && m_isCancelled())
+            m_stopped.store(true, std::memory_order_relaxed);
+        return m_stopped.load(std::memory_order_relaxed);
+    }
+
+    void help()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_finished)
+                return;
+            ++m_helpers;
+        }
+        takeFolders();
+        const std::lock_guard lock(m_mutex);
+        if (--m_helpers == 0)
+            m_changed.notify_all();
+    }
+
+    void waitForHelpers()
+    {
+        std::unique_lock lock(m_mutex);
+        m_finished = true;
+        m_changed.wait(lock, [this] { return m_helpers == 0; });
+    }
+
+    void takeFolders()
+    {
+        std::vector<char> buffer(listingBufferSize);
+        Sums sums;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return !m_pending.empty() || m_busy == 0; });
+            if (m_pending.empty())
+                break;
+            const std::string relative = std::move(m_pending.front());
+            m_pending.pop_front();
+            ++m_busy;
+            lock.unlock();
+            if (!m_stopped.load(std::memory_order_relaxed) && !isCancelled())
+                listFolder(relative, buffer, sums);
+            lock.lock();
+            handOver(sums);
+            --m_busy;
+            m_changed.notify_all();
+        }
+        m_changed.notify_all();
+    }
+
+    void listFolder(const std::string& relative, std::vector<char>& buffer, Sums& sums)
+    {
+        const FileDescriptor folder = openBeneath(m_root.get(), relative, m_oneFileSystem);
+        struct stat status {};
+        if (!folder.isValid()) {
+            if (ranOutOfDescriptors(errno)) {
+                sums.outOfDescriptors = true;
+                m_stopped = true;
+            } else if (errno != EXDEV) {
+                ++sums.totals.skipped;
+            }
+            return;
+        }
+        if (::fstat(folder.get(), &status) != 0) {
+            ++sums.totals.skipped;
+            return;
+        }
+        if (relative != "." && !isFirstVisit(identityOf(status)))
+            return;
+        qint64 entries = 0;
+        const auto onEntry = [&](const char* name, const struct stat& entry) {
+            if (++entries % 1024 == 0 && isCancelled())
+                return false;
+            if (S_ISDIR(entry.st_mode) && m_oneFileSystem && entry.st_dev != m_rootDevice)
+                return true;
+            const qint64 bytes = qint64(entry.st_blocks) * blockSize;
+            if (!S_ISDIR(entry.st_mode) && entry.st_nlink > 1)
+                sums.linked.push_back({identityOf(entry), bytes, S_ISREG(entry.st_mode)});
+            else
+                sums.totals.bytes += bytes;
+            if (S_ISREG(entry.st_mode) && entry.st_nlink <= 1)
+                ++sums.totals.files;
+            if (S_ISDIR(entry.st_mode))
+                sums.subfolders.push_back(relative == "." ? std::string(name) : relative + '/' + name);
+            return true;
+        };
+        listEntries(folder.get(), buffer, onEntry, [&sums] { ++sums.totals.skipped; });
+    }
+
+    // A folder reached a second time (bound below itself) is not listed again.
+    bool isFirstVisit(FileIdentity identity)
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_folders.insert(identity).second;
+    }
+
+    // Called with the lock held.
+    void handOver(Sums& sums)
+    {
+        m_totals.bytes += sums.totals.bytes;
+        m_totals.files += sums.totals.files;
+        m_totals.skipped += sums.totals.skipped;
+        m_outOfDescriptors = m_outOfDescriptors || sums.outOfDescriptors;
+        for (const LinkedEntry& entry : sums.linked) {
+            if (m_linked.insert(entry.identity).second) {
+                m_totals.bytes += entry.bytes;
+                m_totals.files += entry.isFile ? 1 : 0;
+            }
+        }
+        for (std::string& subfolder : sums.subfolders)
+            m_pending.push_back(std::move(subfolder));
+        sums = Sums{};
+    }
+
+    const DirectorySizer::CancellationCheck& m_isCancelled;
+    const bool m_oneFileSystem;
+    FileDescriptor m_root;
+    dev_t m_rootDevice = 0;
+    std::atomic<bool> m_stopped{false};
+    bool m_outOfDescriptors = false;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::string> m_pending;
+    int m_busy = 0;
+    int m_helpers = 0;
+    bool m_finished = false;
+    DirectorySizer::Measurement m_totals;
+    std::unordered_set<FileIdentity, FileIdentityHash> m_linked;
+    std::unordered_set<FileIdentity, FileIdentityHash> m_folders;
+};
+
 } // namespace
 
 Result<DirectorySizer::Measurement> DirectorySizer::measure(const QString& folder, const CancellationCheck& isCancelled)
 {
-    return Walk(isCancelled).run(folder);
+    return Walk(isCancelled, false).run(folder);
+}
+
+Result<DirectorySizer::Measurement> DirectorySizer::measure(const QString& folder, const CancellationCheck& isCancelled,
+                                                            const Options& options)
+{
+    if (options.pool)
+        return ParallelWalk::run(folder, *options.pool, isCancelled, options.oneFileSystem);
+    return Walk(isCancelled, options.oneFileSystem).run(folder);
 }
 
 } // namespace Base

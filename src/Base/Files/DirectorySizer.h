@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QThreadPool;
+
 namespace Base {
 
 // Measures the disk space a folder and everything below it occupies, the way
@@ -13,22 +15,33 @@ namespace Base {
 // folders' own blocks included, each inode once however many hard links reach
 // it. Symbolic links are never followed; a folder that cannot be read adds
 // only its own blocks. Synchronous on the caller's thread, holds no state, so
-// several walks may run at once.
+// several walks may run at once; in parallel mode free threads of a pool help.
 class DirectorySizer {
 public:
     struct Measurement {
         qint64 bytes = 0; // allocated bytes on disk
         qint64 files = 0; // regular files
+        qint64 skipped = 0; // entries that vanished or could not be read during the walk
         bool operator==(const Measurement&) const = default;
     };
 
     // Called before each subfolder, and before an item whenever the file count
     // is a multiple of 1024; true stops the walk with the totals so far.
+    // In parallel mode it is asked from several threads at once.
     using CancellationCheck = std::function<bool()>;
+
+    struct Options {
+        // Folders are listed on the calling thread and on free threads of this
+        // pool; safe to use from inside the pool's own work.
+        QThreadPool* pool = nullptr;
+        // Mount points below the folder are neither entered nor counted.
+        bool oneFileSystem = false;
+    };
 
     // A folder that does not exist or cannot be opened measures 0 and 0. Fails
     // when we ran out of descriptors, as the total would then be wrong.
     static Result<Measurement> measure(const QString& folder, const CancellationCheck& isCancelled = {});
+    static Result<Measurement> measure(const QString& folder, const CancellationCheck& isCancelled, const Options& options);
 };
 
 } // namespace Base

@@ -7,6 +7,7 @@
 #include "Features/Clipboard/ClipboardRetention.h"
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Features/Clipboard/ClipboardStore.h"
+#include "Features/Clipboard/ClipboardTransform.h"
 #include "Features/Clipboard/Paster.h"
 #include "Platform/Clipboard/Pasteboard.h"
 
@@ -22,6 +23,24 @@ namespace {
 QString comparableKey(const Core::Payload& payload)
 {
     return payload.dedupeKey().normalized(QString::NormalizationForm_C);
+}
+
+QString invalidInputSentence(const ClipboardTransform& transform)
+{
+    using Kind = ClipboardTransform::Kind;
+    switch (transform.kind()) {
+    case Kind::formatJSON:
+    case Kind::minifyJSON:
+        return QStringLiteral("That is not valid JSON");
+    case Kind::urlDecode:
+        return QStringLiteral("That is not valid percent encoding");
+    case Kind::base64Decode:
+        return QStringLiteral("That is not valid Base64 text");
+    default:
+        if (transform.codeCase())
+            return QStringLiteral("There are no letters or digits in that");
+        return QStringLiteral("Nothing to change");
+    }
 }
 
 } // namespace
@@ -216,6 +235,45 @@ void ClipboardHistoryService::stopRetentionSchedule()
 {
     delete m_retentionTimer;
     m_retentionTimer = nullptr;
+}
+
+void ClipboardHistoryService::setLastTransformFailure(std::optional<QString> failure)
+{
+    if (failure == m_lastTransformFailure)
+        return;
+    m_lastTransformFailure = std::move(failure);
+    emit lastTransformFailureChanged();
+}
+
+bool ClipboardHistoryService::transformPasteboard(const ClipboardTransform& transform)
+{
+    const std::optional<QString> text = m_monitor.pasteboard().text();
+    if (!text || text->isEmpty()) {
+        setLastTransformFailure(QStringLiteral("There is no text on the clipboard"));
+        return false;
+    }
+    return apply(transform, *text);
+}
+
+bool ClipboardHistoryService::apply(const ClipboardTransform& transform, const QString& text)
+{
+    const ClipboardTransform::Outcome outcome = transform.outcome(text);
+    switch (outcome.kind) {
+    case ClipboardTransform::Outcome::Kind::changed:
+        // The monitor's count is left behind on purpose: the result is a copy.
+        m_monitor.pasteboard().writeText(outcome.text);
+        setLastTransformFailure(std::nullopt);
+        Base::Log::clipboard().notice("Applied {} to the clipboard", Base::pub(transform.rawValue()));
+        return true;
+    case ClipboardTransform::Outcome::Kind::unchanged:
+        setLastTransformFailure(QStringLiteral("Nothing to change: ") + transform.title()
+                                + QStringLiteral(" would leave it as it is"));
+        return false;
+    case ClipboardTransform::Outcome::Kind::invalid:
+        setLastTransformFailure(transform.failureDetail(text).value_or(invalidInputSentence(transform)));
+        return false;
+    }
+    return false;
 }
 
 void ClipboardHistoryService::registerPlainTextPasteShortcut(Core::ShortcutRegistry& registry, Paster& paster)

@@ -21,6 +21,7 @@ namespace Features::Clipboard {
 class ClipboardMonitor;
 class ClipboardSettings;
 class ClipboardStore;
+class ClipboardTransform;
 class Paster;
 
 // The clipboard history while the application runs: pinned entries first,
@@ -58,6 +59,15 @@ public:
     // Retention now and every hour, whether or not recording is on.
     void startRetentionSchedule();
     void stopRetentionSchedule();
+    // Rewrites the clipboard's plain text; false (with the reason in
+    // `lastTransformFailure`) when there is none or nothing changed. The new
+    // text is recorded as a copy of its own.
+    bool transformPasteboard(const ClipboardTransform& transform);
+    // Puts the rewritten text on the clipboard; false leaves it untouched.
+    bool apply(const ClipboardTransform& transform, const QString& text);
+    const std::optional<QString>& lastTransformFailure() const { return m_lastTransformFailure; }
+    void setLastTransformFailure(std::optional<QString> failure);
+
     // (Re)binds "clipboard.plainTextPasteShortcut"; there is no built-in one.
     void registerPlainTextPasteShortcut(Core::ShortcutRegistry& registry, Paster& paster);
     std::optional<uint32_t> plainTextPasteShortcutID() const { return m_plainTextPasteShortcutID; }
@@ -71,6 +81,7 @@ signals:
     void entriesChanged();
     void runningChanged(bool running);
     void blockedCountChanged(int count);
+    void lastTransformFailureChanged();
 
 private:
     void publish(QList<ClipboardEntry> entries);
@@ -84,6 +95,7 @@ private:
     bool m_running = false;
     bool m_paused = false;
     int m_blockedCount = 0;
+    std::optional<QString> m_lastTransformFailure;
     QTimer* m_retentionTimer = nullptr;
     std::optional<uint32_t> m_plainTextPasteShortcutID;
 };

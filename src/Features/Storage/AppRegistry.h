@@ -15,6 +15,9 @@ public:
     virtual QSet<QString> installedIdentifiers() const = 0;
     // Whether an application with this id is installed now.
     virtual bool isRegistered(const QString& identifier) const = 0;
+    // The ids of the applications running now, wherever they were started
+    // from; none where the registry cannot tell.
+    virtual QSet<QString> runningIdentifiers() const { return {}; }
 };
 
 } // namespace Features::Storage

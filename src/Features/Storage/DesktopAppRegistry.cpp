@@ -1,5 +1,8 @@
 #include "Features/Storage/DesktopAppRegistry.h"
 
+#include "Base/Process/ProcessLookup.h"
+#include "Platform/Desktop/AppIdentity.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -29,6 +32,31 @@ QSet<QString> DesktopAppRegistry::installedIdentifiers() const
             relative.chop(int(qstrlen(".desktop")));
             identifiers.insert(relative.replace(u'/', u'-'));
         }
+    }
+    return identifiers;
+}
+
+QSet<QString> DesktopAppRegistry::runningIdentifiers() const
+{
+    QSet<QString> executables;
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& process : processes) {
+        bool isNumber = false;
+        const int32_t processId = process.toInt(&isNumber);
+        if (!isNumber)
+            continue;
+        if (const auto path = Base::ProcessLookup::executablePath(processId))
+            executables.insert(QFileInfo(*path).fileName());
+    }
+    return identifiersOfExecutables(executables);
+}
+
+QSet<QString> DesktopAppRegistry::identifiersOfExecutables(const QSet<QString>& executables) const
+{
+    QSet<QString> identifiers;
+    for (const QString& executable : executables) {
+        if (const auto identity = Platform::AppIdentity::of({{}, {}, executable}, m_folders))
+            identifiers.insert(identity->id);
     }
     return identifiers;
 }

@@ -2,6 +2,7 @@
 
 #include "Base/Files/DirectorySizer.h"
 #include "Features/Storage/FolderEntry.h"
+#include "Features/Storage/StorageWalkOptions.h"
 
 #include <QStandardPaths>
 
@@ -31,7 +32,8 @@ QString DownloadScanner::downloadsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 }
 
-QList<DownloadCandidate> DownloadScanner::scan(const QString& folder, const QDateTime& now, const CancellationCheck& isCancelled)
+QList<DownloadCandidate> DownloadScanner::scan(const QString& folder, const QDateTime& now, const CancellationCheck& isCancelled,
+                                               QThreadPool* pool)
 {
     QList<DownloadCandidate> found;
     for (const FolderEntry& entry : FolderEntry::list(folder)) {
@@ -55,7 +57,7 @@ QList<DownloadCandidate> DownloadScanner::scan(const QString& folder, const QDat
         const QString path = folder + u'/' + entry.name;
         qint64 bytes = entry.allocatedBytes;
         if (isFolder) {
-            const auto measured = Base::DirectorySizer::measure(path, isCancelled);
+            const auto measured = Base::DirectorySizer::measure(path, isCancelled, storageWalkOptions(pool));
             bytes = measured ? measured->bytes : 0;
         }
         found.append({path, bytes, lastUsed, kind});

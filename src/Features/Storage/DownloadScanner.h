@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QThreadPool;
+
 namespace Features::Storage {
 
 // Looks at the top level of a downloads folder for installers used at least
@@ -21,7 +23,9 @@ public:
     static const QSet<QString>& installerExtensions();
 
     // Hidden entries are never looked at. Cancelling gives what was gathered.
-    static QList<DownloadCandidate> scan(const QString& folder, const QDateTime& now, const CancellationCheck& isCancelled);
+    // Folders are measured with the help of `pool` when given.
+    static QList<DownloadCandidate> scan(const QString& folder, const QDateTime& now, const CancellationCheck& isCancelled,
+                                         QThreadPool* pool = nullptr);
 
     // The person's download folder (XDG_DOWNLOAD_DIR, else ~/Downloads).
     static QString downloadsFolder();

@@ -4,6 +4,7 @@
 #include "Features/Storage/FolderEntry.h"
 #include "Features/Storage/ParallelEach.h"
 #include "Features/Storage/ProjectArtifactKind.h"
+#include "Features/Storage/StorageWalkOptions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,13 +17,13 @@ namespace {
 
 std::optional<FolderItem> measureChild(const QString& path, const FolderEntry& entry,
                                        const QList<ReclaimableItem>& catalogue,
-                                       const FolderBreakdown::CancellationCheck& isCancelled)
+                                       const FolderBreakdown::CancellationCheck& isCancelled, QThreadPool& pool)
 {
     if (!entry.isDirectory) {
         // Files and links by their own size: a link's target is never measured.
         return FolderItem{path, false, entry.allocatedBytes, entry.logicalBytes, 1, entry.modifiedAt, FolderKind::other};
     }
-    const auto measured = Base::DirectorySizer::measure(path, isCancelled);
+    const auto measured = Base::DirectorySizer::measure(path, isCancelled, storageWalkOptions(&pool));
     if (!measured || (isCancelled && isCancelled()))
         return std::nullopt;
     // The sizer gives allocated space only; a folder's content size stays unknown.
@@ -55,7 +56,7 @@ QList<FolderItem> FolderBreakdown::scan(const QString& folder, const QList<Recla
     ParallelEach::run(pool, qsizetype(children.size()), [&](qsizetype index) {
         if (isCancelled && isCancelled())
             return;
-        results[size_t(index)] = measureChild(prefix + children[size_t(index)].name, children[size_t(index)], catalogue, isCancelled);
+        results[size_t(index)] = measureChild(prefix + children[size_t(index)].name, children[size_t(index)], catalogue, isCancelled, pool);
     });
     QList<FolderItem> items;
     for (const auto& result : results) {

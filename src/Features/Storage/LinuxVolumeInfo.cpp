@@ -1,5 +1,7 @@
 #include "Features/Storage/LinuxVolumeInfo.h"
 
+#include "Platform/Storage/UdevDeviceData.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,21 +67,7 @@ QString LinuxVolumeInfo::userName() const
 
 QString LinuxVolumeInfo::labelFromLinkName(const QString& linkName)
 {
-    QByteArray bytes;
-    const QByteArray encoded = linkName.toUtf8();
-    for (qsizetype index = 0; index < encoded.size(); ++index) {
-        if (encoded.at(index) == '\\' && index + 3 < encoded.size() && encoded.at(index + 1) == 'x') {
-            bool ok = false;
-            const int value = encoded.mid(index + 2, 2).toInt(&ok, 16);
-            if (ok) {
-                bytes.append(char(value));
-                index += 3;
-                continue;
-            }
-        }
-        bytes.append(encoded.at(index));
-    }
-    return QString::fromUtf8(bytes);
+    return Platform::UdevDeviceData::decoded(linkName);
 }
 
 } // namespace Features::Storage

@@ -3,6 +3,7 @@
 #include "Base/Files/DirectorySizer.h"
 #include "Features/Storage/FolderEntry.h"
 #include "Features/Storage/HomePlaces.h"
+#include "Features/Storage/StorageWalkOptions.h"
 
 #include <QHash>
 
@@ -55,7 +56,7 @@ qint64 leftEntrySize(const QString& path)
     if (!entry)
         return 0;
     if (entry->isDirectory && !entry->isSymbolicLink) {
-        const auto measured = Base::DirectorySizer::measure(path);
+        const auto measured = Base::DirectorySizer::measure(path, {}, storageWalkOptions());
         return measured ? measured->bytes : 0;
     }
     return entry->allocatedBytes;

@@ -13,6 +13,7 @@
 #include "Features/Storage/ParallelEach.h"
 #include "Features/Storage/ProjectArtifactScanner.h"
 #include "Features/Storage/ReclaimableCatalogue.h"
+#include "Features/Storage/StorageWalkOptions.h"
 #include "Features/Storage/VolumeInfo.h"
 
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <atomic>
 
 namespace Features::Storage {
 
@@ -33,24 +35,26 @@ QString sizeForLog(qint64 bytes)
 struct PlaceMeasurement {
     std::optional<qint64> bytes;
     std::optional<qint64> files;
+    qint64 skipped = 0;
 };
 
 // The place's size without the places inside it that are measured apart.
-PlaceMeasurement measurePlace(const QString& path, const QStringList& apart, const std::function<bool()>& isCancelled)
+PlaceMeasurement measurePlace(const QString& path, const QStringList& apart, QThreadPool& pool,
+                              const std::function<bool()>& isCancelled)
 {
-    const auto whole = Base::DirectorySizer::measure(path, isCancelled);
+    const auto whole = Base::DirectorySizer::measure(path, isCancelled, storageWalkOptions(&pool));
     if (!whole)
         return {};
     qint64 bytes = whole->bytes;
     qint64 files = whole->files;
     for (const QString& inside : apart) {
-        const auto part = Base::DirectorySizer::measure(inside, isCancelled);
+        const auto part = Base::DirectorySizer::measure(inside, isCancelled, storageWalkOptions(&pool));
         if (part) {
             bytes -= part->bytes;
             files -= part->files;
         }
     }
-    return {std::max<qint64>(0, bytes), std::max<qint64>(0, files)};
+    return {std::max<qint64>(0, bytes), std::max<qint64>(0, files), whole->skipped};
 }
 
 } // namespace
@@ -87,10 +91,20 @@ StorageService::Environment StorageService::systemEnvironment()
         &VolumeInfo::system(), &registry, {}};
 }
 
+namespace {
+std::atomic<StorageService*> madeSharedService{nullptr};
+} // namespace
+
 StorageService& StorageService::shared()
 {
     static StorageService service(systemEnvironment());
+    madeSharedService.store(&service);
     return service;
+}
+
+StorageService* StorageService::sharedIfMade()
+{
+    return madeSharedService.load();
 }
 
 QStringList StorageService::defaultApplicationsFolders(const HomePlaces& places)
@@ -181,6 +195,7 @@ void StorageService::scan()
             m_items.append(item);
     }
     m_scanned = 0;
+    m_skipped = 0;
     m_waitingMeasurements = int(m_items.size());
     emit stateChanged();
     if (m_items.isEmpty()) {
@@ -189,9 +204,14 @@ void StorageService::scan()
     }
     for (const ReclaimableItem& item : std::as_const(m_items)) {
         const QStringList apart = ReclaimableCatalogue::placesMeasuredApart(item, catalogue);
-        m_pool->start([this, id = item.id, path = item.path, apart, generation = step->generation, flag = step->flag] {
-            const PlaceMeasurement measured = measurePlace(path, apart, CancellationFlag::question(flag));
-            post([this, id, measured, generation] { apply(id, measured.bytes, measured.files, generation); });
+        QThreadPool* pool = m_pool.get();
+        pool->start([this, pool, id = item.id, path = item.path, apart, generation = step->generation, flag = step->flag] {
+            const PlaceMeasurement measured = measurePlace(path, apart, *pool, CancellationFlag::question(flag));
+            post([this, id, measured, generation] {
+                if (isCurrent(generation))
+                    m_skipped += measured.skipped;
+                apply(id, measured.bytes, measured.files, generation);
+            });
         });
     }
 }
@@ -220,7 +240,8 @@ void StorageService::finishScan(int generation)
         return;
     m_isScanning = false;
     takeSnapshot();
-    Base::Log::storage().notice("Scan found {} reclaimable", Base::pub(sizeForLog(reclaimableTotal())));
+    Base::Log::storage().notice("Scan found {} reclaimable, skipped {} entries that vanished or could not be read",
+                                Base::pub(sizeForLog(reclaimableTotal())), Base::pub(m_skipped));
     emit stateChanged();
     advanceScanAll();
 }
@@ -332,7 +353,7 @@ void StorageService::scanProjects()
         ParallelEach::run(*pool, candidates.size(), [&](qsizetype index) {
             if (flag->isSet())
                 return;
-            const auto size = Base::DirectorySizer::measure(candidates.at(index).path, isCancelled);
+            const auto size = Base::DirectorySizer::measure(candidates.at(index).path, isCancelled, storageWalkOptions(pool));
             ProjectArtifact artifact = candidates.at(index);
             artifact.bytes = size ? size->bytes : 0;
             measured[index] = artifact;
@@ -369,7 +390,7 @@ void StorageService::scanDownloads()
     emit stateChanged();
     m_pool->start([this, folder = m_environment.downloadsFolder, now = m_environment.now(), generation = step->generation,
                       flag = step->flag] {
-        const auto downloads = DownloadScanner::scan(folder, now, CancellationFlag::question(flag));
+        const auto downloads = DownloadScanner::scan(folder, now, CancellationFlag::question(flag), m_pool.get());
         post([this, downloads, generation] {
             if (!isCurrent(generation))
                 return;
@@ -392,7 +413,9 @@ void StorageService::scanOrphans()
     const AppRegistry* registry = m_environment.registry;
     m_pool->start([this, registry, places = OrphanScanner::places(m_environment.places), generation = step->generation,
                       flag = step->flag] {
-        const QSet<QString> installed = registry ? registry->installedIdentifiers() : QSet<QString>();
+        // An app running from outside the applications folders is installed too.
+        const QSet<QString> installed =
+            registry ? registry->installedIdentifiers().unite(registry->runningIdentifiers()) : QSet<QString>();
         const auto isRegistered = [registry](const QString& identifier) {
             return registry && registry->isRegistered(identifier);
         };
@@ -415,10 +438,11 @@ void StorageService::measureApplications()
     const int generation = ++m_applicationsGeneration;
     m_applicationsCancelled->set();
     m_applicationsCancelled = std::make_shared<CancellationFlag>();
-    m_pool->start([this, folders = m_environment.applicationsFolders, generation, flag = m_applicationsCancelled] {
+    QThreadPool* pool = m_pool.get();
+    pool->start([this, pool, folders = m_environment.applicationsFolders, generation, flag = m_applicationsCancelled] {
         qint64 total = 0;
         for (const QString& folder : folders) {
-            const auto measured = Base::DirectorySizer::measure(folder, CancellationFlag::question(flag));
+            const auto measured = Base::DirectorySizer::measure(folder, CancellationFlag::question(flag), storageWalkOptions(pool));
             total += measured ? measured->bytes : 0;
         }
         post([this, total, generation, flag] {

@@ -57,6 +57,8 @@ public:
     ~StorageService() override;
 
     static StorageService& shared();
+    // The shared service if something made it already, else none.
+    static StorageService* sharedIfMade();
     static Environment systemEnvironment();
     // The folders summed as the person's applications: /opt, Flatpak's app
     // folders and ~/Applications.
@@ -66,6 +68,8 @@ public:
     const std::optional<QString>& progress() const { return m_progress; }
     bool isScanning() const { return m_isScanning; }
     int scanned() const { return m_scanned; }
+    // Entries of the last caches-and-logs scan that vanished or could not be read.
+    qint64 skipped() const { return m_skipped; }
     bool isScanningAll() const { return m_isScanningAll; }
     const std::optional<FullScan>& lastFullScan() const { return m_lastFullScan; }
     const QList<StorageSnapshot>& snapshots() const { return m_snapshots; }
@@ -126,6 +130,7 @@ private:
     std::optional<QString> m_progress;
     bool m_isScanning = false;
     int m_scanned = 0;
+    qint64 m_skipped = 0;
     int m_waitingMeasurements = 0;
     bool m_isScanningAll = false;
     std::optional<FullScan> m_lastFullScan;

@@ -1,6 +1,8 @@
 #include "Features/Storage/StorageTreemap.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -11,6 +13,13 @@ namespace {
 struct AreaPair {
     const QString* id;
     double area;
+};
+
+// A size to sort by, inverted so that ascending order is largest first, and
+// where the item stands in the caller's list.
+struct SizedIndex {
+    uint64_t descendingSize;
+    uint32_t index;
 };
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -64,28 +73,52 @@ void placeRow(const std::vector<AreaPair>& pairs, size_t first, size_t end, doub
     }
 }
 
+// Largest first, equal sizes in their given order: a stable least-significant
+// digit radix sort on the sizes, passing over the bytes every size shares.
+std::vector<SizedIndex> sortedLargestFirst(std::vector<SizedIndex> keys)
+{
+    std::vector<SizedIndex> buffer(keys.size());
+    uint64_t differing = 0;
+    for (const SizedIndex& key : keys)
+        differing |= key.descendingSize ^ keys.front().descendingSize;
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differing >> shift) & 0xff) == 0)
+            continue;
+        std::array<size_t, 257> starts{};
+        for (const SizedIndex& key : keys)
+            ++starts[((key.descendingSize >> shift) & 0xff) + 1];
+        for (size_t digit = 1; digit < starts.size(); ++digit)
+            starts[digit] += starts[digit - 1];
+        for (const SizedIndex& key : keys)
+            buffer[starts[(key.descendingSize >> shift) & 0xff]++] = key;
+        keys.swap(buffer);
+    }
+    return keys;
+}
+
 } // namespace
 
 QList<TreemapTile> StorageTreemap::layout(const QList<Item>& items, const QRectF& rect)
 {
     QList<TreemapTile> tiles;
     double total = 0;
-    std::vector<AreaPair> pairs;
-    pairs.reserve(size_t(items.size()));
-    for (const Item& item : items) {
-        if (item.bytes > 0) {
-            pairs.push_back({&item.id, double(item.bytes)});
-            total += double(item.bytes);
+    std::vector<SizedIndex> keys;
+    keys.reserve(size_t(items.size()));
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        const qint64 bytes = items.at(index).bytes;
+        if (bytes > 0) {
+            keys.push_back({~uint64_t(bytes), uint32_t(index)});
+            total += double(bytes);
         }
     }
-    if (pairs.empty() || rect.width() <= 0 || rect.height() <= 0)
+    if (keys.empty() || rect.width() <= 0 || rect.height() <= 0)
         return tiles;
+    keys = sortedLargestFirst(std::move(keys));
     const double scale = rect.width() * rect.height() / total;
-    for (AreaPair& pair : pairs)
-        pair.area *= scale;
-    std::stable_sort(pairs.begin(), pairs.end(), [](const AreaPair& left, const AreaPair& right) {
-        return left.area > right.area;
-    });
+    std::vector<AreaPair> pairs;
+    pairs.reserve(keys.size());
+    for (const SizedIndex& key : keys)
+        pairs.push_back({&items.at(key.index).id, double(~key.descendingSize) * scale});
     tiles.reserve(qsizetype(pairs.size()));
     QRectF remaining = rect;
     size_t rowStart = 0;

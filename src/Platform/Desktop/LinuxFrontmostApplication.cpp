@@ -1,5 +1,7 @@
 #include "Platform/Desktop/LinuxFrontmostApplication.h"
 
+#include "Platform/Desktop/X11ActiveWindowRequest.h"
+
 #include <QFileInfo>
 
 #include <xcb/xcb.h>
@@ -131,24 +133,7 @@ std::optional<QString> LinuxFrontmostApplication::name() const
 
 bool LinuxFrontmostApplication::activate(Window window)
 {
-    if (!connectToDisplay())
-        return false;
-    const uint32_t active = atom("_NET_ACTIVE_WINDOW");
-    if (active == XCB_ATOM_NONE)
-        return false;
-    // Source 2: a pager acting for the person, which window managers obey.
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(window);
-    message.type = active;
-    message.data.data32[0] = 2;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(m_connection, 0, m_root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(m_connection);
-    return true;
+    return connectToDisplay() && requestActiveWindow(m_connection, m_root, uint32_t(window), XCB_CURRENT_TIME);
 }
 
 } // namespace Platform::Linux

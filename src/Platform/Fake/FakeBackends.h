@@ -10,6 +10,7 @@
 #include "Platform/Hardware/Fake/FakeHardwareBackends.h"
 #include "Platform/Input/Fake/FakeInputBackends.h"
 #include "Platform/Log/Fake/FakeLogSink.h"
+#include "Platform/Network/Fake/FakeNetworkBackends.h"
 #include "Platform/Permissions/Fake/FakePermissionsBackends.h"
 #include "Platform/Search/Fake/FakeSearchBackends.h"
 #include "Platform/Settings/Fake/FakeSettingsBackends.h"
@@ -31,6 +32,7 @@ public:
     FakeDevicesBackends& devices() override { return m_devices; }
     FakeHardwareBackends& hardware() override { return m_hardware; }
     FakeInputBackends& input() override { return m_input; }
+    FakeNetworkBackends& network() override { return m_network; }
     FakePermissionsBackends& permissions() override { return m_permissions; }
     FakeSearchBackends& search() override { return m_search; }
     FakeSettingsBackends& settings() override { return m_settings; }
@@ -53,6 +55,7 @@ private:
     FakeDevicesBackends m_devices;
     FakeHardwareBackends m_hardware;
     FakeInputBackends m_input;
+    FakeNetworkBackends m_network;
     FakePermissionsBackends m_permissions;
     FakeSearchBackends m_search;
     FakeSettingsBackends m_settings;

@@ -2,11 +2,15 @@
 
 namespace Platform {
 
+class ApplicationProcesses;
+class CPUFrequencyTables;
 class DriveSMART;
 class PerformanceReports;
 class SMCController;
+class SystemStatistics;
 
-// The machine's readings: drive health, sensors and performance counters.
+// The machine's readings: drive health, sensors, performance counters and
+// the kernel's load, memory and processor figures.
 class HardwareBackends {
 public:
     virtual ~HardwareBackends() = default;
@@ -14,6 +18,9 @@ public:
     virtual DriveSMART& driveSMART() = 0;
     virtual SMCController& smcController() = 0;
     virtual PerformanceReports& performanceReports() = 0;
+    virtual SystemStatistics& systemStatistics() = 0;
+    virtual CPUFrequencyTables& cpuFrequencyTables() = 0;
+    virtual ApplicationProcesses& applicationProcesses() = 0;
 };
 
 } // namespace Platform

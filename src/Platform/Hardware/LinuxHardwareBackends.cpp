@@ -1,8 +1,11 @@
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 
 #include "Platform/Hardware/HwmonSMCController.h"
+#include "Platform/Hardware/ProcSystemStatistics.h"
 #include "Platform/Hardware/SmartctlDriveSMART.h"
+#include "Platform/Hardware/SysfsCPUFrequencyTables.h"
 #include "Platform/Hardware/SysfsPerformanceReports.h"
+#include "Platform/Hardware/X11ApplicationProcesses.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 
@@ -28,6 +31,21 @@ SMCController& LinuxHardwareBackends::smcController()
 PerformanceReports& LinuxHardwareBackends::performanceReports()
 {
     return m_performanceReports.get();
+}
+
+SystemStatistics& LinuxHardwareBackends::systemStatistics()
+{
+    return m_systemStatistics.get();
+}
+
+CPUFrequencyTables& LinuxHardwareBackends::cpuFrequencyTables()
+{
+    return m_cpuFrequencyTables.get();
+}
+
+ApplicationProcesses& LinuxHardwareBackends::applicationProcesses()
+{
+    return m_applicationProcesses.get();
 }
 
 } // namespace Platform::Linux

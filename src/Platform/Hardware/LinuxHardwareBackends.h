@@ -10,8 +10,11 @@ class SystemBackends;
 namespace Platform::Linux {
 
 class HwmonSMCController;
+class ProcSystemStatistics;
 class SmartctlDriveSMART;
+class SysfsCPUFrequencyTables;
 class SysfsPerformanceReports;
+class X11ApplicationProcesses;
 
 // Drive health through smartctl, sensors through hwmon and counters through
 // sysfs, each made on first use.
@@ -23,12 +26,18 @@ public:
     DriveSMART& driveSMART() override;
     SMCController& smcController() override;
     PerformanceReports& performanceReports() override;
+    SystemStatistics& systemStatistics() override;
+    CPUFrequencyTables& cpuFrequencyTables() override;
+    ApplicationProcesses& applicationProcesses() override;
 
 private:
     SystemBackends& m_system;
     LazyBackend<SmartctlDriveSMART> m_driveSMART;
     LazyBackend<HwmonSMCController> m_smcController;
     LazyBackend<SysfsPerformanceReports> m_performanceReports;
+    LazyBackend<ProcSystemStatistics> m_systemStatistics;
+    LazyBackend<SysfsCPUFrequencyTables> m_cpuFrequencyTables;
+    LazyBackend<X11ApplicationProcesses> m_applicationProcesses;
 };
 
 } // namespace Platform::Linux

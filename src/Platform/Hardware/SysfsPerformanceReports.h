@@ -27,6 +27,11 @@ public:
     QList<Channel> channels(const QString& group, const std::optional<QString>& subgroup) override;
     std::optional<QList<Reading>> sample(const QList<Channel>& channels) override;
 
+    // A time_in_state text as a channel's states: the idle state, then one
+    // per frequency (named by its kHz), lowest first; nothing unless every
+    // line is well formed.
+    static std::optional<QList<State>> statesFrom(const QByteArray& timeInState);
+
 private:
     struct Source {
         Channel channel;
@@ -38,7 +43,6 @@ private:
     void findPerformanceStates();
     void findEnergyCounters();
     std::optional<Reading> read(const Source& source) const;
-    static std::optional<QList<State>> statesFrom(const QByteArray& timeInState);
 
     QString m_root;
     QList<Source> m_sources;

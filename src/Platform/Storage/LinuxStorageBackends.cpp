@@ -1,6 +1,9 @@
 #include "Platform/Storage/LinuxStorageBackends.h"
 
+#include "Platform/Storage/LinuxBlockDevices.h"
+#include "Platform/Storage/LinuxMountedVolumes.h"
 #include "Platform/Storage/LinuxTrash.h"
+#include "Platform/Storage/UDisksVolumeEjector.h"
 
 namespace Platform::Linux {
 
@@ -11,6 +14,21 @@ LinuxStorageBackends::~LinuxStorageBackends() = default;
 Trash& LinuxStorageBackends::trash()
 {
     return m_trash.get();
+}
+
+MountedVolumes& LinuxStorageBackends::mountedVolumes()
+{
+    return m_mountedVolumes.get();
+}
+
+BlockDevices& LinuxStorageBackends::blockDevices()
+{
+    return m_blockDevices.get();
+}
+
+VolumeEjector& LinuxStorageBackends::volumeEjector()
+{
+    return m_volumeEjector.get();
 }
 
 } // namespace Platform::Linux

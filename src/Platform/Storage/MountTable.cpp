@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
@@ -94,6 +96,28 @@ const MountTable::Mount* MountTable::mountHolding(const QString& path) const
             holding = &mount;
     }
     return holding;
+}
+
+QList<MountTable::Mount> MountTable::diskMounts(const QString& userName) const
+{
+    const QList<Mount> visible = userVisibleMounts(userName);
+    QList<Mount> disks;
+    QSet<QString> devices;
+    for (qsizetype index = 0; index < mounts.size(); ++index) {
+        const Mount& mount = mounts.at(index);
+        const bool isSystemPlace = mount.mountPoint == QStringLiteral("/") || mount.mountPoint == QStringLiteral("/home");
+        if (!mount.source.startsWith(QStringLiteral("/dev/")) || !localDiskTypes().contains(mount.type)
+            || !(isSystemPlace || visible.contains(mount)))
+            continue;
+        const bool mountedOverLater = std::any_of(mounts.cbegin() + index + 1, mounts.cend(),
+                                                  [&](const Mount& later) { return later.mountPoint == mount.mountPoint; });
+        const QString device = mount.source + u'|' + QString::number(mount.major) + u':' + QString::number(mount.minor);
+        if (mountedOverLater || devices.contains(device))
+            continue;
+        devices.insert(device);
+        disks.append(mount);
+    }
+    return disks;
 }
 
 } // namespace Platform

@@ -30,6 +30,12 @@ struct MountTable {
 
     // The mount whose mount point holds `path` most closely, or none.
     const Mount* mountHolding(const QString& path) const;
+
+    // Mounts a person calls disks: local file systems mounted from a device
+    // node at "/", "/home" or a user-visible place, one per device (the
+    // first), a point mounted over twice as its last mount. Chosen from the
+    // text alone, so callers may stat what this gives and nothing else.
+    QList<Mount> diskMounts(const QString& userName) const;
 };
 
 } // namespace Platform

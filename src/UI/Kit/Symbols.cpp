@@ -18,6 +18,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("camera.fill"), QStringLiteral("camera-web")},
         {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent")},
         {QStringLiteral("cpu"), QStringLiteral("computer")},
+        {QStringLiteral("doc.on.clipboard"), QStringLiteral("edit-paste")},
         {QStringLiteral("doc.on.doc"), QStringLiteral("edit-copy")},
         {QStringLiteral("doc.text"), QStringLiteral("text-x-generic")},
         {QStringLiteral("exclamationmark.triangle"), QStringLiteral("dialog-warning")},
@@ -35,6 +36,8 @@ const QHash<QString, QString>& table()
         {QStringLiteral("mug"), QStringLiteral("package-x-generic")},
         {QStringLiteral("network"), QStringLiteral("network-workgroup")},
         {QStringLiteral("person.crop.circle"), QStringLiteral("avatar-default")},
+        {QStringLiteral("photo"), QStringLiteral("image-x-generic")},
+        {QStringLiteral("pin.fill"), QStringLiteral("view-pin")},
         {QStringLiteral("rectangle.dashed.badge.record"), QStringLiteral("media-record")},
         {QStringLiteral("server.rack"), QStringLiteral("network-server")},
         {QStringLiteral("sidebar.left"), QStringLiteral("view-dual")},
@@ -52,6 +55,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("text.cursor"), QStringLiteral("format-text-plaintext")},
         {QStringLiteral("trash"), QStringLiteral("user-trash")},
         {QStringLiteral("wifi"), QStringLiteral("network-wireless")},
+        {QStringLiteral("xmark.circle.fill"), QStringLiteral("edit-clear")},
     };
     return names;
 }

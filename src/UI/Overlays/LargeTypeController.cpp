@@ -69,9 +69,7 @@ void LargeTypeController::show(const QString& text)
             self->close();
     });
     m_panel->setGeometry(*frame);
-    m_panel->show();
-    m_panel->raise();
-    m_panel->activateWindow();
+    m_panel->present();
     // Sees every event of the application first: key presses anywhere, and
     // the panel losing focus.
     QCoreApplication::instance()->installEventFilter(this);

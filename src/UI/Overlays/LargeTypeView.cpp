@@ -18,7 +18,7 @@ constexpr qreal largeTypePlateRadius = 36;
 const QString LargeTypeView::hint = QStringLiteral("Large Type. Press any key or click to close");
 
 LargeTypeView::LargeTypeView(const QString& text, std::function<void()> dismiss)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : KeyablePanel(nullptr)
     , m_text(text)
     , m_dismiss(std::move(dismiss))
 {
@@ -28,8 +28,6 @@ LargeTypeView::LargeTypeView(const QString& text, std::function<void()> dismiss)
         return true;
     }();
     Q_UNUSED(accessible);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(text);
     setAccessibleDescription(hint);
 }

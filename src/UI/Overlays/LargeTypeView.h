@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "UI/Kit/KeyablePanel.h"
 
 #include <functional>
 #include <optional>
@@ -10,7 +10,7 @@ namespace UI {
 // Large type's window: the screen dimmed, and on a dark rounded plate the
 // text in white, wrapped and as large as the screen allows. A click anywhere
 // dismisses it.
-class LargeTypeView : public QWidget {
+class LargeTypeView : public KeyablePanel {
 public:
     static const QString hint;
 

@@ -83,14 +83,10 @@ void RenameFieldPanel::open(int token, const QString& path, bool keepsExtension,
             if (token == m_generation)
                 QMetaObject::invokeMethod(this, &RenameFieldPanel::close, Qt::QueuedConnection);
         });
-    view->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    view->setAttribute(Qt::WA_TranslucentBackground);
     view->setAccessibleName(QStringLiteral("Rename"));
     placeOnPointerScreen(view);
     m_panel = view;
-    view->show();
-    view->raise();
-    view->activateWindow();
+    view->present();
     view->selectName();
     emit shown();
 }

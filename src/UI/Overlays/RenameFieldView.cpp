@@ -45,12 +45,13 @@ QLabel* iconLabel(const QString& path, QWidget* parent)
 RenameFieldView::RenameFieldView(const QString& path, int selectedLength,
                                  std::function<void(const QString& typed)> commit, std::function<void()> cancel,
                                  QWidget* parent)
-    : QWidget(parent)
+    : KeyablePanel(parent)
     , m_selectedLength(selectedLength)
     , m_commit(std::move(commit))
     , m_cancel(std::move(cancel))
 {
     const QString name = QFileInfo(path).fileName();
+    setOnCancel(m_cancel);
     setFixedSize(width, height);
 
     auto* column = new QVBoxLayout(this);
@@ -98,18 +99,14 @@ bool RenameFieldView::eventFilter(QObject* watched, QEvent* event)
             m_commit(m_field->text());
             return true;
         }
-        if (key == Qt::Key_Escape) {
-            m_cancel();
-            return true;
-        }
     }
-    return QWidget::eventFilter(watched, event);
+    return KeyablePanel::eventFilter(watched, event);
 }
 
 // A click in another window takes the focus away: that cancels.
 void RenameFieldView::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    KeyablePanel::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow())

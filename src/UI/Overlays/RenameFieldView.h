@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "UI/Kit/KeyablePanel.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ namespace UI {
 // field holding the name, and one line under it that says what the keys do
 // or why a name was refused. Return commits, Escape cancels; both keys are
 // consumed. Leaving the window cancels too.
-class RenameFieldView : public QWidget {
+class RenameFieldView : public KeyablePanel {
     Q_OBJECT
 public:
     static constexpr int width = 380;

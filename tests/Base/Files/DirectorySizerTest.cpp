@@ -5,10 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <vector>
+
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -76,6 +82,35 @@ int measuredWithFewDescriptors(const QString& folder)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The sequential walk and the parallel one over `pool`.
+std::vector<Base::DirectorySizer::Options> modes(QThreadPool& pool)
+{
+    pool.setMaxThreadCount(4);
+    return {Base::DirectorySizer::Options{}, Base::DirectorySizer::Options{&pool, false}};
+}
+
+void writeProcFile(const char* name, const QByteArray& text)
+{
+    const Base::FileDescriptor descriptor(::open(name, O_WRONLY | O_CLOEXEC));
+    (void)::write(descriptor.get(), text.constData(), size_t(text.size()));
+}
+
+// As root a mount namespace alone will do; otherwise in a user namespace
+// where we are root too.
+bool enterOwnMountNamespace()
+{
+    if (::unshare(CLONE_NEWNS) == 0)
+        return true;
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray gid = QByteArray::number(::getgid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return false;
+    writeProcFile("/proc/self/setgroups", "deny");
+    writeProcFile("/proc/self/uid_map", "0 " + uid + " 1");
+    writeProcFile("/proc/self/gid_map", "0 " + gid + " 1");
+    return true;
+}
+
 bool runsAsRoot()
 {
     return ::geteuid() == 0;
@@ -109,14 +144,75 @@ TEST_F(DirectorySizerTest, MatchesDuOnATreeOfLinksSparseFilesAndAnUnreadableFold
     writeFile(path("locked/inside.bin"), 64 * 1024);
     ::chmod(QFile::encodeName(path("locked")).constData(), 0);
 
-    const Measurement measured = Base::DirectorySizer::measure(root.path()).value();
     const qint64 duBytes = du(root.path());
+    QThreadPool pool;
+    for (const auto& options : modes(pool)) {
+        const Measurement measured = Base::DirectorySizer::measure(root.path(), {}, options).value();
+        // As root the locked folder is readable, and du reads it too.
+        EXPECT_EQ(measured.bytes, duBytes) << bool(options.pool);
+        EXPECT_EQ(measured.files, runsAsRoot() ? 6 : 5);
+        EXPECT_EQ(measured.skipped, runsAsRoot() ? 0 : 1);
+        EXPECT_LT(measured.bytes, 1 << 20); // neither the link's target nor the sparse file's length
+    }
     ::chmod(QFile::encodeName(path("locked")).constData(), 0700);
+}
 
-    // As root the locked folder is readable, and du reads it too.
-    EXPECT_EQ(measured.bytes, duBytes);
-    EXPECT_EQ(measured.files, runsAsRoot() ? 6 : 5);
-    EXPECT_LT(measured.bytes, 1 << 20); // neither the link's target nor the sparse file's length
+TEST_F(DirectorySizerTest, AFolderThatVanishesMidWalkIsCountedAsSkipped)
+{
+    writeFile(path("kept/one"), 10);
+    writeFile(path("kept/two"), 10);
+    writeFile(path("gone/three"), 10);
+    QThreadPool pool;
+    for (const auto& options : modes(pool)) {
+        writeFile(path("gone/three"), 10);
+        // The third question comes after the root was listed and before any
+        // subfolder is opened, in either mode; questions never overlap.
+        std::mutex mutex;
+        int checks = 0;
+        const auto removeGone = [&] {
+            const std::lock_guard lock(mutex);
+            if (++checks == 3)
+                QDir(path("gone")).removeRecursively();
+            return false;
+        };
+        const Measurement measured = Base::DirectorySizer::measure(root.path(), removeGone, options).value();
+        EXPECT_EQ(measured.files, 2) << bool(options.pool);
+        EXPECT_EQ(measured.skipped, 1) << bool(options.pool);
+    }
+}
+
+TEST_F(DirectorySizerTest, OneFileSystemLeavesMountsBelowTheFolderOut)
+{
+    writeFile(path("here/a"), 10);
+    QDir().mkpath(path("here/mounted"));
+    // A mount of our own needs a mount namespace: in a child, which reports
+    // 1 when both modes kept to one file system, 0 when not, 2 when it could
+    // not mount.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const QByteArray mountPoint = QFile::encodeName(path("here/mounted"));
+        if (!enterOwnMountNamespace() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("none", mountPoint.constData(), "tmpfs", 0, nullptr) != 0)
+            ::_exit(2);
+        for (int file = 0; file < 3; ++file) {
+            const Base::FileDescriptor descriptor(::open((mountPoint + "/f" + QByteArray::number(file)).constData(),
+                                                         O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+            (void)::write(descriptor.get(), "x", 1);
+        }
+        QThreadPool pool;
+        bool kept = Base::DirectorySizer::measure(path("here"))->files == 4;
+        for (auto options : modes(pool)) {
+            options.oneFileSystem = true;
+            kept = kept && Base::DirectorySizer::measure(path("here"), {}, options)->files == 1;
+        }
+        ::_exit(kept ? 1 : 0);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no mount namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST_F(DirectorySizerTest, AFolderOnlyCountsItsOwnBlocksWhenItHoldsNoFiles)

@@ -1,14 +1,6 @@
-#include "Features/Clipboard/ClipboardHistoryService.h"
-#include "Features/Clipboard/ClipboardMonitor.h"
-#include "Features/Clipboard/ClipboardSettings.h"
-#include "Features/Clipboard/ClipboardStore.h"
+#include "Features/Clipboard/ClipboardRig.h"
 
-#include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsKeys.h"
-#include "Platform/Clipboard/Fake/FakePasteboard.h"
-#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
-#include "Platform/Input/Fake/FakeSecureInput.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 #include "Support/ImageBytes.h"
 
@@ -21,48 +13,9 @@
 #include <gtest/gtest.h>
 
 using namespace Features::Clipboard;
+using ClipboardTesting::ClipboardRig;
 namespace Keys = Core::SettingsKeys;
 
-namespace {
-
-// A monitor and a history over fakes, as the feature wires them.
-struct ClipboardRig {
-    QTemporaryDir folder;
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    ClipboardSettings settings{defaults};
-    Platform::Fake::FakePasteboard pasteboard;
-    Platform::Fake::FakeFrontmostApplication frontmost;
-    Platform::Fake::FakeSecureInput secureInput;
-    QString imageFolder = folder.filePath(QStringLiteral("clipboard-images"));
-    ClipboardStore history{folder.path(), ClipboardImageStore(imageFolder)};
-    ClipboardMonitor monitor{pasteboard, frontmost, secureInput, settings, ClipboardImageStore(imageFolder),
-                             ClipboardMonitor::SecretRules{
-                                 [](const QStringList& types) {
-                                     return types.contains(QStringLiteral("x-kde-passwordManagerHint"))
-                                         || types.contains(QStringLiteral("org.nspasteboard.ConcealedType"));
-                                 },
-                                 [](const QString& text) { return text.startsWith(QStringLiteral("ghp_")); }}};
-    QDateTime clock = QDateTime(QDate(2026, 6, 1), QTime(9, 0), QTimeZone::utc());
-    ClipboardHistoryService service{history, monitor, settings, {}, [this] { return clock; }};
-
-    // One tick and its read, to the end.
-    void tick()
-    {
-        monitor.poll();
-        ASSERT_TRUE(eventually([this] { return !monitor.isReading(); }));
-    }
-    QStringList texts() const
-    {
-        QStringList texts;
-        for (const ClipboardEntry& entry : service.entries())
-            texts.append(entry.payload.textValue() ? *entry.payload.textValue() : entry.preview());
-        return texts;
-    }
-    int imageFiles() const { return int(QDir(imageFolder).entryList(QDir::Files).size()); }
-};
-
-} // namespace
 
 TEST(ClipboardMonitor, AppliesThePrivacyRules)
 {

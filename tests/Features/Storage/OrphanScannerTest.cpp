@@ -109,3 +109,15 @@ TEST(DesktopAppRegistry, KnowsDesktopEntriesByIdIncludingSubfolders)
     EXPECT_FALSE(registry.isRegistered(QStringLiteral("org.sample.Writer")));
     EXPECT_FALSE(registry.isRegistered(QStringLiteral("../org.sample.Editor")));
 }
+
+TEST(DesktopAppRegistry, NamesRunningExecutablesByTheirDesktopEntries)
+{
+    FileTree folder;
+    folder.write(QStringLiteral("org.sample.Editor.desktop"), "[Desktop Entry]\nName=Editor\nExec=/opt/editor/sample-editor %F\n");
+    const DesktopAppRegistry registry({folder.path()});
+    // An executable no entry claims keeps its own name.
+    EXPECT_EQ(registry.identifiersOfExecutables({QStringLiteral("sample-editor"), QStringLiteral("helper")}),
+              (QSet<QString>{QStringLiteral("org.sample.Editor"), QStringLiteral("helper")}));
+    // This test program runs, whatever names it.
+    EXPECT_FALSE(registry.runningIdentifiers().isEmpty());
+}

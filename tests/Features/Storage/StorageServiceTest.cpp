@@ -23,6 +23,9 @@ class NoApps : public AppRegistry {
 public:
     QSet<QString> installedIdentifiers() const override { return {}; }
     bool isRegistered(const QString&) const override { return false; }
+    QSet<QString> runningIdentifiers() const override { return running; }
+
+    QSet<QString> running;
 };
 
 // A home folder with something for every step of a full scan.
@@ -179,4 +182,15 @@ TEST_F(StorageServiceHome, KeepsTwentySnapshotsAndDropsTheOldest)
     ASSERT_EQ(service.snapshots().size(), 20);
     EXPECT_EQ(service.snapshots().first(), stored.at(1));
     EXPECT_EQ(SnapshotStore(m_support.path()).load().size(), 20);
+}
+
+TEST_F(StorageServiceHome, LeftoversOfARunningAppAreNotReported)
+{
+    for (const bool running : {false, true}) {
+        m_registry.running = running ? QSet<QString>{QStringLiteral("org.sample.Tool")} : QSet<QString>{};
+        StorageService service(environment());
+        service.scanOrphans();
+        ASSERT_TRUE(eventually([&] { return service.orphansScanned(); }, 20'000));
+        EXPECT_EQ(service.orphans().size(), running ? 0 : 1);
+    }
 }

@@ -71,3 +71,17 @@ TEST(StorageTreemap, LaysOutTheSquarifiedExample)
     }
     EXPECT_NEAR(area, 24, 1e-9);
 }
+
+TEST(StorageTreemap, OrdersTilesLargestFirstKeepingTiesInInputOrder)
+{
+    // Sizes that differ in low, middle and high bytes, with ties among them.
+    const QList<qint64> sizes{3, qint64(1) << 40, 256, 255, qint64(1) << 40, 65536, 3, 256 + (qint64(1) << 40), 1};
+    QList<qsizetype> expected;
+    for (qsizetype index = 0; index < sizes.size(); ++index)
+        expected.append(index);
+    std::stable_sort(expected.begin(), expected.end(), [&](qsizetype left, qsizetype right) { return sizes[left] > sizes[right]; });
+    QList<qsizetype> order;
+    for (const TreemapTile& tile : StorageTreemap::layout(itemsOfSizes(sizes), QRectF(0, 0, 100, 100)))
+        order.append(tile.id.mid(4).toLongLong());
+    EXPECT_EQ(order, expected);
+}

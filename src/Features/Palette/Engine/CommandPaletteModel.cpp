@@ -436,6 +436,11 @@ void CommandPaletteModel::showActions(const Action& row)
     setList({{row.title, verbRows}}, std::nullopt);
 }
 
+bool CommandPaletteModel::hasVerbs(const Action& row) const
+{
+    return !row.more.isEmpty() || (extraVerbs && !extraVerbs(row).isEmpty());
+}
+
 void CommandPaletteModel::hideActions()
 {
     if (!m_actionsTarget)

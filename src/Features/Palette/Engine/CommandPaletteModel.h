@@ -95,6 +95,8 @@ public:
 
     void showActions(const Action& row);
     void hideActions();
+    // The row has verbs of its own or from the extra verbs.
+    bool hasVerbs(const Action& row) const;
 
     // "No Tessary action for “query”".
     static QString noMatchTitle(const QString& trimmedQuery);

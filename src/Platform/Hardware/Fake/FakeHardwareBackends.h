@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Platform/Hardware/Fake/FakeApplicationProcesses.h"
+#include "Platform/Hardware/Fake/FakeCPUFrequencyTables.h"
 #include "Platform/Hardware/Fake/FakeDriveSMART.h"
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 #include "Platform/Hardware/Fake/FakeSMCController.h"
+#include "Platform/Hardware/Fake/FakeSystemStatistics.h"
 #include "Platform/Hardware/HardwareBackends.h"
 
 namespace Platform::Fake {
@@ -14,11 +17,17 @@ public:
     FakeDriveSMART& driveSMART() override { return m_driveSMART; }
     FakeSMCController& smcController() override { return m_smcController; }
     FakePerformanceReports& performanceReports() override { return m_performanceReports; }
+    FakeSystemStatistics& systemStatistics() override { return m_systemStatistics; }
+    FakeCPUFrequencyTables& cpuFrequencyTables() override { return m_cpuFrequencyTables; }
+    FakeApplicationProcesses& applicationProcesses() override { return m_applicationProcesses; }
 
 private:
     FakeDriveSMART m_driveSMART;
     FakeSMCController m_smcController;
     FakePerformanceReports m_performanceReports;
+    FakeSystemStatistics m_systemStatistics;
+    FakeCPUFrequencyTables m_cpuFrequencyTables;
+    FakeApplicationProcesses m_applicationProcesses;
 };
 
 } // namespace Platform::Fake

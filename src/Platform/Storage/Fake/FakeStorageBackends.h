@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Platform/Storage/Fake/FakeBlockDevices.h"
+#include "Platform/Storage/Fake/FakeMountedVolumes.h"
 #include "Platform/Storage/Fake/FakeTrash.h"
+#include "Platform/Storage/Fake/FakeVolumeEjector.h"
 #include "Platform/Storage/StorageBackends.h"
 
 namespace Platform::Fake {
@@ -10,9 +13,15 @@ namespace Platform::Fake {
 class FakeStorageBackends : public StorageBackends {
 public:
     FakeTrash& trash() override { return m_trash; }
+    FakeMountedVolumes& mountedVolumes() override { return m_mountedVolumes; }
+    FakeBlockDevices& blockDevices() override { return m_blockDevices; }
+    FakeVolumeEjector& volumeEjector() override { return m_volumeEjector; }
 
 private:
     FakeTrash m_trash;
+    FakeMountedVolumes m_mountedVolumes;
+    FakeBlockDevices m_blockDevices;
+    FakeVolumeEjector m_volumeEjector;
 };
 
 } // namespace Platform::Fake

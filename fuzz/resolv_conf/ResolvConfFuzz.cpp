@@ -1,0 +1,10 @@
+#include "FuzzTarget.h"
+
+#include "Platform/Network/ResolverConfiguration.h"
+
+// resolv.conf is written by DHCP clients and VPN scripts from what a network hands out.
+TESSARY_FUZZ_TARGET(ResolvConf)
+{
+    Platform::ResolverConfiguration::isOnlyLocalStub(Platform::ResolverConfiguration::nameservers(fuzzBytes(data, size)));
+    return 0;
+}

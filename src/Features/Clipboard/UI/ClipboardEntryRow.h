@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStyledItemDelegate>
+
+namespace Features::Clipboard {
+
+struct ClipboardEntry;
+class ClipboardImageStore;
+class ClipboardPanelModel;
+class ClipboardThumbnailCache;
+
+// Draws one history row of the clipboard panel: pin, picture, preview, the
+// detail line and, on the first nine rows, the ⌘ number that chooses it.
+class ClipboardEntryRow : public QStyledItemDelegate {
+public:
+    static constexpr int height = 48;
+
+    ClipboardEntryRow(const ClipboardPanelModel& model, const ClipboardImageStore& images,
+                      ClipboardThumbnailCache& thumbnails, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // "⌘1" to "⌘9" for the first nine rows, else empty.
+    static QString shortcutLabel(int index);
+    // Size, source application when known and when it was last used.
+    static QString detailLine(const ClipboardEntry& entry, const QDateTime& now);
+    static QString relativeDate(const QDateTime& date, const QDateTime& now);
+
+private:
+    const ClipboardPanelModel& m_model;
+    const ClipboardImageStore& m_images;
+    ClipboardThumbnailCache& m_thumbnails;
+};
+
+} // namespace Features::Clipboard

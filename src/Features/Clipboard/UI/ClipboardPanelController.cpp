@@ -1,0 +1,324 @@
+#include "Features/Clipboard/UI/ClipboardPanelController.h"
+
+#include "Base/Log/Log.h"
+#include "Core/Permissions/AccessibilityPermission.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsKeys.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Clipboard/ClipboardEntry.h"
+#include "Features/Clipboard/ClipboardHistoryService.h"
+#include "Features/Clipboard/ClipboardMonitor.h"
+#include "Features/Clipboard/ClipboardPanelModel.h"
+#include "Features/Clipboard/ClipboardStore.h"
+#include "Features/Clipboard/ClipboardThumbnailCache.h"
+#include "Features/Clipboard/Paster.h"
+#include "Features/Clipboard/UI/ClipboardPanelView.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Permissions/PermissionProbe.h"
+#include "UI/Kit/KeyablePanel.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace Features::Clipboard {
+
+namespace {
+
+constexpr int panelWidth = 560;
+constexpr int panelHeight = 420;
+
+// The panel's window: frameless, floating, with rounded glass behind the view.
+class ClipboardPanelWindow : public UI::KeyablePanel {
+public:
+    ClipboardPanelWindow()
+    {
+        setWindowTitle(QStringLiteral("Clipboard History"));
+        resize(panelWidth, panelHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath glass;
+        glass.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        QColor fill = palette().color(QPalette::Window);
+        fill.setAlphaF(0.97f);
+        painter.fillPath(glass, fill);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawPath(glass);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (QWindow* handle = windowHandle())
+            handle->startSystemMove();
+        UI::KeyablePanel::mousePressEvent(event);
+    }
+};
+
+bool isOwnWindow(Platform::FrontmostApplication::Window window)
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [&](const QWindow* own) { return own->handle() && own->winId() == window; });
+}
+
+QString failureNotice(const ClipboardEntry& entry)
+{
+    switch (entry.payload.kind()) {
+    case Core::Payload::Kind::image:
+        return QStringLiteral("That image is no longer on disk.");
+    case Core::Payload::Kind::files:
+        return QStringLiteral("None of those files are still there.");
+    case Core::Payload::Kind::text:
+        break;
+    }
+    return QStringLiteral("That could not be copied.");
+}
+
+} // namespace
+
+ClipboardPanelController::ClipboardPanelController(Collaborators collaborators, QObject* parent)
+    : QObject(parent)
+    , m_history(collaborators.history)
+    , m_paster(collaborators.paster)
+    , m_permissions(collaborators.permissions)
+    , m_frontmost(collaborators.frontmost)
+    , m_defaults(collaborators.defaults)
+    , m_model(std::make_unique<ClipboardPanelModel>(collaborators.history))
+    , m_thumbnails(std::make_unique<ClipboardThumbnailCache>())
+{
+}
+
+ClipboardPanelController::~ClipboardPanelController()
+{
+    if (m_keysInstalled && qApp)
+        qApp->removeEventFilter(this);
+    delete m_panel.data();
+}
+
+bool ClipboardPanelController::isShown() const
+{
+    return m_panel && m_panel->isVisible();
+}
+
+void ClipboardPanelController::registerShortcut(Core::ShortcutRegistry& registry)
+{
+    if (m_shortcutID && m_registry)
+        m_registry->unregister(*m_shortcutID);
+    m_shortcutID.reset();
+    m_registry = &registry;
+    const std::optional<Core::GlobalShortcut> shortcut = m_defaults.shortcut(Core::SettingsKeys::clipboardPanelShortcut);
+    if (!shortcut)
+        return;
+    QPointer<ClipboardPanelController> self(this);
+    m_shortcutID = registry.registerShortcut(*shortcut, QStringLiteral("clipboardPanelShortcut"), [self] {
+        if (!self)
+            return;
+        if (self->isShown())
+            self->hide();
+        else
+            self->show(self->m_frontmost.activeWindow());
+    });
+    if (!m_shortcutID)
+        Base::Log::shortcut().error("{} is unavailable; the panel has no shortcut", Base::pub(shortcut->displayString()));
+}
+
+void ClipboardPanelController::show(std::optional<Window> pasteTarget)
+{
+    if (pasteTarget && isOwnWindow(*pasteTarget))
+        pasteTarget.reset();
+    m_pasteTarget = pasteTarget;
+    m_model->reset();
+    if (!m_panel)
+        makePanel();
+    position();
+    if (!m_keysInstalled) {
+        qApp->installEventFilter(this);
+        m_keysInstalled = true;
+    }
+    static_cast<UI::KeyablePanel*>(m_panel.data())->present();
+}
+
+void ClipboardPanelController::hide()
+{
+    if (m_keysInstalled) {
+        qApp->removeEventFilter(this);
+        m_keysInstalled = false;
+    }
+    if (m_panel)
+        m_panel->hide();
+}
+
+void ClipboardPanelController::makePanel()
+{
+    auto* window = new ClipboardPanelWindow;
+    QPointer<ClipboardPanelController> self(this);
+    ClipboardPanelView::Actions actions{
+        [self](const ClipboardEntry& entry) {
+            if (self)
+                self->choose(entry);
+        },
+        [self](const ClipboardEntry& entry) {
+            if (self && self->putBack(entry))
+                self->m_history.touch(entry.id);
+        },
+        [self] { return !self || self->m_defaults.clipboardPasteOnSelect(); },
+        [self] {
+            if (!self)
+                return;
+            if (const Base::Result<void> opened = Core::AccessibilityPermission::openSystemSettings(self->m_permissions);
+                !opened)
+                Base::Log::clipboard().error("{}", Base::pub(opened.error()));
+        },
+    };
+    auto* view = new ClipboardPanelView(*m_model, m_history.store().images(), *m_thumbnails, std::move(actions), window);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    window->installEventFilter(this);
+    m_panel = window;
+}
+
+QPoint ClipboardPanelController::placement(const QRect& available, const QSize& panel)
+{
+    const int middleX = available.x() + available.width() / 2;
+    const int middleY = available.y() + available.height() / 2;
+    return {middleX - panel.width() / 2, middleY - panel.height() / 2 - int(std::lround(available.height() * 0.12))};
+}
+
+void ClipboardPanelController::position()
+{
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen && !QGuiApplication::screens().isEmpty())
+        screen = QGuiApplication::screens().first();
+    if (!screen)
+        return;
+    if (m_panel->windowHandle())
+        m_panel->windowHandle()->setScreen(screen);
+    m_panel->move(placement(screen->availableGeometry(), m_panel->size()));
+}
+
+bool ClipboardPanelController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_panel && event->type() == QEvent::WindowDeactivate) {
+        hide();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && isShown() && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == m_panel)
+        return handle(static_cast<const QKeyEvent&>(*event));
+    return QObject::eventFilter(watched, event);
+}
+
+bool ClipboardPanelController::handle(const QKeyEvent& event)
+{
+    if (!isShown())
+        return false;
+    const bool command = event.modifiers().testFlag(Qt::ControlModifier);
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const std::optional<ClipboardEntry> selected = m_model->selectedEntry()) {
+            if (command)
+                copyOnly(*selected);
+            else
+                choose(*selected);
+        }
+        return true;
+    case Qt::Key_Backspace:
+        if (!command || !m_model->query().isEmpty())
+            return false;
+        m_model->deleteSelection();
+        return true;
+    case Qt::Key_Escape:
+        hide();
+        return true;
+    case Qt::Key_Down:
+        m_model->moveSelection(1);
+        return true;
+    case Qt::Key_Up:
+        m_model->moveSelection(-1);
+        return true;
+    default:
+        break;
+    }
+    if (!command)
+        return false;
+    if (event.key() == Qt::Key_P) {
+        m_model->togglePinOfSelection();
+        return true;
+    }
+    if (event.key() >= Qt::Key_1 && event.key() <= Qt::Key_9)
+        return chooseRow(event.key() - Qt::Key_0);
+    return false;
+}
+
+bool ClipboardPanelController::chooseRow(int number)
+{
+    if (m_model->results().size() >= number) {
+        m_model->setSelectedIndex(number - 1);
+        choose(m_model->results().at(number - 1));
+    }
+    return true;
+}
+
+void ClipboardPanelController::choose(const ClipboardEntry& entry)
+{
+    if (m_defaults.clipboardPasteOnSelect())
+        paste(entry);
+    else
+        copyOnly(entry);
+}
+
+bool ClipboardPanelController::putBack(const ClipboardEntry& entry)
+{
+    const bool copied = m_paster.copy(entry.payload, m_history.store().images());
+    m_history.monitor().setLastChangeCount(m_history.monitor().pasteboard().changeCount());
+    return copied;
+}
+
+void ClipboardPanelController::showFailure(const ClipboardEntry& entry)
+{
+    m_model->setFailureNotice(failureNotice(entry));
+}
+
+void ClipboardPanelController::paste(const ClipboardEntry& entry)
+{
+    const bool trusted = m_permissions.isAccessibilityTrusted();
+    if (!putBack(entry)) {
+        showFailure(entry);
+        return;
+    }
+    m_history.touch(entry.id);
+    if (!trusted) {
+        m_model->setNeedsAccessibilityNotice(true);
+        return;
+    }
+    hide();
+    if (m_pasteTarget)
+        m_paster.pasteWhateverIsOnThePasteboard(m_pasteTarget);
+}
+
+void ClipboardPanelController::copyOnly(const ClipboardEntry& entry)
+{
+    if (!putBack(entry)) {
+        showFailure(entry);
+        return;
+    }
+    m_history.touch(entry.id);
+    hide();
+}
+
+} // namespace Features::Clipboard

@@ -1,0 +1,340 @@
+#include "Features/Palette/CommandPaletteController.h"
+
+#include "Base/Log/Log.h"
+#include "Base/Threads/SerialQueue.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Core/Shortcuts/PaletteShortcutRegistrar.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/Engine/ActionHistoryStore.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Features/Palette/Engine/PalettePanel.h"
+#include "Features/Palette/Engine/ScriptRun.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+namespace Features::Palette {
+
+const QString CommandPaletteController::selectionShortcutOwner = QStringLiteral("selectionActionsShortcut");
+
+CommandPaletteController::CommandPaletteController(Collaborators collaborators, QObject* parent)
+    : QObject(parent)
+    , m_collaborators(std::move(collaborators))
+    , m_model(std::make_unique<CommandPaletteModel>(m_collaborators.history))
+{
+    m_model->home = m_collaborators.home;
+    if (!m_collaborators.later) {
+        m_collaborators.later = [this](int ms, std::function<void()> work) {
+            QTimer::singleShot(ms, this, std::move(work));
+        };
+    }
+}
+
+CommandPaletteController::~CommandPaletteController() = default;
+
+bool CommandPaletteController::isShowing() const
+{
+    return m_panel && m_panel->isShowing();
+}
+
+std::optional<CommandPaletteController::PreviousApp> CommandPaletteController::frontApp() const
+{
+    Platform::FrontmostApplication& front = m_collaborators.frontApp;
+    PreviousApp app{front.activeWindow(), front.identifier(), front.name()};
+    if (!app.window && !app.identifier)
+        return std::nullopt;
+    if (app.identifier && *app.identifier == m_collaborators.ownIdentifier)
+        return std::nullopt; // this application itself is in front
+    return app;
+}
+
+void CommandPaletteController::toggle()
+{
+    if (isShowing())
+        close();
+    else
+        show();
+}
+
+void CommandPaletteController::show(const std::optional<PreviousApp>& previous)
+{
+    m_previousApp = previous ? previous : frontApp();
+    QElapsedTimer clock;
+    clock.start();
+    PaletteOpening opening;
+    if (m_previousApp) {
+        opening.appName = m_previousApp->name;
+        opening.appID = m_previousApp->identifier;
+    }
+    const ActionCatalogue& catalogue = m_collaborators.catalogue;
+    const QList<Action> rows = catalogue.all(opening);
+    catalogue.install(*m_model);
+    m_model->favouriteIDs = m_collaborators.favouriteIDs();
+    m_model->reload(rows);
+    opening.generation = m_model->openGeneration();
+    catalogue.loadLateRows(opening, *m_model);
+    if (ScriptRun* script = m_collaborators.scriptRun) {
+        script->dismiss();
+        m_model->setShowingOutput(script->state() == ScriptRun::State::running);
+    }
+    Base::Log::app().notice("Palette opened: {} actions in {} ms", Base::pub(rows.size()),
+                            Base::pub(clock.elapsed()));
+    showPanel();
+}
+
+void CommandPaletteController::showPanel()
+{
+    if (!m_panel && m_collaborators.makePanel)
+        m_panel = m_collaborators.makePanel(*this);
+    if (m_panel)
+        m_panel->present();
+}
+
+void CommandPaletteController::close()
+{
+    m_model->stopSearching();
+    if (m_panel)
+        m_panel->orderOut();
+}
+
+void CommandPaletteController::panelLostFocus()
+{
+    if (isShowing())
+        close();
+}
+
+void CommandPaletteController::showSelectionActions()
+{
+    if (isShowing()) {
+        close();
+        return;
+    }
+    const int generation = ++m_selectionGeneration;
+    const std::optional<PreviousApp> app = frontApp();
+    if (!app) {
+        presentSelection(SelectionOutcome::of(SelectionOutcome::Kind::nothingSelected), std::nullopt, generation);
+        return;
+    }
+    readSelection(app, generation);
+}
+
+void CommandPaletteController::readSelection(const std::optional<PreviousApp>& app, int generation)
+{
+    if (!m_selectionQueue)
+        m_selectionQueue = std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.palette.selection"));
+    const bool fileManagerInFront = m_collaborators.fileManagerInFront();
+    QPointer<CommandPaletteController> controller(this);
+    m_selectionQueue->async([controller, read = m_collaborators.readSelection, fileManagerInFront, app, generation] {
+        QElapsedTimer clock;
+        clock.start();
+        const SelectionOutcome outcome = read ? read(fileManagerInFront) : SelectionOutcome{};
+        const qint64 elapsed = clock.elapsed();
+        QMetaObject::invokeMethod(
+            controller,
+            [controller, outcome, app, generation, elapsed] {
+                Base::Log::app().notice("Selection read in {} ms", Base::pub(elapsed));
+                if (controller)
+                    controller->presentSelection(outcome, app, generation);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CommandPaletteController::presentSelection(const SelectionOutcome& outcome,
+                                                const std::optional<PreviousApp>& app, int generation)
+{
+    if (generation != m_selectionGeneration)
+        return; // a newer press has been made since
+    m_previousApp = app;
+    const std::optional<QString> appName = app ? app->name : std::nullopt;
+    const QList<Action> rows = m_collaborators.catalogue.selectionRows(outcome, appName);
+    m_model->commandProvider = nullptr;
+    m_model->fallbackProvider = nullptr;
+    m_model->fileProvider = nullptr;
+    m_model->cancelFileSearch = nullptr;
+    m_model->tryTypingRow.reset();
+    m_model->reload(rows);
+    if (outcome.target)
+        m_model->setSelectionTarget(outcome.target->chip(appName));
+    m_model->setShowingOutput(false);
+    showPanel();
+}
+
+void CommandPaletteController::registerShortcut()
+{
+    QPointer<CommandPaletteController> controller(this);
+    m_collaborators.paletteShortcut.registerShortcut([controller] {
+        if (controller)
+            controller->toggle();
+    });
+    emit shortcutsChanged();
+}
+
+bool CommandPaletteController::isShortcutRegistered() const
+{
+    return m_collaborators.paletteShortcut.isRegistered();
+}
+
+void CommandPaletteController::registerSelectionShortcut()
+{
+    if (m_selectionShortcutID)
+        m_collaborators.registry.unregister(*m_selectionShortcutID);
+    m_selectionShortcutID.reset();
+    const std::optional<Core::GlobalShortcut> shortcut =
+        m_collaborators.selectionShortcut ? m_collaborators.selectionShortcut() : std::nullopt;
+    if (shortcut) {
+        QPointer<CommandPaletteController> controller(this);
+        m_selectionShortcutID =
+            m_collaborators.registry.registerShortcut(*shortcut, selectionShortcutOwner, [controller] {
+                if (controller)
+                    controller->showSelectionActions();
+            });
+        if (!m_selectionShortcutID)
+            Base::Log::shortcut().error("{} is taken; acting on the selection has no shortcut",
+                                        Base::pub(shortcut->displayString()));
+    }
+    emit shortcutsChanged();
+}
+
+void CommandPaletteController::recordRun(const Action& row)
+{
+    if (!row.remembers)
+        return;
+    ActionHistory& history = m_model->history();
+    history.record(row.id, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+    m_collaborators.history.save(history);
+}
+
+void CommandPaletteController::run(const Action& row)
+{
+    if (row.requirement)
+        return;
+    if (row.fillsQuery) {
+        m_model->setQuery(*row.fillsQuery);
+        return;
+    }
+    if (row.argumentPrompt && row.argumentPrompt->isRequired) {
+        m_model->beginArguments(row);
+        return;
+    }
+    recordRun(row);
+    if (row.keepsPaletteOpen) {
+        if (row.run)
+            row.run();
+        m_model->setShowingOutput(true);
+        return;
+    }
+    close();
+    if (!row.run)
+        return;
+    if (row.needsFrontmostApp && m_previousApp && m_previousApp->window) {
+        m_collaborators.frontApp.activate(*m_previousApp->window);
+        m_collaborators.later(frontAppDelayMs, row.run);
+    } else {
+        row.run();
+    }
+}
+
+void CommandPaletteController::runWithArguments()
+{
+    const std::optional<Action> row = m_model->argumentTarget();
+    if (!row || !row->argumentPrompt || m_model->argumentProblem())
+        return;
+    const QString text = m_model->argumentText();
+    recordRun(*row);
+    m_model->cancelArguments();
+    if (row->argumentPrompt->run)
+        row->argumentPrompt->run(text);
+    if (row->keepsPaletteOpen)
+        m_model->setShowingOutput(true);
+    else
+        close();
+}
+
+void CommandPaletteController::runAlternate(const Action& row)
+{
+    if (row.requirement || !row.alternate)
+        return;
+    recordRun(row);
+    close();
+    if (row.alternate->run)
+        row.alternate->run();
+}
+
+bool CommandPaletteController::handleKey(const PaletteKey& key)
+{
+    PaletteKeyTable::Context context;
+    context.isShowing = isShowing();
+    context.scriptIsRunning =
+        m_collaborators.scriptRun && m_collaborators.scriptRun->state() == ScriptRun::State::running;
+    context.caretIsAtEnd = !m_panel || m_panel->caretIsAtEnd();
+    const PaletteKeyDecision decision = PaletteKeyTable::decide(key, context, *m_model);
+    perform(decision);
+    return decision.swallows();
+}
+
+void CommandPaletteController::perform(const PaletteKeyDecision& decision)
+{
+    using Command = PaletteKeyDecision::Command;
+    switch (decision.command) {
+    case Command::pass:
+    case Command::swallow:
+        return;
+    case Command::stopScript:
+        m_collaborators.scriptRun->stop();
+        return;
+    case Command::runWithArguments:
+        runWithArguments();
+        return;
+    case Command::cancelArguments:
+        m_model->cancelArguments();
+        return;
+    case Command::close:
+        close();
+        return;
+    case Command::runVerb:
+        close();
+        if (decision.row->run)
+            decision.row->run();
+        return;
+    case Command::hideActions:
+        m_model->hideActions();
+        return;
+    case Command::moveUp:
+        m_model->moveSelection(-1);
+        return;
+    case Command::moveDown:
+        m_model->moveSelection(1);
+        return;
+    case Command::run:
+        run(*decision.row);
+        return;
+    case Command::runAlternate:
+        runAlternate(*decision.row);
+        return;
+    case Command::showActions:
+        m_model->showActions(*decision.row);
+        return;
+    case Command::beginArguments:
+        m_model->beginArguments(*decision.row);
+        return;
+    case Command::complete:
+        m_model->setQuery(decision.text);
+        return;
+    case Command::quickLook:
+        close();
+        if (m_collaborators.quickLook)
+            m_collaborators.quickLook(*decision.row->previewURL);
+        return;
+    case Command::largeType:
+        close();
+        if (m_collaborators.largeType)
+            m_collaborators.largeType(decision.text);
+        return;
+    }
+}
+
+} // namespace Features::Palette

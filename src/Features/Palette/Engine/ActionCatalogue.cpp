@@ -1,0 +1,126 @@
+#include "Features/Palette/Engine/ActionCatalogue.h"
+
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace Features::Palette {
+
+ActionCatalogue::Rows ActionCatalogue::all(const PaletteOpening& opening) const
+{
+    Rows rows;
+    for (PaletteSource* source : m_sources)
+        rows += source->rows(opening);
+    return rows;
+}
+
+ActionCatalogue::Rows ActionCatalogue::commands(const QString& query) const
+{
+    for (PaletteSource* source : m_sources) {
+        if (std::optional<Rows> answer = source->answer(query))
+            return *answer;
+    }
+    return {};
+}
+
+ActionCatalogue::Rows ActionCatalogue::fallback(const QString& query) const
+{
+    for (const PaletteSource* source : m_sources) {
+        if (source->blocksFallback(query))
+            return {};
+    }
+    Rows rows;
+    for (PaletteSource* source : m_sources)
+        rows += source->fallback(query);
+    return rows;
+}
+
+void ActionCatalogue::mergedSearch(Search search, const QString& query, Deliver deliver) const
+{
+    // One slot per source for this query; every answer hands on them all.
+    auto answers = std::make_shared<QList<Rows>>(m_sources.size());
+    for (qsizetype i = 0; i < m_sources.size(); ++i) {
+        (m_sources.at(i)->*search)(query, [answers, i, deliver](const Rows& rows) {
+            (*answers)[i] = rows;
+            Rows merged;
+            for (const Rows& answered : std::as_const(*answers))
+                merged += answered;
+            deliver(merged);
+        });
+    }
+}
+
+void ActionCatalogue::files(const QString& query, Deliver deliver) const
+{
+    mergedSearch(&PaletteSource::files, query, std::move(deliver));
+}
+
+void ActionCatalogue::cancelFiles() const
+{
+    for (PaletteSource* source : m_sources)
+        source->cancelFiles();
+}
+
+void ActionCatalogue::live(const QString& query, Deliver deliver) const
+{
+    mergedSearch(&PaletteSource::live, query, std::move(deliver));
+}
+
+void ActionCatalogue::cancelLive() const
+{
+    for (PaletteSource* source : m_sources)
+        source->cancelLive();
+}
+
+QList<ActionAlternate> ActionCatalogue::verbs(const Action& row) const
+{
+    QList<ActionAlternate> verbs;
+    for (PaletteSource* source : m_sources)
+        verbs += source->verbs(row);
+    return verbs;
+}
+
+ActionCatalogue::Rows ActionCatalogue::selectionRows(const SelectionOutcome& outcome,
+                                                     const std::optional<QString>& appName) const
+{
+    Rows rows;
+    for (PaletteSource* source : m_sources)
+        rows += source->selectionRows(outcome, appName);
+    return rows;
+}
+
+std::optional<Action> ActionCatalogue::tryTypingRow() const
+{
+    for (PaletteSource* source : m_sources) {
+        if (std::optional<Action> row = source->tryTypingRow())
+            return row;
+    }
+    return std::nullopt;
+}
+
+void ActionCatalogue::install(CommandPaletteModel& model) const
+{
+    model.commandProvider = [this](const QString& query) { return commands(query); };
+    model.fallbackProvider = [this](const QString& query) { return fallback(query); };
+    model.fileProvider = [this](const QString& query, Deliver deliver) { files(query, std::move(deliver)); };
+    model.cancelFileSearch = [this] { cancelFiles(); };
+    model.liveProvider = [this](const QString& query, Deliver deliver) { live(query, std::move(deliver)); };
+    model.cancelLiveSearch = [this] { cancelLive(); };
+    model.extraVerbs = [this](const Action& row) { return verbs(row); };
+    model.tryTypingRow = tryTypingRow();
+}
+
+void ActionCatalogue::loadLateRows(const PaletteOpening& opening, CommandPaletteModel& model) const
+{
+    QPointer<CommandPaletteModel> target(&model);
+    for (PaletteSource* source : m_sources) {
+        source->lateRows(opening, [target, generation = opening.generation](const Rows& rows) {
+            if (target)
+                target->appendLateRows(rows, generation);
+        });
+    }
+}
+
+} // namespace Features::Palette

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Features/Palette/Engine/PaletteSource.h"
+
+#include <QList>
+
+namespace Features::Palette {
+
+class CommandPaletteModel;
+
+// Every palette source in its registered order, asked as one: the rows of
+// an opening, typed commands, searches whose answers are merged source by
+// source, fallbacks, verbs and the rows of a selection. It installs itself
+// as the model's providers.
+class ActionCatalogue {
+public:
+    using Rows = PaletteSource::Rows;
+    using Deliver = PaletteSource::Deliver;
+
+    void add(PaletteSource& source) { m_sources.append(&source); }
+    const QList<PaletteSource*>& sources() const { return m_sources; }
+
+    Rows all(const PaletteOpening& opening) const;
+    // The first source that answers the query; nothing when none does.
+    Rows commands(const QString& query) const;
+    // None when any source blocks them.
+    Rows fallback(const QString& query) const;
+    // Each delivery hands over the latest rows of every source, in order.
+    void files(const QString& query, Deliver deliver) const;
+    void cancelFiles() const;
+    void live(const QString& query, Deliver deliver) const;
+    void cancelLive() const;
+    QList<ActionAlternate> verbs(const Action& row) const;
+    Rows selectionRows(const SelectionOutcome& outcome, const std::optional<QString>& appName) const;
+    std::optional<Action> tryTypingRow() const;
+
+    // The model's typed-command, fallback, file and live providers, their
+    // cancels, the extra verbs and the hint row.
+    void install(CommandPaletteModel& model) const;
+    // The slower rows, added to the model only while it still shows the
+    // opening they were started for.
+    void loadLateRows(const PaletteOpening& opening, CommandPaletteModel& model) const;
+
+private:
+    using Search = void (PaletteSource::*)(const QString&, Deliver);
+    void mergedSearch(Search search, const QString& query, Deliver deliver) const;
+
+    QList<PaletteSource*> m_sources;
+};
+
+} // namespace Features::Palette

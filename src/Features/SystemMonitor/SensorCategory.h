@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace Features::SystemMonitor {
+
+enum class SensorCategory { temperature, power, voltage };
+
+class SensorCategories {
+public:
+    static QString rawValue(SensorCategory category);
+};
+
+} // namespace Features::SystemMonitor

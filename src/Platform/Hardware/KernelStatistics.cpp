@@ -1,0 +1,261 @@
+#include "Platform/Hardware/KernelStatistics.h"
+
+#include "Base/Log/Log.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+
+namespace Platform::Linux {
+
+namespace {
+
+// More than the kernel can number; a longer list is not a CPU list.
+constexpr int mostCPUs = 8192;
+
+std::optional<quint64> unsignedField(const QByteArray& field)
+{
+    bool ok = false;
+    const quint64 value = field.toULongLong(&ok, 10);
+    if (!ok || field.startsWith('-') || field.startsWith('+'))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> finiteField(const QByteArray& field)
+{
+    bool ok = false;
+    const double value = field.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// "cpu  user nice system idle iowait irq softirq steal ..."; at least the
+// first four counters.
+std::optional<CPUTicks> ticksOf(const QList<QByteArray>& fields)
+{
+    if (fields.size() < 5)
+        return std::nullopt;
+    quint64 counters[8] = {};
+    for (qsizetype i = 1; i < std::min<qsizetype>(fields.size(), 9); ++i) {
+        const std::optional<quint64> value = unsignedField(fields[i]);
+        if (!value)
+            return std::nullopt;
+        counters[i - 1] = *value;
+    }
+    // Sums of counters wrap like the counters themselves.
+    return CPUTicks{counters[0], counters[2] + counters[5] + counters[6] + counters[7], counters[3] + counters[4],
+                    counters[1]};
+}
+
+// "Key:   1234 kB" lines, in bytes; a value that would not fit is left out.
+QHash<QByteArray, quint64> kilobyteFields(const QByteArray& text)
+{
+    QHash<QByteArray, quint64> fields;
+    for (const QByteArray& line : text.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        const QList<QByteArray> words = line.mid(colon + 1).simplified().split(' ');
+        const std::optional<quint64> value = unsignedField(words.value(0));
+        const quint64 scale = words.value(1) == "kB" ? 1024 : 1;
+        if (value && *value <= std::numeric_limits<quint64>::max() / scale)
+            fields.insert(line.left(colon), *value * scale);
+    }
+    return fields;
+}
+
+// "name value" lines of /proc/vmstat.
+std::optional<quint64> vmstatCount(const QByteArray& vmstat, const QByteArray& name)
+{
+    for (const QByteArray& line : vmstat.split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() == 2 && words[0] == name)
+            return unsignedField(words[1]);
+    }
+    return std::nullopt;
+}
+
+quint64 pagesToBytes(quint64 pages, quint64 pageSize)
+{
+    quint64 bytes = 0;
+    return __builtin_mul_overflow(pages, pageSize, &bytes) ? std::numeric_limits<quint64>::max() : bytes;
+}
+
+quint64 saturatingSum(std::initializer_list<quint64> values)
+{
+    quint64 sum = 0;
+    for (quint64 value : values) {
+        if (__builtin_add_overflow(sum, value, &sum))
+            return std::numeric_limits<quint64>::max();
+    }
+    return sum;
+}
+
+// The "avg10=" figure of a PSI line ("some avg10=1.23 avg60=...").
+std::optional<double> tenSecondStall(const QByteArray& psi, const QByteArray& kind)
+{
+    for (const QByteArray& line : psi.split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.value(0) != kind)
+            continue;
+        for (const QByteArray& word : words) {
+            if (word.startsWith("avg10="))
+                return finiteField(word.mid(6));
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<KernelStatistics::ProcessorTicks> KernelStatistics::processorTicks(const QByteArray& procStat)
+{
+    ProcessorTicks ticks;
+    for (const QByteArray& line : procStat.split('\n')) {
+        if (!line.startsWith("cpu"))
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const std::optional<CPUTicks> counters = ticksOf(fields);
+        if (fields.first() == "cpu") {
+            ticks.machine = counters;
+        } else if (unsignedField(fields.first().mid(3))) {
+            if (!counters)
+                return std::nullopt; // a core missing from the list would shift the others
+            if (ticks.cores.size() >= mostCPUs)
+                return std::nullopt;
+            ticks.cores.append(*counters);
+        }
+    }
+    if (!ticks.machine && ticks.cores.isEmpty())
+        return std::nullopt;
+    return ticks;
+}
+
+MemoryUsage::Pressure KernelStatistics::pressure(const QByteArray& psi)
+{
+    // Time in the last ten seconds that every task, or some, waited for memory.
+    if (tenSecondStall(psi, "full").value_or(0) >= 10)
+        return MemoryUsage::Pressure::critical;
+    if (tenSecondStall(psi, "some").value_or(0) >= 10)
+        return MemoryUsage::Pressure::caution;
+    return MemoryUsage::Pressure::normal;
+}
+
+std::optional<MemoryUsage> KernelStatistics::memory(const QByteArray& meminfo, const std::optional<QByteArray>& vmstat,
+                                                    const std::optional<QByteArray>& psi, quint64 pageSize)
+{
+    const QHash<QByteArray, quint64> fields = kilobyteFields(meminfo);
+    if (!fields.contains("AnonPages"))
+        return std::nullopt;
+    MemoryUsage usage;
+    usage.app = fields.value("AnonPages");
+    usage.wired = saturatingSum({fields.value("Unevictable"), fields.value("SUnreclaim"), fields.value("KernelStack"),
+                                 fields.value("PageTables")});
+    usage.compressed = fields.value("Zswap");
+    usage.used = saturatingSum({usage.app, usage.wired, usage.compressed});
+    usage.total = fields.value("MemTotal");
+    usage.pressure = psi ? pressure(*psi) : MemoryUsage::Pressure::normal;
+    if (fields.contains("SwapTotal") && fields.contains("SwapFree")) {
+        const quint64 swapTotal = fields.value("SwapTotal");
+        const quint64 swapFree = std::min(fields.value("SwapFree"), swapTotal);
+        SwapUsage swap{swapTotal - swapFree, swapTotal, 0, 0};
+        if (vmstat) {
+            swap.pagedIn = pagesToBytes(vmstatCount(*vmstat, "pswpin").value_or(0), pageSize);
+            swap.pagedOut = pagesToBytes(vmstatCount(*vmstat, "pswpout").value_or(0), pageSize);
+        }
+        usage.swap = swap;
+    }
+    return usage;
+}
+
+std::optional<LoadAverage> KernelStatistics::loadAverage(const QByteArray& loadavg, int coreCount)
+{
+    const QList<QByteArray> fields = loadavg.simplified().split(' ');
+    if (fields.size() < 3)
+        return std::nullopt;
+    LoadAverage load{0, 0, 0, coreCount};
+    double* targets[] = {&load.oneMinute, &load.fiveMinutes, &load.fifteenMinutes};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> value = finiteField(fields[i]);
+        if (!value || *value < 0)
+            return std::nullopt;
+        *targets[i] = *value;
+    }
+    return load;
+}
+
+std::optional<double> KernelStatistics::uptime(const QByteArray& procUptime)
+{
+    const std::optional<double> seconds = finiteField(procUptime.simplified().split(' ').value(0));
+    if (!seconds || *seconds < 0)
+        return std::nullopt;
+    return seconds;
+}
+
+std::optional<QList<int>> KernelStatistics::cpuList(const QByteArray& text)
+{
+    QSet<int> cpus;
+    const QByteArray trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QList<int>{};
+    for (const QByteArray& range : trimmed.split(',')) {
+        const QList<QByteArray> ends = range.split('-');
+        const std::optional<quint64> first = ends.size() <= 2 ? unsignedField(ends.value(0)) : std::nullopt;
+        const std::optional<quint64> last = ends.size() == 2 ? unsignedField(ends[1]) : first;
+        if (!first || !last || *first > *last || *last >= quint64(mostCPUs))
+            return std::nullopt;
+        for (quint64 cpu = *first; cpu <= *last; ++cpu)
+            cpus.insert(int(cpu));
+    }
+    QList<int> sorted(cpus.begin(), cpus.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+CPUTopology KernelStatistics::topology(const TopologySources& sources)
+{
+    const std::optional<QList<int>> online = cpuList(sources.online);
+    if (!online || online->isEmpty())
+        return {};
+    const QList<CoreKind> unclassified(online->size(), CoreKind::unspecified);
+
+    if (sources.coreCPUs || sources.atomCPUs) {
+        const QList<int> cores = sources.coreCPUs ? cpuList(*sources.coreCPUs).value_or(QList<int>{}) : QList<int>{};
+        const QList<int> atoms = sources.atomCPUs ? cpuList(*sources.atomCPUs).value_or(QList<int>{}) : QList<int>{};
+        QList<CoreKind> kinds;
+        for (int cpu : *online) {
+            if (cores.contains(cpu))
+                kinds.append(CoreKind::performance);
+            else if (atoms.contains(cpu))
+                kinds.append(CoreKind::efficiency);
+        }
+        if (kinds.size() != online->size()) {
+            Base::Log::system().notice("CPU core types cover {} of {} cores; not classifying",
+                                       Base::pub(qint64(kinds.size())), Base::pub(qint64(online->size())));
+            return {unclassified};
+        }
+        return {kinds};
+    }
+
+    qint64 largest = 0;
+    QSet<qint64> distinct;
+    for (int cpu : *online) {
+        const qint64 capacity = sources.capacities.value(cpu, -1);
+        if (capacity <= 0)
+            return {unclassified};
+        distinct.insert(capacity);
+        largest = std::max(largest, capacity);
+    }
+    if (distinct.size() < 2)
+        return {unclassified};
+    QList<CoreKind> kinds;
+    for (int cpu : *online)
+        kinds.append(sources.capacities.value(cpu) == largest ? CoreKind::performance : CoreKind::efficiency);
+    return {kinds};
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/Hardware/SystemStatistics.h"
+
+#include <QString>
+
+namespace Platform::Linux {
+
+// The whole-machine figures from /proc (stat, meminfo, vmstat, loadavg,
+// uptime, pressure/memory) and sysfs (online CPUs and their kinds; the GPU
+// where a driver publishes its busy percentage, as amdgpu does). The roots
+// let tests point it at fixture trees.
+class ProcSystemStatistics : public SystemStatistics {
+public:
+    explicit ProcSystemStatistics(QString procRoot = QStringLiteral("/proc"), QString sysRoot = QStringLiteral("/sys"));
+
+    std::optional<CPUTicks> cpuTicks() override;
+    std::optional<QList<CPUTicks>> coreTicks() override;
+    std::optional<GPUDetails> gpuDetails() override;
+    std::optional<LoadAverage> loadAverage() override;
+    std::optional<MemoryUsage> memory() override;
+    std::optional<double> uptime() override;
+    CPUTopology topology() override;
+
+private:
+    int onlineCPUCount() const;
+    std::optional<GPUDetails> gpuAt(const QString& deviceFolder) const;
+
+    QString m_proc;
+    QString m_sys;
+};
+
+} // namespace Platform::Linux

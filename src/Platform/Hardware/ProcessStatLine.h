@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace Platform::Linux {
+
+// One /proc/<pid>/stat line. The command name sits in parentheses and may
+// itself hold spaces and parentheses, so the fields are counted from the
+// last closing one.
+class ProcessStatLine {
+public:
+    // utime + stime, in clock ticks.
+    static std::optional<quint64> cpuTicks(const QByteArray& line);
+    // Clock ticks to nanoseconds without overflow; nothing when too large.
+    static std::optional<quint64> nanoseconds(quint64 ticks, quint64 ticksPerSecond);
+};
+
+} // namespace Platform::Linux

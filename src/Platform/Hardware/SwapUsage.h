@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace Platform {
+
+// Swap space and traffic, in bytes.
+struct SwapUsage {
+    quint64 used = 0;
+    quint64 total = 0;
+    quint64 pagedIn = 0;  // since boot
+    quint64 pagedOut = 0;
+
+    bool operator==(const SwapUsage&) const = default;
+};
+
+} // namespace Platform

@@ -1,0 +1,167 @@
+#include "Platform/Hardware/X11ApplicationProcesses.h"
+
+#include "Platform/Desktop/AppIdentity.h"
+#include "Platform/Hardware/ProcessStatLine.h"
+#include "Platform/Hardware/SysfsFile.h"
+
+#include <QFileInfo>
+
+#include <xcb/xcb.h>
+
+#include <QFile>
+
+#include <cstdlib>
+#include <limits>
+#include <cstring>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform::Linux {
+
+namespace {
+
+struct FreeXcbReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using XcbReply = std::unique_ptr<T, FreeXcbReply>;
+
+// Client lists longer than this are not a desktop's.
+constexpr uint32_t mostClientWindows = 4096;
+
+} // namespace
+
+X11ApplicationProcesses::X11ApplicationProcesses()
+    : X11ApplicationProcesses(qgetenv("DISPLAY"), QStringLiteral("/proc"), AppIdentity::applicationFolders())
+{
+}
+
+X11ApplicationProcesses::X11ApplicationProcesses(QByteArray displayName, QString procRoot, QStringList applicationFolders)
+    : m_displayName(std::move(displayName))
+    , m_proc(std::move(procRoot))
+    , m_applicationFolders(std::move(applicationFolders))
+{
+}
+
+X11ApplicationProcesses::~X11ApplicationProcesses()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+}
+
+bool X11ApplicationProcesses::connectToDisplay()
+{
+    if (m_connection && !xcb_connection_has_error(m_connection))
+        return true;
+    if (m_connection) {
+        xcb_disconnect(m_connection);
+        m_connection = nullptr;
+    }
+    if (m_displayName.isEmpty())
+        return false;
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(m_displayName.constData(), &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    m_connection = connection;
+    m_root = screens.data->root;
+    return true;
+}
+
+quint32 X11ApplicationProcesses::internedAtom(const char* name)
+{
+    XcbReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 1, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : quint32(XCB_ATOM_NONE);
+}
+
+QList<quint32> X11ApplicationProcesses::clientWindows()
+{
+    const quint32 clientList = internedAtom("_NET_CLIENT_LIST");
+    if (clientList == XCB_ATOM_NONE)
+        return {};
+    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, m_root, clientList, XCB_ATOM_WINDOW, 0, mostClientWindows), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* windows = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return QList<quint32>(windows, windows + count);
+}
+
+std::optional<qint32> X11ApplicationProcesses::processOf(quint32 window, quint32 pidAtom)
+{
+    XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(m_connection, xcb_get_property(m_connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return std::nullopt;
+    const quint32 pid = *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    if (pid == 0 || pid > quint32(std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return qint32(pid);
+}
+
+std::optional<QString> X11ApplicationProcesses::nameOf(quint32 window, qint32 pid)
+{
+    AppIdentity::Owner owner;
+    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
+    if (reply && reply->format == 8) {
+        const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                               xcb_get_property_value_length(reply.get()));
+        const QList<QByteArray> parts = bytes.split('\0');
+        owner.instance = QString::fromUtf8(parts.value(0));
+        owner.windowClass = QString::fromUtf8(parts.value(1));
+    }
+    owner.executable = QFileInfo(m_proc + QStringLiteral("/%1/exe").arg(pid)).symLinkTarget().section(u'/', -1);
+    const std::optional<AppIdentity> identity = AppIdentity::of(owner, m_applicationFolders);
+    if (!identity || identity->name.isEmpty())
+        return std::nullopt;
+    return identity->name;
+}
+
+bool X11ApplicationProcesses::belongsToThisUser(qint32 pid) const
+{
+    struct stat info {};
+    const QByteArray path = QFile::encodeName(m_proc + u'/' + QString::number(pid));
+    return ::stat(path.constData(), &info) == 0 && info.st_uid == ::getuid();
+}
+
+QList<ApplicationProcesses::Application> X11ApplicationProcesses::regularApplications()
+{
+    if (!connectToDisplay())
+        return {};
+    const quint32 pidAtom = internedAtom("_NET_WM_PID");
+    if (pidAtom == XCB_ATOM_NONE)
+        return {};
+    QList<Application> applications;
+    QList<qint32> seen;
+    for (quint32 window : clientWindows()) {
+        const std::optional<qint32> pid = processOf(window, pidAtom);
+        if (!pid || seen.contains(*pid) || !belongsToThisUser(*pid))
+            continue;
+        seen.append(*pid);
+        applications.append({*pid, nameOf(window, *pid)});
+    }
+    return applications;
+}
+
+std::optional<quint64> X11ApplicationProcesses::cpuTime(qint32 pid)
+{
+    if (pid <= 0)
+        return std::nullopt;
+    const std::optional<QByteArray> line = SysfsFile::read(m_proc + QStringLiteral("/%1/stat").arg(pid));
+    const std::optional<quint64> ticks = line ? ProcessStatLine::cpuTicks(*line) : std::nullopt;
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!ticks || ticksPerSecond <= 0)
+        return std::nullopt;
+    return ProcessStatLine::nanoseconds(*ticks, quint64(ticksPerSecond));
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/Hardware/ApplicationProcesses.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+struct xcb_connection_t;
+
+namespace Platform::Linux {
+
+// Regular applications are the processes of this user that own a window in
+// the window manager's client list (_NET_CLIENT_LIST, through _NET_WM_PID),
+// named as AppIdentity names them; their times come from /proc/<pid>/stat.
+// Without an X display there are none.
+class X11ApplicationProcesses : public ApplicationProcesses {
+public:
+    X11ApplicationProcesses();
+    X11ApplicationProcesses(QByteArray displayName, QString procRoot, QStringList applicationFolders);
+    ~X11ApplicationProcesses() override;
+    X11ApplicationProcesses(const X11ApplicationProcesses&) = delete;
+    X11ApplicationProcesses& operator=(const X11ApplicationProcesses&) = delete;
+
+    QList<Application> regularApplications() override;
+    std::optional<quint64> cpuTime(qint32 pid) override;
+
+private:
+    bool connectToDisplay();
+    quint32 internedAtom(const char* name);
+    QList<quint32> clientWindows();
+    std::optional<qint32> processOf(quint32 window, quint32 pidAtom);
+    std::optional<QString> nameOf(quint32 window, qint32 pid);
+    bool belongsToThisUser(qint32 pid) const;
+
+    QByteArray m_displayName;
+    QString m_proc;
+    QStringList m_applicationFolders;
+    xcb_connection_t* m_connection = nullptr;
+    quint32 m_root = 0;
+};
+
+} // namespace Platform::Linux

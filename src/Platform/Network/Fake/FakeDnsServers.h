@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Network/DnsServers.h"
+
+namespace Platform::Fake {
+
+class FakeDnsServers : public DnsServers {
+public:
+    QStringList list;
+
+    QStringList servers() override { return list; }
+};
+
+} // namespace Platform::Fake

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Platform/Network/WifiLink.h"
+
+namespace Platform::Fake {
+
+// The Wi-Fi reading a test sets; it records whether the name was asked for.
+class FakeWifiLink : public WifiLink {
+public:
+    std::optional<WifiReading> reading;
+    bool lastAskedForName = false;
+
+    std::optional<WifiReading> current(bool includeName) override
+    {
+        lastAskedForName = includeName;
+        std::optional<WifiReading> answer = reading;
+        if (answer && !includeName)
+            answer->name.reset();
+        return answer;
+    }
+};
+
+} // namespace Platform::Fake

@@ -1,0 +1,31 @@
+#include "Platform/Network/LinuxNetworkRoutes.h"
+
+#include "Platform/Network/RouteTable.h"
+
+#include <QFile>
+
+namespace Platform::Linux {
+
+namespace {
+
+// The route tables are a few lines; a cap keeps a strange file from being read whole.
+QByteArray routeFileContents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(1 << 20);
+}
+
+} // namespace
+
+LinuxNetworkRoutes::LinuxNetworkRoutes(QString procNetFolder) : m_folder(std::move(procNetFolder)) {}
+
+std::optional<DefaultRoute> LinuxNetworkRoutes::defaultRoute()
+{
+    if (auto route = RouteTable::ipv4Default(routeFileContents(m_folder + QStringLiteral("/route"))))
+        return route;
+    return RouteTable::ipv6Default(routeFileContents(m_folder + QStringLiteral("/ipv6_route")));
+}
+
+} // namespace Platform::Linux

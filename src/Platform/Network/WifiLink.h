@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Network/WifiReading.h"
+
+#include <optional>
+
+namespace Platform {
+
+// The machine's Wi-Fi link.
+class WifiLink {
+public:
+    virtual ~WifiLink() = default;
+
+    // The latest reading, or none without a Wi-Fi interface; the name only
+    // when `includeName`. Never waits: a backend that asks a service answers
+    // from its last reply and asks again.
+    virtual std::optional<WifiReading> current(bool includeName) = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,33 @@
+#include "Platform/Storage/Fake/FakeBlockDevices.h"
+
+namespace Platform::Fake {
+
+std::optional<BlockDevices::Counters> FakeBlockDevices::counters(const QString& deviceName)
+{
+    const QMutexLocker lock(&m_mutex);
+    const auto found = m_counters.constFind(deviceName);
+    return found == m_counters.cend() ? std::nullopt : std::optional(*found);
+}
+
+QString FakeBlockDevices::driveName(const QString& deviceName)
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_drives.value(deviceName, deviceName);
+}
+
+void FakeBlockDevices::setCounters(const QString& deviceName, std::optional<Counters> counters)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (counters)
+        m_counters.insert(deviceName, *counters);
+    else
+        m_counters.remove(deviceName);
+}
+
+void FakeBlockDevices::setDrive(const QString& deviceName, const QString& driveName)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_drives.insert(deviceName, driveName);
+}
+
+} // namespace Platform::Fake

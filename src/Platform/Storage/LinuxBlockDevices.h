@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Storage/BlockDevices.h"
+
+namespace Platform::Linux {
+
+// Drives and their byte counters from sysfs (/sys/class/block/<name>).
+class LinuxBlockDevices : public BlockDevices {
+public:
+    // `root` is prefixed to the sysfs paths (tests serve a folder).
+    explicit LinuxBlockDevices(QString root = {});
+
+    std::optional<Counters> counters(const QString& deviceName) override;
+    QString driveName(const QString& deviceName) override;
+
+private:
+    QString m_root;
+};
+
+} // namespace Platform::Linux

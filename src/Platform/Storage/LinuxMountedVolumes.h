@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Storage/MountedVolumes.h"
+
+#include <functional>
+
+namespace Platform::Linux {
+
+// Volumes from /proc/self/mountinfo, chosen by source and type before any of
+// them is looked at, so a hung network mount is never touched; space from
+// statvfs; label and bus from udev's data; removability from sysfs.
+class LinuxMountedVolumes : public MountedVolumes {
+public:
+    struct Space {
+        qint64 total = 0;
+        qint64 available = 0;
+    };
+    using SpaceReader = std::function<std::optional<Space>(const QString& mountPoint)>;
+
+    // `root` is prefixed to every system path read (tests serve a folder);
+    // the space reader defaults to statvfs.
+    explicit LinuxMountedVolumes(QString root = {}, QString userName = {}, SpaceReader space = {});
+
+    QList<Volume> current() override;
+
+    static std::optional<Space> statFileSystem(const QString& mountPoint);
+
+private:
+    QByteArray read(const QString& systemPath) const;
+
+    QString m_root;
+    QString m_userName;
+    SpaceReader m_space;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/Storage/VolumeEjector.h"
+
+#include <QDBusConnection>
+
+namespace Platform::Linux {
+
+// Ejects through udisks2 on the system bus: unmounts the file system, then
+// ejects the drive's medium or powers the drive off, as the drive allows.
+// Every call is asynchronous; the daemon's refusal is passed on as its reason.
+class UDisksVolumeEjector : public VolumeEjector {
+public:
+    // An empty address means the system bus.
+    explicit UDisksVolumeEjector(QString busAddress = {});
+
+    void eject(const QString& deviceName, std::function<void(Base::Result<void>)> done) override;
+
+    // udisks2's object path of a block device ("dm-0" is ".../dm_2d0").
+    static QString blockObjectPath(const QString& deviceName);
+
+private:
+    QDBusConnection connection() const;
+
+    QString m_busAddress;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,28 @@
+#include "Shell/Panel/PanelContentRules.h"
+
+#include "Shell/Hub/PanelSectionDescriptions.h"
+
+#include <algorithm>
+
+namespace Shell {
+
+int PanelContentRules::maximumMiddleHeight(std::optional<int> screenUsableHeight)
+{
+    if (!screenUsableHeight)
+        return 610;
+    return std::clamp(*screenUsableHeight - 190, 360, 820);
+}
+
+std::optional<MainDestination> PanelContentRules::mainWindowPage(const std::optional<Core::PanelSection>& detail)
+{
+    return detail ? PanelSectionDescriptions::page(*detail) : std::nullopt;
+}
+
+QString PanelContentRules::mainWindowRowTitle(const std::optional<Core::PanelSection>& detail)
+{
+    if (const std::optional<MainDestination> page = mainWindowPage(detail))
+        return QStringLiteral("Open ") + MainDestinations::title(*page);
+    return QStringLiteral("Open Tessary Window");
+}
+
+} // namespace Shell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Core/Settings/Records/PanelSection.h"
+#include "Shell/MainWindow/MainDestination.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Shell {
+
+// The panel card's rules that do not need a widget to check: how tall its
+// scrolling middle may grow, when that shows its scroll indicator, and what
+// the footer's first row opens.
+class PanelContentRules {
+public:
+    static constexpr int width = 340;
+
+    // The usable height of the main screen less 190, kept within 360...820;
+    // 610 without a screen.
+    static int maximumMiddleHeight(std::optional<int> screenUsableHeight);
+    static bool showsScrollIndicator(int contentHeight, int maximumHeight) { return contentHeight > maximumHeight; }
+
+    // The main-window page of the open section; none on the home page or
+    // for a section without a page.
+    static std::optional<MainDestination> mainWindowPage(const std::optional<Core::PanelSection>& detail);
+    static QString mainWindowRowTitle(const std::optional<Core::PanelSection>& detail);
+};
+
+} // namespace Shell

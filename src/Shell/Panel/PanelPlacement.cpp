@@ -1,0 +1,44 @@
+#include "Shell/Panel/PanelPlacement.h"
+
+#include <algorithm>
+
+namespace Shell {
+
+namespace {
+
+// A point anchor is an empty rectangle; it still lies on the screen it is in.
+bool anchorTouches(const QRect& anchor, const QRect& frame)
+{
+    return anchor.isEmpty() ? frame.contains(anchor.topLeft()) : frame.intersects(anchor);
+}
+
+} // namespace
+
+std::optional<QPoint> PanelPlacement::origin(const QRect& anchor, const QSize& panel, const QList<Screen>& screens,
+                                             std::optional<qsizetype> primary)
+{
+    const Screen* screen = nullptr;
+    for (const Screen& candidate : screens) {
+        if (anchorTouches(anchor, candidate.frame)) {
+            screen = &candidate;
+            break;
+        }
+    }
+    if (!screen && primary && *primary >= 0 && *primary < screens.size())
+        screen = &screens[*primary];
+    if (!screen)
+        return std::nullopt;
+
+    const QRect& usable = screen->available;
+    const int usableRight = usable.x() + usable.width();
+    const int usableBottom = usable.y() + usable.height();
+    const int anchorBottom = anchor.y() + anchor.height();
+    int x = anchor.x() + anchor.width() / 2 - panel.width() / 2;
+    x = std::min(x, usableRight - panel.width() - inset);
+    x = std::max(x, usable.x() + inset);
+    int y = std::max(usable.y(), anchorBottom) + gap;
+    y = std::min(y, usableBottom - panel.height() - inset);
+    return QPoint(x, y);
+}
+
+} // namespace Shell

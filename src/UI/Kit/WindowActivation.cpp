@@ -1,0 +1,78 @@
+#include "UI/Kit/WindowActivation.h"
+
+#include "Platform/Desktop/X11ActiveWindowRequest.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <atomic>
+
+namespace UI {
+
+namespace {
+
+std::atomic<quint32> latestActivationInput{0};
+
+// Sees Qt's X11 events before Qt does and notes the time of each press and
+// release; it never consumes one.
+class ActivationInputFilter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_BUTTON_PRESS:
+        case XCB_BUTTON_RELEASE:
+            WindowActivation::noteInputTime(static_cast<const xcb_button_press_event_t*>(message)->time);
+            break;
+        case XCB_KEY_PRESS:
+        case XCB_KEY_RELEASE:
+            WindowActivation::noteInputTime(static_cast<const xcb_key_press_event_t*>(message)->time);
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void WindowActivation::watchInput()
+{
+    static ActivationInputFilter* filter = nullptr;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new ActivationInputFilter;
+    QCoreApplication::instance()->installNativeEventFilter(filter);
+}
+
+quint32 WindowActivation::latestInputTime()
+{
+    return latestActivationInput.load();
+}
+
+void WindowActivation::noteInputTime(quint32 time)
+{
+    if (time != XCB_CURRENT_TIME)
+        latestActivationInput.store(time);
+}
+
+bool WindowActivation::request(xcb_connection_t* connection, quint32 window, quint32 eventTime)
+{
+    if (!connection || xcb_connection_has_error(connection))
+        return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen && Platform::requestActiveWindow(connection, screen->root, window, eventTime);
+}
+
+bool WindowActivation::request(quint32 window, quint32 eventTime)
+{
+    auto* application = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return application && request(application->connection(), window, eventTime);
+}
+
+} // namespace UI

@@ -1,0 +1,138 @@
+#include "UI/Panel/MainPanel.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Shell/Contributions.h"
+#include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
+#include "Shell/Panel/MainPanelModel.h"
+#include "Shell/Panel/PanelCustomiser.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
+#include "Shell/Panel/PanelSectionStore.h"
+#include "UI/Kit/KeyablePanel.h"
+#include "UI/Panel/MainPanelController.h"
+#include "UI/Panel/MainPanelView.h"
+
+namespace UI {
+
+namespace {
+
+const QString panelSectionsPane = QStringLiteral("sections");
+
+} // namespace
+
+struct MainPanel::Parts {
+    Parts(Core::Defaults& defaults, const Shell::Contributions& contributions, Platform::AudioOutputDevices& outputs,
+          Hosts panelHosts, Clock panelClock)
+        : hosts(std::move(panelHosts))
+        , clock(std::move(panelClock))
+        , availability(defaults, contributions)
+        , model(availability, clock)
+        , sectionStore(defaults, model)
+        , customiser(defaults, model, sectionStore, {hosts.reconcile, hosts.tell})
+        , sound(outputs)
+        , controller(model, defaults, controllerHooks(contributions, defaults, outputs), clock)
+    {
+    }
+
+    MainPanelController::Hooks controllerHooks(const Shell::Contributions& contributions, const Core::Defaults& defaults,
+                                               Platform::AudioOutputDevices& outputs)
+    {
+        MainPanelController::Hooks hooks;
+        hooks.anchor = hosts.anchor;
+        hooks.visibilityChanged = hosts.visibilityChanged;
+        hooks.makeContent = [this, &contributions, &defaults, &outputs](KeyablePanel&) -> QWidget* {
+            return new MainPanelView(model, contributions, defaults, sound, outputs, homeHooks(), viewActions());
+        };
+        return hooks;
+    }
+
+    // Hides the panel, then does what leaves it.
+    std::function<void()> leaving(std::function<void()> then)
+    {
+        return [this, then = std::move(then)] {
+            controller.hide();
+            if (then)
+                then();
+        };
+    }
+
+    MainPanelView::Actions viewActions()
+    {
+        MainPanelView::Actions actions;
+        actions.openMainWindow = [this](std::optional<Shell::MainDestination> page) {
+            controller.hide();
+            if (hosts.openMainWindow)
+                hosts.openMainWindow(page);
+        };
+        actions.openPalette = leaving(hosts.openPalette);
+        actions.showSettings = leaving([this] {
+            if (hosts.showSettings)
+                hosts.showSettings(std::nullopt);
+        });
+        actions.customisePanel = leaving([this] {
+            if (hosts.showSettings)
+                hosts.showSettings(panelSectionsPane);
+        });
+        actions.quit = hosts.quit;
+        return actions;
+    }
+
+    PanelHomeView::Hooks homeHooks()
+    {
+        PanelHomeView::Hooks hooks;
+        hooks.open = [this](Core::PanelSection section) {
+            model.setSection(section);
+            model.setDetail(section);
+        };
+        hooks.customise = viewActions().customisePanel;
+        hooks.hide = [this](Core::PanelSection section) { customiser.hide(section); };
+        hooks.move = [this](Core::PanelSection section, Shell::PanelTileMove move) { customiser.move(section, move); };
+        hooks.reorder = [this](const QList<Core::PanelSection>& shown) { customiser.reorder(shown); };
+        hooks.hideSlider = [this](Shell::PanelSlider slider) {
+            sectionStore.setSlider(slider, false);
+            if (hosts.tell)
+                hosts.tell(sliderHiddenMessage(slider == Shell::PanelSlider::display), Shell::PanelCustomiser::hiddenSymbol);
+        };
+        hooks.now = clock;
+        return hooks;
+    }
+
+    Hosts hosts;
+    Clock clock;
+    Shell::PanelSectionAvailability availability;
+    Shell::MainPanelModel model;
+    Shell::PanelSectionStore sectionStore;
+    Shell::PanelCustomiser customiser;
+    Shell::PanelSoundModel sound;
+    MainPanelController controller;
+};
+
+MainPanel::MainPanel(Core::Defaults& defaults, const Shell::Contributions& contributions,
+                     Platform::AudioOutputDevices& outputs, Hosts hosts, Clock clock)
+    : m_parts(std::make_unique<Parts>(defaults, contributions, outputs, std::move(hosts), std::move(clock)))
+{
+}
+
+MainPanel::~MainPanel() = default;
+
+MainPanelController& MainPanel::controller()
+{
+    return m_parts->controller;
+}
+
+Shell::MainPanelModel& MainPanel::model()
+{
+    return m_parts->model;
+}
+
+Shell::PanelSectionStore& MainPanel::sectionStore()
+{
+    return m_parts->sectionStore;
+}
+
+QString MainPanel::sliderHiddenMessage(bool display)
+{
+    return (display ? QStringLiteral("Display slider") : QStringLiteral("Sound slider"))
+           + QStringLiteral(" hidden. Show it again in Settings, Sections.");
+}
+
+} // namespace UI

@@ -1,0 +1,228 @@
+#include "UI/Panel/MainPanelController.h"
+
+#include "Shell/Panel/MainPanelModel.h"
+#include "Shell/Panel/PanelPlacement.h"
+#include "Shell/Panel/PanelReopenRule.h"
+#include "Shell/Panel/PanelTileDrag.h"
+#include "UI/Kit/KeyablePanel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace UI {
+
+namespace {
+
+QList<Shell::PanelPlacement::Screen> desktopScreens()
+{
+    QList<Shell::PanelPlacement::Screen> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append({screen->geometry(), screen->availableGeometry()});
+    return screens;
+}
+
+std::optional<qsizetype> primaryScreenIndex()
+{
+    const qsizetype index = QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen());
+    return index < 0 ? std::nullopt : std::optional(index);
+}
+
+// A window of the panel's own that keeps it open: a menu or dialog it opened.
+bool belongsToPanel(const QWidget* window, const QWidget* panel)
+{
+    for (const QWidget* widget = window; widget; widget = widget->parentWidget()) {
+        if (widget == panel)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MainPanelController::MainPanelController(Shell::MainPanelModel& model, const Core::Defaults& defaults, Hooks hooks,
+                                         Clock clock, QObject* parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_defaults(defaults)
+    , m_hooks(std::move(hooks))
+    , m_clock(std::move(clock))
+{
+    if (!m_hooks.pressedButtons)
+        m_hooks.pressedButtons = [] { return QGuiApplication::mouseButtons(); };
+}
+
+MainPanelController::~MainPanelController()
+{
+    delete m_panel.data();
+}
+
+KeyablePanel* MainPanelController::panel() const
+{
+    return m_panel.data();
+}
+
+bool MainPanelController::isVisible() const
+{
+    return m_panel && m_panel->isVisible();
+}
+
+QRect MainPanelController::currentAnchor() const
+{
+    return m_hooks.anchor ? m_hooks.anchor() : QRect();
+}
+
+void MainPanelController::toggle(const QRect& anchor)
+{
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    const auto now = m_clock();
+    // The press on the status item took the focus from the panel and hid it
+    // just now: this click meant to close it.
+    if (m_lostFocusAt) {
+        const auto sinceFocusLost = now - *m_lostFocusAt;
+        m_lostFocusAt.reset();
+        if (sinceFocusLost >= std::chrono::milliseconds(0) && sinceFocusLost <= closingClickWindow)
+            return;
+    }
+    const std::optional<Core::PanelSection> reopen = Shell::PanelReopenRule::sectionToReopen(
+        Shell::PanelReopenRule::read(m_defaults), m_lastDetail, m_model.availability().available(), m_hiddenAt, now);
+    if (reopen) {
+        m_model.select(*reopen);
+        show(currentAnchor(), true);
+        return;
+    }
+    show(anchor, false);
+}
+
+void MainPanelController::show(const QRect& anchor, bool keepingDetail)
+{
+    makePanel();
+    m_anchor = anchor;
+    m_lostFocusAt.reset();
+    if (!keepingDetail)
+        m_model.setDetail(std::nullopt);
+    m_model.reload();
+    m_panel->adjustSize();
+    place();
+    stopButtonWait();
+    m_panel->present();
+    if (m_hooks.visibilityChanged)
+        m_hooks.visibilityChanged(true);
+}
+
+void MainPanelController::hide()
+{
+    if (m_model.tiles().isDragging())
+        m_model.tiles().reset(m_clock());
+    stopButtonWait();
+    if (m_panel) {
+        if (m_panel->isVisible()) {
+            m_lastDetail = m_model.detail();
+            m_hiddenAt = m_clock();
+        }
+        m_panel->hide();
+    }
+    if (m_hooks.visibilityChanged)
+        m_hooks.visibilityChanged(false);
+}
+
+void MainPanelController::makePanel()
+{
+    if (m_panel)
+        return;
+    m_panel = new KeyablePanel;
+    m_panel->setObjectName(QStringLiteral("mainPanel"));
+    m_panel->setAccessibleName(QStringLiteral("Tessary"));
+    m_panel->setOnCancel([this] { cancel(); });
+    auto* layout = new QVBoxLayout(m_panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The window takes its size from the content.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (m_hooks.makeContent) {
+        if (QWidget* content = m_hooks.makeContent(*m_panel))
+            layout->addWidget(content);
+    }
+    m_panel->installEventFilter(this);
+}
+
+void MainPanelController::place()
+{
+    const std::optional<QPoint> origin = Shell::PanelPlacement::origin(m_anchor, m_panel->size(), desktopScreens(),
+                                                                       primaryScreenIndex());
+    if (origin)
+        m_panel->move(*origin);
+}
+
+void MainPanelController::cancel()
+{
+    if (m_model.escape())
+        hide();
+}
+
+bool MainPanelController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_panel.data()) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            if (m_panel->isVisible())
+                place();
+            break;
+        case QEvent::WindowDeactivate:
+            resignedKey();
+            break;
+        default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainPanelController::resignedKey()
+{
+    if (!isVisible())
+        return;
+    if (m_hooks.pressedButtons() != Qt::NoButton) {
+        if (m_pendingHide)
+            return;
+        m_pendingHide = new QTimer(this);
+        m_pendingHide->setInterval(buttonPollInterval);
+        connect(m_pendingHide, &QTimer::timeout, this, [this] {
+            if (m_hooks.pressedButtons() != Qt::NoButton)
+                return;
+            m_lostFocusAt = m_clock();
+            hide();
+        });
+        m_pendingHide->start();
+        return;
+    }
+    // Next turn, when a menu or dialog the panel opened has become active.
+    QMetaObject::invokeMethod(this, &MainPanelController::decideAfterResign, Qt::QueuedConnection);
+}
+
+void MainPanelController::decideAfterResign()
+{
+    if (!isVisible() || m_panel->isActiveWindow())
+        return;
+    if (belongsToPanel(QApplication::activeModalWidget(), m_panel) || belongsToPanel(QApplication::activePopupWidget(), m_panel)
+        || belongsToPanel(QApplication::activeWindow(), m_panel))
+        return;
+    m_lostFocusAt = m_clock();
+    hide();
+}
+
+void MainPanelController::stopButtonWait()
+{
+    if (!m_pendingHide)
+        return;
+    // It may be the timer whose firing is running now.
+    m_pendingHide->stop();
+    m_pendingHide->deleteLater();
+    m_pendingHide = nullptr;
+}
+
+} // namespace UI

@@ -1,0 +1,365 @@
+#include "UI/Panel/PanelHomeView.h"
+
+#include "Platform/Audio/AudioOutputDevices.h"
+#include "Shell/Contributions.h"
+#include "Shell/Hub/PanelSectionDescriptions.h"
+#include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
+#include "Shell/Panel/MainPanelModel.h"
+#include "Shell/Panel/PanelTileDrag.h"
+#include "UI/Panel/ControlCentreSlider.h"
+#include "UI/Panel/ModuleButton.h"
+#include "UI/Panel/ModuleTile.h"
+#include "UI/Panel/PanelColours.h"
+#include "UI/Panel/SliderModule.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QGridLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace UI {
+
+namespace {
+
+constexpr qreal homeTileRadius = 18;
+
+const QString hideMenuTitle = QStringLiteral("Hide from Panel");
+const QString customiseMenuTitle = QStringLiteral("Customise Panel…");
+
+ModuleTile::Fields tileFields(Core::PanelSection section, const Shell::PanelTileState& state)
+{
+    std::optional<QColor> tint;
+    if (state.tint)
+        tint = Core::Tints::colour(*state.tint);
+    return {Shell::PanelSectionDescriptions::title(section), Shell::PanelSectionDescriptions::symbol(section),
+            state.status, state.isActive, tint};
+}
+
+QString soundSymbol(float level)
+{
+    return level < 0.01f ? QStringLiteral("speaker.slash.fill") : QStringLiteral("speaker.wave.2.fill");
+}
+
+} // namespace
+
+PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contributions& contributions,
+                             Shell::PanelSoundModel& sound, Platform::AudioOutputDevices& outputs, Hooks hooks,
+                             QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_contributions(contributions)
+    , m_sound(sound)
+    , m_outputs(outputs)
+    , m_hooks(std::move(hooks))
+    , m_sections(model.available())
+{
+    if (!m_hooks.now)
+        m_hooks.now = &std::chrono::steady_clock::now;
+    setObjectName(QStringLiteral("panelHome"));
+    m_stack = new QVBoxLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->setSpacing(spacing);
+    m_gridArea = new QWidget(this);
+    m_gridArea->setObjectName(QStringLiteral("panelTiles"));
+    m_grid = new QGridLayout(m_gridArea);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setSpacing(spacing);
+    m_stack->addWidget(m_gridArea);
+    m_gridArea->installEventFilter(this);
+    buildTiles();
+
+    connect(&m_model.tiles(), &Shell::PanelTileDrag::orderChanged, this, &PanelHomeView::placeTiles);
+    connect(&m_model.tiles(), &Shell::PanelTileDrag::draggingChanged, this, &PanelHomeView::placeTiles);
+    connect(&m_model.tiles(), &Shell::PanelTileDrag::locationChanged, this, &PanelHomeView::showFloatingTile);
+    connect(&m_sound, &Shell::PanelSoundModel::deviceChanged, this, &PanelHomeView::showSound);
+    connect(&m_sound, &Shell::PanelSoundModel::deviceNameChanged, this, &PanelHomeView::showSound);
+    connect(&m_sound, &Shell::PanelSoundModel::levelChanged, this, &PanelHomeView::showSound);
+    for (const Shell::Contributions::PanelSection& entry : m_contributions.panelSections()) {
+        if (entry.watchTile && m_sections.contains(entry.section))
+            entry.watchTile(this, [this] { refreshTiles(); });
+    }
+    // The home page reads the output's state each time it is made; the
+    // sound system answers from its own copy, so this never waits.
+    m_sound.refresh();
+    showSound();
+}
+
+PanelHomeView::~PanelHomeView() = default;
+
+QList<Core::PanelSection> PanelHomeView::sections() const
+{
+    return m_sections;
+}
+
+Shell::PanelTileState PanelHomeView::tileState(Core::PanelSection section) const
+{
+    const Shell::Contributions::PanelSection* entry = m_contributions.panelSection(section);
+    return entry && entry->tile ? entry->tile() : Shell::PanelTileState::withoutService(section);
+}
+
+void PanelHomeView::showSound()
+{
+    const bool shows = m_model.showsSoundSlider() && m_sound.device().has_value();
+    if (!shows) {
+        delete m_soundSlider;
+        m_soundSlider = nullptr;
+        return;
+    }
+    if (!m_soundSlider) {
+        m_soundSlider = new SliderModule(QStringLiteral("Sound"), soundSymbol(m_sound.level()), m_sound.deviceName(), this);
+        m_soundSlider->setObjectName(QStringLiteral("soundSlider"));
+        m_soundSlider->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_soundSlider, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+            QMenu* menu = sliderMenu(Shell::PanelSlider::sound, this);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(m_soundSlider->mapToGlobal(at));
+        });
+        auto* hide = new QAction(hideMenuTitle, m_soundSlider);
+        connect(hide, &QAction::triggered, this, [this] {
+            if (m_hooks.hideSlider)
+                m_hooks.hideSlider(Shell::PanelSlider::sound);
+        });
+        m_soundSlider->addAction(hide);
+        connect(m_soundSlider->slider(), &ControlCentreSlider::valueEdited, this, [this](double value) {
+            m_sound.setLevel(float(value));
+            // A level the device refuses stays shown until the next refresh.
+            if (const std::optional<quint32> device = m_sound.device())
+                m_outputs.setVolume(float(value), *device);
+        });
+        m_stack->insertWidget(0, m_soundSlider);
+    }
+    m_soundSlider->slider()->setSymbol(soundSymbol(m_sound.level()));
+    m_soundSlider->slider()->setValue(m_sound.level());
+    m_soundSlider->setDetail(m_sound.deviceName());
+}
+
+void PanelHomeView::buildTiles()
+{
+    for (Core::PanelSection section : std::as_const(m_sections)) {
+        auto* tile = new ModuleTile(tileFields(section, tileState(section)));
+        auto* button = new ModuleButton(tile, m_gridArea);
+        const QString title = Shell::PanelSectionDescriptions::title(section);
+        button->setObjectName(QStringLiteral("tile.") + Core::nameOf(section));
+        button->setAccessibleName(title);
+        button->setAccessibleDescription(QStringLiteral("Shows ") + title);
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QAbstractButton::clicked, this, [this, section] { clicked(section); });
+        connect(button, &QWidget::customContextMenuRequested, this, [this, section, button](const QPoint& at) {
+            QMenu* menu = tileMenu(section, this);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(button->mapToGlobal(at));
+        });
+        button->installEventFilter(this);
+        m_buttons.insert(section, button);
+        m_tiles.insert(section, tile);
+    }
+    placeTiles();
+}
+
+void PanelHomeView::refreshTiles()
+{
+    for (auto tile = m_tiles.cbegin(); tile != m_tiles.cend(); ++tile)
+        tile.value()->setFields(tileFields(tile.key(), tileState(tile.key())));
+}
+
+void PanelHomeView::placeTiles()
+{
+    const Shell::PanelTileDrag& drag = m_model.tiles();
+    const QList<Core::PanelSection> order = drag.order().value_or(m_sections);
+    int index = 0;
+    for (Core::PanelSection section : order) {
+        ModuleButton* button = m_buttons.value(section);
+        if (!button)
+            continue;
+        m_grid->addWidget(button, index / columns, index % columns);
+        ++index;
+        // The dragged tile leaves its place empty behind the floating copy.
+        const bool dragged = drag.dragging() == section;
+        if (dragged != (button->graphicsEffect() != nullptr)) {
+            if (dragged) {
+                auto* hidden = new QGraphicsOpacityEffect(button);
+                hidden->setOpacity(0);
+                button->setGraphicsEffect(hidden);
+            } else {
+                button->setGraphicsEffect(nullptr);
+            }
+        }
+    }
+    if (!drag.isDragging() && m_floating) {
+        m_floating->deleteLater();
+        m_floating = nullptr;
+    }
+    update();
+}
+
+void PanelHomeView::clicked(Core::PanelSection section)
+{
+    const Shell::PanelTileDrag& drag = m_model.tiles();
+    if (drag.isDragging())
+        return;
+    const std::optional<Shell::PanelTileDrag::TimePoint> ended = drag.lastEnded();
+    if (ended && m_hooks.now() - *ended <= clickAfterDrag)
+        return;
+    if (m_hooks.open)
+        m_hooks.open(section);
+}
+
+QMenu* PanelHomeView::tileMenu(Core::PanelSection section, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    const QString title = Shell::PanelSectionDescriptions::title(section);
+    const int index = std::max<int>(0, int(m_sections.indexOf(section)));
+    menu->addAction(QStringLiteral("Open ") + title, this, [this, section] {
+        if (m_hooks.open)
+            m_hooks.open(section);
+    });
+    menu->addSeparator();
+    const QList<Shell::PanelTileMove> moves = Shell::PanelTileMoves::available(index, int(m_sections.size()));
+    for (Shell::PanelTileMove move : moves) {
+        menu->addAction(Shell::PanelTileMoves::title(move, index, columns), this, [this, section, move] {
+            if (m_hooks.move)
+                m_hooks.move(section, move);
+        });
+    }
+    if (!moves.isEmpty())
+        menu->addSeparator();
+    addHideAndCustomise(menu, [this, section] {
+        if (m_hooks.hide)
+            m_hooks.hide(section);
+    });
+    return menu;
+}
+
+QMenu* PanelHomeView::sliderMenu(Shell::PanelSlider slider, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    addHideAndCustomise(menu, [this, slider] {
+        if (m_hooks.hideSlider)
+            m_hooks.hideSlider(slider);
+    });
+    return menu;
+}
+
+void PanelHomeView::addHideAndCustomise(QMenu* menu, const std::function<void()>& hide)
+{
+    menu->addAction(hideMenuTitle, this, hide);
+    menu->addAction(customiseMenuTitle, this, [this] {
+        if (m_hooks.customise)
+            m_hooks.customise();
+    });
+}
+
+bool PanelHomeView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_gridArea) {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
+            recordFrames();
+        return QWidget::eventFilter(watched, event);
+    }
+    for (auto entry = m_buttons.cbegin(); entry != m_buttons.cend(); ++entry) {
+        if (entry.value() == watched)
+            return followDrag(entry.key(), entry.value(), event) || QWidget::eventFilter(watched, event);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PanelHomeView::followDrag(Core::PanelSection section, ModuleButton* button, QEvent* event)
+{
+    Shell::PanelTileDrag& drag = m_model.tiles();
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        drag.setFrame(section, QRectF(button->geometry()));
+        return false;
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton)
+            m_pressAt = button->mapTo(m_gridArea, press->position().toPoint());
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto* moveEvent = static_cast<QMouseEvent*>(event);
+        if (!(moveEvent->buttons() & Qt::LeftButton))
+            return false;
+        const QPoint location = button->mapTo(m_gridArea, moveEvent->position().toPoint());
+        if (!drag.isDragging() && (location - m_pressAt).manhattanLength() < dragThreshold)
+            return false;
+        if (!drag.isDragging())
+            drag.begin(section, m_sections, QPointF(location), QPointF(m_pressAt));
+        drag.move(QPointF(location));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!drag.isDragging())
+            return false;
+        // The button still sees the release, so that it is not left pressed;
+        // the click that follows comes too soon after the drag and is dropped.
+        if (const std::optional<QList<Core::PanelSection>> order = drag.end(m_sections, m_hooks.now())) {
+            if (m_hooks.reorder)
+                m_hooks.reorder(*order);
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+void PanelHomeView::recordFrames()
+{
+    for (auto entry = m_buttons.cbegin(); entry != m_buttons.cend(); ++entry)
+        m_model.tiles().setFrame(entry.key(), QRectF(entry.value()->geometry()));
+}
+
+void PanelHomeView::showFloatingTile()
+{
+    const Shell::PanelTileDrag& drag = m_model.tiles();
+    if (!drag.dragging() || !drag.frames().contains(*drag.dragging())) {
+        delete m_floating;
+        m_floating = nullptr;
+        return;
+    }
+    const Core::PanelSection section = *drag.dragging();
+    if (!m_floating) {
+        m_floating = new ModuleTile(tileFields(section, tileState(section)), m_gridArea);
+        m_floating->setObjectName(QStringLiteral("floatingTile"));
+        m_floating->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* shadow = new QGraphicsDropShadowEffect(m_floating);
+        shadow->setColor(QColor(0, 0, 0, 64));
+        shadow->setBlurRadius(16);
+        shadow->setOffset(0, 3);
+        m_floating->setGraphicsEffect(shadow);
+    }
+    const QRectF frame = drag.frames().value(section);
+    m_floating->setFixedSize(frame.size().toSize());
+    m_floating->move((drag.location() - drag.grab()).toPoint());
+    m_floating->show();
+    m_floating->raise();
+}
+
+void PanelHomeView::paintEvent(QPaintEvent*)
+{
+    // The dashed outline where the dragged tile came from.
+    const Shell::PanelTileDrag& drag = m_model.tiles();
+    if (!drag.dragging())
+        return;
+    const ModuleButton* button = m_buttons.value(*drag.dragging());
+    if (!button)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(PanelColours::withOpacity(PanelColours::from(palette()).primary, 0.25), 1.5);
+    pen.setDashPattern({5 / 1.5, 4 / 1.5});
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    const QRectF frame = QRectF(button->geometry()).translated(m_gridArea->pos()).adjusted(0.75, 0.75, -0.75, -0.75);
+    painter.drawRoundedRect(frame, homeTileRadius, homeTileRadius);
+}
+
+} // namespace UI

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Core/Settings/Records/PanelSection.h"
+#include "Shell/Panel/PanelSlider.h"
+#include "Shell/Panel/PanelTileMove.h"
+#include "Shell/Panel/PanelTileState.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+
+class QGridLayout;
+class QVBoxLayout;
+class QMenu;
+
+namespace Platform {
+class AudioOutputDevices;
+}
+
+namespace Shell {
+class Contributions;
+class MainPanelModel;
+class PanelSoundModel;
+}
+
+namespace UI {
+
+class ModuleButton;
+class ModuleTile;
+class SliderModule;
+
+// The panel's home page: the sound slider when allowed and a device can be
+// set, then a two-column grid with a tile per shown section. A click opens a
+// section; a drag reorders the tiles; a tile's or slider's context menu opens,
+// moves, hides or leads to the customisation. Lines come from the sections'
+// features, or the section's own line while its service is missing.
+class PanelHomeView : public QWidget {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<void(Core::PanelSection)> open;
+        std::function<void()> customise;
+        std::function<void(Core::PanelSection)> hide;
+        std::function<void(Shell::PanelSlider)> hideSlider;
+        std::function<void(Core::PanelSection, Shell::PanelTileMove)> move;
+        std::function<void(const QList<Core::PanelSection>&)> reorder;
+        // The monotonic clock the drag is timed on.
+        std::function<std::chrono::steady_clock::time_point()> now;
+    };
+
+    static constexpr int columns = 2;
+    static constexpr int spacing = 10;
+    static constexpr int dragThreshold = 4;
+    // A click this soon after a drag ended belongs to the drag.
+    static constexpr std::chrono::milliseconds clickAfterDrag{300};
+
+    PanelHomeView(Shell::MainPanelModel& model, const Shell::Contributions& contributions,
+                  Shell::PanelSoundModel& sound, Platform::AudioOutputDevices& outputs, Hooks hooks,
+                  QWidget* parent = nullptr);
+    ~PanelHomeView() override;
+
+    QList<Core::PanelSection> sections() const;
+    ModuleButton* tileButton(Core::PanelSection section) const { return m_buttons.value(section); }
+    // Nothing while the slider is not shown.
+    SliderModule* soundSlider() const { return m_soundSlider; }
+    Shell::PanelTileState tileState(Core::PanelSection section) const;
+    // The menus the tile and the sound slider offer, built as they open.
+    QMenu* tileMenu(Core::PanelSection section, QWidget* parent);
+    QMenu* sliderMenu(Shell::PanelSlider slider, QWidget* parent);
+    // Where the tiles are while no drag is in progress: in `sections` order.
+    void refreshTiles();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showSound();
+    void buildTiles();
+    void placeTiles();
+    void clicked(Core::PanelSection section);
+    void addHideAndCustomise(QMenu* menu, const std::function<void()>& hide);
+    bool followDrag(Core::PanelSection section, ModuleButton* button, QEvent* event);
+    void showFloatingTile();
+    void recordFrames();
+
+    Shell::MainPanelModel& m_model;
+    const Shell::Contributions& m_contributions;
+    Shell::PanelSoundModel& m_sound;
+    Platform::AudioOutputDevices& m_outputs;
+    Hooks m_hooks;
+    QList<Core::PanelSection> m_sections;
+    QHash<Core::PanelSection, ModuleButton*> m_buttons;
+    QHash<Core::PanelSection, ModuleTile*> m_tiles;
+    QGridLayout* m_grid = nullptr;
+    QWidget* m_gridArea = nullptr;
+    SliderModule* m_soundSlider = nullptr;
+    ModuleTile* m_floating = nullptr;
+    QVBoxLayout* m_stack = nullptr;
+    QPoint m_pressAt;
+};
+
+} // namespace UI

@@ -1,0 +1,107 @@
+#include "Features/Palette/Engine/ActionCatalogue.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Features/Palette/Engine/ActionHistoryStore.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+
+#include <gtest/gtest.h>
+
+using Features::Palette::Action;
+using Features::Palette::ActionCatalogue;
+using Features::Palette::CommandPaletteModel;
+using Features::Palette::PaletteOpening;
+using Features::Palette::PaletteSource;
+using Rows = PaletteSource::Rows;
+
+namespace {
+
+Action catalogueRow(const QString& id)
+{
+    return Action({.id = id, .title = id, .symbol = "s", .group = "G"});
+}
+
+// A source whose hooks give what the test set, and which keeps its live
+// deliveries for the test to answer later.
+class ScriptedSource : public PaletteSource {
+public:
+    Rows opening;
+    std::optional<Rows> answered;
+    Rows fallbackRows;
+    bool blocks = false;
+    Deliver liveDeliver;
+    Deliver lateDeliver;
+    int liveCancels = 0;
+
+    Rows rows(const PaletteOpening&) override { return opening; }
+    std::optional<Rows> answer(const QString&) override { return answered; }
+    Rows fallback(const QString&) override { return fallbackRows; }
+    bool blocksFallback(const QString&) const override { return blocks; }
+    void live(const QString&, Deliver deliver) override { liveDeliver = std::move(deliver); }
+    void cancelLive() override { ++liveCancels; }
+    void lateRows(const PaletteOpening&, Deliver deliver) override { lateDeliver = std::move(deliver); }
+};
+
+QStringList catalogueIDs(const QList<Action>& rows)
+{
+    QStringList ids;
+    for (const Action& row : rows)
+        ids.append(row.id);
+    return ids;
+}
+
+} // namespace
+
+TEST(ActionCatalogue, AsksItsSourcesInOrder)
+{
+    ScriptedSource first, second, third;
+    first.opening = {catalogueRow("a.one")};
+    second.opening = {catalogueRow("b.one"), catalogueRow("b.two")};
+    second.answered = Rows{}; // answers, with nothing: the chain ends here
+    third.answered = Rows{catalogueRow("c.cmd")};
+    first.fallbackRows = {catalogueRow("web.a")};
+    third.fallbackRows = {catalogueRow("web.c")};
+    ActionCatalogue catalogue;
+    for (ScriptedSource* source : {&first, &second, &third})
+        catalogue.add(*source);
+
+    EXPECT_EQ(catalogueIDs(catalogue.all({})), (QStringList{"a.one", "b.one", "b.two"}));
+    EXPECT_TRUE(catalogue.commands("x").isEmpty());
+    second.answered.reset();
+    EXPECT_EQ(catalogueIDs(catalogue.commands("x")), QStringList{"c.cmd"});
+    EXPECT_EQ(catalogueIDs(catalogue.fallback("x")), (QStringList{"web.a", "web.c"}));
+    second.blocks = true;
+    EXPECT_TRUE(catalogue.fallback("x").isEmpty());
+}
+
+TEST(ActionCatalogue, MergesLiveAnswersAndAddsLateRowsOnlyToTheirOpening)
+{
+    ScriptedSource first, second;
+    ActionCatalogue catalogue;
+    catalogue.add(first);
+    catalogue.add(second);
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    Features::Palette::ActionHistoryStore historyStore{defaults};
+    CommandPaletteModel model{historyStore};
+    catalogue.install(model);
+    model.reload({});
+
+    model.setQuery("q");
+    second.liveDeliver({catalogueRow("live.b")});
+    first.liveDeliver({catalogueRow("live.a")});
+    EXPECT_EQ(catalogueIDs(model.liveResults()), (QStringList{"live.a", "live.b"}));
+    second.liveDeliver({});
+    EXPECT_EQ(catalogueIDs(model.liveResults()), QStringList{"live.a"});
+    model.stopSearching();
+    EXPECT_EQ(first.liveCancels + second.liveCancels, 2);
+
+    const PaletteOpening earlier{model.openGeneration()};
+    catalogue.loadLateRows(earlier, model);
+    const auto lateForEarlier = first.lateDeliver;
+    model.reload({catalogueRow("g.row")});
+    lateForEarlier({catalogueRow("late.stale")});
+    catalogue.loadLateRows({model.openGeneration()}, model);
+    first.lateDeliver({catalogueRow("late.row")});
+    EXPECT_EQ(catalogueIDs(model.actions()), (QStringList{"g.row", "late.row"}));
+}

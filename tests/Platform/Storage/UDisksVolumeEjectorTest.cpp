@@ -1,0 +1,100 @@
+#include "Platform/Storage/UDisksVolumeEjector.h"
+#include "Support/Eventually.h"
+#include "Support/PrivateBus.h"
+#include "Support/QtPrinters.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+
+#include <gtest/gtest.h>
+
+using Platform::Linux::UDisksVolumeEjector;
+
+namespace {
+
+const QString drivePath = QStringLiteral("/org/freedesktop/UDisks2/drives/Stick");
+
+// udisks2 as far as ejecting goes: one USB stick that can be powered off,
+// whose file system refuses to unmount while `busy` is set.
+class FakeUDisks : public QDBusVirtualObject {
+public:
+    QStringList calls;
+    bool busy = false;
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        calls.append(message.member() + u' ' + message.path());
+        if (message.member() == QStringLiteral("Unmount") && busy) {
+            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.UDisks2.Error.DeviceBusy"),
+                                                     QStringLiteral("Error unmounting /dev/sdb1: target is busy")));
+        } else if (message.member() == QStringLiteral("Get")) {
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusObjectPath(drivePath))))));
+        } else if (message.member() == QStringLiteral("GetAll")) {
+            const QVariantMap drive{{"Ejectable", false}, {"CanPowerOff", true}};
+            connection.send(message.createReply(QVariant::fromValue(drive)));
+        } else {
+            connection.send(message.createReply());
+        }
+        return true;
+    }
+};
+
+class UDisksEjectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (bus.address().isEmpty())
+            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve udisks on";
+        server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-udisks"));
+        ASSERT_TRUE(server.registerVirtualObject("/org/freedesktop/UDisks2", &udisks, QDBusConnection::SubPath));
+        ASSERT_TRUE(server.registerService("org.freedesktop.UDisks2"));
+    }
+    void TearDown() override
+    {
+        server.unregisterObject("/org/freedesktop/UDisks2");
+        QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-udisks"));
+    }
+
+    std::optional<Base::Result<void>> eject(const QString& device)
+    {
+        std::optional<Base::Result<void>> outcome;
+        UDisksVolumeEjector(bus.address()).eject(device, [&](Base::Result<void> result) { outcome = result; });
+        eventually([&] { return outcome.has_value(); });
+        return outcome;
+    }
+
+    PrivateBus bus;
+    QDBusConnection server{QString()};
+    FakeUDisks udisks;
+};
+
+} // namespace
+
+TEST_F(UDisksEjectTest, UnmountsThenPowersTheDriveOff)
+{
+    const auto outcome = eject("sdb1");
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->ok()) << outcome->error().toStdString();
+    EXPECT_EQ(udisks.calls, (QStringList{"Unmount /org/freedesktop/UDisks2/block_devices/sdb1",
+                                         "Get /org/freedesktop/UDisks2/block_devices/sdb1", "GetAll " + drivePath,
+                                         "PowerOff " + drivePath}));
+}
+
+TEST_F(UDisksEjectTest, ARefusalCarriesTheDaemonsReasonAndStopsThere)
+{
+    udisks.busy = true;
+    const auto outcome = eject("sdb1");
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->error(), "Error unmounting /dev/sdb1: target is busy.");
+    EXPECT_EQ(udisks.calls.size(), 1);
+}
+
+TEST(UDisksVolumeEjector, EscapesDeviceNamesAsUdisksNamesItsObjects)
+{
+    EXPECT_EQ(UDisksVolumeEjector::blockObjectPath("dm-0"), "/org/freedesktop/UDisks2/block_devices/dm_2d0");
+    EXPECT_EQ(UDisksVolumeEjector::blockObjectPath("nvme0n1p2"), "/org/freedesktop/UDisks2/block_devices/nvme0n1p2");
+}

@@ -1,0 +1,55 @@
+#include "Shell/Panel/PanelContentRules.h"
+#include "Shell/Panel/PanelTileState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Core::PanelSection;
+using Shell::PanelContentRules;
+
+TEST(PanelContentRules, TheMiddleGrowsWithTheScreenWithinItsBounds)
+{
+    const std::pair<std::optional<int>, int> rows[] = {
+        {std::nullopt, 610}, {500, 360}, {549, 360}, {800, 610}, {1010, 820}, {1200, 820},
+    };
+    for (const auto& [usable, maximum] : rows)
+        EXPECT_EQ(PanelContentRules::maximumMiddleHeight(usable), maximum) << usable.value_or(-1);
+    EXPECT_FALSE(PanelContentRules::showsScrollIndicator(610, 610));
+    EXPECT_TRUE(PanelContentRules::showsScrollIndicator(611, 610));
+}
+
+TEST(PanelContentRules, TheFirstFooterRowOpensTheOpenSectionsPage)
+{
+    const std::pair<std::optional<PanelSection>, const char*> rows[] = {
+        {std::nullopt, "Open Tessary Window"},
+        {PanelSection::system, "Open System"},
+        {PanelSection::network, "Open Speed Test"},
+        {PanelSection::disks, "Open Cleanup"},
+        {PanelSection::devServers, "Open Environment"},
+        {PanelSection::aiUsage, "Open AI Usage"},
+        {PanelSection::ssh, "Open Servers & Tunnels"},
+        {PanelSection::battery, "Open Tessary Window"},
+        {PanelSection::volume, "Open Tessary Window"},
+    };
+    for (const auto& [detail, title] : rows)
+        EXPECT_EQ(PanelContentRules::mainWindowRowTitle(detail), QString::fromUtf8(title)) << title;
+    EXPECT_EQ(PanelContentRules::mainWindowPage(PanelSection::network), Shell::MainDestination::speedTest);
+}
+
+TEST(PanelTileState, ASectionWithoutItsServiceShowsItsFallbackLineUnlit)
+{
+    const std::pair<PanelSection, const char*> rows[] = {
+        {PanelSection::volume, "Per-app levels"}, {PanelSection::system, "Reading…"},
+        {PanelSection::files, "Nothing new"},     {PanelSection::battery, "No battery"},
+        {PanelSection::clipboard, "0 items"},     {PanelSection::displays, "0 displays"},
+        {PanelSection::controls, "No switches on"}, {PanelSection::containers, "Reading…"},
+    };
+    for (const auto& [section, line] : rows) {
+        const Shell::PanelTileState state = Shell::PanelTileState::withoutService(section);
+        EXPECT_EQ(state.status, QString::fromUtf8(line));
+        EXPECT_FALSE(state.isActive);
+    }
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "Shell/Panel/PanelPlacement.h"
+
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Shell::PanelPlacement;
+
+// Two screens side by side; the first has a 30-high bar along its top, the
+// second a 40-high bar along its bottom.
+const QList<PanelPlacement::Screen> screens{
+    {QRect(0, 0, 1920, 1080), QRect(0, 30, 1920, 1050)},
+    {QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 984)},
+};
+const QSize panel(340, 480);
+
+struct PlacementCase {
+    const char* name;
+    QRect anchor;
+    QSize panel;
+    QPoint origin;
+};
+
+TEST(PanelPlacement, HangsUnderTheAnchorAndStaysInsideTheUsableArea)
+{
+    const PlacementCase rows[] = {
+        {"under a status item", QRect(900, 4, 24, 22), panel, QPoint(742, 32)},
+        {"at the pointer", QRect(1000, 500, 0, 0), panel, QPoint(830, 502)},
+        {"at the right edge", QRect(1900, 4, 20, 22), panel, QPoint(1920 - 340 - 8, 32)},
+        {"at the left edge", QRect(0, 4, 20, 22), panel, QPoint(8, 32)},
+        // The bar is at the bottom: the panel sits on it, 8 above.
+        {"on the second screen's bottom bar", QRect(3100, 1000, 20, 20), panel, QPoint(3200 - 340 - 8, 984 - 480 - 8)},
+        // Grown taller than fits under the anchor: the top moves up.
+        {"grown tall", QRect(900, 4, 24, 22), QSize(340, 1050), QPoint(742, 1080 - 1050 - 8)},
+    };
+    for (const PlacementCase& row : rows)
+        EXPECT_EQ(PanelPlacement::origin(row.anchor, row.panel, screens, 0), row.origin) << row.name;
+}
+
+TEST(PanelPlacement, AnAnchorOnNoScreenUsesThePrimaryAndNoScreenMovesNothing)
+{
+    EXPECT_EQ(PanelPlacement::origin(QRect(-500, -500, 0, 0), panel, screens, 1), QPoint(1920 + 8, 2));
+    EXPECT_EQ(PanelPlacement::origin(QRect(-500, -500, 0, 0), panel, screens, std::nullopt), std::nullopt);
+    EXPECT_EQ(PanelPlacement::origin(QRect(10, 10, 0, 0), panel, {}, 0), std::nullopt);
+}
+
+} // namespace

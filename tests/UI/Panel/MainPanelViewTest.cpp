@@ -1,0 +1,273 @@
+#include "UI/Panel/MainPanelView.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Contributions.h"
+#include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
+#include "Shell/Panel/MainPanelModel.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
+#include "Shell/Panel/PanelTileDrag.h"
+#include "Support/QtPrinters.h"
+#include "UI/Kit/QuarnEmptyState.h"
+#include "UI/Panel/ControlCentreSlider.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
+#include "UI/Panel/ModuleButton.h"
+#include "UI/Panel/ModuleTile.h"
+#include "UI/Panel/PanelMenuRow.h"
+#include "UI/Panel/SliderModule.h"
+#include "UI/Kit/KeyablePanel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Core::PanelSection;
+using TimePoint = std::chrono::steady_clock::time_point;
+using std::chrono::milliseconds;
+
+QStringList panelMenuTitles(QMenu* menu)
+{
+    QStringList titles;
+    for (const QAction* action : menu->actions())
+        titles.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+    delete menu;
+    return titles;
+}
+
+class MainPanelViewTest : public ::testing::Test {
+protected:
+    MainPanelViewTest()
+    {
+        outputs.defaultDevice = 3;
+        outputs.devices = {{3, QStringLiteral("Speakers"), QStringLiteral("speakers")}};
+        outputs.settable = {3};
+        outputs.volumes.insert(3, 0.4f);
+    }
+
+    // Exactly these sections on, in this order.
+    void choose(const QList<PanelSection>& shown)
+    {
+        QList<Core::PanelSectionPreference> choice;
+        for (PanelSection section : shown)
+            choice.append({section, true});
+        for (PanelSection section : Core::allCases<PanelSection>()) {
+            if (!shown.contains(section))
+                choice.append({section, false});
+        }
+        defaults.setPanelSections(choice);
+        model.reload();
+    }
+
+    UI::MainPanelView& view()
+    {
+        if (!m_view) {
+            UI::PanelHomeView::Hooks hooks;
+            hooks.open = [this](PanelSection section) {
+                model.setSection(section);
+                model.setDetail(section);
+            };
+            hooks.reorder = [this](const QList<PanelSection>& order) { reordered.append(order); };
+            hooks.hideSlider = [this](Shell::PanelSlider) { ++slidersHidden; };
+            hooks.now = [this] { return now; };
+            UI::MainPanelView::Actions actions;
+            actions.openMainWindow = [this](std::optional<Shell::MainDestination> page) { opened.append(page); };
+            actions.showSettings = [this] { ++settingsShown; };
+            actions.customisePanel = [this] { ++customised; };
+            m_view = std::make_unique<UI::MainPanelView>(model, contributions, defaults, sound, outputs, hooks, actions);
+        }
+        return *m_view;
+    }
+    UI::PanelHomeView& home() { return *view().home(); }
+
+    // A left-button drag of a tile's centre by `by` in the grid.
+    void dragTile(PanelSection section, QPoint by)
+    {
+        UI::ModuleButton* tile = home().tileButton(section);
+        const QPoint start = tile->rect().center();
+        QTest::mousePress(tile, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4; ++step) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(start + by * step / 4), tile->mapToGlobal(QPointF(start + by * step / 4)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(tile, &move);
+            // The grid lays the tiles out anew between two moves of the pointer.
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseRelease(tile, Qt::LeftButton, {}, start + by);
+    }
+
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    Shell::Contributions contributions;
+    Shell::PanelSectionAvailability availability{defaults, contributions};
+    TimePoint now = TimePoint(std::chrono::seconds(100));
+    Shell::MainPanelModel model{availability, [this] { return now; }};
+    Platform::Fake::FakeAudioOutputDevices outputs;
+    Shell::PanelSoundModel sound{outputs};
+    QList<QList<PanelSection>> reordered;
+    QList<std::optional<Shell::MainDestination>> opened;
+    int settingsShown = 0;
+    int customised = 0;
+    int slidersHidden = 0;
+    std::unique_ptr<UI::MainPanelView> m_view;
+};
+
+TEST_F(MainPanelViewTest, HomeShowsATileForEachShownSectionWithItsFeaturesLineOrItsOwn)
+{
+    choose({PanelSection::system, PanelSection::network, PanelSection::clipboard});
+    contributions.add(Shell::Contributions::PanelSection{
+        PanelSection::network, {}, {},
+        [] { return Shell::PanelTileState{QStringLiteral("↓ 12 kB/s"), true, std::nullopt}; }, {}});
+    ASSERT_NE(view().home(), nullptr);
+    EXPECT_EQ(view().header(), nullptr);
+    EXPECT_EQ(home().sections(), (QList<PanelSection>{PanelSection::system, PanelSection::network, PanelSection::clipboard}));
+    const auto* system = static_cast<UI::ModuleTile*>(home().tileButton(PanelSection::system)->content());
+    EXPECT_EQ(system->fields().title, QStringLiteral("System"));
+    EXPECT_EQ(system->fields().status, QStringLiteral("Reading…"));
+    const auto* network = static_cast<UI::ModuleTile*>(home().tileButton(PanelSection::network)->content());
+    EXPECT_EQ(network->fields().status, QStringLiteral("↓ 12 kB/s"));
+    EXPECT_TRUE(network->fields().isActive);
+    EXPECT_EQ(home().tileButton(PanelSection::timer), nullptr);
+}
+
+TEST_F(MainPanelViewTest, ATileOpensItsSectionWhichBackLeavesAndTheFooterFollows)
+{
+    choose({PanelSection::system, PanelSection::network, PanelSection::battery});
+    contributions.add(Shell::Contributions::PanelSection{PanelSection::network, [] {
+                                                              auto* label = new QLabel(QStringLiteral("Throughput"));
+                                                              label->setObjectName(QStringLiteral("networkSection"));
+                                                              return label;
+                                                          }});
+    UI::PanelMenuRow* mainWindowRow = view().footerRows().first();
+    EXPECT_EQ(mainWindowRow->text(), QStringLiteral("Open Tessary Window"));
+
+    home().tileButton(PanelSection::network)->click();
+    EXPECT_EQ(model.section(), PanelSection::network);
+    ASSERT_NE(view().header(), nullptr);
+    EXPECT_EQ(view().titleLabel()->text(), QStringLiteral("Network"));
+    EXPECT_EQ(view().page()->objectName(), QStringLiteral("networkSection"));
+    EXPECT_EQ(mainWindowRow->text(), QStringLiteral("Open Speed Test"));
+    mainWindowRow->click();
+    EXPECT_EQ(opened, (QList<std::optional<Shell::MainDestination>>{Shell::MainDestination::speedTest}));
+
+    view().backButton()->click();
+    EXPECT_EQ(model.detail(), std::nullopt);
+    EXPECT_NE(view().home(), nullptr);
+
+    // A section no feature brings yet shows its own empty state.
+    model.select(PanelSection::battery);
+    EXPECT_NE(view().page()->findChild<UI::QuarnEmptyState*>(), nullptr);
+    EXPECT_EQ(mainWindowRow->text(), QStringLiteral("Open Tessary Window"));
+}
+
+TEST_F(MainPanelViewTest, WithNoSectionOnTheCardLeadsToSettingsNotTheCustomisation)
+{
+    choose({});
+    auto* settings = view().page()->findChild<QPushButton*>(QStringLiteral("nothingChosenSettings"));
+    ASSERT_NE(settings, nullptr);
+    settings->click();
+    EXPECT_EQ(settingsShown, 1);
+    EXPECT_EQ(customised, 0);
+}
+
+TEST_F(MainPanelViewTest, TileMenusOfferOnlyTheMovesThatExist)
+{
+    choose({PanelSection::system, PanelSection::network, PanelSection::battery, PanelSection::clipboard, PanelSection::disks});
+    EXPECT_EQ(panelMenuTitles(home().tileMenu(PanelSection::system, nullptr)),
+              (QStringList{"Open System", "—", "Move Right", "—", "Hide from Panel", "Customise Panel…"}));
+    EXPECT_EQ(panelMenuTitles(home().tileMenu(PanelSection::network, nullptr)),
+              (QStringList{"Open Network", "—", "Move Left", "Move Down", "—", "Hide from Panel", "Customise Panel…"}));
+    EXPECT_EQ(panelMenuTitles(home().tileMenu(PanelSection::disks, nullptr)),
+              (QStringList{"Open Disks", "—", "Move Up", "—", "Hide from Panel", "Customise Panel…"}));
+    m_view.reset();
+    choose({PanelSection::battery});
+    EXPECT_EQ(panelMenuTitles(home().tileMenu(PanelSection::battery, nullptr)),
+              (QStringList{"Open Battery", "—", "Hide from Panel", "Customise Panel…"}));
+}
+
+TEST_F(MainPanelViewTest, ADragReordersAndTheClickItEndsWithDoesNotOpen)
+{
+    choose({PanelSection::system, PanelSection::network, PanelSection::battery, PanelSection::clipboard});
+    view().resize(view().sizeHint());
+    view().show();
+    QCoreApplication::processEvents();
+    const QRect system = home().tileButton(PanelSection::system)->geometry();
+    const QRect battery = home().tileButton(PanelSection::battery)->geometry();
+    dragTile(PanelSection::system, battery.center() - system.center());
+    ASSERT_EQ(reordered.size(), 1);
+    EXPECT_EQ(reordered.first(),
+              (QList<PanelSection>{PanelSection::network, PanelSection::battery, PanelSection::system,
+                                   PanelSection::clipboard}));
+    EXPECT_EQ(model.detail(), std::nullopt) << "the release of a drag is no click";
+
+    now += milliseconds(300);
+    home().tileButton(PanelSection::network)->click();
+    EXPECT_EQ(model.detail(), std::nullopt);
+    now += milliseconds(10);
+    home().tileButton(PanelSection::network)->click();
+    EXPECT_EQ(model.detail(), PanelSection::network);
+}
+
+TEST_F(MainPanelViewTest, TheSoundSliderShowsTheOutputAndSetsItsVolume)
+{
+    choose({PanelSection::system});
+    UI::SliderModule* slider = home().soundSlider();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->detailLabel()->text(), QStringLiteral("Speakers"));
+    EXPECT_EQ(slider->slider()->symbol(), QStringLiteral("speaker.wave.2.fill"));
+    slider->slider()->edit(0.005);
+    EXPECT_FLOAT_EQ(outputs.volumes.value(3), 0.005f);
+    EXPECT_EQ(slider->slider()->symbol(), QStringLiteral("speaker.slash.fill"));
+    slider->slider()->edit(0.01);
+    EXPECT_EQ(slider->slider()->symbol(), QStringLiteral("speaker.wave.2.fill"));
+    panelMenuTitles(home().sliderMenu(Shell::PanelSlider::sound, nullptr));
+    QMenu* menu = home().sliderMenu(Shell::PanelSlider::sound, nullptr);
+    menu->actions().first()->trigger();
+    delete menu;
+    EXPECT_EQ(slidersHidden, 1);
+
+    // An output whose volume cannot be set gets no slider.
+    m_view.reset();
+    outputs.settable.clear();
+    EXPECT_EQ(home().soundSlider(), nullptr);
+}
+
+void savePanelScreenshot(QWidget& widget, const QString& name)
+{
+    widget.show();
+    // Each layout asks its parent's to follow on a later turn.
+    for (int turn = 0; turn < 4; ++turn)
+        QCoreApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    EXPECT_EQ(image.width(), 340 * image.devicePixelRatio());
+    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(image.save(folder + QLatin1Char('/') + name));
+    }
+}
+
+// The panel as a person opens it: the sound slider and the home grid of the
+// default sections, and then the Network section, which no feature brings
+// yet, with its own empty state.
+TEST_F(MainPanelViewTest, HomeAndASectionRenderOffscreenForScreenshots)
+{
+    UI::MainPanel panel(defaults, contributions, outputs, {});
+    panel.controller().show(QRect(600, 0, 0, 0), false);
+    UI::KeyablePanel* window = panel.controller().panel();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GT(window->height(), 300);
+    savePanelScreenshot(*window, QStringLiteral("panel-home.png"));
+    panel.model().select(PanelSection::network);
+    savePanelScreenshot(*window, QStringLiteral("panel-section.png"));
+}
+
+} // namespace
