@@ -56,7 +56,8 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::MenuBar::MenuBarFeature::registerWith(
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
         {Features::Battery::BatteryService::shared(), Features::Bluetooth::BluetoothBatteryService::shared(),
-         Features::USB::USBDeviceService::shared()});
+         Features::USB::USBDeviceService::shared(), Features::SystemMonitor::SystemMonitor::shared(),
+         Features::Disks::DiskService::shared()});
     Features::Battery::BatteryPanelSection::registerWith(contributions, Features::Battery::BatteryService::shared(),
                                                          Features::Bluetooth::BluetoothBatteryService::shared());
     Features::MenuBar::MenuBarSettingsPane::registerWith(

@@ -8,8 +8,10 @@ namespace Features::MenuBar {
 
 void MenuBarFeature::registerWith(Shell::Contributions& contributions, MenuBarService& service, const Sources& sources)
 {
+    service.addSnapshotSource(MenuBarSnapshotSources::system(sources.system));
     service.addSnapshotSource(MenuBarSnapshotSources::battery(sources.battery));
     service.addSnapshotSource(MenuBarSnapshotSources::peripherals(sources.bluetooth));
+    service.addSnapshotSource(MenuBarSnapshotSources::startupDisk(sources.disks));
     service.addSnapshotSource(MenuBarSnapshotSources::usb(sources.usb));
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startReadoutTimer, [&service] { service.start(1); }});
 }

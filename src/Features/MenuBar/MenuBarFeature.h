@@ -13,6 +13,12 @@ class BluetoothBatteryService;
 namespace Features::USB {
 class USBDeviceService;
 }
+namespace Features::SystemMonitor {
+class SystemMonitor;
+}
+namespace Features::Disks {
+class DiskService;
+}
 
 namespace Features::MenuBar {
 
@@ -26,6 +32,8 @@ public:
         const Battery::BatteryService& battery;
         const Bluetooth::BluetoothBatteryService& bluetooth;
         const USB::USBDeviceService& usb;
+        const SystemMonitor::SystemMonitor& system;
+        const Disks::DiskService& disks;
     };
 
     static void registerWith(Shell::Contributions& contributions, MenuBarService& service, const Sources& sources);

@@ -2,7 +2,9 @@
 
 #include "Features/Battery/BatteryService.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
+#include "Features/Disks/DiskService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
+#include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/USB/USBDeviceService.h"
 
 #include <algorithm>
@@ -51,6 +53,40 @@ MenuBarService::SnapshotSource MenuBarSnapshotSources::usb(const USB::USBDeviceS
     return [&service](MenuBarSnapshot& snapshot) {
         if (service.devices())
             snapshot.usbCount = int(service.devices()->size());
+    };
+}
+
+MenuBarService::SnapshotSource MenuBarSnapshotSources::system(const SystemMonitor::SystemMonitor& monitor)
+{
+    return [&monitor](MenuBarSnapshot& snapshot) {
+        if (!monitor.isRunning())
+            return;
+        snapshot.cpu = monitor.cpuUsage();
+        snapshot.cpuHistory = monitor.cpuHistory();
+        snapshot.gpu = monitor.gpuUsage();
+        snapshot.gpuHistory = monitor.gpuHistory();
+        snapshot.memoryHistory = monitor.memoryHistory();
+        if (const auto& memory = monitor.memory()) {
+            static const QStringList pressureNames{QStringLiteral("Normal"), QStringLiteral("Caution"),
+                                                   QStringLiteral("Critical")};
+            snapshot.memory = MenuBarSnapshot::Memory{memory->used, memory->total,
+                                                      pressureNames.value(int(memory->pressure))};
+        }
+    };
+}
+
+MenuBarService::SnapshotSource MenuBarSnapshotSources::startupDisk(const Disks::DiskService& service)
+{
+    return [&service](MenuBarSnapshot& snapshot) {
+        if (!service.isRunning())
+            return;
+        for (const Disks::Disk& disk : service.disks()) {
+            if (disk.url == QStringLiteral("/")) {
+                snapshot.startupDisk = MenuBarSnapshot::Disk{disk.totalBytes, disk.freeBytes, disk.readBytesPerSecond,
+                                                             disk.writeBytesPerSecond};
+                return;
+            }
+        }
     };
 }
 

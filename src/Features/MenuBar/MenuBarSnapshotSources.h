@@ -11,6 +11,12 @@ class BluetoothBatteryService;
 namespace Features::USB {
 class USBDeviceService;
 }
+namespace Features::SystemMonitor {
+class SystemMonitor;
+}
+namespace Features::Disks {
+class DiskService;
+}
 
 namespace Features::MenuBar {
 
@@ -21,6 +27,8 @@ public:
     static MenuBarService::SnapshotSource battery(const Battery::BatteryService& service);
     static MenuBarService::SnapshotSource peripherals(const Bluetooth::BluetoothBatteryService& service);
     static MenuBarService::SnapshotSource usb(const USB::USBDeviceService& service);
+    static MenuBarService::SnapshotSource system(const SystemMonitor::SystemMonitor& monitor);
+    static MenuBarService::SnapshotSource startupDisk(const Disks::DiskService& service);
 };
 
 } // namespace Features::MenuBar
