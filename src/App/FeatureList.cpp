@@ -28,6 +28,7 @@
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
+#include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/USBDeviceService.h"
