@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using Core::PanelSection;
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A clock that went back never reopens.
                       ReopenCase{PanelReopen::briefly, milliseconds(-1), false},
                       ReopenCase{PanelReopen::always, seconds(3600), true},
-                      ReopenCase{PanelReopen::home, seconds(1), false}));
+                      ReopenCase{PanelReopen::home, seconds(1), false}),
+    [](const ::testing::TestParamInfo<ReopenCase>& info) { return "Row" + std::to_string(info.index); });
 
 TEST(PanelReopenRule, NeverReopensASectionThatIsGoneOrWasNeverLeftOpen)
 {
