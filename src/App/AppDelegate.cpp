@@ -44,21 +44,21 @@ AppDelegate::~AppDelegate() = default;
 void AppDelegate::buildLaunchSequence()
 {
     Environment& env = m_environment;
-    m_launch.set(Shell::LaunchStep::createStatusItem, [this] { createStatusItem(); });
-    m_launch.set(Shell::LaunchStep::installTerminationSignal, [this] { installTerminationSignalHandler(); });
-    m_launch.set(Shell::LaunchStep::logAccessibilityTrust, [&env] {
+    m_launch.add(Shell::LaunchStep::createStatusItem, [this] { createStatusItem(); });
+    m_launch.add(Shell::LaunchStep::installTerminationSignal, [this] { installTerminationSignalHandler(); });
+    m_launch.add(Shell::LaunchStep::logAccessibilityTrust, [&env] {
         Base::Log::app().notice("Accessibility trusted: {}", Base::pub(env.permissionProbe.isAccessibilityTrusted()));
     });
-    m_launch.set(Shell::LaunchStep::deleteLegacyWaterLog, [&env] { QFile::remove(env.supportFolder + QStringLiteral("/water-log.json")); });
-    m_launch.set(Shell::LaunchStep::settlePanelSections, [&env] {
+    m_launch.add(Shell::LaunchStep::deleteLegacyWaterLog, [&env] { QFile::remove(env.supportFolder + QStringLiteral("/water-log.json")); });
+    m_launch.add(Shell::LaunchStep::settlePanelSections, [&env] {
         Shell::PanelSectionSettlement::settleInitialChoice(env.defaults, env.contributions, env.now());
     });
-    m_launch.set(Shell::LaunchStep::reconcileServices, [&env] { env.launcher.reconcile(); });
-    m_launch.set(Shell::LaunchStep::followMainWindowPages, [&env] {
+    m_launch.add(Shell::LaunchStep::reconcileServices, [&env] { env.launcher.reconcile(); });
+    m_launch.add(Shell::LaunchStep::followMainWindowPages, [&env] {
         env.mainWindow.onConsumersChanged = [&launcher = env.launcher] { launcher.reconcile(); };
     });
     if (m_features.activateKeepAwake) {
-        m_launch.set(Shell::LaunchStep::keepAwakeAtLaunch, [this, &env] {
+        m_launch.add(Shell::LaunchStep::keepAwakeAtLaunch, [this, &env] {
             const Platform::UserDefaults& store = env.defaults.store();
             const auto request = keepAwakeAtLaunch(store.boolean(QStringLiteral("keepAwake.startsAtLaunch")),
                                                    store.real(QStringLiteral("keepAwake.duration")));
@@ -66,25 +66,25 @@ void AppDelegate::buildLaunchSequence()
                 m_features.activateKeepAwake(request->seconds);
         });
     }
-    m_launch.set(Shell::LaunchStep::recordFirstLaunchDate, [this, &env] {
+    m_launch.add(Shell::LaunchStep::recordFirstLaunchDate, [this, &env] {
         m_firstLaunchFound = env.defaults.firstLaunchDate();
         env.defaults.recordFirstLaunchDate(env.now());
     });
     if (env.selfUpdater)
-        m_launch.set(Shell::LaunchStep::startSelfUpdate, [&env] { env.selfUpdater->start(); });
-    m_launch.set(Shell::LaunchStep::scheduleHalfSecondStep, [this, &env] {
+        m_launch.add(Shell::LaunchStep::startSelfUpdate, [&env] { env.selfUpdater->start(); });
+    m_launch.add(Shell::LaunchStep::scheduleHalfSecondStep, [this, &env] {
         QTimer::singleShot(env.halfSecond, this, &AppDelegate::runHalfSecondStep);
     });
     // The features' steps take their places among the shell's.
     for (const Shell::Contributions::Launch& contributed : env.contributions.launchSteps())
-        m_launch.set(contributed.step, contributed.run);
+        m_launch.add(contributed.step, contributed.run);
 }
 
 void AppDelegate::buildTeardownSequence()
 {
-    m_teardown.set(Shell::TeardownStep::flushSettings, [this] { flushAll(); });
+    m_teardown.add(Shell::TeardownStep::flushSettings, [this] { flushAll(); });
     for (const Shell::Contributions::Teardown& contributed : m_environment.contributions.teardownSteps())
-        m_teardown.set(contributed.step, contributed.run);
+        m_teardown.add(contributed.step, contributed.run);
 }
 
 void AppDelegate::flushAll()

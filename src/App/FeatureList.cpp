@@ -16,6 +16,7 @@
 #include "Features/MenuBar/UI/MenuBarSettingsPane.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
+#include "Features/Network/NetworkServices.h"
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
@@ -28,6 +29,7 @@
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
+#include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
@@ -58,7 +60,9 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
         {Features::Battery::BatteryService::shared(), Features::Bluetooth::BluetoothBatteryService::shared(),
          Features::USB::USBDeviceService::shared(), Features::SystemMonitor::SystemMonitor::shared(),
-         Features::Disks::DiskService::shared()});
+         Features::Disks::DiskService::shared(),
+         Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(),
+         Features::SystemMonitor::SensorService::shared()});
     Features::Battery::BatteryPanelSection::registerWith(contributions, Features::Battery::BatteryService::shared(),
                                                          Features::Bluetooth::BluetoothBatteryService::shared());
     Features::MenuBar::MenuBarSettingsPane::registerWith(

@@ -10,6 +10,8 @@ void MenuBarFeature::registerWith(Shell::Contributions& contributions, MenuBarSe
 {
     service.addSnapshotSource(MenuBarSnapshotSources::system(sources.system));
     service.addSnapshotSource(MenuBarSnapshotSources::battery(sources.battery));
+    service.addSnapshotSource(MenuBarSnapshotSources::network(sources.network));
+    service.addSnapshotSource(MenuBarSnapshotSources::sensors(sources.sensors));
     service.addSnapshotSource(MenuBarSnapshotSources::peripherals(sources.bluetooth));
     service.addSnapshotSource(MenuBarSnapshotSources::startupDisk(sources.disks));
     service.addSnapshotSource(MenuBarSnapshotSources::usb(sources.usb));

@@ -15,6 +15,10 @@ class USBDeviceService;
 }
 namespace Features::SystemMonitor {
 class SystemMonitor;
+class SensorService;
+}
+namespace Features::Network {
+class NetworkMonitor;
 }
 namespace Features::Disks {
 class DiskService;
@@ -34,6 +38,8 @@ public:
         const USB::USBDeviceService& usb;
         const SystemMonitor::SystemMonitor& system;
         const Disks::DiskService& disks;
+        const Network::NetworkMonitor& network;
+        const SystemMonitor::SensorService& sensors;
     };
 
     static void registerWith(Shell::Contributions& contributions, MenuBarService& service, const Sources& sources);

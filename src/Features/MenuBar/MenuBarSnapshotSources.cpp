@@ -4,6 +4,8 @@
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
+#include "Features/Network/NetworkMonitor.h"
+#include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/USB/USBDeviceService.h"
 
@@ -88,6 +90,50 @@ MenuBarService::SnapshotSource MenuBarSnapshotSources::startupDisk(const Disks::
             }
         }
     };
+}
+
+MenuBarService::SnapshotSource MenuBarSnapshotSources::network(const Network::NetworkMonitor& monitor)
+{
+    return [&monitor](MenuBarSnapshot& snapshot) {
+        if (monitor.isRunning())
+            snapshot.network = MenuBarSnapshot::Network{monitor.downloadBytesPerSecond(), monitor.uploadBytesPerSecond()};
+    };
+}
+
+MenuBarService::SnapshotSource MenuBarSnapshotSources::sensors(const SystemMonitor::SensorService& service)
+{
+    return [&service](MenuBarSnapshot& snapshot) {
+        if (service.isRunning())
+            takeSensors(snapshot, service.temperatures(), service.power());
+    };
+}
+
+namespace {
+
+template <typename Matches>
+QList<std::optional<double>> sensorValuesWhere(const QList<SystemMonitor::SensorReading>& readings, Matches matches)
+{
+    QList<std::optional<double>> values;
+    for (const SystemMonitor::SensorReading& reading : readings) {
+        if (matches(reading.id))
+            values.append(reading.value);
+    }
+    return values;
+}
+
+} // namespace
+
+void MenuBarSnapshotSources::takeSensors(MenuBarSnapshot& snapshot,
+                                         const QList<SystemMonitor::SensorReading>& temperatures,
+                                         const QList<SystemMonitor::SensorReading>& power)
+{
+    using Sensor = MenuBarSnapshot::Sensor;
+    snapshot.cpuTemperature = Sensor::hottest(sensorValuesWhere(
+        temperatures, [](const QString& id) { return id.startsWith(QLatin1String("temperature.cpu")); }));
+    snapshot.gpuTemperature = Sensor::hottest(
+        sensorValuesWhere(temperatures, [](const QString& id) { return id == QLatin1String("temperature.gpu"); }));
+    snapshot.systemPower = Sensor::hottest(
+        sensorValuesWhere(power, [](const QString& id) { return id == QLatin1String("power.system"); }));
 }
 
 } // namespace Features::MenuBar

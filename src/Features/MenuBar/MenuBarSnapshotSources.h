@@ -2,6 +2,8 @@
 
 #include "Features/MenuBar/MenuBarService.h"
 
+#include <QList>
+
 namespace Features::Battery {
 class BatteryService;
 }
@@ -13,6 +15,11 @@ class USBDeviceService;
 }
 namespace Features::SystemMonitor {
 class SystemMonitor;
+class SensorService;
+struct SensorReading;
+}
+namespace Features::Network {
+class NetworkMonitor;
 }
 namespace Features::Disks {
 class DiskService;
@@ -29,6 +36,13 @@ public:
     static MenuBarService::SnapshotSource usb(const USB::USBDeviceService& service);
     static MenuBarService::SnapshotSource system(const SystemMonitor::SystemMonitor& monitor);
     static MenuBarService::SnapshotSource startupDisk(const Disks::DiskService& service);
+    static MenuBarService::SnapshotSource network(const Network::NetworkMonitor& monitor);
+    static MenuBarService::SnapshotSource sensors(const SystemMonitor::SensorService& service);
+
+    // The hottest CPU sensor, the GPU sensor and the whole-system power of
+    // one published poll.
+    static void takeSensors(MenuBarSnapshot& snapshot, const QList<SystemMonitor::SensorReading>& temperatures,
+                            const QList<SystemMonitor::SensorReading>& power);
 };
 
 } // namespace Features::MenuBar

@@ -30,6 +30,14 @@ public:
 
     // Lets go of the hot key grabbed under this id; unknown ids do nothing.
     virtual void release(uint32_t id) = 0;
+
+    // Keys typed right after a press would reach the window in front before
+    // a window opened by the press has focus. The backend holds them back
+    // until the event loop has run what the press queued; a window opening
+    // there calls `keepHeldKeys` to hold them on until it has focus, then
+    // `handHeldKeysTo` itself. Both do nothing when no keys are held.
+    virtual void keepHeldKeys() {}
+    virtual void handHeldKeysTo(uint32_t window) { (void)window; }
 };
 
 } // namespace Platform

@@ -33,6 +33,18 @@ void X11HotKeyBackend::release(uint32_t id)
         m_grabber->release(id);
 }
 
+void X11HotKeyBackend::keepHeldKeys()
+{
+    if (m_grabber)
+        m_grabber->keepHeldKeys();
+}
+
+void X11HotKeyBackend::handHeldKeysTo(uint32_t window)
+{
+    if (m_grabber)
+        m_grabber->handHeldKeysTo(window);
+}
+
 // Connects once, at first use; a session without an X display stays without.
 X11KeyGrabber* X11HotKeyBackend::grabber()
 {

@@ -22,6 +22,8 @@ public:
     bool installPressHandler(PressHandler handler) override;
     int grab(uint32_t id, uint32_t keyCode, uint32_t carbonModifiers) override;
     void release(uint32_t id) override;
+    void keepHeldKeys() override;
+    void handHeldKeysTo(uint32_t window) override;
 
 private:
     X11KeyGrabber* grabber();

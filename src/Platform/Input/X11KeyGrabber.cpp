@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace Platform::Linux {
 
@@ -32,10 +33,14 @@ X11KeyGrabber::X11KeyGrabber(xcb_connection_t* connection, int screenNumber)
 {
     readModifierMasks();
     QObject::connect(&m_notifier, &QSocketNotifier::activated, [this] { readEvents(); });
+    m_keepLimit.setSingleShot(true);
+    m_keepLimit.setInterval(1000);
+    QObject::connect(&m_keepLimit, &QTimer::timeout, [this] { handHeldKeysToFocus(); });
 }
 
 X11KeyGrabber::~X11KeyGrabber()
 {
+    handHeldKeysToFocus();
     for (const auto& [id, grab] : m_grabs)
         ungrab(grab);
     xcb_flush(m_connection);
@@ -80,7 +85,7 @@ int X11KeyGrabber::grabInEveryLockState(const QList<xcb_keycode_t>& keycodes, ui
     for (xcb_keycode_t keycode : keycodes) {
         for (uint16_t variant : X11KeyTable::lockVariants(modifiers, m_masks)) {
             const xcb_void_cookie_t cookie = xcb_grab_key_checked(m_connection, 0, m_root, variant, keycode,
-                                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+                                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC);
             requests.append({cookie, keycode, variant});
         }
     }
@@ -177,28 +182,112 @@ void X11KeyGrabber::readEvents()
 void X11KeyGrabber::handle(const xcb_generic_event_t* event)
 {
     const uint8_t type = event->response_type & 0x7f;
-    if (type == XCB_KEY_RELEASE) {
-        const auto* key = reinterpret_cast<const xcb_key_release_event_t*>(event);
-        m_lastRelease = {key->detail, key->time};
-    } else if (type == XCB_KEY_PRESS) {
-        const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
-        // Auto-repeat sends a release and a press with one time stamp: a hot
-        // key held down counts as one press.
-        if (key->detail == m_lastRelease.keycode && key->time == m_lastRelease.time)
-            return;
-        pressed(key->detail, X11KeyTable::withoutLocks(key->state, m_masks));
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+        return;
+    const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+    if (m_holding) {
+        m_heldKeys.append(*key);
+        return;
     }
+    if (type == XCB_KEY_RELEASE) {
+        m_lastRelease = {key->detail, key->time};
+        return;
+    }
+    // Auto-repeat sends a release and a press with one time stamp: a hot
+    // key held down counts as one press.
+    if (key->detail == m_lastRelease.keycode && key->time == m_lastRelease.time) {
+        letKeyboardRun();
+        return;
+    }
+    pressed(*key);
 }
 
-void X11KeyGrabber::pressed(xcb_keycode_t keycode, uint16_t modifiers) const
+void X11KeyGrabber::pressed(const xcb_key_press_event_t& key)
 {
+    const uint16_t modifiers = X11KeyTable::withoutLocks(key.state, m_masks);
     for (const auto& [id, grab] : m_grabs) {
-        if (grab.modifiers == modifiers && grab.keycodes.contains(keycode)) {
+        if (grab.modifiers == modifiers && grab.keycodes.contains(key.detail)) {
+            m_holding = m_handler && holdKeyboard(key.time, XCB_GRAB_MODE_ASYNC);
+            if (!m_holding)
+                letKeyboardRun();
             if (m_handler)
                 m_handler(id);
+            if (m_holding)
+                // Runs after what the handler queued: a window it opened has
+                // asked to keep the keys by then.
+                QMetaObject::invokeMethod(&m_notifier, [this] { letUnkeptKeysGo(); }, Qt::QueuedConnection);
             return;
         }
     }
+    letKeyboardRun();
+}
+
+// An active grab of the whole keyboard on the root; with `keyboardMode` sync
+// the keyboard stays frozen, so later keys wait in the server.
+bool X11KeyGrabber::holdKeyboard(xcb_timestamp_t time, uint8_t keyboardMode)
+{
+    const xcb_grab_keyboard_cookie_t cookie =
+        xcb_grab_keyboard(m_connection, 0, m_root, time, XCB_GRAB_MODE_ASYNC, keyboardMode);
+    CPointer<xcb_grab_keyboard_reply_t> reply(xcb_grab_keyboard_reply(m_connection, cookie, nullptr), &std::free);
+    if (keyboardMode == XCB_GRAB_MODE_ASYNC)
+        letKeyboardRun();
+    return reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+}
+
+// Thaws the keyboard frozen by a press of a passively grabbed key.
+void X11KeyGrabber::letKeyboardRun()
+{
+    xcb_allow_events(m_connection, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
+void X11KeyGrabber::keepHeldKeys()
+{
+    if (!m_holding || m_kept)
+        return;
+    m_kept = true;
+    m_keepLimit.start();
+}
+
+void X11KeyGrabber::letUnkeptKeysGo()
+{
+    if (m_holding && !m_kept)
+        handHeldKeysToFocus();
+}
+
+void X11KeyGrabber::handHeldKeysToFocus()
+{
+    if (!m_holding)
+        return;
+    CPointer<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr), &std::free);
+    // With no window focused there is nobody to hand the keys to.
+    const bool toWindow = focus && focus->focus != XCB_NONE && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT;
+    if (!toWindow)
+        m_heldKeys.clear();
+    handHeldKeysTo(toWindow ? focus->focus : m_root);
+}
+
+void X11KeyGrabber::handHeldKeysTo(xcb_window_t window)
+{
+    if (!m_holding)
+        return;
+    // Freezing the keyboard first, then reading everything delivered up to
+    // the freeze, lets no key typed from here on overtake the held ones.
+    holdKeyboard(XCB_CURRENT_TIME, XCB_GRAB_MODE_SYNC);
+    readEvents();
+    m_holding = false;
+    m_kept = false;
+    m_keepLimit.stop();
+    for (xcb_key_press_event_t key : std::exchange(m_heldKeys, {})) {
+        key.event = window;
+        key.child = XCB_NONE;
+        key.same_screen = 1;
+        // An empty mask sends it to the client that made the window.
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
+    }
+    xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
 }
 
 } // namespace Platform::Linux

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <map>
 
@@ -15,6 +16,9 @@ namespace Platform::Linux {
 
 // Passive key grabs on the root window over one open X connection, which it
 // owns. Presses are read when the connection's socket becomes readable.
+// A hot key press freezes the keyboard (a synchronous grab) and then holds it
+// with an active grab, so that keys typed right after it are kept in order
+// here instead of reaching the window in front before ours has focus.
 class X11KeyGrabber {
 public:
     X11KeyGrabber(xcb_connection_t* connection, int screenNumber);
@@ -25,6 +29,8 @@ public:
     void setPressHandler(HotKeyBackend::PressHandler handler) { m_handler = std::move(handler); }
     int grab(uint32_t id, uint32_t keyCode, uint32_t carbonModifiers);
     void release(uint32_t id);
+    void keepHeldKeys();
+    void handHeldKeysTo(xcb_window_t window);
 
 private:
     struct Grab {
@@ -44,7 +50,11 @@ private:
     void readModifierMasks();
     void readEvents();
     void handle(const xcb_generic_event_t* event);
-    void pressed(xcb_keycode_t keycode, uint16_t modifiers) const;
+    void pressed(const xcb_key_press_event_t& key);
+    bool holdKeyboard(xcb_timestamp_t time, uint8_t keyboardMode);
+    void letKeyboardRun();
+    void letUnkeptKeysGo();
+    void handHeldKeysToFocus();
 
     xcb_connection_t* m_connection;
     xcb_key_symbols_t* m_symbols;
@@ -57,6 +67,11 @@ private:
         xcb_keycode_t keycode = 0;
         xcb_timestamp_t time = 0;
     } m_lastRelease;
+    bool m_holding = false;
+    bool m_kept = false;
+    QList<xcb_key_press_event_t> m_heldKeys;
+    // Keys are never held longer than this when focus does not come.
+    QTimer m_keepLimit;
 };
 
 } // namespace Platform::Linux

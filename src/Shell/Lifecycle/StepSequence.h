@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 
 #include <functional>
@@ -7,10 +8,12 @@
 namespace Shell {
 
 // Runs the steps that are present in the fixed order of their enumeration,
-// whatever the previous step did. Features add their step at its place.
+// whatever the previous step did. Features add their step at its place; two
+// features may share a place (each registers its own shortcuts at one step),
+// and then both run, in the order they were added.
 template <typename Step> class StepSequence {
 public:
-    void set(Step step, std::function<void()> action) { m_actions.insert(step, std::move(action)); }
+    void add(Step step, std::function<void()> action) { m_actions[step].append(std::move(action)); }
     bool has(Step step) const { return m_actions.contains(step); }
 
     // Called before each step runs; tests record the order with it.
@@ -22,13 +25,14 @@ public:
         for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
             if (m_observer)
                 m_observer(it.key());
-            if (it.value())
-                it.value()();
+            for (const std::function<void()>& action : it.value())
+                if (action)
+                    action();
         }
     }
 
 private:
-    QMap<Step, std::function<void()>> m_actions;
+    QMap<Step, QList<std::function<void()>>> m_actions;
     std::function<void(Step)> m_observer;
 };
 

@@ -2,6 +2,10 @@
 
 #include "UI/Kit/WindowActivation.h"
 
+#include "Platform/Backends.h"
+#include "Platform/Input/HotKeyBackend.h"
+#include "Platform/Input/InputBackends.h"
+
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -20,9 +24,12 @@ KeyablePanel::~KeyablePanel() = default;
 void KeyablePanel::present(quint32 eventTime)
 {
     m_pendingFocusTime = eventTime ? eventTime : WindowActivation::latestInputTime();
+    Platform::Backends::current().input().hotKeys().keepHeldKeys();
     show();
     raise();
     activateWindow();
+    if (isActiveWindow())
+        takeHeldKeys();
     // The window manager ignores a request for a window it has not mapped
     // yet; the request then goes when the window is first exposed.
     QWindow* window = windowHandle();
@@ -50,6 +57,18 @@ bool KeyablePanel::eventFilter(QObject* watched, QEvent* event)
         requestFocus();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void KeyablePanel::takeHeldKeys()
+{
+    Platform::Backends::current().input().hotKeys().handHeldKeysTo(quint32(winId()));
+}
+
+void KeyablePanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        takeHeldKeys();
+    QWidget::changeEvent(event);
 }
 
 void KeyablePanel::keyPressEvent(QKeyEvent* event)

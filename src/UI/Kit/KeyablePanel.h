@@ -21,15 +21,18 @@ public:
 
     // Shows the panel in front and makes it the key window. `eventTime` is
     // the X11 time of the click or key press that opened it; 0 takes the
-    // latest input the application saw.
+    // latest input the application saw. Keys typed since the hot key that
+    // opened it are held for it and reach it, in order, once it has focus.
     void present(quint32 eventTime = 0);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void requestFocus();
+    void takeHeldKeys();
 
     std::function<void()> m_onCancel;
     // The time to ask focus with once the window is on screen.

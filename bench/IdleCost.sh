@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# What the app costs while idle: the CPU, memory and network readouts on, the
+# panel closed, for SECONDS_TO_MEASURE (default 60) after a short settle. btop refreshing
+# each second in a detached tmux is measured side by side in the same run.
+# Both are read from /proc: CPU as utime+stime over the window, memory as
+# VmRSS (at the end and the peak of the per-second samples).
+#
+#   bench/IdleCost.sh [build/tessary]
+#
+# READOUTS="cpu memory network" chooses the readouts (module names as stored).
+# PANEL_SECTIONS=default keeps a new install's panel sections (whose services
+# run whether or not the panel is open); by default every section is off so
+# the figure is the readouts' own.
+set -euo pipefail
+
+app=$(realpath "${1:-build/tessary}")
+seconds=${SECONDS_TO_MEASURE:-60}
+settle=${SETTLE_SECONDS:-5}
+display=${IDLE_COST_DISPLAY:-:97}
+work=$(mktemp -d /tmp/tessary-idle-cost.XXXXXX)
+socket="tessary-idle-cost-$$"
+xvfb_pid=""
+tray_pid=""
+app_pid=""
+
+cleanup() {
+    tmux -L "$socket" kill-server 2>/dev/null || true
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+write_settings() {
+    local folder="$work/home/config/Tessary"
+    mkdir -p "$folder"
+    local sections=""
+    if [ "${PANEL_SECTIONS:-none}" != default ]; then
+        local json="["
+        for name in volume displays system network disks files battery clipboard keyboard controls timer devServers containers aiUsage ssh; do
+            json+="{\"section\":\"$name\",\"isEnabled\":false},"
+        done
+        json="${json%,}]"
+        sections="<key>panel.sections</key><data>$(printf '%s' "$json" | base64 -w0)</data>"
+    fi
+    local modules=""
+    for name in ${READOUTS:-cpu memory network}; do
+        modules+="<string>$name</string>"
+    done
+    cat >"$folder/settings.plist" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>menuBar.modules</key><array>$modules</array>
+$sections
+</dict></plist>
+EOF
+}
+
+# utime + stime in clock ticks
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+write_settings
+mkdir -p "$work/btop/btop"
+printf 'update_ms = 1000\n' >"$work/btop/btop/btop.conf"
+
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
+# Without a tray the app opens its main window in place of the status item,
+# which is not the idle state being measured.
+DISPLAY="$display" trayer --edge top --align right --widthtype request >/dev/null 2>&1 &
+tray_pid=$!
+sleep 1
+
+DISPLAY="$display" TESSARY_HOME="$work/home" QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+XDG_CONFIG_HOME="$work/btop" tmux -L "$socket" new-session -d -x 160 -y 48 "exec btop"
+btop_pid=$(tmux -L "$socket" list-panes -F '#{pane_pid}')
+
+sleep "$settle"
+if grep -q "showing the main window" "$work/app.log"; then
+    echo "no tray was found, so the main window opened; not an idle measurement" >&2
+    exit 1
+fi
+for pid in "$app_pid" "$btop_pid"; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "process $pid is not running; app log:" >&2
+        cat "$work/app.log" >&2
+        exit 1
+    fi
+done
+
+ticks=$(getconf CLK_TCK)
+app_start=$(cpu_ticks "$app_pid")
+btop_start=$(cpu_ticks "$btop_pid")
+app_peak=0
+btop_peak=0
+for _ in $(seq "$seconds"); do
+    sleep 1
+    a=$(rss_kb "$app_pid"); b=$(rss_kb "$btop_pid")
+    [ "$a" -gt "$app_peak" ] && app_peak=$a
+    [ "$b" -gt "$btop_peak" ] && btop_peak=$b
+done
+app_end=$(cpu_ticks "$app_pid")
+btop_end=$(cpu_ticks "$btop_pid")
+
+report() {
+    awk -v name="$1" -v used="$2" -v hz="$ticks" -v s="$seconds" -v rss="$3" -v peak="$4" 'BEGIN {
+        printf "%-8s CPU %.3f %% of one core   RSS %.1f MB (peak %.1f MB)\n", name, 100 * used / hz / s, rss / 1024, peak / 1024
+    }'
+}
+echo "idle for ${seconds} s, readouts: ${READOUTS:-cpu memory network}; panel sections: ${PANEL_SECTIONS:-none}"
+report tessary "$((app_end - app_start))" "$(rss_kb "$app_pid")" "$app_peak"
+report btop "$((btop_end - btop_start))" "$(rss_kb "$btop_pid")" "$btop_peak"
