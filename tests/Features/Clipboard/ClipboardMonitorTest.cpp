@@ -145,8 +145,10 @@ TEST(ClipboardMonitor, AbandonsAStuckReadAndDropsResultsOfOldReads)
     rig.monitor.poll();
     rig.service.stop();
     rig.service.start();
-    stuck.release();
+    // Unhook before releasing: one read asks the pasteboard more than once,
+    // and a second wait with no permit left would never end.
     rig.pasteboard.setBeforeRead({});
+    stuck.release();
     QCoreApplication::processEvents();
     ASSERT_TRUE(eventually([&] { return !rig.monitor.isReading(); }));
     rig.history.flush();
