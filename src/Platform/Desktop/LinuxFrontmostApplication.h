@@ -6,9 +6,13 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <memory>
+
 struct xcb_connection_t;
 
 namespace Platform::Linux {
+
+class X11DisplayConnection;
 
 // The application in front on an X11 desktop: the window manager's
 // _NET_ACTIVE_WINDOW, its _NET_WM_PID and WM_CLASS, named through
@@ -31,7 +35,7 @@ private:
     uint32_t atom(const char* name) const;
     std::optional<AppIdentity> identityOf(Window window) const;
 
-    QByteArray m_displayName;
+    std::unique_ptr<X11DisplayConnection> m_display;
     QStringList m_applicationFolders;
     mutable xcb_connection_t* m_connection = nullptr;
     mutable uint32_t m_root = 0;

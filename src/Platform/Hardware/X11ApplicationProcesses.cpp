@@ -1,6 +1,7 @@
 #include "Platform/Hardware/X11ApplicationProcesses.h"
 
 #include "Platform/Desktop/AppIdentity.h"
+#include "Platform/Desktop/X11DisplayConnection.h"
 #include "Platform/Hardware/ProcessStatLine.h"
 #include "Platform/Hardware/SysfsFile.h"
 
@@ -22,11 +23,6 @@ namespace Platform::Linux {
 
 namespace {
 
-struct FreeXcbReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T> using XcbReply = std::unique_ptr<T, FreeXcbReply>;
-
 // Client lists longer than this are not a desktop's.
 constexpr uint32_t mostClientWindows = 4096;
 
@@ -38,47 +34,26 @@ X11ApplicationProcesses::X11ApplicationProcesses()
 }
 
 X11ApplicationProcesses::X11ApplicationProcesses(QByteArray displayName, QString procRoot, QStringList applicationFolders)
-    : m_displayName(std::move(displayName))
+    : m_display(std::make_unique<X11DisplayConnection>(std::move(displayName)))
     , m_proc(std::move(procRoot))
     , m_applicationFolders(std::move(applicationFolders))
 {
 }
 
-X11ApplicationProcesses::~X11ApplicationProcesses()
-{
-    if (m_connection)
-        xcb_disconnect(m_connection);
-}
+X11ApplicationProcesses::~X11ApplicationProcesses() = default;
 
 bool X11ApplicationProcesses::connectToDisplay()
 {
-    if (m_connection && !xcb_connection_has_error(m_connection))
-        return true;
-    if (m_connection) {
-        xcb_disconnect(m_connection);
-        m_connection = nullptr;
-    }
-    if (m_displayName.isEmpty())
+    if (!m_display->ensureConnected())
         return false;
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(m_displayName.constData(), &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        return false;
-    }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
-        xcb_screen_next(&screens);
-    m_connection = connection;
-    m_root = screens.data->root;
+    m_connection = m_display->connection();
+    m_root = m_display->root();
     return true;
 }
 
 quint32 X11ApplicationProcesses::internedAtom(const char* name)
 {
-    XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 1, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : quint32(XCB_ATOM_NONE);
+    return m_display->atom(name);
 }
 
 QList<quint32> X11ApplicationProcesses::clientWindows()

@@ -5,9 +5,13 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <memory>
+
 struct xcb_connection_t;
 
 namespace Platform::Linux {
+
+class X11DisplayConnection;
 
 // Regular applications are the processes of this user that own a window in
 // the window manager's client list (_NET_CLIENT_LIST, through _NET_WM_PID),
@@ -32,7 +36,7 @@ private:
     std::optional<QString> nameOf(quint32 window, qint32 pid);
     bool belongsToThisUser(qint32 pid) const;
 
-    QByteArray m_displayName;
+    std::unique_ptr<X11DisplayConnection> m_display;
     QString m_proc;
     QStringList m_applicationFolders;
     xcb_connection_t* m_connection = nullptr;

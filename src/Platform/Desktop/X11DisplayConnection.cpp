@@ -1,0 +1,51 @@
+#include "Platform/Desktop/X11DisplayConnection.h"
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+
+namespace Platform::Linux {
+
+X11DisplayConnection::X11DisplayConnection(QByteArray displayName)
+    : m_displayName(std::move(displayName))
+{
+}
+
+X11DisplayConnection::~X11DisplayConnection()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+}
+
+bool X11DisplayConnection::ensureConnected()
+{
+    if (m_connection && !xcb_connection_has_error(m_connection))
+        return true;
+    if (m_connection) {
+        xcb_disconnect(m_connection);
+        m_connection = nullptr;
+    }
+    if (m_displayName.isEmpty())
+        return false;
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(m_displayName.constData(), &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    m_connection = connection;
+    m_root = screens.data->root;
+    return true;
+}
+
+uint32_t X11DisplayConnection::atom(const char* name) const
+{
+    XcbReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 1, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : uint32_t(XCB_ATOM_NONE);
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+struct xcb_connection_t;
+
+namespace Platform::Linux {
+
+// Replies from xcb are malloc'd; this frees them.
+struct FreeXcbReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using XcbReply = std::unique_ptr<T, FreeXcbReply>;
+
+// One private connection to an X display, made on first use and made again
+// after the server dropped it. Without a display name there is none.
+class X11DisplayConnection {
+public:
+    explicit X11DisplayConnection(QByteArray displayName);
+    ~X11DisplayConnection();
+    X11DisplayConnection(const X11DisplayConnection&) = delete;
+    X11DisplayConnection& operator=(const X11DisplayConnection&) = delete;
+
+    bool ensureConnected();
+    xcb_connection_t* connection() const { return m_connection; }
+    uint32_t root() const { return m_root; }
+    // The atom of `name`, or none (0) when the server does not know it.
+    uint32_t atom(const char* name) const;
+
+private:
+    QByteArray m_displayName;
+    xcb_connection_t* m_connection = nullptr;
+    uint32_t m_root = 0;
+};
+
+} // namespace Platform::Linux
