@@ -49,6 +49,7 @@ int BlockStatFuzzInput(const uint8_t* data, size_t size);
 int UdevDataFuzzInput(const uint8_t* data, size_t size);
 int PowerSupplyFuzzInput(const uint8_t* data, size_t size);
 int PowerHistoryFuzzInput(const uint8_t* data, size_t size);
+int BluetoothLevelsFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -97,6 +98,7 @@ const std::array fuzzTargets{
     FuzzTarget{"udev_data", UdevDataFuzzInput},
     FuzzTarget{"power_supply", PowerSupplyFuzzInput},
     FuzzTarget{"power_history", PowerHistoryFuzzInput},
+    FuzzTarget{"bluetooth_levels", BluetoothLevelsFuzzInput},
 };
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};

@@ -50,7 +50,12 @@ QMap<QString, QVariantMap> BluetoothLevelMemory::load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    return decode(file.readAll());
+}
+
+QMap<QString, QVariantMap> BluetoothLevelMemory::decode(const QByteArray& bytes)
+{
+    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
     QMap<QString, QVariantMap> remembered;
     for (auto entry = root.constBegin(); entry != root.constEnd(); ++entry) {
         if (entry.value().isObject())

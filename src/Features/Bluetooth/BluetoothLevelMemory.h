@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -15,6 +16,7 @@ public:
     // Nothing when the file is missing or damaged; levels come back as whole
     // numbers, names as text, anything else is dropped.
     static QMap<QString, QVariantMap> load(const QString& path);
+    static QMap<QString, QVariantMap> decode(const QByteArray& bytes);
     // Keeps the levels of the connected accessories that have an address,
     // beside those remembered before. Writes only when something changed.
     static void remember(const QString& path, const QList<QVariantMap>& connected);
