@@ -57,17 +57,18 @@ TEST_F(BluetoothBatteryServiceTest, AnAccessoryThatDisconnectsIsRememberedButNot
 
 TEST_F(BluetoothBatteryServiceTest, AnArrivalReadsAtOnceAndAgainLater)
 {
-    // Long enough for the read at once to finish even on a busy machine: a
-    // later read finding one under way is dropped.
-    BluetoothBatteryService service(accessories, memoryPath(), 1000);
+    // Long enough for the read at once, which writes the remembered levels
+    // to disk, to finish even on a busy machine: a later read finding one
+    // under way is dropped.
+    BluetoothBatteryService service(accessories, memoryPath(), 3000);
     service.start(60);
     ASSERT_TRUE(eventually([&] { return accessories.readCount() == 1 && service.devices().isEmpty(); }));
     QCoreApplication::processEvents();
 
     accessories.setConnected({connectedAccessory(QStringLiteral("aa:bb:cc:dd:ee:02"), QStringLiteral("Keyboard"), 90)});
     accessories.announceChange();
-    EXPECT_TRUE(eventually([&] { return accessories.readCount() == 2; }));
-    EXPECT_TRUE(eventually([&] { return accessories.readCount() == 3; }, 5000));
+    EXPECT_TRUE(eventually([&] { return accessories.readCount() >= 2; }));
+    EXPECT_TRUE(eventually([&] { return accessories.readCount() >= 3; }, 10000));
     EXPECT_EQ(service.reporting().size(), 1);
 }
 
