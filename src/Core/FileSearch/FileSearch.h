@@ -12,7 +12,7 @@ namespace Platform {
 class MetadataSearch;
 }
 
-namespace Features::Palette {
+namespace Core {
 
 class GatheringClock;
 class MetadataGathering;
@@ -63,4 +63,4 @@ private:
     std::unique_ptr<MetadataGathering> m_gathering;
 };
 
-} // namespace Features::Palette
+} // namespace Core

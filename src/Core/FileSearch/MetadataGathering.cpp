@@ -1,14 +1,14 @@
-#include "Features/Palette/Sources/MetadataGathering.h"
+#include "Core/FileSearch/MetadataGathering.h"
 
 #include "Base/Threads/SerialQueue.h"
-#include "Features/Palette/Sources/GatheringClock.h"
+#include "Core/FileSearch/GatheringClock.h"
 #include "Platform/Search/MetadataSearch.h"
 
 #include <QObject>
 
 #include <algorithm>
 
-namespace Features::Palette {
+namespace Core {
 
 namespace {
 
@@ -150,4 +150,4 @@ void MetadataGathering::stopTimers()
         m_clock.cancel(std::exchange(m_batchTimer, 0));
 }
 
-} // namespace Features::Palette
+} // namespace Core

@@ -1,6 +1,6 @@
-#include "Features/Palette/Sources/NaturalOrder.h"
+#include "Core/FileSearch/NaturalOrder.h"
 
-namespace Features::Palette {
+namespace Core {
 
 QCollator NaturalOrder::collator(bool numbers)
 {
@@ -12,4 +12,4 @@ QCollator NaturalOrder::collator(bool numbers)
     return collator;
 }
 
-} // namespace Features::Palette
+} // namespace Core

@@ -1,6 +1,6 @@
-#include "Features/Palette/Sources/FoundFileSort.h"
+#include "Core/FileSearch/FoundFileSort.h"
 
-namespace Features::Palette {
+namespace Core {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::optional<FoundFileSort> foundFileSort(const QString& rawValue)
     return std::nullopt;
 }
 
-} // namespace Features::Palette
+} // namespace Core

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace Features::Palette {
+namespace Core {
 
 // The orders the Find page can show its results in.
 enum class FoundFileSort { bestMatch, name, size, date };
@@ -12,4 +12,4 @@ enum class FoundFileSort { bestMatch, name, size, date };
 QString rawValue(FoundFileSort sort);
 std::optional<FoundFileSort> foundFileSort(const QString& rawValue);
 
-} // namespace Features::Palette
+} // namespace Core

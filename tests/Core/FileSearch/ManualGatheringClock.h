@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Sources/GatheringClock.h"
+#include "Core/FileSearch/GatheringClock.h"
 
 #include <QMap>
 
@@ -8,7 +8,7 @@
 
 // A clock for the file searches that only moves when a test moves it; its
 // timers fire, in order, as the time passes them.
-class ManualGatheringClock : public Features::Palette::GatheringClock {
+class ManualGatheringClock : public Core::GatheringClock {
 public:
     double now() const override { return m_now; }
 

@@ -1,15 +1,15 @@
-#include "Features/Palette/Sources/FileFinder.h"
+#include "Core/FileSearch/FileFinder.h"
 
-#include "Features/Palette/Sources/ManualGatheringClock.h"
+#include "Core/FileSearch/ManualGatheringClock.h"
 #include "Platform/Search/Fake/FakeMetadataSearch.h"
 #include "Support/Eventually.h"
 
 #include <gtest/gtest.h>
 
-using Features::Palette::FileFinder;
-using Features::Palette::FoundFile;
-using Features::Palette::FoundFileKind;
-using Features::Palette::FoundFileSort;
+using Core::FileFinder;
+using Core::FoundFile;
+using Core::FoundFileKind;
+using Core::FoundFileSort;
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(FileFinderRules, KindsFollowTheContentTypes)
     EXPECT_TRUE(matches(FoundFileKind::videos, QStringList{"public.movie"}));
     EXPECT_TRUE(matches(FoundFileKind::documents, QStringList{"com.adobe.pdf"}));
     EXPECT_EQ(rawValue(FoundFileKind::archives), QStringLiteral("archives"));
-    EXPECT_EQ(Features::Palette::allFoundFileKinds().size(), 7);
+    EXPECT_EQ(Core::allFoundFileKinds().size(), 7);
 }
 
 TEST(FileFinderRules, SortsWithThePathAsTheLastTieBreak)

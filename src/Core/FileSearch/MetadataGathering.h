@@ -21,7 +21,7 @@ namespace Platform {
 class MetadataSearch;
 }
 
-namespace Features::Palette {
+namespace Core {
 
 class GatheringClock;
 
@@ -93,4 +93,4 @@ private:
     std::unique_ptr<Base::SerialQueue> m_queue;
 };
 
-} // namespace Features::Palette
+} // namespace Core

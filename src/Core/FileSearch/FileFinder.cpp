@@ -1,9 +1,9 @@
-#include "Features/Palette/Sources/FileFinder.h"
+#include "Core/FileSearch/FileFinder.h"
 
-#include "Features/Palette/Sources/FileSearch.h"
-#include "Features/Palette/Sources/GatheringClock.h"
-#include "Features/Palette/Sources/MetadataGathering.h"
-#include "Features/Palette/Sources/NaturalOrder.h"
+#include "Core/FileSearch/FileSearch.h"
+#include "Core/FileSearch/GatheringClock.h"
+#include "Core/FileSearch/MetadataGathering.h"
+#include "Core/FileSearch/NaturalOrder.h"
 #include "Platform/Backends.h"
 #include "Platform/Search/MetadataSearch.h"
 #include "Platform/Search/SearchBackends.h"
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace Features::Palette {
+namespace Core {
 
 namespace {
 
@@ -235,4 +235,4 @@ std::optional<FileFinder::Scope> FileFinder::scope(const QString& rawValue)
     return std::nullopt;
 }
 
-} // namespace Features::Palette
+} // namespace Core

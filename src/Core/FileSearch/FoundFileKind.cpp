@@ -1,6 +1,6 @@
-#include "Features/Palette/Sources/FoundFileKind.h"
+#include "Core/FileSearch/FoundFileKind.h"
 
-namespace Features::Palette {
+namespace Core {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool matches(FoundFileKind kind, const QStringList& types)
     return false;
 }
 
-} // namespace Features::Palette
+} // namespace Core

@@ -1,4 +1,4 @@
-#include "Features/Palette/Sources/GatheringClock.h"
+#include "Core/FileSearch/GatheringClock.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cmath>
 
-namespace Features::Palette {
+namespace Core {
 
 GatheringClock::GatheringClock() : m_context(std::make_unique<QObject>()) {}
 
@@ -48,4 +48,4 @@ GatheringClock& GatheringClock::system()
     return clock;
 }
 
-} // namespace Features::Palette
+} // namespace Core

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace Features::Palette {
+namespace Core {
 
 // The kinds the Find page can narrow its results to, in the order it lists
 // them.
@@ -18,4 +18,4 @@ std::optional<FoundFileKind> foundFileKind(const QString& rawValue);
 // Whether a file with these content types is of this kind.
 bool matches(FoundFileKind kind, const QStringList& contentTypes);
 
-} // namespace Features::Palette
+} // namespace Core

@@ -1,12 +1,12 @@
-#include "Features/Palette/Sources/FileSearch.h"
+#include "Core/FileSearch/FileSearch.h"
 
-#include "Features/Palette/Sources/ManualGatheringClock.h"
+#include "Core/FileSearch/ManualGatheringClock.h"
 #include "Platform/Search/Fake/FakeMetadataSearch.h"
 #include "Support/Eventually.h"
 
 #include <gtest/gtest.h>
 
-using Features::Palette::FileSearch;
+using Core::FileSearch;
 using Platform::MetadataItem;
 
 namespace {

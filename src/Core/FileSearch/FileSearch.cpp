@@ -1,14 +1,14 @@
-#include "Features/Palette/Sources/FileSearch.h"
+#include "Core/FileSearch/FileSearch.h"
 
-#include "Features/Palette/Sources/GatheringClock.h"
-#include "Features/Palette/Sources/MetadataGathering.h"
+#include "Core/FileSearch/GatheringClock.h"
+#include "Core/FileSearch/MetadataGathering.h"
 #include "Platform/Backends.h"
 #include "Platform/Search/MetadataSearch.h"
 #include "Platform/Search/SearchBackends.h"
 
 #include <QDir>
 
-namespace Features::Palette {
+namespace Core {
 
 FileSearch::FileSearch(Platform::MetadataSearch& search, GatheringClock& clock, QString home)
     : m_home(std::move(home))
@@ -131,4 +131,4 @@ QList<QUrl> FileSearch::rank(const QList<QUrl>& files, const QString& term)
     return starting + others;
 }
 
-} // namespace Features::Palette
+} // namespace Core

@@ -8,7 +8,7 @@
 
 class QTimer;
 
-namespace Features::Palette {
+namespace Core {
 
 // Time for the file searches: a monotonic reading and single-shot timers on
 // the GUI thread. Tests derive a clock they move by hand.
@@ -34,4 +34,4 @@ private:
     int m_lastTimer = 0;
 };
 
-} // namespace Features::Palette
+} // namespace Core

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace Features::Palette {
+namespace Core {
 
 // One result of the Find page's search, identified by its path.
 struct FoundFile {
@@ -20,4 +20,4 @@ struct FoundFile {
     friend bool operator==(const FoundFile&, const FoundFile&) = default;
 };
 
-} // namespace Features::Palette
+} // namespace Core

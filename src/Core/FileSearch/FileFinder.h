@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Palette/Sources/FoundFile.h"
-#include "Features/Palette/Sources/FoundFileKind.h"
-#include "Features/Palette/Sources/FoundFileSort.h"
+#include "Core/FileSearch/FoundFile.h"
+#include "Core/FileSearch/FoundFileKind.h"
+#include "Core/FileSearch/FoundFileSort.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +16,7 @@ namespace Platform {
 class MetadataSearch;
 }
 
-namespace Features::Palette {
+namespace Core {
 
 class GatheringClock;
 class MetadataGathering;
@@ -74,4 +74,4 @@ private:
     qsizetype m_convertedThrough = 0;
 };
 
-} // namespace Features::Palette
+} // namespace Core

@@ -2,7 +2,7 @@
 
 #include <QCollator>
 
-namespace Features::Palette {
+namespace Core {
 
 // Names in the order the file manager shows them: by the person's language,
 // ignoring case, digits read as numbers where asked. Under the C locale,
@@ -12,4 +12,4 @@ public:
     static QCollator collator(bool numbers);
 };
 
-} // namespace Features::Palette
+} // namespace Core
