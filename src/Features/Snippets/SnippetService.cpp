@@ -17,10 +17,10 @@ namespace Features::Snippets {
 
 namespace {
 
-const QString needsAccessibility = QStringLiteral("Snippets need Accessibility permission.");
-const QString couldNotStart = QStringLiteral("Snippets could not start.");
+const QString snippetsNeedAccessibility = QStringLiteral("Snippets need Accessibility permission.");
+const QString snippetsCouldNotStart = QStringLiteral("Snippets could not start.");
 
-QList<Snippet> candidatesOf(const QList<Snippet>& snippets)
+QList<Snippet> snippetCandidatesOf(const QList<Snippet>& snippets)
 {
     QList<Snippet> candidates;
     std::copy_if(snippets.cbegin(), snippets.cend(), std::back_inserter(candidates),
@@ -75,12 +75,12 @@ void SnippetService::start()
         return;
     }
     if (*failure == SnippetExpansion::StartFailure::accessibilityDenied) {
-        publish(false, needsAccessibility);
+        publish(false, snippetsNeedAccessibility);
         Base::Log::snippets().notice("Snippets cannot start: Accessibility not granted");
         watchForActivation();
         return;
     }
-    publish(false, couldNotStart);
+    publish(false, snippetsCouldNotStart);
     Base::Log::snippets().error("Snippet tap failed: {}",
                                 Base::pub(m_expansion ? QStringLiteral("the system refused to listen to the keyboard")
                                                       : QStringLiteral("this build has no text expander")));
@@ -181,12 +181,12 @@ std::optional<QString> SnippetService::problem(const Snippet& snippet) const
 {
     if (std::optional<QString> own = snippet.problem())
         return own;
-    return SnippetMatcher::prefixConflict(snippet, candidatesOf(m_snippets));
+    return SnippetMatcher::prefixConflict(snippet, snippetCandidatesOf(m_snippets));
 }
 
 QList<Snippet> SnippetService::live(const QList<Snippet>& snippets)
 {
-    const QList<Snippet> candidates = candidatesOf(snippets);
+    const QList<Snippet> candidates = snippetCandidatesOf(snippets);
     QList<Snippet> liveSnippets;
     std::copy_if(candidates.cbegin(), candidates.cend(), std::back_inserter(liveSnippets),
                  [&candidates](const Snippet& candidate) {

@@ -20,7 +20,7 @@ namespace {
 
 enum class SnippetFileRead { missing, failed, read };
 
-QString systemReason(int error)
+QString snippetFileFailure(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -34,7 +34,7 @@ SnippetFileRead readSnippetBytes(const QString& path, QByteArray& bytes, QString
     if (descriptor < 0) {
         if (errno == ENOENT)
             return SnippetFileRead::missing;
-        why = systemReason(errno);
+        why = snippetFileFailure(errno);
         return SnippetFileRead::failed;
     }
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -97,7 +97,7 @@ void SnippetStore::keepUnreadableFile(const QString& why)
             break;
     }
     Base::Log::snippets().error("The unreadable snippet file could not be moved aside ({}); nothing is saved this run",
-                                Base::pub(systemReason(errno)));
+                                Base::pub(snippetFileFailure(errno)));
     m_savingRefused = true;
 }
 

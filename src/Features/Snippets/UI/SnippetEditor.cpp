@@ -17,16 +17,16 @@ namespace Features::Snippets {
 
 namespace {
 
-constexpr int editorStatusSymbolSize = 14;
+constexpr int snippetStatusSymbolSize = 14;
 
-QFont monospacedAt(int pixelSize)
+QFont snippetMonospacedFont(int pixelSize)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(pixelSize);
     return font;
 }
 
-QLabel* smallSecondaryLabel(const QString& text, QWidget* parent)
+QLabel* snippetCaption(const QString& text, QWidget* parent)
 {
     return UI::TextStyle::label(text, 11, parent, UI::TextStyle::Tone::secondary);
 }
@@ -41,7 +41,7 @@ SnippetEditor::SnippetEditor(const Snippet& snippet, SnippetService& service, QW
     stack->setSpacing(10);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(smallSecondaryLabel(QStringLiteral("Trigger"), this));
+    header->addWidget(snippetCaption(QStringLiteral("Trigger"), this));
     header->addStretch(1);
     m_enabled = new QCheckBox(QStringLiteral("Enabled"), this);
     m_enabled->setChecked(snippet.isEnabled);
@@ -51,10 +51,10 @@ SnippetEditor::SnippetEditor(const Snippet& snippet, SnippetService& service, QW
 
     m_trigger = new QLineEdit(snippet.trigger, this);
     m_trigger->setPlaceholderText(QStringLiteral(";me"));
-    m_trigger->setFont(monospacedAt(13));
+    m_trigger->setFont(snippetMonospacedFont(13));
     stack->addWidget(m_trigger);
 
-    stack->addWidget(smallSecondaryLabel(QStringLiteral("Expands to"), this));
+    stack->addWidget(snippetCaption(QStringLiteral("Expands to"), this));
     m_expansion = new QPlainTextEdit(this);
     m_expansion->setPlainText(snippet.expansion);
     UI::TextStyle::setPixelSize(m_expansion, 13);
@@ -64,7 +64,7 @@ SnippetEditor::SnippetEditor(const Snippet& snippet, SnippetService& service, QW
     stack->addWidget(m_expansion, 1);
 
     QLabel* help = UI::TextStyle::label(SnippetEditorModel::placeholderHelp(), 10, this, UI::TextStyle::Tone::secondary);
-    help->setFont(monospacedAt(10));
+    help->setFont(snippetMonospacedFont(10));
     help->setWordWrap(true);
     help->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     stack->addWidget(help);
@@ -103,7 +103,7 @@ void SnippetEditor::showStatus()
     const QColor orange = Core::Tints::colour(Core::Tint::orange);
     const QColor colour = status.isProblem ? orange : UI::TextStyle::colour(this, UI::TextStyle::Tone::secondary);
     const QString symbol = status.isProblem ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("checkmark.circle");
-    m_statusIcon->setPixmap(UI::Symbols::tinted(symbol, colour, editorStatusSymbolSize, devicePixelRatioF()));
+    m_statusIcon->setPixmap(UI::Symbols::tinted(symbol, colour, snippetStatusSymbolSize, devicePixelRatioF()));
     m_statusText->setText(status.text);
     m_statusText->setWordWrap(status.isProblem);
     QPalette palette = m_statusText->palette();

@@ -23,9 +23,9 @@ namespace Features::Snippets {
 
 namespace {
 
-constexpr int statusDotSize = 6;
+constexpr int snippetDotSize = 6;
 
-QColor statusDotColour(SnippetsPageModel::RowStatus status)
+QColor snippetDotColour(SnippetsPageModel::RowStatus status)
 {
     switch (status) {
     case SnippetsPageModel::RowStatus::problem: return QColor(0xe0, 0x3e, 0x36);
@@ -35,20 +35,20 @@ QColor statusDotColour(SnippetsPageModel::RowStatus status)
     return Core::Tints::colour(Core::Tint::orange);
 }
 
-QIcon statusDot(SnippetsPageModel::RowStatus status, qreal devicePixelRatio)
+QIcon snippetDot(SnippetsPageModel::RowStatus status, qreal devicePixelRatio)
 {
-    QPixmap dot(QSize(statusDotSize, statusDotSize) * devicePixelRatio);
+    QPixmap dot(QSize(snippetDotSize, snippetDotSize) * devicePixelRatio);
     dot.setDevicePixelRatio(devicePixelRatio);
     dot.fill(Qt::transparent);
     QPainter painter(&dot);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(statusDotColour(status));
-    painter.drawEllipse(QRectF(0, 0, statusDotSize, statusDotSize));
+    painter.setBrush(snippetDotColour(status));
+    painter.drawEllipse(QRectF(0, 0, snippetDotSize, snippetDotSize));
     return QIcon(dot);
 }
 
-QToolButton* barButton(const QString& symbol, const QString& tip, QWidget* parent)
+QToolButton* snippetBarButton(const QString& symbol, const QString& tip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setIcon(UI::Symbols::icon(symbol));
@@ -116,7 +116,7 @@ QWidget* SnippetsPage::makeListPane()
     m_list = new QListWidget(pane);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setIconSize(QSize(statusDotSize, statusDotSize));
+    m_list->setIconSize(QSize(snippetDotSize, snippetDotSize));
     QFont rowFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     rowFont.setPixelSize(12);
     m_list->setFont(rowFont);
@@ -133,8 +133,8 @@ QWidget* SnippetsPage::makeListPane()
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Sunken);
 
-    m_add = barButton(QStringLiteral("plus"), QStringLiteral("Add a snippet"), pane);
-    m_delete = barButton(QStringLiteral("minus"), QStringLiteral("Delete the selected snippet"), pane);
+    m_add = snippetBarButton(QStringLiteral("plus"), QStringLiteral("Add a snippet"), pane);
+    m_delete = snippetBarButton(QStringLiteral("minus"), QStringLiteral("Delete the selected snippet"), pane);
     connect(m_add, &QToolButton::clicked, m_model, &SnippetsPageModel::addSnippet);
     connect(m_delete, &QToolButton::clicked, m_model, &SnippetsPageModel::askToDeleteSelected);
     auto* bar = new QHBoxLayout;
@@ -167,7 +167,7 @@ void SnippetsPage::showRows()
         if (!item)
             item = new QListWidgetItem(m_list);
         item->setText(SnippetsPageModel::rowTitle(snippet));
-        item->setIcon(statusDot(m_model->rowStatus(snippet), devicePixelRatioF()));
+        item->setIcon(snippetDot(m_model->rowStatus(snippet), devicePixelRatioF()));
         item->setData(Qt::UserRole, snippet.id);
         item->setSizeHint(QSize(0, 20));
         item->setSelected(m_model->selection() == snippet.id);

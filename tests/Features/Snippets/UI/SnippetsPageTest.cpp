@@ -53,7 +53,7 @@ struct SnippetsPageRig {
     }
 };
 
-void pressDialogButton(QMessageBox* dialog, const QString& title)
+void pressSnippetDialogButton(QMessageBox* dialog, const QString& title)
 {
     for (QAbstractButton* button : dialog->buttons()) {
         if (button->text() == title)
@@ -61,7 +61,7 @@ void pressDialogButton(QMessageBox* dialog, const QString& title)
     }
 }
 
-void saveScreenshot(QWidget& widget, const QString& name)
+void saveSnippetsScreenshot(QWidget& widget, const QString& name)
 {
     QCoreApplication::processEvents();
     const QImage image = widget.grab().toImage();
@@ -108,13 +108,13 @@ TEST(SnippetsPage, DeletingASnippetWithContentAsksFirst)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->text(), QStringLiteral("Delete ;sig?"));
     EXPECT_EQ(dialog->informativeText(), QStringLiteral("Its expansion is deleted with it."));
-    pressDialogButton(dialog, QStringLiteral("Cancel"));
+    pressSnippetDialogButton(dialog, QStringLiteral("Cancel"));
     EXPECT_EQ(rig.service->snippets().size(), 2);
     ASSERT_NE(rig.page->editor(), nullptr);
     EXPECT_EQ(rig.page->editor()->snippetId(), pageSignature.id);
 
     rig.page->deleteButton()->click();
-    pressDialogButton(rig.page->deleteConfirmation(), QStringLiteral("Delete"));
+    pressSnippetDialogButton(rig.page->deleteConfirmation(), QStringLiteral("Delete"));
     EXPECT_EQ(rig.service->snippets(), QList<Snippet>{pageAddress});
     EXPECT_EQ(rig.page->editor(), nullptr);
     EXPECT_FALSE(rig.page->model().selection());
@@ -157,10 +157,10 @@ TEST(SnippetsPageScreenshots, ValidClashingAndSwitchedOffSnippetsAndAProblem)
     SnippetsPageRig rig({pageSignature, pageAddress, pageAddressTwin, pageDateOff});
     rig.choose(0);
     EXPECT_EQ(rig.page->editor()->statusLabel()->text(), QStringLiteral("Typing ;sig will become this text."));
-    saveScreenshot(*rig.page, QStringLiteral("snippets-page.png"));
+    saveSnippetsScreenshot(*rig.page, QStringLiteral("snippets-page.png"));
 
     rig.choose(2);
     EXPECT_EQ(rig.page->editor()->statusLabel()->text(),
               QStringLiteral(";addr starts with this, so this would always fire first"));
-    saveScreenshot(*rig.page, QStringLiteral("snippet-editor-problem.png"));
+    saveSnippetsScreenshot(*rig.page, QStringLiteral("snippet-editor-problem.png"));
 }
