@@ -45,7 +45,11 @@ QIcon snippetDot(SnippetsPageModel::RowStatus status, qreal devicePixelRatio)
     painter.setPen(Qt::NoPen);
     painter.setBrush(snippetDotColour(status));
     painter.drawEllipse(QRectF(0, 0, snippetDotSize, snippetDotSize));
-    return QIcon(dot);
+    painter.end();
+    // The same colour on a selected row, where the style would tint it away.
+    QIcon icon(dot);
+    icon.addPixmap(dot, QIcon::Selected);
+    return icon;
 }
 
 QToolButton* snippetBarButton(const QString& symbol, const QString& tip, QWidget* parent)
