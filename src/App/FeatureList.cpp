@@ -28,6 +28,8 @@
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
+#include "Features/Snippets/SnippetService.h"
+#include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
 #include "Features/SystemMonitor/SensorService.h"
@@ -79,6 +81,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
         Features::RecentFiles::ThumbnailCache::shared());
     Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
+    Features::Snippets::SnippetsFeature::registerWith(contributions, Features::Snippets::SnippetService::shared(services.defaults().store()));
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);
