@@ -66,6 +66,8 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("Dock"), QStringLiteral("task bar")},
         {QStringLiteral("Menu Bar"), QStringLiteral("Tray")},
         {QStringLiteral("menu bar"), QStringLiteral("tray")},
+        {QStringLiteral("protected by macOS"), QStringLiteral("protected by the system")},
+        {QStringLiteral("your Mac"), QStringLiteral("your computer")},
     };
     return replacements;
 }
