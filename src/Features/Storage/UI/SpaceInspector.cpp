@@ -7,7 +7,8 @@
 #include "Features/Storage/UI/SpaceFileIcon.h"
 #include "Features/Storage/UI/SpaceKindColours.h"
 #include "Features/Storage/UI/SpaceLayouts.h"
-#include "UI/Kit/DiskStyle.h"
+#include "UI/Kit/DiskFact.h"
+#include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QFontDatabase>
@@ -55,35 +56,16 @@ private:
     QColor m_colour;
 };
 
-QWidget* inspectorFactRow(const SpaceTexts::Fact& fact, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(UI::TextStyle::label(fact.first, 12, row, Tone::secondary));
-    layout->addStretch(1);
-    layout->addSpacing(8);
-    layout->addWidget(UI::TextStyle::label(fact.second, 12, row));
-    return row;
-}
-
 } // namespace
 
 SpaceInspector::SpaceInspector(SpaceQuarnModel& model, CleanupStage& stage, Environment environment, QWidget* parent)
-    : QWidget(parent)
+    : UI::DiskInspector(parent)
     , m_model(model)
     , m_stage(stage)
     , m_environment(std::move(environment))
-    , m_column(new QVBoxLayout(this))
 {
     if (!m_environment.now)
         m_environment.now = [] { return QDateTime::currentDateTimeUtc(); };
-    m_column->setContentsMargins(16, 16, 16, 16);
-    m_column->setSpacing(12);
-    m_column->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    setMinimumWidth(220);
-    setMaximumWidth(300);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     for (auto signal : {&SpaceQuarnModel::entriesChanged, &SpaceQuarnModel::selectionChanged,
                         &SpaceQuarnModel::scanningChanged, &SpaceQuarnModel::pathChanged, &SpaceQuarnModel::volumeChanged})
         connect(&m_model, signal, this, &SpaceInspector::rebuild);
@@ -106,15 +88,6 @@ QString SpaceInspector::note() const
     return m_note ? m_note->text() : QString();
 }
 
-void SpaceInspector::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath card;
-    card.addRoundedRect(rect(), 12, 12);
-    painter.fillPath(card, UI::DiskStyle::cardFill(palette()));
-}
-
 void SpaceInspector::rebuild()
 {
     clear();
@@ -126,7 +99,7 @@ void SpaceInspector::rebuild()
 
 void SpaceInspector::clear()
 {
-    SpaceLayouts::empty(m_column);
+    SpaceLayouts::empty(column());
     m_title = nullptr;
     m_note = nullptr;
     m_stageButton = nullptr;
@@ -145,9 +118,9 @@ void SpaceInspector::addSummary()
     const QList<LargeFileScanner::Root> roots = m_environment.roots ? m_environment.roots() : QList<LargeFileScanner::Root>{};
     m_title = UI::TextStyle::label(SpaceTexts::crumbName(folder, int(m_model.path().size() - 1), roots), 15, this,
                                    Tone::primary, QFont::DemiBold);
-    m_column->addWidget(m_title);
+    column()->addWidget(m_title);
     if (m_model.isScanning()) {
-        m_column->addWidget(UI::TextStyle::label(QStringLiteral("Measuring…"), 12, this, Tone::secondary));
+        column()->addWidget(UI::TextStyle::label(QStringLiteral("Measuring…"), 12, this, Tone::secondary));
     } else {
         addFigure(m_model.total());
         addFacts(SpaceTexts::summaryFacts(m_model.entries(), m_model.lastScanSeconds()), 0);
@@ -174,14 +147,14 @@ void SpaceInspector::addDetail(const FolderItem& child)
     path->setWordWrap(true);
     path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     namesLayout->addWidget(path);
-    m_column->addWidget(names);
+    column()->addWidget(names);
 
     addFigure(child.allocatedBytes);
     const std::optional<double> share = SpaceTexts::share(child, m_model.volume().capacity);
     addFacts(SpaceTexts::detailFacts(child, m_model.volume().name, share, m_environment.now()), 6);
     if (share) {
         m_shownShare = std::min(*share, 1.0);
-        m_column->addWidget(new InspectorShareBar(*share, SpaceKindColours::shareBarColour(child.kind, palette()), this));
+        column()->addWidget(new InspectorShareBar(*share, SpaceKindColours::shareBarColour(child.kind, palette()), this));
     }
 
     auto* buttons = new QWidget(this);
@@ -199,14 +172,14 @@ void SpaceInspector::addDetail(const FolderItem& child)
         buttonRow->addWidget(m_openButton);
     }
     buttonRow->addStretch(1);
-    m_column->addWidget(buttons);
+    column()->addWidget(buttons);
 
     const bool mayStage = SpaceStaging::mayStage(child, m_stage.rules());
     const bool staged = m_stage.contains(child.path);
     m_stageButton = new QPushButton(staged ? QStringLiteral("Remove from Cleanup") : QStringLiteral("Add to Cleanup"), this);
     m_stageButton->setEnabled(mayStage);
     connect(m_stageButton, &QPushButton::clicked, this, [this, child] { toggleStaged(child); });
-    m_column->addWidget(m_stageButton, 0, Qt::AlignLeft);
+    column()->addWidget(m_stageButton, 0, Qt::AlignLeft);
     if (!mayStage)
         addNote(SpaceTexts::refusal(child, m_environment.home), true);
     else if (!staged)
@@ -218,34 +191,26 @@ void SpaceInspector::addIcon(const QString& path, bool isDirectory)
     auto* icon = new QLabel(this);
     icon->setPixmap(SpaceFileIcon::icon(path, isDirectory).pixmap(40, 40));
     icon->setFixedSize(40, 40);
-    m_column->addWidget(icon);
+    column()->addWidget(icon);
 }
 
 void SpaceInspector::addFigure(qint64 bytes)
 {
-    const SpaceTexts::Figure figure = SpaceTexts::sizeFigure(bytes);
-    m_figureText = figure.unit.isEmpty() ? figure.value : figure.value + u' ' + figure.unit;
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(UI::TextStyle::label(figure.value, 30, row, Tone::primary, QFont::DemiBold), 0, Qt::AlignBaseline);
-    if (!figure.unit.isEmpty())
-        layout->addWidget(UI::TextStyle::label(figure.unit, 15, row, Tone::secondary, QFont::Medium), 0, Qt::AlignBaseline);
-    layout->addStretch(1);
-    m_column->addWidget(row);
+    auto* figure = UI::DiskFigure::ofBytes(bytes, 30, this);
+    m_figureText = figure->unit().isEmpty() ? figure->value() : figure->value() + u' ' + figure->unit();
+    column()->addWidget(figure);
 }
 
 void SpaceInspector::addFacts(const QList<SpaceTexts::Fact>& facts, int spacing)
 {
     m_facts = facts;
-    auto* column = new QWidget(this);
-    auto* layout = new QVBoxLayout(column);
+    auto* rows = new QWidget(this);
+    auto* layout = new QVBoxLayout(rows);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     for (const SpaceTexts::Fact& fact : facts)
-        layout->addWidget(inspectorFactRow(fact, column));
-    m_column->addWidget(column);
+        layout->addWidget(new UI::DiskFact(fact.first, fact.second, rows));
+    column()->addWidget(rows);
 }
 
 void SpaceInspector::addNote(const QString& text, bool secondary)
@@ -259,7 +224,7 @@ void SpaceInspector::addNote(const QString& text, bool secondary)
         m_note->setPalette(palette);
     }
     m_note->setWordWrap(true);
-    m_column->addWidget(m_note);
+    column()->addWidget(m_note);
 }
 
 void SpaceInspector::toggleStaged(const FolderItem& child)

@@ -2,16 +2,15 @@
 
 #include "Features/Storage/LargeFileScanner.h"
 #include "Features/Storage/SpaceTexts.h"
+#include "UI/Kit/DiskInspector.h"
 
 #include <QDateTime>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 namespace Features::Storage {
 
@@ -22,7 +21,7 @@ struct FolderItem;
 // The Space page's right-hand column: with nothing selected, what the folder
 // shown holds; with a child selected, what it is, and the ways to reveal it,
 // open it and put it on the cleanup stage, or why it cannot go there.
-class SpaceInspector : public QWidget {
+class SpaceInspector : public UI::DiskInspector {
     Q_OBJECT
 public:
     struct Environment {
@@ -46,9 +45,6 @@ public:
     std::optional<double> shownShare() const { return m_shownShare; }
     bool showsDetail() const { return m_showsDetail; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void rebuild();
     void clear();
@@ -63,7 +59,6 @@ private:
     SpaceQuarnModel& m_model;
     CleanupStage& m_stage;
     Environment m_environment;
-    QVBoxLayout* m_column;
     QLabel* m_title = nullptr;
     QString m_figureText;
     QLabel* m_note = nullptr;

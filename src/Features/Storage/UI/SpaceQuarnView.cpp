@@ -18,8 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -44,14 +42,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath plate;
-        plate.addRoundedRect(rect(), 12, 12);
-        painter.fillPath(plate, UI::DiskStyle::cardFill(palette()));
-    }
+    void paintEvent(QPaintEvent*) override { UI::DiskStyle::paintPlate(*this, 12); }
 };
 
 QWidget* measuringPanel(QLabel* text, QWidget* parent)
