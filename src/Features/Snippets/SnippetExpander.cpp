@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPointer>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -203,7 +204,11 @@ void SnippetExpander::type(const QString& text, int charactersAfterCursor)
     }
     paste->kept = m_pasteboard.snapshot();
     const quint64 generation = paste->generation;
-    m_pasteboard.writeTransientText(text, [this, generation] { finishPaste(generation); });
+    // The news of the fetch may come after we are gone.
+    m_pasteboard.writeTransientText(text, [self = QPointer(this), generation] {
+        if (self)
+            self->finishPaste(generation);
+    });
     paste->countAfterWrite = m_pasteboard.changeCount();
     m_paste = std::move(paste);
     resyncClipboard();

@@ -63,9 +63,10 @@ void LinuxSecureInput::connectToSessionBus()
         Base::Log::input().notice("No session bus: password fields cannot be told, secure input reads off");
         return;
     }
-    const QDBusMessage ask = QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-        QStringLiteral("GetAddress"));
+    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                      QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    // Where no accessibility bus runs, none is started for us.
+    ask.setAutoStartService(false);
     whenAnswered<QString>(this, session.asyncCall(ask), [this](const QString& address) { listenOn(address); });
 }
 
@@ -87,6 +88,7 @@ void LinuxSecureInput::listenOn(const QString& accessibilityBusAddress)
             QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
             QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
         registration << event;
+        registration.setAutoStartService(false);
         bus.asyncCall(registration);
     }
 }
