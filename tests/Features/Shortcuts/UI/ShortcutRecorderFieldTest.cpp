@@ -2,6 +2,7 @@
 #include "Features/Shortcuts/UI/ShortcutRecorderField.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QTest>
 #include <QVBoxLayout>
@@ -233,4 +234,29 @@ TEST_F(ShortcutRecorderFieldTest, RecordingReleasesEveryGrabUntilTheLastFieldSto
     EXPECT_FALSE(field->isRecording());
     EXPECT_EQ(desktop.grabbedIds().size(), 2);
     EXPECT_EQ(hotKeyRuns, 0);
+}
+
+TEST_F(ShortcutRecorderFieldTest, AssistiveTechnologiesReadTheKeysAndTheProblemAndCanClear)
+{
+    field->setLabel(QStringLiteral("Show the Hub"));
+    field->setShortcut(superK);
+    field->setProblem(QStringLiteral("Another app uses this combination"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Show the Hub"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("⌘K, Another app uses this combination"));
+    EXPECT_EQ(accessible->text(QAccessible::Help), QStringLiteral("Press keys, Delete to clear, Esc to cancel"));
+    EXPECT_EQ(field->toolTip(), QStringLiteral("Another app uses this combination. Press keys, Delete to clear, Esc to cancel"));
+
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_TRUE(actions);
+    EXPECT_EQ(actions->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("Clear shortcut")}));
+    actions->doAction(QStringLiteral("Clear shortcut"));
+    EXPECT_FALSE(field->shortcut());
+    EXPECT_EQ(announced, QStringList{QStringLiteral("Show the Hub cleared")});
+    EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(field->isRecording());
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("Recording"));
 }
