@@ -1,6 +1,7 @@
 #include "App/FeatureList.h"
 
 #include "App/Composition.h"
+#include "App/PaletteSources.h"
 #include "Features/Battery/BatteryFeature.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Battery/UI/BatteryPanelSection.h"
@@ -59,6 +60,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, services.defaults(),
         services.palette().controller());
     services.shortcuts().registerWith(contributions);
+    PaletteSources::install(services);
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
     Features::Storage::SpacePageFeature::registerWith(contributions);
