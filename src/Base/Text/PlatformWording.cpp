@@ -59,6 +59,8 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
     static const QList<Replacement> replacements{
         {QStringLiteral("this Mac"), QStringLiteral("this computer")},
         {QStringLiteral("the Mac"), QStringLiteral("the computer")},
+        {QStringLiteral("Mac"), QStringLiteral("computer")},
+        {QStringLiteral("managed by macOS"), QStringLiteral("managed by the system")},
         {QStringLiteral("System Settings"), QStringLiteral("the desktop's Settings")},
         {QStringLiteral("Finder window"), QStringLiteral("file manager window")},
         {QStringLiteral("Finder"), QStringLiteral("the file manager")},
