@@ -59,6 +59,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
     static const QList<Replacement> replacements{
         {QStringLiteral("this Mac"), QStringLiteral("this computer")},
         {QStringLiteral("the Mac"), QStringLiteral("the computer")},
+        {QStringLiteral("your Mac"), QStringLiteral("your computer")},
         {QStringLiteral("Mac"), QStringLiteral("computer")},
         {QStringLiteral("managed by macOS"), QStringLiteral("managed by the system")},
         {QStringLiteral("System Settings"), QStringLiteral("the desktop's Settings")},
@@ -67,6 +68,8 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("Dock"), QStringLiteral("task bar")},
         {QStringLiteral("Menu Bar"), QStringLiteral("Tray")},
         {QStringLiteral("menu bar"), QStringLiteral("tray")},
+        {QStringLiteral("protected by macOS"), QStringLiteral("protected by the system")},
+        {QStringLiteral("your Mac"), QStringLiteral("your computer")},
     };
     return replacements;
 }

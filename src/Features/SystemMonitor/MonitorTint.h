@@ -2,8 +2,8 @@
 
 namespace Features::SystemMonitor {
 
-// The colours the System page's cards name; the view turns them into the
-// palette's and the house's colours.
-enum class MonitorTint { secondary, accent, orange, red, yellow, green, teal, cyan, purple, blue };
+// The colours the monitor's cards name, by role; the views turn them into
+// the palette's shades, so the rules stay testable by value.
+enum class MonitorTint { primary, secondary, tertiary, quaternary, accent, blue, cyan, teal, green, yellow, orange, red, purple };
 
 } // namespace Features::SystemMonitor

@@ -1,77 +1,67 @@
 #include "UI/Kit/DiskFigure.h"
 
+#include "Base/Text/ByteFormatting.h"
 #include "UI/Kit/TextStyle.h"
 
-#include <QFontMetrics>
-#include <QPainter>
+#include <QHBoxLayout>
+#include <QLabel>
 
 #include <algorithm>
 
 namespace UI {
 
-namespace {
-constexpr int figureUnitSpacing = 4;
-} // namespace
-
 DiskFigure::DiskFigure(const QString& value, const QString& unit, int size, QWidget* parent)
     : QWidget(parent)
-    , m_value(value)
-    , m_unit(unit)
-    , m_size(size)
+    , m_value(TextStyle::label(value, size, this, TextStyle::Tone::primary, QFont::DemiBold))
+    , m_unit(TextStyle::label(unit, std::max(1, size / 2), this, TextStyle::Tone::secondary, QFont::Medium))
 {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(unit.isEmpty() ? value : value + QLatin1Char(' ') + unit);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    // Bottom-aligned with the unit raised by the difference of the descents
+    // puts both texts on one baseline.
+    const int lift = std::max(0, m_value->fontMetrics().descent() - m_unit->fontMetrics().descent());
+    m_unit->setContentsMargins(0, 0, 0, lift);
+    row->addWidget(m_value, 0, Qt::AlignBottom);
+    row->addWidget(m_unit, 0, Qt::AlignBottom);
+    row->addStretch(1);
+    m_unit->setVisible(!unit.isEmpty());
 }
 
-QFont DiskFigure::valueFont() const
+DiskFigure* DiskFigure::ofBytes(qint64 bytes, int size, QWidget* parent)
 {
-    QFont result = font();
-    result.setPixelSize(m_size);
-    result.setWeight(QFont::DemiBold);
-    return result;
+    const Parts parts = DiskFigure::bytes(bytes);
+    return new DiskFigure(parts.value, parts.unit, size, parent);
 }
 
-QFont DiskFigure::unitFont() const
+void DiskFigure::setParts(const Parts& parts)
 {
-    QFont result = font();
-    result.setPixelSize(std::max(1, m_size / 2));
-    result.setWeight(QFont::Medium);
-    return result;
+    m_value->setText(parts.value);
+    m_unit->setText(parts.unit);
+    m_unit->setVisible(!parts.unit.isEmpty());
 }
 
-int DiskFigure::baseline() const
+QString DiskFigure::value() const
 {
-    return QFontMetrics(valueFont()).ascent();
+    return m_value->text();
 }
 
-QSize DiskFigure::sizeHint() const
+QString DiskFigure::unit() const
 {
-    const QFontMetrics value(valueFont());
-    int width = value.horizontalAdvance(m_value);
-    if (!m_unit.isEmpty())
-        width += figureUnitSpacing + QFontMetrics(unitFont()).horizontalAdvance(m_unit);
-    return {width, value.height()};
+    return m_unit->text();
 }
 
-QSize DiskFigure::minimumSizeHint() const
+DiskFigure::Parts DiskFigure::split(const QString& text)
 {
-    return sizeHint();
+    const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+    if (space < 0)
+        return {text, {}};
+    return {text.left(space), text.mid(space + 1)};
 }
 
-void DiskFigure::paintEvent(QPaintEvent*)
+DiskFigure::Parts DiskFigure::bytes(qint64 bytes)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const int base = baseline();
-    painter.setFont(valueFont());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QPoint(0, base), m_value);
-    if (m_unit.isEmpty())
-        return;
-    const int x = QFontMetrics(valueFont()).horizontalAdvance(m_value) + figureUnitSpacing;
-    painter.setFont(unitFont());
-    painter.setPen(TextStyle::colour(this, TextStyle::Tone::secondary));
-    painter.drawText(QPoint(x, base), m_unit);
+    return split(Base::ByteFormatting::size(quint64(std::max<qint64>(0, bytes))));
 }
 
 } // namespace UI

@@ -1,35 +1,35 @@
 #pragma once
 
-#include <QString>
 #include <QWidget>
+
+class QLabel;
 
 namespace UI {
 
-// A card's main figure: the value large and semibold, then, when there is
-// one, its unit at half the size in the secondary colour, both on one
-// baseline 4 apart.
+// A large figure with its unit after it at half the size, dimmed: "4.2" "GB".
 class DiskFigure : public QWidget {
 public:
+    struct Parts {
+        QString value;
+        QString unit;
+        bool operator==(const Parts&) const = default;
+    };
+
     DiskFigure(const QString& value, const QString& unit, int size, QWidget* parent = nullptr);
+    // A byte count as the pages write it, a negative one as 0.
+    static DiskFigure* ofBytes(qint64 bytes, int size, QWidget* parent = nullptr);
 
-    QString value() const { return m_value; }
-    QString unit() const { return m_unit; }
-    // From the top edge; a neighbour lines its own text up with it.
-    int baseline() const;
+    void setParts(const Parts& parts);
+    QString value() const;
+    QString unit() const;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // A formatted size split at its last space; all value when it has none.
+    static Parts split(const QString& text);
+    static Parts bytes(qint64 bytes);
 
 private:
-    QFont valueFont() const;
-    QFont unitFont() const;
-
-    QString m_value;
-    QString m_unit;
-    int m_size;
+    QLabel* m_value;
+    QLabel* m_unit;
 };
 
 } // namespace UI
