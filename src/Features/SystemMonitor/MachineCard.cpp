@@ -5,6 +5,8 @@
 #include "Features/SystemMonitor/SystemCardText.h"
 #include "Features/SystemMonitor/UptimeReader.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace Features::SystemMonitor {
@@ -28,8 +30,12 @@ void MachineCard::setBadge(SystemCardFace& face, const std::optional<Health>& he
 QString MachineCard::startedLine(const QDateTime& bootedAt, const QLocale& locale)
 {
     const QDateTime local = bootedAt.toLocalTime();
+    // The locale's own clock style, to the minute.
+    QString clock = locale.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
+    clock.remove(seconds);
     return QStringLiteral("Started ") + locale.toString(local.date(), QStringLiteral("d MMM")) + QStringLiteral(", ")
-           + locale.toString(local.time(), QLocale::ShortFormat);
+           + locale.toString(local.time(), clock.trimmed());
 }
 
 SystemCardFace MachineCard::face(const Readings& readings, const QLocale& locale)

@@ -461,4 +461,7 @@ TEST(MachineCard, HealthBadgeButtonsAndLines)
     EXPECT_EQ(face.chips, (QStringList{QStringLiteral("32 GB"), QStringLiteral("Debian GNU/Linux 12")}));
     EXPECT_EQ(face.chipsHelp, QStringLiteral("LENOVO 21K5"));
     EXPECT_EQ(captionTexts(face), (QStringList{QStringLiteral("Up 2h 15m"), QStringLiteral("Started 16 Dec, 09:05")}));
+    EXPECT_EQ(MachineCard::startedLine(*facts.bootedAt, QLocale::c()), QStringLiteral("Started 16 Dec, 09:05"));
+    EXPECT_EQ(MachineCard::startedLine(*facts.bootedAt, QLocale(QLocale::English, QLocale::UnitedStates)),
+              QStringLiteral("Started 16 Dec, 9:05 AM"));
 }
