@@ -28,8 +28,11 @@
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
+#include "Features/Snippets/SnippetService.h"
+#include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
+#include "Features/Storage/UI/SpacePageFeature.h"
 #include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
@@ -54,6 +57,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     services.shortcuts().registerWith(contributions);
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
+    Features::Storage::SpacePageFeature::registerWith(contributions);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
     Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
@@ -83,6 +87,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::SystemMonitor::SystemPageFeature::registerWith(
         contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(), services.defaults(),
         {[&services](Shell::MainDestination destination) { services.mainWindow().show(destination); }});
+    Features::Snippets::SnippetsFeature::registerWith(contributions, Features::Snippets::SnippetService::shared(services.defaults().store()));
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -51,6 +51,7 @@ int PowerSupplyFuzzInput(const uint8_t* data, size_t size);
 int PowerHistoryFuzzInput(const uint8_t* data, size_t size);
 int BluetoothLevelsFuzzInput(const uint8_t* data, size_t size);
 int MachineFactsFuzzInput(const uint8_t* data, size_t size);
+int SnippetsFileFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -101,6 +102,7 @@ const std::array fuzzTargets{
     FuzzTarget{"power_history", PowerHistoryFuzzInput},
     FuzzTarget{"bluetooth_levels", BluetoothLevelsFuzzInput},
     FuzzTarget{"machine_facts", MachineFactsFuzzInput},
+    FuzzTarget{"snippets_file", SnippetsFileFuzzInput},
 };
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
