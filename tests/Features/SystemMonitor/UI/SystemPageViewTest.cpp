@@ -198,6 +198,13 @@ TEST_F(SystemPageFixture, EveryCardIsFilledAndTheGridFollowsTheWidthForScreensho
         EXPECT_TRUE(image.save(folder + QStringLiteral("/system-page.png")));
     }
 
+    page.resize(1600, 1080);
+    QCoreApplication::processEvents();
+    const QWidget* viewport = page.findChild<QScrollArea*>()->viewport();
+    const QRect column(page.column()->mapTo(viewport, QPoint()), page.column()->size());
+    EXPECT_EQ(column.width(), 1100);
+    EXPECT_NEAR(column.left(), viewport->width() - column.right() - 1, 1); // centred
+
     page.resize(700, 1400);
     QCoreApplication::processEvents();
     EXPECT_EQ(page.columns(), 2);
