@@ -31,6 +31,12 @@ namespace {
 
 constexpr int systemCardCount = 8;
 
+// A minimised window counts as hidden: nothing of the page can be seen.
+bool windowIsOnScreen(const QWidget& window)
+{
+    return window.isVisible() && !window.isMinimized();
+}
+
 NetworkCard::Readings networkCardReadings(const Network::NetworkMonitor& network, const MonitorReadings& readings)
 {
     NetworkCard::Readings result;
@@ -171,8 +177,10 @@ bool SystemPageView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
         arrangeCards(SystemPageLayout::columns(m_scroll->viewport()->width()));
-    if (watched == m_watchedWindow && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        const bool visible = m_watchedWindow->isVisible();
+    const bool visibilityEvent = event->type() == QEvent::Show || event->type() == QEvent::Hide
+                                 || event->type() == QEvent::WindowStateChange;
+    if (watched == m_watchedWindow && visibilityEvent) {
+        const bool visible = windowIsOnScreen(*m_watchedWindow);
         if (m_windowVisible != visible) {
             const bool firstReport = !m_windowVisible;
             m_windowVisible = visible;
@@ -194,7 +202,7 @@ void SystemPageView::watchWindow()
     if (m_watchedWindow)
         m_watchedWindow->removeEventFilter(this);
     m_watchedWindow = current;
-    m_windowVisible = current->isVisible();
+    m_windowVisible = windowIsOnScreen(*current);
     current->installEventFilter(this);
 }
 

@@ -28,8 +28,9 @@ class SystemPageActivity;
 // The main window's System page: a scrolling column, at most 1100 wide and
 // centred, of the machine's cards in a grid (four columns from 800 of width,
 // else two), the USB devices card and, folded away, the panel's full System
-// section. It tells the activity when its window is shown or hidden; the
-// page's own coming and going reaches the activity through the shell.
+// section. It tells the activity when its window is shown or hidden (a
+// minimised window counts as hidden); the page's own coming and going
+// reaches the activity through the shell.
 class SystemPageView : public QWidget {
 public:
     struct Sources {

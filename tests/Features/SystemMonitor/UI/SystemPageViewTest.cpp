@@ -235,5 +235,13 @@ TEST_F(SystemPageFixture, HidingAndShowingTheWindowIsReportedLaterAndOnlyOnChang
     window.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(activityCalls, (QStringList{"start", "usb on"}));
+
+    activityCalls.clear();
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(activityCalls, (QStringList{"stop", "usb off"}));
+    window.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(activityCalls, (QStringList{"stop", "usb off", "start", "usb on"}));
     EXPECT_EQ(page->columns(), 4);
 }
