@@ -32,6 +32,7 @@
 #include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
+#include "Features/SystemMonitor/UI/SystemPanelSection.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/USBDeviceService.h"
 #include "Features/USB/USBFeature.h"
@@ -70,6 +71,9 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         Features::Bluetooth::BluetoothBatteryService::shared(), [&services] { services.launcher().reconcile(); });
     Features::MenuBarSections::MenuBarSectionsFeature::registerWith(
         contributions, Features::MenuBarSections::MenuBarSectionsService::shared());
+    Features::SystemMonitor::SystemPanelSection::registerWith(
+        contributions, Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
+        Features::SystemMonitor::SensorService::shared());
     Features::Disks::DisksPanelSection::registerWith(contributions, Features::Disks::DiskService::shared());
     Features::RecentFiles::RecentFilesFeature::registerWith(
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()));

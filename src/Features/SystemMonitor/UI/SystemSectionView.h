@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace Features::Battery {
+class BatteryService;
+}
+
+namespace Features::SystemMonitor {
+
+class SensorService;
+class SystemMonitor;
+
+// The machine's live readings in one of two forms: compact, the panel's
+// glance; wide, two columns for the System page (hardware and memory cards
+// on the left, the sensors card on the right). It redraws from the services
+// whenever one publishes, and only while it is on screen; the folding of its
+// two groups lasts as long as the view.
+class SystemSectionView : public QWidget {
+    Q_OBJECT
+public:
+    enum class Form { compact, wide };
+
+    SystemSectionView(SystemMonitor& monitor, const Battery::BatteryService& battery, SensorService& sensors, Form form,
+                      QWidget* parent = nullptr);
+
+    Form form() const { return m_form; }
+    bool showingCores() const { return m_showingCores; }
+    bool showingEnergyUsers() const { return m_showingEnergyUsers; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void readingsChanged();
+    void rebuild();
+    QWidget* wideForm();
+    QWidget* compactForm();
+
+    SystemMonitor& m_monitor;
+    const Battery::BatteryService& m_battery;
+    SensorService& m_sensors;
+    const Form m_form;
+    QVBoxLayout* m_layout;
+    bool m_showingCores = false;
+    bool m_showingEnergyUsers = false;
+    bool m_stale = false;
+};
+
+} // namespace Features::SystemMonitor
