@@ -50,6 +50,8 @@ int UdevDataFuzzInput(const uint8_t* data, size_t size);
 int PowerSupplyFuzzInput(const uint8_t* data, size_t size);
 int PowerHistoryFuzzInput(const uint8_t* data, size_t size);
 int BluetoothLevelsFuzzInput(const uint8_t* data, size_t size);
+int ProcessCgroupFuzzInput(const uint8_t* data, size_t size);
+int ProcessEnvironFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -99,6 +101,8 @@ const std::array fuzzTargets{
     FuzzTarget{"power_supply", PowerSupplyFuzzInput},
     FuzzTarget{"power_history", PowerHistoryFuzzInput},
     FuzzTarget{"bluetooth_levels", BluetoothLevelsFuzzInput},
+    FuzzTarget{"process_cgroup", ProcessCgroupFuzzInput},
+    FuzzTarget{"process_environ", ProcessEnvironFuzzInput},
 };
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
