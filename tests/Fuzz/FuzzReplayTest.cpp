@@ -52,6 +52,7 @@ int PowerHistoryFuzzInput(const uint8_t* data, size_t size);
 int BluetoothLevelsFuzzInput(const uint8_t* data, size_t size);
 int ProcessCgroupFuzzInput(const uint8_t* data, size_t size);
 int ProcessEnvironFuzzInput(const uint8_t* data, size_t size);
+int SnippetsFileFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -103,6 +104,7 @@ const std::array fuzzTargets{
     FuzzTarget{"bluetooth_levels", BluetoothLevelsFuzzInput},
     FuzzTarget{"process_cgroup", ProcessCgroupFuzzInput},
     FuzzTarget{"process_environ", ProcessEnvironFuzzInput},
+    FuzzTarget{"snippets_file", SnippetsFileFuzzInput},
 };
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
