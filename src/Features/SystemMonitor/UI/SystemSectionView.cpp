@@ -21,6 +21,7 @@ namespace Features::SystemMonitor {
 namespace {
 
 constexpr int columnSpacing = 16;
+constexpr int glanceSpacing = 10;
 
 QVBoxLayout* sectionColumn()
 {
@@ -33,19 +34,21 @@ QVBoxLayout* sectionColumn()
 } // namespace
 
 SystemSectionView::SystemSectionView(SystemMonitor& monitor, const Battery::BatteryService& battery,
-                                     SensorService& sensors, Form form, QWidget* parent)
+                                     SensorService& sensors, Form form, StrainCard strainCard, QWidget* parent)
     : QWidget(parent)
     , m_monitor(monitor)
     , m_battery(battery)
     , m_sensors(sensors)
     , m_form(form)
+    , m_strainCard(std::move(strainCard))
     , m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
-    connect(&m_monitor, &SystemMonitor::changed, this, &SystemSectionView::readingsChanged);
-    connect(&m_sensors, &SensorService::changed, this, &SystemSectionView::readingsChanged);
+    m_layout->setSpacing(glanceSpacing);
+    connect(&m_monitor, &SystemMonitor::changed, this, &SystemSectionView::refresh);
+    connect(&m_sensors, &SensorService::changed, this, &SystemSectionView::refresh);
     if (m_form == Form::wide)
-        connect(&m_battery, &Battery::BatteryService::infoChanged, this, &SystemSectionView::readingsChanged);
+        connect(&m_battery, &Battery::BatteryService::infoChanged, this, &SystemSectionView::refresh);
     rebuild();
 }
 
@@ -56,7 +59,7 @@ void SystemSectionView::showEvent(QShowEvent* event)
         rebuild();
 }
 
-void SystemSectionView::readingsChanged()
+void SystemSectionView::refresh()
 {
     // Off screen the cards wait: the next show draws the latest readings.
     if (isVisible())
@@ -73,7 +76,12 @@ void SystemSectionView::rebuild()
         delete item->widget();
         delete item;
     }
-    m_layout->addWidget(m_form == Form::wide ? wideForm() : compactForm());
+    if (m_form == Form::wide) {
+        m_layout->addWidget(wideForm());
+    } else {
+        addStrainCard(m_layout);
+        m_layout->addWidget(compactForm());
+    }
     m_layout->addStretch(1);
     setUpdatesEnabled(true);
 }
@@ -103,6 +111,7 @@ QWidget* SystemSectionView::wideForm()
     columns->addLayout(left, 1);
 
     QVBoxLayout* right = sectionColumn();
+    addStrainCard(right);
     if (const auto sensors = SensorsCardModel::of(m_sensors.isAvailable(), m_sensors.temperatures(), m_sensors.power(),
                                                   m_sensors.voltage(), m_sensors.fans())) {
         auto* card = new SensorsCardView(*sensors);
@@ -112,6 +121,16 @@ QWidget* SystemSectionView::wideForm()
     right->addStretch(1);
     columns->addLayout(right, 1);
     return form;
+}
+
+void SystemSectionView::addStrainCard(QVBoxLayout* column)
+{
+    if (!m_strainCard)
+        return;
+    if (QWidget* card = m_strainCard()) {
+        card->setObjectName(QStringLiteral("strainCard"));
+        column->addWidget(card);
+    }
 }
 
 QWidget* SystemSectionView::compactForm()

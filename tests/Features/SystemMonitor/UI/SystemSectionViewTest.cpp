@@ -152,7 +152,7 @@ protected:
 QStringList cardsOf(const QWidget& view)
 {
     QStringList names;
-    for (const char* name : {"glanceCard", "hardwareCard", "memoryCard", "sensorsCard"})
+    for (const char* name : {"strainCard", "glanceCard", "hardwareCard", "memoryCard", "sensorsCard"})
         if (view.findChild<QWidget*>(QString::fromLatin1(name)))
             names.append(QString::fromLatin1(name));
     return names;
@@ -196,6 +196,27 @@ TEST_F(SystemSectionViewTest, EachFormShowsOnlyItsOwnCardsWhateverTheReadings)
     sensors.stop();
     EXPECT_EQ(cardsOf(SystemSectionView(*monitor, battery, sensors, Form::wide)), QStringList{"hardwareCard"});
     EXPECT_EQ(cardsOf(SystemSectionView(*monitor, battery, sensors, Form::compact)), QStringList{"glanceCard"});
+}
+
+TEST_F(SystemSectionViewTest, TheStrainCardComesAndGoesAboveTheOtherCards)
+{
+    fillReadings();
+    bool strained = true;
+    const auto strainCard = [&strained]() -> QWidget* { return strained ? new QLabel(QStringLiteral("Strain")) : nullptr; };
+    SystemSectionView compact(*monitor, battery, sensors, Form::compact, strainCard);
+    SystemSectionView wide(*monitor, battery, sensors, Form::wide, strainCard);
+    EXPECT_EQ(cardsOf(compact), (QStringList{"strainCard", "glanceCard"}));
+    EXPECT_EQ(cardsOf(wide), (QStringList{"strainCard", "hardwareCard", "memoryCard", "sensorsCard"}));
+    QWidget* strain = wide.findChild<QWidget*>(QStringLiteral("strainCard"));
+    QWidget* sensorsCard = wide.findChild<QWidget*>(QStringLiteral("sensorsCard"));
+    EXPECT_EQ(strain->parentWidget(), sensorsCard->parentWidget());
+
+    compact.show();
+    ASSERT_LT(compact.findChild<QWidget*>(QStringLiteral("strainCard"))->geometry().bottom(),
+              compact.findChild<QWidget*>(QStringLiteral("glanceCard"))->geometry().top());
+    strained = false;
+    compact.refresh();
+    EXPECT_EQ(cardsOf(compact), QStringList{"glanceCard"});
 }
 
 TEST_F(SystemSectionViewTest, TheFoldingOutlivesRedrawsAndHiddenViewsWaitToBeShown)
