@@ -29,6 +29,7 @@ int ChromiumBookmarksFuzzInput(const uint8_t* data, size_t size);
 int SafariBookmarksFuzzInput(const uint8_t* data, size_t size);
 int FirefoxProfilesFuzzInput(const uint8_t* data, size_t size);
 int ActionHistoryFuzzInput(const uint8_t* data, size_t size);
+int ActionShortcutsFuzzInput(const uint8_t* data, size_t size);
 int CommandParserFuzzInput(const uint8_t* data, size_t size);
 int DesktopEntryIconFuzzInput(const uint8_t* data, size_t size);
 int ClipboardHistoryFuzzInput(const uint8_t* data, size_t size);
@@ -81,6 +82,7 @@ const std::array fuzzTargets{
     FuzzTarget{"safari_bookmarks", SafariBookmarksFuzzInput},
     FuzzTarget{"firefox_profiles", FirefoxProfilesFuzzInput},
     FuzzTarget{"action_history", ActionHistoryFuzzInput},
+    FuzzTarget{"action_shortcuts", ActionShortcutsFuzzInput},
     FuzzTarget{"command_parser", CommandParserFuzzInput},
     FuzzTarget{"desktop_entry_icon", DesktopEntryIconFuzzInput},
     FuzzTarget{"clipboard_history", ClipboardHistoryFuzzInput},
