@@ -17,5 +17,7 @@ QString rawValue(FoundFileKind kind);
 std::optional<FoundFileKind> foundFileKind(const QString& rawValue);
 // Whether a file with these content types is of this kind.
 bool matches(FoundFileKind kind, const QStringList& contentTypes);
+// Every kind, `all` first, that a file with these content types is of.
+QList<FoundFileKind> kindsOf(const QStringList& contentTypes);
 
 } // namespace Core
