@@ -24,6 +24,7 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/RecentFiles/RecentFilesFeature.h"
+#include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
@@ -49,6 +50,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Palette::PaletteFeature::registerPalette(
         contributions, services.defaults(),
         services.palette().controller());
+    services.shortcuts().registerWith(contributions);
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());

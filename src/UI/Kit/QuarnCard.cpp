@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace UI {
@@ -50,11 +49,7 @@ QuarnCard::QuarnCard(const QString& title, const QString& symbol, const std::opt
 
 void QuarnCard::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(DiskStyle::cardFill(palette()));
-    painter.drawRoundedRect(QRectF(rect()), 12, 12);
+    DiskStyle::paintPlate(*this, 12);
 }
 
 } // namespace UI

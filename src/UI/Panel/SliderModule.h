@@ -2,9 +2,9 @@
 
 #include "UI/Panel/ModuleBackground.h"
 
-#include <optional>
+#include <QLabel>
 
-class QLabel;
+#include <optional>
 
 namespace UI {
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace UI {
+
+class HUD;
+
+// Opening and revealing files that the pages list. Open hands a data file to
+// its default application; a program, script, shared library or launcher is
+// never opened from a page, since its default handler would run it.
+class FileActions {
+public:
+    // The sentence that says why the file is not opened, or nothing when it may be.
+    static std::optional<QString> openRefusal(const QString& path);
+    // Opens the file, or says on the HUD why not and points to Reveal.
+    static bool open(const QString& path, HUD& hud);
+    // Selects the item in a file manager window, or opens its folder.
+    static void reveal(const QString& path);
+};
+
+} // namespace UI
