@@ -3,16 +3,21 @@
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Wallpaper/WallpaperService.h"
 #include "Features/Storage/CleanupStage.h"
+#include "Features/Storage/DuplicateStager.h"
+#include "Features/Storage/StorageService.h"
+#include "Features/Storage/UI/DuplicatesQuarnView.h"
 #include "Features/Storage/UI/FindQuarnView.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Search/SearchBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Files/QuickLookPreview.h"
+#include "UI/Kit/FileActions.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPushButton>
 
 namespace Features::Storage {
 
@@ -28,6 +33,15 @@ Shell::QuickLookPreview& pagesQuickLook()
 
 void DuplicatesAndFindPages::registerWith(Shell::Contributions& contributions, UI::HUD& hud)
 {
+    Shell::Contributions::Page duplicates{Shell::MainDestination::duplicates};
+    duplicates.make = [] {
+        auto* view = new DuplicatesQuarnView(StorageService::shared(), CleanupStage::shared(), DuplicateStager::shared(),
+                                             &UI::FileActions::reveal);
+        view->scanButton()->show();
+        return Shell::MainPage{view, {view->scanButton()}};
+    };
+    contributions.add(duplicates);
+
     Shell::Contributions::Page find{Shell::MainDestination::find};
     find.make = [&hud] {
         FindQuarnView::Services services{
