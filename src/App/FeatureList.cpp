@@ -7,6 +7,8 @@
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardFeature.h"
+#include "Features/Clipboard/ClipboardMonitor.h"
+#include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Clipboard/UI/ClipboardPanelFeature.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksFeature.h"
@@ -24,19 +26,25 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/RecentFiles/RecentFilesFeature.h"
-#include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
+#include "Features/Shortcuts/UI/ShortcutsFeature.h"
+#include "Features/Snippets/SnippetService.h"
+#include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
 #include "Features/Storage/UI/DuplicatesAndFindPages.h"
+#include "Features/Storage/UI/SpacePageFeature.h"
 #include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/USBDeviceService.h"
 #include "Features/USB/USBFeature.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "UI/Settings/SettingsWindowController.h"
 
 namespace App {
@@ -55,6 +63,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
     Features::Storage::DuplicatesAndFindPages::registerWith(contributions, services.hud());
+    Features::Storage::SpacePageFeature::registerWith(contributions);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
     Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
@@ -81,6 +90,14 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
         Features::RecentFiles::ThumbnailCache::shared());
     Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
+    // The expander lends the clipboard; the history must not take its text for a copy.
+    const auto resyncClipboardHistory = [&services] {
+        Features::Clipboard::ClipboardMonitor& monitor =
+            Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()).monitor();
+        monitor.setLastChangeCount(Platform::Backends::current().clipboard().pasteboard().changeCount());
+    };
+    Features::Snippets::SnippetsFeature::registerWith(
+        contributions, Features::Snippets::SnippetService::shared(services.defaults().store(), resyncClipboardHistory));
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -12,13 +12,13 @@ namespace {
 
 // The Unicode White_Space characters are all in the Basic Multilingual Plane,
 // so looking at code units finds every one.
-bool holdsWhitespace(const QString& text)
+bool triggerHoldsWhitespace(const QString& text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.isSpace(); });
 }
 
 // Hyphenated form only: no braces, no URN prefix.
-std::optional<QUuid> hyphenatedUuid(const QString& text)
+std::optional<QUuid> snippetUuidFromText(const QString& text)
 {
     static const QString nil = QUuid().toString(QUuid::WithoutBraces);
     if (text.size() != nil.size())
@@ -45,7 +45,7 @@ std::optional<QString> Snippet::problem() const
         return QStringLiteral("Triggers are at least %1 characters").arg(minimumTriggerLength);
     if (characters > maximumTriggerLength)
         return QStringLiteral("Triggers are at most %1 characters").arg(maximumTriggerLength);
-    if (holdsWhitespace(trigger))
+    if (triggerHoldsWhitespace(trigger))
         return QStringLiteral("Triggers cannot contain spaces");
     if (characters != trigger.size())
         return QStringLiteral("Triggers use plain characters, not emoji or composed accents");
@@ -80,7 +80,7 @@ std::optional<Snippet> Snippet::fromJson(const QJsonValue& value)
     const QJsonValue isEnabled = object.value(QLatin1String("isEnabled"));
     if (!id.isString() || !trigger.isString() || !expansion.isString() || !isEnabled.isBool())
         return std::nullopt;
-    const std::optional<QUuid> uuid = hyphenatedUuid(id.toString());
+    const std::optional<QUuid> uuid = snippetUuidFromText(id.toString());
     if (!uuid)
         return std::nullopt;
     return Snippet{*uuid, trigger.toString(), expansion.toString(), isEnabled.toBool()};

@@ -18,19 +18,19 @@ namespace Features::Snippets {
 
 namespace {
 
-const QString cursorName = QStringLiteral("cursor");
+const QString snippetCursorName = QStringLiteral("cursor");
 
-icu::UnicodeString icuText(const QString& text)
+icu::UnicodeString snippetIcuText(const QString& text)
 {
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
 }
 
-QString qtText(const icu::UnicodeString& text)
+QString snippetQtText(const icu::UnicodeString& text)
 {
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
-icu::Locale icuLocale(const QLocale& locale)
+icu::Locale snippetIcuLocale(const QLocale& locale)
 {
     UErrorCode status = U_ZERO_ERROR;
     const QByteArray tag = locale.bcp47Name().toLatin1();
@@ -40,30 +40,31 @@ icu::Locale icuLocale(const QLocale& locale)
 
 // Formats with a formatter made for this one placeholder; nothing when ICU
 // refuses the locale, zone or pattern.
-std::optional<QString> formatted(std::unique_ptr<icu::DateFormat> formatter, UErrorCode status, const QDateTime& now,
-                                 const QTimeZone& timeZone)
+std::optional<QString> formattedSnippetDate(std::unique_ptr<icu::DateFormat> formatter, UErrorCode status,
+                                            const QDateTime& now, const QTimeZone& timeZone)
 {
     if (!formatter || U_FAILURE(status))
         return std::nullopt;
-    formatter->adoptTimeZone(icu::TimeZone::createTimeZone(icuText(QString::fromUtf8(timeZone.id()))));
+    formatter->adoptTimeZone(icu::TimeZone::createTimeZone(snippetIcuText(QString::fromUtf8(timeZone.id()))));
     icu::UnicodeString result;
     formatter->format(UDate(now.toMSecsSinceEpoch()), result);
-    return qtText(result);
+    return snippetQtText(result);
 }
 
-std::optional<QString> styled(icu::DateFormat::EStyle date, icu::DateFormat::EStyle time, const QDateTime& now,
-                              const QLocale& locale, const QTimeZone& timeZone)
+std::optional<QString> styledSnippetDate(icu::DateFormat::EStyle date, icu::DateFormat::EStyle time,
+                                         const QDateTime& now, const QLocale& locale, const QTimeZone& timeZone)
 {
-    return formatted(std::unique_ptr<icu::DateFormat>(icu::DateFormat::createDateTimeInstance(date, time, icuLocale(locale))),
-                     U_ZERO_ERROR, now, timeZone);
+    std::unique_ptr<icu::DateFormat> formatter(
+        icu::DateFormat::createDateTimeInstance(date, time, snippetIcuLocale(locale)));
+    return formattedSnippetDate(std::move(formatter), U_ZERO_ERROR, now, timeZone);
 }
 
-std::optional<QString> patterned(const QString& pattern, const icu::Locale& locale, const QDateTime& now,
-                                 const QTimeZone& timeZone)
+std::optional<QString> patternedSnippetDate(const QString& pattern, const icu::Locale& locale,
+                                            const QDateTime& now, const QTimeZone& timeZone)
 {
     UErrorCode status = U_ZERO_ERROR;
-    auto formatter = std::make_unique<icu::SimpleDateFormat>(icuText(pattern), locale, status);
-    return formatted(std::move(formatter), status, now, timeZone);
+    auto formatter = std::make_unique<icu::SimpleDateFormat>(snippetIcuText(pattern), locale, status);
+    return formattedSnippetDate(std::move(formatter), status, now, timeZone);
 }
 
 } // namespace
@@ -90,9 +91,9 @@ SnippetTemplate::Filled SnippetTemplate::fill(const QString& text, const QDateTi
             break;
         }
         const QString name = text.mid(opening + 1, closing - opening - 1);
-        if (name == cursorName && !cursorMark) {
+        if (name == snippetCursorName && !cursorMark) {
             cursorMark = SnippetCharacters::count(output);
-        } else if (name == cursorName) {
+        } else if (name == snippetCursorName) {
             output += QStringView(text).mid(opening, closing - opening + 1);
         } else if (const std::optional<QString> replacement = value(name, now, locale, timeZone, clipboard)) {
             output += *replacement;
@@ -110,13 +111,13 @@ std::optional<QString> SnippetTemplate::value(const QString& name, const QDateTi
 {
     using Style = icu::DateFormat::EStyle;
     if (name == QLatin1String("date"))
-        return styled(Style::kMedium, Style::kNone, now, locale, timeZone);
+        return styledSnippetDate(Style::kMedium, Style::kNone, now, locale, timeZone);
     if (name == QLatin1String("time"))
-        return styled(Style::kNone, Style::kShort, now, locale, timeZone);
+        return styledSnippetDate(Style::kNone, Style::kShort, now, locale, timeZone);
     if (name == QLatin1String("datetime"))
-        return styled(Style::kMedium, Style::kShort, now, locale, timeZone);
+        return styledSnippetDate(Style::kMedium, Style::kShort, now, locale, timeZone);
     if (name == QLatin1String("isodate"))
-        return patterned(QStringLiteral("yyyy-MM-dd"), icu::Locale("en_US_POSIX"), now, timeZone);
+        return patternedSnippetDate(QStringLiteral("yyyy-MM-dd"), icu::Locale("en_US_POSIX"), now, timeZone);
     if (name == QLatin1String("clipboard"))
         return (clipboard ? clipboard() : std::nullopt).value_or(QString());
     static const QString datePrefix = QStringLiteral("date:");
@@ -124,7 +125,7 @@ std::optional<QString> SnippetTemplate::value(const QString& name, const QDateTi
         const QString pattern = name.mid(datePrefix.size());
         if (pattern.isEmpty())
             return std::nullopt;
-        return patterned(pattern, icuLocale(locale), now, timeZone);
+        return patternedSnippetDate(pattern, snippetIcuLocale(locale), now, timeZone);
     }
     return std::nullopt;
 }

@@ -75,15 +75,6 @@ QString SpaceTexts::tilde(const QString& path, const QString& home)
     return path;
 }
 
-SpaceTexts::Figure SpaceTexts::sizeFigure(qint64 bytes)
-{
-    const QString text = spaceSizeText(bytes);
-    const qsizetype space = text.lastIndexOf(u' ');
-    if (space < 0)
-        return {text, {}};
-    return {text.left(space), text.mid(space + 1)};
-}
-
 QList<SpaceTexts::Fact> SpaceTexts::summaryFacts(const QList<FolderItem>& entries, std::optional<double> lastScanSeconds)
 {
     qint64 files = 0;

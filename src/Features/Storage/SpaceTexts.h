@@ -12,18 +12,12 @@
 
 namespace Features::Storage {
 
-// The words and figures of the Space page: kind labels, crumb names, paths
-// as the person reads them, sizes split for a large figure, the inspector's
-// facts and why something cannot be staged. Pure but for the clock given.
+// The words of the Space page: kind labels, crumb names, paths as the
+// person reads them, the inspector's facts and why something cannot be
+// staged. Pure but for the clock given.
 class SpaceTexts {
 public:
     using Fact = std::pair<QString, QString>;
-
-    struct Figure {
-        QString value;
-        QString unit; // empty when the text has no space
-        bool operator==(const Figure&) const = default;
-    };
 
     // The legend's label; "Everything else" for other.
     static QString kindLabel(FolderKind kind);
@@ -36,8 +30,6 @@ public:
     static QString lastComponent(const QString& path);
     // "~" for the home folder and what lies beneath it; other paths as they are.
     static QString tilde(const QString& path, const QString& home);
-
-    static Figure sizeFigure(qint64 bytes);
 
     // "Items here", "Files inside" and, once measured, "Measured in".
     static QList<Fact> summaryFacts(const QList<FolderItem>& entries, std::optional<double> lastScanSeconds);

@@ -10,14 +10,14 @@ using Features::Snippets::SnippetTemplate;
 
 namespace {
 
-using Filled = SnippetTemplate::Filled;
+using SnippetFilled = SnippetTemplate::Filled;
 
 // 15 December 2026, 14:05:09 in London (UTC in winter).
 const QDateTime templateMoment = QDateTime(QDate(2026, 12, 15), QTime(14, 5, 9), QTimeZone::utc());
 const QTimeZone templateLondon("Europe/London");
 const QLocale templateBritish(QLocale::English, QLocale::UnitedKingdom);
 
-Filled fillInBritain(const QString& text, const SnippetTemplate::ClipboardProvider& clipboard = {})
+SnippetFilled fillInBritain(const QString& text, const SnippetTemplate::ClipboardProvider& clipboard = {})
 {
     return SnippetTemplate::fill(text, templateMoment, templateBritish, templateLondon, clipboard);
 }
@@ -25,7 +25,7 @@ Filled fillInBritain(const QString& text, const SnippetTemplate::ClipboardProvid
 struct SnippetTemplateCase {
     const char* what;
     QString text;
-    Filled filled;
+    SnippetFilled filled;
 };
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 using namespace Features::Storage;
 using CategorySafety = Core::ReclaimableSafety;
 

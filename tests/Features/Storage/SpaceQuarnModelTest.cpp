@@ -1,5 +1,7 @@
 #include "Features/Storage/SpaceQuarnModel.h"
 
+#include "Features/Storage/FolderBreakdown.h"
+
 #include "FakeVolumeInfo.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QThreadPool>
 
 #include <condition_variable>
 #include <mutex>
@@ -381,4 +384,27 @@ TEST(SpaceModelModes, ListsMapThenLargestByRawValue)
     for (SpaceQuarnModel::Mode mode : SpaceQuarnModel::allModes())
         raw.append(SpaceQuarnModel::rawValue(mode));
     EXPECT_EQ(raw, (QStringList{"Map", "Largest"}));
+}
+
+TEST(SpaceModelFiles, MeasuresAFolderOnDiskThroughTheFolderBreakdown)
+{
+    FileTree tree;
+    tree.write("root/big/a", QByteArray(64 * 1024, 'a'));
+    tree.write("root/big/b", QByteArray(64 * 1024, 'b'));
+    tree.write("root/.cache/x", QByteArray(8 * 1024, 'x'));
+    tree.write("root/small", "s");
+    QThreadPool pool;
+    const QString root = tree.filePath("root");
+    SpaceQuarnModel model(root, {[&pool](const QString& folder, const std::function<bool()>& isCancelled) {
+                                     return FolderBreakdown::scan(folder, {}, pool, isCancelled);
+                                 },
+                                    nullptr});
+    model.loadIfNeeded();
+    ASSERT_TRUE(eventually([&] { return !model.isScanning(); }));
+    ASSERT_EQ(model.entries().size(), 3);
+    EXPECT_EQ(model.entries().at(0).path, root + "/big");
+    EXPECT_EQ(model.entries().at(0).items, 2);
+    EXPECT_EQ(model.entries().at(1).kind, FolderKind::cache);
+    EXPECT_EQ(model.entries().at(2).path, root + "/small");
+    EXPECT_FALSE(model.entries().at(2).isDirectory);
 }

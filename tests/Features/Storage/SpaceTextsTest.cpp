@@ -36,12 +36,6 @@ TEST(SpaceTexts, NamesTheRootCrumbAfterItsRootAndEveryOtherAfterItsFolder)
     EXPECT_EQ(SpaceTexts::crumbName("/", 0, {}), QStringLiteral("/"));
 }
 
-TEST(SpaceTexts, SplitsASizeIntoFigureAndUnit)
-{
-    EXPECT_EQ(SpaceTexts::sizeFigure(1200000000), (SpaceTexts::Figure{"1.2", "GB"}));
-    EXPECT_EQ(SpaceTexts::sizeFigure(-5), (SpaceTexts::Figure{"0", "B"}));
-}
-
 TEST(SpaceTexts, SumsUpAFolderWithItsMeasuringTimeOnlyOnceMeasured)
 {
     using Facts = QList<SpaceTexts::Fact>;

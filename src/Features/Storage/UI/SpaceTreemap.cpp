@@ -2,6 +2,7 @@
 
 #include "Features/Storage/SpaceTreemapLayout.h"
 #include "Features/Storage/UI/SpaceKindColours.h"
+#include "Features/Storage/UI/SpaceTreemapAccessible.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -42,6 +43,7 @@ QRectF labelArea(const Layout::Tile& tile)
 SpaceTreemap::SpaceTreemap(QWidget* parent)
     : QWidget(parent)
 {
+    SpaceTreemapAccessible::install();
     setMouseTracking(true);
     setMinimumSize(120, 120);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

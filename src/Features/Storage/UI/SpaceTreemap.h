@@ -19,6 +19,8 @@ public:
 
     void setEntries(const QList<FolderItem>& entries);
     void setSelection(const std::optional<QString>& selection);
+    const QList<FolderItem>& entries() const { return m_entries; }
+    const std::optional<QString>& selection() const { return m_selection; }
     const std::optional<QString>& hovered() const { return m_hovered; }
 
 signals:

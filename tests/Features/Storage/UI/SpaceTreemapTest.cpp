@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -66,4 +67,51 @@ TEST(SpaceTreemapView, ClickSelectsDoubleClickOpensAndTheRestTileIgnoresBoth)
     EXPECT_EQ(map.hovered(), QStringLiteral("/h/Videos"));
     QTest::mouseMove(&map, rest);
     EXPECT_FALSE(map.hovered().has_value());
+}
+
+TEST(SpaceTreemapView, EachOwnTileIsAButtonThatSelectsOnPressAndOpensByName)
+{
+    SpaceTreemap map;
+    map.resize(600, 400);
+    map.setEntries(mapChildren());
+    map.setSelection(QStringLiteral("/h/notes.txt"));
+    map.show();
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(&map);
+    ASSERT_NE(whole, nullptr);
+    // The rest tile is no button: the largest list names what it holds.
+    ASSERT_EQ(whole->childCount(), SpaceTreemapLayout::tiledChildren);
+
+    QAccessibleInterface* videos = nullptr;
+    QAccessibleInterface* notes = nullptr;
+    for (int index = 0; index < whole->childCount(); ++index) {
+        QAccessibleInterface* tile = whole->child(index);
+        ASSERT_NE(tile, nullptr);
+        if (tile->text(QAccessible::Name) == QStringLiteral("Videos, 6.0 KB"))
+            videos = tile;
+        if (tile->text(QAccessible::Name).startsWith(QStringLiteral("notes.txt")))
+            notes = tile;
+    }
+    ASSERT_NE(videos, nullptr);
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(videos->role(), QAccessible::Button);
+    EXPECT_EQ(whole->indexOfChild(videos), 0);
+    EXPECT_TRUE(notes->state().selected);
+    EXPECT_FALSE(videos->state().selected);
+
+    QSignalSpy selected(&map, &SpaceTreemap::selectionRequested);
+    QSignalSpy opened(&map, &SpaceTreemap::openRequested);
+    QAccessibleActionInterface* actions = videos->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("Open")}));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(QStringLiteral("Open"));
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().first().toString(), QStringLiteral("/h/Videos"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().first().value<FolderItem>().path, QStringLiteral("/h/Videos"));
+
+    // A tile whose child went answers no more.
+    map.setEntries({});
+    EXPECT_EQ(whole->childCount(), 0);
+    EXPECT_FALSE(videos->isValid());
 }
