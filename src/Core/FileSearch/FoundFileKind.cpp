@@ -119,13 +119,13 @@ bool matches(FoundFileKind kind, const QStringList& types)
     return matchesMask(kind, contentTypeMask(types));
 }
 
-QList<FoundFileKind> kindsOf(const QStringList& types)
+unsigned kindBits(const QStringList& types)
 {
     const unsigned mask = contentTypeMask(types);
-    QList<FoundFileKind> kinds;
+    unsigned kinds = 0;
     for (const FoundFileKindName& name : foundFileKindNames) {
         if (matchesMask(name.kind, mask))
-            kinds.append(name.kind);
+            kinds |= 1u << unsigned(name.kind);
     }
     return kinds;
 }

@@ -176,13 +176,16 @@ bool FindQuarnModel::handle(const FindKey& key)
 void FindQuarnModel::apply(const QList<FoundFile>& files)
 {
     m_all = files;
-    QMap<FoundFileKind, int> counts;
-    for (FoundFileKind kind : Core::allFoundFileKinds())
-        counts.insert(kind, 0);
+    const QList<FoundFileKind> kinds = Core::allFoundFileKinds();
+    int tally[8] = {};
     for (const FoundFile& file : files) {
-        for (FoundFileKind kind : Core::kindsOf(file.contentTypes))
-            ++counts[kind];
+        const unsigned bits = Core::kindBits(file.contentTypes);
+        for (FoundFileKind kind : kinds)
+            tally[int(kind)] += (bits >> unsigned(kind)) & 1u;
     }
+    QMap<FoundFileKind, int> counts;
+    for (FoundFileKind kind : kinds)
+        counts.insert(kind, tally[int(kind)]);
     m_counts = counts;
     refilter();
 }
