@@ -232,10 +232,14 @@ QWidget* FindQuarnView::makeKeyHints()
 QWidget* FindQuarnView::makeFilterRow()
 {
     auto* filters = new QWidget(this);
-    auto* row = new QHBoxLayout(filters);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* lines = new QVBoxLayout(filters);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(6);
+    auto* row = new QHBoxLayout;
     row->setSpacing(6);
-    // The chips scroll sideways when the page is too narrow for all of them.
+    lines->addLayout(row);
+    // The chips scroll sideways when the page is too narrow for them and the
+    // menus, which then move to a second line at the trailing edge.
     auto* strip = new QScrollArea(filters);
     strip->setFrameShape(QFrame::NoFrame);
     strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -257,11 +261,20 @@ QWidget* FindQuarnView::makeFilterRow()
     strip->setWidget(chips);
     strip->setFixedHeight(chips->sizeHint().height());
     row->addWidget(strip, 1);
-    row->addSpacing(8);
+    m_chipStrip = chips;
+    m_menus = new QWidget(filters);
+    auto* menus = new QHBoxLayout(m_menus);
+    menus->setContentsMargins(8, 0, 0, 0);
+    menus->setSpacing(6);
     m_scopeMenu = makeScopeMenu();
     m_sortMenu = makeSortMenu();
-    row->addWidget(m_scopeMenu);
-    row->addWidget(m_sortMenu);
+    menus->addWidget(m_scopeMenu);
+    menus->addWidget(m_sortMenu);
+    row->addWidget(m_menus);
+    m_menusBelow = new QHBoxLayout;
+    m_menusBelow->addStretch(1);
+    lines->addLayout(m_menusBelow);
+    m_filterRow = row;
     return filters;
 }
 
@@ -457,6 +470,7 @@ void FindQuarnView::refresh()
     }
     m_scopeMenu->setText(scopeTitle(model.scope()));
     m_sortMenu->setText(sortTitle(model.sort()));
+    arrangeFilters(); // the counts widen the chips
 
     switch (content()) {
     case Content::idle: m_content->setCurrentWidget(m_idle); break;
@@ -485,6 +499,37 @@ void FindQuarnView::followSelection()
     const int row = m_rows->rowOf(*m_model->selection());
     if (row >= 0)
         m_list->scrollTo(m_rows->index(row), QAbstractItemView::EnsureVisible);
+}
+
+bool FindQuarnView::filtersFitOneLine() const
+{
+    // The top section is padded 20 on either side.
+    return m_chipStrip->sizeHint().width() + m_menus->sizeHint().width() <= width() - 40;
+}
+
+bool FindQuarnView::menusBesideChips() const
+{
+    return m_filterRow->indexOf(m_menus) >= 0;
+}
+
+void FindQuarnView::arrangeFilters()
+{
+    const bool wide = filtersFitOneLine();
+    if (wide == menusBesideChips())
+        return;
+    if (wide) {
+        m_menusBelow->removeWidget(m_menus);
+        m_filterRow->addWidget(m_menus);
+    } else {
+        m_filterRow->removeWidget(m_menus);
+        m_menusBelow->addWidget(m_menus);
+    }
+}
+
+void FindQuarnView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeFilters();
 }
 
 void FindQuarnView::showEvent(QShowEvent* event)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -65,6 +66,8 @@ public:
     QLabel* capNote() const { return m_capNote; }
     QToolButton* clearButton() const { return m_clear; }
     QList<KindChip*> chips() const { return m_chips; }
+    // Whether the scope and sort menus sit beside the chips or on a line below.
+    bool menusBesideChips() const;
     FindKeyMonitor& keys() const { return *m_keys; }
     // The row's context menu, built afresh for that file.
     QMenu* contextMenu(const Core::FoundFile& file, QWidget* parent);
@@ -78,6 +81,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,6 +92,8 @@ private:
     QToolButton* makeScopeMenu();
     QToolButton* makeSortMenu();
     void refresh();
+    bool filtersFitOneLine() const;
+    void arrangeFilters();
     void followSelection();
 
     Services m_services;
@@ -101,6 +107,10 @@ private:
     QLabel* m_status = nullptr;
     QToolButton* m_clear = nullptr;
     QList<KindChip*> m_chips;
+    QWidget* m_chipStrip = nullptr;
+    QWidget* m_menus = nullptr;
+    QHBoxLayout* m_filterRow = nullptr;
+    QHBoxLayout* m_menusBelow = nullptr;
     QToolButton* m_scopeMenu = nullptr;
     QToolButton* m_sortMenu = nullptr;
     QStackedLayout* m_content = nullptr;

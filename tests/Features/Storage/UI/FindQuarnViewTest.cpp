@@ -151,6 +151,26 @@ TEST_F(FindPage, KeysReachTheModelOnlyWhileThePageIsShownAndForItsOwnWindow)
     EXPECT_EQ(view.model().selection(), view.model().shown().at(1).url.path());
 }
 
+TEST_F(FindPage, PutsTheMenusOnASecondLineWhenThePageIsNarrow)
+{
+    view.show();
+    view.resize(1000, 600);
+    EXPECT_TRUE(view.menusBesideChips());
+    view.resize(540, 600);
+    EXPECT_FALSE(view.menusBesideChips());
+}
+
+TEST_F(FindPage, TheClearButtonEmptiesTheFieldAndReturnsToIdle)
+{
+    view.show();
+    view.activateWindow();
+    showResults(documents(2));
+    view.clearButton()->click();
+    EXPECT_EQ(view.field()->text(), QString());
+    EXPECT_EQ(view.content(), FindQuarnView::Content::idle);
+    EXPECT_TRUE(view.clearButton()->isHidden());
+}
+
 TEST_F(FindPage, RendersResultsForScreenshots)
 {
     QList<FoundFile> files = documents(6);
@@ -164,6 +184,7 @@ TEST_F(FindPage, RendersResultsForScreenshots)
     for (const FoundFile& file : files)
         items.append({file.url.path(), file.bytes, file.modified, std::nullopt, file.contentTypes});
     index.setBatches({items});
+    view.resize(1000, 600);
     view.show();
     view.model().setText(QStringLiteral("report"));
     clock.advance(FindQuarnModel::typingDelay);
