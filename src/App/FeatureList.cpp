@@ -1,6 +1,7 @@
 #include "App/FeatureList.h"
 
 #include "App/Composition.h"
+#include "App/PaletteSources.h"
 #include "Features/Battery/BatteryFeature.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Battery/UI/BatteryPanelSection.h"
@@ -39,6 +40,7 @@
 #include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
+#include "Features/SystemMonitor/UI/SystemPageFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/USBDeviceService.h"
 #include "Features/USB/USBFeature.h"
@@ -60,6 +62,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, services.defaults(),
         services.palette().controller());
     services.shortcuts().registerWith(contributions);
+    PaletteSources::install(services);
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
     Features::Storage::DuplicatesAndFindPages::registerWith(contributions, services.hud());
@@ -90,6 +93,9 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
         Features::RecentFiles::ThumbnailCache::shared());
     Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
+    Features::SystemMonitor::SystemPageFeature::registerWith(
+        contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(), services.defaults(),
+        {[&services](Shell::MainDestination destination) { services.mainWindow().show(destination); }});
     // The expander lends the clipboard; the history must not take its text for a copy.
     const auto resyncClipboardHistory = [&services] {
         Features::Clipboard::ClipboardMonitor& monitor =
