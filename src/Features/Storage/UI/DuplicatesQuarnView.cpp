@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeDatabase>
@@ -103,6 +104,7 @@ DuplicatesQuarnView::DuplicatesQuarnView(StorageService& service, CleanupStage& 
 
     m_scan = new QPushButton(UI::Symbols::icon(QStringLiteral("arrow.clockwise")), QString(), this);
     m_scan->hide(); // lives in the window's toolbar
+    m_scan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(m_scan, &QPushButton::clicked, this, &DuplicatesQuarnView::scan);
 
     const auto queue = [this] {
