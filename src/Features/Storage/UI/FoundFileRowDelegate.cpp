@@ -22,23 +22,23 @@ namespace Features::Storage {
 
 namespace {
 
-constexpr int rowPadX = 8;
-constexpr int rowIcon = 30;
-constexpr int rowGap = 10;
-constexpr int badgeWidth = 64;
-constexpr int sizeWidth = 70;
-constexpr int ageWidth = 92;
-constexpr int buttonWidth = 24;
-constexpr int buttonHeight = 22;
+constexpr int foundRowPadX = 8;
+constexpr int foundRowIcon = 30;
+constexpr int foundRowGap = 10;
+constexpr int foundBadgeWidth = 64;
+constexpr int foundSizeWidth = 70;
+constexpr int foundAgeWidth = 92;
+constexpr int foundButtonWidth = 24;
+constexpr int foundButtonHeight = 22;
 
-const Core::FoundFile* rowFile(const QModelIndex& index, const FindQuarnModel& model)
+const Core::FoundFile* foundRowFile(const QModelIndex& index, const FindQuarnModel& model)
 {
     if (!index.isValid() || index.row() >= model.shown().size())
         return nullptr;
     return &model.shown().at(index.row());
 }
 
-QString rowAge(const Core::FoundFile& file)
+QString foundRowAge(const Core::FoundFile& file)
 {
     if (!file.modified)
         return QStringLiteral("-");
@@ -57,7 +57,7 @@ QString rowAge(const Core::FoundFile& file)
     return QStringLiteral("%1 yr. ago").arg(locale.toString(seconds / (86400 * 365)));
 }
 
-QFont rowFont(const QWidget* widget, int pixels, QFont::Weight weight = QFont::Normal)
+QFont foundRowFont(const QWidget* widget, int pixels, QFont::Weight weight = QFont::Normal)
 {
     QFont font = widget ? widget->font() : QFont();
     font.setPixelSize(pixels);
@@ -79,9 +79,9 @@ FoundFileRowDelegate::FoundFileRowDelegate(FindQuarnModel& model, CleanupStage& 
 
 QRect FoundFileRowDelegate::buttonRect(const QRect& row, Button button)
 {
-    const int right = row.right() - rowPadX - ageWidth - sizeWidth - badgeWidth - 3 * rowGap;
-    const int first = right - 4 * buttonWidth - 3 * 2;
-    return {first + int(button) * (buttonWidth + 2), row.center().y() - buttonHeight / 2, buttonWidth, buttonHeight};
+    const int right = row.right() - foundRowPadX - foundAgeWidth - foundSizeWidth - foundBadgeWidth - 3 * foundRowGap;
+    const int first = right - 4 * foundButtonWidth - 3 * 2;
+    return {first + int(button) * (foundButtonWidth + 2), row.center().y() - foundButtonHeight / 2, foundButtonWidth, foundButtonHeight};
 }
 
 QString FoundFileRowDelegate::symbol(Button button, bool isStaged)
@@ -118,7 +118,7 @@ QSize FoundFileRowDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
 
 void FoundFileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const Core::FoundFile* file = rowFile(index, m_model);
+    const Core::FoundFile* file = foundRowFile(index, m_model);
     if (!file)
         return;
     const QWidget* widget = option.widget;
@@ -145,22 +145,22 @@ void FoundFileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const QColor primary = option.palette.color(QPalette::WindowText);
     const QColor secondary = UI::TextStyle::colour(widget, UI::TextStyle::Tone::secondary);
     const int centreY = row.center().y();
-    m_model.icon(*file).paint(painter, QRect(row.left() + rowPadX, centreY - rowIcon / 2, rowIcon, rowIcon));
+    m_model.icon(*file).paint(painter, QRect(row.left() + foundRowPadX, centreY - foundRowIcon / 2, foundRowIcon, foundRowIcon));
 
     // Right-hand columns, from the trailing edge.
-    int right = row.right() - rowPadX;
-    painter->setFont(rowFont(widget, 12));
+    int right = row.right() - foundRowPadX;
+    painter->setFont(foundRowFont(widget, 12));
     painter->setPen(secondary);
-    painter->drawText(QRect(right - ageWidth, row.top(), ageWidth, row.height()), Qt::AlignRight | Qt::AlignVCenter,
-                      rowAge(*file));
-    right -= ageWidth + rowGap;
-    painter->drawText(QRect(right - sizeWidth, row.top(), sizeWidth, row.height()), Qt::AlignRight | Qt::AlignVCenter,
+    painter->drawText(QRect(right - foundAgeWidth, row.top(), foundAgeWidth, row.height()), Qt::AlignRight | Qt::AlignVCenter,
+                      foundRowAge(*file));
+    right -= foundAgeWidth + foundRowGap;
+    painter->drawText(QRect(right - foundSizeWidth, row.top(), foundSizeWidth, row.height()), Qt::AlignRight | Qt::AlignVCenter,
                       FoundFileRowTexts::size(*file));
-    right -= sizeWidth + rowGap;
+    right -= foundSizeWidth + foundRowGap;
     const QString badge = Core::FileFinder::badge(*file);
-    painter->setFont(rowFont(widget, 11, QFont::Medium));
+    painter->setFont(foundRowFont(widget, 11, QFont::Medium));
     const QFontMetrics badgeMetrics(painter->font());
-    const int capsuleWidth = std::min(badgeWidth, badgeMetrics.horizontalAdvance(badge) + 14);
+    const int capsuleWidth = std::min(foundBadgeWidth, badgeMetrics.horizontalAdvance(badge) + 14);
     const QRect capsule(right - capsuleWidth, centreY - (badgeMetrics.height() + 4) / 2, capsuleWidth,
                         badgeMetrics.height() + 4);
     QColor capsuleFill = secondary;
@@ -169,7 +169,7 @@ void FoundFileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     capsulePath.addRoundedRect(QRectF(capsule), capsule.height() / 2.0, capsule.height() / 2.0);
     painter->fillPath(capsulePath, capsuleFill);
     painter->drawText(capsule, Qt::AlignCenter, badgeMetrics.elidedText(badge, Qt::ElideRight, capsule.width() - 8));
-    right -= badgeWidth + rowGap;
+    right -= foundBadgeWidth + foundRowGap;
 
     if (hovering || selected) {
         const bool stageable = canStage(*file);
@@ -182,14 +182,14 @@ void FoundFileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             painter->drawPixmap(QRect(area.center().x() - 6, area.center().y() - 6, 12, 12),
                                 UI::Symbols::tinted(symbol(button, staged), tint, 12, dpr));
         }
-        right = buttonRect(row, Button::open).left() - rowGap;
+        right = buttonRect(row, Button::open).left() - foundRowGap;
     }
 
-    const int textLeft = row.left() + rowPadX + rowIcon + rowGap;
+    const int textLeft = row.left() + foundRowPadX + foundRowIcon + foundRowGap;
     const QRect text(textLeft, row.top() + 5, std::max(0, right - textLeft), row.height() - 10);
     painter->setPen(primary);
     paintName(painter, QRect(text.left(), text.top(), text.width(), 17), file->url.fileName(), widget);
-    painter->setFont(rowFont(widget, 11));
+    painter->setFont(foundRowFont(widget, 11));
     painter->setPen(secondary);
     const QString crumbs = FoundFileRowTexts::breadcrumb(*file, m_home);
     painter->drawText(QRect(text.left(), text.top() + 19, text.width(), 15), Qt::AlignLeft | Qt::AlignVCenter,
@@ -200,8 +200,8 @@ void FoundFileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 void FoundFileRowDelegate::paintName(QPainter* painter, const QRect& area, const QString& name,
                                      const QWidget* widget) const
 {
-    const QFont regular = rowFont(widget, 13);
-    const QFont bold = rowFont(widget, 13, QFont::DemiBold);
+    const QFont regular = foundRowFont(widget, 13);
+    const QFont bold = foundRowFont(widget, 13, QFont::DemiBold);
     const QFontMetrics regularMetrics(regular);
     const auto range = FoundFileRowTexts::highlight(name, m_model.searchedTerm());
     painter->setFont(regular);
@@ -233,7 +233,7 @@ bool FoundFileRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const Core::FoundFile* file = rowFile(index, m_model);
+    const Core::FoundFile* file = foundRowFile(index, m_model);
     if (!file || mouse->button() != Qt::LeftButton)
         return false;
     const QString path = file->url.path();
@@ -254,7 +254,7 @@ bool FoundFileRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const
 bool FoundFileRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                      const QModelIndex& index)
 {
-    const Core::FoundFile* file = rowFile(index, m_model);
+    const Core::FoundFile* file = foundRowFile(index, m_model);
     if (!file)
         return false;
     QString tip = file->url.path();
