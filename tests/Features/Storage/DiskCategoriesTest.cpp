@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimeZone>
-
 using namespace Features::Storage;
 using CategorySafety = Core::ReclaimableSafety;
 
