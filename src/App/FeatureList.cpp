@@ -29,6 +29,7 @@
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
+#include "Features/Storage/UI/StoragePages.h"
 #include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
@@ -50,7 +51,8 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, services.defaults(),
         services.palette().controller());
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
-    Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
+    Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade,
+                                                    Features::Storage::StoragePages::makers());
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
     Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
