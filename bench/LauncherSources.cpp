@@ -4,8 +4,8 @@
 // Also an app-index read while no folder of desktop entries changed.
 #include "Base/Process/Subprocess.h"
 #include "Features/Palette/Sources/AppIndex.h"
-#include "Features/Palette/Sources/FileFinder.h"
-#include "Features/Palette/Sources/GatheringClock.h"
+#include "Core/FileSearch/FileFinder.h"
+#include "Core/FileSearch/GatheringClock.h"
 #include "Platform/Applications/DesktopEntryCatalogue.h"
 #include "Platform/Search/IndexedMetadataSearch.h"
 
@@ -114,15 +114,15 @@ void findPageSearch(benchmark::State& state, bool untilFinal)
     locations.database = index.database;
     locations.recentlyUsed = index.folder.filePath(QStringLiteral("none.xbel"));
     Platform::Linux::IndexedMetadataSearch search(locations);
-    Features::Palette::FileFinder finder(search, Features::Palette::GatheringClock::system(), QDir::homePath());
+    Core::FileFinder finder(search, Core::GatheringClock::system(), QDir::homePath());
     qsizetype found = 0;
     for (auto _ : state) {
         QEventLoop loop;
         QElapsedTimer clock;
         clock.start();
         double seconds = -1;
-        finder.search(QString::fromLatin1(benchTerm), Features::Palette::FileFinder::Scope::thisMac, true,
-                      [&](const Features::Palette::FileFinder::Result& result) {
+        finder.search(QString::fromLatin1(benchTerm), Core::FileFinder::Scope::thisMac, true,
+                      [&](const Core::FileFinder::Result& result) {
                           if (seconds >= 0)
                               return;
                           if (result.isFinal || !untilFinal) {

@@ -1,7 +1,10 @@
 // The one entry point of every benchmark program: with a Qt application, so
 // code that needs an event loop or the application's name runs as it does
 // in Tessary. With a display, it is a widgets application, so that windows
-// can be measured on it.
+// can be measured on it. The Linux backends are installed as the application
+// installs them.
+#include "Platform/LinuxBackends.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -11,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
     const std::unique_ptr<QCoreApplication> application =
         qEnvironmentVariableIsEmpty("DISPLAY") ? std::make_unique<QCoreApplication>(argc, argv)
                                                : std::make_unique<QApplication>(argc, argv);

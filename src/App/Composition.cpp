@@ -6,6 +6,7 @@
 #include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/UI/PaletteServices.h"
+#include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 #include "Features/Trash/TrashEmptier.h"
@@ -133,6 +134,8 @@ struct Composition::Parts {
     UI::MainPanel panel;
     // Last, so that its window goes first.
     std::unique_ptr<Features::Palette::PaletteServices> palette;
+    // After the palette, whose catalogue and controller it uses.
+    std::unique_ptr<Features::Shortcuts::ShortcutsFeature> shortcuts;
 };
 
 Composition::Composition()
@@ -172,6 +175,26 @@ Features::Palette::PaletteServices& Composition::palette()
         parts.palette = std::make_unique<Features::Palette::PaletteServices>(
             parts.defaults, [this] { return favourites().ids(); });
     return *parts.palette;
+}
+
+Features::Shortcuts::ShortcutsFeature& Composition::shortcuts()
+{
+    Parts& parts = *m_parts;
+    if (!parts.shortcuts) {
+        Features::Palette::PaletteServices& paletteServices = palette();
+        parts.shortcuts = std::make_unique<Features::Shortcuts::ShortcutsFeature>(Features::Shortcuts::ShortcutsFeature::Needs{
+            .defaults = parts.defaults,
+            .contributions = parts.contributions,
+            .hud = parts.hud,
+            .permissionOffer = parts.permissionOffer,
+            .permissions = parts.backends.permissions().permissionProbe(),
+            .frontApp = parts.backends.desktop().frontmostApplication(),
+            .paletteCatalogue = paletteServices.catalogue(),
+            .palette = paletteServices.controller(),
+            .openSettings = [&parts](const QString& pane) { parts.settingsWindow.show(pane); },
+        });
+    }
+    return *parts.shortcuts;
 }
 
 AppDelegate::Environment Composition::environment()

@@ -12,6 +12,10 @@ namespace Features::Palette {
 class PaletteServices;
 }
 
+namespace Features::Shortcuts {
+class ShortcutsFeature;
+}
+
 namespace Features::Trash {
 class TrashEmptier;
 }
@@ -59,6 +63,8 @@ public:
     Shell::SelfUpdater& selfUpdater();
     // The command palette and its window; made on first use.
     Features::Palette::PaletteServices& palette();
+    // Every global shortcut: action shortcuts, catalogue and pane; made on first use.
+    Features::Shortcuts::ShortcutsFeature& shortcuts();
 
     // What the application delegate wires together.
     AppDelegate::Environment environment();

@@ -24,11 +24,15 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/RecentFiles/RecentFilesFeature.h"
+#include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
+#include "Features/Snippets/SnippetService.h"
+#include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
+#include "Features/Storage/UI/SpacePageFeature.h"
 #include "Features/Storage/UI/StoragePages.h"
 #include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
@@ -50,9 +54,11 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Palette::PaletteFeature::registerPalette(
         contributions, services.defaults(),
         services.palette().controller());
+    services.shortcuts().registerWith(contributions);
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade,
                                                     Features::Storage::StoragePages::makers());
+    Features::Storage::SpacePageFeature::registerWith(contributions);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
     Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
@@ -79,6 +85,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
         Features::RecentFiles::ThumbnailCache::shared());
     Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
+    Features::Snippets::SnippetsFeature::registerWith(contributions, Features::Snippets::SnippetService::shared(services.defaults().store()));
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

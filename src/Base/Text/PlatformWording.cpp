@@ -59,6 +59,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
     static const QList<Replacement> replacements{
         {QStringLiteral("this Mac"), QStringLiteral("this computer")},
         {QStringLiteral("the Mac"), QStringLiteral("the computer")},
+        {QStringLiteral("your Mac"), QStringLiteral("your computer")},
         {QStringLiteral("System Settings"), QStringLiteral("the desktop's Settings")},
         {QStringLiteral("Finder window"), QStringLiteral("file manager window")},
         {QStringLiteral("Finder"), QStringLiteral("the file manager")},
@@ -66,7 +67,6 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("Menu Bar"), QStringLiteral("Tray")},
         {QStringLiteral("menu bar"), QStringLiteral("tray")},
         {QStringLiteral("protected by macOS"), QStringLiteral("protected by the system")},
-        {QStringLiteral("your Mac"), QStringLiteral("your computer")},
     };
     return replacements;
 }

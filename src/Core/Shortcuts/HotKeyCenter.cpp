@@ -27,6 +27,13 @@ std::optional<uint32_t> HotKeyCenter::registerShortcut(const GlobalShortcut& sho
     const uint32_t id = m_nextID++;
     if (!grab(id, shortcut))
         return std::nullopt;
+    // While a recorder listens no key may be held: the grab only proved the
+    // combination can be had, and the key waits with the others.
+    if (isSuspended()) {
+        m_backend.release(id);
+        m_suspended[id] = Registration{shortcut, std::move(handler)};
+        return id;
+    }
     m_registrations[id] = Registration{shortcut, std::move(handler)};
     return id;
 }
@@ -40,7 +47,7 @@ void HotKeyCenter::unregister(uint32_t id)
 
 void HotKeyCenter::suspendAll()
 {
-    if (!m_suspended.empty())
+    if (m_suspensions++ > 0)
         return;
     for (const auto& [id, registration] : m_registrations)
         m_backend.release(id);
@@ -50,6 +57,10 @@ void HotKeyCenter::suspendAll()
 
 void HotKeyCenter::resumeAll()
 {
+    if (m_suspensions == 0)
+        return;
+    if (--m_suspensions > 0)
+        return;
     auto suspended = std::move(m_suspended);
     m_suspended.clear();
     for (auto& [id, registration] : suspended) {

@@ -26,11 +26,13 @@ public:
     void unregister(uint32_t id) override;
 
     // Takes every live hot key out of the desktop while a new shortcut is
-    // recorded; a second call before `resumeAll` keeps the first one's set.
+    // recorded. Suspensions are counted: with two recorders open the keys
+    // stay out until both have resumed.
     void suspendAll();
-    // Brings the suspended hot keys back under their old ids; one that cannot
-    // be had again is dropped.
+    // Ends one suspension; the last brings the suspended hot keys back under
+    // their old ids, and one that cannot be had again is dropped.
     void resumeAll();
+    bool isSuspended() const { return m_suspensions > 0; }
 
 private:
     struct Registration {
@@ -47,6 +49,7 @@ private:
     std::map<uint32_t, Registration> m_suspended;
     uint32_t m_nextID = 1;
     bool m_pressHandlerInstalled = false;
+    int m_suspensions = 0;
 };
 
 } // namespace Core

@@ -8,8 +8,10 @@
 #include <QMimeData>
 #include <QSemaphore>
 #include <QThread>
+#include <QVariant>
 
 #include <memory>
+#include <utility>
 
 namespace Platform::Linux {
 
@@ -137,6 +139,28 @@ void replaceClipboardWith(QMimeData* mime, QClipboard::Mode mode)
     QGuiApplication::clipboard()->setMimeData(mime, mode);
 }
 
+// Qt's own in-process form of an image, made again from image/png on a read.
+const QString qtImageFormat = QStringLiteral("application/x-qt-image");
+
+// Contents that tell, once, when a reader first takes their text. The news
+// is queued: the clipboard may be replaced only after the reader's request
+// has been answered.
+class FetchWatchingMimeData : public QMimeData {
+public:
+    explicit FetchWatchingMimeData(std::function<void()> fetched) : m_fetched(std::move(fetched)) {}
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        if (m_fetched && mimeType.startsWith(QLatin1String("text/plain")))
+            QMetaObject::invokeMethod(QCoreApplication::instance(), std::exchange(m_fetched, {}), Qt::QueuedConnection);
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    mutable std::function<void()> m_fetched;
+};
+
 } // namespace
 
 qint64 LinuxPasteboard::changeCount() const
@@ -190,6 +214,42 @@ bool LinuxPasteboard::writeFiles(const QStringList& paths)
         *written = true;
     });
     return *written;
+}
+
+PasteboardSnapshot LinuxPasteboard::snapshot() const
+{
+    return onGuiThread<PasteboardSnapshot>([](const QMimeData& mime) {
+        PasteboardSnapshot snapshot;
+        for (const QString& format : mime.formats())
+            if (format != qtImageFormat)
+                snapshot.items.append({format, mime.data(format)});
+        return snapshot;
+    });
+}
+
+void LinuxPasteboard::restore(const PasteboardSnapshot& snapshot)
+{
+    if (snapshot.isEmpty()) {
+        clear();
+        return;
+    }
+    runOnGuiThread([snapshot, mode = clipboardMode(m_source)] {
+        auto* mime = new QMimeData;
+        for (const auto& [format, bytes] : snapshot.items)
+            mime->setData(format, bytes);
+        replaceClipboardWith(mime, mode);
+    });
+}
+
+void LinuxPasteboard::writeTransientText(const QString& text, std::function<void()> fetched)
+{
+    runOnGuiThread([text, fetched = std::move(fetched), mode = clipboardMode(m_source)] {
+        auto* mime = new FetchWatchingMimeData(fetched);
+        mime->setText(text);
+        mime->setData(QStringLiteral("org.nspasteboard.TransientType"), QByteArray());
+        mime->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+        replaceClipboardWith(mime, mode);
+    });
 }
 
 void LinuxPasteboard::clear()

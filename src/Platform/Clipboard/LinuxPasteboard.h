@@ -33,6 +33,10 @@ public:
     bool writeFiles(const QStringList& paths) override;
     void clear() override;
 
+    PasteboardSnapshot snapshot() const override;
+    void restore(const PasteboardSnapshot& snapshot) override;
+    void writeTransientText(const QString& text, std::function<void()> fetched) override;
+
 private:
     template <typename T> T onGuiThread(std::function<T(const QMimeData&)> read) const;
     // Runs `work` on the GUI thread and waits for it, at most the deadline.

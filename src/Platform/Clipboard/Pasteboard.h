@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Platform/Clipboard/PasteboardSnapshot.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace Platform {
@@ -38,6 +41,17 @@ public:
     virtual bool writeFiles(const QStringList& paths) = 0;
     // Empties the clipboard, giving up a selection another program owns too.
     virtual void clear() = 0;
+
+    // Every type on offer with its bytes, to put back later with `restore`.
+    virtual PasteboardSnapshot snapshot() const = 0;
+    // Replaces the contents with exactly what the snapshot held; an empty
+    // snapshot empties the clipboard.
+    virtual void restore(const PasteboardSnapshot& snapshot) = 0;
+    // Offers a text only for a moment: marked transient and as a password
+    // manager's, so no history records it. `fetched` runs once, on the GUI
+    // thread after the request was answered, when a reader first takes the
+    // text.
+    virtual void writeTransientText(const QString& text, std::function<void()> fetched) = 0;
 };
 
 } // namespace Platform

@@ -2,8 +2,10 @@
 
 #include "Base/Log/Log.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <limits>
@@ -15,7 +17,50 @@ namespace {
 // More than the kernel can number; a longer list is not a CPU list.
 constexpr int mostCPUs = 8192;
 
-std::optional<quint64> unsignedField(const QByteArray& field)
+// These files are read every second: lines and words are views into the
+// text, never copies.
+using Words = QVarLengthArray<QByteArrayView, 16>;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The words of a line, split at runs of white space.
+Words wordsOf(QByteArrayView line)
+{
+    Words words;
+    qsizetype at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && isBlank(line[at]))
+            ++at;
+        const qsizetype start = at;
+        while (at < line.size() && !isBlank(line[at]))
+            ++at;
+        if (at > start)
+            words.append(line.sliced(start, at - start));
+    }
+    return words;
+}
+
+QByteArrayView wordAt(const Words& words, qsizetype index)
+{
+    return index < words.size() ? words[index] : QByteArrayView();
+}
+
+// Calls `visit` with each line until it returns false.
+template <typename Visit>
+void eachLine(QByteArrayView text, Visit visit)
+{
+    while (!text.isEmpty()) {
+        const qsizetype end = text.indexOf('\n');
+        if (!visit(end < 0 ? text : text.first(end)))
+            return;
+        text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
+    }
+}
+
+std::optional<quint64> unsignedField(QByteArrayView field)
 {
     bool ok = false;
     const quint64 value = field.toULongLong(&ok, 10);
@@ -24,7 +69,7 @@ std::optional<quint64> unsignedField(const QByteArray& field)
     return value;
 }
 
-std::optional<double> finiteField(const QByteArray& field)
+std::optional<double> finiteField(QByteArrayView field)
 {
     bool ok = false;
     const double value = field.toDouble(&ok);
@@ -35,7 +80,7 @@ std::optional<double> finiteField(const QByteArray& field)
 
 // "cpu  user nice system idle iowait irq softirq steal ..."; at least the
 // first four counters.
-std::optional<CPUTicks> ticksOf(const QList<QByteArray>& fields)
+std::optional<CPUTicks> ticksOf(const Words& fields)
 {
     if (fields.size() < 5)
         return std::nullopt;
@@ -55,28 +100,32 @@ std::optional<CPUTicks> ticksOf(const QList<QByteArray>& fields)
 QHash<QByteArray, quint64> kilobyteFields(const QByteArray& text)
 {
     QHash<QByteArray, quint64> fields;
-    for (const QByteArray& line : text.split('\n')) {
+    eachLine(text, [&fields](QByteArrayView line) {
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0)
-            continue;
-        const QList<QByteArray> words = line.mid(colon + 1).simplified().split(' ');
-        const std::optional<quint64> value = unsignedField(words.value(0));
-        const quint64 scale = words.value(1) == "kB" ? 1024 : 1;
+            return true;
+        const Words words = wordsOf(line.sliced(colon + 1));
+        const std::optional<quint64> value = unsignedField(wordAt(words, 0));
+        const quint64 scale = wordAt(words, 1) == "kB" ? 1024 : 1;
         if (value && *value <= std::numeric_limits<quint64>::max() / scale)
-            fields.insert(line.left(colon), *value * scale);
-    }
+            fields.insert(line.first(colon).toByteArray(), *value * scale);
+        return true;
+    });
     return fields;
 }
 
 // "name value" lines of /proc/vmstat.
-std::optional<quint64> vmstatCount(const QByteArray& vmstat, const QByteArray& name)
+std::optional<quint64> vmstatCount(QByteArrayView vmstat, QByteArrayView name)
 {
-    for (const QByteArray& line : vmstat.split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() == 2 && words[0] == name)
-            return unsignedField(words[1]);
-    }
-    return std::nullopt;
+    std::optional<quint64> count;
+    eachLine(vmstat, [&](QByteArrayView line) {
+        const Words words = wordsOf(line);
+        if (words.size() != 2 || words[0] != name)
+            return true;
+        count = unsignedField(words[1]);
+        return false;
+    });
+    return count;
 }
 
 quint64 pagesToBytes(quint64 pages, quint64 pageSize)
@@ -96,18 +145,22 @@ quint64 saturatingSum(std::initializer_list<quint64> values)
 }
 
 // The "avg10=" figure of a PSI line ("some avg10=1.23 avg60=...").
-std::optional<double> tenSecondStall(const QByteArray& psi, const QByteArray& kind)
+std::optional<double> tenSecondStall(QByteArrayView psi, QByteArrayView kind)
 {
-    for (const QByteArray& line : psi.split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.value(0) != kind)
-            continue;
-        for (const QByteArray& word : words) {
-            if (word.startsWith("avg10="))
-                return finiteField(word.mid(6));
+    std::optional<double> stall;
+    eachLine(psi, [&](QByteArrayView line) {
+        const Words words = wordsOf(line);
+        if (wordAt(words, 0) != kind)
+            return true;
+        for (QByteArrayView word : words) {
+            if (word.startsWith("avg10=")) {
+                stall = finiteField(word.sliced(6));
+                return false;
+            }
         }
-    }
-    return std::nullopt;
+        return true;
+    });
+    return stall;
 }
 
 } // namespace
@@ -115,22 +168,24 @@ std::optional<double> tenSecondStall(const QByteArray& psi, const QByteArray& ki
 std::optional<KernelStatistics::ProcessorTicks> KernelStatistics::processorTicks(const QByteArray& procStat)
 {
     ProcessorTicks ticks;
-    for (const QByteArray& line : procStat.split('\n')) {
+    bool broken = false;
+    eachLine(procStat, [&](QByteArrayView line) {
         if (!line.startsWith("cpu"))
-            continue;
-        const QList<QByteArray> fields = line.simplified().split(' ');
+            return true;
+        const Words fields = wordsOf(line);
         const std::optional<CPUTicks> counters = ticksOf(fields);
         if (fields.first() == "cpu") {
             ticks.machine = counters;
-        } else if (unsignedField(fields.first().mid(3))) {
-            if (!counters)
-                return std::nullopt; // a core missing from the list would shift the others
-            if (ticks.cores.size() >= mostCPUs)
-                return std::nullopt;
+        } else if (unsignedField(fields.first().sliced(3))) {
+            // A core missing from the list would shift the others.
+            broken = !counters || ticks.cores.size() >= mostCPUs;
+            if (broken)
+                return false;
             ticks.cores.append(*counters);
         }
-    }
-    if (!ticks.machine && ticks.cores.isEmpty())
+        return true;
+    });
+    if (broken || (!ticks.machine && ticks.cores.isEmpty()))
         return std::nullopt;
     return ticks;
 }
@@ -174,7 +229,7 @@ std::optional<MemoryUsage> KernelStatistics::memory(const QByteArray& meminfo, c
 
 std::optional<LoadAverage> KernelStatistics::loadAverage(const QByteArray& loadavg, int coreCount)
 {
-    const QList<QByteArray> fields = loadavg.simplified().split(' ');
+    const Words fields = wordsOf(loadavg);
     if (fields.size() < 3)
         return std::nullopt;
     LoadAverage load{0, 0, 0, coreCount};
@@ -190,7 +245,7 @@ std::optional<LoadAverage> KernelStatistics::loadAverage(const QByteArray& loada
 
 std::optional<double> KernelStatistics::uptime(const QByteArray& procUptime)
 {
-    const std::optional<double> seconds = finiteField(procUptime.simplified().split(' ').value(0));
+    const std::optional<double> seconds = finiteField(wordAt(wordsOf(procUptime), 0));
     if (!seconds || *seconds < 0)
         return std::nullopt;
     return seconds;

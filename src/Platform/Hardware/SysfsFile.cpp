@@ -1,19 +1,13 @@
 #include "Platform/Hardware/SysfsFile.h"
 
-#include <QFile>
+#include "Base/Files/SmallFile.h"
 
 namespace Platform::Linux {
 
 std::optional<QByteArray> SysfsFile::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
     // Attribute files are at most a page; some report errors only on read.
-    QByteArray bytes = file.read(64 * 1024);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return Base::SmallFile::read(path, 64 * 1024);
 }
 
 std::optional<QString> SysfsFile::text(const QString& path)

@@ -48,6 +48,9 @@ struct SystemInputEvent {
     QPointF location;
     // Set by whoever synthesised the event, so it can recognise its own.
     int64_t sourceUserData = 0;
+    // What a key down types in the keyboard's current layout and modifier
+    // state, 0 when it types nothing (arrows, function keys, dead keys).
+    char32_t character = 0;
 
     bool operator==(const SystemInputEvent&) const = default;
 };

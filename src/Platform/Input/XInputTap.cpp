@@ -3,6 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Platform/Input/KeyCodeTable.h"
 #include "Platform/Input/XInputTapMaker.h"
+#include "Platform/Input/XkbKeyboardState.h"
 
 #include <QSocketNotifier>
 
@@ -88,6 +89,11 @@ std::unique_ptr<XInputTap> XInputTap::open(XInputTapMaker& maker, const QByteArr
         return nullptr;
     }
     tap->findTestDevices();
+    if (mask & keyTypes) {
+        tap->m_keyboard = XkbKeyboardState::open(connection);
+        if (!tap->m_keyboard)
+            Base::Log::input().notice("The X server's keymap cannot be followed; key presses carry no characters");
+    }
     return tap;
 }
 
@@ -104,6 +110,7 @@ XInputTap::~XInputTap()
 {
     m_maker.forget(this);
     delete m_notifier;
+    m_keyboard.reset();
     xcb_disconnect(m_connection);
 }
 
@@ -151,6 +158,8 @@ void XInputTap::readEvents()
 {
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+        if (m_keyboard && m_keyboard->handle(event))
+            continue;
         if ((event->response_type & 0x7f) != XCB_GE_GENERIC)
             continue;
         const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
@@ -173,6 +182,8 @@ void XInputTap::deliverRaw(const void* rawEvent)
     if (!event || !wants(event->type))
         return;
     event->timestamp = uint64_t(raw->time) * 1'000'000;
+    if (event->type == Type::keyDown && m_keyboard)
+        event->character = m_keyboard->character(raw->detail);
     if (m_testDevices.contains(raw->sourceid))
         event->sourceUserData = m_maker.claim(this, raw->event_type, raw->detail);
     // Listen-only: the X server delivers the event whatever the answer.

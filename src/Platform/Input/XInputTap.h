@@ -13,10 +13,12 @@ class QSocketNotifier;
 namespace Platform::Linux {
 
 class XInputTapMaker;
+class XkbKeyboardState;
 
 // One listen-only tap: its own X connection, selecting the raw input events
 // its mask needs on the root window, read by the event loop of the thread
-// that opened it.
+// that opened it. A tap that hears keys follows the keyboard's XKB state on
+// the same connection, so each key down carries the character it types.
 class XInputTap : public QObject, public EventTap {
 public:
     // Nothing when the display cannot be reached or lacks XInput 2.2;
@@ -54,6 +56,7 @@ private:
     bool m_enabled = false;
     QSet<uint16_t> m_testDevices;
     QSocketNotifier* m_notifier = nullptr;
+    std::unique_ptr<XkbKeyboardState> m_keyboard;
 };
 
 } // namespace Platform::Linux

@@ -1,8 +1,7 @@
 #include "Platform/Network/LinuxDnsServers.h"
 
+#include "Base/Files/SmallFile.h"
 #include "Platform/Network/ResolverConfiguration.h"
-
-#include <QFile>
 
 namespace Platform::Linux {
 
@@ -10,10 +9,8 @@ namespace {
 
 QStringList nameserversIn(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return ResolverConfiguration::nameservers(file.read(1 << 16));
+    const std::optional<QByteArray> text = Base::SmallFile::read(path, 1 << 16);
+    return text ? ResolverConfiguration::nameservers(*text) : QStringList();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "Platform/Network/LinuxNetworkRoutes.h"
 
+#include "Base/Files/SmallFile.h"
 #include "Platform/Network/RouteTable.h"
 
-#include <QFile>
 
 namespace Platform::Linux {
 
@@ -11,10 +11,7 @@ namespace {
 // The route tables are a few lines; a cap keeps a strange file from being read whole.
 QByteArray routeFileContents(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(1 << 20);
+    return Base::SmallFile::read(path, 1 << 20).value_or(QByteArray());
 }
 
 } // namespace

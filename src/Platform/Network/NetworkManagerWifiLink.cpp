@@ -1,10 +1,10 @@
 #include "Platform/Network/NetworkManagerWifiLink.h"
 
+#include "Base/Files/SmallFile.h"
 #include "Platform/Network/WirelessSignal.h"
 
 #include <QDBusArgument>
 #include <QDBusObjectPath>
-#include <QFile>
 
 namespace Platform::Linux {
 
@@ -139,9 +139,8 @@ void NetworkManagerWifiLink::readAccessPoint(const QString& path, const QString&
         reading.security = wifiSecurityFromFlags(ap.value(QStringLiteral("Flags")).toUInt(), ap.value(QStringLiteral("WpaFlags")).toUInt(),
                                                  ap.value(QStringLiteral("RsnFlags")).toUInt());
         reading.name = ap.value(QStringLiteral("Ssid")).toByteArray();
-        QFile wireless(m_procNetWireless);
-        const auto signal = wireless.open(QIODevice::ReadOnly) ? WirelessSignal::parse(wireless.read(1 << 16), interfaceName)
-                                                               : std::nullopt;
+        const std::optional<QByteArray> wireless = Base::SmallFile::read(m_procNetWireless, 1 << 16);
+        const auto signal = wireless ? WirelessSignal::parse(*wireless, interfaceName) : std::nullopt;
         // NetworkManager gives the signal as a percentage only.
         const int strength = int(std::min(ap.value(QStringLiteral("Strength")).toUInt(), 100u));
         reading.rssi = signal && signal->levelDbm != 0 ? signal->levelDbm : strength / 2 - 100;

@@ -1,5 +1,6 @@
 #include "Platform/Storage/LinuxMountedVolumes.h"
 
+#include "Base/Files/SmallFile.h"
 #include "Platform/Storage/MountTable.h"
 #include "Platform/Storage/UdevDeviceData.h"
 
@@ -35,8 +36,7 @@ QString formatDescription(const QString& type)
 
 QByteArray readFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(1 << 20) : QByteArray();
+    return Base::SmallFile::read(path, 1 << 20).value_or(QByteArray());
 }
 
 qint64 blocksAsBytes(unsigned long long blocks, unsigned long long blockSize)

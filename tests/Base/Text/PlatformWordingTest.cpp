@@ -59,6 +59,7 @@ TEST(PlatformWording, EveryLandedSentenceReadsTrueOnLinux)
         {"Finder did not say what is selected.", "The file manager did not say what is selected."},
         {"Now, ISO 8601 with this Mac's offset   Return copies it",
          "Now, ISO 8601 with this computer's offset   Return copies it"},
+        {"Documents is one of your Mac's standard folders.", "Documents is one of your computer's standard folders."},
     };
     for (const auto& sentence : sentences)
         EXPECT_EQ(PlatformWording::text(QString::fromUtf8(sentence.written)), QString::fromUtf8(sentence.shown));

@@ -92,9 +92,12 @@ TEST_F(HotKeyCenterTest, ResumeBringsBackSuspendedHotKeysUnderTheirOldIds)
     center.suspendAll();
     EXPECT_TRUE(backend.grabbedIds().isEmpty());
     center.unregister(j);
-    center.suspendAll(); // a second suspension keeps the first one's set
-    const uint32_t escape = *registerCounting({53, 0, QString(QChar(27))}); // live at once
-    EXPECT_EQ(backend.grabbedIds(), QList<uint32_t>{escape});
+    // A key registered while suspended is checked with the desktop, then
+    // waits with the others: nothing is grabbed while a recorder listens.
+    const uint32_t escape = *registerCounting({53, 0, QString(QChar(27))});
+    EXPECT_TRUE(backend.grabbedIds().isEmpty());
+    backend.holdElsewhere(44, Core::GlobalShortcut::cmdKey);
+    EXPECT_EQ(registerCounting({44, Core::GlobalShortcut::cmdKey, QStringLiteral("/")}), std::nullopt);
 
     center.resumeAll();
     EXPECT_EQ(backend.grabbedIds(), (QList<uint32_t>{k, l, escape}));
@@ -105,6 +108,33 @@ TEST_F(HotKeyCenterTest, ResumeBringsBackSuspendedHotKeysUnderTheirOldIds)
     EXPECT_EQ(presses.value(QStringLiteral("⌘K")), 1);
     EXPECT_EQ(presses.value(QStringLiteral("⌘L")), 1);
     EXPECT_EQ(presses.value(QStringLiteral("⎋")), 1);
+}
+
+// Two recorders open at once: the keys come back only when the last one stops,
+// and a press of a suspended key in between reaches no handler.
+TEST_F(HotKeyCenterTest, SuspensionsAreCountedSoTheLastResumeBringsTheKeysBack)
+{
+    const uint32_t k = *registerCounting(commandK);
+    const uint32_t j = *registerCounting(commandJ);
+
+    center.suspendAll();
+    center.suspendAll();
+    center.resumeAll();
+    EXPECT_TRUE(center.isSuspended());
+    EXPECT_TRUE(backend.grabbedIds().isEmpty());
+    EXPECT_FALSE(backend.isGrabbed(commandK.keyCode, commandK.carbonModifiers));
+    backend.press(k);
+    runQueued();
+    EXPECT_TRUE(presses.isEmpty());
+
+    center.resumeAll();
+    EXPECT_FALSE(center.isSuspended());
+    EXPECT_EQ(backend.grabbedIds(), (QList<uint32_t>{k, j}));
+    center.resumeAll(); // one too many changes nothing
+    center.suspendAll();
+    EXPECT_TRUE(backend.grabbedIds().isEmpty());
+    center.resumeAll();
+    EXPECT_EQ(backend.grabbedIds(), (QList<uint32_t>{k, j}));
 }
 
 TEST_F(HotKeyCenterTest, AHotKeyThatCannotComeBackAfterSuspensionIsDropped)

@@ -12,7 +12,7 @@ using namespace Features::Storage;
 
 namespace {
 
-constexpr qint64 gigabyte = 1'000'000'000;
+constexpr qint64 overviewGigabyte = 1'000'000'000;
 
 // A model whose only find is `found` bytes of caches on the given volume.
 std::unique_ptr<DiskCleanupModel> modelFinding(qint64 found, std::optional<DiskVolumeSpace> volume)
@@ -47,18 +47,18 @@ TEST(StorageOverview, DividesTheUsedSpaceIntoWhatWasFoundTheAppsAndTheRest)
     };
     // A volume of 500 GB with 100 GB free.
     for (const Case& c : {Case{40, 30, 30, 330}, Case{390, 30, 10, 0}, Case{450, 30, 0, 0}}) {
-        const auto model = modelFinding(c.found * gigabyte, DiskVolumeSpace{QStringLiteral("Data"), 500 * gigabyte, 100 * gigabyte});
-        const StorageOverview overview = StorageOverview::make(*model, c.apps * gigabyte);
+        const auto model = modelFinding(c.found * overviewGigabyte, DiskVolumeSpace{QStringLiteral("Data"), 500 * overviewGigabyte, 100 * overviewGigabyte});
+        const StorageOverview overview = StorageOverview::make(*model, c.apps * overviewGigabyte);
         EXPECT_EQ(sliceBytes(overview),
-                  (QMap<QString, qint64>{{QStringLiteral("caches"), c.found * gigabyte},
-                                         {QStringLiteral("apps"), c.appsSlice * gigabyte},
-                                         {QStringLiteral("else"), c.elseSlice * gigabyte}}))
+                  (QMap<QString, qint64>{{QStringLiteral("caches"), c.found * overviewGigabyte},
+                                         {QStringLiteral("apps"), c.appsSlice * overviewGigabyte},
+                                         {QStringLiteral("else"), c.elseSlice * overviewGigabyte}}))
             << c.found;
         EXPECT_EQ(overview.slices.first().id, QStringLiteral("caches"));
         ASSERT_EQ(overview.totals.size(), 3);
-        EXPECT_EQ(overview.totals[2].bytes, (c.appsSlice + c.elseSlice) * gigabyte);
+        EXPECT_EQ(overview.totals[2].bytes, (c.appsSlice + c.elseSlice) * overviewGigabyte);
         EXPECT_EQ(overview.totals[2].title, QStringLiteral("Kept on your computer"));
-        EXPECT_EQ(overview.whole, 500 * gigabyte);
+        EXPECT_EQ(overview.whole, 500 * overviewGigabyte);
         EXPECT_EQ(overview.volumeLine, QStringLiteral("400 GB used of 500 GB, 100 GB free"));
     }
 }
@@ -66,7 +66,7 @@ TEST(StorageOverview, DividesTheUsedSpaceIntoWhatWasFoundTheAppsAndTheRest)
 TEST(StorageOverview, WithoutAVolumeOrAnAppsSizeLeavesThoseSlicesOut)
 {
     const auto unknown = modelFinding(0, std::nullopt);
-    const StorageOverview blank = StorageOverview::make(*unknown, 30 * gigabyte);
+    const StorageOverview blank = StorageOverview::make(*unknown, 30 * overviewGigabyte);
     EXPECT_EQ(blank.volumeName, QStringLiteral("This computer"));
     EXPECT_EQ(blank.volumeLine, QStringLiteral("—"));
     EXPECT_EQ(blank.whole, 0);
@@ -76,7 +76,7 @@ TEST(StorageOverview, WithoutAVolumeOrAnAppsSizeLeavesThoseSlicesOut)
     EXPECT_EQ(blank.totals[1].title, QStringLiteral("Worth a look"));
     EXPECT_EQ(blank.safeTotal, 0);
 
-    const auto noApps = modelFinding(40 * gigabyte, DiskVolumeSpace{QStringLiteral("Data"), 500 * gigabyte, 100 * gigabyte});
+    const auto noApps = modelFinding(40 * overviewGigabyte, DiskVolumeSpace{QStringLiteral("Data"), 500 * overviewGigabyte, 100 * overviewGigabyte});
     EXPECT_EQ(sliceBytes(StorageOverview::make(*noApps, std::nullopt)),
-              (QMap<QString, qint64>{{QStringLiteral("caches"), 40 * gigabyte}, {QStringLiteral("else"), 360 * gigabyte}}));
+              (QMap<QString, qint64>{{QStringLiteral("caches"), 40 * overviewGigabyte}, {QStringLiteral("else"), 360 * overviewGigabyte}}));
 }

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -21,4 +22,36 @@ TEST(LinuxPasteboard, ABusyGuiThreadCostsTheCallerOnlyTheDeadline)
     EXPECT_LT(clock.elapsed(), 2000);
     QCoreApplication::processEvents(); // the late read lands in memory that still exists
     EXPECT_EQ(pasteboard.text(), QStringLiteral("waiting"));
+}
+
+TEST(LinuxPasteboard, LendsTheClipboardForATransientTextAndPutsEveryTypeBack)
+{
+    Platform::Linux::LinuxPasteboard pasteboard;
+    auto* held = new QMimeData;
+    held->setText(QStringLiteral("what was copied"));
+    held->setHtml(QStringLiteral("<b>what was copied</b>"));
+    held->setData(QStringLiteral("application/x-own-marker"), QByteArrayLiteral("\x01\x02"));
+    QGuiApplication::clipboard()->setMimeData(held);
+    const Platform::PasteboardSnapshot kept = pasteboard.snapshot();
+    ASSERT_EQ(kept.items.size(), 3);
+
+    bool fetched = false;
+    pasteboard.writeTransientText(QStringLiteral("Best regards"), [&] { fetched = true; });
+    const QStringList offered = pasteboard.types();
+    EXPECT_TRUE(offered.contains(QStringLiteral("org.nspasteboard.TransientType")));
+    EXPECT_EQ(pasteboard.data(QStringLiteral("x-kde-passwordManagerHint")), QByteArrayLiteral("secret"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fetched) << "asking what is offered is not taking the text";
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Best regards"));
+    EXPECT_FALSE(fetched) << "told only after the reader was answered";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fetched);
+
+    pasteboard.restore(kept);
+    EXPECT_EQ(pasteboard.snapshot(), kept);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("what was copied"));
+
+    pasteboard.restore({});
+    EXPECT_TRUE(pasteboard.types().isEmpty()) << "an empty clipboard comes back empty";
 }

@@ -2,11 +2,10 @@
 #include "Platform/Input/X11HotKeyBackend.h"
 #include "Support/Eventually.h"
 #include "Support/VirtualDisplay.h"
+#include "Support/XTestKeyboard.h"
 
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
-#include <xcb/xtest.h>
 
 #include <gtest/gtest.h>
 
@@ -20,72 +19,6 @@ namespace {
 
 constexpr uint32_t keyK = 40;
 constexpr uint16_t super = XCB_MOD_MASK_4, alt = XCB_MOD_MASK_1, numLock = XCB_MOD_MASK_2;
-
-// Another program on the same display: grabs keys and types through XTest.
-class OtherClient {
-public:
-    explicit OtherClient(const QByteArray& display)
-        : m_connection(xcb_connect(display.constData(), nullptr))
-        , m_symbols(xcb_key_symbols_alloc(m_connection))
-        , m_root(xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root)
-    {
-    }
-    ~OtherClient()
-    {
-        xcb_key_symbols_free(m_symbols);
-        xcb_disconnect(m_connection);
-    }
-
-    xcb_keycode_t keycode(xcb_keysym_t keysym)
-    {
-        xcb_keycode_t* found = xcb_key_symbols_get_keycode(m_symbols, keysym);
-        const xcb_keycode_t keycode = found ? found[0] : 0;
-        std::free(found);
-        return keycode;
-    }
-
-    // The X error code of grabbing the key, or 0 when granted.
-    int grab(xcb_keysym_t keysym, uint16_t modifiers)
-    {
-        const auto cookie = xcb_grab_key_checked(m_connection, 0, m_root, modifiers, keycode(keysym),
-                                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-        xcb_generic_error_t* error = xcb_request_check(m_connection, cookie);
-        const int code = error ? error->error_code : 0;
-        std::free(error);
-        return code;
-    }
-
-    // Presses the keys in order and lets go of them in reverse.
-    void type(std::initializer_list<xcb_keysym_t> keysyms)
-    {
-        for (xcb_keysym_t keysym : keysyms)
-            fake(XCB_KEY_PRESS, keysym);
-        for (auto it = std::rbegin(keysyms); it != std::rend(keysyms); ++it)
-            fake(XCB_KEY_RELEASE, *it);
-        sync();
-    }
-
-    // Presses and lets go of each key in turn, as typing does.
-    void typeEach(std::initializer_list<xcb_keysym_t> keysyms)
-    {
-        for (xcb_keysym_t keysym : keysyms) {
-            fake(XCB_KEY_PRESS, keysym);
-            fake(XCB_KEY_RELEASE, keysym);
-        }
-        sync();
-    }
-
-private:
-    void fake(uint8_t type, xcb_keysym_t keysym)
-    {
-        xcb_test_fake_input(m_connection, type, keycode(keysym), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    }
-    void sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
-
-    xcb_connection_t* m_connection;
-    xcb_key_symbols_t* m_symbols;
-    xcb_window_t m_root;
-};
 
 // A program in front, whose window has the keyboard, and our own window, which
 // a hot key opens; both note the keys pressed in them.
@@ -142,12 +75,12 @@ protected:
         if (!display.isRunning())
             GTEST_SKIP() << "No X server could be started";
         backend = std::make_unique<X11HotKeyBackend>(display.name());
-        other = std::make_unique<OtherClient>(display.name());
+        other = std::make_unique<XTestKeyboard>(display.name());
     }
 
     VirtualDisplay display;
     std::unique_ptr<X11HotKeyBackend> backend;
-    std::unique_ptr<OtherClient> other;
+    std::unique_ptr<XTestKeyboard> other;
 };
 
 } // namespace

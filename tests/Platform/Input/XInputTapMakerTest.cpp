@@ -4,6 +4,9 @@
 
 #include <QMutex>
 
+#include <functional>
+#include <optional>
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -51,6 +54,20 @@ void pressAsAnotherProgram(const QByteArray& display, uint8_t xKeycode)
     xcb_disconnect(connection);
 }
 
+// A display of its own with one listen-only key tap on it.
+struct KeyListening {
+    VirtualDisplay display;
+    XInputTapMaker maker{display.name(), false};
+    Seen seen;
+    std::unique_ptr<EventTap> tap = maker.makeTap(InputTapLocation::session, true, keyMask, seen.callback());
+
+    KeyListening()
+    {
+        if (tap)
+            tap->setEnabled(true);
+    }
+};
+
 } // namespace
 
 TEST(XInputTapMaker, RefusesWithoutAnX11DisplayAndRefusesTapsThatChangeInput)
@@ -72,13 +89,12 @@ TEST(XInputTapMaker, RefusesWithoutAnX11DisplayAndRefusesTapsThatChangeInput)
 
 TEST(XInputTapMaker, ListensToKeysAndKnowsItsOwnPostsByTheirMarker)
 {
-    VirtualDisplay display;
-    ASSERT_FALSE(display.name().isEmpty());
-    XInputTapMaker maker(display.name(), false);
-    Seen seen;
-    std::unique_ptr<EventTap> tap = maker.makeTap(InputTapLocation::session, true, keyMask, seen.callback());
-    ASSERT_NE(tap, nullptr);
-    tap->setEnabled(true);
+    KeyListening listening;
+    ASSERT_FALSE(listening.display.name().isEmpty());
+    ASSERT_NE(listening.tap, nullptr);
+    const VirtualDisplay& display = listening.display;
+    XInputTapMaker& maker = listening.maker;
+    Seen& seen = listening.seen;
 
     const int64_t letterA = 0x00, command = 0x37;
     SystemInputEvent down;
@@ -110,4 +126,89 @@ TEST(XInputTapMaker, ListensToKeysAndKnowsItsOwnPostsByTheirMarker)
     EXPECT_EQ(events[4].type, Type::keyDown);
     EXPECT_EQ(events[4].keyCode, 0x0B);
     EXPECT_EQ(events[4].sourceUserData, 0) << "another program's input is not ours";
+}
+
+namespace {
+
+// Presses a key through XTest as another program would, with Shift held
+// around it when asked.
+void typeAsAnotherProgram(const QByteArray& display, uint8_t xKeycode, bool shifted)
+{
+    constexpr uint8_t leftShift = 50;
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    auto fake = [&](uint8_t type, uint8_t key) {
+        xcb_test_fake_input(connection, type, key, XCB_CURRENT_TIME, root, 0, 0, 0);
+    };
+    if (shifted)
+        fake(XCB_KEY_PRESS, leftShift);
+    fake(XCB_KEY_PRESS, xKeycode);
+    fake(XCB_KEY_RELEASE, xKeycode);
+    if (shifted)
+        fake(XCB_KEY_RELEASE, leftShift);
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+}
+
+// Puts one keysym on a key for every shift level, as a layout switch would.
+void remapKey(const QByteArray& display, uint8_t xKeycode, uint32_t keysym)
+{
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const xcb_keysym_t keysyms[2] = {keysym, keysym};
+    xcb_change_keyboard_mapping(connection, 1, xKeycode, 2, keysyms);
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+}
+
+} // namespace
+
+TEST(XInputTapMaker, KeyDownsCarryTheCharacterTheServersKeymapAndModifiersGive)
+{
+    KeyListening listening;
+    ASSERT_FALSE(listening.display.name().isEmpty());
+    ASSERT_NE(listening.tap, nullptr);
+    const VirtualDisplay& display = listening.display;
+    Seen& seen = listening.seen;
+
+    constexpr uint8_t keyA = 38, keyReturn = 36, keyLeft = 113, keyQ = 24;
+    constexpr uint32_t deadAcute = 0xfe51, keysymX = 'x';
+    auto characterOfNextKeyDown = [&](auto press) -> std::optional<char32_t> {
+        const size_t before = seen.snapshot().size();
+        press();
+        std::optional<char32_t> character;
+        eventually([&] {
+            const std::vector<SystemInputEvent> events = seen.snapshot();
+            for (size_t i = before; i < events.size(); ++i)
+                if (events[i].type == Type::keyDown && events[i].keyCode != 0x38) {
+                    character = events[i].character;
+                    return true;
+                }
+            return false;
+        });
+        return character;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> press;
+        char32_t expected;
+    } cases[] = {
+        {"a plain letter", [&] { typeAsAnotherProgram(display.name(), keyA, false); }, U'a'},
+        {"a letter with Shift", [&] { typeAsAnotherProgram(display.name(), keyA, true); }, U'A'},
+        {"Return, a control character", [&] { typeAsAnotherProgram(display.name(), keyReturn, false); }, U'\r'},
+        {"an arrow, which types nothing", [&] { typeAsAnotherProgram(display.name(), keyLeft, false); }, 0},
+        {"a key remapped to a dead key",
+         [&] {
+             remapKey(display.name(), keyQ, deadAcute);
+             typeAsAnotherProgram(display.name(), keyQ, false);
+         },
+         0},
+        {"the same key remapped to x",
+         [&] {
+             remapKey(display.name(), keyQ, keysymX);
+             typeAsAnotherProgram(display.name(), keyQ, false);
+         },
+         U'x'},
+    };
+    for (const auto& testCase : cases)
+        EXPECT_EQ(characterOfNextKeyDown(testCase.press), std::optional<char32_t>(testCase.expected)) << testCase.what;
 }

@@ -110,14 +110,8 @@ QList<ActionMatcher::Term> ActionMatcher::terms(const QString& query)
 QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& query, const Recency& recency)
 {
     const QList<Term> queryTerms = terms(query);
-    if (queryTerms.isEmpty()) {
-        QList<Action> listed;
-        for (const Action& action : actions) {
-            if (!action.isSearchOnly)
-                listed.append(action);
-        }
-        return byRecency(listed, recency);
-    }
+    if (queryTerms.isEmpty())
+        return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/true));
     std::vector<Scored> scored;
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const Action& action = actions.at(i);
@@ -134,11 +128,11 @@ QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& q
             return a.score > b.score;
         return actions.at(a.index).id < actions.at(b.index).id;
     });
-    QList<Action> ranked;
-    ranked.reserve(qsizetype(scored.size()));
+    std::vector<qsizetype> order;
+    order.reserve(scored.size());
     for (const Scored& entry : scored)
-        ranked.append(actions.at(entry.index));
-    return ranked;
+        order.push_back(entry.index);
+    return inOrder(actions, order);
 }
 
 std::optional<int> ActionMatcher::score(const Action& action, const QList<Term>& terms)
@@ -206,18 +200,43 @@ bool ActionMatcher::asksFor(const QStringList& words, const QList<Term>& terms)
 
 QList<Action> ActionMatcher::byRecency(const QList<Action>& actions, const Recency& recency)
 {
-    QList<Action> recent;
-    QList<Action> others;
-    for (const Action& action : actions) {
-        if (recency.contains(action.id))
-            recent.append(action);
+    return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/false));
+}
+
+// Rows are large, so orders are worked out on positions and each row is
+// copied once.
+std::vector<qsizetype> ActionMatcher::recencyOrder(const QList<Action>& actions, const Recency& recency,
+                                                   bool listedOnly)
+{
+    std::vector<std::pair<double, qsizetype>> recent;
+    std::vector<qsizetype> order;
+    order.reserve(size_t(actions.size()));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const Action& action = actions.at(i);
+        if (listedOnly && action.isSearchOnly)
+            continue;
+        const auto found = recency.constFind(action.id);
+        if (found != recency.cend())
+            recent.push_back({*found, i});
         else
-            others.append(action);
+            order.push_back(i);
     }
-    std::stable_sort(recent.begin(), recent.end(), [&recency](const Action& a, const Action& b) {
-        return recency.value(a.id) > recency.value(b.id);
-    });
-    return recent + others;
+    std::stable_sort(recent.begin(), recent.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<qsizetype> recentFirst;
+    recentFirst.reserve(recent.size() + order.size());
+    for (const auto& [time, index] : recent)
+        recentFirst.push_back(index);
+    recentFirst.insert(recentFirst.end(), order.cbegin(), order.cend());
+    return recentFirst;
+}
+
+QList<Action> ActionMatcher::inOrder(const QList<Action>& actions, const std::vector<qsizetype>& order)
+{
+    QList<Action> ordered;
+    ordered.reserve(qsizetype(order.size()));
+    for (qsizetype index : order)
+        ordered.append(actions.at(index));
+    return ordered;
 }
 
 } // namespace Features::Palette

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace Features::Palette {
 
@@ -39,6 +40,10 @@ public:
     static bool asksFor(const QStringList& words, const QList<Term>& terms);
     // Rows run before first, newest first; then the rest in their order.
     static QList<Action> byRecency(const QList<Action>& actions, const Recency& recency);
+
+private:
+    static std::vector<qsizetype> recencyOrder(const QList<Action>& actions, const Recency& recency, bool listedOnly);
+    static QList<Action> inOrder(const QList<Action>& actions, const std::vector<qsizetype>& order);
 };
 
 } // namespace Features::Palette

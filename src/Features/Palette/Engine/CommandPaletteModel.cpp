@@ -144,10 +144,14 @@ bool CommandPaletteModel::isTypedPath(const QString& text) const
 
 CommandPaletteModel::Rows CommandPaletteModel::candidates(const QString& trimmed) const
 {
+    Rows ranked = ActionMatcher::rank(m_actions, m_query, m_history.lastRun);
     Rows rows = m_liveResults;
     if (commandProvider)
         rows += commandProvider(m_query);
-    rows += ActionMatcher::rank(m_actions, m_query, m_history.lastRun);
+    if (rows.isEmpty())
+        rows = std::move(ranked);
+    else
+        rows += ranked;
     if (rows.isEmpty() && !trimmed.isEmpty() && !isTypedPath(trimmed) && !trimmed.startsWith(QLatin1Char('>'))
         && fallbackProvider)
         rows = fallbackProvider(m_query);
@@ -161,7 +165,7 @@ void CommandPaletteModel::rank(bool keepingSelection)
     if (m_actionsTarget)
         return;
     const QString trimmed = Base::trimmedOfSpacesAndTabs(m_query);
-    const Rows found = withoutSuperseded(candidates(trimmed));
+    Rows found = withoutSuperseded(candidates(trimmed));
     const std::optional<QString> keptID = keepingSelection && selected() ? std::optional(selected()->id) : std::nullopt;
 
     QList<ActionSection> sections;
@@ -174,7 +178,7 @@ void CommandPaletteModel::rank(bool keepingSelection)
         if (!m_fileResults.isEmpty())
             sections.append({filesTitle, m_fileResults});
     } else {
-        sections = tryTypingRow ? emptySections() : grouped(found);
+        sections = tryTypingRow ? emptySections() : grouped(std::move(found));
     }
 
     setList(std::move(sections), keptID);
@@ -184,8 +188,16 @@ void CommandPaletteModel::setList(QList<ActionSection> sections, const std::opti
 {
     m_sections = std::move(sections);
     m_results.clear();
-    for (const ActionSection& section : std::as_const(m_sections))
-        m_results += section.actions;
+    if (m_sections.size() == 1) {
+        m_results = m_sections.first().actions; // shared, not copied
+    } else {
+        qsizetype count = 0;
+        for (const ActionSection& section : std::as_const(m_sections))
+            count += section.actions.size();
+        m_results.reserve(count);
+        for (const ActionSection& section : std::as_const(m_sections))
+            m_results += section.actions;
+    }
     m_selectedIndex = selectedID ? positionOf(m_results, *selectedID).value_or(0) : 0;
     emit listChanged();
     emit selectedIndexChanged();
@@ -230,17 +242,18 @@ QList<ActionSection> CommandPaletteModel::emptySections() const
     return sections;
 }
 
-QList<ActionSection> CommandPaletteModel::grouped(const Rows& rows)
+QList<ActionSection> CommandPaletteModel::grouped(Rows rows)
 {
     QList<ActionSection> sections;
     QHash<QString, qsizetype> positions;
-    for (const Action& row : rows) {
+    for (Action& row : rows) {
         const auto found = positions.constFind(row.group);
         if (found == positions.cend()) {
             positions.insert(row.group, sections.size());
-            sections.append({row.group, {row}});
+            sections.append({row.group, {}});
+            sections.last().actions.append(std::move(row));
         } else {
-            sections[*found].actions.append(row);
+            sections[*found].actions.append(std::move(row));
         }
     }
     return sections;

@@ -123,7 +123,7 @@ private:
     void queryDidChange();
     Rows candidates(const QString& trimmed) const;
     QList<ActionSection> emptySections() const;
-    static QList<ActionSection> grouped(const Rows& rows);
+    static QList<ActionSection> grouped(Rows rows);
     void scheduleFileSearch();
     void scheduleLiveSearch();
     bool isTypedPath(const QString& text) const;

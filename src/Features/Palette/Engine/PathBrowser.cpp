@@ -1,6 +1,6 @@
 #include "Features/Palette/Engine/PathBrowser.h"
 
-#include "Features/Palette/Sources/NaturalOrder.h"
+#include "Core/FileSearch/NaturalOrder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +45,7 @@ QList<PathBrowser::Entry> PathBrowser::entries(const QString& text, const QStrin
         if (item.fileName().toLower().startsWith(prefix))
             kept.append(item);
     }
-    const QCollator order = NaturalOrder::collator(true);
+    const QCollator order = Core::NaturalOrder::collator(true);
     std::stable_sort(kept.begin(), kept.end(), [&order](const QFileInfo& a, const QFileInfo& b) {
         return order.compare(a.fileName(), b.fileName()) < 0;
     });

@@ -1,7 +1,7 @@
 #include "Features/Palette/Sources/AppIndex.h"
 
 #include "Base/Threads/SerialQueue.h"
-#include "Features/Palette/Sources/NaturalOrder.h"
+#include "Core/FileSearch/NaturalOrder.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
@@ -94,7 +94,7 @@ QList<LaunchableApp> AppIndex::scan(Platform::ApplicationCatalogue& catalogue)
             continue;
         apps.append({*name, candidate.id.chopped(desktopEntrySuffix.size()), QUrl::fromLocalFile(resolved)});
     }
-    QCollator collator = NaturalOrder::collator(false);
+    QCollator collator = Core::NaturalOrder::collator(false);
     std::stable_sort(apps.begin(), apps.end(), [&collator](const LaunchableApp& left, const LaunchableApp& right) {
         return collator.compare(left.name, right.name) < 0;
     });

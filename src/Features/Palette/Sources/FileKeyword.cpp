@@ -1,6 +1,6 @@
 #include "Features/Palette/Sources/FileKeyword.h"
 
-#include "Features/Palette/Sources/FileSearch.h"
+#include "Core/FileSearch/FileSearch.h"
 
 #include <QRegularExpression>
 
@@ -19,7 +19,7 @@ std::optional<FileKeyword> FileKeyword::parse(const QString& text)
     if (end == text.size())
         return isTagWord ? std::optional(FileKeyword(Kind::tags, {})) : std::nullopt;
 
-    const QString argument = FileSearch::sanitised(text.mid(end));
+    const QString argument = Core::FileSearch::sanitised(text.mid(end));
     if (isTagWord)
         return argument.isEmpty() ? FileKeyword(Kind::tags, {}) : FileKeyword(Kind::tagged, argument);
     if (argument.size() < 2)

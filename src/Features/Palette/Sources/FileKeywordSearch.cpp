@@ -1,10 +1,10 @@
 #include "Features/Palette/Sources/FileKeywordSearch.h"
 
 #include "Features/Palette/Sources/FileKeyword.h"
-#include "Features/Palette/Sources/FileSearch.h"
-#include "Features/Palette/Sources/GatheringClock.h"
-#include "Features/Palette/Sources/MetadataGathering.h"
-#include "Features/Palette/Sources/NaturalOrder.h"
+#include "Core/FileSearch/FileSearch.h"
+#include "Core/FileSearch/GatheringClock.h"
+#include "Core/FileSearch/MetadataGathering.h"
+#include "Core/FileSearch/NaturalOrder.h"
 #include "Platform/Backends.h"
 #include "Platform/Search/MetadataSearch.h"
 #include "Platform/Search/SearchBackends.h"
@@ -15,9 +15,9 @@
 
 namespace Features::Palette {
 
-FileKeywordSearch::FileKeywordSearch(Platform::MetadataSearch& search, GatheringClock& clock, QString home)
+FileKeywordSearch::FileKeywordSearch(Platform::MetadataSearch& search, Core::GatheringClock& clock, QString home)
     : m_home(std::move(home))
-    , m_gathering(std::make_unique<MetadataGathering>(search, clock, QStringLiteral("com.tessary.palette.keywords")))
+    , m_gathering(std::make_unique<Core::MetadataGathering>(search, clock, QStringLiteral("com.tessary.palette.keywords")))
 {
 }
 
@@ -26,7 +26,7 @@ FileKeywordSearch::~FileKeywordSearch() = default;
 FileKeywordSearch& FileKeywordSearch::shared()
 {
     static FileKeywordSearch search(Platform::Backends::current().search().metadataSearch(),
-                                    GatheringClock::system(), QDir::homePath());
+                                    Core::GatheringClock::system(), QDir::homePath());
     return search;
 }
 
@@ -79,18 +79,18 @@ QList<QUrl> FileKeywordSearch::fileList(const FileKeyword& keyword) const
     for (qsizetype i = 0; i < examined; ++i) {
         if (!byName && files.size() >= kept)
             break;
-        if (FileSearch::isWorthShowing(items[i].path, m_home))
+        if (Core::FileSearch::isWorthShowing(items[i].path, m_home))
             files.append(QUrl::fromLocalFile(items[i].path));
     }
     if (byName)
-        files = FileSearch::rank(files, keyword.payload());
+        files = Core::FileSearch::rank(files, keyword.payload());
     return files.mid(0, kept);
 }
 
 QList<FileKeywordSearch::TagUse> FileKeywordSearch::sortedTagUses(QList<TagUse> uses)
 {
     uses.removeIf([](const TagUse& use) { return use.name.isEmpty(); });
-    QCollator collator = NaturalOrder::collator(true);
+    QCollator collator = Core::NaturalOrder::collator(true);
     std::stable_sort(uses.begin(), uses.end(), [&collator](const TagUse& left, const TagUse& right) {
         if (left.count != right.count)
             return left.count > right.count;

@@ -11,11 +11,14 @@ namespace Platform {
 class MetadataSearch;
 }
 
+namespace Core {
+class GatheringClock;
+class MetadataGathering;
+}
+
 namespace Features::Palette {
 
 class FileKeyword;
-class GatheringClock;
-class MetadataGathering;
 
 // Runs a file keyword over the home folder's index: files most recently used
 // first, or the tags in use with their counts. One query at a time; the last
@@ -38,7 +41,7 @@ public:
 
     using Completion = std::function<void(const Result& result)>;
 
-    FileKeywordSearch(Platform::MetadataSearch& search, GatheringClock& clock, QString home);
+    FileKeywordSearch(Platform::MetadataSearch& search, Core::GatheringClock& clock, QString home);
     ~FileKeywordSearch();
 
     static FileKeywordSearch& shared();
@@ -66,7 +69,7 @@ private:
     QList<QUrl> fileList(const FileKeyword& keyword) const;
 
     QString m_home;
-    std::unique_ptr<MetadataGathering> m_gathering;
+    std::unique_ptr<Core::MetadataGathering> m_gathering;
 };
 
 } // namespace Features::Palette

@@ -2,8 +2,12 @@
 
 #include "Platform/Clipboard/Pasteboard.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QMetaObject>
 #include <QMutex>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -28,8 +32,17 @@ public:
     std::optional<QString> text() const override
     {
         beforeRead();
-        QMutexLocker locker(&m_mutex);
-        return m_text;
+        std::function<void()> fetched;
+        std::optional<QString> text;
+        {
+            QMutexLocker locker(&m_mutex);
+            text = m_text;
+            fetched = std::exchange(m_fetched, {});
+        }
+        // Told after the read was answered, as a real owner tells it.
+        if (fetched)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fetched), Qt::QueuedConnection);
+        return text;
     }
     qint64 changeCount() const override
     {
@@ -74,8 +87,57 @@ public:
         m_urls.clear();
         m_data.clear();
         m_text.reset();
+        m_fetched = {};
         ++m_changeCount;
     }
+
+    PasteboardSnapshot snapshot() const override
+    {
+        QMutexLocker locker(&m_mutex);
+        PasteboardSnapshot snapshot;
+        if (m_text)
+            snapshot.items.append({QStringLiteral("text/plain"), m_text->toUtf8()});
+        if (!m_urls.isEmpty()) {
+            QByteArray list;
+            for (const QUrl& url : m_urls)
+                list += url.toEncoded() + "\r\n";
+            snapshot.items.append({QStringLiteral("text/uri-list"), list});
+        }
+        QStringList types = m_data.keys();
+        std::sort(types.begin(), types.end());
+        for (const QString& type : types)
+            snapshot.items.append({type, m_data.value(type)});
+        return snapshot;
+    }
+    void restore(const PasteboardSnapshot& snapshot) override
+    {
+        clear();
+        for (const auto& [type, bytes] : snapshot.items) {
+            if (type == QLatin1String("text/plain")) {
+                setText(QString::fromUtf8(bytes));
+            } else if (type == QLatin1String("text/uri-list")) {
+                QList<QUrl> urls;
+                for (const QByteArray& line : bytes.split('\n'))
+                    if (!line.trimmed().isEmpty())
+                        urls.append(QUrl::fromEncoded(line.trimmed()));
+                setUrls(urls);
+            } else {
+                setData(type, bytes);
+            }
+        }
+        ++m_restores;
+    }
+    void writeTransientText(const QString& text, std::function<void()> fetched) override
+    {
+        clear();
+        setText(text);
+        setData(QStringLiteral("org.nspasteboard.TransientType"), {});
+        setData(QStringLiteral("x-kde-passwordManagerHint"), "secret");
+        QMutexLocker locker(&m_mutex);
+        m_fetched = std::move(fetched);
+    }
+    // How often `restore` ran.
+    int restores() const { return m_restores; }
 
     void setUrls(QList<QUrl> urls)
     {
@@ -121,6 +183,8 @@ private:
     std::optional<QString> m_text;
     qint64 m_changeCount = 0;
     std::function<void()> m_beforeRead;
+    mutable std::function<void()> m_fetched;
+    int m_restores = 0;
 };
 
 } // namespace Platform::Fake

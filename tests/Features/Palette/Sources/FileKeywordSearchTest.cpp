@@ -1,7 +1,7 @@
 #include "Features/Palette/Sources/FileKeywordSearch.h"
 
 #include "Features/Palette/Sources/FileKeyword.h"
-#include "Features/Palette/Sources/ManualGatheringClock.h"
+#include "Core/FileSearch/ManualGatheringClock.h"
 #include "Platform/Search/Fake/FakeMetadataSearch.h"
 #include "Support/Eventually.h"
 

@@ -1,0 +1,276 @@
+// From an XTest press of the palette's global key to the palette window, with
+// 2,000 rows to show, coming on screen (its window's expose, where Qt paints
+// it), beside a bare frameless window shown from the same grabbed key in the
+// same run. Needs an X server: run it under xvfb-run; without one it reports
+// an error and measures nothing. The palette should paint within one frame
+// (16 ms).
+#include "Core/Settings/Defaults.h"
+#include "Core/Shortcuts/PaletteShortcutRegistrar.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Palette/CommandPaletteController.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/Engine/PaletteSource.h"
+#include "Features/Palette/UI/PaletteServices.h"
+#include "Platform/Settings/UserDefaults.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHash>
+#include <QWidget>
+#include <QWindow>
+
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Features::Palette::Action;
+using Features::Palette::PaletteOpening;
+using Features::Palette::PaletteSource;
+
+constexpr int rowCount = 2000;
+
+// Settings held in memory for the run.
+class BenchUserDefaults : public Platform::UserDefaults {
+public:
+    std::optional<Platform::PropertyListValue> object(const QString& key) const override
+    {
+        const auto found = m_values.constFind(key);
+        return found == m_values.cend() ? std::nullopt : std::optional(*found);
+    }
+    void setObject(const QString& key, const Platform::PropertyListValue& value) override { m_values.insert(key, value); }
+    void removeObject(const QString& key) override { m_values.remove(key); }
+    void flush() override {}
+
+private:
+    QHash<QString, Platform::PropertyListValue> m_values;
+};
+
+// Rows as a full catalogue brings them: made afresh at each opening.
+class ManyRows : public PaletteSource {
+public:
+    Rows rows(const PaletteOpening&) override
+    {
+        Rows made;
+        made.reserve(rowCount);
+        for (int i = 0; i < rowCount; ++i)
+            made.append(Action({.id = QStringLiteral("bench.row%1").arg(i),
+                                .title = QStringLiteral("Open Item Number %1").arg(i),
+                                .symbol = QStringLiteral("gear"),
+                                .group = QStringLiteral("Group %1").arg(i % 12)}));
+        return made;
+    }
+};
+
+// The palette with its catalogue and its key registered, made once.
+struct Palette {
+    BenchUserDefaults store;
+    Core::Defaults defaults{store};
+    ManyRows rows;
+    Features::Palette::PaletteServices services{defaults, [] { return QStringList(); }};
+
+    Palette()
+    {
+        services.catalogue().add(rows);
+        services.controller().registerShortcut();
+    }
+
+    std::optional<Core::GlobalShortcut> shortcut() const
+    {
+        const auto record = Core::ShortcutRegistry::shared().record(Core::PaletteShortcutRegistrar::owner);
+        return record ? std::optional(record->shortcut) : std::nullopt;
+    }
+
+    static Palette& shared()
+    {
+        static Palette palette;
+        return palette;
+    }
+};
+
+// A second connection to the X server that presses keys as the person would.
+class XTestPresser {
+public:
+    XTestPresser()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_symbols = xcb_key_symbols_alloc(m_connection);
+        auto* reply = xcb_test_get_version_reply(m_connection, xcb_test_get_version(m_connection, 2, 2), nullptr);
+        m_available = reply != nullptr;
+        std::free(reply);
+    }
+    ~XTestPresser()
+    {
+        if (m_symbols)
+            xcb_key_symbols_free(m_symbols);
+        xcb_disconnect(m_connection);
+    }
+
+    bool isAvailable() const { return m_available; }
+
+    // Shift, Super and Space down, then up in reverse: the palette's key.
+    void pressPaletteKey()
+    {
+        const xcb_keysym_t keys[] = {XK_Shift_L, XK_Super_L, XK_space};
+        for (xcb_keysym_t key : keys)
+            fake(XCB_KEY_PRESS, key);
+        for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
+            fake(XCB_KEY_RELEASE, *it);
+        xcb_flush(m_connection);
+    }
+
+private:
+    void fake(uint8_t type, xcb_keysym_t keysym)
+    {
+        xcb_keycode_t* found = xcb_key_symbols_get_keycode(m_symbols, keysym);
+        const xcb_keycode_t keycode = found ? found[0] : 0;
+        std::free(found);
+        xcb_test_fake_input(m_connection, type, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_key_symbols_t* m_symbols = nullptr;
+    bool m_available = false;
+};
+
+// Notes the first expose of the window `isMeasured` names.
+class FirstExpose : public QObject {
+public:
+    explicit FirstExpose(std::function<bool(const QWindow*)> isMeasured)
+        : m_isMeasured(std::move(isMeasured))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FirstExpose() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool exposed = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            const auto* window = qobject_cast<const QWindow*>(watched);
+            if (window && window->isExposed() && m_isMeasured(window))
+                exposed = true;
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(const QWindow*)> m_isMeasured;
+};
+
+bool onX11()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance())
+           && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Lets the window close and the keyboard settle, as between two uses.
+void settle()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// Times the key press to the first expose of the window `isMeasured` names.
+void measurePresses(benchmark::State& state, const std::function<bool(const QWindow*)>& isMeasured,
+                    const std::function<void()>& close)
+{
+    XTestPresser presser;
+    if (!presser.isAvailable()) {
+        state.SkipWithError("the X server has no XTest");
+        return;
+    }
+    // The first showing maps the window once for the application's life;
+    // both windows pay it here, untimed, so the runs compare reopening.
+    presser.pressPaletteKey();
+    settle();
+    for (auto _ : state) {
+        close();
+        settle();
+        FirstExpose expose(isMeasured);
+        QElapsedTimer clock;
+        clock.start();
+        presser.pressPaletteKey();
+        while (!expose.exposed && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        if (!expose.exposed) {
+            state.SkipWithError("no expose within 2 s");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    close();
+    settle();
+}
+
+void PaletteOpenFromItsKey(benchmark::State& state)
+{
+    if (!onX11()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    Palette& palette = Palette::shared();
+    if (!palette.shortcut()) {
+        state.SkipWithError("the palette's key could not be grabbed");
+        return;
+    }
+    Features::Palette::CommandPaletteController& controller = palette.services.controller();
+    measurePresses(
+        state, [](const QWindow* window) { return window->title() == QLatin1String("Command Palette"); },
+        [&controller] { controller.close(); });
+    state.counters["rows"] = rowCount;
+}
+BENCHMARK(PaletteOpenFromItsKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+void BareWindowFromTheSameKey(benchmark::State& state)
+{
+    if (!onX11()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    // The same grabbed key, handed from the palette to a bare window.
+    Palette& palette = Palette::shared();
+    const std::optional<Core::GlobalShortcut> shortcut = palette.shortcut();
+    if (!shortcut) {
+        state.SkipWithError("the palette's key could not be grabbed");
+        return;
+    }
+    Core::ShortcutRegistry& registry = Core::ShortcutRegistry::shared();
+    registry.release(Core::PaletteShortcutRegistrar::owner);
+    std::unique_ptr<QWidget> bare;
+    const QString owner = QStringLiteral("bench.bareWindow");
+    registry.registerShortcut(*shortcut, owner, [&bare] {
+        if (!bare) {
+            bare = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+            bare->setWindowTitle(QStringLiteral("Bare"));
+            bare->setGeometry(650, 157, 620, 420);
+        }
+        bare->show();
+    });
+    measurePresses(
+        state, [](const QWindow* window) { return window->title() == QLatin1String("Bare"); },
+        [&bare] {
+            if (bare)
+                bare->hide();
+        });
+    registry.release(owner);
+    palette.services.controller().registerShortcut();
+}
+BENCHMARK(BareWindowFromTheSameKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Core {
+
+// The kinds the Find page can narrow its results to, in the order it lists
+// them.
+enum class FoundFileKind { all, documents, images, videos, archives, code, folders };
+
+QList<FoundFileKind> allFoundFileKinds();
+QString rawValue(FoundFileKind kind);
+std::optional<FoundFileKind> foundFileKind(const QString& rawValue);
+// Whether a file with these content types is of this kind.
+bool matches(FoundFileKind kind, const QStringList& contentTypes);
+
+} // namespace Core

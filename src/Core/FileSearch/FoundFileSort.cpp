@@ -1,0 +1,39 @@
+#include "Core/FileSearch/FoundFileSort.h"
+
+namespace Core {
+
+namespace {
+
+struct FoundFileSortName {
+    FoundFileSort sort;
+    const char* raw;
+};
+
+constexpr FoundFileSortName foundFileSortNames[] = {
+    {FoundFileSort::bestMatch, "bestMatch"},
+    {FoundFileSort::name, "name"},
+    {FoundFileSort::size, "size"},
+    {FoundFileSort::date, "date"},
+};
+
+} // namespace
+
+QString rawValue(FoundFileSort sort)
+{
+    for (const FoundFileSortName& name : foundFileSortNames) {
+        if (name.sort == sort)
+            return QString::fromLatin1(name.raw);
+    }
+    return {};
+}
+
+std::optional<FoundFileSort> foundFileSort(const QString& rawValue)
+{
+    for (const FoundFileSortName& name : foundFileSortNames) {
+        if (rawValue == QLatin1String(name.raw))
+            return name.sort;
+    }
+    return std::nullopt;
+}
+
+} // namespace Core

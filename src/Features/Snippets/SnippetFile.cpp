@@ -1,0 +1,27 @@
+#include "Features/Snippets/SnippetFile.h"
+
+#include "Core/Settings/JsonRecords.h"
+#include "Features/Snippets/Snippet.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace Features::Snippets {
+
+QByteArray SnippetFile::encode(const QList<Snippet>& snippets)
+{
+    QJsonArray array;
+    for (const Snippet& snippet : snippets)
+        array.append(snippet.toJson());
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+Base::Result<QList<Snippet>> SnippetFile::decode(const QByteArray& bytes)
+{
+    std::optional<QList<Snippet>> snippets = Core::JsonRecords::decodeList<Snippet>(bytes);
+    if (!snippets)
+        return Base::failure(QStringLiteral("The file does not hold a list of snippets."));
+    return std::move(*snippets);
+}
+
+} // namespace Features::Snippets

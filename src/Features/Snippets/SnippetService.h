@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Features/Snippets/Snippet.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Platform {
+class UserDefaults;
+}
+
+namespace Features::Snippets {
+
+class SnippetExpansion;
+class SnippetStore;
+
+// The one owner of the person's snippets: keeps the list, saves every change
+// to snippets.json, hands the live snippets to the expander and starts or
+// stops expansion from "snippets.enabled", the live set and the Accessibility
+// permission. GUI thread only.
+class SnippetService : public QObject {
+    Q_OBJECT
+
+public:
+    // `expansion` may be null where this build has no expander: starting
+    // then fails as a refused tap would.
+    SnippetService(std::unique_ptr<SnippetStore> store, Platform::UserDefaults& settings,
+                   std::unique_ptr<SnippetExpansion> expansion, std::function<bool()> isAccessibilityTrusted,
+                   QObject* parent = nullptr);
+    ~SnippetService() override;
+
+    // Built on first use over the default store and the platform's backends.
+    static SnippetService& shared(Platform::UserDefaults& settings);
+
+    static inline const QString enabledKey = QStringLiteral("snippets.enabled");
+
+    const QList<Snippet>& snippets() const { return m_snippets; }
+    bool isRunning() const { return m_isRunning; }
+    // The sentence shown when expansion could not start.
+    const std::optional<QString>& startError() const { return m_startError; }
+
+    // Starts expansion when the setting is on and a snippet is live.
+    void start();
+    void stop();
+
+    // Appends a blank snippet, saves and gives it back.
+    Snippet add();
+    // Appends these as they are, in order, and saves.
+    void add(const QList<Snippet>& snippets);
+    // Replaces the first snippet with the same id and saves; an unknown id
+    // changes and saves nothing.
+    void update(const Snippet& snippet);
+    // Removes every snippet with the same id and saves, also when none was.
+    void deleteSnippet(const Snippet& snippet);
+
+    // What to show beside a snippet: its own problem, else its clash with
+    // the switched-on valid snippets.
+    std::optional<QString> problem(const Snippet& snippet) const;
+    // The snippets that may fire: candidates without a clash among each other.
+    static QList<Snippet> live(const QList<Snippet>& snippets);
+
+signals:
+    void snippetsChanged();
+    void runningChanged();
+    void startErrorChanged();
+
+private:
+    void persist();
+    void watchForActivation();
+    void stopWatchingForActivation();
+    void applicationBecameActive();
+    bool isEnabledInSettings() const;
+    void publish(bool isRunning, std::optional<QString> startError);
+
+    std::unique_ptr<SnippetStore> m_store;
+    Platform::UserDefaults& m_settings;
+    std::unique_ptr<SnippetExpansion> m_expansion;
+    std::function<bool()> m_isAccessibilityTrusted;
+    QList<Snippet> m_snippets;
+    bool m_isRunning = false;
+    std::optional<QString> m_startError;
+    QMetaObject::Connection m_activationWatch;
+};
+
+} // namespace Features::Snippets

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace Features::Snippets {
+
+struct Snippet;
+
+// The snippets file, "snippets.json", read and written whole on the calling
+// thread (it is small). Only a missing file reads as no snippets: a file
+// that cannot be read or decoded is moved aside as
+// "snippets.json.corrupt-<seconds>" (never over another file) and the list
+// starts empty; if it cannot be moved, nothing is saved this run, so the
+// person's snippets are never overwritten.
+class SnippetStore {
+public:
+    // The folder is created owner-only when missing.
+    explicit SnippetStore(QString directory);
+    // In the application's support folder.
+    static std::unique_ptr<SnippetStore> atDefaultLocation();
+
+    const QString& filePath() const { return m_filePath; }
+
+    QList<Snippet> load();
+    // Written atomically, owner-only from the start; a failure is logged.
+    void save(const QList<Snippet>& snippets);
+
+    bool isSavingRefused() const { return m_savingRefused; }
+    // The clock for the name of a file moved aside.
+    void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
+
+private:
+    void keepUnreadableFile(const QString& why);
+
+    QString m_filePath;
+    std::function<QDateTime()> m_now;
+    bool m_savingRefused = false;
+};
+
+} // namespace Features::Snippets

@@ -1,0 +1,63 @@
+#include "Features/SystemMonitor/SystemCardText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Features::SystemMonitor {
+
+namespace {
+
+// Out-of-range or not-a-number values are clamped before they become integers.
+long long clampedRound(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double limit = 9.0e18;
+    if (value > limit)
+        return static_cast<long long>(limit);
+    if (value < -limit)
+        return -static_cast<long long>(limit);
+    return std::llround(value);
+}
+
+std::pair<QString, QString> splitCardTextAt(const QString& text, qsizetype space)
+{
+    if (space < 0)
+        return {text, QString()};
+    return {text.left(space), text.mid(space + 1)};
+}
+
+} // namespace
+
+long long SystemCardText::percent(double fraction)
+{
+    return clampedRound(fraction * 100);
+}
+
+QString SystemCardText::percentText(double fraction)
+{
+    return QString::number(percent(fraction)) + QLatin1Char('%');
+}
+
+QString SystemCardText::wholeNumber(double value)
+{
+    return QString::number(clampedRound(value));
+}
+
+std::pair<QString, QString> SystemCardText::splitAtLastSpace(const QString& text)
+{
+    return splitCardTextAt(text, text.lastIndexOf(QLatin1Char(' ')));
+}
+
+std::pair<QString, QString> SystemCardText::splitAtFirstSpace(const QString& text)
+{
+    return splitCardTextAt(text, text.indexOf(QLatin1Char(' ')));
+}
+
+const QString& SystemCardText::dash()
+{
+    static const QString text(QChar(0x2014));
+    return text;
+}
+
+} // namespace Features::SystemMonitor

@@ -1,0 +1,180 @@
+#include "Platform/Fake/FakeBackends.h"
+#include "ShortcutsTestRig.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using Features::Palette::Action;
+using namespace ShortcutsTest;
+
+namespace {
+
+class ActionShortcutsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        log().clear();
+        rig.shortcuts.start();
+    }
+    static Platform::Fake::FakeLogSink& log() { return Platform::Fake::FakeBackends::installed().fakeLogSink(); }
+    // Presses the hot key an action's binding is registered under.
+    void press(const QString& actionID)
+    {
+        const auto record = rig.registry.record(QStringLiteral("action.") + actionID);
+        ASSERT_TRUE(record && record->hotKeyID);
+        rig.desktop.press(*record->hotKeyID);
+        QCoreApplication::processEvents();
+    }
+
+    Rig rig;
+};
+
+} // namespace
+
+TEST_F(ActionShortcutsTest, APressRunsTheBoundActionOrOpensThePaletteWhenItNeedsTo)
+{
+    Action fills = rig.row(QStringLiteral("fills"), QStringLiteral("Fills"));
+    fills.fillsQuery = QStringLiteral("kill ");
+    Action required = rig.row(QStringLiteral("required"), QStringLiteral("Required"));
+    required.argumentPrompt = Features::Palette::ActionArgumentPrompt{.placeholder = QStringLiteral("x"), .isRequired = true};
+    Action optional = rig.row(QStringLiteral("optional"), QStringLiteral("Optional"));
+    optional.argumentPrompt = Features::Palette::ActionArgumentPrompt{.placeholder = QStringLiteral("x")};
+    Action needsAccess = rig.row(QStringLiteral("access"), QStringLiteral("Type"));
+    needsAccess.requirement = QStringLiteral("Needs Accessibility permission");
+    Action needsOther = rig.row(QStringLiteral("other"), QStringLiteral("Eject"));
+    needsOther.requirement = QStringLiteral("No disk to eject");
+    Action script = rig.row(QStringLiteral("script"), QStringLiteral("Script"));
+    script.keepsPaletteOpen = true;
+    rig.rows = {fills, required, optional, needsAccess, needsOther, script};
+
+    struct Case {
+        QString actionID;
+        bool trusted;
+        QStringList events;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("fills"), true, {QStringLiteral("palette query kill ")}},
+        {QStringLiteral("required"), true, {QStringLiteral("palette argument required")}},
+        {QStringLiteral("optional"), true, {QStringLiteral("ran optional")}},
+        {QStringLiteral("access"), false, {QStringLiteral("offer Type needs Accessibility permission.")}},
+        {QStringLiteral("access"), true,
+         {QStringLiteral("error Type: Needs Accessibility permission|exclamationmark.triangle.fill")}},
+        {QStringLiteral("other"), false, {QStringLiteral("error Eject: No disk to eject|exclamationmark.triangle.fill")}},
+        {QStringLiteral("script"), true,
+         {QStringLiteral("ran script"),
+          QStringLiteral("message Running Script. Its output is in the Command Palette.|terminal")}},
+        {QStringLiteral("missing"), true,
+         {QStringLiteral("error Gone is not there any more|exclamationmark.triangle.fill")}},
+    };
+    uint32_t key = 0;
+    for (const Case& c : cases) {
+        rig.store.set(command(key++, "x"), c.actionID, c.actionID == QStringLiteral("missing") ? QStringLiteral("Gone") : c.actionID, {});
+    }
+    for (const Case& c : cases) {
+        rig.events.clear();
+        rig.trusted = c.trusted;
+        press(c.actionID);
+        EXPECT_EQ(rig.events, c.events) << c.actionID.toStdString();
+    }
+    EXPECT_TRUE(log().messages().contains(QStringLiteral("Action shortcut for a missing action")));
+    // The id is the person's: it never reaches the log in the clear.
+    for (const QString& message : log().messages())
+        EXPECT_FALSE(message.contains(QStringLiteral("fills"))) << message.toStdString();
+}
+
+TEST_F(ActionShortcutsTest, PerformHandsTheKeyboardBackOnlyForRowsThatWorkOnTheAppInFront)
+{
+    Action front = rig.row(QStringLiteral("front"), QStringLiteral("Paste"));
+    front.needsFrontmostApp = true;
+    rig.rows = {front, rig.row(QStringLiteral("plain"), QStringLiteral("Plain"))};
+    rig.frontmost = QStringLiteral("org.tessary.other");
+
+    rig.shortcuts.perform(QStringLiteral("plain"), {}, QStringLiteral("firefox"));
+    rig.shortcuts.perform(QStringLiteral("front"), {}, QStringLiteral("org.tessary.other")); // already in front
+    rig.shortcuts.perform(QStringLiteral("front"), {}, QStringLiteral("tessary"));           // this application
+    EXPECT_EQ(rig.events, (QStringList{"ran plain", "ran front", "ran front"}));
+
+    rig.events.clear();
+    rig.shortcuts.perform(QStringLiteral("front"), {}, QStringLiteral("firefox"));
+    EXPECT_EQ(rig.events, QStringList{QStringLiteral("activate firefox")});
+    ASSERT_EQ(rig.delayed.size(), 1);
+    EXPECT_EQ(rig.delayed[0].first, 120);
+    rig.delayed[0].second();
+    EXPECT_EQ(rig.events.last(), QStringLiteral("ran front"));
+
+    // A fallback lookup finds what the catalogue does not have.
+    rig.events.clear();
+    rig.shortcuts.perform(QStringLiteral("wedge"), QStringLiteral("Wedge"), std::nullopt,
+                          [this](const QString& id) { return std::optional(rig.row(id, QStringLiteral("Wedge"))); });
+    EXPECT_EQ(rig.events, QStringList{QStringLiteral("ran wedge")});
+}
+
+TEST_F(ActionShortcutsTest, RegistersEveryBindingAndMarksThoseAnotherProgramHolds)
+{
+    rig.desktop.holdElsewhere(commandJ.keyCode, commandJ.carbonModifiers);
+    rig.store.set(commandK, QStringLiteral("a"), QStringLiteral("A"), {});
+    rig.store.set(commandJ, QStringLiteral("b"), QStringLiteral("B"), {});
+    EXPECT_EQ(rig.store.unavailable(), QSet<QString>{QStringLiteral("b")});
+    EXPECT_TRUE(rig.desktop.isGrabbed(commandK.keyCode, commandK.carbonModifiers));
+    EXPECT_TRUE(log().messages().contains(QStringLiteral("Action shortcuts: 1 registered, 1 taken")));
+
+    // With no bindings the last pass is undone and nothing is logged.
+    rig.store.remove(QStringLiteral("a"));
+    rig.store.remove(QStringLiteral("b"));
+    log().clear();
+    rig.shortcuts.registerAll();
+    EXPECT_TRUE(rig.store.unavailable().isEmpty());
+    EXPECT_TRUE(rig.desktop.grabbedIds().isEmpty());
+    EXPECT_FALSE(log().messages().join(u'\n').contains(QStringLiteral("Action shortcuts")));
+}
+
+TEST_F(ActionShortcutsTest, AnAssignmentAnotherProgramRefusesPutsThePreviousBindingBack)
+{
+    rig.desktop.holdElsewhere(commandJ.keyCode, commandJ.carbonModifiers);
+
+    // An action without a binding is left without.
+    EXPECT_EQ(rig.shortcuts.assign(commandJ, QStringLiteral("a"), QStringLiteral("A")),
+              QStringLiteral("Another app already uses ⌘J."));
+    EXPECT_FALSE(rig.store.binding(QStringLiteral("a")));
+
+    // One that had a working binding keeps it, registered.
+    EXPECT_EQ(rig.shortcuts.assign(commandK, QStringLiteral("a"), QStringLiteral("A")), std::nullopt);
+    EXPECT_EQ(rig.shortcuts.assign(commandJ, QStringLiteral("a"), QStringLiteral("A renamed")),
+              QStringLiteral("Another app already uses ⌘J."));
+    EXPECT_EQ(rig.store.binding(QStringLiteral("a")),
+              (Features::Shortcuts::ActionShortcutBinding{QStringLiteral("a"), commandK, QStringLiteral("A")}));
+    EXPECT_TRUE(rig.store.unavailable().isEmpty());
+    EXPECT_TRUE(rig.desktop.isGrabbed(commandK.keyCode, commandK.carbonModifiers));
+
+    // The store's own refusals come back unchanged; clearing always works.
+    rig.defaults.setShortcut(commandL, QStringLiteral("hub.shortcut"));
+    EXPECT_EQ(rig.shortcuts.assign(commandL, QStringLiteral("b"), QStringLiteral("B")),
+              QStringLiteral("⌘L is Tessary's shortcut for Hub."));
+    EXPECT_EQ(rig.shortcuts.assign(std::nullopt, QStringLiteral("b"), QStringLiteral("B")), std::nullopt);
+    EXPECT_EQ(rig.shortcuts.assign(std::nullopt, QStringLiteral("a"), QStringLiteral("A")), std::nullopt);
+    EXPECT_TRUE(rig.store.bindings().isEmpty());
+}
+
+TEST_F(ActionShortcutsTest, VerbsAssignChangeOrRemoveTheRowsShortcut)
+{
+    const Action row = rig.row(QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"));
+    auto verbs = rig.shortcuts.verbs(row);
+    ASSERT_EQ(verbs.size(), 1);
+    EXPECT_EQ(verbs[0].title, QStringLiteral("Assign Shortcut…"));
+    EXPECT_EQ(verbs[0].symbol, QStringLiteral("keyboard"));
+    verbs[0].run();
+    ASSERT_EQ(rig.windowsOpened.size(), 1);
+    EXPECT_EQ(rig.windowsOpened[0], (std::pair<QString, std::optional<GlobalShortcut>>{"Keep Awake", std::nullopt}));
+    EXPECT_EQ(rig.lastAssign(optionCommandT), std::nullopt);
+
+    verbs = rig.shortcuts.verbs(row);
+    ASSERT_EQ(verbs.size(), 2);
+    EXPECT_EQ(verbs[0].title, QStringLiteral("Change Shortcut (⌥⌘T)…"));
+    EXPECT_EQ(verbs[1].title, QStringLiteral("Remove Shortcut ⌥⌘T"));
+    EXPECT_EQ(verbs[1].symbol, QStringLiteral("keyboard.badge.ellipsis"));
+    verbs[0].run();
+    EXPECT_EQ(rig.windowsOpened[1].second, optionCommandT);
+    verbs[1].run();
+    EXPECT_FALSE(rig.store.binding(QStringLiteral("keep.awake")));
+}

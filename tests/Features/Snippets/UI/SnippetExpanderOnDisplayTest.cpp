@@ -1,0 +1,102 @@
+#include "Features/Snippets/Snippet.h"
+#include "Features/Snippets/SnippetExpander.h"
+#include "Platform/Clipboard/LinuxPasteboard.h"
+#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Input/Fake/FakeSecureInput.h"
+#include "Platform/Input/X11KeyboardLayout.h"
+#include "Platform/Input/XInputTapMaker.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Support/Eventually.h"
+#include "Support/VirtualDisplay.h"
+#include "Support/XTestKeyboard.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QUuid>
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+using Features::Snippets::Snippet;
+using Features::Snippets::SnippetExpander;
+
+namespace {
+
+const char* const displayVariable = "TESSARY_EXPANDER_DISPLAY";
+
+} // namespace
+
+// The test program draws offscreen; the typing needs a clipboard and a window
+// on the X server, so it runs in a second copy of the program on Xvfb.
+TEST(SnippetExpanderOnDisplay, SigTypedThroughXTestBecomesBestRegardsAndTheClipboardComesBack)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        GTEST_SKIP() << "This is the display's own process.";
+    VirtualDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "No virtual display could be started.";
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(display.name()));
+    environment.insert(QString::fromLatin1(displayVariable), QString::fromUtf8(display.name()));
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("-platform"), QStringLiteral("xcb"),
+                QStringLiteral("--gtest_filter=SnippetExpanderOnDisplay.InTheDisplaysOwnProcess")});
+    ASSERT_TRUE(copy.waitForFinished(60000));
+    const QString output = QString::fromUtf8(copy.readAll());
+    EXPECT_EQ(copy.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+}
+
+TEST(SnippetExpanderOnDisplay, InTheDisplaysOwnProcess)
+{
+    const QByteArray displayName = qgetenv(displayVariable);
+    if (displayName.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
+
+    QLineEdit field;
+    field.resize(400, 40);
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    ASSERT_TRUE(eventually([&] { return field.hasFocus() && field.isActiveWindow(); }, 10000));
+
+    auto* held = new QMimeData;
+    held->setText(QStringLiteral("what the person copied"));
+    held->setHtml(QStringLiteral("<i>what the person copied</i>"));
+    held->setData(QStringLiteral("application/x-own-marker"), QByteArrayLiteral("kept"));
+    QGuiApplication::clipboard()->setMimeData(held);
+    Platform::Linux::LinuxPasteboard pasteboard;
+    const Platform::PasteboardSnapshot before = pasteboard.snapshot();
+    ASSERT_EQ(before.items.size(), 3);
+
+    Platform::Linux::XInputTapMaker input(displayName, false);
+    Platform::Fake::FakeSecureInput secureInput;
+    Platform::Fake::FakePermissionProbe permissions;
+    permissions.accessibilityTrusted = true;
+    Platform::Fake::FakeFrontmostApplication frontmost;
+    Platform::Linux::X11KeyboardLayout layout(displayName);
+    SnippetExpander expander(input, pasteboard, secureInput, permissions, frontmost, layout, [] { return false; });
+    int resyncs = 0;
+    expander.setClipboardResync([&] { ++resyncs; });
+    expander.matcher().update(
+        {Snippet{QUuid::createUuid(), QStringLiteral(";sig"), QStringLiteral("Best regards"), true}});
+    ASSERT_EQ(expander.start(), std::nullopt);
+    bool typed = false;
+    QObject::connect(&expander, &SnippetExpander::typed, [&] { typed = true; });
+
+    XTestKeyboard keyboard(displayName);
+    keyboard.typeEach({XK_semicolon, XK_s, XK_i, XK_g});
+    EXPECT_TRUE(eventually([&] { return field.text() == QLatin1String("Best regards"); }, 10000))
+        << qPrintable(field.text());
+    ASSERT_TRUE(eventually([&] { return typed; }, 10000));
+    EXPECT_EQ(pasteboard.snapshot(), before) << "the clipboard holds what it held before";
+    EXPECT_EQ(resyncs, 2) << "the history was told of the lent text and of its return";
+}
