@@ -1,10 +1,14 @@
 #include "Features/Storage/UI/StoragePages.h"
 
 #include "Features/Storage/CleanupStage.h"
+#include "Features/Storage/DiskActivityLog.h"
 #include "Features/Storage/DiskCleanupModel.h"
 #include "Features/Storage/StorageService.h"
+#include "Features/Storage/UI/ActivityQuarnView.h"
 #include "Features/Storage/UI/CleanupQuarnView.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
+
+#include <QPushButton>
 
 namespace Features::Storage {
 
@@ -14,6 +18,10 @@ StorageFeature::PageMakers StoragePages::makers()
     makers[Shell::MainDestination::storage] = [] {
         auto* page = new CleanupQuarnView(StorageService::shared(), DiskCleanupModel::shared(), CleanupStage::shared());
         return Shell::MainPage{page, {page->toolbarItem()}};
+    };
+    makers[Shell::MainDestination::activity] = [] {
+        auto* page = new ActivityQuarnView(DiskActivityLog::shared(), &StorageService::shared());
+        return Shell::MainPage{page, {page->forgetButton()}};
     };
     return makers;
 }
