@@ -66,8 +66,16 @@ void addCatalogueItems(const QList<ReclaimableItem>& items, CandidatesByKind& by
     }
 }
 
+// Room for `count` more, so that long lists do not grow step by step.
+void reserveMore(CandidatesByKind& byKind, DiskCategoryKind kind, qsizetype count)
+{
+    QList<DiskCandidate>& candidates = byKind[kind];
+    candidates.reserve(candidates.size() + count);
+}
+
 void addArtifacts(const QList<ProjectArtifact>& artifacts, CandidatesByKind& byKind)
 {
+    reserveMore(byKind, DiskCategoryKind::projectBuildOutput, artifacts.size());
     for (const ProjectArtifact& artifact : artifacts) {
         if (artifact.bytes <= 0)
             continue;
@@ -81,12 +89,14 @@ void addArtifacts(const QList<ProjectArtifact>& artifacts, CandidatesByKind& byK
 
 void addDownloads(const QList<DownloadCandidate>& downloads, CandidatesByKind& byKind)
 {
+    reserveMore(byKind, DiskCategoryKind::installers, downloads.size());
+    reserveMore(byKind, DiskCategoryKind::oldDownloads, downloads.size());
     for (const DownloadCandidate& download : downloads) {
         if (download.bytes <= 0)
             continue;
         const bool isInstaller = download.kind == DownloadCandidate::Kind::installer;
         byKind[isInstaller ? DiskCategoryKind::installers : DiskCategoryKind::oldDownloads].append({download.path,
-            download.path.section(u'/', -1), QStringLiteral("Downloads"), download.bytes,
+            download.path.mid(download.path.lastIndexOf(u'/') + 1), QStringLiteral("Downloads"), download.bytes,
             isInstaller ? Safety::redownloads : Safety::losesState,
             isInstaller ? QStringLiteral("An installer. Download it again if you need it.")
                         : QStringLiteral("Nothing rebuilds this; only the Trash brings it back."),
@@ -96,6 +106,7 @@ void addDownloads(const QList<DownloadCandidate>& downloads, CandidatesByKind& b
 
 void addOrphans(const QList<OrphanedFile>& orphans, CandidatesByKind& byKind)
 {
+    reserveMore(byKind, DiskCategoryKind::leftovers, orphans.size());
     for (const OrphanedFile& orphan : orphans) {
         if (orphan.bytes <= 0)
             continue;
@@ -116,6 +127,7 @@ QString folderShownFromHome(const QString& folder, const QString& home)
 
 void addLargeFiles(const QList<LargeOldFile>& files, const QString& home, CandidatesByKind& byKind)
 {
+    reserveMore(byKind, DiskCategoryKind::largeFiles, files.size());
     for (const LargeOldFile& file : files) {
         if (file.bytes <= 0)
             continue;
