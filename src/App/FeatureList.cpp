@@ -1,12 +1,15 @@
 #include "App/FeatureList.h"
 
 #include "App/Composition.h"
+#include "App/PaletteSources.h"
 #include "Features/Battery/BatteryFeature.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Battery/UI/BatteryPanelSection.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardFeature.h"
+#include "Features/Clipboard/ClipboardMonitor.h"
+#include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Clipboard/UI/ClipboardPanelFeature.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksFeature.h"
@@ -24,10 +27,10 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/RecentFiles/RecentFilesFeature.h"
-#include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
+#include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/StorageFeature.h"
@@ -37,9 +40,13 @@
 #include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
+#include "Features/SystemMonitor/UI/SystemPageFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/USBDeviceService.h"
 #include "Features/USB/USBFeature.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "UI/Settings/SettingsWindowController.h"
 
 namespace App {
@@ -55,6 +62,7 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, services.defaults(),
         services.palette().controller());
     services.shortcuts().registerWith(contributions);
+    PaletteSources::install(services);
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade,
                                                     Features::Storage::StoragePages::makers());
@@ -85,7 +93,17 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
         Features::RecentFiles::ThumbnailCache::shared());
     Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
-    Features::Snippets::SnippetsFeature::registerWith(contributions, Features::Snippets::SnippetService::shared(services.defaults().store()));
+    Features::SystemMonitor::SystemPageFeature::registerWith(
+        contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(), services.defaults(),
+        {[&services](Shell::MainDestination destination) { services.mainWindow().show(destination); }});
+    // The expander lends the clipboard; the history must not take its text for a copy.
+    const auto resyncClipboardHistory = [&services] {
+        Features::Clipboard::ClipboardMonitor& monitor =
+            Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()).monitor();
+        monitor.setLastChangeCount(Platform::Backends::current().clipboard().pasteboard().changeCount());
+    };
+    Features::Snippets::SnippetsFeature::registerWith(
+        contributions, Features::Snippets::SnippetService::shared(services.defaults().store(), resyncClipboardHistory));
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

@@ -85,6 +85,9 @@ public:
         // Calls `changed`, within `context`'s life, whenever the tile's state
         // may have changed.
         std::function<void(QObject* context, std::function<void()> changed)> watchTile = {};
+        // Asks the section's services for readings that do not arrive by
+        // themselves, each time the panel opens; must not block.
+        std::function<void()> refreshOnShow = {};
     };
 
     // An action of the status menu and, where the line's state comes from the

@@ -29,6 +29,7 @@ int ChromiumBookmarksFuzzInput(const uint8_t* data, size_t size);
 int SafariBookmarksFuzzInput(const uint8_t* data, size_t size);
 int FirefoxProfilesFuzzInput(const uint8_t* data, size_t size);
 int ActionHistoryFuzzInput(const uint8_t* data, size_t size);
+int ActionShortcutsFuzzInput(const uint8_t* data, size_t size);
 int CommandParserFuzzInput(const uint8_t* data, size_t size);
 int DesktopEntryIconFuzzInput(const uint8_t* data, size_t size);
 int ClipboardHistoryFuzzInput(const uint8_t* data, size_t size);
@@ -50,6 +51,7 @@ int UdevDataFuzzInput(const uint8_t* data, size_t size);
 int PowerSupplyFuzzInput(const uint8_t* data, size_t size);
 int PowerHistoryFuzzInput(const uint8_t* data, size_t size);
 int BluetoothLevelsFuzzInput(const uint8_t* data, size_t size);
+int MachineFactsFuzzInput(const uint8_t* data, size_t size);
 int SnippetsFileFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
@@ -79,6 +81,7 @@ const std::array fuzzTargets{
     FuzzTarget{"safari_bookmarks", SafariBookmarksFuzzInput},
     FuzzTarget{"firefox_profiles", FirefoxProfilesFuzzInput},
     FuzzTarget{"action_history", ActionHistoryFuzzInput},
+    FuzzTarget{"action_shortcuts", ActionShortcutsFuzzInput},
     FuzzTarget{"command_parser", CommandParserFuzzInput},
     FuzzTarget{"desktop_entry_icon", DesktopEntryIconFuzzInput},
     FuzzTarget{"clipboard_history", ClipboardHistoryFuzzInput},
@@ -100,6 +103,7 @@ const std::array fuzzTargets{
     FuzzTarget{"power_supply", PowerSupplyFuzzInput},
     FuzzTarget{"power_history", PowerHistoryFuzzInput},
     FuzzTarget{"bluetooth_levels", BluetoothLevelsFuzzInput},
+    FuzzTarget{"machine_facts", MachineFactsFuzzInput},
     FuzzTarget{"snippets_file", SnippetsFileFuzzInput},
 };
 

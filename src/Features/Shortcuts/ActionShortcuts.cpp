@@ -60,7 +60,9 @@ void ActionShortcuts::perform(const QString& actionID, const QString& title,
     QElapsedTimer elapsed;
     elapsed.start();
     std::optional<Action> found;
-    for (const Action& row : m_collaborators.catalogueRows()) {
+    // Const, so a list the catalogue shares is read, never copied.
+    const QList<Action> rows = m_collaborators.catalogueRows();
+    for (const Action& row : rows) {
         if (row.id == actionID) {
             found = row;
             break;

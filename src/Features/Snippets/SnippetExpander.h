@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Snippets/SnippetExpansion.h"
 #include "Features/Snippets/SnippetMatcher.h"
 #include "Platform/Clipboard/PasteboardSnapshot.h"
 
@@ -36,10 +37,10 @@ struct Snippet;
 // copied meanwhile. The caret then moves back to the expansion's {cursor}.
 // Every key it posts carries `eventMarker`, so its own input never feeds the
 // matcher. What was typed is never logged. GUI thread.
-class SnippetExpander : public QObject {
+class SnippetExpander : public QObject, public SnippetExpansion {
     Q_OBJECT
 public:
-    enum class StartFailure { accessibilityDenied, tapCreationFailed };
+    using StartFailure = SnippetExpansion::StartFailure;
 
     static constexpr int64_t eventMarker = 0x54534e4950505458; // "TSNIPPTX"
     // At most this many Left presses move the caret back.
@@ -52,10 +53,11 @@ public:
     ~SnippetExpander() override;
 
     // Installs the tap; nothing when it runs already. The failure, if any.
-    std::optional<StartFailure> start();
+    std::optional<StartFailure> start() override;
     // Removes the tap and empties the typed characters.
-    void stop();
-    bool isRunning() const { return m_tap != nullptr; }
+    void stop() override;
+    bool isRunning() const override { return m_tap != nullptr; }
+    void updateSnippets(const QList<Snippet>& live) override { m_matcher.update(live); }
 
     SnippetMatcher& matcher() { return m_matcher; }
     const SnippetMatcher& matcher() const { return m_matcher; }

@@ -1,10 +1,14 @@
 #include "Features/Snippets/SnippetService.h"
 
 #include "Base/Log/Log.h"
+#include "Features/Snippets/SnippetExpander.h"
 #include "Features/Snippets/SnippetExpansion.h"
 #include "Features/Snippets/SnippetMatcher.h"
 #include "Features/Snippets/SnippetStore.h"
 #include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Settings/UserDefaults.h"
@@ -46,12 +50,20 @@ SnippetService::SnippetService(std::unique_ptr<SnippetStore> store, Platform::Us
 
 SnippetService::~SnippetService() = default;
 
-SnippetService& SnippetService::shared(Platform::UserDefaults& settings)
+SnippetService& SnippetService::shared(Platform::UserDefaults& settings, std::function<void()> clipboardResync)
 {
-    // The expander plugs in here; without one, starting says it could not.
-    static SnippetService service(SnippetStore::atDefaultLocation(), settings, nullptr, [] {
-        return Platform::Backends::current().permissions().permissionProbe().isAccessibilityTrusted();
-    });
+    static SnippetService service = [&settings, &clipboardResync] {
+        Platform::Backends& backends = Platform::Backends::current();
+        auto expander = std::make_unique<SnippetExpander>(
+            backends.input().inputTapMaker(), backends.clipboard().pasteboard(), backends.input().secureInput(),
+            backends.permissions().permissionProbe(), backends.desktop().frontmostApplication(),
+            backends.input().keyboardLayout(),
+            [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
+        expander->setClipboardResync(std::move(clipboardResync));
+        return SnippetService(SnippetStore::atDefaultLocation(), settings, std::move(expander), [] {
+            return Platform::Backends::current().permissions().permissionProbe().isAccessibilityTrusted();
+        });
+    }();
     return service;
 }
 

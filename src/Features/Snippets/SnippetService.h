@@ -36,7 +36,9 @@ public:
     ~SnippetService() override;
 
     // Built on first use over the default store and the platform's backends.
-    static SnippetService& shared(Platform::UserDefaults& settings);
+    // With the expander on the installed backends; it runs `clipboardResync`
+    // after each of its own writes to the clipboard.
+    static SnippetService& shared(Platform::UserDefaults& settings, std::function<void()> clipboardResync = {});
 
     static inline const QString enabledKey = QStringLiteral("snippets.enabled");
 

@@ -185,41 +185,56 @@ void X11KeyGrabber::handle(const xcb_generic_event_t* event)
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return;
     const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    if (m_holding) {
-        m_heldKeys.append(*key);
-        return;
-    }
-    if (type == XCB_KEY_RELEASE) {
-        m_lastRelease = {key->detail, key->time};
-        return;
-    }
     // Auto-repeat sends a release and a press with one time stamp: a hot
     // key held down counts as one press.
-    if (key->detail == m_lastRelease.keycode && key->time == m_lastRelease.time) {
+    const bool repeated =
+        type == XCB_KEY_PRESS && key->detail == m_lastRelease.keycode && key->time == m_lastRelease.time;
+    if (type == XCB_KEY_RELEASE)
+        m_lastRelease = {key->detail, key->time};
+    if (m_holding) {
+        // Another hot key pressed while the keys are held is still a hot key.
+        const std::optional<uint32_t> id = type == XCB_KEY_PRESS && !repeated ? grabPressed(*key) : std::nullopt;
+        if (id && m_handler)
+            m_handler(*id);
+        else
+            m_heldKeys.append(*key);
+        return;
+    }
+    if (type == XCB_KEY_RELEASE)
+        return;
+    if (repeated) {
         letKeyboardRun();
         return;
     }
     pressed(*key);
 }
 
-void X11KeyGrabber::pressed(const xcb_key_press_event_t& key)
+std::optional<uint32_t> X11KeyGrabber::grabPressed(const xcb_key_press_event_t& key) const
 {
     const uint16_t modifiers = X11KeyTable::withoutLocks(key.state, m_masks);
     for (const auto& [id, grab] : m_grabs) {
-        if (grab.modifiers == modifiers && grab.keycodes.contains(key.detail)) {
-            m_holding = m_handler && holdKeyboard(key.time, XCB_GRAB_MODE_ASYNC);
-            if (!m_holding)
-                letKeyboardRun();
-            if (m_handler)
-                m_handler(id);
-            if (m_holding)
-                // Runs after what the handler queued: a window it opened has
-                // asked to keep the keys by then.
-                QMetaObject::invokeMethod(&m_notifier, [this] { letUnkeptKeysGo(); }, Qt::QueuedConnection);
-            return;
-        }
+        if (grab.modifiers == modifiers && grab.keycodes.contains(key.detail))
+            return id;
     }
-    letKeyboardRun();
+    return std::nullopt;
+}
+
+void X11KeyGrabber::pressed(const xcb_key_press_event_t& key)
+{
+    const std::optional<uint32_t> id = grabPressed(key);
+    if (!id) {
+        letKeyboardRun();
+        return;
+    }
+    m_holding = m_handler && holdKeyboard(key.time, XCB_GRAB_MODE_ASYNC);
+    if (!m_holding)
+        letKeyboardRun();
+    if (m_handler)
+        m_handler(*id);
+    if (m_holding)
+        // Runs after what the handler queued: a window it opened has asked to
+        // keep the keys by then.
+        QMetaObject::invokeMethod(&m_notifier, [this] { letUnkeptKeysGo(); }, Qt::QueuedConnection);
 }
 
 // An active grab of the whole keyboard on the root; with `keyboardMode` sync

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <map>
+#include <optional>
 
 namespace Platform::Linux {
 
@@ -51,6 +52,8 @@ private:
     void readEvents();
     void handle(const xcb_generic_event_t* event);
     void pressed(const xcb_key_press_event_t& key);
+    // The id of the hot key this press is, if any.
+    std::optional<uint32_t> grabPressed(const xcb_key_press_event_t& key) const;
     bool holdKeyboard(xcb_timestamp_t time, uint8_t keyboardMode);
     void letKeyboardRun();
     void letUnkeptKeysGo();

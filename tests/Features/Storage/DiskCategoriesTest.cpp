@@ -6,6 +6,8 @@
 #include "Features/Storage/ProjectArtifact.h"
 #include "Features/Storage/ReclaimableCatalogue.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 using namespace Features::Storage;

@@ -128,6 +128,25 @@ TEST_F(X11HotKeyBackendTest, DeliversAPressWhateverTheLockState)
     EXPECT_EQ(pressed, (QList<uint32_t>{7, 8, 7}));
 }
 
+TEST_F(X11HotKeyBackendTest, AHotKeyPressedWhileKeysAreHeldStillCounts)
+{
+    FrontAndOurs windows(display.name());
+    QList<uint32_t> pressed;
+    ASSERT_TRUE(backend->installPressHandler([&](uint32_t id) { pressed.append(id); }));
+    ASSERT_EQ(backend->grab(7, keyK, HotKeyModifiers::cmdKey), HotKeyBackend::granted);
+    ASSERT_EQ(backend->grab(8, 49, HotKeyModifiers::optionKey), HotKeyBackend::granted);
+
+    // Both reach the server before the first is read: the second comes while
+    // the first one's keys are held.
+    other->type({XK_Super_L, XK_k});
+    other->type({XK_Alt_L, XK_space});
+    other->typeEach({XK_a});
+    EXPECT_TRUE(eventually([&] { return pressed.size() == 2; })) << pressed.size();
+    EXPECT_EQ(pressed, (QList<uint32_t>{7, 8}));
+    // The plain key still goes on to the window in front.
+    EXPECT_TRUE(eventually([&] { return windows.pressesIn(windows.front).contains(other->keycode(XK_a)); }));
+}
+
 TEST_F(X11HotKeyBackendTest, KeysTypedRightAfterTheHotKeyWaitForTheWindowItOpens)
 {
     FrontAndOurs windows(display.name());

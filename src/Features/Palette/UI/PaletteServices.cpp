@@ -39,7 +39,6 @@ PaletteServices::PaletteServices(Core::Defaults& defaults, FavouriteIDs favourit
           Platform::Backends::current().desktop().filePreviewer()))
     , m_largeType(std::make_unique<UI::LargeTypeController>())
 {
-    m_catalogue->add(*m_pathSource);
     Platform::DesktopBackends& desktop = Platform::Backends::current().desktop();
     auto reader = std::make_shared<SelectionReader>(Platform::Backends::current().clipboard().primarySelection(),
                                                     desktop.fileManager());

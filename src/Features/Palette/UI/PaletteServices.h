@@ -28,8 +28,8 @@ class PathListing;
 class PathSource;
 
 // The palette itself, made once on the registered platform backends: its
-// history, catalogue (the typed-path source first), shortcut, controller
-// and window.
+// history, catalogue, typed-path source, shortcut, controller and window.
+// The application adds the catalogue's sources (App/PaletteSources).
 class PaletteServices {
 public:
     using FavouriteIDs = std::function<QStringList()>;
@@ -37,9 +37,10 @@ public:
     PaletteServices(Core::Defaults& defaults, FavouriteIDs favouriteIDs);
     ~PaletteServices();
 
-
     CommandPaletteController& controller() { return *m_controller; }
     ActionCatalogue& catalogue() { return *m_catalogue; }
+    // The typed-path rows; registered with the other sources by the application.
+    PathSource& pathSource() { return *m_pathSource; }
 
 private:
     std::unique_ptr<ActionHistoryStore> m_history;

@@ -263,7 +263,7 @@ void KeyboardShortcutsPane::addRow(const KeyboardShortcutsModel::Row& row,
     layout->addSpacing(8);
 
     auto* recorder = new ShortcutRecorder(m_catalogue, {read, write},
-                                          {.owner = row.owner, .label = row.title, .showsProblem = false}, line);
+                                          {.owner = row.owner, .label = row.title, .showsProblem = false, .followsChanges = false}, line);
     layout->addWidget(recorder);
     auto* clear = new QPushButton(QStringLiteral("Clear"), line);
     clear->setEnabled(row.shortcut.has_value());

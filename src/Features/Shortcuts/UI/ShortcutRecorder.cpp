@@ -34,8 +34,10 @@ ShortcutRecorder::ShortcutRecorder(ShortcutCatalogue& catalogue, Binding binding
     m_field->refusal = [this](const Core::GlobalShortcut& candidate, const Shortcut& current) {
         return refusalFor(candidate, current);
     };
-    connect(&catalogue.registry(), &Core::ShortcutRegistry::recordsChanged, this, &ShortcutRecorder::refresh);
-    connect(&catalogue.actions(), &ActionShortcutStore::bindingsChanged, this, &ShortcutRecorder::refresh);
+    if (m_options.followsChanges) {
+        connect(&catalogue.registry(), &Core::ShortcutRegistry::recordsChanged, this, &ShortcutRecorder::refresh);
+        connect(&catalogue.actions(), &ActionShortcutStore::bindingsChanged, this, &ShortcutRecorder::refresh);
+    }
     refresh();
 }
 

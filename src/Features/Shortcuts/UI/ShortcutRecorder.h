@@ -29,6 +29,8 @@ public:
         std::optional<QString> owner = {};
         std::optional<QString> label = {};
         bool showsProblem = true;
+        // Off where the host redraws the recorder itself on those changes.
+        bool followsChanges = true;
     };
 
     ShortcutRecorder(ShortcutCatalogue& catalogue, Binding binding, Options options, QWidget* parent = nullptr,

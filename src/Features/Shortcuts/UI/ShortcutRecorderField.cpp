@@ -1,6 +1,7 @@
 #include "Features/Shortcuts/UI/ShortcutRecorderField.h"
 
 #include "Core/Shortcuts/ShortcutKeyEvent.h"
+#include "Features/Shortcuts/UI/ShortcutRecorderAccessible.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QAccessible>
@@ -20,8 +21,6 @@ constexpr uint32_t deleteKey = 51;
 constexpr uint32_t forwardDeleteKey = 117;
 constexpr uint32_t escapeKey = 53;
 
-const QString recorderInstruction = QStringLiteral("Press keys, Delete to clear, Esc to cancel");
-
 const QColor recorderOrange(255, 149, 0);
 
 bool holdsCommandOptionOrControl(Qt::KeyboardModifiers modifiers)
@@ -30,6 +29,8 @@ bool holdsCommandOptionOrControl(Qt::KeyboardModifiers modifiers)
 }
 
 } // namespace
+
+const QString ShortcutRecorderField::instruction = QStringLiteral("Press keys, Delete to clear, Esc to cancel");
 
 ShortcutRecorderField::Hooks& ShortcutRecorderField::Hooks::application()
 {
@@ -41,11 +42,17 @@ ShortcutRecorderField::ShortcutRecorderField(Hooks hooks, QWidget* parent)
     : QWidget(parent)
     , m_hooks(std::move(hooks))
 {
+    // Before anything asks for a field's interface, which is then kept.
+    static const bool accessible = [] {
+        QAccessible::installFactory(&ShortcutRecorderAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(m_label);
-    setAccessibleDescription(recorderInstruction);
+    setAccessibleDescription(instruction);
     refreshToolTip();
 }
 
@@ -127,7 +134,7 @@ void ShortcutRecorderField::setRecording(bool recording)
         if (m_hooks.suspendHotKeys)
             m_hooks.suspendHotKeys();
         m_notice.reset();
-        announce(QStringLiteral("Recording. ") + recorderInstruction);
+        announce(QStringLiteral("Recording. ") + instruction);
     } else if (m_hooks.resumeHotKeys) {
         m_hooks.resumeHotKeys();
     }
@@ -262,7 +269,7 @@ void ShortcutRecorderField::hideEvent(QHideEvent* event)
 
 void ShortcutRecorderField::refreshToolTip()
 {
-    setToolTip(m_problem ? *m_problem + QStringLiteral(". ") + recorderInstruction : recorderInstruction);
+    setToolTip(m_problem ? *m_problem + QStringLiteral(". ") + instruction : instruction);
 }
 
 void ShortcutRecorderField::announce(const QString& text) const

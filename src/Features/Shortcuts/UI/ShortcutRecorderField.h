@@ -33,6 +33,7 @@ public:
     };
 
     static constexpr int noticeMs = 3000;
+    static const QString instruction;
 
     explicit ShortcutRecorderField(Hooks hooks = Hooks::application(), QWidget* parent = nullptr);
     ~ShortcutRecorderField() override;

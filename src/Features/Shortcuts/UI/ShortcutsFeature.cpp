@@ -107,7 +107,6 @@ void ShortcutsFeature::registerOwnerAgain(const QString& owner) const
 
 void ShortcutsFeature::registerWith(Shell::Contributions& contributions)
 {
-    m_needs.paletteCatalogue.add(*m_verbSource);
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerActionShortcuts,
                                                    [this] { m_actionShortcuts->start(); }});
     contributions.add(Shell::Contributions::SettingsPane{

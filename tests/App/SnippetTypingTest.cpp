@@ -1,0 +1,69 @@
+#include "Base/Files/ApplicationSupport.h"
+#include "Platform/Settings/FileUserDefaults.h"
+#include "Support/ClipboardReader.h"
+#include "Support/Eventually.h"
+#include "Support/RunningApplication.h"
+#include "Support/TemporaryHome.h"
+#include "Support/VirtualDisplay.h"
+#include "Support/XTestKeyboard.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+// With snippets switched on, a trigger typed into a window of the display
+// (here the palette's field) is replaced by its expansion. The field's text
+// is read back by selecting and copying it, as the person could.
+TEST(SnippetTyping, ATriggerTypedInAWindowBecomesItsExpansion)
+{
+    VirtualDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "Xvfb could not start";
+    TemporaryHome home;
+    {
+        Platform::Linux::FileUserDefaults settings(Base::ApplicationSupport::configurationDirectory()
+                                                   + QStringLiteral("/settings.plist"));
+        settings.setObject(QStringLiteral("snippets.enabled"), true);
+        settings.flush();
+    }
+    QDir().mkpath(Base::ApplicationSupport::directory());
+    QFile snippets(Base::ApplicationSupport::directory() + QStringLiteral("/snippets.json"));
+    ASSERT_TRUE(snippets.open(QIODevice::WriteOnly));
+    snippets.write(R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","trigger":";sig",)"
+                   R"("expansion":"Best regards","isEnabled":true}])");
+    snippets.close();
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.name()));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
+    RunningApplication application(home.path(), environment);
+    ASSERT_TRUE(application.waitForOutput(QStringLiteral("Snippet expansion started"), 30000))
+        << qPrintable(application.output());
+    ASSERT_TRUE(application.waitForOutput(QStringLiteral("Palette shortcut settled"), 10000));
+
+    XTestKeyboard keyboard(display.name());
+    keyboard.type({XK_Shift_L, XK_Super_L, XK_space});
+    ClipboardReader clipboard(display.name());
+    QByteArray copied;
+    const auto fieldHolds = [&](const QByteArray& text) {
+        return eventually(
+            [&] {
+                keyboard.type({XK_Control_L, XK_a});
+                keyboard.type({XK_Control_L, XK_c});
+                copied = clipboard.text();
+                return copied == text;
+            },
+            15000);
+    };
+    // Once a first letter stands in the field, the palette has the keyboard.
+    keyboard.typeEach({XK_x});
+    ASSERT_TRUE(fieldHolds("x")) << copied.constData() << "\n" << qPrintable(application.output());
+
+    keyboard.typeEach({XK_End, XK_semicolon, XK_s, XK_i, XK_g});
+    ASSERT_TRUE(application.waitForOutput(QStringLiteral("Expanded a snippet"), 10000));
+    EXPECT_TRUE(fieldHolds("xBest regards")) << copied.constData() << "\n" << qPrintable(application.output());
+}
