@@ -196,6 +196,11 @@ QMessageBox* ActivityQuarnView::forgetAlert(QWidget* parent, QPushButton** forge
     return alert;
 }
 
+QPushButton* ActivityQuarnView::forgetButton() const
+{
+    return m_forget.data();
+}
+
 QString ActivityQuarnView::subtitle() const
 {
     return Texts::subtitle(m_log.totalGivenBack());
@@ -210,7 +215,8 @@ void ActivityQuarnView::forgetHistory()
 
 void ActivityQuarnView::rebuild()
 {
-    m_forget->setEnabled(!m_log.events().isEmpty());
+    if (m_forget)
+        m_forget->setEnabled(!m_log.events().isEmpty());
     setWindowTitle(subtitle());
     m_scroll->setWidget(content());
 }

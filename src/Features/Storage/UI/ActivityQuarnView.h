@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -31,8 +32,9 @@ public:
     ActivityQuarnView(DiskActivityLog& log, StorageService* storage, Clock now = {}, ConfirmForget confirm = {},
                       QWidget* parent = nullptr);
 
-    // The toolbar's "Forget History" button.
-    QPushButton* forgetButton() const { return m_forget; }
+    // The toolbar's "Forget History" button; the window's toolbar owns it
+    // once shown there, and may drop it before the page goes.
+    QPushButton* forgetButton() const;
     QString subtitle() const;
     // What the button does: asks, then empties the log.
     void forgetHistory();
@@ -56,7 +58,7 @@ private:
     StorageService* m_storage;
     Clock m_now;
     ConfirmForget m_confirm;
-    QPushButton* m_forget;
+    QPointer<QPushButton> m_forget;
     QScrollArea* m_scroll;
 };
 

@@ -209,6 +209,11 @@ CleanupQuarnView::CleanupQuarnView(StorageService& service, DiskCleanupModel& mo
     refreshScanState();
 }
 
+UI::RefreshToolbarButton* CleanupQuarnView::toolbarItem() const
+{
+    return m_toolbar.data();
+}
+
 UI::DiskInspector* CleanupQuarnView::sidePanel() const
 {
     return m_side.data();
@@ -234,11 +239,12 @@ void CleanupQuarnView::confirmMove()
 
 void CleanupQuarnView::refreshScanState()
 {
-    const bool scanning = isScanning();
-    m_toolbar->setLoading(scanning);
-    const QString title = m_model.categories().isEmpty() ? QStringLiteral("Scan") : QStringLiteral("Scan Again");
-    m_toolbar->button()->setText(title);
-    m_toolbar->button()->setToolTip(title);
+    if (m_toolbar) {
+        m_toolbar->setLoading(isScanning());
+        const QString title = m_model.categories().isEmpty() ? QStringLiteral("Scan") : QStringLiteral("Scan Again");
+        m_toolbar->button()->setText(title);
+        m_toolbar->button()->setToolTip(title);
+    }
     // The progress row stands in for the categories only while there are none.
     if (m_model.categories().isEmpty())
         rebuildColumn();

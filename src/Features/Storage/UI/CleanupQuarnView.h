@@ -49,7 +49,8 @@ public:
     CleanupQuarnView(StorageService& service, DiskCleanupModel& model, CleanupStage& stage, Confirm confirm = {},
                      Clock now = {}, QWidget* parent = nullptr);
 
-    UI::RefreshToolbarButton* toolbarItem() const { return m_toolbar; }
+    // The window's toolbar owns it once shown there, and may drop it before the page goes.
+    UI::RefreshToolbarButton* toolbarItem() const;
     UI::QuarnSplit* split() const { return m_split; }
     // Nothing while the page is too narrow for it.
     UI::DiskInspector* sidePanel() const;
@@ -90,7 +91,7 @@ private:
     QSet<DiskCategoryKind> m_open;
     QSet<DiskCategoryKind> m_showingAll;
 
-    UI::RefreshToolbarButton* m_toolbar = nullptr;
+    QPointer<UI::RefreshToolbarButton> m_toolbar;
     UI::QuarnSplit* m_split = nullptr;
     QScrollArea* m_scroll = nullptr;
     QVBoxLayout* m_column = nullptr;
