@@ -280,3 +280,19 @@ TEST_F(CleanupPageHome, CleanupWithCategoriesRendersOffscreenForScreenshots)
         EXPECT_TRUE(image.save(folder + QStringLiteral("/cleanup-page.png")));
     }
 }
+
+TEST_F(CleanupPageHome, WhileAScanRunsTheToolbarLoadsAndTheFooterOffersToStopIt)
+{
+    file(QStringLiteral(".cache/app/blob"));
+    auto view = page();
+    EXPECT_TRUE(view->stopButton()->isHidden());
+    m_service.scanAll();
+    ASSERT_TRUE(m_service.isScanningAll());
+    EXPECT_TRUE(view->toolbarItem()->isLoading());
+    EXPECT_FALSE(view->stopButton()->isHidden());
+    view->stopButton()->click();
+    EXPECT_FALSE(m_service.isScanningAll());
+    EXPECT_FALSE(view->toolbarItem()->isLoading());
+    EXPECT_TRUE(view->stopButton()->isHidden());
+    m_service.waitForBackgroundWork();
+}
