@@ -37,6 +37,7 @@
 #include "Features/Storage/StorageService.h"
 #include "Features/Storage/UI/DuplicatesAndFindPages.h"
 #include "Features/Storage/UI/SpacePageFeature.h"
+#include "Features/Storage/UI/StoragePages.h"
 #include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
@@ -66,7 +67,8 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     services.shortcuts().registerWith(contributions);
     PaletteSources::install(services);
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
-    Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
+    Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade,
+                                                    Features::Storage::StoragePages::makers());
     Features::Storage::DuplicatesAndFindPages::registerWith(contributions, services.hud());
     Features::Storage::SpacePageFeature::registerWith(contributions);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
