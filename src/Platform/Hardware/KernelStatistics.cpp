@@ -1,11 +1,10 @@
 #include "Platform/Hardware/KernelStatistics.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Text/TextScan.h"
 
-#include <QByteArrayView>
 #include <QHash>
 #include <QSet>
-#include <QVarLengthArray>
 
 #include <cmath>
 #include <limits>
@@ -17,48 +16,7 @@ namespace {
 // More than the kernel can number; a longer list is not a CPU list.
 constexpr int mostCPUs = 8192;
 
-// These files are read every second: lines and words are views into the
-// text, never copies.
-using Words = QVarLengthArray<QByteArrayView, 16>;
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-// The words of a line, split at runs of white space.
-Words wordsOf(QByteArrayView line)
-{
-    Words words;
-    qsizetype at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && isBlank(line[at]))
-            ++at;
-        const qsizetype start = at;
-        while (at < line.size() && !isBlank(line[at]))
-            ++at;
-        if (at > start)
-            words.append(line.sliced(start, at - start));
-    }
-    return words;
-}
-
-QByteArrayView wordAt(const Words& words, qsizetype index)
-{
-    return index < words.size() ? words[index] : QByteArrayView();
-}
-
-// Calls `visit` with each line until it returns false.
-template <typename Visit>
-void eachLine(QByteArrayView text, Visit visit)
-{
-    while (!text.isEmpty()) {
-        const qsizetype end = text.indexOf('\n');
-        if (!visit(end < 0 ? text : text.first(end)))
-            return;
-        text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
-    }
-}
+using Base::TextScan;
 
 std::optional<quint64> unsignedField(QByteArrayView field)
 {
@@ -80,7 +38,7 @@ std::optional<double> finiteField(QByteArrayView field)
 
 // "cpu  user nice system idle iowait irq softirq steal ..."; at least the
 // first four counters.
-std::optional<CPUTicks> ticksOf(const Words& fields)
+std::optional<CPUTicks> ticksOf(const TextScan::Words& fields)
 {
     if (fields.size() < 5)
         return std::nullopt;
@@ -100,13 +58,13 @@ std::optional<CPUTicks> ticksOf(const Words& fields)
 QHash<QByteArray, quint64> kilobyteFields(const QByteArray& text)
 {
     QHash<QByteArray, quint64> fields;
-    eachLine(text, [&fields](QByteArrayView line) {
+    TextScan::eachLine(text, [&fields](QByteArrayView line) {
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0)
             return true;
-        const Words words = wordsOf(line.sliced(colon + 1));
-        const std::optional<quint64> value = unsignedField(wordAt(words, 0));
-        const quint64 scale = wordAt(words, 1) == "kB" ? 1024 : 1;
+        const TextScan::Words words = TextScan::words(line.sliced(colon + 1));
+        const std::optional<quint64> value = unsignedField(TextScan::wordAt(words, 0));
+        const quint64 scale = TextScan::wordAt(words, 1) == "kB" ? 1024 : 1;
         if (value && *value <= std::numeric_limits<quint64>::max() / scale)
             fields.insert(line.first(colon).toByteArray(), *value * scale);
         return true;
@@ -118,8 +76,10 @@ QHash<QByteArray, quint64> kilobyteFields(const QByteArray& text)
 std::optional<quint64> vmstatCount(QByteArrayView vmstat, QByteArrayView name)
 {
     std::optional<quint64> count;
-    eachLine(vmstat, [&](QByteArrayView line) {
-        const Words words = wordsOf(line);
+    TextScan::eachLine(vmstat, [&](QByteArrayView line) {
+        if (!line.trimmed().startsWith(name))
+            return true;
+        const TextScan::Words words = TextScan::words(line);
         if (words.size() != 2 || words[0] != name)
             return true;
         count = unsignedField(words[1]);
@@ -148,9 +108,9 @@ quint64 saturatingSum(std::initializer_list<quint64> values)
 std::optional<double> tenSecondStall(QByteArrayView psi, QByteArrayView kind)
 {
     std::optional<double> stall;
-    eachLine(psi, [&](QByteArrayView line) {
-        const Words words = wordsOf(line);
-        if (wordAt(words, 0) != kind)
+    TextScan::eachLine(psi, [&](QByteArrayView line) {
+        const TextScan::Words words = TextScan::words(line);
+        if (TextScan::wordAt(words, 0) != kind)
             return true;
         for (QByteArrayView word : words) {
             if (word.startsWith("avg10=")) {
@@ -169,10 +129,10 @@ std::optional<KernelStatistics::ProcessorTicks> KernelStatistics::processorTicks
 {
     ProcessorTicks ticks;
     bool broken = false;
-    eachLine(procStat, [&](QByteArrayView line) {
+    TextScan::eachLine(procStat, [&](QByteArrayView line) {
         if (!line.startsWith("cpu"))
             return true;
-        const Words fields = wordsOf(line);
+        const TextScan::Words fields = TextScan::words(line);
         const std::optional<CPUTicks> counters = ticksOf(fields);
         if (fields.first() == "cpu") {
             ticks.machine = counters;
@@ -229,7 +189,7 @@ std::optional<MemoryUsage> KernelStatistics::memory(const QByteArray& meminfo, c
 
 std::optional<LoadAverage> KernelStatistics::loadAverage(const QByteArray& loadavg, int coreCount)
 {
-    const Words fields = wordsOf(loadavg);
+    const TextScan::Words fields = TextScan::words(loadavg);
     if (fields.size() < 3)
         return std::nullopt;
     LoadAverage load{0, 0, 0, coreCount};
@@ -245,7 +205,7 @@ std::optional<LoadAverage> KernelStatistics::loadAverage(const QByteArray& loada
 
 std::optional<double> KernelStatistics::uptime(const QByteArray& procUptime)
 {
-    const std::optional<double> seconds = finiteField(wordAt(wordsOf(procUptime), 0));
+    const std::optional<double> seconds = finiteField(TextScan::wordAt(TextScan::words(procUptime), 0));
     if (!seconds || *seconds < 0)
         return std::nullopt;
     return seconds;

@@ -1,12 +1,13 @@
 #include "Platform/Network/RouteTable.h"
 
-#include <QList>
+#include "Base/Text/TextScan.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace Platform {
 
@@ -17,16 +18,16 @@ constexpr unsigned routeViaGateway = 0x2;
 constexpr unsigned routeIsRejected = 0x200;
 constexpr unsigned ipv6LoopbackFlags = 0x200; // RTF_REJECT on the kernel's "lo" placeholder route
 
-std::optional<unsigned> routeHexField(const QByteArray& field)
+std::optional<unsigned> routeHexField(QByteArrayView field)
 {
     bool ok = false;
     const unsigned value = field.toUInt(&ok, 16);
     return ok ? std::optional(value) : std::nullopt;
 }
 
-bool isInterfaceName(const QByteArray& name)
+bool isInterfaceName(QByteArrayView name)
 {
-    return !name.isEmpty() && name.size() < 16 && !name.contains('/') && name != "." && name != "..";
+    return !name.isEmpty() && name.size() < 16 && name.indexOf('/') < 0 && name != "." && name != "..";
 }
 
 // /proc/net/route writes addresses as the host's 32-bit value in hex, which
@@ -46,11 +47,13 @@ std::optional<DefaultRoute> RouteTable::ipv4Default(const QByteArray& procNetRou
 {
     std::optional<DefaultRoute> best;
     unsigned bestMetric = std::numeric_limits<unsigned>::max();
-    const QList<QByteArray> lines = procNetRoute.split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QList<QByteArray> fields = lines[i].simplified().split(' ');
+    bool header = true;
+    Base::TextScan::eachLine(procNetRoute, [&](QByteArrayView line) {
+        if (std::exchange(header, false))
+            return true;
+        const Base::TextScan::Words fields = Base::TextScan::words(line);
         if (fields.size() < 8)
-            continue;
+            return true;
         const auto destination = routeHexField(fields[1]);
         const auto gateway = routeHexField(fields[2]);
         const auto flags = routeHexField(fields[3]);
@@ -58,15 +61,16 @@ std::optional<DefaultRoute> RouteTable::ipv4Default(const QByteArray& procNetRou
         bool metricOk = false;
         const unsigned metric = fields[6].toUInt(&metricOk);
         if (!destination || !gateway || !flags || !mask || !metricOk || !isInterfaceName(fields[0]))
-            continue;
+            return true;
         if (*destination != 0 || *mask != 0 || !(*flags & routeIsUp) || (*flags & routeIsRejected))
-            continue;
+            return true;
         if (best && metric >= bestMetric)
-            continue;
+            return true;
         bestMetric = metric;
         best = DefaultRoute{QString::fromLatin1(fields[0]),
                             (*flags & routeViaGateway) && *gateway != 0 ? std::optional(gatewayText(*gateway)) : std::nullopt};
-    }
+        return true;
+    });
     return best;
 }
 
@@ -75,22 +79,23 @@ std::optional<DefaultRoute> RouteTable::ipv6Default(const QByteArray& procNetIpv
     std::optional<DefaultRoute> best;
     unsigned bestMetric = std::numeric_limits<unsigned>::max();
     const QByteArray anyAddress(32, '0');
-    for (const QByteArray& line : procNetIpv6Route.split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
+    Base::TextScan::eachLine(procNetIpv6Route, [&](QByteArrayView line) {
+        const Base::TextScan::Words fields = Base::TextScan::words(line);
         if (fields.size() < 10)
-            continue;
+            return true;
         const auto prefixLength = routeHexField(fields[1]);
         const auto metric = routeHexField(fields[5]);
         const auto flags = routeHexField(fields[8]);
         if (fields[0] != anyAddress || !prefixLength || *prefixLength != 0 || !metric || !flags || !isInterfaceName(fields[9]))
-            continue;
+            return true;
         if (!(*flags & routeIsUp) || (*flags & ipv6LoopbackFlags) || fields[9] == "lo")
-            continue;
+            return true;
         if (best && *metric >= bestMetric)
-            continue;
+            return true;
         bestMetric = *metric;
         best = DefaultRoute{QString::fromLatin1(fields[9]), std::nullopt};
-    }
+        return true;
+    });
     return best;
 }
 

@@ -32,7 +32,16 @@ QIcon iconWithTitle(bool awake, const QImage& title)
 {
     if (title.isNull())
         return iconFor(awake);
-    const QImage glyph = StatusItemIcon::draw(iconSize, awake, QGuiApplication::palette().color(QPalette::WindowText));
+    // The glyph is the same every second; only the title changes.
+    static struct {
+        QImage image;
+        bool awake = false;
+        QColor colour;
+    } glyphCache;
+    const QColor colour = QGuiApplication::palette().color(QPalette::WindowText);
+    if (glyphCache.image.isNull() || glyphCache.awake != awake || glyphCache.colour != colour)
+        glyphCache = {StatusItemIcon::draw(iconSize, awake, colour), awake, colour};
+    const QImage& glyph = glyphCache.image;
     const int height = std::max(glyph.height(), title.height());
     QImage combined(glyph.width() + title.width(), height, QImage::Format_ARGB32_Premultiplied);
     combined.fill(Qt::transparent);

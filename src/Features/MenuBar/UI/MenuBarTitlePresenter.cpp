@@ -5,8 +5,11 @@
 #include "Features/MenuBar/UI/MenuBarTitleImage.h"
 #include "UI/StatusMenu/MenuBarController.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
+
+#include <memory>
 
 namespace Features::MenuBar {
 
@@ -28,10 +31,21 @@ QString readoutToolTip(const MenuBarReadout& readout)
 void MenuBarTitlePresenter::attach(MenuBarService& service, UI::MenuBarController& controller,
                                    std::function<bool()> showsGraphs)
 {
-    const auto draw = [&service, &controller, showsGraphs] {
+    // The readouts change once a second at most, and often not at all: an
+    // unchanged title is not painted again.
+    struct Drawn {
+        QList<MenuBarTitle::Piece> pieces;
+        QColor colour;
+        bool any = false;
+    };
+    const auto drawn = std::make_shared<Drawn>();
+    const auto draw = [&service, &controller, showsGraphs, drawn] {
         const auto pieces = MenuBarTitle::pieces(service.modules(), service.readout(), showsGraphs && showsGraphs());
-        controller.setTitleImage(
-            MenuBarTitleImage::strip(pieces, titleHeight, QGuiApplication::palette().color(QPalette::WindowText)));
+        const QColor colour = QGuiApplication::palette().color(QPalette::WindowText);
+        if (!drawn->any || pieces != drawn->pieces || colour != drawn->colour) {
+            controller.setTitleImage(MenuBarTitleImage::strip(pieces, titleHeight, colour));
+            *drawn = {pieces, colour, true};
+        }
         controller.updateTitle(readoutToolTip(service.readout()));
     };
     QObject::connect(&service, &MenuBarService::readoutChanged, &controller, draw);
