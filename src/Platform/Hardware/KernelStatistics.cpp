@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,12 +56,12 @@ std::optional<CPUTicks> ticksOf(const TextScan::Words& fields)
 }
 
 // "Key:   1234 kB" lines, in bytes; a value that would not fit is left out.
-QHash<QByteArray, quint64> kilobyteFields(const QByteArray& text)
+QHash<QByteArray, quint64> kilobyteFields(const QByteArray& text, std::initializer_list<QByteArrayView> wanted)
 {
     QHash<QByteArray, quint64> fields;
-    TextScan::eachLine(text, [&fields](QByteArrayView line) {
+    TextScan::eachLine(text, [&fields, wanted](QByteArrayView line) {
         const qsizetype colon = line.indexOf(':');
-        if (colon <= 0)
+        if (colon <= 0 || std::find(wanted.begin(), wanted.end(), line.first(colon)) == wanted.end())
             return true;
         const TextScan::Words words = TextScan::words(line.sliced(colon + 1));
         const std::optional<quint64> value = unsignedField(TextScan::wordAt(words, 0));
@@ -163,7 +164,9 @@ MemoryUsage::Pressure KernelStatistics::pressure(const QByteArray& psi)
 std::optional<MemoryUsage> KernelStatistics::memory(const QByteArray& meminfo, const std::optional<QByteArray>& vmstat,
                                                     const std::optional<QByteArray>& psi, quint64 pageSize)
 {
-    const QHash<QByteArray, quint64> fields = kilobyteFields(meminfo);
+    const QHash<QByteArray, quint64> fields =
+        kilobyteFields(meminfo, {"AnonPages", "Unevictable", "SUnreclaim", "KernelStack", "PageTables", "Zswap",
+                                 "MemTotal", "SwapTotal", "SwapFree"});
     if (!fields.contains("AnonPages"))
         return std::nullopt;
     MemoryUsage usage;
