@@ -12,7 +12,7 @@
 #include "Features/Shortcuts/KeyboardShortcutsModel.h"
 #include "Features/Shortcuts/ShortcutCatalogue.h"
 #include "Platform/Settings/PropertyListValue.h"
-#include "Platform/Settings/UserDefaults.h"
+#include "Support/MemoryUserDefaults.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,21 +35,6 @@ using Core::GlobalShortcut;
 const GlobalShortcut boundKeys{38, GlobalShortcut::controlKey | GlobalShortcut::optionKey, QStringLiteral("j")};
 constexpr uint16_t boundXModifiers = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
 constexpr int catalogueRows = 2000;
-
-class ShortcutBenchDefaults : public Platform::UserDefaults {
-public:
-    std::optional<Platform::PropertyListValue> object(const QString& key) const override
-    {
-        const auto found = m_values.constFind(key);
-        return found == m_values.cend() ? std::nullopt : std::optional(*found);
-    }
-    void setObject(const QString& key, const Platform::PropertyListValue& value) override { m_values.insert(key, value); }
-    void removeObject(const QString& key) override { m_values.remove(key); }
-    void flush() override {}
-
-private:
-    QHash<QString, Platform::PropertyListValue> m_values;
-};
 
 // A second connection to the X server that types as the person would, and
 // can grab a key as a bare client.
@@ -135,7 +120,7 @@ private:
 // The shortcut services on the session's X display, with a catalogue of
 // 2,000 rows of which the bound one is the last.
 struct ShortcutBenchRig {
-    ShortcutBenchDefaults settings;
+    MemoryUserDefaults settings;
     Core::Defaults defaults{settings};
     Core::ShortcutRegistry registry{Core::HotKeyCenter::shared()};
     Features::Shortcuts::ActionShortcutStore store{{.load = [] { return std::nullopt; }, .save = [](const auto&) {}}};

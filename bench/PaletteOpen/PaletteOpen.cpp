@@ -11,7 +11,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/PaletteSource.h"
 #include "Features/Palette/UI/PaletteServices.h"
-#include "Platform/Settings/UserDefaults.h"
+#include "Support/MemoryUserDefaults.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,22 +39,6 @@ using Features::Palette::PaletteSource;
 
 constexpr int rowCount = 2000;
 
-// Settings held in memory for the run.
-class BenchUserDefaults : public Platform::UserDefaults {
-public:
-    std::optional<Platform::PropertyListValue> object(const QString& key) const override
-    {
-        const auto found = m_values.constFind(key);
-        return found == m_values.cend() ? std::nullopt : std::optional(*found);
-    }
-    void setObject(const QString& key, const Platform::PropertyListValue& value) override { m_values.insert(key, value); }
-    void removeObject(const QString& key) override { m_values.remove(key); }
-    void flush() override {}
-
-private:
-    QHash<QString, Platform::PropertyListValue> m_values;
-};
-
 // Rows as a full catalogue brings them: made afresh at each opening.
 class ManyRows : public PaletteSource {
 public:
@@ -73,7 +57,7 @@ public:
 
 // The palette with its catalogue and its key registered, made once.
 struct Palette {
-    BenchUserDefaults store;
+    MemoryUserDefaults store;
     Core::Defaults defaults{store};
     ManyRows rows;
     Features::Palette::PaletteServices services{defaults, [] { return QStringList(); }};

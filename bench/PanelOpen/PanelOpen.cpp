@@ -7,8 +7,8 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Platform/Audio/AudioOutputDevices.h"
-#include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
+#include "Support/MemoryUserDefaults.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
@@ -34,22 +34,6 @@
 namespace {
 
 constexpr QPoint trayIconAt(600, 4);
-
-// Settings held in memory for the run.
-class BenchUserDefaults : public Platform::UserDefaults {
-public:
-    std::optional<Platform::PropertyListValue> object(const QString& key) const override
-    {
-        const auto found = m_values.constFind(key);
-        return found == m_values.cend() ? std::nullopt : std::optional(*found);
-    }
-    void setObject(const QString& key, const Platform::PropertyListValue& value) override { m_values.insert(key, value); }
-    void removeObject(const QString& key) override { m_values.remove(key); }
-    void flush() override {}
-
-private:
-    QHash<QString, Platform::PropertyListValue> m_values;
-};
 
 // One output whose volume can be set, so the sound slider shows.
 class BenchOutputs : public Platform::AudioOutputDevices {
@@ -191,7 +175,7 @@ void PanelOpenFromTrayClick(benchmark::State& state)
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
-    BenchUserDefaults store;
+    MemoryUserDefaults store;
     Core::Defaults defaults(store);
     QList<Core::PanelSectionPreference> everySection;
     for (Core::PanelSection section : Core::allCases<Core::PanelSection>())
