@@ -1,5 +1,6 @@
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 
+#include "Core/Appearance/Tint.h"
 #include "UI/Panel/PanelColours.h"
 
 #include <QFrame>
@@ -16,16 +17,16 @@ QColor MonitorTintColours::colour(MonitorTint tint, const QPalette& palette)
     case MonitorTint::tertiary: return colours.tertiary;
     case MonitorTint::quaternary: return colours.quaternary;
     case MonitorTint::accent: return colours.accent;
-    case MonitorTint::blue: return {0, 122, 255};
-    case MonitorTint::cyan: return {50, 173, 230};
-    case MonitorTint::teal: return {48, 176, 199};
-    case MonitorTint::green: return {52, 199, 89};
-    case MonitorTint::yellow: return {255, 204, 0};
-    case MonitorTint::orange: return {255, 149, 0};
-    case MonitorTint::red: return {255, 59, 48};
-    case MonitorTint::purple: break;
+    case MonitorTint::blue: return Core::Tints::colour(Core::Tint::blue);
+    case MonitorTint::cyan: return QColor(0x32, 0xad, 0xe6);
+    case MonitorTint::teal: return QColor(0x30, 0xb0, 0xa8);
+    case MonitorTint::green: return Core::Tints::colour(Core::Tint::green);
+    case MonitorTint::yellow: return QColor(0xd9, 0xb0, 0x0c);
+    case MonitorTint::orange: return Core::Tints::colour(Core::Tint::orange);
+    case MonitorTint::red: return QColor(0xe5, 0x3e, 0x35);
+    case MonitorTint::purple: return Core::Tints::colour(Core::Tint::purple);
     }
-    return {175, 82, 222};
+    return colours.secondary;
 }
 
 QLabel* MonitorTintColours::label(const QString& text, int pixelSize, MonitorTint tint, const QPalette& palette,

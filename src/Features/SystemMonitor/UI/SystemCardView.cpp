@@ -1,6 +1,6 @@
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 
-#include "Features/SystemMonitor/UI/SystemCardColours.h"
+#include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/QuarnCard.h"
@@ -140,13 +140,13 @@ QWidget* SystemCardView::content(const SystemCardFace& face)
     }
     if (face.figure)
         column->addWidget(figureRow(*face.figure, content));
-    const QColor graphTint = SystemCardColours::of(face.graphTint, colours);
+    const QColor graphTint = MonitorTintColours::colour(face.graphTint, colours);
     if (face.graph == SystemCardFace::Graph::bar)
         column->addWidget(new UI::MonitorBar(face.barFraction, graphTint, graphSlot, content));
     else if (face.graph == SystemCardFace::Graph::sparkline)
         column->addWidget(new UI::MonitorSparkline(face.sparkline, graphTint, content));
     for (const SystemCardFace::Caption& line : face.captions) {
-        auto* caption = new UI::MonitorCaption(line.text, SystemCardColours::of(line.tint, colours), content);
+        auto* caption = new UI::MonitorCaption(line.text, MonitorTintColours::colour(line.tint, colours), content);
         caption->setToolTip(line.help);
         column->addWidget(caption);
     }
@@ -163,7 +163,7 @@ void SystemCardView::setFace(const SystemCardFace& face)
     m_face = face;
     delete m_card;
     QWidget* lines = content(face);
-    m_card = new UI::QuarnCard(face.title, face.symbol, face.badge, SystemCardColours::of(face.badgeTint, palette()),
+    m_card = new UI::QuarnCard(face.title, face.symbol, face.badge, MonitorTintColours::colour(face.badgeTint, palette()),
                                lines, this);
     // The card fills its grid cell, so the cards of a row are equally tall,
     // and its lines take the height: the fill at their end keeps them at the
