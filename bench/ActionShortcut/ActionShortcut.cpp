@@ -13,15 +13,13 @@
 #include "Features/Shortcuts/ShortcutCatalogue.h"
 #include "Platform/Settings/PropertyListValue.h"
 #include "Support/MemoryUserDefaults.h"
+#include "Support/XTestConnection.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHash>
 
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
-#include <xcb/xtest.h>
 
 #include <benchmark/benchmark.h>
 
@@ -36,59 +34,34 @@ const GlobalShortcut boundKeys{38, GlobalShortcut::controlKey | GlobalShortcut::
 constexpr uint16_t boundXModifiers = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
 constexpr int catalogueRows = 2000;
 
-// A second connection to the X server that types as the person would, and
-// can grab a key as a bare client.
+// Types the bound keys as the person would, and can grab them as a bare
+// client.
 class XKeyboard {
 public:
-    XKeyboard()
-        : m_connection(xcb_connect(nullptr, nullptr))
+    bool isAvailable() const
     {
-        if (xcb_connection_has_error(m_connection))
-            return;
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        auto* reply = xcb_test_get_version_reply(m_connection, xcb_test_get_version(m_connection, 2, 2), nullptr);
-        m_available = reply != nullptr;
-        std::free(reply);
-        m_symbols = xcb_key_symbols_alloc(m_connection);
-        m_control = keycode(XK_Control_L);
-        m_alt = keycode(XK_Alt_L);
-        m_j = keycode(XK_j);
-    }
-    ~XKeyboard()
-    {
-        if (m_symbols)
-            xcb_key_symbols_free(m_symbols);
-        xcb_disconnect(m_connection);
+        return m_x.isAvailable() && m_x.keycode(XK_Control_L) && m_x.keycode(XK_Alt_L) && m_x.keycode(XK_j);
     }
 
-    bool isAvailable() const { return m_available && m_control && m_alt && m_j; }
-
-    void pressBoundKeys()
-    {
-        for (const uint8_t key : {m_control, m_alt, m_j})
-            xcb_test_fake_input(m_connection, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        for (const uint8_t key : {m_j, m_alt, m_control})
-            xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_flush(m_connection);
-    }
+    void pressBoundKeys() { m_x.pressChord({XK_Control_L, XK_Alt_L, XK_j}); }
 
     bool grabBoundKeys()
     {
-        const auto cookie = xcb_grab_key_checked(m_connection, 1, m_root, boundXModifiers, m_j, XCB_GRAB_MODE_ASYNC,
-                                                 XCB_GRAB_MODE_ASYNC);
-        xcb_generic_error_t* error = xcb_request_check(m_connection, cookie);
+        const auto cookie = xcb_grab_key_checked(m_x.connection(), 1, m_x.root(), boundXModifiers,
+                                                 m_x.keycode(XK_j), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        xcb_generic_error_t* error = xcb_request_check(m_x.connection(), cookie);
         std::free(error);
         return error == nullptr;
     }
     void ungrabBoundKeys()
     {
-        xcb_ungrab_key(m_connection, m_j, m_root, boundXModifiers);
-        xcb_flush(m_connection);
+        xcb_ungrab_key(m_x.connection(), m_x.keycode(XK_j), m_x.root(), boundXModifiers);
+        xcb_flush(m_x.connection());
     }
     // Waits for the grabbed key's press, skipping its release.
     void waitForPress()
     {
-        while (xcb_generic_event_t* event = xcb_wait_for_event(m_connection)) {
+        while (xcb_generic_event_t* event = xcb_wait_for_event(m_x.connection())) {
             const bool pressed = (event->response_type & 0x7f) == XCB_KEY_PRESS;
             std::free(event);
             if (pressed)
@@ -97,24 +70,12 @@ public:
     }
     void drain()
     {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_x.connection()))
             std::free(event);
     }
 
 private:
-    uint8_t keycode(xcb_keysym_t keysym) const
-    {
-        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(m_symbols, keysym);
-        const uint8_t code = codes ? codes[0] : 0;
-        std::free(codes);
-        return code;
-    }
-
-    xcb_connection_t* m_connection;
-    xcb_window_t m_root = XCB_WINDOW_NONE;
-    xcb_key_symbols_t* m_symbols = nullptr;
-    bool m_available = false;
-    uint8_t m_control = 0, m_alt = 0, m_j = 0;
+    XTestConnection m_x;
 };
 
 // The shortcut services on the session's X display, with a catalogue of

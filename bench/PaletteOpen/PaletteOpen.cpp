@@ -12,19 +12,16 @@
 #include "Features/Palette/Engine/PaletteSource.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Support/MemoryUserDefaults.h"
+#include "Support/XTestConnection.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QHash>
 #include <QWidget>
 #include <QWindow>
 
 #include <X11/keysym.h>
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
-#include <xcb/xtest.h>
 
 #include <benchmark/benchmark.h>
 
@@ -81,53 +78,6 @@ struct Palette {
     }
 };
 
-// A second connection to the X server that presses keys as the person would.
-class XTestPresser {
-public:
-    XTestPresser()
-        : m_connection(xcb_connect(nullptr, nullptr))
-    {
-        if (xcb_connection_has_error(m_connection))
-            return;
-        m_symbols = xcb_key_symbols_alloc(m_connection);
-        auto* reply = xcb_test_get_version_reply(m_connection, xcb_test_get_version(m_connection, 2, 2), nullptr);
-        m_available = reply != nullptr;
-        std::free(reply);
-    }
-    ~XTestPresser()
-    {
-        if (m_symbols)
-            xcb_key_symbols_free(m_symbols);
-        xcb_disconnect(m_connection);
-    }
-
-    bool isAvailable() const { return m_available; }
-
-    // Shift, Super and Space down, then up in reverse: the palette's key.
-    void pressPaletteKey()
-    {
-        const xcb_keysym_t keys[] = {XK_Shift_L, XK_Super_L, XK_space};
-        for (xcb_keysym_t key : keys)
-            fake(XCB_KEY_PRESS, key);
-        for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
-            fake(XCB_KEY_RELEASE, *it);
-        xcb_flush(m_connection);
-    }
-
-private:
-    void fake(uint8_t type, xcb_keysym_t keysym)
-    {
-        xcb_keycode_t* found = xcb_key_symbols_get_keycode(m_symbols, keysym);
-        const xcb_keycode_t keycode = found ? found[0] : 0;
-        std::free(found);
-        xcb_test_fake_input(m_connection, type, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    }
-
-    xcb_connection_t* m_connection;
-    xcb_key_symbols_t* m_symbols = nullptr;
-    bool m_available = false;
-};
-
 // Notes the first expose of the window `isMeasured` names.
 class FirstExpose : public QObject {
 public:
@@ -173,14 +123,14 @@ void settle()
 void measurePresses(benchmark::State& state, const std::function<bool(const QWindow*)>& isMeasured,
                     const std::function<void()>& close)
 {
-    XTestPresser presser;
+    XTestConnection presser;
     if (!presser.isAvailable()) {
         state.SkipWithError("the X server has no XTest");
         return;
     }
     // The first showing maps the window once for the application's life;
     // both windows pay it here, untimed, so the runs compare reopening.
-    presser.pressPaletteKey();
+    presser.pressChord({XK_Shift_L, XK_Super_L, XK_space});
     settle();
     for (auto _ : state) {
         close();
@@ -188,7 +138,7 @@ void measurePresses(benchmark::State& state, const std::function<bool(const QWin
         FirstExpose expose(isMeasured);
         QElapsedTimer clock;
         clock.start();
-        presser.pressPaletteKey();
+        presser.pressChord({XK_Shift_L, XK_Super_L, XK_space});
         while (!expose.exposed && clock.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const double seconds = double(clock.nsecsElapsed()) / 1e9;

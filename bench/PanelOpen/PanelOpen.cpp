@@ -9,6 +9,7 @@
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Shell/Contributions.h"
 #include "Support/MemoryUserDefaults.h"
+#include "Support/XTestConnection.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
@@ -17,14 +18,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include <benchmark/benchmark.h>
 
@@ -91,38 +89,6 @@ private:
     std::function<bool(const QObject*)> m_isMeasured;
 };
 
-// A second connection to the X server that clicks as the person would.
-class XTestClicker {
-public:
-    XTestClicker()
-        : m_connection(xcb_connect(nullptr, nullptr))
-    {
-        if (xcb_connection_has_error(m_connection))
-            return;
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        auto* reply = xcb_test_get_version_reply(m_connection, xcb_test_get_version(m_connection, 2, 2), nullptr);
-        m_available = reply != nullptr;
-        std::free(reply);
-    }
-    ~XTestClicker() { xcb_disconnect(m_connection); }
-
-    bool isAvailable() const { return m_available; }
-
-    void click(QPoint at)
-    {
-        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(at.x()),
-                            int16_t(at.y()), 0);
-        xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_flush(m_connection);
-    }
-
-private:
-    xcb_connection_t* m_connection;
-    xcb_window_t m_root = XCB_WINDOW_NONE;
-    bool m_available = false;
-};
-
 bool onX11()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance())
@@ -139,7 +105,7 @@ void settle()
 void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::function<bool(const QObject*)>& isMeasured,
                    const std::function<void()>& close)
 {
-    XTestClicker clicker;
+    XTestConnection clicker;
     if (!clicker.isAvailable()) {
         state.SkipWithError("the X server has no XTest");
         return;
