@@ -5,14 +5,16 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
-#include "Features/Palette/UI/PaletteServices.h"
-#include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
+#include "Features/Palette/CommandPaletteController.h"
+#include "Features/Palette/UI/PaletteServices.h"
+#include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Trash/TrashEmptier.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Settings/SettingsBackends.h"
@@ -37,6 +39,9 @@
 namespace App {
 
 namespace {
+
+// How the desktop knows this application, so it is never its own "previous" one.
+const QString ownIdentifier = QStringLiteral("tessary");
 
 UI::SettingsWindowController::Hooks settingsWindowHooks(UI::DockPresence& dock)
 {
@@ -74,10 +79,19 @@ Shell::HubRegistry::Hosts hubHosts(UI::MainWindowController& mainWindow, UI::Set
     return hosts;
 }
 
+using OpenPalette = std::function<void(const std::optional<Platform::FrontAppSnapshot>&)>;
+
 UI::MainPanel::Hosts panelHosts(UI::MainWindowController& mainWindow, UI::SettingsWindowController& settings,
-                                UI::HUD& hud, Shell::FeatureLauncher& launcher, Platform::StatusItem& statusItem)
+                                UI::HUD& hud, Shell::FeatureLauncher& launcher, Platform::DesktopBackends& desktop,
+                                const OpenPalette& openPalette)
 {
     UI::MainPanel::Hosts hosts;
+    hosts.openPalette = [&openPalette](const std::optional<Platform::FrontAppSnapshot>& previous) {
+        if (openPalette)
+            openPalette(previous);
+    };
+    hosts.frontApp = [&front = desktop.frontmostApplication()] { return front.snapshot(ownIdentifier); };
+    Platform::StatusItem& statusItem = desktop.statusItem();
     hosts.openMainWindow = [&mainWindow](std::optional<Shell::MainDestination> page) { mainWindow.show(page); };
     hosts.showSettings = [&settings](const std::optional<QString>& pane) { settings.show(pane); };
     hosts.quit = [] { QCoreApplication::quit(); };
@@ -112,7 +126,7 @@ struct Composition::Parts {
         , hub(contributions, defaults, platform.permissions().permissionProbe(), hubHosts(mainWindow, settingsWindow, hud))
         , selfUpdater(linuxSelfUpdater())
         , panel(defaults, contributions, platform.audio().outputDevices(),
-                panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop().statusItem()))
+                panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop(), openPalette))
     {
     }
 
@@ -131,6 +145,8 @@ struct Composition::Parts {
     // Made on first use: the first use takes the first list from the hub.
     std::unique_ptr<Shell::FavouritesStore> favourites;
     Shell::SelfUpdater selfUpdater;
+    // Set once the composition exists: the palette is made on first use.
+    OpenPalette openPalette;
     UI::MainPanel panel;
     // Last, so that its window goes first.
     std::unique_ptr<Features::Palette::PaletteServices> palette;
@@ -141,6 +157,9 @@ struct Composition::Parts {
 Composition::Composition()
     : m_parts(std::make_unique<Parts>(Platform::Backends::current()))
 {
+    m_parts->openPalette = [this](const std::optional<Platform::FrontAppSnapshot>& previous) {
+        palette().controller().show(previous);
+    };
     registerFeatures(m_parts->contributions, *this);
 }
 

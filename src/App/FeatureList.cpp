@@ -39,6 +39,7 @@
 #include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
+#include "Features/SystemMonitor/UI/SystemPageFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/USBDeviceService.h"
 #include "Features/USB/USBFeature.h"
@@ -90,6 +91,9 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
         Features::RecentFiles::ThumbnailCache::shared());
     Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
+    Features::SystemMonitor::SystemPageFeature::registerWith(
+        contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(), services.defaults(),
+        {[&services](Shell::MainDestination destination) { services.mainWindow().show(destination); }});
     // The expander lends the clipboard; the history must not take its text for a copy.
     const auto resyncClipboardHistory = [&services] {
         Features::Clipboard::ClipboardMonitor& monitor =

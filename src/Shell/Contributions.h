@@ -85,6 +85,9 @@ public:
         // Calls `changed`, within `context`'s life, whenever the tile's state
         // may have changed.
         std::function<void(QObject* context, std::function<void()> changed)> watchTile = {};
+        // Asks the section's services for readings that do not arrive by
+        // themselves, each time the panel opens; must not block.
+        std::function<void()> refreshOnShow = {};
         // Makes the section with the panel's way to the main window, which
         // hides the panel first; used in place of `make` when set.
         std::function<QWidget*(std::function<void(std::optional<MainDestination>)> openMainWindow)> makeLeading = {};

@@ -51,6 +51,7 @@ int UdevDataFuzzInput(const uint8_t* data, size_t size);
 int PowerSupplyFuzzInput(const uint8_t* data, size_t size);
 int PowerHistoryFuzzInput(const uint8_t* data, size_t size);
 int BluetoothLevelsFuzzInput(const uint8_t* data, size_t size);
+int MachineFactsFuzzInput(const uint8_t* data, size_t size);
 int SnippetsFileFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
@@ -102,6 +103,7 @@ const std::array fuzzTargets{
     FuzzTarget{"power_supply", PowerSupplyFuzzInput},
     FuzzTarget{"power_history", PowerHistoryFuzzInput},
     FuzzTarget{"bluetooth_levels", BluetoothLevelsFuzzInput},
+    FuzzTarget{"machine_facts", MachineFactsFuzzInput},
     FuzzTarget{"snippets_file", SnippetsFileFuzzInput},
 };
 

@@ -60,6 +60,8 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("this Mac"), QStringLiteral("this computer")},
         {QStringLiteral("the Mac"), QStringLiteral("the computer")},
         {QStringLiteral("your Mac"), QStringLiteral("your computer")},
+        {QStringLiteral("Mac"), QStringLiteral("computer")},
+        {QStringLiteral("managed by macOS"), QStringLiteral("managed by the system")},
         {QStringLiteral("System Settings"), QStringLiteral("the desktop's Settings")},
         {QStringLiteral("Finder window"), QStringLiteral("file manager window")},
         {QStringLiteral("Finder"), QStringLiteral("the file manager")},

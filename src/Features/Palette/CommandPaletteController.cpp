@@ -42,13 +42,7 @@ bool CommandPaletteController::isShowing() const
 
 std::optional<CommandPaletteController::PreviousApp> CommandPaletteController::frontApp() const
 {
-    Platform::FrontmostApplication& front = m_collaborators.frontApp;
-    PreviousApp app{front.activeWindow(), front.identifier(), front.name()};
-    if (!app.window && !app.identifier)
-        return std::nullopt;
-    if (app.identifier && *app.identifier == m_collaborators.ownIdentifier)
-        return std::nullopt; // this application itself is in front
-    return app;
+    return m_collaborators.frontApp.snapshot(m_collaborators.ownIdentifier);
 }
 
 void CommandPaletteController::toggle()

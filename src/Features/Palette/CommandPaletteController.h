@@ -42,11 +42,7 @@ public:
     static constexpr int frontAppDelayMs = 120;
 
     // The application that was in front when the palette opened.
-    struct PreviousApp {
-        std::optional<Platform::FrontmostApplication::Window> window;
-        std::optional<QString> identifier;
-        std::optional<QString> name;
-    };
+    using PreviousApp = Platform::FrontAppSnapshot;
 
     struct Collaborators {
         ActionHistoryStore& history;

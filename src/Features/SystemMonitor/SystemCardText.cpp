@@ -1,5 +1,7 @@
 #include "Features/SystemMonitor/SystemCardText.h"
 
+#include "Features/SystemMonitor/PercentText.h"
+
 #include <cmath>
 #include <limits>
 
@@ -36,7 +38,7 @@ long long SystemCardText::percent(double fraction)
 
 QString SystemCardText::percentText(double fraction)
 {
-    return QString::number(percent(fraction)) + QLatin1Char('%');
+    return PercentText::of(fraction);
 }
 
 QString SystemCardText::wholeNumber(double value)
@@ -54,10 +56,9 @@ std::pair<QString, QString> SystemCardText::splitAtFirstSpace(const QString& tex
     return splitCardTextAt(text, text.indexOf(QLatin1Char(' ')));
 }
 
-const QString& SystemCardText::dash()
+QString SystemCardText::dash()
 {
-    static const QString text(QChar(0x2014));
-    return text;
+    return PercentText::dash();
 }
 
 } // namespace Features::SystemMonitor

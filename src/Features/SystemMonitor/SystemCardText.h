@@ -11,7 +11,7 @@ class SystemCardText {
 public:
     // 100 × the fraction, halves away from zero.
     static long long percent(double fraction);
-    // "42%".
+    // "42%" (PercentText's form).
     static QString percentText(double fraction);
     // The nearest whole number, halves away from zero.
     static QString wholeNumber(double value);
@@ -20,7 +20,7 @@ public:
     static std::pair<QString, QString> splitAtLastSpace(const QString& text);
     static std::pair<QString, QString> splitAtFirstSpace(const QString& text);
 
-    static const QString& dash(); // "—"
+    static QString dash(); // "—"
 };
 
 } // namespace Features::SystemMonitor

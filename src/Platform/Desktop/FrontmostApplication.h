@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Desktop/FrontAppSnapshot.h"
+
 #include <QObject>
 #include <QString>
 
@@ -27,6 +29,16 @@ public:
     virtual bool activate(Window) { return false; }
     // Whether that window is still the one in front.
     virtual bool isActive(Window window) const { return activeWindow() == window; }
+
+    // What is in front now; nothing when neither a window nor an identifier
+    // is known, or when it is the application whose identifier is `own`.
+    std::optional<FrontAppSnapshot> snapshot(const QString& own) const
+    {
+        FrontAppSnapshot app{activeWindow(), identifier(), name()};
+        if ((!app.window && !app.identifier) || (app.identifier && *app.identifier == own))
+            return std::nullopt;
+        return app;
+    }
 
 signals:
     // Another application came to the front; an empty identifier means none.

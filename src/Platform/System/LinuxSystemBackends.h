@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/System/LinuxApplicationLocationFacts.h"
+#include "Platform/System/LinuxMachineIdentity.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 
@@ -11,10 +12,12 @@ class LinuxSystemBackends : public SystemBackends {
 public:
     SystemCommands& systemCommands() override { return m_systemCommands; }
     ApplicationLocationFacts& applicationLocationFacts() override { return m_applicationLocationFacts; }
+    MachineIdentity& machineIdentity() override { return m_machineIdentity; }
 
 private:
     SystemCommands m_systemCommands = SystemCommands::standard();
     LinuxApplicationLocationFacts m_applicationLocationFacts;
+    LinuxMachineIdentity m_machineIdentity;
 };
 
 } // namespace Platform::Linux

@@ -3,15 +3,18 @@
 namespace Platform {
 
 class ApplicationLocationFacts;
+class MachineIdentity;
 class SystemCommands;
 
-// The outside programs the features drive, and where this program lies.
+// The outside programs the features drive, where this program lies, and
+// what the machine says about itself.
 class SystemBackends {
 public:
     virtual ~SystemBackends() = default;
 
     virtual SystemCommands& systemCommands() = 0;
     virtual ApplicationLocationFacts& applicationLocationFacts() = 0;
+    virtual MachineIdentity& machineIdentity() = 0;
 };
 
 } // namespace Platform

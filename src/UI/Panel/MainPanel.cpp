@@ -39,6 +39,14 @@ struct MainPanel::Parts {
         MainPanelController::Hooks hooks;
         hooks.anchor = hosts.anchor;
         hooks.visibilityChanged = hosts.visibilityChanged;
+        hooks.frontApp = hosts.frontApp;
+        hooks.refreshSections = [this, &contributions] {
+            const QList<Core::PanelSection> available = availability.available();
+            for (const Shell::Contributions::PanelSection& section : contributions.panelSections()) {
+                if (section.refreshOnShow && available.contains(section.section))
+                    section.refreshOnShow();
+            }
+        };
         hooks.makeContent = [this, &contributions, &defaults, &outputs](KeyablePanel&) -> QWidget* {
             return new MainPanelView(model, contributions, defaults, sound, outputs, homeHooks(), viewActions());
         };
@@ -63,7 +71,12 @@ struct MainPanel::Parts {
             if (hosts.openMainWindow)
                 hosts.openMainWindow(page);
         };
-        actions.openPalette = leaving(hosts.openPalette);
+        actions.openPalette = [this] {
+            const std::optional<Platform::FrontAppSnapshot> previous = controller.previousApp();
+            controller.hide();
+            if (hosts.openPalette)
+                hosts.openPalette(previous);
+        };
         actions.showSettings = leaving([this] {
             if (hosts.showSettings)
                 hosts.showSettings(std::nullopt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Desktop/FrontAppSnapshot.h"
 #include "Shell/MainWindow/MainDestination.h"
 
 #include <QRect>
@@ -36,7 +37,8 @@ class MainPanel {
 public:
     struct Hosts {
         std::function<void(std::optional<Shell::MainDestination>)> openMainWindow;
-        std::function<void()> openPalette;
+        // With the application that was in front when the panel opened.
+        std::function<void(const std::optional<Platform::FrontAppSnapshot>& previous)> openPalette;
         std::function<void(const std::optional<QString>& pane)> showSettings;
         std::function<void()> quit;
         // The service launcher's reconcile.
@@ -45,6 +47,7 @@ public:
         std::function<void(const QString& text, const QString& symbol)> tell;
         std::function<QRect()> anchor;
         std::function<void(bool visible)> visibilityChanged;
+        std::function<std::optional<Platform::FrontAppSnapshot>()> frontApp;
     };
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 

@@ -102,12 +102,15 @@ void MainPanelController::toggle(const QRect& anchor)
 
 void MainPanelController::show(const QRect& anchor, bool keepingDetail)
 {
+    m_previousApp = m_hooks.frontApp ? m_hooks.frontApp() : std::nullopt;
     makePanel();
     m_anchor = anchor;
     m_lostFocusAt.reset();
     if (!keepingDetail)
         m_model.setDetail(std::nullopt);
     m_model.reload();
+    if (m_hooks.refreshSections)
+        m_hooks.refreshSections();
     m_panel->adjustSize();
     place();
     stopButtonWait();

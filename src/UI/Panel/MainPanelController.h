@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Settings/Records/PanelSection.h"
+#include "Platform/Desktop/FrontAppSnapshot.h"
 
 #include <QObject>
 #include <QPointer>
@@ -44,6 +45,10 @@ public:
         std::function<Qt::MouseButtons()> pressedButtons;
         // Called with true after the panel shows and false after it hides.
         std::function<void(bool visible)> visibilityChanged;
+        // The application in front, taken as the panel opens.
+        std::function<std::optional<Platform::FrontAppSnapshot>()> frontApp;
+        // Runs the sections' refreshes of readings nobody publishes unasked.
+        std::function<void()> refreshSections;
     };
 
     // A click on the status item this soon after the panel lost the focus to
@@ -72,6 +77,8 @@ public:
     QRect currentAnchor() const;
 
     const std::optional<Core::PanelSection>& lastDetail() const { return m_lastDetail; }
+    // The application that was in front when the panel last opened.
+    const std::optional<Platform::FrontAppSnapshot>& previousApp() const { return m_previousApp; }
     // The panel lost the focus while a button was held and hides at its release.
     bool waitsForButtonRelease() const { return m_pendingHide != nullptr; }
 
@@ -94,6 +101,7 @@ private:
     QRect m_anchor;
     QTimer* m_pendingHide = nullptr;
     std::optional<Core::PanelSection> m_lastDetail;
+    std::optional<Platform::FrontAppSnapshot> m_previousApp;
     std::optional<std::chrono::steady_clock::time_point> m_hiddenAt;
     std::optional<std::chrono::steady_clock::time_point> m_lostFocusAt;
     bool m_hadFocus = false;

@@ -40,6 +40,9 @@ TEST(PlatformWording, EveryLandedSentenceReadsTrueOnLinux)
          "Asking another app to do one thing you pressed: System Events to switch dark mode, the file manager for "
          "the selection, your terminal to open a server, Music or Spotify to play."},
         {"This Mac cannot run it", "This computer cannot run it"},
+        {"Mac", "Computer"},
+        {"Stopped, managed by macOS", "Stopped, managed by the system"},
+        {"Managed by macOS", "Managed by the system"},
         {"Menu Bar Panel", "Tray Panel"},
         {"Charge, health, accessories and keeping the Mac awake",
          "Charge, health, accessories and keeping the computer awake"},

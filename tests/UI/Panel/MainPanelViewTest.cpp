@@ -287,4 +287,39 @@ TEST_F(MainPanelViewTest, HomeAndASectionRenderOffscreenForScreenshots)
     savePanelScreenshot(*window, QStringLiteral("panel-section.png"));
 }
 
+// Opening the panel asks the sections this machine shows for readings
+// nobody publishes unasked, and "Search Tessary…" opens the palette for the
+// application that was in front when the panel opened.
+TEST_F(MainPanelViewTest, OpeningRefreshesTheShownSectionsAndThePaletteGetsTheAppInFront)
+{
+    int shownRefreshes = 0;
+    int unavailableRefreshes = 0;
+    contributions.add(Shell::Contributions::PanelSection{
+        .section = PanelSection::network, .refreshOnShow = [&] { ++shownRefreshes; }});
+    contributions.add(Shell::Contributions::PanelSection{.section = PanelSection::battery,
+                                                         .isAvailable = [] { return false; },
+                                                         .refreshOnShow = [&] { ++unavailableRefreshes; }});
+    const Platform::FrontAppSnapshot editor{7, QStringLiteral("org.example.Editor"), QStringLiteral("Editor")};
+    std::optional<Platform::FrontAppSnapshot> paletteOpenedFor;
+    UI::MainPanel::Hosts hosts;
+    hosts.frontApp = [&editor] { return std::optional(editor); };
+    hosts.openPalette = [&](const std::optional<Platform::FrontAppSnapshot>& previous) { paletteOpenedFor = previous; };
+    UI::MainPanel panel(defaults, contributions, outputs, hosts);
+
+    panel.controller().show(QRect(600, 0, 0, 0), false);
+    EXPECT_EQ(shownRefreshes, 1);
+    EXPECT_EQ(unavailableRefreshes, 0);
+    EXPECT_EQ(panel.controller().previousApp(), editor);
+
+    UI::PanelMenuRow* search = nullptr;
+    for (UI::PanelMenuRow* row : panel.controller().panel()->findChildren<UI::PanelMenuRow*>()) {
+        if (row->text() == QStringLiteral("Search Tessary…"))
+            search = row;
+    }
+    ASSERT_NE(search, nullptr);
+    search->click();
+    EXPECT_FALSE(panel.controller().isVisible());
+    EXPECT_EQ(paletteOpenedFor, editor);
+}
+
 } // namespace

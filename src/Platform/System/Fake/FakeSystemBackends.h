@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/System/Fake/FakeApplicationLocationFacts.h"
+#include "Platform/System/Fake/FakeMachineIdentity.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 
@@ -11,10 +12,12 @@ class FakeSystemBackends : public SystemBackends {
 public:
     SystemCommands& systemCommands() override { return m_systemCommands; }
     ApplicationLocationFacts& applicationLocationFacts() override { return m_applicationLocationFacts; }
+    MachineIdentity& machineIdentity() override { return m_machineIdentity; }
 
 private:
     SystemCommands m_systemCommands;
     FakeApplicationLocationFacts m_applicationLocationFacts;
+    FakeMachineIdentity m_machineIdentity;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,16 @@
+#include "FuzzTarget.h"
+
+#include "Features/SystemMonitor/MachineFactsParser.h"
+
+using Features::SystemMonitor::MachineFactsParser;
+
+// The os-release file, the processor listing and the kernel's statistics; one
+// input is fed to every reader of them.
+TESSARY_FUZZ_TARGET(MachineFacts)
+{
+    const QByteArray text = fuzzBytes(data, size);
+    MachineFactsParser::operatingSystem(text);
+    MachineFactsParser::processorModel(text);
+    MachineFactsParser::bootTime(text);
+    return 0;
+}

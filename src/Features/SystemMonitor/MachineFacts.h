@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace Platform {
+class MachineIdentity;
+}
+
+namespace Features::SystemMonitor {
+
+// What the machine is, read once: its model from the firmware, the processor's
+// name, the installed memory, the distribution and its version, and when it
+// started.
+struct MachineFacts {
+    std::optional<QString> modelIdentifier;
+    std::optional<QString> chip;
+    std::optional<quint64> memoryBytes;
+    // "Debian GNU/Linux 12"; "Linux" when the release file says nothing.
+    QString operatingSystem;
+    std::optional<QDateTime> bootedAt;
+
+    bool operator==(const MachineFacts&) const = default;
+
+    // From the installed backends; a few small file reads on the calling thread.
+    static MachineFacts current();
+    static MachineFacts from(Platform::MachineIdentity& identity);
+};
+
+} // namespace Features::SystemMonitor
