@@ -108,6 +108,8 @@ void NetworkFeature::registerWith(Shell::Contributions& contributions, NetworkSe
                                           openMainWindow(Shell::MainDestination::speedTest);
                                   });
     };
+    // The list is read again each time the panel opens with this section.
+    section.refreshOnShow = [&vpn] { vpn.refresh(); };
     contributions.add(section);
     SpeedTest& speedTest = services.speedTest();
     contributions.add(Shell::Contributions::Page{
