@@ -102,6 +102,7 @@ QWidget* NetworkSection::makeThroughputCard()
     column->addWidget(NetworkPanelStyle::divider(Qt::Horizontal));
     auto* bottom = new QHBoxLayout;
     auto* speedTest = new UI::PanelButton(QStringLiteral("Speed Test"), content);
+    speedTest->setSymbol(QStringLiteral("speedometer"));
     connect(speedTest, &QAbstractButton::clicked, this, [this] {
         if (m_onSpeedTest)
             m_onSpeedTest();

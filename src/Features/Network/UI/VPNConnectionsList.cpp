@@ -67,6 +67,7 @@ VPNConnectionsList::VPNConnectionsList(VPNService& service, QWidget* parent) : Q
     column->addWidget(NetworkPanelStyle::divider(Qt::Horizontal));
     auto* settingsRow = new QHBoxLayout;
     auto* settings = new UI::PanelButton(QStringLiteral("VPN settings"), content);
+    settings->setSymbol(QStringLiteral("gearshape"));
     connect(settings, &QAbstractButton::clicked, this, [this] { m_service.openSystemSettings(); });
     m_settings = settings;
     settingsRow->addWidget(settings);

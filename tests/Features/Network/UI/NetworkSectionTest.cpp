@@ -123,6 +123,16 @@ TEST_F(NetworkSectionTest, ShowsTheReadingsWhileMonitoringAndTheOffLabelOtherwis
     EXPECT_TRUE(section.graph()->isVisibleTo(&section));
     EXPECT_EQ(section.graph()->samples(), monitor.history());
 
+    // A rate too long for its reading shrinks to 70 % and stays on one line.
+    QLabel* rate = section.downloadValue();
+    section.show();
+    rate->resize(20, 30);
+    EXPECT_EQ(rate->font().pixelSize(), 13);
+    EXPECT_FALSE(rate->wordWrap());
+    rate->resize(300, 30);
+    EXPECT_EQ(rate->font().pixelSize(), 19);
+    section.hide();
+
     network.routes().route.reset();
     poll(0, 0);
     EXPECT_EQ(section.interfaceLabel()->text(), QStringLiteral("No connection"));
