@@ -21,6 +21,33 @@ namespace {
 
 using Presentation = NetworkDetailsPresentation;
 
+// A fact's value on one line, cut in the middle when the row is too narrow
+// (a list of IPv6 resolvers), and selectable for copying.
+class FactValueLabel : public QLabel {
+public:
+    explicit FactValueLabel(QString value) : m_value(std::move(value))
+    {
+        setTextFormat(Qt::PlainText);
+        setText(m_value);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(m_value) + 1, QLabel::sizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(m_value, Qt::ElideMiddle, width()));
+    }
+
+private:
+    QString m_value;
+};
+
 QWidget* factRow(const Presentation::Fact& fact, const UI::PanelColours& colours)
 {
     auto* row = new QWidget;
@@ -29,12 +56,16 @@ QWidget* factRow(const Presentation::Fact& fact, const UI::PanelColours& colours
     layout->setSpacing(8);
     layout->addWidget(NetworkPanelStyle::label(fact.label, 11, colours.secondary));
     layout->addSpacing(4);
-    layout->addStretch(1);
-    QLabel* value = NetworkPanelStyle::label(fact.value, 11, colours.primary, QFont::Medium);
+    auto* value = new FactValueLabel(fact.value);
+    QFont font = value->font();
+    font.setPixelSize(11);
+    font.setWeight(QFont::Medium);
+    value->setFont(font);
+    NetworkPanelStyle::setColour(value, colours.primary);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setObjectName(QStringLiteral("factValue"));
-    layout->addWidget(value);
+    layout->addWidget(value, 1);
     return row;
 }
 

@@ -181,6 +181,23 @@ TEST_F(NetworkSectionTest, TheDetailsCardFoldsItsExtrasAndRunsOneCheckOnlyWhenAs
     ASSERT_NE(card.checkStrip(), nullptr);
     EXPECT_TRUE(texts.contains(QStringLiteral("2 checks, all answered")));
     EXPECT_TRUE(card.showsMore());
+
+    // A value wider than its row is cut in the middle, never wrapped.
+    network.dnsServers().list = {QStringLiteral("2001:db8:4860:4860::8888"), QStringLiteral("2001:db8:4860:4860::8844"),
+                                 QStringLiteral("2001:db8:2606:4700::1111")};
+    monitor.refreshDetails();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    card.resize(280, card.sizeHint().height());
+    card.show();
+    QCoreApplication::processEvents();
+    QStringList values;
+    for (const QLabel* value : card.findChildren<QLabel*>(QStringLiteral("factValue")))
+        values.append(value->text());
+    const QStringList cut = values.filter(QStringLiteral("…"));
+    ASSERT_EQ(cut.size(), 1) << values.join(u'|').toStdString();
+    EXPECT_TRUE(cut.first().startsWith(QStringLiteral("2001:db8:4860")));
+    EXPECT_TRUE(cut.first().endsWith(QStringLiteral("::1111")));
+    EXPECT_LE(card.width(), 280);
 }
 
 TEST_F(NetworkSectionTest, AWithheldNameShowsTheNoteWhoseButtonAsksByTheStateWhenPressed)
