@@ -12,6 +12,7 @@
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Features/Clipboard/ClipboardStore.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Clipboard/PasteboardSnapshot.h"
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Input/SecureInput.h"
 #include "Platform/Settings/FileUserDefaults.h"
@@ -49,6 +50,9 @@ public:
     void writeImage(const QByteArray&) override {}
     bool writeFiles(const QStringList&) override { return false; }
     void clear() override {}
+    Platform::PasteboardSnapshot snapshot() const override { return {}; }
+    void restore(const Platform::PasteboardSnapshot&) override {}
+    void writeTransientText(const QString&, std::function<void()>) override {}
 };
 
 class NoFrontApplication : public Platform::FrontmostApplication {

@@ -35,11 +35,15 @@
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/StorageFeature.h"
 #include "Features/Storage/StorageService.h"
+#include "Features/Storage/UI/DuplicatesAndFindPages.h"
 #include "Features/Storage/UI/SpacePageFeature.h"
+#include "Features/Storage/UI/StoragePages.h"
 #include "Features/SystemMonitor/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
 #include "Features/SystemMonitor/UI/SystemPageFeature.h"
+#include "Features/SystemMonitor/UI/SystemPanelSection.h"
+#include "Features/SystemMonitor/UI/SystemSectionView.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/USBDeviceService.h"
 #include "Features/USB/USBFeature.h"
@@ -63,7 +67,9 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     services.shortcuts().registerWith(contributions);
     PaletteSources::install(services);
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
-    Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade);
+    Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade,
+                                                    Features::Storage::StoragePages::makers());
+    Features::Storage::DuplicatesAndFindPages::registerWith(contributions, services.hud());
     Features::Storage::SpacePageFeature::registerWith(contributions);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
@@ -84,6 +90,9 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         Features::Bluetooth::BluetoothBatteryService::shared(), [&services] { services.launcher().reconcile(); });
     Features::MenuBarSections::MenuBarSectionsFeature::registerWith(
         contributions, Features::MenuBarSections::MenuBarSectionsService::shared());
+    Features::SystemMonitor::SystemPanelSection::registerWith(
+        contributions, Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
+        Features::SystemMonitor::SensorService::shared());
     Features::Disks::DisksPanelSection::registerWith(contributions, Features::Disks::DiskService::shared());
     Features::RecentFiles::RecentFilesFeature::registerWith(
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()));
@@ -93,7 +102,12 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
     Features::SystemMonitor::SystemPageFeature::registerWith(
         contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(), services.defaults(),
-        {[&services](Shell::MainDestination destination) { services.mainWindow().show(destination); }});
+        {[&services](Shell::MainDestination destination) { services.mainWindow().show(destination); },
+         [] {
+             return new Features::SystemMonitor::SystemSectionView(
+                 Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
+                 Features::SystemMonitor::SensorService::shared(), Features::SystemMonitor::SystemSectionView::Form::wide);
+         }});
     // The expander lends the clipboard; the history must not take its text for a copy.
     const auto resyncClipboardHistory = [&services] {
         Features::Clipboard::ClipboardMonitor& monitor =

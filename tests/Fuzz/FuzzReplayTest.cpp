@@ -52,6 +52,8 @@ int PowerSupplyFuzzInput(const uint8_t* data, size_t size);
 int PowerHistoryFuzzInput(const uint8_t* data, size_t size);
 int BluetoothLevelsFuzzInput(const uint8_t* data, size_t size);
 int MachineFactsFuzzInput(const uint8_t* data, size_t size);
+int ProcessCgroupFuzzInput(const uint8_t* data, size_t size);
+int ProcessEnvironFuzzInput(const uint8_t* data, size_t size);
 int SnippetsFileFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
@@ -104,6 +106,8 @@ const std::array fuzzTargets{
     FuzzTarget{"power_history", PowerHistoryFuzzInput},
     FuzzTarget{"bluetooth_levels", BluetoothLevelsFuzzInput},
     FuzzTarget{"machine_facts", MachineFactsFuzzInput},
+    FuzzTarget{"process_cgroup", ProcessCgroupFuzzInput},
+    FuzzTarget{"process_environ", ProcessEnvironFuzzInput},
     FuzzTarget{"snippets_file", SnippetsFileFuzzInput},
 };
 

@@ -69,7 +69,6 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("Menu Bar"), QStringLiteral("Tray")},
         {QStringLiteral("menu bar"), QStringLiteral("tray")},
         {QStringLiteral("protected by macOS"), QStringLiteral("protected by the system")},
-        {QStringLiteral("your Mac"), QStringLiteral("your computer")},
     };
     return replacements;
 }

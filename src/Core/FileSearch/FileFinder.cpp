@@ -134,39 +134,64 @@ QList<FoundFile> FileFinder::filter(const QList<FoundFile>& files, FoundFileKind
 
 QList<FoundFile> FileFinder::sorted(QList<FoundFile> files, FoundFileSort order)
 {
-    QCollator collator = NaturalOrder::collator(true);
-    // Negative when the left one comes first, positive when the right one does.
-    auto compare = [&](const FoundFile& left, const FoundFile& right) -> int {
+    return firstSorted(files, order, files.size());
+}
+
+QList<FoundFile> FileFinder::firstSorted(const QList<FoundFile>& files, FoundFileSort order, qsizetype limit)
+{
+    // Each file's keys are read once, so the comparisons touch no URL or date.
+    struct Keys {
+        qsizetype index;
+        int score;
+        qint64 value; // bytes or milliseconds, larger first
+        const QUrl* url; // its path only read on a tie
+        std::optional<QCollatorSortKey> name;
+    };
+    const QCollator collator = NaturalOrder::collator(true);
+    std::vector<Keys> keys;
+    keys.reserve(size_t(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const FoundFile& file = files[i];
+        Keys key{i, file.score, 0, &file.url, std::nullopt};
         switch (order) {
         case FoundFileSort::name:
-            return collator.compare(left.url.fileName(), right.url.fileName());
-        case FoundFileSort::size: {
-            const qint64 a = left.bytes.value_or(-1);
-            const qint64 b = right.bytes.value_or(-1);
-            return a == b ? 0 : (a > b ? -1 : 1);
+            key.name = collator.sortKey(file.url.fileName());
+            break;
+        case FoundFileSort::size:
+            key.value = file.bytes.value_or(-1);
+            break;
+        case FoundFileSort::date:
+            key.value = file.modified.value_or(distantPast()).toMSecsSinceEpoch();
+            break;
+        case FoundFileSort::bestMatch:
+            key.value = recentDate(file).toMSecsSinceEpoch();
+            break;
         }
-        case FoundFileSort::date: {
-            const QDateTime a = left.modified.value_or(distantPast());
-            const QDateTime b = right.modified.value_or(distantPast());
-            return a == b ? 0 : (a > b ? -1 : 1);
+        keys.push_back(std::move(key));
+    }
+    const auto before = [order](const Keys& left, const Keys& right) {
+        if (order == FoundFileSort::name) {
+            const int names = left.name->compare(*right.name);
+            if (names != 0)
+                return names < 0;
+        } else {
+            if (order == FoundFileSort::bestMatch && left.score != right.score)
+                return left.score < right.score;
+            if (left.value != right.value)
+                return left.value > right.value;
         }
-        case FoundFileSort::bestMatch: {
-            if (left.score != right.score)
-                return left.score < right.score ? -1 : 1;
-            const QDateTime a = recentDate(left);
-            const QDateTime b = recentDate(right);
-            return a == b ? 0 : (a > b ? -1 : 1);
-        }
-        }
-        return 0;
+        return left.url->path() < right.url->path();
     };
-    std::stable_sort(files.begin(), files.end(), [&](const FoundFile& left, const FoundFile& right) {
-        const int order = compare(left, right);
-        if (order != 0)
-            return order < 0;
-        return left.url.path() < right.url.path();
-    });
-    return files;
+    const qsizetype kept = std::clamp<qsizetype>(limit, 0, files.size());
+    if (kept < files.size())
+        std::partial_sort(keys.begin(), keys.begin() + kept, keys.end(), before);
+    else
+        std::stable_sort(keys.begin(), keys.end(), before);
+    QList<FoundFile> result;
+    result.reserve(kept);
+    for (qsizetype i = 0; i < kept; ++i)
+        result.append(files[keys[size_t(i)].index]);
+    return result;
 }
 
 QStringList FileFinder::breadcrumb(const QUrl& file, const QString& home)
@@ -219,6 +244,22 @@ int FileFinder::score(const QString& name, const QString& term)
     if (start == 0)
         return 3;
     return name.at(start - 1).isLetterOrNumber() ? 3 : 2;
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> FileFinder::firstMatch(const QString& name, const QString& term)
+{
+    const FoldedText folded = foldedForMatching(name);
+    const QString foldedTerm = foldedForMatching(term).text;
+    if (foldedTerm.isEmpty())
+        return std::nullopt;
+    const qsizetype at = folded.text.indexOf(foldedTerm);
+    if (at < 0)
+        return std::nullopt;
+    qsizetype end = folded.origin[at + foldedTerm.size() - 1] + 1;
+    // Accents written as marks after their letter belong to it.
+    while (end < name.size() && name.at(end).category() == QChar::Mark_NonSpacing)
+        ++end;
+    return std::pair{folded.origin[at], end};
 }
 
 QString FileFinder::rawValue(Scope scope)

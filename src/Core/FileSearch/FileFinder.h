@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace Platform {
 class MetadataSearch;
@@ -52,12 +53,18 @@ public:
 
     static QList<FoundFile> filter(const QList<FoundFile>& files, FoundFileKind kind);
     static QList<FoundFile> sorted(QList<FoundFile> files, FoundFileSort order);
+    // The first `limit` files of that order, without ordering the rest.
+    static QList<FoundFile> firstSorted(const QList<FoundFile>& files, FoundFileSort order, qsizetype limit);
     // The folders holding the item, "~" for the home folder, shortened to
     // the first, "…" and the last two when there are five or more.
     static QStringList breadcrumb(const QUrl& file, const QString& home);
     static QString badge(const FoundFile& file);
     // 0 (the name is the term) to 4 (the name does not hold it).
     static int score(const QString& name, const QString& term);
+
+    // Where the term first occurs in the name, case and accents ignored, as
+    // the start and end (exclusive) of the name's own characters.
+    static std::optional<std::pair<qsizetype, qsizetype>> firstMatch(const QString& name, const QString& term);
 
     static QString rawValue(Scope scope);
     static std::optional<Scope> scope(const QString& rawValue);

@@ -1,5 +1,7 @@
 #include "Core/FileSearch/FoundFileKind.h"
 
+#include <utility>
+
 namespace Core {
 
 namespace {
@@ -15,9 +17,73 @@ constexpr FoundFileKindName foundFileKindNames[] = {
     {FoundFileKind::folders, "folders"},
 };
 
-bool hasContentType(const QStringList& types, const char* type)
+// The content types the kinds are decided by, one bit each.
+enum ContentTypeBit : unsigned {
+    textBit = 1u << 0,
+    pdfBit = 1u << 1,
+    compositeBit = 1u << 2,
+    presentationBit = 1u << 3,
+    spreadsheetBit = 1u << 4,
+    sourceCodeBit = 1u << 5,
+    imageBit = 1u << 6,
+    movieBit = 1u << 7,
+    audiovisualBit = 1u << 8,
+    audioBit = 1u << 9,
+    archiveBit = 1u << 10,
+    folderBit = 1u << 11,
+};
+
+constexpr std::pair<const char*, unsigned> contentTypeBits[] = {
+    {"public.text", textBit},
+    {"com.adobe.pdf", pdfBit},
+    {"public.composite-content", compositeBit},
+    {"public.presentation", presentationBit},
+    {"public.spreadsheet", spreadsheetBit},
+    {"public.source-code", sourceCodeBit},
+    {"public.image", imageBit},
+    {"public.movie", movieBit},
+    {"public.audiovisual-content", audiovisualBit},
+    {"public.audio", audioBit},
+    {"public.archive", archiveBit},
+    {"public.folder", folderBit},
+};
+
+unsigned contentTypeMask(const QStringList& types)
 {
-    return types.contains(QLatin1String(type));
+    unsigned mask = 0;
+    for (const QString& type : types) {
+        if (!type.startsWith(QLatin1String("public.")) && !type.startsWith(QLatin1String("com.")))
+            continue;
+        for (const auto& [name, bit] : contentTypeBits) {
+            if (type == QLatin1String(name)) {
+                mask |= bit;
+                break;
+            }
+        }
+    }
+    return mask;
+}
+
+bool matchesMask(FoundFileKind kind, unsigned types)
+{
+    switch (kind) {
+    case FoundFileKind::all:
+        return true;
+    case FoundFileKind::documents:
+        return !(types & sourceCodeBit)
+            && (types & (textBit | pdfBit | compositeBit | presentationBit | spreadsheetBit));
+    case FoundFileKind::images:
+        return types & imageBit;
+    case FoundFileKind::videos:
+        return (types & movieBit) || ((types & audiovisualBit) && !(types & audioBit));
+    case FoundFileKind::archives:
+        return types & archiveBit;
+    case FoundFileKind::code:
+        return types & sourceCodeBit;
+    case FoundFileKind::folders:
+        return types & folderBit;
+    }
+    return false;
 }
 
 } // namespace
@@ -50,27 +116,18 @@ std::optional<FoundFileKind> foundFileKind(const QString& rawValue)
 
 bool matches(FoundFileKind kind, const QStringList& types)
 {
-    switch (kind) {
-    case FoundFileKind::all:
-        return true;
-    case FoundFileKind::documents:
-        return !hasContentType(types, "public.source-code")
-            && (hasContentType(types, "public.text") || hasContentType(types, "com.adobe.pdf")
-                || hasContentType(types, "public.composite-content") || hasContentType(types, "public.presentation")
-                || hasContentType(types, "public.spreadsheet"));
-    case FoundFileKind::images:
-        return hasContentType(types, "public.image");
-    case FoundFileKind::videos:
-        return hasContentType(types, "public.movie")
-            || (hasContentType(types, "public.audiovisual-content") && !hasContentType(types, "public.audio"));
-    case FoundFileKind::archives:
-        return hasContentType(types, "public.archive");
-    case FoundFileKind::code:
-        return hasContentType(types, "public.source-code");
-    case FoundFileKind::folders:
-        return hasContentType(types, "public.folder");
+    return matchesMask(kind, contentTypeMask(types));
+}
+
+unsigned kindBits(const QStringList& types)
+{
+    const unsigned mask = contentTypeMask(types);
+    unsigned kinds = 0;
+    for (const FoundFileKindName& name : foundFileKindNames) {
+        if (matchesMask(name.kind, mask))
+            kinds |= 1u << unsigned(name.kind);
     }
-    return false;
+    return kinds;
 }
 
 } // namespace Core

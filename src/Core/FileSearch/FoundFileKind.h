@@ -17,5 +17,8 @@ QString rawValue(FoundFileKind kind);
 std::optional<FoundFileKind> foundFileKind(const QString& rawValue);
 // Whether a file with these content types is of this kind.
 bool matches(FoundFileKind kind, const QStringList& contentTypes);
+// Every kind a file with these content types is of, as the bits
+// 1 << kind, without a list per file.
+unsigned kindBits(const QStringList& contentTypes);
 
 } // namespace Core

@@ -149,6 +149,11 @@ void CleanupStage::setFailures(QStringList failures)
     emit failuresChanged();
 }
 
+void CleanupStage::addFailures(const QStringList& names)
+{
+    setFailures(m_failures + names);
+}
+
 void CleanupStage::setLeftBehind(int leftBehind)
 {
     if (leftBehind == m_leftBehind)

@@ -59,6 +59,8 @@ public:
     qint64 total() const;
 
     void moveAllToTrash();
+    // Names what a page chose but the rules refused, beside the move's own failures.
+    void addFailures(const QStringList& names);
     void putBack();
     // Entries of the last cleanup that can go back now.
     QList<TrashedItem> restorable() const;

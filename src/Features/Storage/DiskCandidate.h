@@ -26,3 +26,7 @@ struct DiskCandidate {
 };
 
 } // namespace Features::Storage
+
+// Its members move as bytes, so lists of many candidates grow without moving
+// each one.
+Q_DECLARE_TYPEINFO(Features::Storage::DiskCandidate, Q_RELOCATABLE_TYPE);

@@ -66,8 +66,16 @@ void addCatalogueItems(const QList<ReclaimableItem>& items, CandidatesByKind& by
     }
 }
 
+// Room for `count` more, so that long lists do not grow step by step.
+void reserveMore(CandidatesByKind& byKind, DiskCategoryKind kind, qsizetype count)
+{
+    QList<DiskCandidate>& candidates = byKind[kind];
+    candidates.reserve(candidates.size() + count);
+}
+
 void addArtifacts(const QList<ProjectArtifact>& artifacts, CandidatesByKind& byKind)
 {
+    reserveMore(byKind, DiskCategoryKind::projectBuildOutput, artifacts.size());
     for (const ProjectArtifact& artifact : artifacts) {
         if (artifact.bytes <= 0)
             continue;
@@ -81,12 +89,14 @@ void addArtifacts(const QList<ProjectArtifact>& artifacts, CandidatesByKind& byK
 
 void addDownloads(const QList<DownloadCandidate>& downloads, CandidatesByKind& byKind)
 {
+    reserveMore(byKind, DiskCategoryKind::installers, downloads.size());
+    reserveMore(byKind, DiskCategoryKind::oldDownloads, downloads.size());
     for (const DownloadCandidate& download : downloads) {
         if (download.bytes <= 0)
             continue;
         const bool isInstaller = download.kind == DownloadCandidate::Kind::installer;
         byKind[isInstaller ? DiskCategoryKind::installers : DiskCategoryKind::oldDownloads].append({download.path,
-            download.path.section(u'/', -1), QStringLiteral("Downloads"), download.bytes,
+            download.path.mid(download.path.lastIndexOf(u'/') + 1), QStringLiteral("Downloads"), download.bytes,
             isInstaller ? Safety::redownloads : Safety::losesState,
             isInstaller ? QStringLiteral("An installer. Download it again if you need it.")
                         : QStringLiteral("Nothing rebuilds this; only the Trash brings it back."),
@@ -96,6 +106,7 @@ void addDownloads(const QList<DownloadCandidate>& downloads, CandidatesByKind& b
 
 void addOrphans(const QList<OrphanedFile>& orphans, CandidatesByKind& byKind)
 {
+    reserveMore(byKind, DiskCategoryKind::leftovers, orphans.size());
     for (const OrphanedFile& orphan : orphans) {
         if (orphan.bytes <= 0)
             continue;
@@ -116,6 +127,7 @@ QString folderShownFromHome(const QString& folder, const QString& home)
 
 void addLargeFiles(const QList<LargeOldFile>& files, const QString& home, CandidatesByKind& byKind)
 {
+    reserveMore(byKind, DiskCategoryKind::largeFiles, files.size());
     for (const LargeOldFile& file : files) {
         if (file.bytes <= 0)
             continue;
@@ -126,6 +138,92 @@ void addLargeFiles(const QList<LargeOldFile>& files, const QString& home, Candid
             QStringLiteral("A file, not a cache. Nothing rebuilds it: it comes back only from the Trash or a backup."),
             file.modifiedAt, false});
     }
+}
+
+// An absolute path with no empty, "." or ".." part, which QDir::cleanPath
+// would give back unchanged.
+bool isCleanAbsolutePath(QStringView path)
+{
+    const qsizetype size = path.size();
+    if (size == 0 || path[0] != u'/')
+        return false;
+    for (qsizetype index = 0; index < size; ++index) {
+        if (path[index] != u'/')
+            continue;
+        if (index + 1 == size)
+            return size == 1;
+        const QChar next = path[index + 1];
+        if (next == u'/')
+            return false;
+        if (next != u'.')
+            continue;
+        if (index + 2 == size || path[index + 2] == u'/')
+            return false;
+        if (path[index + 2] == u'.' && (index + 3 == size || path[index + 3] == u'/'))
+            return false;
+    }
+    return true;
+}
+
+// Views into the candidates' own paths, cleaned where they need it; the
+// lists must not change while the set is in use.
+class NestingCheck {
+public:
+    explicit NestingCheck(const CandidatesByKind& byKind)
+    {
+        qsizetype count = 0;
+        for (const QList<DiskCandidate>& candidates : byKind)
+            count += candidates.size();
+        m_paths.reserve(count);
+        for (const QList<DiskCandidate>& candidates : byKind) {
+            for (const DiskCandidate& candidate : candidates)
+                m_paths.insert(cleaned(candidate.path));
+        }
+    }
+
+    bool liesInsideAnother(const DiskCandidate& candidate)
+    {
+        if (candidate.measuredApart)
+            return false;
+        QStringView folder = cleaned(candidate.path);
+        for (qsizetype slash = folder.lastIndexOf(u'/'); slash > 0; slash = folder.lastIndexOf(u'/')) {
+            folder = folder.left(slash);
+            if (m_paths.contains(folder))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QStringView cleaned(const QString& path)
+    {
+        if (isCleanAbsolutePath(path))
+            return path;
+        // A QString's characters stay where they are when the list grows.
+        m_cleanedCopies.append(QDir::cleanPath(path));
+        return m_cleanedCopies.last();
+    }
+
+    QSet<QStringView> m_paths;
+    QStringList m_cleanedCopies;
+};
+
+// The candidates not left out, largest first and equal sizes in their
+// order; sorts (size, place) pairs so that no candidate is moved twice.
+QList<DiskCandidate> largestFirst(QList<DiskCandidate> candidates, const std::vector<bool>& leftOut)
+{
+    std::vector<std::pair<qint64, qsizetype>> order;
+    order.reserve(size_t(candidates.size()));
+    for (qsizetype index = 0; index < candidates.size(); ++index) {
+        if (!leftOut[size_t(index)])
+            order.emplace_back(candidates[index].bytes, index);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& left, const auto& right) { return left.first > right.first; });
+    QList<DiskCandidate> sorted;
+    sorted.reserve(qsizetype(order.size()));
+    for (const auto& [bytes, index] : order)
+        sorted.append(std::move(candidates[index]));
+    return sorted;
 }
 
 } // namespace
@@ -157,45 +255,34 @@ QList<DiskCategory> DiskCategories::build(const Found& found, const QString& hom
     addOrphans(found.orphans, byKind);
     addLargeFiles(found.largeOldFiles, QDir::cleanPath(home), byKind);
 
-    QList<DiskCandidate> everything;
-    for (DiskCategoryKind kind : DiskCategoryKinds::all())
-        everything.append(byKind.value(kind));
-    QSet<QString> survivors;
-    for (const DiskCandidate& candidate : removingNested(everything))
-        survivors.insert(candidate.path);
+    // Decided for every candidate before any list is thinned, as the check
+    // looks at the candidates' own strings.
+    NestingCheck nesting(byKind);
+    QHash<DiskCategoryKind, std::vector<bool>> nested;
+    for (auto kind = byKind.cbegin(); kind != byKind.cend(); ++kind) {
+        std::vector<bool>& flags = nested[kind.key()];
+        flags.reserve(size_t(kind.value().size()));
+        for (const DiskCandidate& candidate : kind.value())
+            flags.push_back(nesting.liesInsideAnother(candidate));
+    }
 
     QList<DiskCategory> categories;
     for (DiskCategoryKind kind : DiskCategoryKinds::all()) {
-        QList<DiskCandidate> candidates;
-        for (const DiskCandidate& candidate : byKind.value(kind)) {
-            if (survivors.contains(candidate.path))
-                candidates.append(candidate);
-        }
-        std::stable_sort(candidates.begin(), candidates.end(), [](const DiskCandidate& left, const DiskCandidate& right) {
-            return left.bytes > right.bytes;
-        });
+        QList<DiskCandidate> candidates = largestFirst(byKind.take(kind), nested.value(kind));
         if (!candidates.isEmpty())
-            categories.append({kind, candidates});
+            categories.append({kind, std::move(candidates)});
     }
     return categories;
 }
 
 QList<DiskCandidate> DiskCategories::removingNested(const QList<DiskCandidate>& candidates)
 {
-    QSet<QString> paths;
-    for (const DiskCandidate& candidate : candidates)
-        paths.insert(QDir::cleanPath(candidate.path));
+    CandidatesByKind all;
+    all.insert(DiskCategoryKind::caches, candidates);
+    NestingCheck nesting(all);
     QList<DiskCandidate> kept;
     for (const DiskCandidate& candidate : candidates) {
-        bool nested = false;
-        if (!candidate.measuredApart) {
-            QString folder = QDir::cleanPath(candidate.path);
-            for (qsizetype slash = folder.lastIndexOf(u'/'); slash > 0 && !nested; slash = folder.lastIndexOf(u'/')) {
-                folder.truncate(slash);
-                nested = paths.contains(folder);
-            }
-        }
-        if (!nested)
+        if (!nesting.liesInsideAnother(candidate))
             kept.append(candidate);
     }
     return kept;

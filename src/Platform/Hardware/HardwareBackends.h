@@ -6,6 +6,7 @@ class ApplicationProcesses;
 class CPUFrequencyTables;
 class DriveSMART;
 class PerformanceReports;
+class ProcessIdentities;
 class SMCController;
 class SystemStatistics;
 
@@ -21,6 +22,7 @@ public:
     virtual SystemStatistics& systemStatistics() = 0;
     virtual CPUFrequencyTables& cpuFrequencyTables() = 0;
     virtual ApplicationProcesses& applicationProcesses() = 0;
+    virtual ProcessIdentities& processIdentities() = 0;
 };
 
 } // namespace Platform

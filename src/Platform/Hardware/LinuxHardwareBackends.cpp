@@ -1,6 +1,7 @@
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 
 #include "Platform/Hardware/HwmonSMCController.h"
+#include "Platform/Hardware/ProcProcessIdentities.h"
 #include "Platform/Hardware/ProcSystemStatistics.h"
 #include "Platform/Hardware/SmartctlDriveSMART.h"
 #include "Platform/Hardware/SysfsCPUFrequencyTables.h"
@@ -46,6 +47,11 @@ CPUFrequencyTables& LinuxHardwareBackends::cpuFrequencyTables()
 ApplicationProcesses& LinuxHardwareBackends::applicationProcesses()
 {
     return m_applicationProcesses.get();
+}
+
+ProcessIdentities& LinuxHardwareBackends::processIdentities()
+{
+    return m_processIdentities.get();
 }
 
 } // namespace Platform::Linux

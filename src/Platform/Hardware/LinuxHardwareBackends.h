@@ -10,6 +10,7 @@ class SystemBackends;
 namespace Platform::Linux {
 
 class HwmonSMCController;
+class ProcProcessIdentities;
 class ProcSystemStatistics;
 class SmartctlDriveSMART;
 class SysfsCPUFrequencyTables;
@@ -29,6 +30,7 @@ public:
     SystemStatistics& systemStatistics() override;
     CPUFrequencyTables& cpuFrequencyTables() override;
     ApplicationProcesses& applicationProcesses() override;
+    ProcessIdentities& processIdentities() override;
 
 private:
     SystemBackends& m_system;
@@ -38,6 +40,7 @@ private:
     LazyBackend<ProcSystemStatistics> m_systemStatistics;
     LazyBackend<SysfsCPUFrequencyTables> m_cpuFrequencyTables;
     LazyBackend<X11ApplicationProcesses> m_applicationProcesses;
+    LazyBackend<ProcProcessIdentities> m_processIdentities;
 };
 
 } // namespace Platform::Linux

@@ -4,24 +4,63 @@
 
 #include <QList>
 
+#include <limits>
+
 namespace Platform::Linux {
 
-std::optional<quint64> ProcessStatLine::cpuTicks(const QByteArray& line)
+namespace {
+
+// The fields after the command name, the state (field 3) first; nothing
+// without a closing parenthesis or with fewer than `needed` fields.
+std::optional<QList<QByteArray>> fieldsAfterName(const QByteArray& line, qsizetype needed)
 {
     const qsizetype close = line.lastIndexOf(')');
     if (close < 0)
         return std::nullopt;
+    QList<QByteArray> fields = line.mid(close + 1).simplified().split(' ');
+    if (fields.size() < needed)
+        return std::nullopt;
+    return fields;
+}
+
+} // namespace
+
+std::optional<quint64> ProcessStatLine::cpuTicks(const QByteArray& line)
+{
     // After the name: state(3) ppid pgrp session tty tpgid flags minflt
     // cminflt majflt cmajflt utime(14) stime(15).
-    const QList<QByteArray> fields = line.mid(close + 1).simplified().split(' ');
-    if (fields.size() < 13)
+    const auto fields = fieldsAfterName(line, 13);
+    if (!fields)
         return std::nullopt;
-    const std::optional<qint64> user = SysfsFile::integer(fields[11]);
-    const std::optional<qint64> system = SysfsFile::integer(fields[12]);
+    const std::optional<qint64> user = SysfsFile::integer((*fields)[11]);
+    const std::optional<qint64> system = SysfsFile::integer((*fields)[12]);
     qint64 sum = 0;
     if (!user || !system || *user < 0 || *system < 0 || __builtin_add_overflow(*user, *system, &sum))
         return std::nullopt;
     return quint64(sum);
+}
+
+std::optional<qint32> ProcessStatLine::parentId(const QByteArray& line)
+{
+    const auto fields = fieldsAfterName(line, 2);
+    if (!fields)
+        return std::nullopt;
+    const std::optional<qint64> parent = SysfsFile::integer((*fields)[1]);
+    if (!parent || *parent < 0 || *parent > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(*parent);
+}
+
+std::optional<quint64> ProcessStatLine::startTime(const QByteArray& line)
+{
+    // starttime is field 22, the 20th after the name.
+    const auto fields = fieldsAfterName(line, 20);
+    if (!fields)
+        return std::nullopt;
+    const std::optional<qint64> start = SysfsFile::integer((*fields)[19]);
+    if (!start || *start < 0)
+        return std::nullopt;
+    return quint64(*start);
 }
 
 std::optional<quint64> ProcessStatLine::nanoseconds(quint64 ticks, quint64 ticksPerSecond)

@@ -13,6 +13,11 @@ class ProcessStatLine {
 public:
     // utime + stime, in clock ticks.
     static std::optional<quint64> cpuTicks(const QByteArray& line);
+    // The parent's process id; 0 for the kernel's own first processes.
+    static std::optional<qint32> parentId(const QByteArray& line);
+    // When the process started, in clock ticks since boot: with the pid, it
+    // names one process even after the pid is used again.
+    static std::optional<quint64> startTime(const QByteArray& line);
     // Clock ticks to nanoseconds without overflow; nothing when too large.
     static std::optional<quint64> nanoseconds(quint64 ticks, quint64 ticksPerSecond);
 };

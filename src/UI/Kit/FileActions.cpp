@@ -66,6 +66,12 @@ bool FileActions::open(const QString& path, HUD& hud)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+QIcon FileActions::icon(const QString& path)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), QIcon::fromTheme(QStringLiteral("text-x-generic"))));
+}
+
 void FileActions::reveal(const QString& path)
 {
     Platform::Backends::current().desktop().fileManager().reveal(path);

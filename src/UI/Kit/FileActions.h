@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,8 @@ public:
     static std::optional<QString> openRefusal(const QString& path);
     // Opens the file, or says on the HUD why not and points to Reveal.
     static bool open(const QString& path, HUD& hud);
+    // The icon theme's icon for the file's type, as the file manager shows it.
+    static QIcon icon(const QString& path);
     // Selects the item in a file manager window, or opens its folder.
     static void reveal(const QString& path);
 };

@@ -131,9 +131,10 @@ TEST(DiskCategories, DropsNestedCandidatesButKeepsSamePathsAndEqualSizesInOrder)
     const QList<DiskCandidate> candidates{candidateAt(QStringLiteral("/home/ana/.cache")),
         candidateAt(QStringLiteral("/home/ana/.cache/org.sample.Tool")), candidateAt(QStringLiteral("/home/ana/x")),
         candidateAt(QStringLiteral("/home/ana/x")), candidateAt(QStringLiteral("/home/ana/./.cache/../.cache/yarn")),
-        candidateAt(QStringLiteral("/home/ana/.cachex"))};
+        candidateAt(QStringLiteral("/home/ana/.cachex")), candidateAt(QStringLiteral("/home/ana/y/")),
+        candidateAt(QStringLiteral("/home/ana//y/z")), candidateAt(QStringLiteral("/home/ana/y/..z"))};
     const auto kept = DiskCategories::removingNested(candidates);
-    EXPECT_EQ(kept, (QList<DiskCandidate>{candidates.at(0), candidates.at(2), candidates.at(3), candidates.at(5)}));
+    EXPECT_EQ(kept, (QList<DiskCandidate>{candidates.at(0), candidates.at(2), candidates.at(3), candidates.at(5), candidates.at(6)}));
 
     DiskCategories::Found found;
     found.orphans = {{QStringLiteral("/home/ana/.cache/org.sample.Tool"), QStringLiteral("org.sample.Tool"), QStringLiteral("Caches"), 10}};

@@ -1,6 +1,5 @@
 #include "Features/Storage/DuplicateStager.h"
 
-#include "Features/Storage/AppRegistry.h"
 #include "Features/Storage/CleanupStage.h"
 #include "Features/Storage/DiskActivityLog.h"
 #include "Features/Storage/DuplicateScanner.h"
@@ -8,6 +7,7 @@
 #include "Features/Storage/StorageService.h"
 
 #include "FakeVolumeInfo.h"
+#include "NoAppsRegistry.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 
@@ -19,13 +19,6 @@
 using namespace Features::Storage;
 
 namespace {
-
-class NoStagerApps : public AppRegistry {
-public:
-    QSet<QString> installedIdentifiers() const override { return {}; }
-    bool isRegistered(const QString&) const override { return false; }
-    QSet<QString> runningIdentifiers() const override { return {}; }
-};
 
 // Copies of one file in a home folder, a stage that accepts the home folder,
 // and a stager whose comparisons wait until the test lets them run.
@@ -60,7 +53,7 @@ protected:
     QTemporaryDir m_support;
     DiskActivityLog m_log{m_support.filePath(QStringLiteral("disk-activity.json"))};
     FakeVolumeInfo m_volumes;
-    NoStagerApps m_registry;
+    NoAppsRegistry m_registry;
     StorageService m_service{{HomePlaces::under(m_home.path()), m_home.filePath(QStringLiteral("Downloads")), {},
                               SnapshotStore(m_support.path()), &m_log, &m_volumes, &m_registry,
                               [] { return QDateTime::currentDateTimeUtc(); }}};
@@ -162,7 +155,7 @@ TEST(DuplicateStagerQueue, ComparesOnItsOwnThreadAndRefusesAPlaceTheStageRefuses
     QTemporaryDir support;
     DiskActivityLog log(support.filePath(QStringLiteral("log.json")));
     FakeVolumeInfo volumes;
-    NoStagerApps registry;
+    NoAppsRegistry registry;
     StorageService service({HomePlaces::under(home.path()), {}, {}, SnapshotStore(support.path()), &log, &volumes,
                             &registry, [] { return QDateTime::currentDateTimeUtc(); }});
     CleanupStage stage(CleanupRules(home.path(), {}, {}, {}));

@@ -36,3 +36,23 @@ TEST(StorageFeature, ClosingTheMainWindowStopsAScanAndIsHarmlessWithoutOne)
     EXPECT_FALSE(service.isScanningAll());
     service.waitForBackgroundWork();
 }
+
+TEST(StorageFeature, RegistersEveryPageItIsGivenAndStopsScansOnlyFromCleanup)
+{
+    Shell::Contributions contributions;
+    int made = 0;
+    const auto maker = [&made] {
+        ++made;
+        return Shell::MainPage{};
+    };
+    StorageFeature::registerWith(contributions, [] { return static_cast<StorageService*>(nullptr); },
+                                 {{Shell::MainDestination::storage, maker}, {Shell::MainDestination::activity, maker}});
+    const Shell::Contributions::Page* cleanup = contributions.page(Shell::MainDestination::storage);
+    const Shell::Contributions::Page* activity = contributions.page(Shell::MainDestination::activity);
+    ASSERT_TRUE(cleanup && activity && cleanup->make && activity->make);
+    EXPECT_TRUE(cleanup->cancel);
+    EXPECT_FALSE(activity->cancel);
+    cleanup->make();
+    activity->make();
+    EXPECT_EQ(made, 2);
+}

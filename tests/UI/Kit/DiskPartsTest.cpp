@@ -123,3 +123,37 @@ TEST(FileActions, RefusesToOpenWhatItsDefaultHandlerWouldRun)
     }
     EXPECT_FALSE(UI::FileActions::openRefusal(tree.path()).has_value());
 }
+
+// The storage pages' parts side by side; the picture is the check that matters.
+TEST(DiskParts, GalleryRendersOffscreenForScreenshots)
+{
+    QWidget gallery;
+    gallery.setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(&gallery);
+    row->setSpacing(20);
+    auto* donut = new DiskDonut({{QStringLiteral("caches"), 300, QColor(0x34, 0xc7, 0x59)},
+                                 {QStringLiteral("logs"), 1, QColor(0x00, 0xc7, 0xbe)},
+                                 {QStringLiteral("apps"), 150, QColor(142, 142, 147, 140)},
+                                 {QStringLiteral("else"), 250, QColor(142, 142, 147, 77)}},
+                                1000, 16);
+    donut->setFixedSize(132, 132);
+    row->addWidget(donut);
+    auto* boxes = new QWidget;
+    auto* boxRow = new QHBoxLayout(boxes);
+    for (const auto state : {Core::TickState::off, Core::TickState::partial, Core::TickState::on})
+        boxRow->addWidget(new UI::DiskTickBox(state, QStringLiteral("Caches")));
+    row->addWidget(boxes);
+    auto* inspector = new UI::DiskInspector;
+    inspector->addWidget(UI::DiskFigure::ofBytes(103'000'000'000, 28));
+    inspector->addWidget(new UI::DiskFact(QStringLiteral("Free now"), QStringLiteral("100 GB")));
+    inspector->addWidget(new UI::DiskFact(QStringLiteral("Items"), QStringLiteral("4")));
+    row->addWidget(inspector);
+    gallery.resize(720, 200);
+    gallery.show();
+    QCoreApplication::processEvents();
+    const QImage image = gallery.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(image.save(folder + QStringLiteral("/disk-parts.png")));
+    }
+}

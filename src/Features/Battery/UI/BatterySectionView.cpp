@@ -3,6 +3,9 @@
 #include "Base/Text/PlatformWording.h"
 #include "Features/Battery/BatteryCardFigures.h"
 #include "Features/Battery/BatteryService.h"
+#include "Features/Battery/BluetoothCardModel.h"
+#include "Features/Battery/UI/BluetoothCardView.h"
+#include "Features/Battery/UI/ChargeColours.h"
 #include "Features/Battery/UI/PowerHistoryChart.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "UI/Kit/Symbols.h"
@@ -73,17 +76,6 @@ private:
     QColor m_fill;
     QColor m_track;
 };
-
-QColor chargeFill(BatteryCardFigures::ChargeColour colour, const UI::PanelColours& colours)
-{
-    switch (colour) {
-    case BatteryCardFigures::ChargeColour::green: return QColor(52, 199, 89);
-    case BatteryCardFigures::ChargeColour::red: return QColor(255, 59, 48);
-    case BatteryCardFigures::ChargeColour::orange: return QColor(255, 149, 0);
-    case BatteryCardFigures::ChargeColour::accent: return colours.accent;
-    }
-    return colours.accent;
-}
 
 QWidget* figuresRow(const QList<std::pair<QString, QString>>& figures, const UI::PanelColours& colours)
 {
@@ -190,7 +182,7 @@ QWidget* BatterySectionView::batteryContent(const BatteryInfo& info)
     rows->addLayout(header);
 
     rows->addWidget(new ChargeBar(BatteryCardFigures::chargeFraction(info),
-                                  chargeFill(BatteryCardFigures::chargeColour(info), colours), colours.quaternary));
+                                  ChargeColours::colour(BatteryCardFigures::chargeColour(info), palette()), colours.quaternary));
     if (info.isOptimizedChargingEngaged)
         rows->addWidget(symbolLine(QStringLiteral("leaf"), QStringLiteral("Charging on hold to protect the battery"), colours));
     rows->addWidget(divider());
@@ -215,24 +207,8 @@ QWidget* BatterySectionView::batteryContent(const BatteryInfo& info)
 
 QWidget* BatterySectionView::bluetoothCard()
 {
-    const QList<Bluetooth::BluetoothDevice> reporting = m_bluetooth.reporting();
-    if (reporting.isEmpty())
-        return nullptr;
-    const UI::PanelColours colours = UI::PanelColours::from(palette());
-    auto* content = new QWidget;
-    auto* rows = new QVBoxLayout(content);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->addWidget(sectionLabel(QStringLiteral("Bluetooth"), 11, colours.secondary));
-    for (const Bluetooth::BluetoothDevice& device : reporting) {
-        QStringList levels;
-        for (const auto& level : device.levels())
-            levels.append(level.label + u' ' + QString::number(level.percent) + u'%');
-        auto* row = new QHBoxLayout;
-        row->addWidget(sectionLabel(device.name, 12, colours.primary), 1);
-        row->addWidget(sectionLabel(levels.join(QStringLiteral("  ")), 11, colours.secondary));
-        rows->addLayout(row);
-    }
-    return new UI::PanelCard(content);
+    const auto model = BluetoothCardModel::of(m_bluetooth.reporting());
+    return model ? new BluetoothCardView(*model) : nullptr;
 }
 
 } // namespace Features::Battery

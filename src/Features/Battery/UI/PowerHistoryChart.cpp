@@ -1,74 +1,121 @@
 #include "Features/Battery/UI/PowerHistoryChart.h"
 
+#include "UI/Kit/Symbols.h"
 #include "UI/Panel/PanelColours.h"
 
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-
-#include <algorithm>
+#include <QVBoxLayout>
 
 namespace Features::Battery {
 
 namespace {
 
-constexpr int chartHeight = 70;
-constexpr int headerHeight = 16;
+const QColor chargingGreen(52, 199, 89);
+
+QLabel* chartLabel(const QString& text, int pixelSize, const QColor& colour, QFont::Weight weight = QFont::Normal)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// The drawing itself: the band, then each segment's area and line.
+class PowerHistoryLines : public QWidget {
+public:
+    explicit PowerHistoryLines(const PowerHistoryChartModel& model)
+        : m_model(model)
+    {
+        setFixedHeight(PowerHistoryChart::chartHeight);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const UI::PanelColours colours = UI::PanelColours::from(palette());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(UI::PanelColours::withOpacity(colours.quaternary, 0.35));
+        painter.drawRoundedRect(QRectF(rect()), 4, 4);
+        const QSizeF size(width(), height());
+        for (const PowerHistoryChartModel::Line& line : m_model.lines(size)) {
+            const QColor colour = line.charging ? chargingGreen : colours.accent;
+            QPainterPath path(line.points.first());
+            for (qsizetype at = 1; at < line.points.size(); ++at)
+                path.lineTo(line.points[at]);
+            QPainterPath area = path;
+            area.lineTo(line.points.last().x(), size.height());
+            area.lineTo(line.points.first().x(), size.height());
+            area.closeSubpath();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(UI::PanelColours::withOpacity(colour, 0.18));
+            painter.drawPath(area);
+            QPen pen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            pen.setMiterLimit(10);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+        }
+    }
+
+private:
+    const PowerHistoryChartModel& m_model;
+};
 
 } // namespace
 
 PowerHistoryChart::PowerHistoryChart(const PowerHistory& history, const QDateTime& now, std::function<void()> forget,
                                      QWidget* parent)
     : QWidget(parent)
-    , m_history(history)
-    , m_now(now)
+    , m_model(PowerHistoryChartModel::of(history, now))
     , m_forget(std::move(forget))
 {
-    const auto segments = m_history.segments(m_now);
-    m_showsChart = std::any_of(segments.cbegin(), segments.cend(), [](const auto& segment) { return segment.size() >= 2; });
-}
-
-QString PowerHistoryChart::header() const
-{
-    const auto summary = m_history.summary(m_now);
-    if (!summary)
-        return QStringLiteral("Last 6 hours");
-    return QStringLiteral("Last 6 hours: %1% to %2%").arg(summary->first.percentage).arg(summary->second.percentage);
-}
-
-QSize PowerHistoryChart::sizeHint() const
-{
-    return {240, headerHeight + chartHeight};
-}
-
-void PowerHistoryChart::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const UI::PanelColours colours = UI::PanelColours::from(palette());
-    painter.setPen(colours.secondary);
-    painter.drawText(QRect(0, 0, width(), headerHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_showsChart ? header() : QStringLiteral("Not enough history yet to draw a chart."));
-    if (!m_showsChart)
-        return;
-    const QRectF area(0, headerHeight + 2, width(), height() - headerHeight - 4);
-    painter.setPen(QPen(colours.quaternary, 1));
-    painter.drawRect(area);
-    const QDateTime start = m_now.addSecs(qint64(-PowerHistory::window));
-    const double span = PowerHistory::window + PowerHistory::ahead;
-    const auto pointOf = [&](const PowerSample& sample) {
-        const double x = area.left() + double(start.msecsTo(sample.at)) / 1000.0 / span * area.width();
-        const double y = area.bottom() - std::clamp(sample.percentage, 0, 100) / 100.0 * area.height();
-        return QPointF(x, y);
-    };
-    painter.setPen(QPen(colours.accent, 1.5));
-    for (const auto& segment : m_history.segments(m_now)) {
-        QPainterPath line(pointOf(segment.first()));
-        for (const PowerSample& sample : segment)
-            line.lineTo(pointOf(sample));
-        painter.drawPath(line);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(header());
+    if (m_model.showsChart()) {
+        column->addWidget(new PowerHistoryLines(m_model));
+    } else {
+        QLabel* placeholder = chartLabel(QStringLiteral("Not enough readings yet. The line fills in as Tessary watches."),
+                                         10, UI::PanelColours::from(palette()).tertiary);
+        placeholder->setFixedHeight(chartHeight);
+        placeholder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        placeholder->setWordWrap(true);
+        column->addWidget(placeholder);
     }
+}
+
+QWidget* PowerHistoryChart::header()
+{
+    const UI::PanelColours colours = UI::PanelColours::from(palette());
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(chartLabel(QStringLiteral("Last 6 hours"), 10, colours.secondary, QFont::Medium));
+    layout->addStretch(1);
+    if (m_model.summary) {
+        layout->addWidget(chartLabel(QString::number(m_model.summary->first) + u'%', 10, colours.tertiary));
+        auto* arrow = new QLabel;
+        arrow->setPixmap(UI::Symbols::tinted(QStringLiteral("arrow.right"), colours.tertiary, 7));
+        layout->addWidget(arrow);
+        layout->addWidget(chartLabel(QString::number(m_model.summary->last) + u'%', 10, colours.secondary, QFont::Medium));
+    }
+    return row;
 }
 
 void PowerHistoryChart::contextMenuEvent(QContextMenuEvent* event)

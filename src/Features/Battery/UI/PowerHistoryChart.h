@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Battery/PowerHistory.h"
+#include "Features/Battery/PowerHistoryChartModel.h"
 
 #include <QWidget>
 
@@ -8,29 +8,31 @@
 
 namespace Features::Battery {
 
-// The last six hours of charge: one line per segment under a header from
-// the first and last visible sample, or a sentence while no segment has two
-// samples. A secondary click offers to forget the history.
+struct PowerHistory;
+
+// The last six hours of charge: a header naming the span with the first and
+// latest level, then one line over a faint band per run of samples (green
+// where the run ends charging), or a sentence while no run has two samples.
+// A secondary click offers to forget the history.
 class PowerHistoryChart : public QWidget {
     Q_OBJECT
 public:
     PowerHistoryChart(const PowerHistory& history, const QDateTime& now, std::function<void()> forget,
                       QWidget* parent = nullptr);
 
-    bool showsChart() const { return m_showsChart; }
-    QString header() const;
+    const PowerHistoryChartModel& model() const { return m_model; }
+    bool showsChart() const { return m_model.showsChart(); }
 
-    QSize sizeHint() const override;
+    static constexpr int chartHeight = 46;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    PowerHistory m_history;
-    QDateTime m_now;
+    QWidget* header();
+
+    PowerHistoryChartModel m_model;
     std::function<void()> m_forget;
-    bool m_showsChart = false;
 };
 
 } // namespace Features::Battery

@@ -20,6 +20,8 @@
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -127,6 +129,8 @@ QWidget* CommandPaletteView::makeResults()
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setMouseTracking(true);
+    m_list->setDragEnabled(true); // rows standing for files
+    m_list->setDragDropMode(QAbstractItemView::DragOnly);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     column->addWidget(m_list, 1);
     column->addSpacing(8);
@@ -229,8 +233,28 @@ void CommandPaletteView::followSelection()
     if (!m_model.selectionCameFromKeyboard || !m_model.selected())
         return;
     const QModelIndex index = m_listModel->indexOfResult(m_model.selectedIndex());
-    if (index.isValid())
-        m_list->scrollTo(index, QAbstractItemView::PositionAtBottom);
+    if (!index.isValid())
+        return;
+    // Where the list would jump to, reached in a short ease-out instead.
+    QScrollBar* bar = m_list->verticalScrollBar();
+    const int from = m_scroll && m_scroll->state() == QAbstractAnimation::Running ? m_scroll->endValue().toInt()
+                                                                                     : bar->value();
+    if (m_scroll)
+        m_scroll->stop();
+    bar->setValue(from);
+    m_list->scrollTo(index, QAbstractItemView::PositionAtBottom);
+    const int to = bar->value();
+    if (to == from)
+        return;
+    bar->setValue(from);
+    if (!m_scroll) {
+        m_scroll = new QPropertyAnimation(bar, "value", this);
+        m_scroll->setDuration(scrollMilliseconds);
+        m_scroll->setEasingCurve(QEasingCurve::OutCubic);
+    }
+    m_scroll->setStartValue(from);
+    m_scroll->setEndValue(to);
+    m_scroll->start();
 }
 
 void CommandPaletteView::paintEvent(QPaintEvent*)

@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QPropertyAnimation;
 class QStackedWidget;
 
 namespace UI {
@@ -33,6 +34,8 @@ class CommandPaletteView : public QWidget {
 public:
     static constexpr int width = 620;
     static constexpr int height = 420;
+    // The keyboard selection's scroll.
+    static constexpr int scrollMilliseconds = 120;
 
     CommandPaletteView(CommandPaletteModel& model, ScriptRun* scriptRun, PaletteIconCache& icons,
                        std::function<void(const Action&)> onRun, QWidget* parent = nullptr);
@@ -68,6 +71,7 @@ private:
     QLineEdit* m_field = nullptr;
     QStackedWidget* m_bodies = nullptr;
     QListView* m_list = nullptr;
+    QPropertyAnimation* m_scroll = nullptr;
     PaletteListModel* m_listModel = nullptr;
     PaletteFooter* m_footer = nullptr;
     QWidget* m_results = nullptr;

@@ -2,6 +2,9 @@
 
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 
+#include <QMimeData>
+#include <QUrl>
+
 namespace Features::Palette {
 
 PaletteListModel::PaletteListModel(CommandPaletteModel& palette, QObject* parent)
@@ -48,6 +51,10 @@ QVariant PaletteListModel::data(const QModelIndex& index, int role) const
         return item.resultIndex;
     case Qt::DisplayRole:
         return item.resultIndex < 0 ? item.header : m_palette.results().at(item.resultIndex).title;
+    case Qt::AccessibleTextRole:
+        return item.resultIndex < 0 ? item.header : accessibilityLabel(m_palette.results().at(item.resultIndex));
+    case Qt::AccessibleDescriptionRole:
+        return item.resultIndex < 0 ? QString() : m_palette.results().at(item.resultIndex).subtitle.value_or(QString());
     default:
         return {};
     }
@@ -57,7 +64,34 @@ Qt::ItemFlags PaletteListModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid() || m_items.at(index.row()).resultIndex < 0)
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled;
+    const Action* row = action(index);
+    const bool isFile = row && row->previewURL && row->previewURL->isLocalFile();
+    return isFile ? Qt::ItemIsEnabled | Qt::ItemIsDragEnabled : Qt::ItemIsEnabled;
+}
+
+QStringList PaletteListModel::mimeTypes() const
+{
+    return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData* PaletteListModel::mimeData(const QModelIndexList& indexes) const
+{
+    QList<QUrl> files;
+    for (const QModelIndex& index : indexes) {
+        const Action* row = action(index);
+        if (row && row->previewURL && row->previewURL->isLocalFile())
+            files.append(*row->previewURL);
+    }
+    if (files.isEmpty())
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setUrls(files);
+    return data;
+}
+
+QString PaletteListModel::accessibilityLabel(const Action& row)
+{
+    return row.requirement ? row.title + QStringLiteral(", ") + *row.requirement : row.title;
 }
 
 const Action* PaletteListModel::action(const QModelIndex& index) const

@@ -19,6 +19,14 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A row that stands for a file can be dragged out as that file.
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+
+    // What assistive technologies read for a row: its title, then ", " and
+    // the reason it cannot run, when there is one.
+    static QString accessibilityLabel(const Action& row);
 
     // The palette row at this list index; none for a header.
     const Action* action(const QModelIndex& index) const;

@@ -9,8 +9,10 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace Features::Palette {
 
@@ -79,6 +81,15 @@ void PaletteWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
         m_controller.panelLostFocus();
     KeyablePanel::changeEvent(event);
+}
+
+void PaletteWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
+        event->accept();
+        return;
+    }
+    UI::KeyablePanel::mousePressEvent(event);
 }
 
 } // namespace Features::Palette

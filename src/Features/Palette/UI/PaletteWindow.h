@@ -14,7 +14,7 @@ class PaletteIconCache;
 // hidden; it asks the window manager for the keyboard with the time of the
 // latest input. Every key pressed in it goes to the controller first; what
 // the controller leaves goes on to the field. Losing the keyboard closes
-// the palette.
+// the palette. Dragging its background moves it.
 class PaletteWindow : public UI::KeyablePanel, public PalettePanel {
 public:
     PaletteWindow(CommandPaletteController& controller, PaletteIconCache& icons);
@@ -29,6 +29,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A press on the background (not on the field or a row) moves the window.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void place();

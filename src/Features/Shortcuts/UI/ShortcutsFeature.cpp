@@ -20,6 +20,7 @@
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/PermissionOffer.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace Features::Shortcuts {
@@ -28,7 +29,7 @@ namespace {
 
 void runLaterOnGuiThread(int ms, std::function<void()> work)
 {
-    QTimer::singleShot(ms, qApp, std::move(work));
+    QTimer::singleShot(ms, QCoreApplication::instance(), std::move(work));
 }
 
 } // namespace

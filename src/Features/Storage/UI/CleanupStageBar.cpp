@@ -22,15 +22,15 @@ namespace {
 
 const QColor warningOrange(255, 149, 0);
 
-bool askBeforeMoving(const CleanupConfirmation& confirmation, QWidget* parent)
+} // namespace
+
+bool CleanupStageBar::askBeforeMoving(const CleanupConfirmation& confirmation, QWidget* parent)
 {
     QPushButton* move = nullptr;
-    const std::unique_ptr<QMessageBox> alert(CleanupStageBar::confirmationAlert(confirmation, parent, &move));
+    const std::unique_ptr<QMessageBox> alert(confirmationAlert(confirmation, parent, &move));
     alert->exec();
     return alert->clickedButton() == move;
 }
-
-} // namespace
 
 QMessageBox* CleanupStageBar::confirmationAlert(const CleanupConfirmation& confirmation, QWidget* parent, QPushButton** move)
 {
@@ -43,7 +43,7 @@ QMessageBox* CleanupStageBar::confirmationAlert(const CleanupConfirmation& confi
 }
 
 CleanupStageBar::CleanupStageBar(CleanupStage& stage, QWidget* parent)
-    : CleanupStageBar(stage, &askBeforeMoving, parent)
+    : CleanupStageBar(stage, &CleanupStageBar::askBeforeMoving, parent)
 {
 }
 

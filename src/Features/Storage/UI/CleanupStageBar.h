@@ -34,6 +34,8 @@ public:
     CleanupReviewSheet* sheet() const { return m_sheet; }
     void review();
 
+    // Shows the alert below and waits for the answer; true means move.
+    static bool askBeforeMoving(const CleanupConfirmation& confirmation, QWidget* parent);
     // The alert asked before the move: "Cancel", or the destructive
     // "Move to Trash", which is the button returned in `move`.
     static QMessageBox* confirmationAlert(const CleanupConfirmation& confirmation, QWidget* parent, QPushButton** move);

@@ -4,6 +4,7 @@
 #include "Platform/Hardware/Fake/FakeCPUFrequencyTables.h"
 #include "Platform/Hardware/Fake/FakeDriveSMART.h"
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
+#include "Platform/Hardware/Fake/FakeProcessIdentities.h"
 #include "Platform/Hardware/Fake/FakeSMCController.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
 #include "Platform/Hardware/HardwareBackends.h"
@@ -20,6 +21,7 @@ public:
     FakeSystemStatistics& systemStatistics() override { return m_systemStatistics; }
     FakeCPUFrequencyTables& cpuFrequencyTables() override { return m_cpuFrequencyTables; }
     FakeApplicationProcesses& applicationProcesses() override { return m_applicationProcesses; }
+    FakeProcessIdentities& processIdentities() override { return m_processIdentities; }
 
 private:
     FakeDriveSMART m_driveSMART;
@@ -28,6 +30,7 @@ private:
     FakeSystemStatistics m_systemStatistics;
     FakeCPUFrequencyTables m_cpuFrequencyTables;
     FakeApplicationProcesses m_applicationProcesses;
+    FakeProcessIdentities m_processIdentities;
 };
 
 } // namespace Platform::Fake

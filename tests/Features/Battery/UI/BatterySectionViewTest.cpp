@@ -5,6 +5,7 @@
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
 #include "Platform/Devices/Fake/FakePowerSupplies.h"
+#include "Support/Eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +57,16 @@ TEST_F(BatterySectionViewTest, ShowsTheCardAndForgetsTheHistoryForScreenshots)
         now = now.addSecs(300);
         service.takeReading();
     }
+    accessories.setConnected({{{QStringLiteral("DeviceAddress"), QStringLiteral("aa:bb:cc:dd:ee:01")},
+                               {QStringLiteral("Product"), QStringLiteral("Travel Mouse")},
+                               {QStringLiteral("BatteryPercent"), 15}}});
+    bluetooth.start(60);
+    ASSERT_TRUE(eventually([&] { return bluetooth.reporting().size() == 1; }));
     BatterySectionView view(service, bluetooth);
-    view.resize(360, 520);
+    view.resize(360, 620);
     const QStringList texts = sectionTexts(view);
-    for (const char* expected : {"64", "On battery", "2:48 left", "12.0 W out", "312", "96%", "31.5°C", "4382 of 4563 mAh", "1.00 A"})
+    for (const char* expected : {"64", "On battery", "2:48 left", "12.0 W out", "312", "96%", "31.5°C", "4382 of 4563 mAh",
+                                 "1.00 A", "Last 6 hours", "Bluetooth", "15%"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
     ASSERT_EQ(view.findChildren<PowerHistoryChart*>().size(), 1);
     EXPECT_TRUE(view.findChildren<PowerHistoryChart*>().first()->showsChart());

@@ -14,10 +14,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using Features::Palette::Action;
 using Features::Palette::ActionAlternate;
@@ -174,6 +179,69 @@ TEST_F(PaletteView, RowsShowTheirBadgeAndRunOnAClick)
     QTest::mouseMove(view.list()->viewport(), rect.center());
     QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, rect.center());
     EXPECT_EQ(ran, QStringList{model.results().at(1).id});
+}
+
+// Rows read as their title and requirement; rows standing for a file drag
+// out as that file, others do not drag.
+TEST_F(PaletteView, RowsReadAloudAndFileRowsDragOutAsTheirFile)
+{
+    model.reload({viewRow("file.notes", "notes.txt", "doc", [](ActionFields& row) {
+                      row.previewURL = QUrl::fromLocalFile(QStringLiteral("/home/a/notes.txt"));
+                      row.subtitle = QStringLiteral("~/Documents");
+                  }),
+                  viewRow("web.docs", "Documentation", "globe", [](ActionFields& row) {
+                      row.previewURL = QUrl(QStringLiteral("https://example.org/docs"));
+                  }),
+                  viewRow("input.type", "Type Snippet", "keyboard", [](ActionFields& row) {
+                      row.requirement = QStringLiteral("Needs Accessibility");
+                  })});
+    QAbstractItemModel& list = *view.list()->model();
+    QMap<QString, QModelIndex> byTitle;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QModelIndex index = list.index(row, 0);
+        if (!index.data(Qt::UserRole + 1).toBool())
+            byTitle.insert(index.data().toString(), index);
+    }
+    ASSERT_EQ(byTitle.size(), 3);
+    EXPECT_EQ(byTitle["notes.txt"].data(Qt::AccessibleTextRole).toString(), QStringLiteral("notes.txt"));
+    EXPECT_EQ(byTitle["notes.txt"].data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("~/Documents"));
+    EXPECT_EQ(byTitle["Type Snippet"].data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Type Snippet, Needs Accessibility"));
+
+    EXPECT_TRUE(list.flags(byTitle["notes.txt"]) & Qt::ItemIsDragEnabled);
+    EXPECT_FALSE(list.flags(byTitle["Documentation"]) & Qt::ItemIsDragEnabled);
+    EXPECT_FALSE(list.flags(byTitle["Type Snippet"]) & Qt::ItemIsDragEnabled);
+    const std::unique_ptr<QMimeData> dragged(list.mimeData({byTitle["notes.txt"]}));
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_EQ(dragged->urls(), QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/home/a/notes.txt"))});
+    EXPECT_EQ(list.mimeData({byTitle["Documentation"]}), nullptr);
+}
+
+// The keyboard's selection scrolls its row to the list's bottom edge in a
+// short ease-out; the pointer's never scrolls.
+TEST_F(PaletteView, OnlyTheKeyboardSelectionScrollsTheList)
+{
+    QList<Action> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.append(viewRow(qPrintable(QStringLiteral("row.%1").arg(i)), qPrintable(QStringLiteral("Row %1").arg(i)), "gear"));
+    model.reload(rows);
+    view.resize(CommandPaletteView::width, CommandPaletteView::height);
+    view.show();
+    QScrollBar* bar = view.list()->verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+
+    model.selectionCameFromKeyboard = false;
+    model.setSelectedIndex(25);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+
+    model.selectionCameFromKeyboard = true;
+    model.setSelectedIndex(30);
+    EXPECT_LT(bar->value(), 10) << "the list glides rather than jumps";
+    const QModelIndex selected = view.list()->model()->index(31, 0); // after the untitled section's gap
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view.list()->visualRect(selected).bottom() == view.list()->viewport()->height() - 1; }, 2000))
+        << view.list()->visualRect(selected).bottom() << " " << view.list()->viewport()->height();
 }
 
 TEST_F(PaletteView, RendersOffscreenForScreenshots)

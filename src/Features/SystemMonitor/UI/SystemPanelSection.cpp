@@ -1,0 +1,20 @@
+#include "Features/SystemMonitor/UI/SystemPanelSection.h"
+
+#include "Features/SystemMonitor/UI/SystemSectionView.h"
+#include "Shell/Contributions.h"
+
+namespace Features::SystemMonitor {
+
+void SystemPanelSection::registerWith(Shell::Contributions& contributions, SystemMonitor& monitor,
+                                      const Battery::BatteryService& battery, SensorService& sensors)
+{
+    contributions.add(Shell::Contributions::PanelSection{
+        Core::PanelSection::system,
+        [&monitor, &battery, &sensors]() -> QWidget* {
+            return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::compact);
+        },
+        {},
+    });
+}
+
+} // namespace Features::SystemMonitor

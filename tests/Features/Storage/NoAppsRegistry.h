@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Features/Storage/AppRegistry.h"
+
+// No app installed, registered or running.
+class NoAppsRegistry : public Features::Storage::AppRegistry {
+public:
+    QSet<QString> installedIdentifiers() const override { return {}; }
+    bool isRegistered(const QString&) const override { return false; }
+    QSet<QString> runningIdentifiers() const override { return {}; }
+};
