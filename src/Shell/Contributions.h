@@ -88,6 +88,9 @@ public:
         // Asks the section's services for readings that do not arrive by
         // themselves, each time the panel opens; must not block.
         std::function<void()> refreshOnShow = {};
+        // Makes the section with the panel's way to the main window, which
+        // hides the panel first; used in place of `make` when set.
+        std::function<QWidget*(std::function<void(std::optional<MainDestination>)> openMainWindow)> makeLeading = {};
     };
 
     // An action of the status menu and, where the line's state comes from the

@@ -231,9 +231,14 @@ QWidget* MainPanelView::makeNothingChosen()
     return card;
 }
 
-QWidget* MainPanelView::sectionView(const Shell::Contributions& contributions, Core::PanelSection section)
+QWidget* MainPanelView::sectionView(const Shell::Contributions& contributions, Core::PanelSection section,
+                                    const std::function<void(std::optional<Shell::MainDestination>)>& openMainWindow)
 {
     const Shell::Contributions::PanelSection* entry = contributions.panelSection(section);
+    if (entry && entry->makeLeading) {
+        if (QWidget* view = entry->makeLeading(openMainWindow))
+            return view;
+    }
     if (entry && entry->make) {
         if (QWidget* view = entry->make())
             return view;
@@ -259,7 +264,7 @@ void MainPanelView::showPage()
     else if (!detail)
         page = new PanelHomeView(m_model, m_contributions, m_sound, m_outputs, m_homeHooks);
     else
-        page = sectionView(m_contributions, *detail);
+        page = sectionView(m_contributions, *detail, m_actions.openMainWindow);
 
     // A new page starts at the top.
     auto* holder = new QWidget;

@@ -55,8 +55,9 @@ public:
     QList<PanelMenuRow*> footerRows() const { return m_rows; }
 
     // A section's view from its feature, or its empty state while no
-    // feature brings it.
-    static QWidget* sectionView(const Shell::Contributions& contributions, Core::PanelSection section);
+    // feature brings it; `openMainWindow` is the way out a section may take.
+    static QWidget* sectionView(const Shell::Contributions& contributions, Core::PanelSection section,
+                                const std::function<void(std::optional<Shell::MainDestination>)>& openMainWindow = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

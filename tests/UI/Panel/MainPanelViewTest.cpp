@@ -170,6 +170,23 @@ TEST_F(MainPanelViewTest, ATileOpensItsSectionWhichBackLeavesAndTheFooterFollows
     EXPECT_EQ(mainWindowRow->text(), QStringLiteral("Open Tessary Window"));
 }
 
+TEST_F(MainPanelViewTest, ASectionMadeWithTheWayOutOpensTheMainWindowThroughThePanel)
+{
+    choose({PanelSection::network});
+    std::function<void(std::optional<Shell::MainDestination>)> handed;
+    Shell::Contributions::PanelSection entry{PanelSection::network, [] { return new QLabel(QStringLiteral("without")); }};
+    entry.makeLeading = [&handed](std::function<void(std::optional<Shell::MainDestination>)> openMainWindow) {
+        handed = std::move(openMainWindow);
+        return new QLabel(QStringLiteral("with"));
+    };
+    contributions.add(entry);
+    model.select(PanelSection::network);
+    EXPECT_EQ(static_cast<QLabel*>(view().page())->text(), QStringLiteral("with"));
+    ASSERT_TRUE(handed);
+    handed(Shell::MainDestination::speedTest);
+    EXPECT_EQ(opened, (QList<std::optional<Shell::MainDestination>>{Shell::MainDestination::speedTest}));
+}
+
 TEST_F(MainPanelViewTest, WithNoSectionOnTheCardLeadsToSettingsNotTheCustomisation)
 {
     choose({});

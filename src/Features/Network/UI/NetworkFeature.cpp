@@ -5,8 +5,10 @@
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/NetworkSettings.h"
 #include "Features/Network/SpeedTest.h"
+#include "Features/Network/UI/NetworkSection.h"
 #include "Features/Network/UI/SpeedTestView.h"
 #include "Features/Network/VPNService.h"
+#include "Features/Network/WiFiNameAuthorization.h"
 #include "Platform/Backends.h"
 #include "Shell/Contributions.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
@@ -98,6 +100,17 @@ void NetworkFeature::registerWith(Shell::Contributions& contributions, NetworkSe
         },
         [&services](Shell::StatusMenuState& state) { fillNetworkMenuState(services, state); },
     });
+    Shell::Contributions::PanelSection section{Core::PanelSection::network};
+    section.makeLeading = [&services](std::function<void(std::optional<Shell::MainDestination>)> openMainWindow) -> QWidget* {
+        return new NetworkSection(services.monitor(), services.vpn(), services.wifiNameAuthorization(),
+                                  [openMainWindow = std::move(openMainWindow)] {
+                                      if (openMainWindow)
+                                          openMainWindow(Shell::MainDestination::speedTest);
+                                  });
+    };
+    // The list is read again each time the panel opens with this section.
+    section.refreshOnShow = [&vpn] { vpn.refresh(); };
+    contributions.add(section);
     SpeedTest& speedTest = services.speedTest();
     contributions.add(Shell::Contributions::Page{
         Shell::MainDestination::speedTest,

@@ -14,7 +14,8 @@ class NetworkServices;
 
 // What the network brings the shell: the monitor and the VPN list for the
 // demand, stopping them at teardown, the status menu's network lines and
-// VPN switches, and the Speed Test page, whose run the window's closing cancels.
+// VPN switches, the panel's Network section, and the Speed Test page, whose
+// run the window's closing cancels.
 class NetworkFeature {
 public:
     static void registerWith(Shell::Contributions& contributions, NetworkServices& services);

@@ -1,5 +1,6 @@
 #include "Features/Snippets/UI/SnippetsPage.h"
 
+#include "Features/Snippets/SnippetExpansion.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetStore.h"
 #include "Features/Snippets/SnippetsPageModel.h"
