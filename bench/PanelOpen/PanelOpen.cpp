@@ -80,7 +80,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && m_isMeasured(watched))
+        // Hiding sends an expose too, of a window no longer on screen.
+        const auto* window = qobject_cast<const QWindow*>(watched);
+        if (event->type() == QEvent::Expose && m_isMeasured(watched) && window && window->isExposed())
             painted = true;
         return false;
     }
@@ -95,10 +97,16 @@ bool onX11()
            && QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// Lets the window close and the focus settle, as between two uses: a click
+// on the icon right after the panel lost the focus to it closes rather than
+// opens.
 void settle()
 {
-    for (int turn = 0; turn < 5; ++turn)
-        QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    const auto wait = UI::MainPanelController::closingClickWindow + std::chrono::milliseconds(100);
+    while (clock.elapsed() < wait.count())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
 // Times click to the first paint of the widget `isMeasured` names.

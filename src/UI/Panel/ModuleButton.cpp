@@ -11,17 +11,26 @@ namespace UI {
 ModuleButton::ModuleButton(QWidget* content, QWidget* parent)
     : QAbstractButton(parent)
     , m_content(content)
-    , m_style(new ModuleButtonStyle)
 {
     setSizePolicy(content->sizePolicy());
     // The button takes every click; its content only draws.
     content->setAttribute(Qt::WA_TransparentForMouseEvents);
-    content->setGraphicsEffect(m_style); // the content owns it
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(content);
-    connect(this, &QAbstractButton::pressed, m_style, [this] { m_style->setPressed(true); });
-    connect(this, &QAbstractButton::released, m_style, [this] { m_style->setPressed(false); });
+    connect(this, &QAbstractButton::pressed, this, [this] { showPressed(true); });
+    connect(this, &QAbstractButton::released, this, [this] { showPressed(false); });
+}
+
+void ModuleButton::showPressed(bool pressed)
+{
+    if (!pressed) {
+        m_content->setGraphicsEffect(nullptr); // deletes it
+        return;
+    }
+    auto* style = new ModuleButtonStyle;
+    style->setPressed(true);
+    m_content->setGraphicsEffect(style); // the content owns it
 }
 
 QSize ModuleButton::sizeHint() const

@@ -4,16 +4,17 @@
 
 namespace UI {
 
-class ModuleButtonStyle;
-
 // A home-grid button around any content (a tile): the content drawn as it is,
-// pressed by ModuleButtonStyle, with the rounded plate as the hit area.
+// pressed by ModuleButtonStyle, with the rounded plate as the hit area. The
+// style is a graphics effect, which slows every paint of what it covers, so
+// the content has it only while pressed.
 class ModuleButton : public QAbstractButton {
 public:
     explicit ModuleButton(QWidget* content, QWidget* parent = nullptr);
 
     QWidget* content() const { return m_content; }
-    ModuleButtonStyle* pressedStyle() const { return m_style; }
+    // Draws the content pressed, or as it is.
+    void showPressed(bool pressed);
 
     QSize sizeHint() const override;
 
@@ -23,7 +24,6 @@ protected:
 
 private:
     QWidget* m_content;
-    ModuleButtonStyle* m_style;
 };
 
 } // namespace UI

@@ -74,7 +74,7 @@ TEST(PanelParts, GalleryRendersOffscreenForScreenshots)
     auto* pressed = new UI::ModuleButton(new UI::ModuleTile({QStringLiteral("Battery"), QStringLiteral("bolt.fill"),
                                                              QStringLiteral("82% · Charging"), true,
                                                              QColor(0x2e, 0xa0, 0x4f)}));
-    pressed->pressedStyle()->setPressed(true);
+    pressed->showPressed(true);
     grid->addWidget(pressed, 1, 1);
     stack->addLayout(grid);
 

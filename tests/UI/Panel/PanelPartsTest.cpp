@@ -122,9 +122,11 @@ TEST(ModuleButton, PressedLookLastsWhileHeldAndCornersOutsideThePlateMiss)
     QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
 
     sendMouse(&button, QEvent::MouseButtonPress, {80, 25}, Qt::LeftButton);
-    EXPECT_TRUE(button.pressedStyle()->isPressed());
+    const auto* pressedLook = dynamic_cast<UI::ModuleButtonStyle*>(button.content()->graphicsEffect());
+    ASSERT_NE(pressedLook, nullptr);
+    EXPECT_TRUE(pressedLook->isPressed());
     sendMouse(&button, QEvent::MouseButtonRelease, {80, 25}, Qt::NoButton);
-    EXPECT_FALSE(button.pressedStyle()->isPressed());
+    EXPECT_EQ(button.content()->graphicsEffect(), nullptr) << "no effect slows the content's paint while released";
     EXPECT_EQ(clicks, 1);
 
     sendMouse(&button, QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton);
