@@ -1,9 +1,13 @@
 // Ranking of the palette's rows at every keystroke of a few typed queries,
 // over a catalogue of 2,000 and of 10,000 rows (actions, apps, bookmarks,
 // menu commands). Each run reports the median and the worst keystroke. The
-// anchor is a plain case-insensitive substring filter of the same titles, the
-// least any search of them costs.
+// anchors are a plain case-insensitive substring filter of the same titles,
+// the least any search of them costs, and `fzf --filter` run over the same
+// titles for each keystroke, as a launcher built on it would.
 #include "Features/Palette/Engine/ActionMatcher.h"
+
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -113,3 +117,23 @@ static void SubstringFilterPerKeystroke(benchmark::State& state)
     });
 }
 BENCHMARK(SubstringFilterPerKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+static void FzfFilterPerKeystroke(benchmark::State& state)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("fzf")).isEmpty()) {
+        state.SkipWithError("fzf is not installed");
+        return;
+    }
+    QByteArray titles;
+    for (const Action& row : catalogue(int(state.range(0))))
+        titles += row.title.toUtf8() + '\n';
+    perKeystroke(state, [&titles](const QList<Action>&, const QString& query) {
+        QProcess fzf;
+        fzf.start(QStringLiteral("fzf"), {QStringLiteral("--filter"), query});
+        fzf.write(titles);
+        fzf.closeWriteChannel();
+        fzf.waitForFinished(-1);
+        return fzf.readAllStandardOutput().count('\n');
+    });
+}
+BENCHMARK(FzfFilterPerKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
