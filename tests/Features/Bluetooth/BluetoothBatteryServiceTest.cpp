@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -23,7 +24,16 @@ class BluetoothBatteryServiceTest : public testing::Test {
 protected:
     QString memoryPath() const { return folder.filePath(QStringLiteral("bluetooth-levels.json")); }
 
-    QTemporaryDir folder;
+    // Each read writes the remembered levels through a synced file; in memory
+    // that takes no time even while other tests load the disk, so a read
+    // always ends before its follow-up is due.
+    static QString fasterFolder()
+    {
+        const QString memory = QStringLiteral("/dev/shm");
+        return QFileInfo(memory).isWritable() ? memory + QStringLiteral("/tessary-bluetooth-XXXXXX") : QString();
+    }
+
+    QTemporaryDir folder = fasterFolder().isEmpty() ? QTemporaryDir() : QTemporaryDir(fasterFolder());
     Platform::Fake::FakeBluetoothAccessories accessories;
 };
 
