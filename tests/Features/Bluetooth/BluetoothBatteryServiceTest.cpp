@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -71,9 +72,13 @@ TEST_F(BluetoothBatteryServiceTest, AnArrivalReadsAtOnceAndAgainLater)
     // to disk, to finish even on a busy machine: a later read finding one
     // under way is dropped.
     BluetoothBatteryService service(accessories, memoryPath(), 3000);
+    QSignalSpy published(&service, &BluetoothBatteryService::devicesChanged);
     service.start(60);
-    ASSERT_TRUE(eventually([&] { return accessories.readCount() == 1 && service.devices().isEmpty(); }));
-    QCoreApplication::processEvents();
+    // The first read has ended (every read publishes), so the arrival's read
+    // is not dropped as one under way.
+    ASSERT_TRUE(eventually([&] { return published.count() >= 1; }));
+    EXPECT_EQ(accessories.readCount(), 1);
+    EXPECT_TRUE(service.devices().isEmpty());
 
     accessories.setConnected({connectedAccessory(QStringLiteral("aa:bb:cc:dd:ee:02"), QStringLiteral("Keyboard"), 90)});
     accessories.announceChange();
