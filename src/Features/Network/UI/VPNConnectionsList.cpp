@@ -4,6 +4,7 @@
 #include "Features/Network/UI/NetworkPanelStyle.h"
 #include "Features/Network/VPNRowPresentation.h"
 #include "Features/Network/VPNService.h"
+#include "UI/Kit/ColourDot.h"
 #include "UI/Panel/PanelButton.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
@@ -11,30 +12,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace Features::Network {
 
 namespace {
-
-class StatusDot : public QWidget {
-public:
-    explicit StatusDot(QColor colour) : m_colour(std::move(colour)) { setFixedSize(7, 7); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_colour);
-        painter.drawEllipse(rect());
-    }
-
-private:
-    QColor m_colour;
-};
 
 QColor dotColour(VPNRowPresentation::Dot dot, const UI::PanelColours& colours)
 {
@@ -130,7 +112,7 @@ QWidget* VPNConnectionsList::makeRow(int index)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(new StatusDot(dotColour(look.dot, colours)));
+    layout->addWidget(new UI::ColourDot(dotColour(look.dot, colours), 7));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     texts->addWidget(NetworkPanelStyle::label(connection.name, 12, colours.primary, QFont::Medium));

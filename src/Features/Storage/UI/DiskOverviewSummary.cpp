@@ -4,6 +4,7 @@
 #include "Features/RecentFiles/RecentFile.h"
 #include "Features/Storage/DiskCleanupModel.h"
 #include "Features/Storage/StorageService.h"
+#include "UI/Kit/ColourDot.h"
 #include "UI/Kit/DiskDonut.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/DiskStyle.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace Features::Storage {
@@ -21,30 +21,6 @@ namespace Features::Storage {
 namespace {
 
 constexpr int donutSide = 132;
-
-// The filled circle before a total.
-class TotalDot : public QWidget {
-public:
-    TotalDot(const QColor& colour, QWidget* parent)
-        : QWidget(parent)
-        , m_colour(colour)
-    {
-        setFixedSize(8, 8);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_colour);
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    QColor m_colour;
-};
 
 QList<UI::DiskDonut::Slice> donutSlices(const QList<StorageOverview::Slice>& slices)
 {
@@ -110,7 +86,7 @@ QWidget* DiskOverviewSummary::totalView(const StorageOverview::Total& total)
     auto* row = new QHBoxLayout(view);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(7);
-    auto* dot = new TotalDot(total.colour, view);
+    auto* dot = new UI::ColourDot(total.colour, 8, view);
     // The dot sits level with the title's first line.
     row->addWidget(dot, 0, Qt::AlignTop);
     dot->setContentsMargins(0, 4, 0, 0);

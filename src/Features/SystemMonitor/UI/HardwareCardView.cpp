@@ -3,6 +3,7 @@
 #include "Features/SystemMonitor/HardwareCardModel.h"
 #include "Features/SystemMonitor/UI/DisclosureGroup.h"
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
+#include "UI/Kit/ColourDot.h"
 #include "UI/Panel/Ring.h"
 #include "UI/Panel/Sparkline.h"
 #include "UI/Panel/UsageBar.h"
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace Features::SystemMonitor {
@@ -18,29 +18,6 @@ namespace Features::SystemMonitor {
 namespace {
 
 constexpr int ringDiameter = 52;
-
-// A filled circle beside a share's title.
-class ShareDot : public QWidget {
-public:
-    ShareDot(const QColor& colour, int diameter)
-        : m_colour(colour)
-    {
-        setFixedSize(diameter, diameter);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_colour);
-        painter.drawEllipse(rect());
-    }
-
-private:
-    QColor m_colour;
-};
 
 QHBoxLayout* hardwareRow(int spacing, int indent = 0)
 {
@@ -82,7 +59,7 @@ QWidget* usageRowWidget(const HardwareCardModel::UsageRow& usage, const QPalette
 void addShare(QHBoxLayout* row, const HardwareCardModel::Share& share, const QPalette& palette)
 {
     auto* pair = hardwareRow(4);
-    pair->addWidget(new ShareDot(MonitorTintColours::colour(share.tint, palette), 5));
+    pair->addWidget(new UI::ColourDot(MonitorTintColours::colour(share.tint, palette), 5));
     pair->addWidget(MonitorTintColours::label(share.title, 10, MonitorTint::tertiary, palette));
     pair->addWidget(MonitorTintColours::label(share.text, 10, MonitorTint::secondary, palette, QFont::Medium));
     row->addLayout(pair);
