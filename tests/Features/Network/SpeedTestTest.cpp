@@ -89,9 +89,11 @@ TEST_F(SpeedTestTest, CancellingDuringLatencySendsNothingMoreAndNeverDownloads)
     EXPECT_EQ(engine.phase(), SpeedTest::Phase::idle);
     EXPECT_FALSE(engine.isRunning());
     EXPECT_EQ(engine.liveBytesPerSecond(), 0);
-    const qsizetype sent = server.requests.size();
+    // What was already on the wire may still arrive; after that, nothing.
     eventually([] { return false; }, 200);
-    EXPECT_LE(server.requests.size(), sent + 1); // the one in flight may still arrive
+    const qsizetype settled = server.requests.size();
+    eventually([] { return false; }, 300);
+    EXPECT_EQ(server.requests.size(), settled);
     EXPECT_FALSE(phases.contains(SpeedTest::Phase::download));
     EXPECT_FALSE(engine.result());
 }
