@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,6 +19,32 @@ QFont titleFont()
     font.setPixelSize(titleFontPixels);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+// One piece's text, shaped and drawn once: most readouts read the same from
+// one second to the next, and only the one that changed is drawn again.
+QImage textRun(const QString& text, const QColor& colour, int height)
+{
+    static QHash<QString, QImage> drawn;
+    const QString key = QString::number(colour.rgba(), 16) + u':' + QString::number(height) + u':' + text;
+    if (const auto found = drawn.constFind(key); found != drawn.cend())
+        return *found;
+    const QFont font = titleFont();
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(text);
+    if (advance <= 0)
+        return {};
+    QImage image(advance, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QPoint(0, (height + metrics.ascent() - metrics.descent()) / 2), text);
+    painter.end();
+    if (drawn.size() >= 128)
+        drawn.clear();
+    drawn.insert(key, image);
+    return image;
 }
 
 } // namespace
@@ -60,23 +87,23 @@ QImage MenuBarTitleImage::strip(const QList<MenuBarTitle::Piece>& pieces, int he
 {
     if (pieces.isEmpty())
         return {};
-    const QFont font = titleFont();
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(titleFont());
     const int space = metrics.horizontalAdvance(u' ');
     const int graphWidth = int(MenuBarTitle::graphWidth);
+    QList<QImage> texts;
+    texts.reserve(pieces.size());
     int width = space;
     for (qsizetype index = 0; index < pieces.size(); ++index) {
         if (index > 0)
             width += 2 * space;
         if (pieces[index].graph)
             width += graphWidth + graphGap;
-        width += metrics.horizontalAdvance(pieces[index].text);
+        texts.append(textRun(pieces[index].text, colour, height));
+        width += texts.last().width();
     }
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(colour);
     const int baseline = (height + metrics.ascent() - metrics.descent()) / 2;
     int x = space;
     for (qsizetype index = 0; index < pieces.size(); ++index) {
@@ -87,8 +114,8 @@ QImage MenuBarTitleImage::strip(const QList<MenuBarTitle::Piece>& pieces, int he
             painter.drawImage(QPoint(x, baseline + 2 - int(MenuBarTitle::graphHeight)), graph(*samples, graphWidth, colour));
             x += graphWidth + graphGap;
         }
-        painter.drawText(QPoint(x, baseline), pieces[index].text);
-        x += metrics.horizontalAdvance(pieces[index].text);
+        painter.drawImage(QPoint(x, 0), texts.at(index));
+        x += texts.at(index).width();
     }
     return image;
 }
