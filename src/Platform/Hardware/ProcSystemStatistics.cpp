@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 #include <unistd.h>
 
@@ -32,11 +33,14 @@ std::optional<CPUTicks> ProcSystemStatistics::cpuTicks()
 {
     const std::optional<QByteArray> text = SysfsFile::read(m_proc + QStringLiteral("/stat"));
     const auto ticks = text ? KernelStatistics::processorTicks(*text) : std::nullopt;
+    m_coresReadWithMachine = ticks ? std::optional(ticks->cores) : std::nullopt;
     return ticks ? ticks->machine : std::nullopt;
 }
 
 std::optional<QList<CPUTicks>> ProcSystemStatistics::coreTicks()
 {
+    if (m_coresReadWithMachine)
+        return *std::exchange(m_coresReadWithMachine, std::nullopt);
     const std::optional<QByteArray> text = SysfsFile::read(m_proc + QStringLiteral("/stat"));
     const auto ticks = text ? KernelStatistics::processorTicks(*text) : std::nullopt;
     return ticks ? std::optional(ticks->cores) : std::nullopt;

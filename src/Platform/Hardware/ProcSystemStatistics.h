@@ -28,6 +28,10 @@ private:
 
     QString m_proc;
     QString m_sys;
+    // /proc/stat gives the machine and its cores at once: a core reading
+    // right after a machine reading takes the cores read with it, so the two
+    // describe one moment and the file is read once a sample.
+    std::optional<std::optional<QList<CPUTicks>>> m_coresReadWithMachine;
 };
 
 } // namespace Platform::Linux

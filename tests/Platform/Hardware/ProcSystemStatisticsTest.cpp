@@ -2,9 +2,11 @@
 
 #include "Support/BuildPaths.h"
 
-#include <gtest/gtest.h>
-
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 using Platform::CoreKind;
 using Platform::Linux::ProcSystemStatistics;
@@ -93,3 +95,29 @@ TEST(ProcSystemStatisticsTest, ThisMachinesFiguresArePlausible)
     EXPECT_GE(load->coreCount, 1);
     EXPECT_GT(statistics.uptime().value_or(0), 0);
 }
+
+// The machine and its cores come from one read of /proc/stat: the cores read
+// right after the machine are those of that read; a later core reading reads
+// the file again.
+TEST(ProcSystemStatisticsTest, CoresReadRightAfterTheMachineDescribeTheSameMoment)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("proc"));
+    const auto writeStat = [&](int userTicks) {
+        QFile stat(root.filePath(QStringLiteral("proc/stat")));
+        ASSERT_TRUE(stat.open(QIODevice::WriteOnly));
+        stat.write(QStringLiteral("cpu  %1 0 0 100 0 0 0 0 0 0\ncpu0 %1 0 0 100 0 0 0 0 0 0\n")
+                       .arg(userTicks)
+                       .toLatin1());
+    };
+    ProcSystemStatistics statistics(root.filePath(QStringLiteral("proc")), root.filePath(QStringLiteral("sys")));
+    writeStat(10);
+    ASSERT_TRUE(statistics.cpuTicks());
+    writeStat(20);
+    const auto withTheMachine = statistics.coreTicks();
+    const auto later = statistics.coreTicks();
+    ASSERT_TRUE(withTheMachine && later);
+    EXPECT_EQ(withTheMachine->first().user, 10u);
+    EXPECT_EQ(later->first().user, 20u);
+}
+
