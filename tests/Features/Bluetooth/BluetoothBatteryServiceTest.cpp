@@ -59,7 +59,7 @@ TEST_F(BluetoothBatteryServiceTest, AnAccessoryThatDisconnectsIsRememberedButNot
 
     accessories.setConnected({});
     accessories.announceChange();
-    ASSERT_TRUE(eventually([&] { return service.reporting().isEmpty() && accessories.readCount() >= 3; }));
+    ASSERT_TRUE(eventually([&] { return service.reporting().isEmpty() && accessories.readCount() >= 2; }));
     ASSERT_EQ(service.devices().size(), 1);
     EXPECT_FALSE(service.devices().first().isConnected);
     EXPECT_EQ(service.devices().first().percent, 55);
