@@ -12,6 +12,7 @@
 #include "Features/Palette/Engine/PaletteSource.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Support/MemoryUserDefaults.h"
+#include "Support/OnScreen.h"
 #include "Support/XTestConnection.h"
 
 #include <QApplication>
@@ -78,45 +79,10 @@ struct Palette {
     }
 };
 
-// Notes the first expose of the window `isMeasured` names.
-class FirstExpose : public QObject {
-public:
-    explicit FirstExpose(std::function<bool(const QWindow*)> isMeasured)
-        : m_isMeasured(std::move(isMeasured))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~FirstExpose() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-    bool exposed = false;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose) {
-            const auto* window = qobject_cast<const QWindow*>(watched);
-            if (window && window->isExposed() && m_isMeasured(window))
-                exposed = true;
-        }
-        return false;
-    }
-
-private:
-    std::function<bool(const QWindow*)> m_isMeasured;
-};
-
-bool onX11()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance())
-           && QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-// Lets the window close and the keyboard settle, as between two uses.
+// Between two uses: the window closes and the keyboard settles.
 void settle()
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 200)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    runEventsFor(std::chrono::milliseconds(200));
 }
 
 // Times the key press to the first expose of the window `isMeasured` names.
@@ -154,7 +120,7 @@ void measurePresses(benchmark::State& state, const std::function<bool(const QWin
 
 void PaletteOpenFromItsKey(benchmark::State& state)
 {
-    if (!onX11()) {
+    if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
@@ -173,7 +139,7 @@ BENCHMARK(PaletteOpenFromItsKey)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 void BareWindowFromTheSameKey(benchmark::State& state)
 {
-    if (!onX11()) {
+    if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }

@@ -9,6 +9,7 @@
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Shell/Contributions.h"
 #include "Support/MemoryUserDefaults.h"
+#include "Support/OnScreen.h"
 #include "Support/XTestConnection.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/MainPanel.h"
@@ -65,52 +66,16 @@ private:
     std::function<void()> m_clicked;
 };
 
-// Sees every event of the application and notes the first paint of the
-// widget to measure, which the click may make.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(std::function<bool(const QObject*)> isMeasured)
-        : m_isMeasured(std::move(isMeasured))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~FirstPaint() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-    bool painted = false;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // Hiding sends an expose too, of a window no longer on screen.
-        const auto* window = qobject_cast<const QWindow*>(watched);
-        if (event->type() == QEvent::Expose && m_isMeasured(watched) && window && window->isExposed())
-            painted = true;
-        return false;
-    }
-
-private:
-    std::function<bool(const QObject*)> m_isMeasured;
-};
-
-bool onX11()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance())
-           && QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
 // Lets the window close and the focus settle, as between two uses: a click
 // on the icon right after the panel lost the focus to it closes rather than
 // opens.
 void settle()
 {
-    QElapsedTimer clock;
-    clock.start();
-    const auto wait = UI::MainPanelController::closingClickWindow + std::chrono::milliseconds(100);
-    while (clock.elapsed() < wait.count())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    runEventsFor(UI::MainPanelController::closingClickWindow + std::chrono::milliseconds(100));
 }
 
 // Times click to the first paint of the widget `isMeasured` names.
-void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::function<bool(const QObject*)>& isMeasured,
+void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::function<bool(const QWindow*)>& isMeasured,
                    const std::function<void()>& close)
 {
     XTestConnection clicker;
@@ -127,14 +92,14 @@ void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::fu
     for (auto _ : state) {
         close();
         settle();
-        FirstPaint paint(isMeasured);
+        FirstExpose paint(isMeasured);
         QElapsedTimer clock;
         clock.start();
         clicker.click(icon.geometry().center());
-        while (!paint.painted && clock.elapsed() < 2000)
+        while (!paint.exposed && clock.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        if (!paint.painted) {
+        if (!paint.exposed) {
             state.SkipWithError("no paint within 2 s");
             return;
         }
@@ -145,7 +110,7 @@ void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::fu
 
 void PanelOpenFromTrayClick(benchmark::State& state)
 {
-    if (!onX11()) {
+    if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
@@ -164,7 +129,7 @@ void PanelOpenFromTrayClick(benchmark::State& state)
     TrayIconStandIn icon([&controller] { controller.toggle(QRect(trayIconAt, QSize(24, 24))); });
     measureClicks(
         state, icon,
-        [&controller](const QObject* object) { return controller.panel() && object == controller.panel()->windowHandle(); },
+        [&controller](const QWindow* window) { return controller.panel() && window == controller.panel()->windowHandle(); },
         [&controller] { controller.hide(); });
     state.counters["sections"] = double(everySection.size());
 }
@@ -172,7 +137,7 @@ BENCHMARK(PanelOpenFromTrayClick)->Unit(benchmark::kMillisecond)->UseManualTime(
 
 void BareWindowFromTrayClick(benchmark::State& state)
 {
-    if (!onX11()) {
+    if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
@@ -186,7 +151,7 @@ void BareWindowFromTrayClick(benchmark::State& state)
         bare->show();
     });
     measureClicks(
-        state, icon, [&bare](const QObject* object) { return bare && object == bare->windowHandle(); },
+        state, icon, [&bare](const QWindow* window) { return bare && window == bare->windowHandle(); },
         [&bare] {
             if (bare)
                 bare->hide();

@@ -13,6 +13,7 @@
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Input/InputTapMaking.h"
 #include "Platform/Permissions/PermissionsBackends.h"
+#include "Support/OnScreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,12 +48,6 @@ QString fiveHundredCharacters()
     while (text.size() < 500)
         text += sentence;
     return text.left(500);
-}
-
-bool onX11()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance())
-        && QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
@@ -126,7 +121,7 @@ std::unique_ptr<SnippetExpander> expanderOverTheDesktop(Platform::InputTapMaking
 
 void BM_ExpansionFromTheTriggersLastKey(benchmark::State& state)
 {
-    if (!onX11()) {
+    if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
@@ -168,7 +163,7 @@ BENCHMARK(BM_ExpansionFromTheTriggersLastKey)->UseManualTime()->Unit(benchmark::
 void BM_XdotoolTypingTheSameText(benchmark::State& state)
 {
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (!onX11() || xdotool.isEmpty()) {
+    if (!onX11Display() || xdotool.isEmpty()) {
         state.SkipWithError("needs an X server (run under xvfb-run) and xdotool");
         return;
     }
@@ -218,7 +213,7 @@ private:
 
 void BM_OneKeyWith200LiveSnippets(benchmark::State& state)
 {
-    if (!onX11()) {
+    if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
