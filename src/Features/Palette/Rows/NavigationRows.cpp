@@ -10,12 +10,12 @@ namespace Features::Palette {
 
 namespace {
 
-const QString windowsGroup = QStringLiteral("Tessary windows");
-const QString productGroup = QStringLiteral("Tessary");
+const QString ownWindowsGroup = QStringLiteral("Tessary windows");
+const QString ownProductGroup = QStringLiteral("Tessary");
 
 // A row that shows the main window at a page, in a mode or tab where the
 // page has them.
-struct PageRow {
+struct MainPageRow {
     QString id;
     QString title;
     QString symbol;
@@ -26,10 +26,10 @@ struct PageRow {
     std::optional<Shell::ApplicationsTab> tab = {};
 };
 
-const QList<PageRow>& pageRows()
+const QList<MainPageRow>& mainPageRows()
 {
     using Shell::MainDestination;
-    static const QList<PageRow> rows{
+    static const QList<MainPageRow> rows{
         {"window.health", "Run Health Check", "stethoscope",
          {"health", "check", "diagnose", "problems", "review", "status", "open", "window"}, MainDestination::health},
         {"window.storage", "Open Cleanup", "externaldrive.badge.minus",
@@ -71,7 +71,7 @@ const QList<PageRow>& pageRows()
     return rows;
 }
 
-Action sectionRow(Core::PanelSection section, const NavigationState& state, const NavigationTargets& targets)
+Action panelSectionRow(Core::PanelSection section, const NavigationState& state, const NavigationTargets& targets)
 {
     const QString name = QString::fromLatin1(Core::EnumNames<Core::PanelSection>::names[size_t(section)]);
     QStringList keywords{QStringLiteral("panel"), QStringLiteral("tab"), QStringLiteral("section")};
@@ -90,26 +90,26 @@ Action sectionRow(Core::PanelSection section, const NavigationState& state, cons
     });
 }
 
-Action settingsRow(const NavigationTargets& targets)
+Action settingsWindowRow(const NavigationTargets& targets)
 {
     return Action({
         .id = QStringLiteral("window.settings"),
         .title = QStringLiteral("Open Tessary settings"),
         .symbol = QStringLiteral("gearshape"),
-        .group = windowsGroup,
+        .group = ownWindowsGroup,
         .run = targets.openSettings,
         .keywords = {"settings", "preferences", "prefs", "options", "tessary settings", "open"},
         .scoreOffset = 60,
     });
 }
 
-Action pageRow(const PageRow& page, const NavigationTargets& targets)
+Action mainPageRow(const MainPageRow& page, const NavigationTargets& targets)
 {
     return Action({
         .id = page.id,
         .title = page.title,
         .symbol = page.symbol,
-        .group = windowsGroup,
+        .group = ownWindowsGroup,
         .run = [page, targets] {
             if (page.mode)
                 targets.setEnvironmentMode(*page.mode);
@@ -122,7 +122,7 @@ Action pageRow(const PageRow& page, const NavigationTargets& targets)
     });
 }
 
-Action updateRow(const NavigationState& state, const NavigationTargets& targets)
+Action selfUpdateRow(const NavigationState& state, const NavigationTargets& targets)
 {
     // The program's updates come with the rest of the system here, so the
     // row usually carries its requirement.
@@ -130,7 +130,7 @@ Action updateRow(const NavigationState& state, const NavigationTargets& targets)
         .id = QStringLiteral("tessary.update"),
         .title = QStringLiteral("Check for Tessary updates"),
         .symbol = QStringLiteral("arrow.triangle.2.circlepath"),
-        .group = productGroup,
+        .group = ownProductGroup,
         .run = targets.checkForUpdates,
         .keywords = {"update", "upgrade", "new version", "tessary", "release"},
         .requirement = state.updatesReady ? std::nullopt
@@ -144,13 +144,13 @@ QList<Action> NavigationRows::rows(const NavigationState& state, const Navigatio
 {
     QList<Action> rows;
     for (size_t i = 0; i < Core::EnumNames<Core::PanelSection>::names.size(); ++i)
-        rows.append(sectionRow(Core::PanelSection(i), state, targets));
-    rows.append(settingsRow(targets));
-    for (const PageRow& page : pageRows()) {
+        rows.append(panelSectionRow(Core::PanelSection(i), state, targets));
+    rows.append(settingsWindowRow(targets));
+    for (const MainPageRow& page : mainPageRows()) {
         if (state.hasPage(page.page))
-            rows.append(pageRow(page, targets));
+            rows.append(mainPageRow(page, targets));
     }
-    rows.append(updateRow(state, targets));
+    rows.append(selfUpdateRow(state, targets));
     return rows;
 }
 

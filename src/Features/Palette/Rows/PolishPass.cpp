@@ -34,7 +34,7 @@ const QStringList settingsPaneWords{
 
 const QStringList keyboardCleaningWords{QStringLiteral("keyboard"), QStringLiteral("keys"), QStringLiteral("wipe")};
 
-void polish(Action& row)
+void polishRow(Action& row)
 {
     const QString duplicate = controlDuplicates().value(row.id);
     if (!duplicate.isEmpty())
@@ -50,7 +50,7 @@ void polish(Action& row)
 QList<Action> PolishPass::polished(QList<Action> rows)
 {
     for (Action& row : rows)
-        polish(row);
+        polishRow(row);
     return rows;
 }
 
