@@ -41,16 +41,23 @@ bool isWordCharacter(char32_t codePoint)
     return QChar::isLetterOrNumber(codePoint);
 }
 
-int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, bool isTitle, bool scattered)
+// The entry's score, or 0 when it cannot beat `toBeat`: the checks go from
+// the best kind of match down and stop once none left could beat it.
+int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, bool isTitle, bool scattered,
+               int toBeat)
 {
-    // Every way of matching needs each of the term's characters in the text.
-    if ((term.characterBits & ~entry.characterBits) != 0)
-        return 0;
     const int weight = isTitle ? 2 : 1;
+    // Every way of matching needs each of the term's characters in the text.
+    if (wholeTextScore * weight <= toBeat || (term.characterBits & ~entry.characterBits) != 0)
+        return 0;
     if (entry.text == term.text)
         return wholeTextScore * weight;
+    if (300 * weight <= toBeat)
+        return 0;
     if (utf16View(entry.text).starts_with(utf16View(term.text)))
         return 300 * weight;
+    if (260 * weight <= toBeat)
+        return 0;
     switch (ActionMatcher::firstMatch(term.text, entry.text)) {
     case ActionMatcher::MatchKind::wholeWord:
         return 260 * weight;
@@ -61,7 +68,7 @@ int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, b
     case ActionMatcher::MatchKind::none:
         break;
     }
-    if (scattered && isTitle && term.characters >= 3 && term.characters <= 5
+    if (scattered && isTitle && 20 * weight > toBeat && term.characters >= 3 && term.characters <= 5
         && entry.characters <= scatteredTitleLimit && ActionMatcher::isSubsequence(term.text, entry.text))
         return 20 * weight;
     return 0;
@@ -75,22 +82,19 @@ std::optional<int> termScore(const ActionMatcher::Term& term, const Action& acti
     int best = 0;
     for (const ActionSearchText& entry : haystack) {
         const bool isTitle = &entry == &haystack.first() || entry.text == title;
-        best = std::max(best, entryScore(term, entry, isTitle, action.matchesScatteredLetters));
-        // No other entry, nor the group, can score more than a whole text.
-        if (best >= wholeTextScore)
-            return best;
+        best = std::max(best, entryScore(term, entry, isTitle, action.matchesScatteredLetters, best));
     }
+    constexpr int groupWordScore = 200;
     const std::optional<ActionSearchText>& group = action.groupHaystack();
-    if (!group)
-        return best > 0 ? std::optional(best) : std::nullopt;
-    if ((term.characterBits & ~group->characterBits) != 0)
+    // The group only raises a score to 200 or 80, or decides a row found nowhere else.
+    if (!group || best >= groupWordScore || (term.characterBits & ~group->characterBits) != 0)
         return best > 0 ? std::optional(best) : std::nullopt;
     if (utf16View(group->text).starts_with(utf16View(term.text))) // equal included
-        return std::max(best, 200);
+        return groupWordScore;
     switch (ActionMatcher::firstMatch(term.text, group->text)) {
     case ActionMatcher::MatchKind::wholeWord:
     case ActionMatcher::MatchKind::wordStart:
-        return std::max(best, 200);
+        return groupWordScore;
     case ActionMatcher::MatchKind::inside:
         return std::max(best, 80);
     case ActionMatcher::MatchKind::none:
