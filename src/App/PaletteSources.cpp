@@ -1,6 +1,7 @@
 #include "App/PaletteSources.h"
 
 #include "App/Composition.h"
+#include "Core/Settings/Defaults.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Rows/CalculatorSource.h"
@@ -10,6 +11,7 @@
 #include "Features/Palette/Rows/WebSearchSource.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
+#include "Features/Snippets/SnippetService.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 
 namespace App {
@@ -24,7 +26,10 @@ void PaletteSources::install(Composition& composition)
     catalogue.add(palette.calculatorSource());
     // "5 km to mi", once the calculator passed.
     catalogue.add(palette.conversionSource());
-    // ":smile" and "emoji heart".
+    // ":smile" and "emoji heart", typed as the snippet expander types.
+    palette.emojiSource().setType([&composition](const QString& text) {
+        Features::Snippets::SnippetService::shared(composition.defaults().store()).typeLiteral(text);
+    });
     catalogue.add(palette.emojiSource());
     // A typed web address.
     catalogue.add(palette.openAddressSource());

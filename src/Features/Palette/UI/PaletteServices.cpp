@@ -52,7 +52,7 @@ PaletteServices::PaletteServices(Core::Defaults& defaults, FavouriteIDs favourit
     , m_emojiSource(std::make_unique<EmojiSource>(
           Platform::Backends::current().clipboard().pasteboard(),
           [] { return Platform::Backends::current().permissions().permissionProbe().isAccessibilityTrusted(); },
-          EmojiSource::Type()))
+          EmojiSource::Type())) // the application gives it the snippet expander's typing
     , m_openAddressSource(std::make_unique<OpenAddressSource>(openInBrowser))
     , m_webSearchSource(std::make_unique<WebSearchSource>(defaults, Platform::Backends::current().clipboard().pasteboard(),
                                                           openInBrowser))
