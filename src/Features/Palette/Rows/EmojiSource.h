@@ -22,9 +22,6 @@ public:
 
     EmojiSource(Platform::Pasteboard& pasteboard, IsTrusted isTrusted, Type type);
 
-    // The application hands over its typing once the service that types is known.
-    void setType(Type type) { m_type = std::move(type); }
-
     std::optional<Rows> answer(const QString& query) override;
 
     // `type` is empty when the character is only copied.

@@ -11,18 +11,11 @@
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Engine/SelectionReader.h"
-#include "Features/Palette/Rows/CalculatorSource.h"
-#include "Features/Palette/Rows/ConversionSource.h"
-#include "Features/Palette/Rows/EmojiSource.h"
-#include "Features/Palette/Rows/OpenAddressSource.h"
-#include "Features/Palette/Rows/WebSearchSource.h"
 #include "Features/Palette/UI/PaletteWindow.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
-#include "Platform/Permissions/PermissionProbe.h"
-#include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Files/QuickLookPreview.h"
 #include "UI/Overlays/LargeTypeController.h"
 
@@ -32,30 +25,11 @@
 
 namespace Features::Palette {
 
-namespace {
-
-// Typed and searched addresses; the sources let only http and https through.
-void openInBrowser(const QUrl& address)
-{
-    QDesktopServices::openUrl(address);
-}
-
-} // namespace
-
 PaletteServices::PaletteServices(Core::Defaults& defaults, FavouriteIDs favouriteIDs)
     : m_history(std::make_unique<ActionHistoryStore>(defaults))
     , m_paths(std::make_unique<PathListing>(QDir::homePath()))
     , m_pathSource(std::make_unique<PathSource>(
           *m_paths, [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }))
-    , m_calculatorSource(std::make_unique<CalculatorSource>(Platform::Backends::current().clipboard().pasteboard()))
-    , m_conversionSource(std::make_unique<ConversionSource>(Platform::Backends::current().clipboard().pasteboard()))
-    , m_emojiSource(std::make_unique<EmojiSource>(
-          Platform::Backends::current().clipboard().pasteboard(),
-          [] { return Platform::Backends::current().permissions().permissionProbe().isAccessibilityTrusted(); },
-          EmojiSource::Type())) // the application gives it the snippet expander's typing
-    , m_openAddressSource(std::make_unique<OpenAddressSource>(openInBrowser))
-    , m_webSearchSource(std::make_unique<WebSearchSource>(defaults, Platform::Backends::current().clipboard().pasteboard(),
-                                                          openInBrowser))
     , m_catalogue(std::make_unique<ActionCatalogue>())
     , m_icons(std::make_unique<PaletteIconCache>())
     , m_shortcut(std::make_unique<Core::PaletteShortcutRegistrar>(

@@ -22,15 +22,10 @@ namespace Features::Palette {
 
 class ActionCatalogue;
 class ActionHistoryStore;
-class CalculatorSource;
 class CommandPaletteController;
-class ConversionSource;
-class EmojiSource;
-class OpenAddressSource;
 class PaletteIconCache;
 class PathListing;
 class PathSource;
-class WebSearchSource;
 
 // The palette itself, made once on the registered platform backends: its
 // history, catalogue, typed-path source, shortcut, controller and window.
@@ -46,22 +41,11 @@ public:
     ActionCatalogue& catalogue() { return *m_catalogue; }
     // The typed-path rows; registered with the other sources by the application.
     PathSource& pathSource() { return *m_pathSource; }
-    // The typed answers and the web searches.
-    CalculatorSource& calculatorSource() { return *m_calculatorSource; }
-    ConversionSource& conversionSource() { return *m_conversionSource; }
-    EmojiSource& emojiSource() { return *m_emojiSource; }
-    OpenAddressSource& openAddressSource() { return *m_openAddressSource; }
-    WebSearchSource& webSearchSource() { return *m_webSearchSource; }
 
 private:
     std::unique_ptr<ActionHistoryStore> m_history;
     std::unique_ptr<PathListing> m_paths;
     std::unique_ptr<PathSource> m_pathSource;
-    std::unique_ptr<CalculatorSource> m_calculatorSource;
-    std::unique_ptr<ConversionSource> m_conversionSource;
-    std::unique_ptr<EmojiSource> m_emojiSource;
-    std::unique_ptr<OpenAddressSource> m_openAddressSource;
-    std::unique_ptr<WebSearchSource> m_webSearchSource;
     std::unique_ptr<ActionCatalogue> m_catalogue;
     std::unique_ptr<PaletteIconCache> m_icons;
     std::unique_ptr<Core::PaletteShortcutRegistrar> m_shortcut;

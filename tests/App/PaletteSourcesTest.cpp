@@ -1,0 +1,96 @@
+#include "App/Composition.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/UI/PaletteServices.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Shell/Contributions.h"
+#include "Shell/Favourites/FavouritesStore.h"
+#include "Shell/Panel/MainPanelModel.h"
+#include "Support/QtPrinters.h"
+#include "Support/TemporaryHome.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
+
+#include <gtest/gtest.h>
+
+using Features::Palette::Action;
+
+namespace {
+
+void run(const Features::Palette::ActionCatalogue& catalogue, const QString& id)
+{
+    if (const std::optional<Action> row = catalogue.row(id))
+        return row->run();
+    ADD_FAILURE() << "no row " << id.toStdString();
+}
+
+} // namespace
+
+// The catalogue as the application composes it: navigation first, its rows
+// reaching the windows and the panel, the favourites finding them by id and
+// their verbs ending with the favourite verb.
+TEST(PaletteSources, TheComposedCatalogueLeadsToTheWindowsAndKnowsItsFavourites)
+{
+    TemporaryHome home;
+    App::Composition composition;
+    const Features::Palette::ActionCatalogue& catalogue = composition.palette().catalogue();
+
+    const QList<Action> rows = catalogue.all({});
+    ASSERT_GT(rows.size(), 16);
+    EXPECT_EQ(rows.first().id, "panel.volume");
+    EXPECT_EQ(rows.at(15).id, "window.settings");
+
+    run(catalogue, "window.storage");
+    EXPECT_EQ(composition.mainWindow().entered(), Shell::MainDestination::storage);
+    run(catalogue, "panel.disks");
+    EXPECT_EQ(composition.panel().model().detail(), Core::PanelSection::disks);
+    EXPECT_TRUE(composition.panel().controller().isVisible());
+    composition.panel().controller().hide();
+
+    bool found = false;
+    for (const Shell::PaletteActionSummary& action : composition.contributions().paletteActionCatalogue())
+        found = found || action.id == "window.settings";
+    EXPECT_TRUE(found);
+
+    const std::optional<Action> settings = catalogue.row("window.settings");
+    ASSERT_TRUE(settings);
+    const bool wasFavourite = composition.favourites().ids().contains("window.settings");
+    QList<Features::Palette::ActionAlternate> verbs = catalogue.verbs(*settings);
+    ASSERT_FALSE(verbs.isEmpty());
+    EXPECT_EQ(verbs.last().title, wasFavourite ? "Remove from Favourites" : "Add to Favourites");
+    verbs.last().run();
+    EXPECT_EQ(composition.favourites().ids().contains("window.settings"), !wasFavourite);
+}
+
+// The typed answers come after the typed path, each answering alone, and
+// the web searches last, with the fallback when nothing answered.
+TEST(PaletteSources, TheComposedCatalogueAnswersWhatIsTyped)
+{
+    TemporaryHome home;
+    App::Composition composition;
+    const Features::Palette::ActionCatalogue& catalogue = composition.palette().catalogue();
+    const struct {
+        const char* query;
+        const char* id;
+    } cases[] = {
+        {"2+2", "command.calculate"},
+        {"5 km to mi", "command.convert"},
+        {":joy", "emoji.face with tears of joy"},
+        {"example.com", "command.openURL"},
+        {"g rust traits", "web.google"},
+    };
+    for (const auto& c : cases) {
+        const QList<Action> rows = catalogue.commands(QString::fromUtf8(c.query));
+        ASSERT_FALSE(rows.isEmpty()) << c.query;
+        EXPECT_EQ(rows.first().id, QString::fromUtf8(c.id)) << c.query;
+    }
+
+    catalogue.commands("2+2").first().run();
+    EXPECT_EQ(Platform::Backends::current().clipboard().pasteboard().text(), "4");
+    QStringList webIDs;
+    for (const Action& row : catalogue.fallback("ownership in rust"))
+        webIDs.append(row.id);
+    EXPECT_EQ(webIDs, (QStringList{"web.google", "web.duckduckgo", "web.youtube", "web.wikipedia"}));
+}
