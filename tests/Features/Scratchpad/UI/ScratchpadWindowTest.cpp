@@ -10,10 +10,12 @@
 #include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scratchpad/ScratchpadStore.h"
 #include "Features/Scratchpad/ScratchpadWindowModel.h"
+#include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadTab.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Contributions.h"
 #include "Support/Eventually.h"
 #include "Support/OpenedUrls.h"
 
@@ -85,6 +87,32 @@ TEST(ScratchpadWindow, TheWindowIsMadeOnceAndCentredOnlyTheFirstTime)
     rig.controller.show();
     EXPECT_EQ(rig.controller.window(), window);
     EXPECT_EQ(window->pos(), QPoint(20, 30));
+
+    // The next run's window opens where this one was closed.
+    window->resize(600, 450);
+    window->close();
+    ScratchpadWindowController nextRun{rig.service, rig.defaults};
+    nextRun.show();
+    EXPECT_EQ(nextRun.window()->size(), QSize(600, 450));
+    EXPECT_EQ(nextRun.window()->pos(), QPoint(20, 30));
+}
+
+TEST(ScratchpadWindow, TheFeatureBindsTheShortcutAtLaunchAndFlushesAtQuit)
+{
+    ScratchpadWindowRig rig;
+    Shell::Contributions contributions;
+    ScratchpadFeature::registerWith(contributions, rig.controller);
+    ASSERT_EQ(contributions.shortcutOwners().size(), 1);
+    EXPECT_EQ(contributions.shortcutOwners().first().owner, QStringLiteral("scratchpadShortcut"));
+    ASSERT_EQ(contributions.launchSteps().size(), 1);
+    EXPECT_EQ(contributions.launchSteps().first().step, Shell::LaunchStep::registerPresentationScratchpadAndRadialMenu);
+    ASSERT_EQ(contributions.teardownSteps().size(), 1);
+    EXPECT_EQ(contributions.teardownSteps().first().step, Shell::TeardownStep::flushScratchpad);
+
+    rig.service.update(rig.service.notes().first().id, QStringLiteral("typed before quitting"));
+    contributions.teardownSteps().first().run();
+    EXPECT_FALSE(rig.service.isSavePending());
+    EXPECT_TRUE(rig.stored().contains("typed before quitting"));
 }
 
 TEST(ScratchpadWindow, ClosingWritesTheNotesAtOnceAndKeepsTheFrame)
