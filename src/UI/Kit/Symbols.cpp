@@ -65,6 +65,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("pause.circle"), QStringLiteral("media-playback-pause")},
         {QStringLiteral("person.crop.circle"), QStringLiteral("avatar-default")},
         {QStringLiteral("photo"), QStringLiteral("image-x-generic")},
+        {QStringLiteral("pin"), QStringLiteral("view-pin")},
         {QStringLiteral("pin.fill"), QStringLiteral("view-pin")},
         {QStringLiteral("plus"), QStringLiteral("list-add")},
         {QStringLiteral("questionmark.folder"), QStringLiteral("dialog-question")},
@@ -78,6 +79,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("speaker.slash.fill"), QStringLiteral("audio-volume-muted")},
         {QStringLiteral("speaker.wave.2.fill"), QStringLiteral("audio-volume-high")},
         {QStringLiteral("speedometer"), QStringLiteral("power-profile-performance")},
+        {QStringLiteral("square.and.arrow.up"), QStringLiteral("document-send")},
         {QStringLiteral("square.grid.2x2"), QStringLiteral("view-grid")},
         {QStringLiteral("square.stack.3d.up"), QStringLiteral("view-app-grid")},
         {QStringLiteral("stethoscope"), QStringLiteral("dialog-information")},
@@ -89,6 +91,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("tray.and.arrow.down"), QStringLiteral("list-add")},
         {QStringLiteral("tray.full.fill"), QStringLiteral("user-trash-full")},
         {QStringLiteral("wifi"), QStringLiteral("network-wireless")},
+        {QStringLiteral("xmark"), QStringLiteral("window-close")},
         {QStringLiteral("xmark.circle.fill"), QStringLiteral("edit-clear")},
     };
     return names;
