@@ -129,7 +129,7 @@ void PaletteSources::install(Composition& composition)
     catalogue.add(std::make_unique<Features::Palette::FavouriteVerbSource>(
         [&composition]() -> Shell::FavouritesStore& { return composition.favourites(); },
         [&catalogue](const QString& id) {
-            const std::optional<Features::Palette::Action> row = catalogue.row(id);
+            const std::optional<Features::Palette::Action> row = catalogue.shownRow(id);
             return row && row->remembers;
         }));
 
