@@ -18,7 +18,6 @@
 
 #include <unistd.h>
 
-using Platform::RunningApplication;
 using Platform::Linux::X11RunningApplications;
 
 namespace {
@@ -94,9 +93,9 @@ private:
     QList<uint32_t> m_clients;
 };
 
-const RunningApplication* withPid(const QList<RunningApplication>& applications, qint64 pid)
+const Platform::RunningApplication* withPid(const QList<Platform::RunningApplication>& applications, qint64 pid)
 {
-    for (const RunningApplication& application : applications) {
+    for (const Platform::RunningApplication& application : applications) {
         if (application.pid == pid)
             return &application;
     }
@@ -128,14 +127,14 @@ TEST(X11RunningApplications, FollowsTheClientListAndAsksTheWindowManagerToCloseW
     running.watch();
     ASSERT_TRUE(eventually([&] { return running.applications().size() == 2; }, 5000));
 
-    const RunningApplication* fixture = withPid(running.applications(), ::getpid());
+    const Platform::RunningApplication* fixture = withPid(running.applications(), ::getpid());
     ASSERT_TRUE(fixture);
     EXPECT_EQ(fixture->identifier, "fixture");
     EXPECT_EQ(fixture->name, "Fixture");
     EXPECT_EQ(fixture->entryFile, tree.filePath(QStringLiteral("applications/fixture.desktop")));
     EXPECT_EQ(fixture->windows, QList<quint64>{first});
     EXPECT_TRUE(fixture->isRegular);
-    const RunningApplication* panel = withPid(running.applications(), panelProcess.processId());
+    const Platform::RunningApplication* panel = withPid(running.applications(), panelProcess.processId());
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->isRegular) << "a dock is part of the desktop";
     EXPECT_TRUE(panel->windows.isEmpty());
@@ -144,7 +143,7 @@ TEST(X11RunningApplications, FollowsTheClientListAndAsksTheWindowManagerToCloseW
     const xcb_window_t second = manager.addWindow(::getpid(), "Fixture");
     ASSERT_TRUE(eventually(
         [&] {
-            const RunningApplication* app = withPid(running.applications(), ::getpid());
+            const Platform::RunningApplication* app = withPid(running.applications(), ::getpid());
             return app && app->windows.size() == 2;
         },
         5000));

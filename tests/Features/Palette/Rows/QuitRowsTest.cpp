@@ -4,11 +4,10 @@
 
 using Features::Palette::Action;
 using Features::Palette::QuitRows;
-using Platform::RunningApplication;
 
 namespace {
 
-RunningApplication runningApp(std::optional<QString> id, std::optional<QString> name, qint32 pid, QList<quint64> windows,
+Platform::RunningApplication runningApp(std::optional<QString> id, std::optional<QString> name, qint32 pid, QList<quint64> windows,
                        bool isRegular = true)
 {
     return {std::move(id), std::move(name), pid, std::nullopt, std::move(windows), isRegular};
@@ -28,7 +27,7 @@ QuitRows::Inputs desktop()
     };
 }
 
-RunningApplication textEditor()
+Platform::RunningApplication textEditor()
 {
     return runningApp(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"), 30, {31});
 }
@@ -92,7 +91,7 @@ TEST(QuitRows, QuittingTheOthersFollowsWhatIsInFrontAndRunning)
 {
     const struct {
         const char* name;
-        QList<RunningApplication> extra;
+        QList<Platform::RunningApplication> extra;
         std::optional<QString> frontID;
         std::optional<QString> frontName;
         QString title;
