@@ -4,17 +4,13 @@
 
 namespace Features::Palette {
 
-void SettingsPanesPaletteSource::setWindow(Window window)
+SettingsPanesPaletteSource::SettingsPanesPaletteSource(Window window)
+    : m_window(std::move(window))
 {
-    m_window = std::move(window);
-    m_builtPanes.clear();
-    m_rows.clear();
 }
 
 PaletteSource::Rows SettingsPanesPaletteSource::rows(const PaletteOpening&)
 {
-    if (!m_window.panes || !m_window.show)
-        return {};
     QStringList panes = m_window.panes();
     if (panes != m_builtPanes) {
         m_rows = SettingsPaneRows::build(panes, m_window.show);

@@ -9,8 +9,7 @@
 namespace Features::Palette {
 
 // The settings-pane rows of every opening, for the panes the settings
-// window has; none until the window is known. Made again only when the
-// window's panes changed.
+// window has. Made again only when the window's panes changed.
 class SettingsPanesPaletteSource : public PaletteSource {
 public:
     struct Window {
@@ -18,7 +17,7 @@ public:
         std::function<void(const QString& pane)> show;
     };
 
-    void setWindow(Window window);
+    explicit SettingsPanesPaletteSource(Window window);
 
     Rows rows(const PaletteOpening& opening) override;
 

@@ -11,12 +11,7 @@
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Engine/SelectionReader.h"
-#include "Features/Palette/Rows/AppsPaletteSource.h"
-#include "Features/Palette/Rows/QuitAppsPaletteSource.h"
-#include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
-#include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteWindow.h"
-#include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/DesktopBackends.h"
@@ -35,13 +30,6 @@ PaletteServices::PaletteServices(Core::Defaults& defaults, FavouriteIDs favourit
     , m_paths(std::make_unique<PathListing>(QDir::homePath()))
     , m_pathSource(std::make_unique<PathSource>(
           *m_paths, [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }))
-    , m_quitAppsSource(std::make_unique<QuitAppsPaletteSource>(
-          Platform::Backends::current().applications().runningApplications(),
-          Platform::Backends::current().applications().catalogue(), QStringLiteral("tessary")))
-    , m_appsSource(std::make_unique<AppsPaletteSource>(
-          AppIndex::shared(), Platform::Backends::current().applications().runningApplications(),
-          Platform::Backends::current().desktop().fileManager()))
-    , m_settingsPanesSource(std::make_unique<SettingsPanesPaletteSource>())
     , m_catalogue(std::make_unique<ActionCatalogue>())
     , m_icons(std::make_unique<PaletteIconCache>())
     , m_shortcut(std::make_unique<Core::PaletteShortcutRegistrar>(

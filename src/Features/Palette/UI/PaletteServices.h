@@ -21,14 +21,11 @@ class LargeTypeController;
 namespace Features::Palette {
 
 class ActionCatalogue;
-class AppsPaletteSource;
 class ActionHistoryStore;
 class CommandPaletteController;
 class PaletteIconCache;
 class PathListing;
 class PathSource;
-class QuitAppsPaletteSource;
-class SettingsPanesPaletteSource;
 
 // The palette itself, made once on the registered platform backends: its
 // history, catalogue, typed-path source, shortcut, controller and window.
@@ -44,19 +41,11 @@ public:
     ActionCatalogue& catalogue() { return *m_catalogue; }
     // The typed-path rows; registered with the other sources by the application.
     PathSource& pathSource() { return *m_pathSource; }
-    // The launcher's quit, application and settings-pane rows; the pane rows
-    // wait for the settings window to be given them.
-    QuitAppsPaletteSource& quitAppsSource() { return *m_quitAppsSource; }
-    AppsPaletteSource& appsSource() { return *m_appsSource; }
-    SettingsPanesPaletteSource& settingsPanesSource() { return *m_settingsPanesSource; }
 
 private:
     std::unique_ptr<ActionHistoryStore> m_history;
     std::unique_ptr<PathListing> m_paths;
     std::unique_ptr<PathSource> m_pathSource;
-    std::unique_ptr<QuitAppsPaletteSource> m_quitAppsSource;
-    std::unique_ptr<AppsPaletteSource> m_appsSource;
-    std::unique_ptr<SettingsPanesPaletteSource> m_settingsPanesSource;
     std::unique_ptr<ActionCatalogue> m_catalogue;
     std::unique_ptr<PaletteIconCache> m_icons;
     std::unique_ptr<Core::PaletteShortcutRegistrar> m_shortcut;

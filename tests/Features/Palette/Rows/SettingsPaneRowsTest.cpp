@@ -83,12 +83,9 @@ TEST(SettingsPaneRows, SearchWordsComeBeforeTheTextsThePaneShows)
 
 TEST(SettingsPanesPaletteSource, OffersOnlyThePanesTheWindowHasAndOpensItThere)
 {
-    SettingsPanesPaletteSource source;
-    EXPECT_TRUE(source.rows({}).isEmpty()) << "no rows before the window is known";
-
     QStringList panes{QStringLiteral("permissions"), QStringLiteral("commandPalette")};
     QStringList shown;
-    source.setWindow({[&panes] { return panes; }, [&shown](const QString& pane) { shown.append(pane); }});
+    SettingsPanesPaletteSource source({[&panes] { return panes; }, [&shown](const QString& pane) { shown.append(pane); }});
     const QList<Action> rows = source.rows({});
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].id, "settings.Permissions");
