@@ -17,17 +17,18 @@ namespace Platform::Linux {
 
 namespace {
 
-// Client lists longer than this are not a desktop's.
+// Client lists longer than this are not a desktop's, nor lists of window
+// types or states longer than the other.
 constexpr uint32_t clientListLimit = 4096;
-constexpr uint32_t windowAtomLimit = 64;
+constexpr uint32_t clientAtomListLimit = 64;
 
-xcb_get_property_cookie_t requestProperty(xcb_connection_t* connection, uint32_t window, uint32_t property,
-                                          uint32_t type, uint32_t length)
+xcb_get_property_cookie_t requestClientProperty(xcb_connection_t* connection, uint32_t window, uint32_t property,
+                                                uint32_t type, uint32_t length)
 {
     return xcb_get_property(connection, 0, window, property, type, 0, length);
 }
 
-QList<uint32_t> cardinalsIn(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
+QList<uint32_t> clientPropertyCardinals(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
 {
     XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->format != 32)
@@ -60,8 +61,8 @@ QList<quint32> X11ClientListReader::clientWindows()
     if (clientList == XCB_ATOM_NONE)
         return {};
     xcb_connection_t* connection = m_display->connection();
-    return cardinalsIn(connection,
-                       requestProperty(connection, m_display->root(), clientList, XCB_ATOM_WINDOW, clientListLimit));
+    return clientPropertyCardinals(
+        connection, requestClientProperty(connection, m_display->root(), clientList, XCB_ATOM_WINDOW, clientListLimit));
 }
 
 QList<X11ClientListReader::WindowFacts> X11ClientListReader::factsOf(const QList<quint32>& windows)
@@ -82,20 +83,21 @@ QList<X11ClientListReader::WindowFacts> X11ClientListReader::factsOf(const QList
     QList<Cookies> cookies;
     cookies.reserve(windows.size());
     for (quint32 window : windows) {
-        cookies.append({requestProperty(connection, window, pidAtom, XCB_ATOM_CARDINAL, 1),
-                        requestProperty(connection, window, typeAtom, XCB_ATOM_ATOM, windowAtomLimit),
-                        requestProperty(connection, window, stateAtom, XCB_ATOM_ATOM, windowAtomLimit),
+        cookies.append({requestClientProperty(connection, window, pidAtom, XCB_ATOM_CARDINAL, 1),
+                        requestClientProperty(connection, window, typeAtom, XCB_ATOM_ATOM, clientAtomListLimit),
+                        requestClientProperty(connection, window, stateAtom, XCB_ATOM_ATOM, clientAtomListLimit),
                         X11WindowClass::request(connection, window)});
     }
     QList<WindowFacts> facts;
     for (qsizetype i = 0; i < windows.size(); ++i) {
         WindowFacts window{windows.at(i), {}, {}, true};
-        const QList<uint32_t> pid = cardinalsIn(connection, cookies.at(i).pid);
+        const QList<uint32_t> pid = clientPropertyCardinals(connection, cookies.at(i).pid);
         if (!pid.isEmpty() && pid.first() != 0 && pid.first() <= uint32_t(std::numeric_limits<qint32>::max()))
             window.pid = qint32(pid.first());
-        for (uint32_t type : cardinalsIn(connection, cookies.at(i).type))
+        for (uint32_t type : clientPropertyCardinals(connection, cookies.at(i).type))
             window.isOrdinary = window.isOrdinary && (type == XCB_ATOM_NONE || !desktopTypes.contains(type));
-        if (skipTaskbar != XCB_ATOM_NONE && cardinalsIn(connection, cookies.at(i).state).contains(skipTaskbar))
+        const QList<uint32_t> states = clientPropertyCardinals(connection, cookies.at(i).state);
+        if (skipTaskbar != XCB_ATOM_NONE && states.contains(skipTaskbar))
             window.isOrdinary = false;
         window.windowClass = X11WindowClass::reply(connection, cookies.at(i).windowClass);
         facts.append(window);

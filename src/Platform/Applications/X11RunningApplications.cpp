@@ -68,6 +68,9 @@ bool X11RunningApplications::followRootWindow()
 void X11RunningApplications::readEvents()
 {
     xcb_connection_t* connection = m_display->connection();
+    // A window manager that starts after this program makes the atom then.
+    if (m_clientListAtom == XCB_ATOM_NONE)
+        m_clientListAtom = m_display->atom("_NET_CLIENT_LIST");
     bool listChanged = false;
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
         const XcbReply<xcb_generic_event_t> owned(event);

@@ -117,14 +117,13 @@ TEST(X11RunningApplications, FollowsTheClientListAndAsksTheWindowManagerToCloseW
     panelProcess.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(panelProcess.waitForStarted());
 
+    // Following starts before the window manager has listed any window.
     ClientListKeeper manager(display.name());
-    const xcb_window_t first = manager.addWindow(::getpid(), "Fixture");
-    manager.addWindow(panelProcess.processId(), "Panel", "_NET_WM_WINDOW_TYPE_DOCK");
-
     X11RunningApplications running(display.name(), {tree.filePath(QStringLiteral("applications"))});
     QSignalSpy changes(&running, &X11RunningApplications::changed);
-    EXPECT_TRUE(running.applications().isEmpty());
     running.watch();
+    const xcb_window_t first = manager.addWindow(::getpid(), "Fixture");
+    manager.addWindow(panelProcess.processId(), "Panel", "_NET_WM_WINDOW_TYPE_DOCK");
     ASSERT_TRUE(eventually([&] { return running.applications().size() == 2; }, 5000));
 
     const Platform::RunningApplication* fixture = withPid(running.applications(), ::getpid());

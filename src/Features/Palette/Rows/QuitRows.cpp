@@ -6,7 +6,7 @@ namespace Features::Palette {
 
 namespace {
 
-bool isInFront(const Platform::RunningApplication& app, const QuitRows::Inputs& inputs)
+bool quitRowAppIsInFront(const Platform::RunningApplication& app, const QuitRows::Inputs& inputs)
 {
     return inputs.frontID && app.identifier == inputs.frontID;
 }
@@ -28,7 +28,7 @@ QList<Platform::RunningApplication> QuitRows::others(const Inputs& inputs)
     QList<Platform::RunningApplication> targets;
     for (const Platform::RunningApplication& app : candidates(inputs)) {
         const bool isFileManager = inputs.fileManagerID && app.identifier == inputs.fileManagerID;
-        if (!isInFront(app, inputs) && !isFileManager)
+        if (!quitRowAppIsInFront(app, inputs) && !isFileManager)
             targets.append(app);
     }
     return targets;
@@ -54,7 +54,7 @@ Action QuitRows::applicationRow(const Platform::RunningApplication& app, const I
         .symbol = QStringLiteral("xmark.app"),
         .group = QStringLiteral("Apps"),
         .run = [close, windows = app.windows] { close(windows); },
-        .subtitle = isInFront(app, inputs) ? QStringLiteral("The app in front") : QStringLiteral("Running"),
+        .subtitle = quitRowAppIsInFront(app, inputs) ? QStringLiteral("The app in front") : QStringLiteral("Running"),
         .iconPath = app.entryFile,
         .keywords = {QStringLiteral("quit"), QStringLiteral("close"), QStringLiteral("exit"), name.toLower()},
         .isSearchOnly = true,

@@ -17,7 +17,8 @@ QList<Action> SettingsPaneRows::build(const QStringList& panes, const Open& open
             .symbol = pane.symbol,
             .group = QStringLiteral("Settings"),
             .run = [open, id = pane.id] { open(id); },
-            .keywords = pane.synonyms + pane.labels + QStringList{QStringLiteral("preferences"), QStringLiteral("prefs")},
+            .keywords = pane.synonyms + pane.labels
+                        + QStringList{QStringLiteral("preferences"), QStringLiteral("prefs")},
             .isSearchOnly = true,
         }));
     }
