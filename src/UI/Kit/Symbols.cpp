@@ -12,11 +12,13 @@ const QHash<QString, QString>& table()
 {
     static const QHash<QString, QString> names{
         {QStringLiteral("accessibility"), QStringLiteral("preferences-desktop-accessibility")},
+        {QStringLiteral("app"), QStringLiteral("application-x-executable")},
         {QStringLiteral("archivebox"), QStringLiteral("package-x-generic")},
         {QStringLiteral("arrow.clockwise"), QStringLiteral("view-refresh")},
         {QStringLiteral("arrow.down"), QStringLiteral("go-down")},
         {QStringLiteral("arrow.down.right.and.arrow.up.left"), QStringLiteral("zoom-out")},
         {QStringLiteral("arrow.right"), QStringLiteral("go-next")},
+        {QStringLiteral("arrow.right.circle"), QStringLiteral("go-next")},
         {QStringLiteral("arrow.up"), QStringLiteral("go-up")},
         {QStringLiteral("arrow.up.arrow.down"), QStringLiteral("view-sort-ascending-symbolic")},
         {QStringLiteral("arrow.up.forward.app"), QStringLiteral("document-open")},
@@ -85,7 +87,9 @@ const QHash<QString, QString>& table()
         {QStringLiteral("tray.and.arrow.down"), QStringLiteral("list-add")},
         {QStringLiteral("tray.full.fill"), QStringLiteral("user-trash-full")},
         {QStringLiteral("wifi"), QStringLiteral("network-wireless")},
+        {QStringLiteral("xmark.app"), QStringLiteral("window-close")},
         {QStringLiteral("xmark.circle.fill"), QStringLiteral("edit-clear")},
+        {QStringLiteral("xmark.rectangle.portrait"), QStringLiteral("window-close")},
     };
     return names;
 }
