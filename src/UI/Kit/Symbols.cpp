@@ -12,12 +12,14 @@ const QHash<QString, QString>& table()
 {
     static const QHash<QString, QString> names{
         {QStringLiteral("accessibility"), QStringLiteral("preferences-desktop-accessibility")},
+        {QStringLiteral("app"), QStringLiteral("application-x-executable")},
         {QStringLiteral("archivebox"), QStringLiteral("package-x-generic")},
         {QStringLiteral("arrow.clockwise"), QStringLiteral("view-refresh")},
         {QStringLiteral("arrow.down"), QStringLiteral("go-down")},
         {QStringLiteral("arrow.down.right.and.arrow.up.left"), QStringLiteral("zoom-out")},
         {QStringLiteral("arrow.left.arrow.right"), QStringLiteral("object-flip-horizontal")},
         {QStringLiteral("arrow.right"), QStringLiteral("go-next")},
+        {QStringLiteral("arrow.right.circle"), QStringLiteral("go-next")},
         {QStringLiteral("arrow.up"), QStringLiteral("go-up")},
         {QStringLiteral("arrow.up.arrow.down"), QStringLiteral("view-sort-ascending-symbolic")},
         {QStringLiteral("arrow.up.forward.app"), QStringLiteral("document-open")},
@@ -92,7 +94,9 @@ const QHash<QString, QString>& table()
         {QStringLiteral("tray.full.fill"), QStringLiteral("user-trash-full")},
         {QStringLiteral("wifi"), QStringLiteral("network-wireless")},
         {QStringLiteral("xmark"), QStringLiteral("window-close")},
+        {QStringLiteral("xmark.app"), QStringLiteral("window-close")},
         {QStringLiteral("xmark.circle.fill"), QStringLiteral("edit-clear")},
+        {QStringLiteral("xmark.rectangle.portrait"), QStringLiteral("window-close")},
     };
     return names;
 }
