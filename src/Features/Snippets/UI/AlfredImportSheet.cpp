@@ -2,16 +2,21 @@
 
 #include "Core/Appearance/Tint.h"
 #include "Features/Snippets/AlfredImportSummary.h"
-#include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Features::Snippets {
 
@@ -51,47 +56,87 @@ QFont alfredMonospaced(int pixelSize)
     return font;
 }
 
-QWidget* alfredRow(const AlfredImportSummary::Row& row, QWidget* parent)
-{
-    auto* widget = new QWidget(parent);
-    auto* trigger = UI::TextStyle::label(row.trigger, 12, widget);
-    trigger->setFont(alfredMonospaced(12));
-    auto* name = new UI::ElidedLabel(row.name, widget);
-    UI::TextStyle::setPixelSize(name, 11);
-    UI::TextStyle::setTone(name, UI::TextStyle::Tone::secondary);
-    auto* firstLine = new QHBoxLayout;
-    firstLine->setSpacing(6);
-    firstLine->addWidget(trigger, 0, Qt::AlignVCenter);
-    firstLine->addWidget(name, 1, Qt::AlignVCenter);
-
-    auto* expansion = new UI::ElidedLabel(row.expansion, widget);
-    UI::TextStyle::setPixelSize(expansion, 11);
-    UI::TextStyle::setTone(expansion, UI::TextStyle::Tone::secondary);
-
-    auto* text = new QVBoxLayout;
-    text->setSpacing(1);
-    text->addLayout(firstLine);
-    text->addWidget(expansion);
-    if (row.reason) {
-        auto* reason = UI::TextStyle::label(*row.reason, 11, widget);
-        reason->setWordWrap(true);
-        paintAlfredText(reason, alfredToneColour(AlfredImportSummary::Tone::orange, widget));
-        text->addWidget(reason);
-    }
-    if (row.keptPlaceholders) {
-        auto* kept = UI::TextStyle::label(*row.keptPlaceholders, 10, widget, UI::TextStyle::Tone::secondary);
-        kept->setFont(alfredMonospaced(10));
-        kept->setWordWrap(true);
-        text->addWidget(kept);
+// Paints each plan row as plain text, line by line, so that a collection of
+// thousands of snippets opens at once; nothing in a row is read as markup.
+class AlfredRowDelegate : public QStyledItemDelegate {
+public:
+    AlfredRowDelegate(QList<AlfredImportSummary::Row> rows, QWidget* view)
+        : QStyledItemDelegate(view), m_rows(std::move(rows)), m_view(view)
+    {
     }
 
-    auto* layout = new QHBoxLayout(widget);
-    layout->setContentsMargins(4, 3, 4, 3);
-    layout->setSpacing(8);
-    layout->addWidget(alfredSymbol(row.symbol, row.tone, widget), 0, Qt::AlignTop);
-    layout->addLayout(text, 1);
-    return widget;
-}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const AlfredImportSummary::Row& row = m_rows.at(index.row());
+        int height = lineHeight(12) + lineHeight(11) + 1;
+        if (row.reason)
+            height += lineHeight(11) + 1;
+        if (row.keptPlaceholders)
+            height += lineHeight(10) + 1;
+        return QSize(option.rect.width(), height + 2 * rowInset);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const AlfredImportSummary::Row& row = m_rows.at(index.row());
+        painter->save();
+        const QRect area = option.rect.adjusted(4, rowInset, -4, -rowInset);
+        painter->drawPixmap(area.left(), area.top() + 1,
+                            UI::Symbols::tinted(row.symbol, alfredToneColour(row.tone, m_view), alfredSymbolSize,
+                                                m_view->devicePixelRatioF()));
+        const int left = area.left() + alfredSymbolSize + 8;
+        const int right = area.right();
+        int top = area.top();
+
+        const QFont trigger = alfredMonospaced(12);
+        // Rounded up with a pixel to spare, so the trigger is never elided for want of a fraction.
+        const int triggerWidth =
+            std::min(int(std::ceil(QFontMetricsF(trigger).horizontalAdvance(row.trigger))) + 1, right - left);
+        drawLine(painter, row.trigger, trigger, primary(), QRect(left, top, triggerWidth, lineHeight(12)));
+        drawLine(painter, row.name, alfredFont(11), secondary(),
+                 QRect(left + triggerWidth + 6, top, right - left - triggerWidth - 6, lineHeight(12)));
+        top += lineHeight(12) + 1;
+        drawLine(painter, row.expansion, alfredFont(11), secondary(), QRect(left, top, right - left, lineHeight(11)));
+        top += lineHeight(11) + 1;
+        if (row.reason) {
+            drawLine(painter, *row.reason, alfredFont(11), alfredToneColour(AlfredImportSummary::Tone::orange, m_view),
+                     QRect(left, top, right - left, lineHeight(11)));
+            top += lineHeight(11) + 1;
+        }
+        if (row.keptPlaceholders)
+            drawLine(painter, *row.keptPlaceholders, alfredMonospaced(10), secondary(),
+                     QRect(left, top, right - left, lineHeight(10)));
+        painter->restore();
+    }
+
+private:
+    static constexpr int rowInset = 3;
+
+    static QFont alfredFont(int pixelSize)
+    {
+        QFont font;
+        font.setPixelSize(pixelSize);
+        return font;
+    }
+
+    static int lineHeight(int pixelSize) { return QFontMetrics(alfredFont(pixelSize)).height(); }
+
+    QColor primary() const { return UI::TextStyle::colour(m_view, UI::TextStyle::Tone::primary); }
+    QColor secondary() const { return UI::TextStyle::colour(m_view, UI::TextStyle::Tone::secondary); }
+
+    static void drawLine(QPainter* painter, const QString& text, const QFont& font, const QColor& colour, const QRect& box)
+    {
+        if (box.width() <= 0)
+            return;
+        painter->setFont(font);
+        painter->setPen(colour);
+        const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width());
+        painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    }
+
+    QList<AlfredImportSummary::Row> m_rows;
+    QWidget* m_view;
+};
 
 } // namespace
 
@@ -147,20 +192,23 @@ QWidget* AlfredImportSheet::makeSummary(const AlfredImportPlan& plan)
 
 QWidget* AlfredImportSheet::makeRows(const AlfredImportPlan& plan)
 {
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 4, 0, 4);
-    column->setSpacing(2);
-    for (const AlfredImportItem& item : plan.items)
-        column->addWidget(alfredRow(AlfredImportSummary::row(item), list));
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumHeight(220);
-    scroll->setWidget(list);
-    return scroll;
+    auto* list = new QListWidget(this);
+    list->setMinimumHeight(220);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QList<AlfredImportSummary::Row> rows;
+    rows.reserve(plan.items.size());
+    for (const AlfredImportItem& item : plan.items) {
+        AlfredImportSummary::Row row = AlfredImportSummary::row(item);
+        // What assistive technology reads for the row.
+        auto* entry = new QListWidgetItem(list);
+        entry->setData(Qt::AccessibleTextRole, row.trigger + u' ' + row.name);
+        rows.append(std::move(row));
+    }
+    list->setItemDelegate(new AlfredRowDelegate(std::move(rows), list));
+    return list;
 }
 
 } // namespace Features::Snippets

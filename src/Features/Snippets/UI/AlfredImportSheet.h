@@ -9,7 +9,8 @@ class QPushButton;
 namespace Features::Snippets {
 
 // The sheet that shows an Alfred import plan: the summary lines, one row per
-// snippet, and Cancel or Import. Accepted means Import; Escape cancels and
+// snippet (painted as plain text, so thousands open at once), and Cancel or
+// Import. Accepted means Import; Escape cancels and
 // Return imports when there is something to import.
 class AlfredImportSheet : public QDialog {
 public:
