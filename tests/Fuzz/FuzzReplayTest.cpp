@@ -56,6 +56,7 @@ int ProcessCgroupFuzzInput(const uint8_t* data, size_t size);
 int ProcessEnvironFuzzInput(const uint8_t* data, size_t size);
 int SnippetsFileFuzzInput(const uint8_t* data, size_t size);
 int AlfredSnippetsFuzzInput(const uint8_t* data, size_t size);
+int ScratchpadFileFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -111,6 +112,7 @@ const std::array fuzzTargets{
     FuzzTarget{"process_environ", ProcessEnvironFuzzInput},
     FuzzTarget{"snippets_file", SnippetsFileFuzzInput},
     FuzzTarget{"alfred_snippets", AlfredSnippetsFuzzInput},
+    FuzzTarget{"scratchpad_file", ScratchpadFileFuzzInput},
 };
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};
