@@ -4,6 +4,7 @@
 #include "Features/Snippets/SnippetExpander.h"
 #include "Features/Snippets/SnippetExpansion.h"
 #include "Features/Snippets/SnippetMatcher.h"
+#include "Features/Snippets/SnippetPaletteSource.h"
 #include "Features/Snippets/SnippetStore.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
@@ -153,6 +154,14 @@ Snippet SnippetService::add()
     return snippet;
 }
 
+Snippet SnippetService::addExpanding(const QString& text)
+{
+    Snippet snippet = add();
+    snippet.expansion = text;
+    update(snippet);
+    return snippet;
+}
+
 void SnippetService::add(const QList<Snippet>& snippets)
 {
     m_snippets.append(snippets);
@@ -187,6 +196,20 @@ void SnippetService::persist()
         start();
     else
         stop();
+}
+
+void SnippetService::typeIntoFrontApp(const QString& templateText)
+{
+    if (m_expansion)
+        m_expansion->insert(templateText);
+}
+
+SnippetPaletteSource& SnippetService::paletteSource()
+{
+    if (!m_paletteSource)
+        m_paletteSource =
+            std::make_unique<SnippetPaletteSource>(*this, Platform::Backends::current().clipboard().pasteboard());
+    return *m_paletteSource;
 }
 
 std::optional<QString> SnippetService::problem(const Snippet& snippet) const
