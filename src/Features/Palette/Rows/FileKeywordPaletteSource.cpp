@@ -15,11 +15,11 @@ void FileKeywordPaletteSource::files(const QString& query, Deliver deliver)
 {
     const std::optional<FileKeyword> keyword = FileKeyword::parse(query);
     if (!keyword) {
-        if (!m_searches.names)
+        // Without a file row family the names would show nowhere.
+        if (!m_searches.names || !m_hooks.fileRows)
             return;
         m_searches.names(query, nameLimit, [fileRows = m_hooks.fileRows, deliver](const QList<QUrl>& files) {
-            if (fileRows)
-                deliver(fileRows(files.mid(0, nameLimit)));
+            deliver(fileRows(files.mid(0, nameLimit)));
         });
         return;
     }

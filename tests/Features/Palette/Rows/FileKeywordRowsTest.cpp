@@ -169,4 +169,10 @@ TEST(FileKeywordPaletteSource, ANameSearchGivesAtMostTwelveFileRows)
     EXPECT_EQ(delivered.size(), 12);
     source.cancelFiles();
     EXPECT_EQ(log.asked.mid(1), (QStringList{QStringLiteral("cancel names"), QStringLiteral("cancel keyword")}));
+
+    // With no file rows to show them in, names are not searched at all.
+    SearchLog idle;
+    FileKeywordPaletteSource withoutFileRows(idle.searches(), keywordRowsHome, {});
+    withoutFileRows.files(QStringLiteral("notes"), [](const QList<Action>&) {});
+    EXPECT_TRUE(idle.asked.isEmpty());
 }
