@@ -31,6 +31,9 @@ public:
     // Types a template into the window in front, its placeholders filled,
     // whether or not listening runs.
     virtual void insert(const QString& templateText) = 0;
+    // Types a text as it stands into the window in front, running or not;
+    // nothing where this build cannot type.
+    virtual void insertLiteral(const QString&) {}
 };
 
 } // namespace Features::Snippets

@@ -12,7 +12,7 @@ namespace Features::Snippets {
 SnippetPaletteSource::SnippetPaletteSource(SnippetService& service, Platform::Pasteboard& pasteboard)
     : m_service(service)
     , m_runs{
-          [&service](const QString& templateText) { service.typeIntoFrontApp(templateText); },
+          [&service](const QString& templateText) { service.typeFilled(templateText); },
           [&pasteboard](const QString& text) {
               pasteboard.clear();
               pasteboard.writeText(text);

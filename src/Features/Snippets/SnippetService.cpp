@@ -107,6 +107,12 @@ void SnippetService::stop()
     stopWatchingForActivation();
 }
 
+void SnippetService::typeLiteral(const QString& text)
+{
+    if (m_expansion)
+        m_expansion->insertLiteral(text);
+}
+
 void SnippetService::publish(bool isRunning, std::optional<QString> startError)
 {
     const bool runningChanges = isRunning != m_isRunning;
@@ -198,7 +204,7 @@ void SnippetService::persist()
         stop();
 }
 
-void SnippetService::typeIntoFrontApp(const QString& templateText)
+void SnippetService::typeFilled(const QString& templateText)
 {
     if (m_expansion)
         m_expansion->insert(templateText);

@@ -51,6 +51,11 @@ public:
     // Starts expansion when the setting is on and a snippet is live.
     void start();
     void stop();
+    // Types a text as it stands into the window in front (the palette's emoji).
+    void typeLiteral(const QString& text);
+    // Types a template into the window in front, filled as an expansion is
+    // (the palette's snippet rows); nothing where this build has no expander.
+    void typeFilled(const QString& templateText);
 
     // Appends a blank snippet, saves and gives it back.
     Snippet add();
@@ -72,9 +77,6 @@ public:
     static QList<Snippet> live(const QList<Snippet>& snippets);
 
     bool isAccessibilityTrusted() const { return m_isAccessibilityTrusted && m_isAccessibilityTrusted(); }
-    // Types a template into the window in front, filled as an expansion is;
-    // nothing where this build has no expander.
-    void typeIntoFrontApp(const QString& templateText);
     // The palette's snippet rows, made on first use over the installed clipboard.
     SnippetPaletteSource& paletteSource();
 
