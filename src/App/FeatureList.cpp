@@ -67,7 +67,6 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, services.defaults(),
         services.palette().controller());
     services.shortcuts().registerWith(contributions);
-    PaletteSources::install(services);
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade,
                                                     Features::Storage::StoragePages::makers());
@@ -120,6 +119,9 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
         contributions, Features::Snippets::SnippetService::shared(services.defaults().store(), resyncClipboardHistory));
     Features::Scratchpad::ScratchpadFeature::registerWith(
         contributions, Features::Scratchpad::ScratchpadWindowController::shared(services.defaults()));
+    // After the features whose services bring rows, so each is made here
+    // first, with its collaborators.
+    PaletteSources::install(services);
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

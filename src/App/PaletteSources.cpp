@@ -2,13 +2,18 @@
 
 #include "App/Composition.h"
 #include "Core/Settings/Defaults.h"
+#include "Features/Clipboard/ClipboardFeature.h"
+#include "Features/Clipboard/ClipboardPaletteSource.h"
+#include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Rows/AppsPaletteSource.h"
+#include "Features/Palette/Rows/BookmarkPaletteSource.h"
 #include "Features/Palette/Rows/CalculatorSource.h"
 #include "Features/Palette/Rows/ConversionSource.h"
 #include "Features/Palette/Rows/EmojiSource.h"
 #include "Features/Palette/Rows/FavouriteVerbSource.h"
+#include "Features/Palette/Rows/FileKeywordPaletteSource.h"
 #include "Features/Palette/Rows/NavigationPaletteSource.h"
 #include "Features/Palette/Rows/OpenAddressSource.h"
 #include "Features/Palette/Rows/QuitAppsPaletteSource.h"
@@ -19,6 +24,7 @@
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
+#include "Features/Snippets/SnippetPaletteSource.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
@@ -29,6 +35,7 @@
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Panel/MainPanelModel.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Panel/MainPanel.h"
@@ -43,6 +50,28 @@
 namespace App {
 
 namespace {
+
+Features::Clipboard::ClipboardPaletteSource& clipboardHistoryRows(Composition& composition)
+{
+    Features::Clipboard::ClipboardPaletteSource& source =
+        Features::Clipboard::ClipboardFeature::sharedServices(composition.defaults()).paletteSource();
+    source.setHooks({
+        .sectionShown =
+            [&composition] {
+                return Shell::PanelSectionAvailability(composition.defaults(), composition.contributions())
+                    .available()
+                    .contains(Core::PanelSection::clipboard);
+            },
+        .fileVerbs = {},
+        .showLargeType = [&composition](const QString& text) { composition.palette().showLargeType(text); },
+        .saveAsSnippet =
+            [&composition](const QString& text) {
+                Features::Snippets::SnippetService::shared(composition.defaults().store()).addExpanding(text);
+                composition.mainWindow().show(Shell::MainDestination::snippets);
+            },
+    });
+    return source;
+}
 
 Features::Palette::NavigationTargets navigationTargets(Composition& composition)
 {
@@ -142,6 +171,16 @@ void PaletteSources::install(Composition& composition)
     catalogue.add(std::make_unique<Features::Palette::SettingsPanesPaletteSource>(
         Features::Palette::SettingsPanesPaletteSource::Window{
             [&settings] { return settings.panes(); }, [&settings](const QString& pane) { settings.show(pane); }}));
+    // 12, launcher step 10: the switched-on snippets.
+    catalogue.add(Features::Snippets::SnippetService::shared(composition.defaults().store()).paletteSource());
+    // 12, launcher step 11: the clipboard history.
+    catalogue.add(clipboardHistoryRows(composition));
+
+    // Rows that come after the opening or the typing: browser bookmarks when
+    // the index answers, files by keyword ("open", "find", "in", "tag",
+    // "tags") or by name.
+    catalogue.add(palette.bookmarkSource());
+    catalogue.add(palette.fileKeywordSource());
 
     // Verbs of catalogue rows, after their own: shortcuts, then favourites.
     catalogue.add(composition.shortcuts().verbSource());

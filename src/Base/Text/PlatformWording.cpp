@@ -64,6 +64,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("managed by macOS"), QStringLiteral("managed by the system")},
         {QStringLiteral("System Settings"), QStringLiteral("the desktop's Settings")},
         {QStringLiteral("Finder window"), QStringLiteral("file manager window")},
+        {QStringLiteral("Finder tag"), QStringLiteral("file tag")},
         {QStringLiteral("Finder"), QStringLiteral("the file manager")},
         {QStringLiteral("Dock"), QStringLiteral("task bar")},
         {QStringLiteral("Menu Bar"), QStringLiteral("Tray")},

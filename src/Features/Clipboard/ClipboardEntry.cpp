@@ -101,25 +101,26 @@ bool ClipboardEntry::matches(const QString& query) const
     return searchableText().contains(foldedForSearch(query));
 }
 
-QString ClipboardEntry::searchableText() const
+QString ClipboardEntry::searchText() const
 {
-    QString searched;
     switch (payload.kind()) {
     case Core::Payload::Kind::text:
-        searched = *payload.textValue();
-        break;
+        return *payload.textValue();
     case Core::Payload::Kind::image:
-        searched = QStringLiteral("image ") + imageSize(*payload.imageValue());
-        break;
+        return QStringLiteral("image ") + imageSize(*payload.imageValue());
     case Core::Payload::Kind::files: {
         QStringList names;
         for (const Core::PayloadFile& file : *payload.filesValue())
             names.append(QFileInfo(file.path).fileName());
-        searched = names.join(u' ');
-        break;
+        return names.join(u' ');
     }
     }
-    return foldedForSearch(searched);
+    return {};
+}
+
+QString ClipboardEntry::searchableText() const
+{
+    return foldedForSearch(searchText());
 }
 
 QString ClipboardEntry::foldedQuery(const QString& query)

@@ -32,6 +32,9 @@ struct ClipboardEntry {
     QString sizeDescription() const;
     // Case- and accent-insensitive containment; the query comes trimmed.
     bool matches(const QString& query) const;
+    // What a search looks through: the text, "image W × H", or the files'
+    // names joined by spaces.
+    QString searchText() const;
     // The same test in two halves, so a list can fold each entry once: the
     // entry's searched text and the query, both folded alike.
     QString searchableText() const;

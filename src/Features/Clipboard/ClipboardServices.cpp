@@ -2,6 +2,7 @@
 
 #include "Features/Clipboard/ClipboardAutoClear.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
+#include "Features/Clipboard/ClipboardPaletteSource.h"
 #include "Features/Clipboard/ClipboardStore.h"
 #include "Features/Clipboard/Paster.h"
 #include "Platform/Backends.h"
@@ -30,6 +31,7 @@ ClipboardServices::ClipboardServices(Core::Defaults& defaults, ClipboardMonitor:
     m_paster = std::make_unique<Paster>(pasteboard, frontmost, backends.input().inputTapMaker(),
                                         backends.input().keyboardLayout(), backends.permissions().permissionProbe(),
                                         [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
+    m_paletteSource = std::make_unique<ClipboardPaletteSource>(*m_history, *m_paster, frontmost);
 }
 
 ClipboardServices::~ClipboardServices() = default;

@@ -13,12 +13,13 @@ namespace Features::Clipboard {
 
 class ClipboardAutoClear;
 class ClipboardHistoryService;
+class ClipboardPaletteSource;
 class ClipboardStore;
 class Paster;
 
 // The clipboard's services, built once over the registry's backends in the
-// order they need each other: settings, store, monitor, history, auto-clear
-// and the paster.
+// order they need each other: settings, store, monitor, history, auto-clear,
+// the paster and the palette's rows.
 class ClipboardServices {
 public:
     ClipboardServices(Core::Defaults& defaults, ClipboardMonitor::SecretRules rules,
@@ -31,6 +32,8 @@ public:
     ClipboardHistoryService& history() { return *m_history; }
     ClipboardAutoClear& autoClear() { return *m_autoClear; }
     Paster& paster() { return *m_paster; }
+    // The palette's history rows.
+    ClipboardPaletteSource& paletteSource() { return *m_paletteSource; }
 
     // Stops recording, then writes the history before returning.
     void stopAndFlush();
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<ClipboardHistoryService> m_history;
     std::unique_ptr<ClipboardAutoClear> m_autoClear;
     std::unique_ptr<Paster> m_paster;
+    std::unique_ptr<ClipboardPaletteSource> m_paletteSource;
 };
 
 } // namespace Features::Clipboard

@@ -63,7 +63,7 @@ public:
     const SnippetMatcher& matcher() const { return m_matcher; }
 
     // Types a template into the window in front, its placeholders filled.
-    void insert(const QString& templateText);
+    void insert(const QString& templateText) override;
     // Types a text as it stands: braces in it are only characters.
     void insertLiteral(const QString& text) override;
 

@@ -28,6 +28,9 @@ public:
     virtual bool isRunning() const = 0;
     // The live snippets, in order; a half-typed trigger is dropped.
     virtual void updateSnippets(const QList<Snippet>& live) = 0;
+    // Types a template into the window in front, its placeholders filled,
+    // whether or not listening runs.
+    virtual void insert(const QString& templateText) = 0;
     // Types a text as it stands into the window in front, running or not;
     // nothing where this build cannot type.
     virtual void insertLiteral(const QString&) {}

@@ -4,6 +4,7 @@
 #include "Features/Snippets/SnippetExpander.h"
 #include "Features/Snippets/SnippetExpansion.h"
 #include "Features/Snippets/SnippetMatcher.h"
+#include "Features/Snippets/SnippetPaletteSource.h"
 #include "Features/Snippets/SnippetStore.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
@@ -159,6 +160,14 @@ Snippet SnippetService::add()
     return snippet;
 }
 
+Snippet SnippetService::addExpanding(const QString& text)
+{
+    Snippet snippet = add();
+    snippet.expansion = text;
+    update(snippet);
+    return snippet;
+}
+
 void SnippetService::add(const QList<Snippet>& snippets)
 {
     m_snippets.append(snippets);
@@ -193,6 +202,20 @@ void SnippetService::persist()
         start();
     else
         stop();
+}
+
+void SnippetService::typeFilled(const QString& templateText)
+{
+    if (m_expansion)
+        m_expansion->insert(templateText);
+}
+
+SnippetPaletteSource& SnippetService::paletteSource()
+{
+    if (!m_paletteSource)
+        m_paletteSource =
+            std::make_unique<SnippetPaletteSource>(*this, Platform::Backends::current().clipboard().pasteboard());
+    return *m_paletteSource;
 }
 
 std::optional<QString> SnippetService::problem(const Snippet& snippet) const

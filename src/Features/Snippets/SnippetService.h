@@ -18,6 +18,7 @@ class UserDefaults;
 namespace Features::Snippets {
 
 class SnippetExpansion;
+class SnippetPaletteSource;
 class SnippetStore;
 
 // The one owner of the person's snippets: keeps the list, saves every change
@@ -52,9 +53,15 @@ public:
     void stop();
     // Types a text as it stands into the window in front (the palette's emoji).
     void typeLiteral(const QString& text);
+    // Types a template into the window in front, filled as an expansion is
+    // (the palette's snippet rows); nothing where this build has no expander.
+    void typeFilled(const QString& templateText);
 
     // Appends a blank snippet, saves and gives it back.
     Snippet add();
+    // Appends a switched-off snippet without a trigger that expands to the
+    // text, saves and gives it back.
+    Snippet addExpanding(const QString& text);
     // Appends these as they are, in order, and saves.
     void add(const QList<Snippet>& snippets);
     // Replaces the first snippet with the same id and saves; an unknown id
@@ -68,6 +75,10 @@ public:
     std::optional<QString> problem(const Snippet& snippet) const;
     // The snippets that may fire: candidates without a clash among each other.
     static QList<Snippet> live(const QList<Snippet>& snippets);
+
+    bool isAccessibilityTrusted() const { return m_isAccessibilityTrusted && m_isAccessibilityTrusted(); }
+    // The palette's snippet rows, made on first use over the installed clipboard.
+    SnippetPaletteSource& paletteSource();
 
 signals:
     void snippetsChanged();
@@ -90,6 +101,7 @@ private:
     bool m_isRunning = false;
     std::optional<QString> m_startError;
     QMetaObject::Connection m_activationWatch;
+    std::unique_ptr<SnippetPaletteSource> m_paletteSource;
 };
 
 } // namespace Features::Snippets

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -27,6 +28,8 @@ public:
     // Starts the application of the entry; its command line never passes
     // through a shell.
     virtual Base::Result<void> launch(const QString& entryFile) = 0;
+    // Starts it on one address, handed to the program as one argument.
+    virtual Base::Result<void> launchOn(const QString& entryFile, const QUrl& address) = 0;
 };
 
 } // namespace Platform

@@ -99,14 +99,28 @@ std::optional<QString> DesktopEntryCatalogue::fileManagerEntry()
 
 Base::Result<void> DesktopEntryCatalogue::launch(const QString& entryFile)
 {
+    return launchEntry(entryFile, std::nullopt);
+}
+
+Base::Result<void> DesktopEntryCatalogue::launchOn(const QString& entryFile, const QUrl& address)
+{
+    return launchEntry(entryFile, address);
+}
+
+Base::Result<void> DesktopEntryCatalogue::launchEntry(const QString& entryFile, const std::optional<QUrl>& address)
+{
     GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(entryFile).constData());
     if (!info)
         return Base::failure(QStringLiteral("This application can no longer be started: its entry is gone or hidden."));
     GAppLaunchContext* context = g_app_launch_context_new();
     GError* error = nullptr;
     // GIO splits the Exec line into arguments itself and starts the program
-    // directly: no shell ever reads it.
-    const bool launched = g_app_info_launch(G_APP_INFO(info), nullptr, context, &error);
+    // directly: no shell ever reads it, and an address takes the place of
+    // %u or %U as one argument.
+    const QByteArray encoded = address ? address->toEncoded() : QByteArray();
+    GList* uris = address ? g_list_append(nullptr, const_cast<char*>(encoded.constData())) : nullptr;
+    const bool launched = g_app_info_launch_uris(G_APP_INFO(info), uris, context, &error);
+    g_list_free(uris);
     QString reason;
     if (!launched) {
         reason = error ? QString::fromUtf8(error->message) : QString();

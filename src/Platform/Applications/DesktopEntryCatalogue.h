@@ -15,10 +15,14 @@ public:
     std::optional<QString> displayName(const QString& entryFile) override;
     std::optional<QString> fileManagerEntry() override;
     Base::Result<void> launch(const QString& entryFile) override;
+    Base::Result<void> launchOn(const QString& entryFile, const QUrl& address) override;
 
     // Whether an entry with these OnlyShowIn and NotShowIn lists shows on a
     // desktop of these names, in the order of $XDG_CURRENT_DESKTOP.
     static bool showsOn(const QStringList& onlyShowIn, const QStringList& notShowIn, const QStringList& desktops);
+
+private:
+    static Base::Result<void> launchEntry(const QString& entryFile, const std::optional<QUrl>& address);
 };
 
 } // namespace Platform::Linux

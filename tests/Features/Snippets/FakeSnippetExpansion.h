@@ -4,6 +4,7 @@
 #include "Features/Snippets/SnippetExpansion.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,10 +27,12 @@ public:
     }
     bool isRunning() const override { return running; }
     void updateSnippets(const QList<Features::Snippets::Snippet>& live) override { updates.append(live); }
+    void insert(const QString& templateText) override { inserted.append(templateText); }
 
     std::optional<StartFailure> failure;
     bool running = false;
     int starts = 0;
     int stops = 0;
     QList<QList<Features::Snippets::Snippet>> updates;
+    QStringList inserted;
 };

@@ -240,3 +240,14 @@ TEST(SnippetService, TheMatcherGetsTheLiveSetAtCreationAndAfterEveryChange)
     EXPECT_EQ(rig.expansion->updates.size(), 2);
     EXPECT_EQ(rig.expansion->updates.last(), QList<Snippet>{renamed});
 }
+
+TEST(SnippetService, AddExpandingSavesASwitchedOffSnippetHoldingTheText)
+{
+    SnippetRig rig;
+    SnippetService& service = rig.make();
+    const Snippet added = service.addExpanding(QStringLiteral("copied text"));
+    EXPECT_EQ(added.expansion, QStringLiteral("copied text"));
+    EXPECT_TRUE(added.trigger.isEmpty());
+    EXPECT_FALSE(added.isEnabled);
+    EXPECT_EQ(rig.onDisk(), QList<Snippet>{added});
+}

@@ -125,3 +125,20 @@ TEST(DesktopEntryCatalogue, AnExecWordHoldingASemicolonReachesTheProgramAsOneArg
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
     EXPECT_EQ(arguments.readAll(), "a;b\nc;d e\n");
 }
+
+TEST(DesktopEntryCatalogue, LaunchingOnAnAddressHandsItOverAsOneArgument)
+{
+    FileTree tree;
+    const QByteArray folder = QFile::encodeName(tree.path());
+    tree.write("browser.desktop", "[Desktop Entry]\nType=Application\nName=Browser\nExec=mkdir -p " + folder + "/%u\n");
+    DesktopEntryCatalogue catalogue;
+    ASSERT_TRUE(catalogue.launchOn(tree.filePath("browser.desktop"), QUrl(QStringLiteral("https://example.com/a;b$(echo)x c")))
+                    .ok());
+    // Whole, the address makes one nested folder; split by a shell it would not.
+    const QString made = tree.filePath("https:/example.com/a;b$(echo)x%20c");
+    for (int i = 0; i < 2000 && !QFileInfo::exists(made); ++i)
+        QThread::msleep(5);
+    EXPECT_TRUE(QFileInfo(made).isDir());
+    EXPECT_FALSE(catalogue.launchOn(QStringLiteral("/nonexistent/tessary.desktop"), QUrl(QStringLiteral("https://example.com")))
+                     .ok());
+}

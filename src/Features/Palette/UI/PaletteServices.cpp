@@ -1,5 +1,7 @@
 #include "Features/Palette/UI/PaletteServices.h"
 
+#include "Base/Log/Log.h"
+#include "Core/FileSearch/FileSearch.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/PaletteShortcutRegistrar.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
@@ -11,19 +13,85 @@
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Engine/SelectionReader.h"
+#include "Features/Palette/Rows/BookmarkPaletteSource.h"
+#include "Features/Palette/Rows/FileKeywordPaletteSource.h"
+#include "Features/Palette/Sources/BookmarkIndex.h"
+#include "Features/Palette/Sources/BookmarkSettingsModel.h"
+#include "Features/Palette/Sources/FileKeyword.h"
+#include "Features/Palette/Sources/FileKeywordSearch.h"
 #include "Features/Palette/UI/PaletteWindow.h"
+#include "Platform/Applications/ApplicationCatalogue.h"
+#include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Shell/Files/QuickLookPreview.h"
+#include "UI/Kit/FileActions.h"
 #include "UI/Overlays/LargeTypeController.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace Features::Palette {
+
+namespace {
+
+// The first desktop entry the browser is installed under.
+std::optional<QString> browserEntry(Core::BookmarkBrowser browser)
+{
+    for (const QString& id : BookmarkSettingsModel::desktopFileIds(browser)) {
+        const QString entry =
+            QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id + QStringLiteral(".desktop"));
+        if (!entry.isEmpty())
+            return entry;
+    }
+    return std::nullopt;
+}
+
+BookmarkRows::Effects bookmarkEffects(Platform::Backends& backends)
+{
+    return {
+        .openIn =
+            [&catalogue = backends.applications().catalogue()](const QString& entry, const QUrl& address) {
+                // The backend logs a failure; the row reports none.
+                [[maybe_unused]] const Base::Result<void> started = catalogue.launchOn(entry, address);
+            },
+        .openInDefaultBrowser = [](const QUrl& address) { QDesktopServices::openUrl(address); },
+        .reveal = [&fileManager = backends.desktop().fileManager()](const QString& path) { fileManager.reveal(path); },
+        .copy =
+            [&pasteboard = backends.clipboard().pasteboard()](const QString& text) {
+                pasteboard.clear();
+                pasteboard.writeText(text);
+            },
+    };
+}
+
+FileKeywordPaletteSource::Searches fileSearches()
+{
+    return {
+        .names = [](const QString& term, int limit,
+                    FileKeywordPaletteSource::Files completion) { Core::FileSearch::shared().search(term, limit, completion); },
+        .cancelNames = [] { Core::FileSearch::shared().cancel(); },
+        .keyword = [](const FileKeyword& keyword,
+                      FileKeywordPaletteSource::Answer completion) { FileKeywordSearch::shared().search(keyword, completion); },
+        .cancelKeyword = [] { FileKeywordSearch::shared().cancel(); },
+    };
+}
+
+void openDataFile(const QString& path)
+{
+    if (const std::optional<QString> refusal = UI::FileActions::openRefusal(path)) {
+        Base::Log::app().info("Not opening a file from the palette: {}", Base::pub(*refusal));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
 
 PaletteServices::PaletteServices(Core::Defaults& defaults, FavouriteIDs favouriteIDs)
     : m_history(std::make_unique<ActionHistoryStore>(defaults))
@@ -63,8 +131,27 @@ PaletteServices::PaletteServices(Core::Defaults& defaults, FavouriteIDs favourit
         },
         .largeType = [largeType = m_largeType.get()](const QString& text) { largeType->show(text); },
     });
+    m_bookmarkSource = std::make_unique<BookmarkPaletteSource>(
+        [](const QSet<Core::BookmarkBrowser>& browsers, BookmarkPaletteSource::Completion completion) {
+            BookmarkIndex::shared().refresh(browsers, std::move(completion));
+        },
+        defaults, browserEntry, bookmarkEffects(Platform::Backends::current()));
+    m_fileKeywordSource = std::make_unique<FileKeywordPaletteSource>(
+        fileSearches(), QDir::homePath(),
+        FileKeywordRows::Hooks{
+            .fileRows = {},
+            .fileVerbs = {},
+            .open = openDataFile,
+            .reveal = [](const QString& path) { UI::FileActions::reveal(path); },
+            .setQuery = [controller = m_controller.get()](const QString& query) { controller->model().setQuery(query); },
+        });
 }
 
 PaletteServices::~PaletteServices() = default;
+
+void PaletteServices::showLargeType(const QString& text)
+{
+    m_largeType->show(text);
+}
 
 } // namespace Features::Palette

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -22,7 +23,9 @@ namespace Features::Palette {
 
 class ActionCatalogue;
 class ActionHistoryStore;
+class BookmarkPaletteSource;
 class CommandPaletteController;
+class FileKeywordPaletteSource;
 class PaletteIconCache;
 class PathListing;
 class PathSource;
@@ -41,6 +44,12 @@ public:
     ActionCatalogue& catalogue() { return *m_catalogue; }
     // The typed-path rows; registered with the other sources by the application.
     PathSource& pathSource() { return *m_pathSource; }
+    // Browser bookmarks, added to an opening when the index answers.
+    BookmarkPaletteSource& bookmarkSource() { return *m_bookmarkSource; }
+    // Files by keyword or by name, as the query is typed.
+    FileKeywordPaletteSource& fileKeywordSource() { return *m_fileKeywordSource; }
+    // Shows a text full-screen, as the palette's own Large Type does.
+    void showLargeType(const QString& text);
 
 private:
     std::unique_ptr<ActionHistoryStore> m_history;
@@ -52,6 +61,8 @@ private:
     std::unique_ptr<Shell::QuickLookPreview> m_quickLook;
     std::unique_ptr<UI::LargeTypeController> m_largeType;
     std::unique_ptr<CommandPaletteController> m_controller;
+    std::unique_ptr<BookmarkPaletteSource> m_bookmarkSource;
+    std::unique_ptr<FileKeywordPaletteSource> m_fileKeywordSource;
 };
 
 } // namespace Features::Palette

@@ -34,6 +34,15 @@ Base::Result<void> FakeApplicationCatalogue::launch(const QString& entryFile)
     return {};
 }
 
+Base::Result<void> FakeApplicationCatalogue::launchOn(const QString& entryFile, const QUrl& address)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_launchFailure.isEmpty())
+        return Base::failure(m_launchFailure);
+    m_launchedOn.append({entryFile, address});
+    return {};
+}
+
 void FakeApplicationCatalogue::setFolders(const QStringList& folders)
 {
     QMutexLocker lock(&m_mutex);
@@ -68,6 +77,12 @@ QStringList FakeApplicationCatalogue::launched() const
 {
     QMutexLocker lock(&m_mutex);
     return m_launched;
+}
+
+QList<std::pair<QString, QUrl>> FakeApplicationCatalogue::launchedOn() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_launchedOn;
 }
 
 int FakeApplicationCatalogue::nameReads() const

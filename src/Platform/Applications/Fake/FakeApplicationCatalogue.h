@@ -16,6 +16,7 @@ public:
     std::optional<QString> displayName(const QString& entryFile) override;
     std::optional<QString> fileManagerEntry() override;
     Base::Result<void> launch(const QString& entryFile) override;
+    Base::Result<void> launchOn(const QString& entryFile, const QUrl& address) override;
 
     void setFolders(const QStringList& folders);
     void setName(const QString& entryFile, const QString& name);
@@ -24,6 +25,8 @@ public:
     void failLaunches(const QString& sentence);
 
     QStringList launched() const;
+    // Each launch on an address: the entry and the address.
+    QList<std::pair<QString, QUrl>> launchedOn() const;
     int nameReads() const;
 
 private:
@@ -34,6 +37,7 @@ private:
     std::optional<QString> m_fileManager;
     QString m_launchFailure;
     QStringList m_launched;
+    QList<std::pair<QString, QUrl>> m_launchedOn;
     int m_nameReads = 0;
 };
 

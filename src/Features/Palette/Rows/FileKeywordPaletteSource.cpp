@@ -1,0 +1,50 @@
+#include "Features/Palette/Rows/FileKeywordPaletteSource.h"
+
+#include "Features/Palette/Sources/FileKeyword.h"
+
+namespace Features::Palette {
+
+FileKeywordPaletteSource::FileKeywordPaletteSource(Searches searches, QString home, FileKeywordRows::Hooks hooks)
+    : m_searches(std::move(searches))
+    , m_home(std::move(home))
+    , m_hooks(std::move(hooks))
+{
+}
+
+void FileKeywordPaletteSource::files(const QString& query, Deliver deliver)
+{
+    const std::optional<FileKeyword> keyword = FileKeyword::parse(query);
+    if (!keyword) {
+        // Without a file row family the names would show nowhere.
+        if (!m_searches.names || !m_hooks.fileRows)
+            return;
+        m_searches.names(query, nameLimit, [fileRows = m_hooks.fileRows, deliver](const QList<QUrl>& files) {
+            deliver(fileRows(files.mid(0, nameLimit)));
+        });
+        return;
+    }
+    // A name search still running must not answer this query.
+    if (m_searches.cancelNames)
+        m_searches.cancelNames();
+    if (!m_searches.keyword)
+        return;
+    m_searches.keyword(*keyword, [keyword = *keyword, home = m_home, hooks = m_hooks,
+                                  deliver](const FileKeywordSearch::Result& result) {
+        deliver(FileKeywordRows::rows(result, keyword, home, hooks));
+    });
+}
+
+void FileKeywordPaletteSource::cancelFiles()
+{
+    if (m_searches.cancelNames)
+        m_searches.cancelNames();
+    if (m_searches.cancelKeyword)
+        m_searches.cancelKeyword();
+}
+
+bool FileKeywordPaletteSource::blocksFallback(const QString& query) const
+{
+    return FileKeyword::parse(query).has_value();
+}
+
+} // namespace Features::Palette

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Features/Palette/Engine/Action.h"
+#include "Features/Palette/Sources/FileKeywordSearch.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace Features::Palette {
+
+class FileKeyword;
+
+// The rows of a file-keyword answer: the tags in use (choosing one lists its
+// files), a single row saying nothing is tagged, the files of "find" (Return
+// reveals them), or the ordinary file rows for "open", "in" and "tag".
+class FileKeywordRows {
+public:
+    // What the rows reach outside; each may be missing.
+    struct Hooks {
+        // The ordinary rows of files, whose Return opens them.
+        std::function<QList<Action>(const QList<QUrl>& files)> fileRows = {};
+        std::function<QList<ActionAlternate>(const QUrl& file)> fileVerbs = {};
+        std::function<void(const QString& path)> open = {};
+        std::function<void(const QString& path)> reveal = {};
+        // Replaces the palette's query, as typing would.
+        std::function<void(const QString& query)> setQuery = {};
+    };
+
+    static QList<Action> rows(const FileKeywordSearch::Result& result, const FileKeyword& keyword, const QString& home,
+                              const Hooks& hooks);
+    static Action tagRow(const FileKeywordSearch::TagUse& use, const Hooks& hooks);
+    static Action noTagRow();
+    static Action findRow(const QUrl& file, const QString& home, const Hooks& hooks);
+};
+
+} // namespace Features::Palette
