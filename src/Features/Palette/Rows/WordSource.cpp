@@ -20,6 +20,11 @@ std::optional<PaletteSource::Rows> WordSource::answer(const QString& query)
     return Rows{}; // the rows come live
 }
 
+bool WordSource::blocksFallback(const QString& query) const
+{
+    return WordLookup::parse(query).has_value();
+}
+
 void WordSource::live(const QString& query, Deliver deliver)
 {
     const std::optional<WordLookup::Request> request = WordLookup::parse(query);

@@ -19,6 +19,9 @@ public:
     WordSource(Platform::WordDictionary& dictionary, Platform::SpellChecker& checker, WordRows::Actions actions);
 
     std::optional<Rows> answer(const QString& query) override;
+    // A request is answered, if only by a row that cannot run: no web
+    // searches while its rows are on their way.
+    bool blocksFallback(const QString& query) const override;
     void live(const QString& query, Deliver deliver) override;
     void cancelLive() override;
 

@@ -116,6 +116,8 @@ TEST(WordSource, ARequestEndsTheTypedCommandsAndItsRowsComeLive)
     EXPECT_EQ(source.answer(QStringLiteral("define 2+2")), QList<Action>{}) << "a word request, not a sum";
     EXPECT_EQ(source.answer(QStringLiteral("2+2")), std::nullopt);
     EXPECT_EQ(source.answer(QStringLiteral("define ")), std::nullopt);
+    EXPECT_TRUE(source.blocksFallback(QStringLiteral("spell kat")));
+    EXPECT_FALSE(source.blocksFallback(QStringLiteral("kat")));
 
     std::optional<QList<Action>> delivered;
     source.live(QStringLiteral("spell kat"), [&](const QList<Action>& rows) { delivered = rows; });
