@@ -10,7 +10,7 @@ namespace Features::Palette {
 
 namespace {
 
-const QString copiesIt = QStringLiteral("Return copies it");
+const QString wordRowCopiesIt = QStringLiteral("Return copies it");
 
 ActionFields wordRowFields(const QString& id, const QString& title, const char* symbol, const char* group)
 {
@@ -22,9 +22,9 @@ ActionFields wordRowFields(const QString& id, const QString& title, const char* 
             .scoreOffset = answerTop};
 }
 
-Action copyingRow(ActionFields fields, const QString& text, const WordRows::Actions& actions)
+Action wordCopyingRow(ActionFields fields, const QString& text, const WordRows::Actions& actions)
 {
-    fields.subtitle = copiesIt;
+    fields.subtitle = wordRowCopiesIt;
     fields.run = [copy = actions.copy, text] { copy(text); };
     return Action(std::move(fields));
 }
@@ -62,7 +62,7 @@ QList<Action> WordRows::spellingRows(const QString& word, const std::optional<QS
                                      const Actions& actions)
 {
     if (!corrections) {
-        return {copyingRow(
+        return {wordCopyingRow(
             wordRowFields(QStringLiteral("word.spell"), word + QStringLiteral(" is spelled correctly"),
                           "checkmark.circle", "Spelling"),
             word, actions)};
@@ -79,7 +79,7 @@ QList<Action> WordRows::spellingRows(const QString& word, const std::optional<QS
         ActionFields fields =
             wordRowFields(QStringLiteral("word.spell.%1").arg(i), suggestion, "textformat.abc", "Spelling");
         fields.scoreOffset = answerTop - i;
-        rows.append(copyingRow(std::move(fields), suggestion, actions));
+        rows.append(wordCopyingRow(std::move(fields), suggestion, actions));
     }
     return rows;
 }
