@@ -193,7 +193,7 @@ Features::Palette::PaletteServices& Composition::palette()
     Parts& parts = *m_parts;
     if (!parts.palette)
         parts.palette = std::make_unique<Features::Palette::PaletteServices>(
-            parts.defaults, [this] { return favourites().ids(); });
+            parts.defaults, [this] { return favourites().ids(); }, parts.hud);
     return *parts.palette;
 }
 

@@ -14,6 +14,8 @@
 #include "Features/Palette/Rows/EmojiSource.h"
 #include "Features/Palette/Rows/FavouriteVerbSource.h"
 #include "Features/Palette/Rows/FileKeywordPaletteSource.h"
+#include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/Palette/Rows/MenuCommandSource.h"
 #include "Features/Palette/Rows/NavigationPaletteSource.h"
 #include "Features/Palette/Rows/OpenAddressSource.h"
 #include "Features/Palette/Rows/QuitAppsPaletteSource.h"
@@ -21,6 +23,7 @@
 #include "Features/Palette/Rows/TryTypingSource.h"
 #include "Features/Palette/Rows/WebSearchSource.h"
 #include "Features/Palette/Sources/AppIndex.h"
+#include "Features/Palette/Rows/WordSource.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
@@ -62,7 +65,8 @@ Features::Clipboard::ClipboardPaletteSource& clipboardHistoryRows(Composition& c
                     .available()
                     .contains(Core::PanelSection::clipboard);
             },
-        .fileVerbs = {},
+        .fileVerbs =
+            [&palette = composition.palette()](const QUrl& file) { return palette.fileVerbs().verbs(file.toLocalFile()); },
         .showLargeType = [&composition](const QString& text) { composition.palette().showLargeType(text); },
         .saveAsSnippet =
             [&composition](const QString& text) {
@@ -125,6 +129,7 @@ void PaletteSources::install(Composition& composition)
     //                                     keep awake, address, port, share, uninstall)
     //  15 web-search keyword
     catalogue.add(palette.pathSource()); // 2
+    catalogue.add(palette.wordSource()); // 6
     catalogue.add(std::make_unique<Features::Palette::CalculatorSource>( // 11
         Platform::Backends::current().clipboard().pasteboard()));
     catalogue.add(std::make_unique<Features::Palette::ConversionSource>( // 12
@@ -181,6 +186,9 @@ void PaletteSources::install(Composition& composition)
     // "tags") or by name.
     catalogue.add(palette.bookmarkSource());
     catalogue.add(palette.fileKeywordSource());
+
+    // Rows read once the palette is open: the front app's menu commands.
+    catalogue.add(palette.menuCommandSource());
 
     // Verbs of catalogue rows, after their own: shortcuts, then favourites.
     catalogue.add(composition.shortcuts().verbSource());

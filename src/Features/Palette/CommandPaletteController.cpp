@@ -63,6 +63,7 @@ void CommandPaletteController::show(const std::optional<PreviousApp>& previous)
     if (m_previousApp) {
         opening.appName = m_previousApp->name;
         opening.appID = m_previousApp->identifier;
+        opening.appProcessId = m_previousApp->processId;
     }
     const ActionCatalogue& catalogue = m_collaborators.catalogue;
     const QList<Action> rows = catalogue.all(opening);

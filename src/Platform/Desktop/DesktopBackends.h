@@ -2,6 +2,7 @@
 
 namespace Platform {
 
+class AddressOpener;
 class ApplicationHost;
 class ApplicationMenus;
 class FileManager;
@@ -13,7 +14,8 @@ class StatusItem;
 
 // The desktop's facilities: the application's place on it, what is in front,
 // the tray icon, the file manager, other applications' menus, previews and
-// sharing of files, and the coming of sleep.
+// sharing of files, the programs registered for addresses, and the coming
+// of sleep.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -26,6 +28,7 @@ public:
     virtual FilePreviewer& filePreviewer() = 0;
     virtual FileSharing& fileSharing() = 0;
     virtual SleepWatcher& sleepWatcher() = 0;
+    virtual AddressOpener& addressOpener() = 0;
 };
 
 } // namespace Platform

@@ -13,6 +13,7 @@ struct FrontAppSnapshot {
     std::optional<quint64> window;
     std::optional<QString> identifier;
     std::optional<QString> name;
+    std::optional<qint64> processId = {};
 
     bool operator==(const FrontAppSnapshot&) const = default;
 };

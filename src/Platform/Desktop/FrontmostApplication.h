@@ -22,6 +22,8 @@ public:
     virtual std::optional<QString> identifier() const = 0;
     // Its name as the person knows it.
     virtual std::optional<QString> name() const { return std::nullopt; }
+    // The process that owns the window in front; none when it does not say.
+    virtual std::optional<qint64> processId() const { return std::nullopt; }
     // The window in front, to bring back later; none when there is none.
     virtual std::optional<Window> activeWindow() const { return std::nullopt; }
     // Asks the desktop to bring a remembered window forward; false when it
@@ -34,7 +36,7 @@ public:
     // is known, or when it is the application whose identifier is `own`.
     std::optional<FrontAppSnapshot> snapshot(const QString& own) const
     {
-        FrontAppSnapshot app{activeWindow(), identifier(), name()};
+        FrontAppSnapshot app{activeWindow(), identifier(), name(), processId()};
         if ((!app.window && !app.identifier) || (app.identifier && *app.identifier == own))
             return std::nullopt;
         return app;

@@ -1,5 +1,6 @@
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 
+#include "Platform/Desktop/GioAddressOpener.h"
 #include "Platform/Desktop/LinuxApplicationHost.h"
 #include "Platform/Desktop/LinuxApplicationMenus.h"
 #include "Platform/Desktop/LinuxFileManager.h"
@@ -53,6 +54,11 @@ FileSharing& LinuxDesktopBackends::fileSharing()
 SleepWatcher& LinuxDesktopBackends::sleepWatcher()
 {
     return m_sleepWatcher.get();
+}
+
+AddressOpener& LinuxDesktopBackends::addressOpener()
+{
+    return m_addressOpener.get();
 }
 
 } // namespace Platform::Linux

@@ -5,6 +5,7 @@
 
 namespace Platform::Linux {
 
+class GioAddressOpener;
 class LinuxApplicationHost;
 class LinuxApplicationMenus;
 class LinuxFileManager;
@@ -16,7 +17,7 @@ class TrayStatusItem;
 
 // The application's place on this desktop, what is in front, the tray icon,
 // the file manager, other applications' menus, previews and sharing of
-// files, each made on first use.
+// files, the programs registered for addresses, each made on first use.
 class LinuxDesktopBackends : public DesktopBackends {
 public:
     LinuxDesktopBackends();
@@ -30,6 +31,7 @@ public:
     FilePreviewer& filePreviewer() override;
     FileSharing& fileSharing() override;
     SleepWatcher& sleepWatcher() override;
+    AddressOpener& addressOpener() override;
 
 private:
     LazyBackend<LinuxApplicationHost> m_applicationHost;
@@ -40,6 +42,7 @@ private:
     LazyBackend<LinuxFilePreviewer> m_filePreviewer;
     LazyBackend<LinuxFileSharing> m_fileSharing;
     LazyBackend<LogindSleepWatcher> m_sleepWatcher;
+    LazyBackend<GioAddressOpener> m_addressOpener;
 };
 
 } // namespace Platform::Linux

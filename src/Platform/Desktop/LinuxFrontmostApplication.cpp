@@ -65,13 +65,8 @@ std::optional<AppIdentity> LinuxFrontmostApplication::identityOf(Window window) 
     const auto id = xcb_window_t(window);
     const X11WindowClass windowClass = X11WindowClass::of(m_connection, id);
     AppIdentity::Owner owner{windowClass.instance, windowClass.windowClass, {}};
-    const uint32_t pidAtom = atom("_NET_WM_PID");
-    XcbReply<xcb_get_property_reply_t> pidReply(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, id, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-    if (pidReply && pidReply->format == 32 && xcb_get_property_value_length(pidReply.get()) >= 4) {
-        const uint32_t pid = *static_cast<const uint32_t*>(xcb_get_property_value(pidReply.get()));
-        owner.executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().section(u'/', -1);
-    }
+    if (const std::optional<uint32_t> pid = processOf(window))
+        owner.executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(*pid)).symLinkTarget().section(u'/', -1);
     const QString key = owner.instance + u'\n' + owner.windowClass + u'\n' + owner.executable;
     if (const auto known = m_identities.constFind(key); known != m_identities.cend())
         return *known;
@@ -79,6 +74,25 @@ std::optional<AppIdentity> LinuxFrontmostApplication::identityOf(Window window) 
     if (identity)
         m_identities.insert(key, *identity);
     return identity;
+}
+
+std::optional<uint32_t> LinuxFrontmostApplication::processOf(Window window) const
+{
+    const uint32_t pidAtom = atom("_NET_WM_PID");
+    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, xcb_window_t(window), pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return std::nullopt;
+    const uint32_t pid = *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return pid == 0 ? std::nullopt : std::optional(pid);
+}
+
+std::optional<qint64> LinuxFrontmostApplication::processId() const
+{
+    const std::optional<Window> window = activeWindow();
+    const std::optional<uint32_t> pid = window ? processOf(*window) : std::nullopt;
+    return pid ? std::optional<qint64>(*pid) : std::nullopt;
 }
 
 std::optional<QString> LinuxFrontmostApplication::identifier() const

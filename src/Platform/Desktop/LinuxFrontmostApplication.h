@@ -28,12 +28,14 @@ public:
     std::optional<QString> identifier() const override;
     std::optional<QString> name() const override;
     std::optional<Window> activeWindow() const override;
+    std::optional<qint64> processId() const override;
     bool activate(Window window) override;
 
 private:
     bool connectToDisplay() const;
     uint32_t atom(const char* name) const;
     std::optional<AppIdentity> identityOf(Window window) const;
+    std::optional<uint32_t> processOf(Window window) const;
 
     std::unique_ptr<X11DisplayConnection> m_display;
     QStringList m_applicationFolders;

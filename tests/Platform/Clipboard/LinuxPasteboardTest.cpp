@@ -55,3 +55,13 @@ TEST(LinuxPasteboard, LendsTheClipboardForATransientTextAndPutsEveryTypeBack)
     pasteboard.restore({});
     EXPECT_TRUE(pasteboard.types().isEmpty()) << "an empty clipboard comes back empty";
 }
+
+TEST(LinuxPasteboard, CopiedFilesPasteAsFilesInFileManagers)
+{
+    Platform::Linux::LinuxPasteboard pasteboard;
+    const QString path = QStringLiteral("/home/bob/a plan.pdf");
+    ASSERT_TRUE(pasteboard.writeFiles({path}));
+    EXPECT_EQ(pasteboard.urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_EQ(pasteboard.data(QStringLiteral("x-special/gnome-copied-files")),
+              QByteArrayLiteral("copy\nfile:///home/bob/a%20plan.pdf"));
+}

@@ -17,6 +17,7 @@ struct PaletteOpening {
     // The application that was in front; none when this one was, or none was.
     std::optional<QString> appName = {};
     std::optional<QString> appID = {};
+    std::optional<qint64> appProcessId = {};
 };
 
 // What a feature adds to the palette: every hook gives nothing unless the

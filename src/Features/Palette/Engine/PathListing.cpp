@@ -1,18 +1,11 @@
 #include "Features/Palette/Engine/PathListing.h"
 
-#include "Base/Threads/SerialQueue.h"
-
-#include <QMetaObject>
-#include <QObject>
-
 namespace Features::Palette {
 
 PathListing::PathListing(QString home, Lister lister)
     : m_home(std::move(home))
     , m_lister(std::move(lister))
-    , m_generation(std::make_shared<std::atomic<quint64>>(0))
-    , m_receiver(std::make_unique<QObject>())
-    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.palette.paths")))
+    , m_work(QStringLiteral("com.tessary.palette.paths"))
 {
 }
 
@@ -20,28 +13,18 @@ PathListing::~PathListing() = default;
 
 void PathListing::list(const QString& text, Deliver deliver)
 {
-    const quint64 generation = ++*m_generation;
-    if (!PathBrowser::parse(text, m_home))
+    if (!PathBrowser::parse(text, m_home)) {
+        m_work.cancel();
         return;
-    QObject* receiver = m_receiver.get();
-    m_queue->async([receiver, text, home = m_home, lister = m_lister, current = m_generation, generation,
-                    deliver = std::move(deliver)]() mutable {
-        if (current->load() != generation)
-            return; // overtaken before it started
-        Entries entries = lister(text, home);
-        QMetaObject::invokeMethod(
-            receiver,
-            [current, generation, entries = std::move(entries), deliver = std::move(deliver)] {
-                if (current->load() == generation)
-                    deliver(entries);
-            },
-            Qt::QueuedConnection);
+    }
+    m_work.run([text, home = m_home, lister = m_lister, deliver = std::move(deliver)]() -> LatestWork::Finish {
+        return [entries = lister(text, home), deliver] { deliver(entries); };
     });
 }
 
 void PathListing::cancel()
 {
-    ++*m_generation;
+    m_work.cancel();
 }
 
 } // namespace Features::Palette

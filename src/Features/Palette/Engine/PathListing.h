@@ -1,18 +1,11 @@
 #pragma once
 
+#include "Features/Palette/Engine/LatestWork.h"
 #include "Features/Palette/Engine/PathBrowser.h"
 
 #include <QString>
 
-#include <atomic>
 #include <functional>
-#include <memory>
-
-class QObject;
-
-namespace Base {
-class SerialQueue;
-}
 
 namespace Features::Palette {
 
@@ -42,10 +35,7 @@ public:
 private:
     QString m_home;
     Lister m_lister;
-    std::shared_ptr<std::atomic<quint64>> m_generation;
-    std::unique_ptr<QObject> m_receiver;
-    // Declared last, so it is stopped before the receiver goes.
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    LatestWork m_work;
 };
 
 } // namespace Features::Palette

@@ -1,32 +1,31 @@
 #pragma once
 
 #include "Features/Palette/Engine/PaletteSource.h"
+#include "Features/Palette/Engine/PathBrowser.h"
 
 #include <functional>
-#include <memory>
 
 namespace Features::Palette {
 
 class PathListing;
 
 // The rows of a typed path ("/", "~/Dev/pro"): the folder's matching
-// entries, listed on a worker and delivered as live rows, each completing
-// to its path with Tab and opened when run.
+// entries, listed on a worker and delivered as live rows. A typed path ends
+// the typed commands at once, even before its folder is listed and when
+// nothing in it matches.
 class PathSource : public PaletteSource {
 public:
-    using Open = std::function<void(const QString& path)>;
+    using MakeRows = std::function<Rows(const QList<PathBrowser::Entry>&)>;
 
-    PathSource(PathListing& listing, Open open);
+    PathSource(PathListing& listing, MakeRows makeRows);
 
+    std::optional<Rows> answer(const QString& query) override;
     void live(const QString& query, Deliver deliver) override;
     void cancelLive() override;
 
-    // The row of one listed entry.
-    Action row(const QString& path, bool isDirectory, const QString& completion) const;
-
 private:
     PathListing& m_listing;
-    Open m_open;
+    MakeRows m_makeRows;
 };
 
 } // namespace Features::Palette

@@ -15,20 +15,30 @@
 #include "Features/Palette/Engine/SelectionReader.h"
 #include "Features/Palette/Rows/BookmarkPaletteSource.h"
 #include "Features/Palette/Rows/FileKeywordPaletteSource.h"
+#include "Features/Palette/Rows/FileOpening.h"
+#include "Features/Palette/Rows/FileRows.h"
+#include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/Palette/Rows/MenuCommandSource.h"
+#include "Features/Palette/Rows/PathRows.h"
+#include "Features/Palette/Rows/WordSource.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/BookmarkSettingsModel.h"
 #include "Features/Palette/Sources/FileKeyword.h"
 #include "Features/Palette/Sources/FileKeywordSearch.h"
+#include "Features/Palette/UI/OpenWithChooser.h"
 #include "Features/Palette/UI/PaletteWindow.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
-#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
+#include "Platform/Storage/StorageBackends.h"
+#include "Platform/Text/TextBackends.h"
 #include "Shell/Files/QuickLookPreview.h"
-#include "UI/Kit/FileActions.h"
+#include "UI/Overlays/HUD.h"
 #include "UI/Overlays/LargeTypeController.h"
 
 #include <QDesktopServices>
@@ -82,22 +92,40 @@ FileKeywordPaletteSource::Searches fileSearches()
     };
 }
 
-void openDataFile(const QString& path)
-{
-    if (const std::optional<QString> refusal = UI::FileActions::openRefusal(path)) {
-        Base::Log::app().info("Not opening a file from the palette: {}", Base::pub(*refusal));
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
 } // namespace
 
-PaletteServices::PaletteServices(Core::Defaults& defaults, FavouriteIDs favouriteIDs)
+PaletteServices::PaletteServices(Core::Defaults& defaults, FavouriteIDs favouriteIDs, UI::HUD& hud)
     : m_history(std::make_unique<ActionHistoryStore>(defaults))
+    , m_fileOpening(std::make_unique<FileOpening>(
+          Platform::Backends::current().storage().fileOpeners(),
+          [&hud](const QString& sentence) {
+              hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+          }))
+    , m_fileVerbs(std::make_unique<FileVerbs>(
+          FileVerbs::Actions{
+              .open = [opening = m_fileOpening.get()](const QString& path) { opening->open(path); },
+              .reveal =
+                  [](const QString& path) { Platform::Backends::current().desktop().fileManager().reveal(path); },
+              .quickLook = [this](const QString& path) { m_quickLook->show(path); },
+              .openWith = [opening = m_fileOpening.get()](const QString& path) {
+                  OpenWithChooser::ask(*opening, path);
+              },
+          },
+          Platform::Backends::current().clipboard().pasteboard()))
+    , m_fileRows(std::make_unique<FileRows>(*m_fileVerbs, QDir::homePath()))
+    , m_pathRows(std::make_unique<PathRows>(*m_fileVerbs, QDir::homePath()))
     , m_paths(std::make_unique<PathListing>(QDir::homePath()))
     , m_pathSource(std::make_unique<PathSource>(
-          *m_paths, [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }))
+          *m_paths, [rows = m_pathRows.get()](const QList<PathBrowser::Entry>& entries) { return rows->rows(entries); }))
+    , m_wordSource(std::make_unique<WordSource>(
+          Platform::Backends::current().text().wordDictionary(), Platform::Backends::current().text().spellChecker(),
+          WordRows::Actions{
+              .copy = [](const QString& text) { Platform::Backends::current().clipboard().pasteboard().writeText(text); },
+              .openAddress =
+                  [](const QString& address) { Platform::Backends::current().desktop().addressOpener().open(address); },
+          }))
+    , m_menuCommandSource(
+          std::make_unique<MenuCommandSource>(Platform::Backends::current().desktop().applicationMenus()))
     , m_catalogue(std::make_unique<ActionCatalogue>())
     , m_icons(std::make_unique<PaletteIconCache>())
     , m_shortcut(std::make_unique<Core::PaletteShortcutRegistrar>(
@@ -139,10 +167,16 @@ PaletteServices::PaletteServices(Core::Defaults& defaults, FavouriteIDs favourit
     m_fileKeywordSource = std::make_unique<FileKeywordPaletteSource>(
         fileSearches(), QDir::homePath(),
         FileKeywordRows::Hooks{
-            .fileRows = {},
-            .fileVerbs = {},
-            .open = openDataFile,
-            .reveal = [](const QString& path) { UI::FileActions::reveal(path); },
+            .fileRows =
+                [rows = m_fileRows.get()](const QList<QUrl>& files) {
+                    QStringList paths;
+                    for (const QUrl& file : files)
+                        paths.append(file.toLocalFile());
+                    return rows->rows(paths);
+                },
+            .fileVerbs = [verbs = m_fileVerbs.get()](const QUrl& file) { return verbs->verbs(file.toLocalFile()); },
+            .open = [opening = m_fileOpening.get()](const QString& path) { opening->open(path); },
+            .reveal = [](const QString& path) { Platform::Backends::current().desktop().fileManager().reveal(path); },
             .setQuery = [controller = m_controller.get()](const QString& query) { controller->model().setQuery(query); },
         });
 }

@@ -16,6 +16,7 @@ class QuickLookPreview;
 }
 
 namespace UI {
+class HUD;
 class LargeTypeController;
 }
 
@@ -26,18 +27,25 @@ class ActionHistoryStore;
 class BookmarkPaletteSource;
 class CommandPaletteController;
 class FileKeywordPaletteSource;
+class FileOpening;
+class FileRows;
+class FileVerbs;
+class MenuCommandSource;
 class PaletteIconCache;
 class PathListing;
+class PathRows;
 class PathSource;
+class WordSource;
 
 // The palette itself, made once on the registered platform backends: its
-// history, catalogue, typed-path source, shortcut, controller and window.
-// The application adds the catalogue's sources (App/PaletteSources).
+// history, catalogue, the typed-path, word and menu-command sources, the
+// file rows and verbs other sources share, shortcut, controller and window. The application adds the
+// catalogue's sources (App/PaletteSources).
 class PaletteServices {
 public:
     using FavouriteIDs = std::function<QStringList()>;
 
-    PaletteServices(Core::Defaults& defaults, FavouriteIDs favouriteIDs);
+    PaletteServices(Core::Defaults& defaults, FavouriteIDs favouriteIDs, UI::HUD& hud);
     ~PaletteServices();
 
     CommandPaletteController& controller() { return *m_controller; }
@@ -50,11 +58,23 @@ public:
     FileKeywordPaletteSource& fileKeywordSource() { return *m_fileKeywordSource; }
     // Shows a text full-screen, as the palette's own Large Type does.
     void showLargeType(const QString& text);
+    // "define" and "spell" answers, and the front app's menu commands.
+    WordSource& wordSource() { return *m_wordSource; }
+    MenuCommandSource& menuCommandSource() { return *m_menuCommandSource; }
+    // The rows and verbs of files, for every source whose rows stand for files.
+    const FileRows& fileRows() const { return *m_fileRows; }
+    const FileVerbs& fileVerbs() const { return *m_fileVerbs; }
 
 private:
     std::unique_ptr<ActionHistoryStore> m_history;
+    std::unique_ptr<FileOpening> m_fileOpening;
+    std::unique_ptr<FileVerbs> m_fileVerbs;
+    std::unique_ptr<FileRows> m_fileRows;
+    std::unique_ptr<PathRows> m_pathRows;
     std::unique_ptr<PathListing> m_paths;
     std::unique_ptr<PathSource> m_pathSource;
+    std::unique_ptr<WordSource> m_wordSource;
+    std::unique_ptr<MenuCommandSource> m_menuCommandSource;
     std::unique_ptr<ActionCatalogue> m_catalogue;
     std::unique_ptr<PaletteIconCache> m_icons;
     std::unique_ptr<Core::PaletteShortcutRegistrar> m_shortcut;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/Fake/FakeAddressOpener.h"
 #include "Platform/Desktop/Fake/FakeApplicationHost.h"
 #include "Platform/Desktop/Fake/FakeApplicationMenus.h"
 #include "Platform/Desktop/Fake/FakeFileManager.h"
@@ -24,6 +25,7 @@ public:
     FakeFilePreviewer& filePreviewer() override { return m_filePreviewer; }
     FakeFileSharing& fileSharing() override { return m_fileSharing; }
     FakeSleepWatcher& sleepWatcher() override { return m_sleepWatcher; }
+    FakeAddressOpener& addressOpener() override { return m_addressOpener; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -34,6 +36,7 @@ private:
     FakeFilePreviewer m_filePreviewer;
     FakeFileSharing m_fileSharing;
     FakeSleepWatcher m_sleepWatcher;
+    FakeAddressOpener m_addressOpener;
 };
 
 } // namespace Platform::Fake

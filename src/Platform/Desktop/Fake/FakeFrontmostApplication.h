@@ -13,6 +13,7 @@ public:
     std::optional<QString> identifier() const override { return m_identifier; }
     std::optional<QString> name() const override { return m_name; }
     std::optional<Window> activeWindow() const override { return m_window; }
+    std::optional<qint64> processId() const override { return frontProcessId; }
     bool activate(Window window) override
     {
         activations.append(window);
@@ -33,6 +34,7 @@ public:
     void setObeysActivation(bool obeys) { m_obeysActivation = obeys; }
 
     QList<Window> activations;
+    std::optional<qint64> frontProcessId;
 
 private:
     std::optional<QString> m_identifier;

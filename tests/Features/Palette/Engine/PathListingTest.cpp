@@ -114,8 +114,12 @@ TEST(PathListing, TypedPathsListAsLiveRowsOfThePalette)
     Features::Palette::CommandPaletteModel model{historyStore};
     model.home = home.path();
     PathListing listing(home.path());
-    QStringList opened;
-    Features::Palette::PathSource paths(listing, [&](const QString& path) { opened.append(path); });
+    Features::Palette::PathSource paths(listing, [](const PathListing::Entries& entries) {
+        QList<Features::Palette::Action> rows;
+        for (const PathBrowser::Entry& entry : entries)
+            rows.append(Features::Palette::Action({.id = "path." + entry.path, .title = entry.completion, .symbol = {}, .group = {}}));
+        return rows;
+    });
     Features::Palette::ActionCatalogue catalogue;
     catalogue.add(paths);
     catalogue.install(model);
@@ -124,12 +128,8 @@ TEST(PathListing, TypedPathsListAsLiveRowsOfThePalette)
     model.setQuery(QStringLiteral("~/doc"));
     ASSERT_TRUE(eventually([&] { return !model.results().isEmpty(); }));
     ASSERT_EQ(model.results().size(), 1);
-    const auto documents = model.results().first();
-    EXPECT_EQ(documents.title, QStringLiteral("Documents"));
-    EXPECT_EQ(documents.completion, QStringLiteral("~/Documents/"));
-    EXPECT_EQ(documents.subtitle, QStringLiteral("~/Documents"));
-    documents.run();
-    EXPECT_EQ(opened, QStringList{home.filePath(QStringLiteral("Documents"))});
+    EXPECT_EQ(model.results().first().id, "path." + home.filePath(QStringLiteral("Documents")));
+    EXPECT_EQ(model.results().first().title, QStringLiteral("~/Documents/"));
 
     model.setQuery(QStringLiteral("documents"));
     EXPECT_TRUE(model.liveResults().isEmpty()) << "the path's rows leave when the query is no path";

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Features/Palette/Engine/Action.h"
+#include "Shell/Menus/MenuCommand.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace Features::Palette {
+
+// One search-only row per menu command of the application that was in
+// front, found also by its menus' titles; running it gives that application
+// the focus back and presses the item. A disabled item keeps its row but
+// cannot run.
+class MenuCommandRows {
+public:
+    using Press = std::function<void(const std::shared_ptr<Platform::MenuElement>&)>;
+
+    static QList<Action> rows(const QList<Shell::MenuCommand>& commands, const QString& appName,
+                              const QString& appID, const Press& press);
+};
+
+} // namespace Features::Palette
