@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -77,23 +78,33 @@ QStringList keystrokes()
     return typed;
 }
 
+// Each keystroke's time is its median over the iterations, so that one
+// preempted pass does not stand for the keystroke; the worst is the slowest
+// keystroke by that measure.
 template <typename Search> void perKeystroke(benchmark::State& state, Search search)
 {
     const QList<Action> rows = catalogue(int(state.range(0)));
     const QStringList typed = keystrokes();
-    std::vector<double> microseconds;
+    std::vector<std::vector<double>> microseconds(size_t(typed.size()));
     for (auto _ : state) {
-        for (const QString& query : typed) {
+        for (qsizetype i = 0; i < typed.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(search(rows, query));
-            microseconds.push_back(
+            benchmark::DoNotOptimize(search(rows, typed.at(i)));
+            microseconds[size_t(i)].push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
     }
-    std::sort(microseconds.begin(), microseconds.end());
+    std::vector<std::pair<double, qsizetype>> keystrokeTimes;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        std::vector<double>& times = microseconds[size_t(i)];
+        std::sort(times.begin(), times.end());
+        keystrokeTimes.push_back({times.at(times.size() / 2), i});
+    }
+    std::sort(keystrokeTimes.begin(), keystrokeTimes.end());
     state.counters["keystrokes"] = double(typed.size());
-    state.counters["median_us"] = microseconds.at(microseconds.size() / 2);
-    state.counters["worst_us"] = microseconds.back();
+    state.counters["median_us"] = keystrokeTimes.at(keystrokeTimes.size() / 2).first;
+    state.counters["worst_us"] = keystrokeTimes.back().first;
+    state.SetLabel(QStringLiteral("slowest \"%1\"").arg(typed.at(keystrokeTimes.back().second)).toStdString());
 }
 
 } // namespace
@@ -101,11 +112,25 @@ template <typename Search> void perKeystroke(benchmark::State& state, Search sea
 static void RankPerKeystroke(benchmark::State& state)
 {
     const ActionMatcher::Recency recency{{QStringLiteral("power.row16"), 1765000000.0}};
-    perKeystroke(state, [&recency](const QList<Action>& rows, const QString& query) {
-        return ActionMatcher::rank(rows, query, recency).size();
+    // The palette works out the rows' places in id order once per opening, before the
+    // first key.
+    std::optional<ActionMatcher::Order> idRanks;
+    perKeystroke(state, [&recency, &idRanks](const QList<Action>& rows, const QString& query) {
+        if (!idRanks)
+            idRanks = ActionMatcher::idRanks(rows);
+        return ActionMatcher::rank(rows, query, recency, *idRanks).size();
     });
 }
 BENCHMARK(RankPerKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// What an opening pays once for the places in id order.
+static void IdRanks(benchmark::State& state)
+{
+    const QList<Action> rows = catalogue(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ActionMatcher::idRanks(rows));
+}
+BENCHMARK(IdRanks)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 static void SubstringFilterPerKeystroke(benchmark::State& state)
 {

@@ -173,6 +173,7 @@ UI::PermissionOffer& Composition::permissionOffer() { return m_parts->permission
 Features::Trash::TrashEmptier& Composition::trashEmptier() { return m_parts->trashEmptier; }
 UI::SettingsWindowController& Composition::settingsWindow() { return m_parts->settingsWindow; }
 UI::MainWindowController& Composition::mainWindow() { return m_parts->mainWindow; }
+UI::MainPanel& Composition::panel() { return m_parts->panel; }
 Shell::FeatureLauncher& Composition::launcher() { return m_parts->launcher; }
 Shell::HubRegistry& Composition::hub() { return m_parts->hub; }
 

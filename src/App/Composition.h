@@ -31,6 +31,7 @@ class SelfUpdater;
 namespace UI {
 class DockPresence;
 class HUD;
+class MainPanel;
 class MainWindowController;
 class PermissionOffer;
 class SettingsWindowController;
@@ -56,6 +57,8 @@ public:
     Features::Trash::TrashEmptier& trashEmptier();
     UI::SettingsWindowController& settingsWindow();
     UI::MainWindowController& mainWindow();
+    // The drop-down panel: its model and controller.
+    UI::MainPanel& panel();
     Shell::FeatureLauncher& launcher();
     Shell::HubRegistry& hub();
     // Made on first use.

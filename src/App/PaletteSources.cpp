@@ -1,39 +1,137 @@
 #include "App/PaletteSources.h"
 
 #include "App/Composition.h"
-#include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardServices.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Rows/DevToolPaletteSource.h"
+#include "Features/Palette/Rows/FavouriteVerbSource.h"
 #include "Features/Palette/Rows/GeneratorPaletteSource.h"
+#include "Features/Palette/Rows/NavigationPaletteSource.h"
+#include "Features/Palette/Rows/TryTypingSource.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Random/RandomBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/MainWindow/MainWindowNavigation.h"
+#include "Shell/Panel/MainPanelModel.h"
+#include "Shell/Updates/SelfUpdater.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
+#include "UI/Settings/SettingsWindowController.h"
+
+#include <memory>
 
 namespace App {
+
+namespace {
+
+Features::Palette::NavigationTargets navigationTargets(Composition& composition)
+{
+    UI::MainPanel& panel = composition.panel();
+    UI::MainWindowController& mainWindow = composition.mainWindow();
+    Shell::SelfUpdater& updater = composition.selfUpdater();
+    return {
+        .openPanelSection = [&panel](Core::PanelSection section) {
+            panel.model().select(section);
+            panel.controller().show(panel.controller().currentAnchor(), true);
+        },
+        .openSettings = [&settings = composition.settingsWindow()] { settings.show(); },
+        .openPage = [&mainWindow](Shell::MainDestination page) { mainWindow.show(page); },
+        .setEnvironmentMode = [&mainWindow](Shell::EnvironmentMode mode) {
+            mainWindow.navigation().setEnvironmentMode(mode);
+        },
+        .setApplicationsTab = [&mainWindow](Shell::ApplicationsTab tab) {
+            mainWindow.navigation().setApplicationsTab(tab);
+        },
+        .checkForUpdates = [&updater] {
+            if (updater.canCheck())
+                updater.checkForUpdates();
+        },
+    };
+}
+
+} // namespace
 
 void PaletteSources::install(Composition& composition)
 {
     Features::Palette::PaletteServices& palette = composition.palette();
     Features::Palette::ActionCatalogue& catalogue = palette.catalogue();
-    // Step 0: every query is read as a generator request first, so a kept random answer is forgotten when it changes.
-    catalogue.add(palette.generators().requestStep());
-    // A typed path answers before any other row is ranked.
-    catalogue.add(palette.pathSource());
-    // Step 8: generator answers.
-    catalogue.add(palette.generators());
-    // Step 9: developer tools.
-    catalogue.add(palette.devTools());
-    // A secret copied by a generator row is the clipboard history's own write, not a copy to record.
-    palette.setClipboardHistoryResync([&composition] {
+
+    // Typed commands. The first source whose answer is present answers
+    // alone, so these go in the steps' order; a step nobody registered
+    // passes the text on:
+    //   0 generator request, parsed on every query (kept for step 8)
+    //   1 ">" terminal command          2 typed path
+    //   3 automation keyword            4 addresses, ports, sharing, uninstalling
+    //   5 recent captures               6 "define" and "spell"
+    //   7 QR code                       8 generator
+    //   9 developer tool               10 timer command
+    //  11 calculator                   12 unit conversion
+    //  13 emoji                        14 system command (volume, brightness,
+    //                                     keep awake, address, port, share, uninstall)
+    //  15 web-search keyword
+    Platform::RandomSource& random = Platform::Backends::current().random().randomSource();
+    Platform::Pasteboard& pasteboard = Platform::Backends::current().clipboard().pasteboard();
+    // A secret a generator row copies is the clipboard history's own write, not a copy to record.
+    const auto ownClipboardWrite = [&composition] {
         Features::Clipboard::ClipboardMonitor& monitor =
             Features::Clipboard::ClipboardFeature::sharedServices(composition.defaults()).monitor();
         monitor.setLastChangeCount(monitor.pasteboard().changeCount());
-    });
-    // "Assign Shortcut…" on every row.
+    };
+    auto generators = std::make_unique<Features::Palette::GeneratorPaletteSource>(
+        Features::Palette::AnswerSourceCollaborators{random, Features::Palette::RowClipboard(pasteboard, ownClipboardWrite)});
+    catalogue.add(generators->requestStep()); // 0
+    catalogue.add(palette.pathSource()); // 2
+    catalogue.add(std::move(generators)); // 8
+    catalogue.add(std::make_unique<Features::Palette::DevToolPaletteSource>( // 9
+        Features::Palette::AnswerSourceCollaborators{random, Features::Palette::RowClipboard(pasteboard)}));
+
+    // Catalogue families: `all` joins their rows in this order. An answer
+    // source above gives no rows, so the two orders never mix:
+    //   1 navigation    2 quick         3 audio           4 power
+    //   5 network       6 disks         7 developer ports 8 windows
+    //   9 clipboard transforms          10 inspector      11 tools
+    //  12 launcher, in its own steps:
+    //        1 capture            2 menu-bar icons     3 automation
+    //        4 user scripts       5 tunnels            6 quit apps
+    //        7 apps               8 settings panes     9 controls
+    //       10 snippets          11 clipboard history
+    //       12 media controls, then the contacts row   13 timers
+    //  13 workflows    14 system commands  15 radial    16 hub
+    //  17 camera and file-manager helpers  18 devices   19 presets
+    //  20 notifications                    21 small additions
+    //  22 keyboard light and system sounds 23 input     24 recent captures
+    //  25 notch hub    26 water reminder   27 display power
+    catalogue.add(std::make_unique<Features::Palette::NavigationPaletteSource>( // 1
+        composition.defaults(), composition.contributions(),
+        [&updater = composition.selfUpdater()] { return updater.isReady(); }, navigationTargets(composition)));
+
+    // Verbs of catalogue rows, after their own: shortcuts, then favourites.
     catalogue.add(composition.shortcuts().verbSource());
+    catalogue.add(std::make_unique<Features::Palette::FavouriteVerbSource>(
+        [&composition]() -> Shell::FavouritesStore& { return composition.favourites(); },
+        [&catalogue](const QString& id) {
+            const std::optional<Features::Palette::Action> row = catalogue.row(id);
+            return row && row->remembers;
+        }));
+
+    // The hint row of an empty query.
+    catalogue.add(std::make_unique<Features::Palette::TryTypingSource>());
+
+    // The favourites find palette rows by id in the same catalogue.
+    composition.contributions().add(Shell::Contributions::PaletteActions{[&catalogue] {
+        QList<Shell::PaletteActionSummary> actions;
+        for (const Features::Palette::Action& row : catalogue.all({}))
+            actions.append(row.summary());
+        return actions;
+    }});
 }
 
 } // namespace App

@@ -65,6 +65,9 @@ protected:
     OpenedUrls opened{QStringLiteral("file")};
 };
 
+// A private bus on a busy machine can take seconds to answer.
+constexpr int busReplyTimeoutMs = 10000;
+
 const QString previewerService = QStringLiteral("org.gnome.NautilusPreviewer");
 const QString previewerPath = QStringLiteral("/org/gnome/NautilusPreviewer");
 
@@ -75,7 +78,7 @@ TEST_F(DesktopServicesTest, PreviewsInTheDesktopsPreviewerNewerInterfaceFirst)
     DesktopService previewer({"org.gnome.NautilusPreviewer2"});
     serve(previewerService, previewerPath, &previewer);
     Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/My photo.png");
-    ASSERT_TRUE(eventually([&] { return !previewer.calls.isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return !previewer.calls.isEmpty(); }, busReplyTimeoutMs));
     EXPECT_EQ(previewer.calls, QStringList{"org.gnome.NautilusPreviewer2.ShowFile file:///home/a/My photo.png"});
     EXPECT_TRUE(opened.urls.isEmpty());
 }
@@ -85,7 +88,7 @@ TEST_F(DesktopServicesTest, PreviewsThroughTheOlderInterfaceWhereOnlyItIsServed)
     DesktopService previewer({previewerService});
     serve(previewerService, previewerPath, &previewer);
     Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/notes.txt");
-    ASSERT_TRUE(eventually([&] { return !previewer.calls.isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return !previewer.calls.isEmpty(); }, busReplyTimeoutMs));
     EXPECT_EQ(previewer.calls, QStringList{"org.gnome.NautilusPreviewer.ShowFile file:///home/a/notes.txt"});
     EXPECT_TRUE(opened.urls.isEmpty());
 }
@@ -93,7 +96,7 @@ TEST_F(DesktopServicesTest, PreviewsThroughTheOlderInterfaceWhereOnlyItIsServed)
 TEST_F(DesktopServicesTest, WithoutAPreviewerTheDefaultApplicationOpensTheFile)
 {
     Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/notes.txt");
-    ASSERT_TRUE(eventually([&] { return !opened.urls.isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return !opened.urls.isEmpty(); }, busReplyTimeoutMs));
     EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile("/home/a/notes.txt")});
 }
 
@@ -101,13 +104,13 @@ TEST_F(DesktopServicesTest, RevealsThroughTheFileManagerServiceElseOpensTheFolde
 {
     Platform::Linux::LinuxFileManager withoutService(bus.address());
     withoutService.reveal("/home/a/Pictures/Pasted image.png");
-    ASSERT_TRUE(eventually([&] { return !opened.urls.isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return !opened.urls.isEmpty(); }, busReplyTimeoutMs));
     EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile("/home/a/Pictures")});
 
     DesktopService fileManager({"org.freedesktop.FileManager1"});
     serve("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", &fileManager);
     Platform::Linux::LinuxFileManager(bus.address()).reveal("/home/a/Pictures/Pasted image.png");
-    ASSERT_TRUE(eventually([&] { return !fileManager.calls.isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return !fileManager.calls.isEmpty(); }, busReplyTimeoutMs));
     EXPECT_EQ(fileManager.calls, QStringList{"org.freedesktop.FileManager1.ShowItems file:///home/a/Pictures/Pasted image.png"});
     EXPECT_EQ(opened.urls.size(), 1);
 }

@@ -9,7 +9,7 @@ namespace {
 ActionSearchText preparedSearchText(const QString& text)
 {
     const QString form = Action::searchForm(text);
-    return {form, Action::characterCount(form)};
+    return {form, Action::characterCount(form), Action::characterBits(form)};
 }
 
 } // namespace
@@ -25,6 +25,10 @@ Action::Action(ActionFields fields)
         m_haystack.append(preparedSearchText(keyword));
     if (!group.isEmpty())
         m_groupHaystack = preparedSearchText(group);
+    for (const ActionSearchText& entry : std::as_const(m_haystack))
+        m_characterBits |= entry.characterBits;
+    if (m_groupHaystack)
+        m_characterBits |= m_groupHaystack->characterBits;
 }
 
 Shell::PaletteActionSummary Action::summary() const
@@ -55,6 +59,25 @@ int Action::characterCount(const QString& text)
     while (finder.toNextBoundary() > 0)
         ++count;
     return count;
+}
+
+quint64 Action::characterBits(const QString& text)
+{
+    constexpr quint64 otherASCII = quint64(1) << 62;
+    constexpr quint64 beyondASCII = quint64(1) << 63;
+    quint64 bits = 0;
+    for (QChar character : text) {
+        const char16_t unit = character.unicode();
+        if (unit >= u'a' && unit <= u'z')
+            bits |= quint64(1) << (unit - u'a');
+        else if (unit >= u'0' && unit <= u'9')
+            bits |= quint64(1) << (26 + unit - u'0');
+        else if (unit >= u'A' && unit <= u'Z')
+            bits |= quint64(1) << (36 + unit - u'A');
+        else
+            bits |= unit < 0x80 ? otherASCII : beyondASCII;
+    }
+    return bits;
 }
 
 } // namespace Features::Palette

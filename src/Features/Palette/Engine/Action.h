@@ -69,6 +69,7 @@ struct ActionFields {
 struct ActionSearchText {
     QString text;   // lower-cased, NFC
     int characters; // user-perceived characters
+    quint64 characterBits = 0; // Action::characterBits of the text
 };
 
 // One row of the command palette. The search texts are fixed when the row is
@@ -81,6 +82,8 @@ public:
     const QList<ActionSearchText>& haystack() const { return m_haystack; }
     // Nothing when the group is empty.
     const std::optional<ActionSearchText>& groupHaystack() const { return m_groupHaystack; }
+    // Every search text's character bits together.
+    quint64 characterBits() const { return m_characterBits; }
 
     // What the favourites and the hub show of the row.
     Shell::PaletteActionSummary summary() const;
@@ -95,10 +98,16 @@ public:
     // Lower-cased and in NFC, as row texts and query terms are compared.
     static QString searchForm(const QString& text);
     static int characterCount(const QString& text);
+    // Which characters a text holds, roughly: one bit per ASCII letter and
+    // digit, one for any other ASCII character, one for anything beyond. A
+    // text can only hold another, even as scattered letters, when the
+    // other's bits are all among its own.
+    static quint64 characterBits(const QString& text);
 
 private:
     QList<ActionSearchText> m_haystack;
     std::optional<ActionSearchText> m_groupHaystack;
+    quint64 m_characterBits = 0;
 };
 
 } // namespace Features::Palette

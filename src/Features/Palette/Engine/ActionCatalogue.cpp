@@ -1,19 +1,36 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 
 #include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Features/Palette/Rows/PolishPass.h"
 
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 namespace Features::Palette {
+
+void ActionCatalogue::add(std::unique_ptr<PaletteSource> source)
+{
+    add(*source);
+    m_kept.push_back(std::move(source));
+}
 
 ActionCatalogue::Rows ActionCatalogue::all(const PaletteOpening& opening) const
 {
     Rows rows;
     for (PaletteSource* source : m_sources)
         rows += source->rows(opening);
-    return rows;
+    return PolishPass::polished(std::move(rows));
+}
+
+std::optional<Action> ActionCatalogue::row(const QString& id) const
+{
+    const Rows rows = all({});
+    const auto found = std::find_if(rows.cbegin(), rows.cend(), [&id](const Action& row) { return row.id == id; });
+    if (found == rows.cend())
+        return std::nullopt;
+    return *found;
 }
 
 ActionCatalogue::Rows ActionCatalogue::commands(const QString& query) const

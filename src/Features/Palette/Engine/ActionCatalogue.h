@@ -4,6 +4,9 @@
 
 #include <QList>
 
+#include <memory>
+#include <vector>
+
 namespace Features::Palette {
 
 class CommandPaletteModel;
@@ -11,16 +14,24 @@ class CommandPaletteModel;
 // Every palette source in its registered order, asked as one: the rows of
 // an opening, typed commands, searches whose answers are merged source by
 // source, fallbacks, verbs and the rows of a selection. It installs itself
-// as the model's providers.
+// as the model's providers. The order of registration is the order of the
+// catalogue's families and of the typed-command steps.
 class ActionCatalogue {
 public:
     using Rows = PaletteSource::Rows;
     using Deliver = PaletteSource::Deliver;
 
     void add(PaletteSource& source) { m_sources.append(&source); }
+    // A source the catalogue keeps for as long as it lives.
+    void add(std::unique_ptr<PaletteSource> source);
     const QList<PaletteSource*>& sources() const { return m_sources; }
 
+    // Every family's rows in registered order, polished; made afresh on each
+    // call, so two calls without a change between them agree row for row.
     Rows all(const PaletteOpening& opening) const;
+    // The row of `all` with this id, for those that keep ids: action
+    // shortcuts, favourites and the verbs offered on remembered rows.
+    std::optional<Action> row(const QString& id) const;
     // The first source that answers the query; nothing when none does.
     Rows commands(const QString& query) const;
     // None when any source blocks them.
@@ -46,6 +57,7 @@ private:
     void mergedSearch(Search search, const QString& query, Deliver deliver) const;
 
     QList<PaletteSource*> m_sources;
+    std::vector<std::unique_ptr<PaletteSource>> m_kept;
 };
 
 } // namespace Features::Palette

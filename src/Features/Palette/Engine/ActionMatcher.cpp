@@ -1,6 +1,7 @@
 #include "Features/Palette/Engine/ActionMatcher.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace Features::Palette {
@@ -11,6 +12,7 @@ constexpr int requirementPenalty = 10000;
 constexpr int demotionPenalty = 400;
 constexpr int recencyLift = 5;
 constexpr int scatteredTitleLimit = 80;
+constexpr int wholeTextScore = 500;
 
 // The code point that ends just before `position`.
 char32_t codePointBefore(const QString& text, qsizetype position)
@@ -29,18 +31,33 @@ char32_t codePointAt(const QString& text, qsizetype position)
     return first.unicode();
 }
 
+std::u16string_view utf16View(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())};
+}
+
 bool isWordCharacter(char32_t codePoint)
 {
     return QChar::isLetterOrNumber(codePoint);
 }
 
-int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, bool isTitle, bool scattered)
+// The entry's score, or 0 when it cannot beat `toBeat`: the checks go from
+// the best kind of match down and stop once none left could beat it.
+int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, bool isTitle, bool scattered,
+               int toBeat)
 {
     const int weight = isTitle ? 2 : 1;
+    // Every way of matching needs each of the term's characters in the text.
+    if (wholeTextScore * weight <= toBeat || (term.characterBits & ~entry.characterBits) != 0)
+        return 0;
     if (entry.text == term.text)
-        return 500 * weight;
-    if (entry.text.startsWith(term.text))
+        return wholeTextScore * weight;
+    if (300 * weight <= toBeat)
+        return 0;
+    if (utf16View(entry.text).starts_with(utf16View(term.text)))
         return 300 * weight;
+    if (260 * weight <= toBeat)
+        return 0;
     switch (ActionMatcher::firstMatch(term.text, entry.text)) {
     case ActionMatcher::MatchKind::wholeWord:
         return 260 * weight;
@@ -51,7 +68,7 @@ int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, b
     case ActionMatcher::MatchKind::none:
         break;
     }
-    if (scattered && isTitle && term.characters >= 3 && term.characters <= 5
+    if (scattered && isTitle && 20 * weight > toBeat && term.characters >= 3 && term.characters <= 5
         && entry.characters <= scatteredTitleLimit && ActionMatcher::isSubsequence(term.text, entry.text))
         return 20 * weight;
     return 0;
@@ -63,17 +80,21 @@ std::optional<int> termScore(const ActionMatcher::Term& term, const Action& acti
     const QList<ActionSearchText>& haystack = action.haystack();
     const QString& title = haystack.first().text;
     int best = 0;
-    for (const ActionSearchText& entry : haystack)
-        best = std::max(best, entryScore(term, entry, entry.text == title, action.matchesScatteredLetters));
+    for (const ActionSearchText& entry : haystack) {
+        const bool isTitle = &entry == &haystack.first() || entry.text == title;
+        best = std::max(best, entryScore(term, entry, isTitle, action.matchesScatteredLetters, best));
+    }
+    constexpr int groupWordScore = 200;
     const std::optional<ActionSearchText>& group = action.groupHaystack();
-    if (!group)
+    // The group only raises a score to 200 or 80, or decides a row found nowhere else.
+    if (!group || best >= groupWordScore || (term.characterBits & ~group->characterBits) != 0)
         return best > 0 ? std::optional(best) : std::nullopt;
-    if (group->text.startsWith(term.text)) // equal included
-        return std::max(best, 200);
+    if (utf16View(group->text).starts_with(utf16View(term.text))) // equal included
+        return groupWordScore;
     switch (ActionMatcher::firstMatch(term.text, group->text)) {
     case ActionMatcher::MatchKind::wholeWord:
     case ActionMatcher::MatchKind::wordStart:
-        return std::max(best, 200);
+        return groupWordScore;
     case ActionMatcher::MatchKind::inside:
         return std::max(best, 80);
     case ActionMatcher::MatchKind::none:
@@ -84,6 +105,7 @@ std::optional<int> termScore(const ActionMatcher::Term& term, const Action& acti
 
 struct Scored {
     int score;
+    qsizetype idRank;
     qsizetype index;
 };
 
@@ -98,7 +120,7 @@ QList<ActionMatcher::Term> ActionMatcher::terms(const QString& query)
         const bool space = i == form.size() || form.at(i).isSpace();
         if (space && start >= 0) {
             const QString word = form.mid(start, i - start);
-            result.append({word, Action::characterCount(word)});
+            result.append({word, Action::characterCount(word), Action::characterBits(word)});
             start = -1;
         } else if (!space && start < 0) {
             start = i;
@@ -112,6 +134,36 @@ QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& q
     const QList<Term> queryTerms = terms(query);
     if (queryTerms.isEmpty())
         return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/true));
+    return rankTerms(actions, queryTerms, recency, idRanks(actions));
+}
+
+QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& query, const Recency& recency,
+                                  const Order& idRanks)
+{
+    const QList<Term> queryTerms = terms(query);
+    if (queryTerms.isEmpty())
+        return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/true));
+    return rankTerms(actions, queryTerms, recency, idRanks);
+}
+
+ActionMatcher::Order ActionMatcher::idRanks(const QList<Action>& actions)
+{
+    Order byID(size_t(actions.size()));
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        byID[size_t(i)] = i;
+    std::stable_sort(byID.begin(), byID.end(),
+                     [&actions](qsizetype a, qsizetype b) { return actions.at(a).id < actions.at(b).id; });
+    Order ranks(byID.size());
+    for (size_t place = 0; place < byID.size(); ++place)
+        ranks[size_t(byID[place])] = qsizetype(place);
+    return ranks;
+}
+
+// Equal scores fall back on the rows' places in id order: two integers, not
+// two ids, are compared.
+QList<Action> ActionMatcher::rankTerms(const QList<Action>& actions, const QList<Term>& queryTerms,
+                                       const Recency& recency, const Order& idRanks)
+{
     std::vector<Scored> scored;
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const Action& action = actions.at(i);
@@ -121,14 +173,12 @@ QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& q
         int total = *value + action.scoreOffset;
         if (!recency.isEmpty() && recency.contains(action.id))
             total += recencyLift;
-        scored.push_back({total, i});
+        scored.push_back({total, idRanks[size_t(i)], i});
     }
-    std::stable_sort(scored.begin(), scored.end(), [&actions](const Scored& a, const Scored& b) {
-        if (a.score != b.score)
-            return a.score > b.score;
-        return actions.at(a.index).id < actions.at(b.index).id;
+    std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+        return a.score != b.score ? a.score > b.score : a.idRank < b.idRank;
     });
-    std::vector<qsizetype> order;
+    Order order;
     order.reserve(scored.size());
     for (const Scored& entry : scored)
         order.push_back(entry.index);
@@ -141,6 +191,8 @@ std::optional<int> ActionMatcher::score(const Action& action, const QList<Term>&
         return std::nullopt;
     int total = 0;
     for (const Term& term : terms) {
+        if ((term.characterBits & ~action.characterBits()) != 0)
+            return std::nullopt;
         const std::optional<int> value = termScore(term, action);
         if (!value)
             return std::nullopt;
@@ -159,22 +211,24 @@ ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const QS
     MatchKind kind = MatchKind::none;
     if (term.isEmpty())
         return text.isEmpty() ? MatchKind::wholeWord : MatchKind::wordStart;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = text.indexOf(term, from);
-        if (at < 0)
-            return kind;
+    // A plain scan: the texts are short, and QString::indexOf's set-up for
+    // each call costs more than the search itself.
+    const std::u16string_view haystack = utf16View(text);
+    const std::u16string_view needle = utf16View(term);
+    for (size_t found = haystack.find(needle); found != std::u16string_view::npos;
+         found = haystack.find(needle, found + 1)) {
+        const auto at = qsizetype(found);
         if (at > 0 && isWordCharacter(codePointBefore(text, at))) {
             if (kind == MatchKind::none)
                 kind = MatchKind::inside;
-        } else {
-            const qsizetype end = at + term.size();
-            if (end == text.size() || !isWordCharacter(codePointAt(text, end)))
-                return MatchKind::wholeWord;
-            kind = MatchKind::wordStart;
+            continue;
         }
-        from = at + 1;
+        const qsizetype end = at + term.size();
+        if (end == text.size() || !isWordCharacter(codePointAt(text, end)))
+            return MatchKind::wholeWord;
+        kind = MatchKind::wordStart;
     }
+    return kind;
 }
 
 bool ActionMatcher::isSubsequence(const QString& term, const QString& text)
@@ -205,7 +259,7 @@ QList<Action> ActionMatcher::byRecency(const QList<Action>& actions, const Recen
 
 // Rows are large, so orders are worked out on positions and each row is
 // copied once.
-std::vector<qsizetype> ActionMatcher::recencyOrder(const QList<Action>& actions, const Recency& recency,
+ActionMatcher::Order ActionMatcher::recencyOrder(const QList<Action>& actions, const Recency& recency,
                                                    bool listedOnly)
 {
     std::vector<std::pair<double, qsizetype>> recent;
@@ -230,7 +284,7 @@ std::vector<qsizetype> ActionMatcher::recencyOrder(const QList<Action>& actions,
     return recentFirst;
 }
 
-QList<Action> ActionMatcher::inOrder(const QList<Action>& actions, const std::vector<qsizetype>& order)
+QList<Action> ActionMatcher::inOrder(const QList<Action>& actions, const Order& order)
 {
     QList<Action> ordered;
     ordered.reserve(qsizetype(order.size()));

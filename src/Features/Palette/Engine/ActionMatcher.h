@@ -27,9 +27,20 @@ public:
     struct Term {
         QString text; // lower-cased, NFC
         int characters;
+        quint64 characterBits = 0;
     };
 
+    // Positions of rows, in an order worked out once per list of rows.
+    using Order = std::vector<qsizetype>;
+
     static QList<Action> rank(const QList<Action>& actions, const QString& query, const Recency& recency);
+    // The same, given each row's place in id order (`idRanks`), which a
+    // caller ranking one list at every keystroke works out once.
+    static QList<Action> rank(const QList<Action>& actions, const QString& query, const Recency& recency,
+                              const Order& idRanks);
+    // Each row's place when the rows are sorted by id ascending; rows with
+    // one id keep their given order.
+    static Order idRanks(const QList<Action>& actions);
 
     // The query lower-cased and split at white space.
     static QList<Term> terms(const QString& query);
@@ -42,8 +53,10 @@ public:
     static QList<Action> byRecency(const QList<Action>& actions, const Recency& recency);
 
 private:
-    static std::vector<qsizetype> recencyOrder(const QList<Action>& actions, const Recency& recency, bool listedOnly);
-    static QList<Action> inOrder(const QList<Action>& actions, const std::vector<qsizetype>& order);
+    static QList<Action> rankTerms(const QList<Action>& actions, const QList<Term>& terms, const Recency& recency,
+                                   const Order& idRanks);
+    static Order recencyOrder(const QList<Action>& actions, const Recency& recency, bool listedOnly);
+    static QList<Action> inOrder(const QList<Action>& actions, const Order& order);
 };
 
 } // namespace Features::Palette

@@ -144,7 +144,10 @@ bool CommandPaletteModel::isTypedPath(const QString& text) const
 
 CommandPaletteModel::Rows CommandPaletteModel::candidates(const QString& trimmed) const
 {
-    Rows ranked = ActionMatcher::rank(m_actions, m_query, m_history.lastRun);
+    if (!trimmed.isEmpty() && !m_actionIDRanks)
+        m_actionIDRanks = ActionMatcher::idRanks(m_actions);
+    Rows ranked = m_actionIDRanks ? ActionMatcher::rank(m_actions, m_query, m_history.lastRun, *m_actionIDRanks)
+                                  : ActionMatcher::rank(m_actions, m_query, m_history.lastRun);
     Rows rows = m_liveResults;
     if (commandProvider)
         rows += commandProvider(m_query);
@@ -205,16 +208,16 @@ void CommandPaletteModel::setList(QList<ActionSection> sections, const std::opti
 
 QList<ActionSection> CommandPaletteModel::emptySections() const
 {
-    QHash<QString, const Action*> byID;
+    QHash<QString, const Action*> idRanks;
     for (const Action& row : m_actions)
-        byID.insert(row.id, byID.value(row.id, &row));
+        idRanks.insert(row.id, idRanks.value(row.id, &row));
 
     Rows favourites;
     QSet<QString> favouriteSet;
     for (const QString& id : favouriteIDs) {
         if (favourites.size() == favouriteLimit)
             break;
-        if (const Action* row = byID.value(id)) {
+        if (const Action* row = idRanks.value(id)) {
             favourites.append(*row);
             favouriteSet.insert(id);
         }
@@ -228,7 +231,7 @@ QList<ActionSection> CommandPaletteModel::emptySections() const
     for (const auto& [id, time] : std::as_const(runs)) {
         if (recent.size() == recentLimit)
             break;
-        const Action* row = byID.value(id);
+        const Action* row = idRanks.value(id);
         if (row && !favouriteSet.contains(id))
             recent.append(*row);
     }
@@ -323,6 +326,7 @@ void CommandPaletteModel::appendLateRows(const Rows& rows, quint64 forOpening)
     if (forOpening != m_openGeneration || rows.isEmpty())
         return;
     m_actions += rows;
+    m_actionIDRanks.reset();
     rank(true);
 }
 
@@ -331,6 +335,7 @@ void CommandPaletteModel::reload(const Rows& actions)
     setSelectionTarget(std::nullopt);
     ++m_openGeneration;
     m_actions = actions;
+    m_actionIDRanks.reset();
     m_history = m_historyStore.load();
     m_fileResults.clear();
     m_liveResults.clear();

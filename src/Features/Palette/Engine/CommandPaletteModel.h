@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Features::Palette {
 
@@ -144,6 +145,8 @@ private:
     int m_selectedIndex = 0;
     int m_focusToken = 0;
     Rows m_actions;
+    // Each row's place in id order, worked out at the first typed key.
+    mutable std::optional<std::vector<qsizetype>> m_actionIDRanks;
     ActionHistory m_history;
     quint64 m_liveGeneration = 0;
     quint64 m_fileGeneration = 0;

@@ -11,14 +11,11 @@
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Engine/SelectionReader.h"
-#include "Features/Palette/Rows/DevToolPaletteSource.h"
-#include "Features/Palette/Rows/GeneratorPaletteSource.h"
 #include "Features/Palette/UI/PaletteWindow.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
-#include "Platform/Random/RandomBackends.h"
 #include "Shell/Files/QuickLookPreview.h"
 #include "UI/Overlays/LargeTypeController.h"
 
@@ -34,18 +31,6 @@ PaletteServices::PaletteServices(Core::Defaults& defaults, FavouriteIDs favourit
     , m_pathSource(std::make_unique<PathSource>(
           *m_paths, [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }))
     , m_catalogue(std::make_unique<ActionCatalogue>())
-    , m_generators(std::make_unique<GeneratorPaletteSource>(GeneratorPaletteSource::Collaborators{
-          .random = Platform::Backends::current().random().randomSource(),
-          .clipboard = RowClipboard(Platform::Backends::current().clipboard().pasteboard(),
-                                    [this] {
-                                        if (m_clipboardHistoryResync)
-                                            m_clipboardHistoryResync();
-                                    }),
-      }))
-    , m_devTools(std::make_unique<DevToolPaletteSource>(DevToolPaletteSource::Collaborators{
-          .random = Platform::Backends::current().random().randomSource(),
-          .clipboard = RowClipboard(Platform::Backends::current().clipboard().pasteboard()),
-      }))
     , m_icons(std::make_unique<PaletteIconCache>())
     , m_shortcut(std::make_unique<Core::PaletteShortcutRegistrar>(
           Core::ShortcutRegistry::shared(), Core::SystemShortcuts::shared(),

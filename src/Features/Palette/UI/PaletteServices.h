@@ -23,8 +23,6 @@ namespace Features::Palette {
 class ActionCatalogue;
 class ActionHistoryStore;
 class CommandPaletteController;
-class DevToolPaletteSource;
-class GeneratorPaletteSource;
 class PaletteIconCache;
 class PathListing;
 class PathSource;
@@ -43,20 +41,12 @@ public:
     ActionCatalogue& catalogue() { return *m_catalogue; }
     // The typed-path rows; registered with the other sources by the application.
     PathSource& pathSource() { return *m_pathSource; }
-    // The generator rows (and their first step) and the developer-tool rows.
-    GeneratorPaletteSource& generators() { return *m_generators; }
-    DevToolPaletteSource& devTools() { return *m_devTools; }
-    // Told after a row copied a secret, so the clipboard history skips it.
-    void setClipboardHistoryResync(std::function<void()> resync) { m_clipboardHistoryResync = std::move(resync); }
 
 private:
     std::unique_ptr<ActionHistoryStore> m_history;
     std::unique_ptr<PathListing> m_paths;
     std::unique_ptr<PathSource> m_pathSource;
     std::unique_ptr<ActionCatalogue> m_catalogue;
-    std::function<void()> m_clipboardHistoryResync;
-    std::unique_ptr<GeneratorPaletteSource> m_generators;
-    std::unique_ptr<DevToolPaletteSource> m_devTools;
     std::unique_ptr<PaletteIconCache> m_icons;
     std::unique_ptr<Core::PaletteShortcutRegistrar> m_shortcut;
     std::unique_ptr<Shell::QuickLookPreview> m_quickLook;

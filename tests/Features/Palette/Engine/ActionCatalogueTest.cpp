@@ -42,6 +42,14 @@ public:
     void lateRows(const PaletteOpening&, Deliver deliver) override { lateDeliver = std::move(deliver); }
 };
 
+// A palette model on settings in memory.
+struct ModelDesk {
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    Features::Palette::ActionHistoryStore history{defaults};
+    CommandPaletteModel model{history};
+};
+
 QStringList catalogueIDs(const QList<Action>& rows)
 {
     QStringList ids;
@@ -80,10 +88,8 @@ TEST(ActionCatalogue, MergesLiveAnswersAndAddsLateRowsOnlyToTheirOpening)
     ActionCatalogue catalogue;
     catalogue.add(first);
     catalogue.add(second);
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Features::Palette::ActionHistoryStore historyStore{defaults};
-    CommandPaletteModel model{historyStore};
+    ModelDesk desk;
+    CommandPaletteModel& model = desk.model;
     catalogue.install(model);
     model.reload({});
 
@@ -104,4 +110,52 @@ TEST(ActionCatalogue, MergesLiveAnswersAndAddsLateRowsOnlyToTheirOpening)
     catalogue.loadLateRows({model.openGeneration()}, model);
     first.lateDeliver({catalogueRow("late.row")});
     EXPECT_EQ(catalogueIDs(model.actions()), (QStringList{"g.row", "late.row"}));
+}
+
+TEST(ActionCatalogue, JoinsTheFamiliesInOrderAndPolishesTheWhole)
+{
+    ScriptedSource navigation, empty, launcher, keptLast;
+    navigation.opening = {catalogueRow("panel.volume"), catalogueRow("window.settings")};
+    launcher.opening = {catalogueRow("settings.General"), catalogueRow("keyboard.clean")};
+    ActionCatalogue catalogue;
+    catalogue.add(navigation);
+    catalogue.add(empty); // a family with nothing to offer leaves no gap
+    catalogue.add(launcher);
+    auto last = std::make_unique<ScriptedSource>();
+    last->opening = {catalogueRow("display.allOn")};
+    catalogue.add(std::move(last));
+
+    const Rows rows = catalogue.all({});
+    const QStringList ids{"panel.volume", "window.settings", "settings.General", "keyboard.clean", "display.allOn"};
+    EXPECT_EQ(catalogueIDs(rows), ids);
+    EXPECT_EQ(catalogueIDs(catalogue.all({})), ids);
+    EXPECT_EQ(rows.at(2).demotedUnlessTyped.first(), "settings");
+    EXPECT_EQ(rows.at(3).supersedes, QStringList{"control.keyboardCleaning"});
+
+    // Found by id as polished; nothing for an id no family has.
+    ASSERT_TRUE(catalogue.row("keyboard.clean"));
+    EXPECT_EQ(catalogue.row("keyboard.clean")->demotedUnlessTyped, (QStringList{"keyboard", "keys", "wipe"}));
+    EXPECT_FALSE(catalogue.row("control.keyboardCleaning"));
+}
+
+TEST(ActionCatalogue, TheModelShowsOnlyTheFamilyRowOfAControlDuplicate)
+{
+    ScriptedSource family, controls;
+    family.opening = {Action({.id = "presentation.toggle", .title = "Start presenting", .symbol = "s", .group = "G"})};
+    controls.opening = {Action({.id = "control.presentation", .title = "Presenting", .symbol = "s", .group = "G"})};
+    ActionCatalogue catalogue;
+    catalogue.add(family);
+    catalogue.add(controls);
+    ModelDesk desk;
+    CommandPaletteModel& model = desk.model;
+    catalogue.install(model);
+
+    model.reload(catalogue.all({}));
+    model.setQuery("presenting");
+    EXPECT_EQ(catalogueIDs(model.results()), QStringList{"presentation.toggle"});
+
+    family.opening.clear();
+    model.reload(catalogue.all({}));
+    model.setQuery("presenting");
+    EXPECT_EQ(catalogueIDs(model.results()), QStringList{"control.presentation"});
 }

@@ -122,6 +122,32 @@ TEST(ActionMatcher, RanksByScoreThenIdWithRecencyLift)
               (QStringList{"z.awake", "a.awake", "o.offset", "m.keep"}));
 }
 
+TEST(ActionMatcher, EqualScoresAndEqualIdsKeepTheirGivenOrder)
+{
+    const QList<Action> rows{
+        Action({.id = "b.same", .title = "Awake", .symbol = "first", .group = ""}),
+        Action({.id = "a.other", .title = "Awake", .symbol = "s", .group = ""}),
+        Action({.id = "b.same", .title = "Awake", .symbol = "second", .group = ""}),
+    };
+    const QList<Action> ranked = ActionMatcher::rank(rows, "awake", {}, ActionMatcher::idRanks(rows));
+    ASSERT_EQ(rankedIDs(ranked), (QStringList{"a.other", "b.same", "b.same"}));
+    EXPECT_EQ(ranked.at(1).symbol, "first");
+    EXPECT_EQ(ranked.at(2).symbol, "second");
+}
+
+// Rows are passed over when a term holds a character none of their texts
+// has; every other way a term can be found must still find it.
+TEST(ActionMatcher, FindsTermsWithPunctuationDigitsAndLettersBeyondASCII)
+{
+    const Action row({.id = "a.b", .title = "Turn Wi-Fi Off", .symbol = "s", .group = "Réseau",
+                      .keywords = {"802.11", "Ørsted"}});
+    for (const char* query : {"wi-fi", "802.11", "ørsted", "RÉS", "twf", "resea"}) {
+        SCOPED_TRACE(query);
+        const bool expected = QString::fromUtf8(query) != "resea";
+        EXPECT_EQ(scoreOf(row, QString::fromUtf8(query)).has_value(), expected);
+    }
+}
+
 TEST(ActionMatcher, BlankQueryListsByRecencyWithoutSearchOnlyRows)
 {
     const QList<Action> rows{

@@ -1,0 +1,194 @@
+#include "Features/Palette/Rows/NavigationRows.h"
+
+#include "Base/Text/PlatformWording.h"
+#include "Features/Palette/Engine/Action.h"
+#include "Shell/Hub/PanelSectionDescriptions.h"
+#include "Shell/MainWindow/MainWindowNavigation.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
+
+namespace Features::Palette {
+
+namespace {
+
+const QString ownWindowsGroup = QStringLiteral("Tessary windows");
+const QString ownProductGroup = QStringLiteral("Tessary");
+
+// A row that shows the main window at a page, in a mode or tab where the
+// page has them.
+struct MainPageRow {
+    QString id;
+    QString title;
+    QString symbol;
+    QStringList keywords;
+    Shell::MainDestination page;
+    int scoreOffset = 0;
+    std::optional<Shell::EnvironmentMode> mode = {};
+    std::optional<Shell::ApplicationsTab> tab = {};
+};
+
+const QList<MainPageRow>& mainPageRows()
+{
+    using Shell::MainDestination;
+    static const QList<MainPageRow> rows{
+        {"window.health", "Run Health Check", "stethoscope",
+         {"health", "check", "diagnose", "problems", "review", "status", "open", "window"}, MainDestination::health},
+        {"window.storage", "Open Cleanup", "externaldrive.badge.minus",
+         {"disk space", "clean", "caches", "duplicates", "big files", "storage", "storage analyzer", "analyzer",
+          "analyser", "open", "window"},
+         MainDestination::storage, 10},
+        {"window.processes", "Open Processes", "list.bullet.rectangle",
+         {"activity monitor", "cpu", "memory", "tasks", "process", "processes", "kill", "force quit", "task manager",
+          "end task", "open", "window"},
+         MainDestination::processes},
+        // "open" but not "window": it reads as a task, not a place.
+        {"window.uninstaller", "Uninstall an app", "trash",
+         {"remove", "delete app", "leftovers", "applications", "apps", "uninstaller", "open"},
+         MainDestination::applications, 60, std::nullopt, Shell::ApplicationsTab::apps},
+        {"window.servers", "Open Servers & Tunnels", "server.rack",
+         {"ssh", "remote", "hosts", "servers", "tunnels", "open", "window"}, MainDestination::servers},
+        {"window.homebrew", "Open Homebrew", "shippingbox", {"brew", "packages", "formulae", "open", "window"},
+         MainDestination::homebrew},
+        {"window.environment", "Open Environment", "hammer",
+         {"node", "python", "go", "rust", "java", "docker", "version", "versions", "tool versions", "toolchain", "open",
+          "window"},
+         MainDestination::environment, 0, Shell::EnvironmentMode::tools},
+        {"window.path", "Inspect PATH", "arrow.triangle.branch",
+         {"path", "which", "shell", "duplicate", "shadow", "open", "window"}, MainDestination::environment, 0,
+         Shell::EnvironmentMode::path},
+        {"window.inspector", "Open Network Inspector", "antenna.radiowaves.left.and.right",
+         {"proxy", "http", "traffic", "requests", "debug", "charles", "network", "open", "window"},
+         MainDestination::networkInspector},
+        {"window.services", "Local services", "cylinder.split.1x2",
+         {"postgres", "postgresql", "mysql", "redis", "mongodb", "nginx", "database", "start", "stop", "restart", "open",
+          "window"},
+         MainDestination::environment, 0, Shell::EnvironmentMode::services},
+        {"window.snippets", "Open Snippets", "text.badge.plus",
+         {"abbreviations", "expansions", "macros", "edit", "text snippets", "open", "window"}, MainDestination::snippets},
+        {"window.aiUsage", "Open AI Usage", "sparkles",
+         {"claude", "codex", "tokens", "usage", "limits", "ai", "llm", "agent", "open", "window"},
+         MainDestination::aiUsage},
+    };
+    return rows;
+}
+
+Action panelSectionRow(Core::PanelSection section, const NavigationState& state, const NavigationTargets& targets)
+{
+    const QString name = QString::fromLatin1(Core::EnumNames<Core::PanelSection>::names[size_t(section)]);
+    QStringList keywords{QStringLiteral("panel"), QStringLiteral("tab"), QStringLiteral("section")};
+    keywords += NavigationRows::sectionKeywords(section);
+    // The panel hangs from the menu bar, which this desktop calls otherwise.
+    static const QString panelGroup = Base::PlatformWording::text(QStringLiteral("Menu bar panel"));
+    return Action({
+        .id = QStringLiteral("panel.") + name,
+        .title = QStringLiteral("Open ") + Shell::PanelSectionDescriptions::title(section),
+        .symbol = Shell::PanelSectionDescriptions::symbol(section),
+        .group = panelGroup,
+        .run = [open = targets.openPanelSection, section] { open(section); },
+        .subtitle = Shell::PanelSectionDescriptions::summary(section),
+        .keywords = keywords,
+        .requirement = state.sectionRequirement(section),
+    });
+}
+
+Action settingsWindowRow(const NavigationTargets& targets)
+{
+    return Action({
+        .id = QStringLiteral("window.settings"),
+        .title = QStringLiteral("Open Tessary settings"),
+        .symbol = QStringLiteral("gearshape"),
+        .group = ownWindowsGroup,
+        .run = targets.openSettings,
+        .keywords = {"settings", "preferences", "prefs", "options", "tessary settings", "open"},
+        .scoreOffset = 60,
+    });
+}
+
+Action mainPageRow(const MainPageRow& page, const NavigationTargets& targets)
+{
+    return Action({
+        .id = page.id,
+        .title = page.title,
+        .symbol = page.symbol,
+        .group = ownWindowsGroup,
+        .run = [page, targets] {
+            if (page.mode)
+                targets.setEnvironmentMode(*page.mode);
+            if (page.tab)
+                targets.setApplicationsTab(*page.tab);
+            targets.openPage(page.page);
+        },
+        .keywords = page.keywords,
+        .scoreOffset = page.scoreOffset,
+    });
+}
+
+Action selfUpdateRow(const NavigationState& state, const NavigationTargets& targets)
+{
+    // The program's updates come with the rest of the system here, so the
+    // row usually carries its requirement.
+    return Action({
+        .id = QStringLiteral("tessary.update"),
+        .title = QStringLiteral("Check for Tessary updates"),
+        .symbol = QStringLiteral("arrow.triangle.2.circlepath"),
+        .group = ownProductGroup,
+        .run = targets.checkForUpdates,
+        .keywords = {"update", "upgrade", "new version", "tessary", "release"},
+        .requirement = state.updatesReady ? std::nullopt
+                                          : std::optional(QStringLiteral("Updates are not set up in this build")),
+    });
+}
+
+} // namespace
+
+QList<Action> NavigationRows::rows(const NavigationState& state, const NavigationTargets& targets)
+{
+    QList<Action> rows;
+    for (size_t i = 0; i < Core::EnumNames<Core::PanelSection>::names.size(); ++i)
+        rows.append(panelSectionRow(Core::PanelSection(i), state, targets));
+    rows.append(settingsWindowRow(targets));
+    for (const MainPageRow& page : mainPageRows()) {
+        if (state.hasPage(page.page))
+            rows.append(mainPageRow(page, targets));
+    }
+    rows.append(selfUpdateRow(state, targets));
+    return rows;
+}
+
+QStringList NavigationRows::sectionKeywords(Core::PanelSection section)
+{
+    using Core::PanelSection;
+    switch (section) {
+    case PanelSection::volume: return {"sound", "audio", "mixer", "per app volume"};
+    case PanelSection::displays: return {"brightness", "monitor", "screen"};
+    case PanelSection::system: return {"cpu", "memory", "ram", "gpu", "temperature", "fans", "sensors"};
+    case PanelSection::network:
+        return {"wifi", "wi-fi", "wireless", "internet", "ip", "router", "dns", "ethernet", "hotspot"};
+    case PanelSection::disks: return {"drives", "volumes", "eject", "storage"};
+    case PanelSection::battery: return {"power", "charge", "charging"};
+    case PanelSection::timer: return {"alarm", "countdown", "stopwatch", "pomodoro"};
+    case PanelSection::devServers:
+        return {"ports", "listening", "localhost", "developer", "brew services", "postgres", "redis"};
+    case PanelSection::containers: return {"docker", "orbstack", "colima", "compose", "developer"};
+    case PanelSection::aiUsage: return {"claude", "codex", "tokens", "developer"};
+    case PanelSection::ssh: return {"servers", "tunnels", "remote", "hosts", "port forward", "developer"};
+    case PanelSection::files:
+    case PanelSection::clipboard:
+    case PanelSection::keyboard:
+    case PanelSection::controls: return {};
+    }
+    return {};
+}
+
+std::optional<QString> NavigationRows::requirement(Core::PanelSection section,
+                                                   const Shell::PanelSectionAvailability& availability)
+{
+    // A section the feature that brings it cannot serve here (Docker missing
+    // for containers) is not the person's choice, whatever the settings say.
+    if (!availability.canServe(section))
+        return Base::PlatformWording::text(QStringLiteral("This Mac cannot run it"));
+    if (availability.available().contains(section))
+        return std::nullopt;
+    return QStringLiteral("Switched off in Settings");
+}
+
+} // namespace Features::Palette

@@ -1,0 +1,57 @@
+#include "Features/Palette/Rows/PolishPass.h"
+
+#include "Features/Palette/Engine/Action.h"
+
+#include <QHash>
+
+namespace Features::Palette {
+
+namespace {
+
+// A family row and the controls row it makes redundant.
+const QHash<QString, QString>& controlDuplicates()
+{
+    static const QHash<QString, QString> duplicates{
+        {QStringLiteral("presentation.toggle"), QStringLiteral("control.presentation")},
+        {QStringLiteral("windows.maximise"), QStringLiteral("control.windows.maximise")},
+        {QStringLiteral("tools.shelf"), QStringLiteral("control.shelf")},
+        {QStringLiteral("keyboard.clean"), QStringLiteral("control.keyboardCleaning")},
+        {QStringLiteral("palette.open"), QStringLiteral("control.commandPalette")},
+        {QStringLiteral("window.snippets"), QStringLiteral("control.snippets")},
+        {QStringLiteral("automation.open"), QStringLiteral("control.automation")},
+        {QStringLiteral("menuBar.toggle"), QStringLiteral("control.menuBarSections")},
+        {QStringLiteral("audio.output.cycle"), QStringLiteral("control.sound.cycleOutput")},
+        {QStringLiteral("clipboard.open"), QStringLiteral("control.clipboard.history")},
+    };
+    return duplicates;
+}
+
+// Settings panes would otherwise answer every word their titles share.
+const QStringList settingsPaneWords{
+    QStringLiteral("settings"), QStringLiteral("setting"), QStringLiteral("preferences"),
+    QStringLiteral("prefs"),    QStringLiteral("pane"),    QStringLiteral("options"),
+};
+
+const QStringList keyboardCleaningWords{QStringLiteral("keyboard"), QStringLiteral("keys"), QStringLiteral("wipe")};
+
+void polishRow(Action& row)
+{
+    const QString duplicate = controlDuplicates().value(row.id);
+    if (!duplicate.isEmpty())
+        row.supersedes.append(duplicate);
+    if (row.id.startsWith(QLatin1String("settings.")))
+        row.demotedUnlessTyped = settingsPaneWords;
+    if (row.id == QLatin1String("keyboard.clean"))
+        row.demotedUnlessTyped = keyboardCleaningWords;
+}
+
+} // namespace
+
+QList<Action> PolishPass::polished(QList<Action> rows)
+{
+    for (Action& row : rows)
+        polishRow(row);
+    return rows;
+}
+
+} // namespace Features::Palette

@@ -1,0 +1,62 @@
+#include "App/Composition.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/UI/PaletteServices.h"
+#include "Shell/Contributions.h"
+#include "Shell/Favourites/FavouritesStore.h"
+#include "Shell/Panel/MainPanelModel.h"
+#include "Support/QtPrinters.h"
+#include "Support/TemporaryHome.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
+
+#include <gtest/gtest.h>
+
+using Features::Palette::Action;
+
+namespace {
+
+void run(const Features::Palette::ActionCatalogue& catalogue, const QString& id)
+{
+    if (const std::optional<Action> row = catalogue.row(id))
+        return row->run();
+    ADD_FAILURE() << "no row " << id.toStdString();
+}
+
+} // namespace
+
+// The catalogue as the application composes it: navigation first, its rows
+// reaching the windows and the panel, the favourites finding them by id and
+// their verbs ending with the favourite verb.
+TEST(PaletteSources, TheComposedCatalogueLeadsToTheWindowsAndKnowsItsFavourites)
+{
+    TemporaryHome home;
+    App::Composition composition;
+    const Features::Palette::ActionCatalogue& catalogue = composition.palette().catalogue();
+
+    const QList<Action> rows = catalogue.all({});
+    ASSERT_GT(rows.size(), 16);
+    EXPECT_EQ(rows.first().id, "panel.volume");
+    EXPECT_EQ(rows.at(15).id, "window.settings");
+
+    run(catalogue, "window.storage");
+    EXPECT_EQ(composition.mainWindow().entered(), Shell::MainDestination::storage);
+    run(catalogue, "panel.disks");
+    EXPECT_EQ(composition.panel().model().detail(), Core::PanelSection::disks);
+    EXPECT_TRUE(composition.panel().controller().isVisible());
+    composition.panel().controller().hide();
+
+    bool found = false;
+    for (const Shell::PaletteActionSummary& action : composition.contributions().paletteActionCatalogue())
+        found = found || action.id == "window.settings";
+    EXPECT_TRUE(found);
+
+    const std::optional<Action> settings = catalogue.row("window.settings");
+    ASSERT_TRUE(settings);
+    const bool wasFavourite = composition.favourites().ids().contains("window.settings");
+    QList<Features::Palette::ActionAlternate> verbs = catalogue.verbs(*settings);
+    ASSERT_FALSE(verbs.isEmpty());
+    EXPECT_EQ(verbs.last().title, wasFavourite ? "Remove from Favourites" : "Add to Favourites");
+    verbs.last().run();
+    EXPECT_EQ(composition.favourites().ids().contains("window.settings"), !wasFavourite);
+}
