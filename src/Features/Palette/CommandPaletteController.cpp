@@ -5,6 +5,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/PaletteShortcutRegistrar.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Palette/Answers/WordLookup.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
@@ -77,6 +78,10 @@ void CommandPaletteController::show(const std::optional<PreviousApp>& previous)
     Base::Log::app().notice("Palette opened: {} actions in {} ms", Base::pub(rows.size()),
                             Base::pub(clock.elapsed()));
     showPanel();
+    if (!m_spellingWarmed) {
+        m_spellingWarmed = true;
+        WordLookup::prewarmSpelling();
+    }
 }
 
 void CommandPaletteController::showPanel()

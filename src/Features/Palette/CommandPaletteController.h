@@ -117,6 +117,7 @@ private:
     std::unique_ptr<CommandPaletteModel> m_model;
     std::unique_ptr<PalettePanel> m_panel;
     std::optional<PreviousApp> m_previousApp;
+    bool m_spellingWarmed = false;
     std::optional<uint32_t> m_selectionShortcutID;
     int m_selectionGeneration = 0;
     std::unique_ptr<Base::SerialQueue> m_selectionQueue;

@@ -7,11 +7,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-// glib names a struct member "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <libebook/libebook.h>
-#pragma pop_macro("signals")
+#include "Platform/Contacts/EvolutionLibrary.h"
 
 #include <thread>
 
@@ -35,27 +31,33 @@ QString evolutionText(const void* text)
     return text ? QString::fromUtf8(static_cast<const char*>(text)) : QString();
 }
 
-QStringList evolutionAttributeValues(EContact* contact, EContactField field)
+QStringList evolutionAttributeValues(const EvolutionLibrary& eds, EContact* contact, EContactField field)
 {
     QStringList values;
-    GList* attributes = e_contact_get_attributes(contact, field);
+    GList* attributes = eds.contactGetAttributes(contact, field);
     for (GList* item = attributes; item; item = item->next) {
-        gchar* value = e_vcard_attribute_get_value(static_cast<EVCardAttribute*>(item->data));
+        gchar* value = eds.vcardAttributeGetValue(static_cast<EVCardAttribute*>(item->data));
         if (value && *value)
             values.append(QString::fromUtf8(value));
         g_free(value);
     }
-    g_list_free_full(attributes, reinterpret_cast<GDestroyNotify>(e_vcard_attribute_free));
+    g_list_free_full(attributes, reinterpret_cast<GDestroyNotify>(eds.vcardAttributeFree));
     return values;
 }
 
 // Every contact, as an expression the address books understand.
-gchar* evolutionAllContacts()
+gchar* evolutionAllContacts(const EvolutionLibrary& eds)
 {
-    EBookQuery* query = e_book_query_any_field_contains("");
-    gchar* expression = e_book_query_to_string(query);
-    e_book_query_unref(query);
+    EBookQuery* query = eds.bookQueryAnyFieldContains("");
+    gchar* expression = eds.bookQueryToString(query);
+    eds.bookQueryUnref(query);
     return expression;
+}
+
+// The library's own type checks call into it, so the view's is made here.
+bool isBookClientView(const EvolutionLibrary& eds, gpointer object)
+{
+    return G_TYPE_CHECK_INSTANCE_TYPE(object, eds.bookClientViewGetType());
 }
 
 struct EvolutionSources {
@@ -70,19 +72,22 @@ struct EvolutionSources {
     }
 };
 
-Base::Result<void> openSources(EvolutionSources& sources)
+Base::Result<void> openSources(const EvolutionLibrary& eds, EvolutionSources& sources)
 {
     GError* error = nullptr;
-    sources.registry = e_source_registry_new_sync(nullptr, &error);
+    sources.registry = eds.sourceRegistryNewSync(nullptr, &error);
     if (!sources.registry)
         return Base::failure(takeEvolutionError(error));
-    sources.books = e_source_registry_list_enabled(sources.registry, E_SOURCE_EXTENSION_ADDRESS_BOOK);
+    sources.books = eds.sourceRegistryListEnabled(sources.registry, E_SOURCE_EXTENSION_ADDRESS_BOOK);
     return {};
 }
+
+const QString libraryMissing = QStringLiteral("The address-book library is not installed.");
 
 } // namespace
 
 struct EvolutionAddressBook::Watch {
+    const EvolutionLibrary& eds;
     QPointer<EvolutionAddressBook> owner;
     GMainContext* context = nullptr;
     GMainLoop* loop = nullptr;
@@ -111,23 +116,24 @@ struct EvolutionAddressBook::Watch {
     void watchBook(ESource* source, const char* expression)
     {
         GError* error = nullptr;
-        EClient* client = e_book_client_connect_sync(source, evolutionConnectSeconds, nullptr, &error);
+        EClient* client = eds.bookClientConnectSync(source, evolutionConnectSeconds, nullptr, &error);
         if (!client) {
             Base::Log::contacts().error("An address book could not be watched: {}", Base::priv(takeEvolutionError(error)));
             return;
         }
         held.append(client);
         EBookClientView* view = nullptr;
-        if (!e_book_client_get_view_sync(E_BOOK_CLIENT(client), expression, &view, nullptr, &error) || !view) {
+        if (!eds.bookClientGetViewSync(reinterpret_cast<EBookClient*>(client), expression, &view, nullptr, &error)
+            || !view) {
             Base::Log::contacts().error("An address book could not be watched: {}", Base::priv(takeEvolutionError(error)));
             return;
         }
         held.append(view);
         // Only changes from now on, not the contacts already there.
-        e_book_client_view_set_flags(view, E_BOOK_CLIENT_VIEW_FLAGS_NONE, nullptr);
+        eds.bookClientViewSetFlags(view, E_BOOK_CLIENT_VIEW_FLAGS_NONE, nullptr);
         for (const char* signal : {"objects-added", "objects-modified", "objects-removed"})
             g_signal_connect(view, signal, G_CALLBACK(&Watch::changed), this);
-        e_book_client_view_start(view, &error);
+        eds.bookClientViewStart(view, &error);
         if (error)
             Base::Log::contacts().error("An address book could not be watched: {}", Base::priv(takeEvolutionError(error)));
     }
@@ -136,8 +142,8 @@ struct EvolutionAddressBook::Watch {
     {
         g_main_context_push_thread_default(context);
         EvolutionSources sources;
-        if (const auto opened = openSources(sources); opened) {
-            gchar* expression = evolutionAllContacts();
+        if (const auto opened = openSources(eds, sources); opened) {
+            gchar* expression = evolutionAllContacts(eds);
             for (GList* book = sources.books; book; book = book->next)
                 watchBook(static_cast<ESource*>(book->data), expression);
             g_free(expression);
@@ -146,8 +152,8 @@ struct EvolutionAddressBook::Watch {
         }
         g_main_loop_run(loop);
         for (auto object = held.crbegin(); object != held.crend(); ++object) {
-            if (E_IS_BOOK_CLIENT_VIEW(*object))
-                e_book_client_view_stop(E_BOOK_CLIENT_VIEW(*object), nullptr);
+            if (isBookClientView(eds, *object))
+                eds.bookClientViewStop(static_cast<EBookClientView*>(*object), nullptr);
             g_object_unref(*object);
         }
         held.clear();
@@ -173,6 +179,8 @@ EvolutionAddressBook::~EvolutionAddressBook()
 
 AddressBook::Access EvolutionAddressBook::access()
 {
+    if (!EvolutionLibrary::load())
+        return Access::unavailable;
     const QDBusConnection bus = QDBusConnection::sessionBus();
     const QDBusConnectionInterface* daemon = bus.isConnected() ? bus.interface() : nullptr;
     if (!daemon)
@@ -190,36 +198,42 @@ void EvolutionAddressBook::requestAccess(std::function<void(bool granted)> answe
 
 Base::Result<QList<AddressBookEntry>> EvolutionAddressBook::fetch()
 {
+    const EvolutionLibrary* library = EvolutionLibrary::load();
+    if (!library)
+        return Base::failure(libraryMissing);
+    const EvolutionLibrary& eds = *library;
     EvolutionSources sources;
-    if (const auto opened = openSources(sources); !opened)
+    if (const auto opened = openSources(eds, sources); !opened)
         return Base::failure(opened.error());
     QList<AddressBookEntry> entries;
     QString lastFailure;
     int booksRead = 0;
-    gchar* expression = evolutionAllContacts();
+    gchar* expression = evolutionAllContacts(eds);
     for (GList* book = sources.books; book; book = book->next) {
         auto* source = static_cast<ESource*>(book->data);
         GError* error = nullptr;
-        EClient* client = e_book_client_connect_sync(source, evolutionConnectSeconds, nullptr, &error);
+        EClient* client = eds.bookClientConnectSync(source, evolutionConnectSeconds, nullptr, &error);
         if (!client) {
             lastFailure = takeEvolutionError(error);
             continue;
         }
         GSList* contacts = nullptr;
-        if (!e_book_client_get_contacts_sync(E_BOOK_CLIENT(client), expression, &contacts, nullptr, &error)) {
+        if (!eds.bookClientGetContactsSync(reinterpret_cast<EBookClient*>(client), expression, &contacts, nullptr,
+                                                 &error)) {
             lastFailure = takeEvolutionError(error);
             g_object_unref(client);
             continue;
         }
         ++booksRead;
-        const QString bookId = QString::fromUtf8(e_source_get_uid(source));
+        const QString bookId = QString::fromUtf8(eds.sourceGetUid(source));
         for (GSList* item = contacts; item; item = item->next) {
             auto* contact = static_cast<EContact*>(item->data);
-            entries.append(AddressBookEntry{bookId + QLatin1Char('/') + evolutionText(e_contact_get_const(contact, E_CONTACT_UID)),
-                                            evolutionText(e_contact_get_const(contact, E_CONTACT_FULL_NAME)),
-                                            evolutionText(e_contact_get_const(contact, E_CONTACT_ORG)),
-                                            evolutionAttributeValues(contact, E_CONTACT_EMAIL),
-                                            evolutionAttributeValues(contact, E_CONTACT_TEL)});
+            entries.append(
+                AddressBookEntry{bookId + QLatin1Char('/') + evolutionText(eds.contactGetConst(contact, E_CONTACT_UID)),
+                                 evolutionText(eds.contactGetConst(contact, E_CONTACT_FULL_NAME)),
+                                 evolutionText(eds.contactGetConst(contact, E_CONTACT_ORG)),
+                                 evolutionAttributeValues(eds, contact, E_CONTACT_EMAIL),
+                                 evolutionAttributeValues(eds, contact, E_CONTACT_TEL)});
         }
         g_slist_free_full(contacts, g_object_unref);
         g_object_unref(client);
@@ -234,7 +248,7 @@ void EvolutionAddressBook::watchForChanges()
 {
     if (m_watch || access() != Access::authorized)
         return;
-    m_watch = std::make_unique<Watch>();
+    m_watch = std::make_unique<Watch>(*EvolutionLibrary::load());
     m_watch->owner = this;
     m_watch->context = g_main_context_new();
     m_watch->loop = g_main_loop_new(m_watch->context, FALSE);

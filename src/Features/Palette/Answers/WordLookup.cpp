@@ -50,16 +50,22 @@ std::optional<QStringList> WordLookup::corrections(const QString& word)
 
 void WordLookup::prewarm()
 {
-    Platform::TextBackends& text = Platform::Backends::current().text();
-    prewarm(text.wordDictionary(), text.spellChecker());
+    prewarm(Platform::Backends::current().text().wordDictionary());
 }
 
-void WordLookup::prewarm(Platform::WordDictionary& dictionary, Platform::SpellChecker& checker)
+void WordLookup::prewarm(Platform::WordDictionary& dictionary)
 {
-    QThreadPool::globalInstance()->start([&dictionary, &checker] {
-        dictionary.definition(QStringLiteral("word"));
-        checker.corrections(QStringLiteral("word"));
-    });
+    QThreadPool::globalInstance()->start([&dictionary] { dictionary.definition(QStringLiteral("word")); });
+}
+
+void WordLookup::prewarmSpelling()
+{
+    prewarmSpelling(Platform::Backends::current().text().spellChecker());
+}
+
+void WordLookup::prewarmSpelling(Platform::SpellChecker& checker)
+{
+    QThreadPool::globalInstance()->start([&checker] { checker.corrections(QStringLiteral("word")); });
 }
 
 } // namespace Features::Palette

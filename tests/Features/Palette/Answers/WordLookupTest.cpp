@@ -93,10 +93,9 @@ private:
 TEST(WordLookup, PrewarmReturnsBeforeItsLookupRuns)
 {
     HeldDictionary held;
-    WordLookup::prewarm(held, held);
+    WordLookup::prewarm(held);
     EXPECT_TRUE(held.wordsSoFar().isEmpty());
     held.release();
     EXPECT_EQ(held.wordsOnceLookedUp(), QStringList{QStringLiteral("word")});
-    // The warm-up asks the spell checker next; `held` must outlive it.
     QThreadPool::globalInstance()->waitForDone();
 }
