@@ -30,6 +30,8 @@
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
+#include "Features/Scratchpad/UI/ScratchpadFeature.h"
+#include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
@@ -116,6 +118,8 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     };
     Features::Snippets::SnippetsFeature::registerWith(
         contributions, Features::Snippets::SnippetService::shared(services.defaults().store(), resyncClipboardHistory));
+    Features::Scratchpad::ScratchpadFeature::registerWith(
+        contributions, Features::Scratchpad::ScratchpadWindowController::shared(services.defaults()));
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

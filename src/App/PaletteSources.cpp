@@ -1,21 +1,30 @@
 #include "App/PaletteSources.h"
 
 #include "App/Composition.h"
+#include "Core/Settings/Defaults.h"
 #include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/PathSource.h"
+#include "Features/Palette/Rows/CalculatorSource.h"
+#include "Features/Palette/Rows/ConversionSource.h"
 #include "Features/Palette/Rows/DevToolPaletteSource.h"
+#include "Features/Palette/Rows/EmojiSource.h"
 #include "Features/Palette/Rows/FavouriteVerbSource.h"
 #include "Features/Palette/Rows/GeneratorPaletteSource.h"
 #include "Features/Palette/Rows/NavigationPaletteSource.h"
+#include "Features/Palette/Rows/OpenAddressSource.h"
 #include "Features/Palette/Rows/TryTypingSource.h"
+#include "Features/Palette/Rows/WebSearchSource.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
+#include "Features/Snippets/SnippetService.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Random/RandomBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
@@ -25,6 +34,9 @@
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Settings/SettingsWindowController.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 #include <memory>
 
@@ -55,6 +67,12 @@ Features::Palette::NavigationTargets navigationTargets(Composition& composition)
                 updater.checkForUpdates();
         },
     };
+}
+
+// Typed and searched addresses; their sources let only http and https through.
+void openTypedAddress(const QUrl& address)
+{
+    QDesktopServices::openUrl(address);
 }
 
 } // namespace
@@ -92,6 +110,19 @@ void PaletteSources::install(Composition& composition)
     catalogue.add(std::move(generators)); // 8
     catalogue.add(std::make_unique<Features::Palette::DevToolPaletteSource>( // 9
         Features::Palette::AnswerSourceCollaborators{random, Features::Palette::RowClipboard(pasteboard)}));
+    catalogue.add(std::make_unique<Features::Palette::CalculatorSource>( // 11
+        Platform::Backends::current().clipboard().pasteboard()));
+    catalogue.add(std::make_unique<Features::Palette::ConversionSource>( // 12
+        Platform::Backends::current().clipboard().pasteboard()));
+    catalogue.add(std::make_unique<Features::Palette::EmojiSource>( // 13, typed as the snippet expander types
+        Platform::Backends::current().clipboard().pasteboard(),
+        [] { return Platform::Backends::current().permissions().permissionProbe().isAccessibilityTrusted(); },
+        [&composition](const QString& text) {
+            Features::Snippets::SnippetService::shared(composition.defaults().store()).typeLiteral(text);
+        }));
+    catalogue.add(std::make_unique<Features::Palette::OpenAddressSource>(openTypedAddress)); // 14, the address alone
+    catalogue.add(std::make_unique<Features::Palette::WebSearchSource>( // 15, and the web fallback
+        composition.defaults(), Platform::Backends::current().clipboard().pasteboard(), openTypedAddress));
 
     // Catalogue families: `all` joins their rows in this order. An answer
     // source above gives no rows, so the two orders never mix:

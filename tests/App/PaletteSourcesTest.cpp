@@ -1,6 +1,9 @@
 #include "App/Composition.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/UI/PaletteServices.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Shell/Contributions.h"
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Panel/MainPanelModel.h"
@@ -59,4 +62,35 @@ TEST(PaletteSources, TheComposedCatalogueLeadsToTheWindowsAndKnowsItsFavourites)
     EXPECT_EQ(verbs.last().title, wasFavourite ? "Remove from Favourites" : "Add to Favourites");
     verbs.last().run();
     EXPECT_EQ(composition.favourites().ids().contains("window.settings"), !wasFavourite);
+}
+
+// The typed answers come after the typed path, each answering alone, and
+// the web searches last, with the fallback when nothing answered.
+TEST(PaletteSources, TheComposedCatalogueAnswersWhatIsTyped)
+{
+    TemporaryHome home;
+    App::Composition composition;
+    const Features::Palette::ActionCatalogue& catalogue = composition.palette().catalogue();
+    const struct {
+        const char* query;
+        const char* id;
+    } cases[] = {
+        {"2+2", "command.calculate"},
+        {"5 km to mi", "command.convert"},
+        {":joy", "emoji.face with tears of joy"},
+        {"example.com", "command.openURL"},
+        {"g rust traits", "web.google"},
+    };
+    for (const auto& c : cases) {
+        const QList<Action> rows = catalogue.commands(QString::fromUtf8(c.query));
+        ASSERT_FALSE(rows.isEmpty()) << c.query;
+        EXPECT_EQ(rows.first().id, QString::fromUtf8(c.id)) << c.query;
+    }
+
+    catalogue.commands("2+2").first().run();
+    EXPECT_EQ(Platform::Backends::current().clipboard().pasteboard().text(), "4");
+    QStringList webIDs;
+    for (const Action& row : catalogue.fallback("ownership in rust"))
+        webIDs.append(row.id);
+    EXPECT_EQ(webIDs, (QStringList{"web.google", "web.duckduckgo", "web.youtube", "web.wikipedia"}));
 }

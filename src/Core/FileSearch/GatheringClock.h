@@ -10,8 +10,9 @@ class QTimer;
 
 namespace Core {
 
-// Time for the file searches: a monotonic reading and single-shot timers on
-// the GUI thread. Tests derive a clock they move by hand.
+// Time for the file searches and other debounced work: a monotonic reading
+// and single-shot timers on the GUI thread. Tests derive a clock they move by
+// hand.
 class GatheringClock {
 public:
     GatheringClock();

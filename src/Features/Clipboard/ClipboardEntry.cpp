@@ -1,36 +1,17 @@
 #include "Features/Clipboard/ClipboardEntry.h"
 
 #include "Base/Text/ByteCountFormat.h"
+#include "Base/Text/Graphemes.h"
+#include "Base/Text/TextLines.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 #include <QTimeZone>
 
 namespace Features::Clipboard {
 
 namespace {
-
-bool isHorizontalSpace(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QStringList nonEmptyLines(const QString& text)
-{
-    static const QRegularExpression breaks(QStringLiteral("[\\n\\x{000B}\\x{000C}\\r\\x{0085}\\x{2028}\\x{2029}]"));
-    return text.split(breaks, Qt::SkipEmptyParts);
-}
-
-qsizetype perceivedCharacters(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
 
 QString pluralised(qsizetype count, const QString& word)
 {
@@ -61,18 +42,11 @@ QString ClipboardEntry::preview() const
     switch (payload.kind()) {
     case Core::Payload::Kind::text: {
         const QString& text = *payload.textValue();
-        QString line;
-        for (const QString& candidate : nonEmptyLines(text)) {
-            const QString trimmed = trimmedOfHorizontalSpace(candidate);
-            if (!trimmed.isEmpty()) {
-                line = trimmed;
-                break;
-            }
-        }
+        const QString line = Base::TextLines::firstWithText(text);
         const QString joined = line.split(u' ', Qt::SkipEmptyParts).join(u' ');
         if (!joined.isEmpty())
             return joined;
-        return QString::number(perceivedCharacters(text)) + QStringLiteral(" whitespace characters");
+        return QString::number(Base::Graphemes::count(text)) + QStringLiteral(" whitespace characters");
     }
     case Core::Payload::Kind::image:
         return QStringLiteral("Image, ") + imageSize(*payload.imageValue());
@@ -94,10 +68,10 @@ QString ClipboardEntry::sizeDescription() const
     switch (payload.kind()) {
     case Core::Payload::Kind::text: {
         const QString& text = *payload.textValue();
-        const QString base = pluralised(perceivedCharacters(text), QStringLiteral("character"));
+        const QString base = pluralised(Base::Graphemes::count(text), QStringLiteral("character"));
         if (text.isEmpty())
             return base;
-        const qsizetype lines = nonEmptyLines(text).size();
+        const qsizetype lines = Base::TextLines::nonEmpty(text).size();
         return lines < 2 ? base : QString::number(lines) + QStringLiteral(" lines, ") + base;
     }
     case Core::Payload::Kind::image:
@@ -155,13 +129,7 @@ QString ClipboardEntry::foldedQuery(const QString& query)
 
 QString ClipboardEntry::trimmedOfHorizontalSpace(const QString& text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isHorizontalSpace(text[start]))
-        ++start;
-    while (end > start && isHorizontalSpace(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
+    return Base::TextLines::trimmedOfHorizontalSpace(text);
 }
 
 QString ClipboardEntry::dateText(const QDateTime& date)

@@ -65,7 +65,7 @@ public:
     // Types a template into the window in front, its placeholders filled.
     void insert(const QString& templateText);
     // Types a text as it stands: braces in it are only characters.
-    void insertLiteral(const QString& text);
+    void insertLiteral(const QString& text) override;
 
     // Run after each write of ours to the clipboard, so a history keeper
     // does not take it for a copy.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -27,6 +28,9 @@ public:
     virtual bool isRunning() const = 0;
     // The live snippets, in order; a half-typed trigger is dropped.
     virtual void updateSnippets(const QList<Snippet>& live) = 0;
+    // Types a text as it stands into the window in front, running or not;
+    // nothing where this build cannot type.
+    virtual void insertLiteral(const QString&) {}
 };
 
 } // namespace Features::Snippets

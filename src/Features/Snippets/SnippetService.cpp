@@ -106,6 +106,12 @@ void SnippetService::stop()
     stopWatchingForActivation();
 }
 
+void SnippetService::typeLiteral(const QString& text)
+{
+    if (m_expansion)
+        m_expansion->insertLiteral(text);
+}
+
 void SnippetService::publish(bool isRunning, std::optional<QString> startError)
 {
     const bool runningChanges = isRunning != m_isRunning;

@@ -50,6 +50,8 @@ public:
     // Starts expansion when the setting is on and a snippet is live.
     void start();
     void stop();
+    // Types a text as it stands into the window in front (the palette's emoji).
+    void typeLiteral(const QString& text);
 
     // Appends a blank snippet, saves and gives it back.
     Snippet add();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Files/StoreFile.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -24,22 +26,18 @@ public:
     // In the application's support folder.
     static std::unique_ptr<SnippetStore> atDefaultLocation();
 
-    const QString& filePath() const { return m_filePath; }
+    const QString& filePath() const { return m_file.path(); }
 
     QList<Snippet> load();
     // Written atomically, owner-only from the start; a failure is logged.
     void save(const QList<Snippet>& snippets);
 
-    bool isSavingRefused() const { return m_savingRefused; }
+    bool isSavingRefused() const { return m_file.isWritingRefused(); }
     // The clock for the name of a file moved aside.
-    void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
+    void setNow(std::function<QDateTime()> now) { m_file.setNow(std::move(now)); }
 
 private:
-    void keepUnreadableFile(const QString& why);
-
-    QString m_filePath;
-    std::function<QDateTime()> m_now;
-    bool m_savingRefused = false;
+    Base::StoreFile m_file;
 };
 
 } // namespace Features::Snippets

@@ -1,7 +1,7 @@
 #include "Features/Storage/CleanupHistory.h"
 
 #include "Base/Text/JsonNumber.h"
-#include "Features/Storage/ReferenceDate.h"
+#include "Base/Text/ReferenceDate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,7 +36,7 @@ std::optional<CleanupRecord> recordFromJson(const QJsonValue& value)
 {
     const QJsonObject object = value.toObject();
     const QJsonValue date = object.value(QStringLiteral("date"));
-    const auto when = date.isDouble() ? ReferenceDate::fromSeconds(date.toDouble()) : std::nullopt;
+    const auto when = date.isDouble() ? Base::ReferenceDate::fromSeconds(date.toDouble()) : std::nullopt;
     const auto bytes = Base::JsonNumber::whole(object.value(QStringLiteral("bytes")), lowestBytes, highestBytes);
     const auto count = Base::JsonNumber::whole(object.value(QStringLiteral("count")), 0, std::numeric_limits<int>::max());
     if (!value.isObject() || !when || !bytes || !count)
@@ -90,7 +90,7 @@ QByteArray CleanupHistory::encode() const
 {
     QJsonArray recordArray;
     for (const CleanupRecord& record : records) {
-        recordArray.append(QJsonObject{{QStringLiteral("date"), ReferenceDate::secondsSince(record.date)},
+        recordArray.append(QJsonObject{{QStringLiteral("date"), Base::ReferenceDate::secondsSince(record.date)},
             {QStringLiteral("bytes"), QJsonValue(record.bytes)}, {QStringLiteral("count"), record.count}});
     }
     QJsonArray itemArray;

@@ -1,7 +1,7 @@
 #include "Features/Storage/DiskActivityEvent.h"
 
 #include "Base/Text/JsonNumber.h"
-#include "Features/Storage/ReferenceDate.h"
+#include "Base/Text/ReferenceDate.h"
 
 #include <QJsonValue>
 
@@ -36,7 +36,7 @@ std::optional<DiskActivityEvent::Kind> DiskActivityEvent::kindFromText(const QSt
 QJsonObject DiskActivityEvent::toJson() const
 {
     QJsonObject object{{QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
-        {QStringLiteral("date"), ReferenceDate::secondsSince(date)}, {QStringLiteral("kind"), kindText(kind)},
+        {QStringLiteral("date"), Base::ReferenceDate::secondsSince(date)}, {QStringLiteral("kind"), kindText(kind)},
         {QStringLiteral("bytes"), QJsonValue(bytes)}, {QStringLiteral("count"), QJsonValue(count)},
         {QStringLiteral("summary"), summary}};
     if (duration)
@@ -51,7 +51,7 @@ Base::Result<DiskActivityEvent> DiskActivityEvent::fromJson(const QJsonValue& va
     const QJsonObject object = value.toObject();
     const QUuid id = QUuid::fromString(object.value(QStringLiteral("id")).toString());
     const QJsonValue dateValue = object.value(QStringLiteral("date"));
-    const auto date = dateValue.isDouble() ? ReferenceDate::fromSeconds(dateValue.toDouble()) : std::nullopt;
+    const auto date = dateValue.isDouble() ? Base::ReferenceDate::fromSeconds(dateValue.toDouble()) : std::nullopt;
     const auto kind = kindFromText(object.value(QStringLiteral("kind")).toString());
     constexpr auto low = std::numeric_limits<qint64>::min();
     constexpr auto high = std::numeric_limits<qint64>::max();

@@ -4,6 +4,7 @@
 #include "Platform/Network/WirelessSignal.h"
 
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusObjectPath>
 
 namespace Platform::Linux {
@@ -79,6 +80,8 @@ std::optional<WifiReading> NetworkManagerWifiLink::current(bool includeName)
 {
     refresh();
     std::optional<WifiReading> reading = m_reading;
+    if (reading && !m_interfaceName.isEmpty())
+        readSignal(*reading);
     if (reading && !includeName)
         reading->name.reset();
     return reading;
@@ -86,7 +89,8 @@ std::optional<WifiReading> NetworkManagerWifiLink::current(bool includeName)
 
 void NetworkManagerWifiLink::refresh()
 {
-    if (m_asking)
+    // A change announced while a question is in flight is kept for the next call.
+    if (m_asking || !m_changes.take(m_bus.connection()))
         return;
     m_asking = true;
     m_bus.properties(NetworkManagerBus::rootPath, NetworkManagerBus::rootInterface, &m_context, [this](const QVariantMap& manager) {
@@ -139,20 +143,25 @@ void NetworkManagerWifiLink::readAccessPoint(const QString& path, const QString&
         reading.security = wifiSecurityFromFlags(ap.value(QStringLiteral("Flags")).toUInt(), ap.value(QStringLiteral("WpaFlags")).toUInt(),
                                                  ap.value(QStringLiteral("RsnFlags")).toUInt());
         reading.name = ap.value(QStringLiteral("Ssid")).toByteArray();
-        const std::optional<QByteArray> wireless = Base::SmallFile::read(m_procNetWireless, 1 << 16);
-        const auto signal = wireless ? WirelessSignal::parse(*wireless, interfaceName) : std::nullopt;
-        // NetworkManager gives the signal as a percentage only.
-        const int strength = int(std::min(ap.value(QStringLiteral("Strength")).toUInt(), 100u));
-        reading.rssi = signal && signal->levelDbm != 0 ? signal->levelDbm : strength / 2 - 100;
-        reading.noise = signal && signal->noiseDbm ? *signal->noiseDbm : 0;
-        finish(reading);
+        finish(reading, interfaceName, int(std::min(ap.value(QStringLiteral("Strength")).toUInt(), 100u)));
     });
 }
 
-void NetworkManagerWifiLink::finish(std::optional<WifiReading> reading)
+void NetworkManagerWifiLink::finish(std::optional<WifiReading> reading, QString interfaceName, int strength)
 {
     m_reading = std::move(reading);
+    m_interfaceName = std::move(interfaceName);
+    m_strength = strength;
     m_asking = false;
+}
+
+void NetworkManagerWifiLink::readSignal(WifiReading& reading) const
+{
+    const std::optional<QByteArray> wireless = Base::SmallFile::read(m_procNetWireless, 1 << 16);
+    const auto signal = wireless ? WirelessSignal::parse(*wireless, m_interfaceName) : std::nullopt;
+    // NetworkManager gives the signal as a percentage only.
+    reading.rssi = signal && signal->levelDbm != 0 ? signal->levelDbm : m_strength / 2 - 100;
+    reading.noise = signal && signal->noiseDbm ? *signal->noiseDbm : 0;
 }
 
 } // namespace Platform::Linux

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Network/NetworkManagerBus.h"
+#include "Platform/Network/NetworkManagerChanges.h"
 #include "Platform/Network/WifiLink.h"
 
 #include <QObject>
@@ -8,9 +9,10 @@
 namespace Platform::Linux {
 
 // The first Wi-Fi device NetworkManager manages and its access point; the
-// signal and noise in dBm from the kernel's wireless table where it has them.
-// Every answer is the last one NetworkManager gave; each call asks again
-// when no question is in flight.
+// signal and noise in dBm from the kernel's wireless table where it has them,
+// read at every call. Every other answer is the last one NetworkManager gave:
+// it is asked again only after it announced a change, so a reading taken
+// every second costs no round trips while nothing changes.
 class NetworkManagerWifiLink : public WifiLink {
 public:
     explicit NetworkManagerWifiLink(QString busAddress = {},
@@ -24,12 +26,17 @@ private:
     void readDevices(const QStringList& paths, int index, bool poweredOn);
     void readWirelessDevice(const QString& path, const QString& interfaceName, bool poweredOn);
     void readAccessPoint(const QString& path, const QString& interfaceName, double bitrateMbps);
-    void finish(std::optional<WifiReading> reading);
+    void finish(std::optional<WifiReading> reading, QString interfaceName = {}, int strength = 0);
+    void readSignal(WifiReading& reading) const;
 
     NetworkManagerBus m_bus;
     QString m_procNetWireless;
     QObject m_context;
+    NetworkManagerChanges m_changes;
     std::optional<WifiReading> m_reading;
+    // Of the joined access point, for the signal read at each call.
+    QString m_interfaceName;
+    int m_strength = 0;
     bool m_asking = false;
 };
 

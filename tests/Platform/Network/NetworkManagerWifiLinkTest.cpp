@@ -108,6 +108,31 @@ TEST_F(NetworkManagerWifiLinkTest, NotJoinedGivesAReadingWithoutSignal)
     EXPECT_EQ(reading->rssi, 0);
 }
 
+// A reading every second must not cost NetworkManager round trips while
+// nothing changes; the kernel's signal table is still read each time.
+TEST_F(NetworkManagerWifiLinkTest, AsksAgainOnlyAfterNetworkManagerAnnouncesAChange)
+{
+    proc.write("wireless", " face | tus | link level noise |\nwlan0: 0000   58.  -52.  -95.\n");
+    Platform::Linux::NetworkManagerWifiLink link(bus.address(), proc.filePath("wireless"));
+    ASSERT_TRUE(readingOnceAnswered(link, false));
+    const qsizetype callsAfterFirstReading = manager.calls.size();
+
+    auto& accessPoint = manager.properties[nmAccessPointPath]["org.freedesktop.NetworkManager.AccessPoint"];
+    accessPoint["Frequency"] = 2412u;
+    proc.write("wireless", " face | tus | link level noise |\nwlan0: 0000   40.  -70.  -95.\n");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(link.current(false)->channel->number, 36);
+    EXPECT_EQ(link.current(false)->rssi, -70);
+    EXPECT_EQ(manager.calls.size(), callsAfterFirstReading);
+
+    QDBusMessage changed = QDBusMessage::createSignal(nmAccessPointPath, "org.freedesktop.DBus.Properties",
+                                                      "PropertiesChanged");
+    changed << QString("org.freedesktop.NetworkManager.AccessPoint") << QVariantMap{{"Frequency", 2412u}}
+            << QStringList();
+    ASSERT_TRUE(server.send(changed));
+    EXPECT_TRUE(eventually([&] { return link.current(false)->channel->number == 1; }));
+}
+
 TEST(WirelessSignal, ReadsLevelAndNoiseOfTheNamedInterface)
 {
     const QByteArray table = "Inter-| sta-|   Quality        |\n"

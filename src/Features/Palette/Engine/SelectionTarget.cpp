@@ -1,36 +1,18 @@
 #include "Features/Palette/Engine/SelectionTarget.h"
 
+#include "Base/Text/Graphemes.h"
 #include "Base/Text/SpacesAndTabs.h"
 #include "Features/Palette/Engine/Action.h"
 #include "Features/Palette/Engine/CommandParser.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 
 namespace Features::Palette {
 
-namespace {
-
-// Keeps the first `count` user-perceived characters.
-QString firstCharacters(const QString& text, int count)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (int taken = 0; taken < count; ++taken) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            return text;
-        end = next;
-    }
-    return text.left(end);
-}
-
-} // namespace
-
 std::optional<SelectionTarget> SelectionTarget::from(const QString& text)
 {
-    const QString cut = firstCharacters(text, textLimit);
+    const QString cut = Base::Graphemes::first(text, textLimit);
     const QString trimmed = cut.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
@@ -43,7 +25,7 @@ QString SelectionTarget::excerpt(const QString& text, int length)
 {
     static const QRegularExpression lineBreaks(QStringLiteral("[\\n\\x{000B}\\f\\r\\x{0085}\\x{2028}\\x{2029}]+"));
     const QString oneLine = Base::trimmedOfSpacesAndTabs(text.split(lineBreaks, Qt::SkipEmptyParts).join(QLatin1Char(' ')));
-    QString shown = firstCharacters(oneLine, length);
+    QString shown = Base::Graphemes::first(oneLine, length);
     if (shown.size() < oneLine.size())
         shown += QChar(0x2026);
     return QChar(0x201C) + shown + QChar(0x201D);

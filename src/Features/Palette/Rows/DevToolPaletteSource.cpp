@@ -4,6 +4,7 @@
 #include "Features/Palette/Answers/GeneratorMakers.h"
 #include "Features/Palette/Answers/RandomDraw.h"
 #include "Features/Palette/Rows/DevToolRows.h"
+#include "Features/Palette/Rows/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -28,7 +29,7 @@ std::optional<PaletteSource::Rows> DevToolPaletteSource::answer(const QString& q
         },
         .copy = [clipboard](const QString& text) { clipboard.copy(text); },
     };
-    return DevToolRows::rows(*tool, top, context);
+    return DevToolRows::rows(*tool, TypedAnswer::top, context);
 }
 
 } // namespace Features::Palette

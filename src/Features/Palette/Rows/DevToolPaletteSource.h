@@ -12,8 +12,6 @@ class DevToolPaletteSource : public PaletteSource {
 public:
     using Collaborators = AnswerSourceCollaborators;
 
-    static constexpr int top = 100000;
-
     explicit DevToolPaletteSource(Collaborators collaborators);
 
     std::optional<Rows> answer(const QString& query) override;

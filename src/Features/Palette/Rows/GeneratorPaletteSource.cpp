@@ -3,6 +3,7 @@
 #include "Features/Palette/Answers/GeneratorAnswerMaker.h"
 #include "Features/Palette/Answers/RandomDraw.h"
 #include "Features/Palette/Rows/GeneratorRows.h"
+#include "Features/Palette/Rows/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -46,7 +47,7 @@ std::optional<PaletteSource::Rows> GeneratorPaletteSource::answer(const QString&
     const std::optional<Generator> asked = m_read && m_read->first == query ? m_read->second : read(query);
     if (!asked)
         return std::nullopt;
-    return rows(*asked, top);
+    return rows(*asked, TypedAnswer::top);
 }
 
 PaletteSource::Rows GeneratorPaletteSource::rows(const Generator& request, int offset)

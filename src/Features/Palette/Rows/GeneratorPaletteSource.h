@@ -21,8 +21,6 @@ class GeneratorPaletteSource : public PaletteSource {
 public:
     using Collaborators = AnswerSourceCollaborators;
 
-    static constexpr int top = 100000;
-
     explicit GeneratorPaletteSource(Collaborators collaborators);
     ~GeneratorPaletteSource() override;
 

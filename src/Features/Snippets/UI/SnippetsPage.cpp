@@ -4,6 +4,7 @@
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetsPageModel.h"
 #include "Features/Snippets/UI/SnippetEditor.h"
+#include "UI/Kit/DeleteConfirmation.h"
 #include "UI/Kit/QuarnEmptyState.h"
 #include "UI/Kit/Symbols.h"
 
@@ -13,7 +14,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -206,21 +206,9 @@ void SnippetsPage::showDeleteConfirmation()
     const std::optional<Snippet>& pending = m_model->confirmingDelete();
     if (!pending || m_confirmation)
         return;
-    const QString title = SnippetsPageModel::deleteTitle(*pending);
-    m_confirmation = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
-    m_confirmation->setTextFormat(Qt::PlainText);
-    m_confirmation->setInformativeText(QStringLiteral("Its expansion is deleted with it."));
-    QPushButton* remove = m_confirmation->addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole);
-    m_confirmation->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    m_confirmation->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_confirmation, &QMessageBox::finished, this, [this, remove] {
-        // However the dialog closes, nothing waits any more.
-        if (m_confirmation && m_confirmation->clickedButton() == remove)
-            m_model->confirmDelete();
-        else
-            m_model->cancelDelete();
-    });
-    m_confirmation->open();
+    m_confirmation = UI::DeleteConfirmation::open(
+        this, SnippetsPageModel::deleteTitle(*pending), QStringLiteral("Its expansion is deleted with it."),
+        QStringLiteral("Delete"), [this] { m_model->confirmDelete(); }, [this] { m_model->cancelDelete(); });
 }
 
 } // namespace Features::Snippets

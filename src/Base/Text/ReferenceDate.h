@@ -4,9 +4,9 @@
 
 #include <optional>
 
-namespace Features::Storage {
+namespace Base {
 
-// How the storage files store dates: seconds, with fraction, since
+// How stores keep dates: seconds, with fraction, since
 // 2001-01-01 00:00:00 UTC.
 class ReferenceDate {
 public:
@@ -16,4 +16,4 @@ public:
     static std::optional<QDateTime> fromSeconds(double seconds);
 };
 
-} // namespace Features::Storage
+} // namespace Base

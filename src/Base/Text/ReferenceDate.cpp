@@ -1,14 +1,14 @@
-#include "Features/Storage/ReferenceDate.h"
+#include "Base/Text/ReferenceDate.h"
 
 #include <QTimeZone>
 
 #include <cmath>
 
-namespace Features::Storage {
+namespace Base {
 
 namespace {
 
-const QDateTime& storageReferenceDate()
+const QDateTime& theReferenceDate()
 {
     static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
     return reference;
@@ -18,7 +18,7 @@ const QDateTime& storageReferenceDate()
 
 double ReferenceDate::secondsSince(const QDateTime& date)
 {
-    return double(storageReferenceDate().msecsTo(date)) / 1000.0;
+    return double(theReferenceDate().msecsTo(date)) / 1000.0;
 }
 
 std::optional<QDateTime> ReferenceDate::fromSeconds(double seconds)
@@ -26,7 +26,7 @@ std::optional<QDateTime> ReferenceDate::fromSeconds(double seconds)
     constexpr double limit = 1.0e11;
     if (!std::isfinite(seconds) || std::fabs(seconds) > limit)
         return std::nullopt;
-    return storageReferenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
+    return theReferenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
 }
 
-} // namespace Features::Storage
+} // namespace Base

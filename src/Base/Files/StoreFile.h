@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Base/Result.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+namespace Base {
+
+class Logger;
+
+// A store's file that is never written over data the store could not read.
+// Only a missing file reads as "nothing stored yet": a file that exists but
+// cannot be read, or whose bytes the store cannot decode, is moved aside as
+// "<name>.corrupt-<seconds since 1970>" (then "-2", "-3" ... when taken,
+// never over another file). If it cannot be moved, nothing is written for
+// the rest of the run. Reading and the first write come from one thread;
+// later writes may come from another.
+class StoreFile {
+public:
+    // `unreadable` is the store's log line for a file it cannot use, with one
+    // "{}" for the reason.
+    StoreFile(QString path, const Logger& log, const char* unreadable);
+
+    const QString& path() const { return m_path; }
+    // The clock for the name of a file moved aside.
+    void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
+
+    // The file's bytes; nothing when there is no file yet, or when it could
+    // not be read (it has then been set aside).
+    std::optional<QByteArray> read();
+    // For bytes that do not decode: logs why and sets the file aside.
+    void keepAside(const QString& why);
+
+    // Atomically, owner-only from the start. Does nothing once writing is
+    // refused.
+    Result<void> write(const QByteArray& bytes);
+    bool isWritingRefused() const { return m_writingRefused.load(); }
+
+private:
+    QString m_path;
+    const Logger& m_log;
+    const char* m_unreadable;
+    std::function<QDateTime()> m_now;
+    std::atomic<bool> m_writingRefused = false;
+};
+
+} // namespace Base

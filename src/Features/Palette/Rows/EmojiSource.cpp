@@ -1,0 +1,46 @@
+#include "Features/Palette/Rows/EmojiSource.h"
+
+#include "Features/Palette/Rows/TypedAnswer.h"
+
+namespace Features::Palette {
+
+EmojiSource::EmojiSource(Platform::Pasteboard& pasteboard, IsTrusted isTrusted, Type type)
+    : m_pasteboard(pasteboard)
+    , m_isTrusted(std::move(isTrusted))
+    , m_type(std::move(type))
+{
+}
+
+std::optional<PaletteSource::Rows> EmojiSource::answer(const QString& query)
+{
+    const std::optional<QString> term = EmojiIndex::query(query);
+    if (!term)
+        return std::nullopt;
+    // Asked once per query, not once per row.
+    const bool types = m_type && m_isTrusted && m_isTrusted();
+    const QList<EmojiIndex::Emoji> found = EmojiIndex::search(*term, EmojiIndex::paletteLimit);
+    Rows rows;
+    rows.reserve(found.size());
+    for (qsizetype index = 0; index < found.size(); ++index)
+        rows.append(row(found.at(index), int(index), m_pasteboard, types ? m_type : Type()));
+    return rows;
+}
+
+Action EmojiSource::row(const EmojiIndex::Emoji& emoji, int index, Platform::Pasteboard& pasteboard, const Type& type)
+{
+    const QString& character = emoji.character;
+    std::function<void()> copy = TypedAnswer::copying(pasteboard, character);
+    return Action({.id = QStringLiteral("emoji.") + emoji.name,
+                   .title = character + QStringLiteral("   ") + emoji.name,
+                   .symbol = QStringLiteral("face.smiling"),
+                   .group = QStringLiteral("Emoji"),
+                   .run = type ? std::function<void()>([type, character] { type(character); }) : copy,
+                   .subtitle = type ? QStringLiteral("Return types it, Command-Return copies")
+                                    : QStringLiteral("Return copies it"),
+                   .needsFrontmostApp = bool(type),
+                   .remembers = false,
+                   .scoreOffset = TypedAnswer::top - index,
+                   .alternate = ActionAlternate{QStringLiteral("Copy"), QStringLiteral("arrow.right.circle"), copy}});
+}
+
+} // namespace Features::Palette

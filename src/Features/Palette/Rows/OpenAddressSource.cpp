@@ -1,0 +1,44 @@
+#include "Features/Palette/Rows/OpenAddressSource.h"
+
+#include "Features/Palette/Engine/CommandParser.h"
+#include "Features/Palette/Rows/TypedAnswer.h"
+
+namespace Features::Palette {
+
+OpenAddressSource::OpenAddressSource(Open open)
+    : m_open(std::move(open))
+{
+}
+
+std::optional<PaletteSource::Rows> OpenAddressSource::answer(const QString& query)
+{
+    const std::optional<ParsedCommand> command = CommandParser::parse(query);
+    if (!command || command->kind != ParsedCommand::Kind::openURL || !isWebAddress(command->url))
+        return std::nullopt;
+    return Rows{row(command->url, m_open)};
+}
+
+Action OpenAddressSource::row(const QUrl& address, const Open& open)
+{
+    return Action({.id = QStringLiteral("command.openURL"),
+                   .title = QStringLiteral("Open ") + address.toString(QUrl::FullyEncoded),
+                   .symbol = QStringLiteral("safari"),
+                   .group = QStringLiteral("Command"),
+                   .run =
+                       [open, address] {
+                           if (open && isWebAddress(address))
+                               open(address);
+                       },
+                   .subtitle = QStringLiteral("In your default browser"),
+                   .remembers = false,
+                   .scoreOffset = TypedAnswer::top});
+}
+
+bool OpenAddressSource::isWebAddress(const QUrl& address)
+{
+    const QString scheme = address.scheme().toLower();
+    return address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !address.host().isEmpty();
+}
+
+} // namespace Features::Palette

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace Platform {
+class Pasteboard;
+}
+
+namespace Features::Palette {
+
+// What the rows answering a typed query share.
+struct TypedAnswer {
+    // The score offset of an answer's first row; each further row takes one
+    // less, so an answer keeps its order above every catalogue row.
+    static constexpr int top = 100000;
+
+    // A run that replaces the clipboard's contents with the text, as plain text.
+    static std::function<void()> copying(Platform::Pasteboard& pasteboard, const QString& text);
+};
+
+} // namespace Features::Palette

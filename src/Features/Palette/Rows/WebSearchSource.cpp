@@ -1,0 +1,97 @@
+#include "Features/Palette/Rows/WebSearchSource.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/WebSearch.h"
+#include "Features/Palette/Rows/OpenAddressSource.h"
+#include "Features/Palette/Rows/TypedAnswer.h"
+
+namespace Features::Palette {
+
+namespace {
+
+// The searches offered beside the default one, when the list has them.
+const QStringList webFallbackCompanions{QStringLiteral("google"), QStringLiteral("duckduckgo"),
+                                        QStringLiteral("wikipedia"), QStringLiteral("youtube")};
+
+QList<Core::WebSearch> webFallbackCandidates(const QList<Core::WebSearch>& searches, const QString& defaultID)
+{
+    QList<Core::WebSearch> candidates;
+    for (const Core::WebSearch& search : searches) {
+        if (search.id == defaultID)
+            candidates.append(search);
+    }
+    for (const Core::WebSearch& search : searches) {
+        if (search.id != defaultID && webFallbackCompanions.contains(search.id))
+            candidates.append(search);
+    }
+    return candidates.mid(0, WebSearchSource::fallbackLimit);
+}
+
+} // namespace
+
+WebSearchSource::WebSearchSource(Core::Defaults& defaults, Platform::Pasteboard& pasteboard, Open open)
+    : m_defaults(defaults)
+    , m_pasteboard(pasteboard)
+    , m_open(std::move(open))
+{
+}
+
+std::optional<PaletteSource::Rows> WebSearchSource::answer(const QString& query)
+{
+    const auto parsed = Core::WebSearch::parse(query, m_defaults.webSearches());
+    if (!parsed)
+        return std::nullopt;
+    if (std::optional<Action> row = rowFor(parsed->first, parsed->second, TypedAnswer::top))
+        return Rows{*row};
+    return std::nullopt;
+}
+
+PaletteSource::Rows WebSearchSource::fallback(const QString& query)
+{
+    const QString terms = Core::WebSearch::trimmed(query);
+    if (terms.isEmpty())
+        return {};
+    Rows rows;
+    // A candidate without an address is left out, not replaced by a later one.
+    for (const Core::WebSearch& search : webFallbackCandidates(m_defaults.webSearches(), m_defaults.defaultWebSearchID())) {
+        if (std::optional<Action> row = rowFor(search, terms, 0))
+            rows.append(*row);
+    }
+    return rows;
+}
+
+std::optional<Action> WebSearchSource::rowFor(const Core::WebSearch& search, const QString& terms, int scoreOffset) const
+{
+    const std::optional<QUrl> url = address(search, terms);
+    if (!url)
+        return std::nullopt;
+    return row(search, terms, *url, scoreOffset, m_pasteboard, m_open);
+}
+
+std::optional<QUrl> WebSearchSource::address(const Core::WebSearch& search, const QString& terms)
+{
+    const std::optional<QUrl> url = search.url(terms);
+    return url && OpenAddressSource::isWebAddress(*url) ? url : std::nullopt;
+}
+
+Action WebSearchSource::row(const Core::WebSearch& search, const QString& terms, const QUrl& address, int scoreOffset,
+                            Platform::Pasteboard& pasteboard, const Open& open)
+{
+    return Action({.id = QStringLiteral("web.") + search.id,
+                   .title = QStringLiteral("Search ") + search.name + QStringLiteral(" for \u201C") + terms
+                       + QStringLiteral("\u201D"),
+                   .symbol = QStringLiteral("magnifyingglass"),
+                   .group = QStringLiteral("Search the web"),
+                   .run =
+                       [open, address] {
+                           if (open)
+                               open(address);
+                       },
+                   .subtitle = search.keyword + QLatin1Char(' ') + terms,
+                   .remembers = false,
+                   .scoreOffset = scoreOffset,
+                   .alternate = ActionAlternate{QStringLiteral("Copy the Link"), QStringLiteral("arrow.right.circle"),
+                                                TypedAnswer::copying(pasteboard, address.toString(QUrl::FullyEncoded))}});
+}
+
+} // namespace Features::Palette

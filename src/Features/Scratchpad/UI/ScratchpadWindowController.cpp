@@ -1,0 +1,133 @@
+#include "Features/Scratchpad/UI/ScratchpadWindowController.h"
+
+#include "Base/Log/Log.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsKeys.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Scratchpad/ScratchpadService.h"
+#include "Features/Scratchpad/UI/ScratchpadView.h"
+#include "Platform/Settings/UserDefaults.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Features::Scratchpad {
+
+ScratchpadWindowController::ScratchpadWindowController(ScratchpadService& service, Core::Defaults& defaults,
+                                                       QObject* parent)
+    : QObject(parent)
+    , m_service(service)
+    , m_defaults(defaults)
+{
+}
+
+ScratchpadWindowController::~ScratchpadWindowController()
+{
+    delete m_window;
+}
+
+ScratchpadWindowController& ScratchpadWindowController::shared(Core::Defaults& defaults)
+{
+    // Kept for the life of the process: its window must not outlive the
+    // application object in a static's destructor.
+    static auto* controller = new ScratchpadWindowController(ScratchpadService::shared(), defaults);
+    return *controller;
+}
+
+ScratchpadView* ScratchpadWindowController::window() const
+{
+    return m_window;
+}
+
+void ScratchpadWindowController::show()
+{
+    if (!m_window)
+        makeWindow();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void ScratchpadWindowController::toggle()
+{
+    if (m_window && m_window->isVisible() && m_window->isActiveWindow())
+        m_window->close();
+    else
+        show();
+}
+
+void ScratchpadWindowController::registerShortcut(Core::ShortcutRegistry& registry)
+{
+    if (m_shortcutID && m_registry)
+        m_registry->unregister(*m_shortcutID);
+    m_shortcutID.reset();
+    m_registry = &registry;
+    const std::optional<Core::GlobalShortcut> shortcut = m_defaults.shortcut(Core::SettingsKeys::scratchpadShortcut);
+    if (!shortcut)
+        return;
+    QPointer<ScratchpadWindowController> self(this);
+    m_shortcutID = registry.registerShortcut(*shortcut, QStringLiteral("scratchpadShortcut"), [self] {
+        if (self)
+            self->toggle();
+    });
+    if (!m_shortcutID)
+        Base::Log::shortcut().error("{} is unavailable; the scratchpad has no shortcut",
+                                    Base::pub(shortcut->displayString()));
+}
+
+void ScratchpadWindowController::flush()
+{
+    if (m_window && m_window->isVisible())
+        keepFrame();
+    m_service.flush();
+}
+
+bool ScratchpadWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Close) {
+        keepFrame();
+        m_service.flush();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ScratchpadWindowController::makeWindow()
+{
+    QPointer<ScratchpadWindowController> self(this);
+    m_window = new ScratchpadView(m_service, [self](bool onTop) {
+        if (self)
+            self->setOnTop(onTop);
+    });
+    m_window->setWindowFlags(Qt::Window);
+    m_window->setWindowTitle(QStringLiteral("Scratchpad"));
+    m_window->resize(560, 420);
+    m_window->installEventFilter(this);
+    const std::optional<QByteArray> frame = m_defaults.store().data(QLatin1String(frameKey));
+    if (frame && m_window->restoreGeometry(*frame))
+        return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect placed(QPoint(), m_window->size());
+        placed.moveCenter(screen->availableGeometry().center());
+        m_window->move(placed.topLeft());
+    }
+}
+
+void ScratchpadWindowController::setOnTop(bool onTop)
+{
+    if (!m_window)
+        return;
+    // Changing the flags hides the window; it comes back where it was.
+    const bool wasVisible = m_window->isVisible();
+    m_window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasVisible)
+        m_window->show();
+}
+
+void ScratchpadWindowController::keepFrame()
+{
+    m_defaults.store().setObject(QLatin1String(frameKey), m_window->saveGeometry());
+}
+
+} // namespace Features::Scratchpad
