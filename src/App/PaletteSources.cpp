@@ -7,6 +7,7 @@
 #include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/PathSource.h"
+#include "Features/Palette/Rows/AppsPaletteSource.h"
 #include "Features/Palette/Rows/CalculatorSource.h"
 #include "Features/Palette/Rows/ConversionSource.h"
 #include "Features/Palette/Rows/DevToolPaletteSource.h"
@@ -15,14 +16,19 @@
 #include "Features/Palette/Rows/GeneratorPaletteSource.h"
 #include "Features/Palette/Rows/NavigationPaletteSource.h"
 #include "Features/Palette/Rows/OpenAddressSource.h"
+#include "Features/Palette/Rows/QuitAppsPaletteSource.h"
+#include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
 #include "Features/Palette/Rows/TryTypingSource.h"
 #include "Features/Palette/Rows/WebSearchSource.h"
+#include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
+#include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Random/RandomBackends.h"
@@ -143,13 +149,26 @@ void PaletteSources::install(Composition& composition)
     catalogue.add(std::make_unique<Features::Palette::NavigationPaletteSource>( // 1
         composition.defaults(), composition.contributions(),
         [&updater = composition.selfUpdater()] { return updater.isReady(); }, navigationTargets(composition)));
+    Platform::Backends& platform = Platform::Backends::current();
+    Platform::RunningApplications& running = platform.applications().runningApplications();
+    // 12.6: quit each running app, then every app but the one in front.
+    catalogue.add(std::make_unique<Features::Palette::QuitAppsPaletteSource>(
+        running, platform.applications().catalogue(), QStringLiteral("tessary")));
+    // 12.7: open each installed application.
+    catalogue.add(std::make_unique<Features::Palette::AppsPaletteSource>(Features::Palette::AppIndex::shared(), running,
+                                                                         platform.desktop().fileManager()));
+    // 12.8: open each pane the settings window has.
+    UI::SettingsWindowController& settings = composition.settingsWindow();
+    catalogue.add(std::make_unique<Features::Palette::SettingsPanesPaletteSource>(
+        Features::Palette::SettingsPanesPaletteSource::Window{
+            [&settings] { return settings.panes(); }, [&settings](const QString& pane) { settings.show(pane); }}));
 
     // Verbs of catalogue rows, after their own: shortcuts, then favourites.
     catalogue.add(composition.shortcuts().verbSource());
     catalogue.add(std::make_unique<Features::Palette::FavouriteVerbSource>(
         [&composition]() -> Shell::FavouritesStore& { return composition.favourites(); },
         [&catalogue](const QString& id) {
-            const std::optional<Features::Palette::Action> row = catalogue.row(id);
+            const std::optional<Features::Palette::Action> row = catalogue.shownRow(id);
             return row && row->remembers;
         }));
 

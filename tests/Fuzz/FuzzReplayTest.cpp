@@ -55,6 +55,7 @@ int MachineFactsFuzzInput(const uint8_t* data, size_t size);
 int ProcessCgroupFuzzInput(const uint8_t* data, size_t size);
 int ProcessEnvironFuzzInput(const uint8_t* data, size_t size);
 int SnippetsFileFuzzInput(const uint8_t* data, size_t size);
+int AlfredSnippetsFuzzInput(const uint8_t* data, size_t size);
 int ScratchpadFileFuzzInput(const uint8_t* data, size_t size);
 
 namespace {
@@ -110,6 +111,7 @@ const std::array fuzzTargets{
     FuzzTarget{"process_cgroup", ProcessCgroupFuzzInput},
     FuzzTarget{"process_environ", ProcessEnvironFuzzInput},
     FuzzTarget{"snippets_file", SnippetsFileFuzzInput},
+    FuzzTarget{"alfred_snippets", AlfredSnippetsFuzzInput},
     FuzzTarget{"scratchpad_file", ScratchpadFileFuzzInput},
 };
 

@@ -1,6 +1,7 @@
 #include "Platform/Applications/LinuxApplicationsBackends.h"
 
 #include "Platform/Applications/DesktopEntryCatalogue.h"
+#include "Platform/Applications/X11RunningApplications.h"
 
 namespace Platform::Linux {
 
@@ -11,6 +12,11 @@ LinuxApplicationsBackends::~LinuxApplicationsBackends() = default;
 ApplicationCatalogue& LinuxApplicationsBackends::catalogue()
 {
     return m_catalogue.get();
+}
+
+RunningApplications& LinuxApplicationsBackends::runningApplications()
+{
+    return m_runningApplications.get();
 }
 
 } // namespace Platform::Linux

@@ -6,17 +6,20 @@
 namespace Platform::Linux {
 
 class DesktopEntryCatalogue;
+class X11RunningApplications;
 
-// The desktop entries, read on first use.
+// The desktop entries and the running applications, each made on first use.
 class LinuxApplicationsBackends : public ApplicationsBackends {
 public:
     LinuxApplicationsBackends();
     ~LinuxApplicationsBackends() override;
 
     ApplicationCatalogue& catalogue() override;
+    RunningApplications& runningApplications() override;
 
 private:
     LazyBackend<DesktopEntryCatalogue> m_catalogue;
+    LazyBackend<X11RunningApplications> m_runningApplications;
 };
 
 } // namespace Platform::Linux

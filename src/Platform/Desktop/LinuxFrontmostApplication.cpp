@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/X11ActiveWindowRequest.h"
 #include "Platform/Desktop/X11DisplayConnection.h"
+#include "Platform/Desktop/X11WindowClass.h"
 
 #include <QFileInfo>
 
@@ -62,16 +63,8 @@ std::optional<FrontmostApplication::Window> LinuxFrontmostApplication::activeWin
 std::optional<AppIdentity> LinuxFrontmostApplication::identityOf(Window window) const
 {
     const auto id = xcb_window_t(window);
-    AppIdentity::Owner owner;
-    XcbReply<xcb_get_property_reply_t> classReply(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
-    if (classReply && classReply->format == 8) {
-        const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(classReply.get())),
-                               xcb_get_property_value_length(classReply.get()));
-        const QList<QByteArray> parts = bytes.split('\0');
-        owner.instance = QString::fromUtf8(parts.value(0));
-        owner.windowClass = QString::fromUtf8(parts.value(1));
-    }
+    const X11WindowClass windowClass = X11WindowClass::of(m_connection, id);
+    AppIdentity::Owner owner{windowClass.instance, windowClass.windowClass, {}};
     const uint32_t pidAtom = atom("_NET_WM_PID");
     XcbReply<xcb_get_property_reply_t> pidReply(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, id, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));

@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/AppIdentity.h"
 #include "Platform/Desktop/X11DisplayConnection.h"
+#include "Platform/Desktop/X11WindowClass.h"
 #include "Platform/Hardware/ProcessStatLine.h"
 #include "Platform/Hardware/SysfsFile.h"
 
@@ -84,16 +85,8 @@ std::optional<qint32> X11ApplicationProcesses::processOf(quint32 window, quint32
 
 std::optional<QString> X11ApplicationProcesses::nameOf(quint32 window, qint32 pid)
 {
-    AppIdentity::Owner owner;
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
-    if (reply && reply->format == 8) {
-        const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                               xcb_get_property_value_length(reply.get()));
-        const QList<QByteArray> parts = bytes.split('\0');
-        owner.instance = QString::fromUtf8(parts.value(0));
-        owner.windowClass = QString::fromUtf8(parts.value(1));
-    }
+    const X11WindowClass windowClass = X11WindowClass::of(m_connection, window);
+    AppIdentity::Owner owner{windowClass.instance, windowClass.windowClass, {}};
     owner.executable = QFileInfo(m_proc + QStringLiteral("/%1/exe").arg(pid)).symLinkTarget().section(u'/', -1);
     const std::optional<AppIdentity> identity = AppIdentity::of(owner, m_applicationFolders);
     if (!identity || identity->name.isEmpty())

@@ -12,6 +12,7 @@ const QHash<QString, QString>& table()
 {
     static const QHash<QString, QString> names{
         {QStringLiteral("accessibility"), QStringLiteral("preferences-desktop-accessibility")},
+        {QStringLiteral("app"), QStringLiteral("application-x-executable")},
         {QStringLiteral("archivebox"), QStringLiteral("package-x-generic")},
         {QStringLiteral("arrow.clockwise"), QStringLiteral("view-refresh")},
         {QStringLiteral("arrow.down"), QStringLiteral("go-down")},
@@ -28,6 +29,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("bolt.fill"), QStringLiteral("battery-full-charging")},
         {QStringLiteral("cable.connector"), QStringLiteral("drive-harddisk-usb")},
         {QStringLiteral("calendar"), QStringLiteral("x-office-calendar")},
+        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("emblem-ok")},
         {QStringLiteral("chevron.down"), QStringLiteral("pan-down")},
         {QStringLiteral("chevron.up"), QStringLiteral("pan-up")},
         {QStringLiteral("camera.fill"), QStringLiteral("camera-web")},
@@ -38,6 +40,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("clock"), QStringLiteral("appointment-soon")},
         {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent")},
         {QStringLiteral("cpu"), QStringLiteral("computer")},
+        {QStringLiteral("curlybraces"), QStringLiteral("text-x-script")},
         {QStringLiteral("desktopcomputer"), QStringLiteral("computer")},
         {QStringLiteral("dice"), QStringLiteral("applications-games")},
         {QStringLiteral("doc.on.clipboard"), QStringLiteral("edit-paste")},
@@ -79,6 +82,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("pin"), QStringLiteral("view-pin")},
         {QStringLiteral("pin.fill"), QStringLiteral("view-pin")},
         {QStringLiteral("plus"), QStringLiteral("list-add")},
+        {QStringLiteral("questionmark.circle"), QStringLiteral("dialog-question")},
         {QStringLiteral("questionmark.folder"), QStringLiteral("dialog-question")},
         {QStringLiteral("rectangle.dashed.badge.record"), QStringLiteral("media-record")},
         {QStringLiteral("safari"), QStringLiteral("web-browser")},
@@ -105,7 +109,9 @@ const QHash<QString, QString>& table()
         {QStringLiteral("tray.full.fill"), QStringLiteral("user-trash-full")},
         {QStringLiteral("wifi"), QStringLiteral("network-wireless")},
         {QStringLiteral("xmark"), QStringLiteral("window-close")},
+        {QStringLiteral("xmark.app"), QStringLiteral("window-close")},
         {QStringLiteral("xmark.circle.fill"), QStringLiteral("edit-clear")},
+        {QStringLiteral("xmark.rectangle.portrait"), QStringLiteral("window-close")},
     };
     return names;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <atomic>
 
 using namespace Features::Network;
@@ -51,7 +53,10 @@ TEST(ThroughputProbe, DownloadsAndUploadsKeepTheirStreamsGoingAndReportLiveRates
     ASSERT_TRUE(eventually([&] { return upload.done.load(); }, 5000));
     EXPECT_GT(upload.rate, 0);
     EXPECT_GT(server.bytesReceived, 0);
-    EXPECT_EQ(server.requests.last().method, "POST");
+    // A download request sent just before its deadline may still arrive
+    // after the upload's, so the upload's are looked for, not the last one.
+    EXPECT_TRUE(std::any_of(server.requests.cbegin(), server.requests.cend(),
+                            [](const auto& request) { return request.method == "POST"; }));
 }
 
 TEST(ThroughputProbe, FailingTransfersAreReplacedUntilTheDeadlineAndNoneAfter)

@@ -2,6 +2,7 @@
 
 #include "Support/FileTree.h"
 #include "Support/ScopedEnvironment.h"
+#include "Support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -96,4 +97,31 @@ TEST(DesktopEntryCatalogue, LaunchingRunsTheExecLineWithoutAShell)
     EXPECT_TRUE(QFileInfo::exists(tree.filePath("made")));
     EXPECT_TRUE(QFileInfo::exists(tree.filePath("$(echo)x")));
     EXPECT_FALSE(QFileInfo::exists(tree.filePath("x")));
+}
+
+TEST(DesktopEntryCatalogue, AnExecWordHoldingASemicolonReachesTheProgramAsOneArgument)
+{
+    VirtualDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "Xvfb could not start";
+    FileTree tree;
+    ScopedEnvironment environment;
+    environment.set("DISPLAY", display.name());
+    // Without a session bus GIO would start one tied to this display, and its
+    // end with the display would end the test program.
+    environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(tree.filePath("no-bus")));
+    // Writes its arguments one a line, then moves the list into place whole.
+    tree.write("argv.sh", "#!/bin/sh\nfor word in \"$@\"; do printf '%s\\n' \"$word\"; done > \"$0.part\"\n"
+                          "mv \"$0.part\" \"$0.out\"\n");
+    QFile::setPermissions(tree.filePath("argv.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    tree.write("split.desktop", "[Desktop Entry]\nType=Application\nName=Split\nExec=" + QFile::encodeName(tree.filePath("argv.sh"))
+                                    + " a;b \"c;d e\"\n");
+    DesktopEntryCatalogue catalogue;
+    ASSERT_TRUE(catalogue.launch(tree.filePath("split.desktop")).ok());
+    const QString written = tree.filePath("argv.sh.out");
+    for (int i = 0; i < 2000 && !QFileInfo::exists(written); ++i)
+        QThread::msleep(5);
+    QFile arguments(written);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arguments.readAll(), "a;b\nc;d e\n");
 }

@@ -21,7 +21,27 @@ ActionCatalogue::Rows ActionCatalogue::all(const PaletteOpening& opening) const
     Rows rows;
     for (PaletteSource* source : m_sources)
         rows += source->rows(opening);
-    return PolishPass::polished(std::move(rows));
+    rows = PolishPass::polished(std::move(rows));
+    m_shown = rows;
+    m_shownByID.clear();
+    m_hasShown = true;
+    return rows;
+}
+
+std::optional<Action> ActionCatalogue::shownRow(const QString& id) const
+{
+    if (!m_hasShown)
+        all({});
+    if (m_shownByID.isEmpty() && !m_shown.isEmpty()) {
+        m_shownByID.reserve(m_shown.size());
+        // The first row of an id wins, as a search from the start would find it.
+        for (qsizetype i = m_shown.size() - 1; i >= 0; --i)
+            m_shownByID.insert(m_shown.at(i).id, i);
+    }
+    const auto found = m_shownByID.constFind(id);
+    if (found == m_shownByID.cend())
+        return std::nullopt;
+    return m_shown.at(*found);
 }
 
 std::optional<Action> ActionCatalogue::row(const QString& id) const

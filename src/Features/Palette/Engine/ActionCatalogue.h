@@ -2,6 +2,7 @@
 
 #include "Features/Palette/Engine/PaletteSource.h"
 
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -32,6 +33,11 @@ public:
     // The row of `all` with this id, for those that keep ids: action
     // shortcuts, favourites and the verbs offered on remembered rows.
     std::optional<Action> row(const QString& id) const;
+    // The same among the rows of the latest `all`, which is what the open
+    // palette shows: verbs are asked at every selection, and building every
+    // family again each time would cost more than the keystroke itself.
+    // Built once when `all` has not been called yet.
+    std::optional<Action> shownRow(const QString& id) const;
     // The first source that answers the query; nothing when none does.
     Rows commands(const QString& query) const;
     // None when any source blocks them.
@@ -58,6 +64,10 @@ private:
 
     QList<PaletteSource*> m_sources;
     std::vector<std::unique_ptr<PaletteSource>> m_kept;
+    // Positions of the latest `all` rows by id.
+    mutable Rows m_shown;
+    mutable QHash<QString, qsizetype> m_shownByID;
+    mutable bool m_hasShown = false;
 };
 
 } // namespace Features::Palette

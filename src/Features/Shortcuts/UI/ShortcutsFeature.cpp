@@ -86,10 +86,8 @@ ShortcutsFeature::ShortcutsFeature(Needs needs)
             window->show(title, current, std::move(assign));
         },
     });
-    m_verbSource = std::make_unique<ActionShortcutVerbSource>(*m_actionShortcuts, [&rows](const QString& id) {
-        const QList<Palette::Action> all = rows.all({});
-        return std::any_of(all.cbegin(), all.cend(), [&id](const Palette::Action& row) { return row.id == id; });
-    });
+    m_verbSource = std::make_unique<ActionShortcutVerbSource>(
+        *m_actionShortcuts, [&rows](const QString& id) { return rows.shownRow(id).has_value(); });
 }
 
 ShortcutsFeature::~ShortcutsFeature() = default;

@@ -3,6 +3,7 @@
 #include "Core/Appearance/Tint.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetsPageModel.h"
+#include "Features/Snippets/UI/AlfredImportController.h"
 #include "Features/Snippets/UI/SnippetEditor.h"
 #include "UI/Kit/DeleteConfirmation.h"
 #include "UI/Kit/QuarnEmptyState.h"
@@ -65,7 +66,9 @@ QToolButton* snippetBarButton(const QString& symbol, const QString& tip, QWidget
 } // namespace
 
 SnippetsPage::SnippetsPage(SnippetService& service, QWidget* parent)
-    : QWidget(parent), m_model(new SnippetsPageModel(service, this))
+    : QWidget(parent)
+    , m_model(new SnippetsPageModel(service, this))
+    , m_alfredImport(new AlfredImportController(service, this))
 {
     setMinimumSize(560, 320);
 
@@ -147,6 +150,7 @@ QWidget* SnippetsPage::makeListPane()
     bar->addWidget(m_add);
     bar->addWidget(m_delete);
     bar->addStretch(1);
+    bar->addWidget(m_alfredImport->button());
 
     auto* stack = new QVBoxLayout(pane);
     stack->setContentsMargins(0, 0, 0, 0);

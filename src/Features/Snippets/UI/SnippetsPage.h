@@ -10,6 +10,7 @@ class QToolButton;
 
 namespace Features::Snippets {
 
+class AlfredImportController;
 class SnippetEditor;
 class SnippetService;
 class SnippetsPageModel;
@@ -25,6 +26,7 @@ public:
     QListWidget* list() const { return m_list; }
     QToolButton* addButton() const { return m_add; }
     QToolButton* deleteButton() const { return m_delete; }
+    AlfredImportController& alfredImport() const { return *m_alfredImport; }
     // Nothing while the empty state shows.
     SnippetEditor* editor() const;
     // Nothing while no deletion waits for confirmation.
@@ -37,6 +39,7 @@ private:
     void showDeleteConfirmation();
 
     SnippetsPageModel* m_model;
+    AlfredImportController* m_alfredImport;
     QListWidget* m_list = nullptr;
     QToolButton* m_add = nullptr;
     QToolButton* m_delete = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
+#include "Platform/Applications/Fake/FakeRunningApplications.h"
 
 namespace Platform::Fake {
 
@@ -9,9 +10,11 @@ namespace Platform::Fake {
 class FakeApplicationsBackends : public ApplicationsBackends {
 public:
     FakeApplicationCatalogue& catalogue() override { return m_catalogue; }
+    FakeRunningApplications& runningApplications() override { return m_runningApplications; }
 
 private:
     FakeApplicationCatalogue m_catalogue;
+    FakeRunningApplications m_runningApplications;
 };
 
 } // namespace Platform::Fake

@@ -159,3 +159,29 @@ TEST(ActionCatalogue, TheModelShowsOnlyTheFamilyRowOfAControlDuplicate)
     model.setQuery("presenting");
     EXPECT_EQ(catalogueIDs(model.results()), QStringList{"control.presentation"});
 }
+
+// Verbs are asked at every selection: they look rows up among those the
+// palette opened with rather than building every family again.
+TEST(ActionCatalogue, FindsShownRowsWithoutBuildingTheFamiliesAgain)
+{
+    struct CountingSource : PaletteSource {
+        int builds = 0;
+        Rows rows(const PaletteOpening&) override
+        {
+            ++builds;
+            return {catalogueRow("a.one"), catalogueRow(builds == 1 ? "a.two" : "a.later")};
+        }
+    } source;
+    ActionCatalogue catalogue;
+    catalogue.add(source);
+
+    EXPECT_TRUE(catalogue.shownRow("a.two")); // nothing shown yet: built once
+    catalogue.all({});
+    EXPECT_EQ(source.builds, 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(catalogue.shownRow("a.one"));
+        EXPECT_TRUE(catalogue.shownRow("a.later"));
+        EXPECT_FALSE(catalogue.shownRow("a.two"));
+    }
+    EXPECT_EQ(source.builds, 2);
+}

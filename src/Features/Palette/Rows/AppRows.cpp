@@ -1,0 +1,35 @@
+#include "Features/Palette/Rows/AppRows.h"
+
+#include "Base/Text/PlatformWording.h"
+
+namespace Features::Palette {
+
+QList<Action> AppRows::build(const QList<LaunchableApp>& apps, const QSet<QString>& running, const Hooks& hooks)
+{
+    QList<Action> rows;
+    rows.reserve(apps.size());
+    for (const LaunchableApp& app : apps)
+        rows.append(row(app, app.bundleID && running.contains(*app.bundleID), hooks));
+    return rows;
+}
+
+Action AppRows::row(const LaunchableApp& app, bool isRunning, const Hooks& hooks)
+{
+    const QString path = app.url.toLocalFile();
+    return Action({
+        .id = QStringLiteral("app.") + app.bundleID.value_or(path),
+        .title = app.name,
+        .symbol = QStringLiteral("app"),
+        .group = QStringLiteral("Applications"),
+        .run = [open = hooks.open, app] { open(app); },
+        .subtitle = isRunning ? std::optional<QString>(QStringLiteral("Running")) : std::nullopt,
+        .iconPath = path,
+        .isSearchOnly = true,
+        .scoreOffset = 50,
+        .alternate = ActionAlternate{Base::PlatformWording::text(QStringLiteral("Reveal in Finder")),
+                                     QStringLiteral("arrow.right.circle"),
+                                     [reveal = hooks.reveal, path] { reveal(path); }},
+    });
+}
+
+} // namespace Features::Palette

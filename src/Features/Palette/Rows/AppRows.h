@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Features/Palette/Engine/Action.h"
+#include "Features/Palette/Sources/LaunchableApp.h"
+
+#include <QList>
+#include <QSet>
+
+#include <functional>
+
+namespace Features::Palette {
+
+// One search-only row per indexed application: Return starts it, the
+// alternate shows its desktop entry in the file manager. Rows of running
+// applications say so.
+class AppRows {
+public:
+    struct Hooks {
+        std::function<void(const LaunchableApp&)> open;
+        std::function<void(const QString& path)> reveal;
+    };
+
+    // In the index's order; `running` holds the ids of running applications.
+    static QList<Action> build(const QList<LaunchableApp>& apps, const QSet<QString>& running, const Hooks& hooks);
+    static Action row(const LaunchableApp& app, bool isRunning, const Hooks& hooks);
+};
+
+} // namespace Features::Palette

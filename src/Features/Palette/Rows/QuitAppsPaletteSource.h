@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Features/Palette/Engine/PaletteSource.h"
+
+namespace Platform {
+class ApplicationCatalogue;
+class RunningApplications;
+}
+
+namespace Features::Palette {
+
+// The quit rows of every opening, made from the running applications as
+// last reported and the application that was in front.
+class QuitAppsPaletteSource : public PaletteSource {
+public:
+    // `ownID` is this program's application id.
+    QuitAppsPaletteSource(Platform::RunningApplications& running, Platform::ApplicationCatalogue& catalogue,
+                          QString ownID);
+
+    Rows rows(const PaletteOpening& opening) override;
+
+private:
+    std::optional<QString> fileManagerID() const;
+
+    Platform::RunningApplications& m_running;
+    Platform::ApplicationCatalogue& m_catalogue;
+    QString m_ownID;
+};
+
+} // namespace Features::Palette

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Features/Palette/Engine/Action.h"
+#include "Platform/Applications/RunningApplication.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace Features::Palette {
+
+// A search-only row per running application that asks it to quit, then one
+// that asks every other application: all but the one in front, the file
+// manager and this program. Panels, docks and the desktop are never asked.
+class QuitRows {
+public:
+    struct Inputs {
+        QList<Platform::RunningApplication> running;
+        // The application in front when the palette opened.
+        std::optional<QString> frontID = {};
+        std::optional<QString> frontName = {};
+        QString ownID = {};
+        qint32 ownPid = 0;
+        std::optional<QString> fileManagerID = {};
+    };
+    // Asks the window manager to close these windows.
+    using Close = std::function<void(const QList<quint64>& windows)>;
+
+    static QList<Action> build(const Inputs& inputs, const Close& close);
+
+    // The running applications a row may quit, in the desktop's order.
+    static QList<Platform::RunningApplication> candidates(const Inputs& inputs);
+    // Those the last row asks to quit.
+    static QList<Platform::RunningApplication> others(const Inputs& inputs);
+
+private:
+    static Action applicationRow(const Platform::RunningApplication& app, const Inputs& inputs, const Close& close);
+    static Action othersRow(const Inputs& inputs, const Close& close);
+};
+
+} // namespace Features::Palette

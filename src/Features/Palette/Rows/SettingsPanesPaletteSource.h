@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Features/Palette/Engine/PaletteSource.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace Features::Palette {
+
+// The settings-pane rows of every opening, for the panes the settings
+// window has. Made again only when the window's panes changed.
+class SettingsPanesPaletteSource : public PaletteSource {
+public:
+    struct Window {
+        std::function<QStringList()> panes;
+        std::function<void(const QString& pane)> show;
+    };
+
+    explicit SettingsPanesPaletteSource(Window window);
+
+    Rows rows(const PaletteOpening& opening) override;
+
+private:
+    Window m_window;
+    QStringList m_builtPanes;
+    Rows m_rows;
+};
+
+} // namespace Features::Palette

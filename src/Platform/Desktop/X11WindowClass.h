@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <xcb/xproto.h>
+
+namespace Platform::Linux {
+
+// A window's WM_CLASS: its instance and class names, empty when unset.
+struct X11WindowClass {
+    QString instance;
+    QString windowClass;
+
+    // Asked for first, so many windows' answers come back in one round trip.
+    static xcb_get_property_cookie_t request(xcb_connection_t* connection, uint32_t window);
+    static X11WindowClass reply(xcb_connection_t* connection, xcb_get_property_cookie_t cookie);
+    static X11WindowClass of(xcb_connection_t* connection, uint32_t window)
+    {
+        return reply(connection, request(connection, window));
+    }
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,72 @@
+#include "Features/Palette/UI/CommandPaletteView.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Features/Palette/Engine/ActionHistoryStore.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "Features/Palette/Rows/AppRows.h"
+#include "Features/Palette/Rows/QuitRows.h"
+#include "Features/Palette/Rows/SettingsPaneRows.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The launcher's app, quit and settings rows as the palette lists them for
+// a typed name.
+class LauncherRowsView : public testing::Test {
+protected:
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    Features::Palette::ActionHistoryStore historyStore{defaults};
+    Features::Palette::CommandPaletteModel model{historyStore};
+    Features::Palette::PaletteIconCache icons;
+    Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Features::Palette::Action&) {}};
+
+    void saveScreenshot(const char* name)
+    {
+        view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);
+        const QImage image = view.grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
+            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
+    }
+};
+
+} // namespace
+
+TEST_F(LauncherRowsView, RendersOffscreenForScreenshots)
+{
+    const QList<Features::Palette::LaunchableApp> apps{
+        {QStringLiteral("Text Editor"), QStringLiteral("org.gnome.TextEditor"),
+         QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.TextEditor.desktop"))},
+        {QStringLiteral("Terminal"), QStringLiteral("org.gnome.Terminal"),
+         QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.Terminal.desktop"))},
+        {QStringLiteral("Files"), QStringLiteral("org.gnome.Nautilus"),
+         QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.Nautilus.desktop"))}};
+    Features::Palette::QuitRows::Inputs inputs{
+        .running = {{QStringLiteral("org.gnome.Nautilus"), QStringLiteral("Files"), 20, std::nullopt, {21}, true},
+                    {QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"), 30, std::nullopt, {31}, true},
+                    {QStringLiteral("firefox"), QStringLiteral("Firefox"), 40, std::nullopt, {41}, true}},
+        .frontID = QStringLiteral("firefox"),
+        .frontName = QStringLiteral("Firefox"),
+        .ownID = QStringLiteral("tessary"),
+        .fileManagerID = QStringLiteral("org.gnome.Nautilus"),
+    };
+    QList<Features::Palette::Action> rows = Features::Palette::QuitRows::build(inputs, [](const QList<quint64>&) {});
+    rows += Features::Palette::AppRows::build(apps, {QStringLiteral("org.gnome.TextEditor"), QStringLiteral("org.gnome.Nautilus")}, {});
+    rows += Features::Palette::SettingsPaneRows::build({QStringLiteral("commandPalette"), QStringLiteral("network")},
+                                                       [](const QString&) {});
+    model.reload(rows);
+
+    model.setQuery(QStringLiteral("text"));
+    EXPECT_FALSE(model.results().isEmpty());
+    saveScreenshot("apps");
+    model.setQuery(QStringLiteral("quit"));
+    EXPECT_FALSE(model.results().isEmpty());
+    saveScreenshot("quit");
+    model.setQuery(QStringLiteral("system"));
+    EXPECT_FALSE(model.results().isEmpty());
+    saveScreenshot("settings-panes");
+}
