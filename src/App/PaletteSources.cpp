@@ -3,6 +3,7 @@
 #include "App/Composition.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Clipboard/ClipboardFeature.h"
+#include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardPaletteSource.h"
 #include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
@@ -11,10 +12,12 @@
 #include "Features/Palette/Rows/BookmarkPaletteSource.h"
 #include "Features/Palette/Rows/CalculatorSource.h"
 #include "Features/Palette/Rows/ConversionSource.h"
+#include "Features/Palette/Rows/DevToolPaletteSource.h"
 #include "Features/Palette/Rows/EmojiSource.h"
 #include "Features/Palette/Rows/FavouriteVerbSource.h"
 #include "Features/Palette/Rows/FileKeywordPaletteSource.h"
 #include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/Palette/Rows/GeneratorPaletteSource.h"
 #include "Features/Palette/Rows/MenuCommandSource.h"
 #include "Features/Palette/Rows/NavigationPaletteSource.h"
 #include "Features/Palette/Rows/OpenAddressSource.h"
@@ -22,8 +25,8 @@
 #include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
 #include "Features/Palette/Rows/TryTypingSource.h"
 #include "Features/Palette/Rows/WebSearchSource.h"
-#include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Rows/WordSource.h"
+#include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
@@ -35,6 +38,7 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
+#include "Platform/Random/RandomBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Panel/MainPanelModel.h"
@@ -128,8 +132,22 @@ void PaletteSources::install(Composition& composition)
     //  13 emoji                        14 system command (volume, brightness,
     //                                     keep awake, address, port, share, uninstall)
     //  15 web-search keyword
+    Platform::RandomSource& random = Platform::Backends::current().random().randomSource();
+    Platform::Pasteboard& pasteboard = Platform::Backends::current().clipboard().pasteboard();
+    // A secret a generator row copies is the clipboard history's own write, not a copy to record.
+    const auto ownClipboardWrite = [&composition] {
+        Features::Clipboard::ClipboardMonitor& monitor =
+            Features::Clipboard::ClipboardFeature::sharedServices(composition.defaults()).monitor();
+        monitor.setLastChangeCount(monitor.pasteboard().changeCount());
+    };
+    auto generators = std::make_unique<Features::Palette::GeneratorPaletteSource>(
+        Features::Palette::AnswerSourceCollaborators{random, Features::Palette::RowClipboard(pasteboard, ownClipboardWrite)});
+    catalogue.add(generators->requestStep()); // 0
     catalogue.add(palette.pathSource()); // 2
     catalogue.add(palette.wordSource()); // 6
+    catalogue.add(std::move(generators)); // 8
+    catalogue.add(std::make_unique<Features::Palette::DevToolPaletteSource>( // 9
+        Features::Palette::AnswerSourceCollaborators{random, Features::Palette::RowClipboard(pasteboard)}));
     catalogue.add(std::make_unique<Features::Palette::CalculatorSource>( // 11
         Platform::Backends::current().clipboard().pasteboard()));
     catalogue.add(std::make_unique<Features::Palette::ConversionSource>( // 12

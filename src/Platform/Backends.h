@@ -14,6 +14,7 @@ class HardwareBackends;
 class InputBackends;
 class NetworkBackends;
 class PermissionsBackends;
+class RandomBackends;
 class SearchBackends;
 class SettingsBackends;
 class StorageBackends;
@@ -37,6 +38,7 @@ public:
     virtual InputBackends& input() = 0;
     virtual NetworkBackends& network() = 0;
     virtual PermissionsBackends& permissions() = 0;
+    virtual RandomBackends& random() = 0;
     virtual SearchBackends& search() = 0;
     virtual SettingsBackends& settings() = 0;
     virtual StorageBackends& storage() = 0;

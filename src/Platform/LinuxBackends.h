@@ -11,6 +11,7 @@
 #include "Platform/Input/LinuxInputBackends.h"
 #include "Platform/Network/LinuxNetworkBackends.h"
 #include "Platform/Permissions/LinuxPermissionsBackends.h"
+#include "Platform/Random/LinuxRandomBackends.h"
 #include "Platform/Search/LinuxSearchBackends.h"
 #include "Platform/Settings/LinuxSettingsBackends.h"
 #include "Platform/Storage/LinuxStorageBackends.h"
@@ -32,6 +33,7 @@ public:
     InputBackends& input() override { return m_input; }
     NetworkBackends& network() override { return m_network; }
     PermissionsBackends& permissions() override { return m_permissions; }
+    RandomBackends& random() override { return m_random; }
     SearchBackends& search() override { return m_search; }
     SettingsBackends& settings() override { return m_settings; }
     StorageBackends& storage() override { return m_storage; }
@@ -51,6 +53,7 @@ private:
     LinuxInputBackends m_input;
     LinuxNetworkBackends m_network;
     LinuxPermissionsBackends m_permissions;
+    LinuxRandomBackends m_random;
     LinuxSearchBackends m_search;
     LinuxSettingsBackends m_settings;
     LinuxStorageBackends m_storage;

@@ -178,8 +178,10 @@ void LinuxPasteboard::writeText(const QString& text, bool concealed)
     runOnGuiThread([text, concealed, mode = clipboardMode(m_source)] {
         auto* mime = new QMimeData;
         mime->setText(text);
-        if (concealed)
+        if (concealed) {
+            mime->setData(QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray());
             mime->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+        }
         replaceClipboardWith(mime, mode);
     });
 }

@@ -33,7 +33,8 @@ public:
     virtual QStringList types() const = 0;
 
     // Each write replaces the whole contents. A concealed text carries the
-    // marker password managers use, so history keepers leave it out.
+    // markers password managers use (an empty org.nspasteboard.ConcealedType
+    // and x-kde-passwordManagerHint "secret"), so history keepers leave it out.
     virtual void writeText(const QString& text, bool concealed = false) = 0;
     // PNG bytes, offered as an image.
     virtual void writeImage(const QByteArray& png) = 0;

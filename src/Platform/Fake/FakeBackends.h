@@ -12,6 +12,7 @@
 #include "Platform/Log/Fake/FakeLogSink.h"
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
 #include "Platform/Permissions/Fake/FakePermissionsBackends.h"
+#include "Platform/Random/Fake/FakeRandomBackends.h"
 #include "Platform/Search/Fake/FakeSearchBackends.h"
 #include "Platform/Settings/Fake/FakeSettingsBackends.h"
 #include "Platform/Storage/Fake/FakeStorageBackends.h"
@@ -34,6 +35,7 @@ public:
     FakeInputBackends& input() override { return m_input; }
     FakeNetworkBackends& network() override { return m_network; }
     FakePermissionsBackends& permissions() override { return m_permissions; }
+    FakeRandomBackends& random() override { return m_random; }
     FakeSearchBackends& search() override { return m_search; }
     FakeSettingsBackends& settings() override { return m_settings; }
     FakeStorageBackends& storage() override { return m_storage; }
@@ -57,6 +59,7 @@ private:
     FakeInputBackends m_input;
     FakeNetworkBackends m_network;
     FakePermissionsBackends m_permissions;
+    FakeRandomBackends m_random;
     FakeSearchBackends m_search;
     FakeSettingsBackends m_settings;
     FakeStorageBackends m_storage;

@@ -1,5 +1,7 @@
 #include "Features/Palette/Answers/AnswerText.h"
 
+#include "Features/Palette/Engine/Action.h"
+
 #include <QString>
 #include <QTextBoundaryFinder>
 
@@ -37,6 +39,23 @@ bool AnswerText::isLongerThan(QStringView text, qsizetype limit)
             return true;
     }
     return false;
+}
+
+QString AnswerText::leading(const QString& text, qsizetype count)
+{
+    if (text.size() <= count)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype taken = 0;
+    qsizetype end = 0;
+    while (taken < count && (end = finder.toNextBoundary()) != -1)
+        ++taken;
+    return text.left(end < 0 ? text.size() : end);
+}
+
+qsizetype AnswerText::characterCount(const QString& text)
+{
+    return Action::characterCount(text);
 }
 
 std::optional<double> AnswerText::decimal(const std::string& text)

@@ -31,10 +31,11 @@ struct GeneratorAnswer {
     QString symbol;
     QList<Line> lines;
     // True when the copies are generated secrets. The palette then puts each
-    // copy on the clipboard with the "x-kde-passwordManagerHint" type set to
-    // "secret", so clipboard history (ours and other managers') skips it. Only
-    // the random producers set it; they draw their bytes from the kernel
-    // (getrandom), never from a seeded generator.
+    // copy on the clipboard with an empty "org.nspasteboard.ConcealedType" and
+    // "x-kde-passwordManagerHint" set to "secret", so clipboard history (ours
+    // and other managers') skips it. Only the random producers set it; they
+    // draw their bytes from the kernel (getrandom), never from a seeded
+    // generator.
     bool isSecret = false;
 
     bool operator==(const GeneratorAnswer&) const = default;

@@ -64,8 +64,10 @@ public:
     {
         clear();
         setText(text);
-        if (concealed)
+        if (concealed) {
+            setData(QStringLiteral("org.nspasteboard.ConcealedType"), {});
             setData(QStringLiteral("x-kde-passwordManagerHint"), "secret");
+        }
     }
     void writeImage(const QByteArray& png) override
     {

@@ -1,0 +1,35 @@
+#include "Features/Palette/Rows/DevToolPaletteSource.h"
+
+#include "Features/Palette/Answers/DevTool.h"
+#include "Features/Palette/Answers/GeneratorMakers.h"
+#include "Features/Palette/Answers/RandomDraw.h"
+#include "Features/Palette/Rows/DevToolRows.h"
+#include "Features/Palette/Rows/TypedAnswer.h"
+
+namespace Features::Palette {
+
+DevToolPaletteSource::DevToolPaletteSource(Collaborators collaborators) : m_collaborators(std::move(collaborators)) {}
+
+std::optional<PaletteSource::Rows> DevToolPaletteSource::answer(const QString& query)
+{
+    const QTimeZone timeZone = m_collaborators.timeZone();
+    const std::optional<DevTool> tool = DevTool::parse(query, timeZone);
+    if (!tool)
+        return std::nullopt;
+    const RowClipboard& clipboard = m_collaborators.clipboard;
+    Platform::RandomSource& random = m_collaborators.random;
+    const DevToolRows::Context context{
+        .now = m_collaborators.now(),
+        .locale = m_collaborators.locale(),
+        .timeZone = timeZone,
+        .copiedText = [&clipboard] { return clipboard.text(); },
+        .newUuid = [&random] {
+            RandomDraw draw(random);
+            return GeneratorMakers::uuid4(draw);
+        },
+        .copy = [clipboard](const QString& text) { clipboard.copy(text); },
+    };
+    return DevToolRows::rows(*tool, TypedAnswer::top, context);
+}
+
+} // namespace Features::Palette

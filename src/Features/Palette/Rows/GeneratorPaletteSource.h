@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Features/Palette/Answers/Generator.h"
+#include "Features/Palette/Answers/GeneratorAnswer.h"
+#include "Features/Palette/Engine/PaletteSource.h"
+#include "Features/Palette/Rows/AnswerSourceCollaborators.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace Features::Palette {
+
+// The generator rows of a typed query. It has two places in the answer
+// order: `requestStep()` goes first and only reads the query, forgetting the
+// kept random answer unless the query still asks for the same thing; this
+// source answers later, at its own step. A random answer (password, token,
+// identifiers, dice...) is kept while the same request is typed, so the value
+// on screen holds still, and is made anew once copied. Kept in memory only.
+class GeneratorPaletteSource : public PaletteSource {
+public:
+    using Collaborators = AnswerSourceCollaborators;
+
+    explicit GeneratorPaletteSource(Collaborators collaborators);
+    ~GeneratorPaletteSource() override;
+
+    PaletteSource& requestStep();
+    std::optional<Rows> answer(const QString& query) override;
+
+    // The rows of one request, from the kept answer where there is one.
+    Rows rows(const Generator& request, int offset);
+    // Empties the kept answer unless it was made for exactly this request.
+    void forgetUnless(const std::optional<Generator>& request);
+
+private:
+    class RequestStep;
+
+    std::optional<Generator> read(const QString& query);
+    void copy(const QString& text, bool secret);
+
+    Collaborators m_collaborators;
+    std::unique_ptr<RequestStep> m_requestStep;
+    // The query step 0 read last and what it made of it.
+    std::optional<std::pair<QString, std::optional<Generator>>> m_read;
+    std::optional<std::pair<Generator, GeneratorAnswer>> m_made;
+};
+
+} // namespace Features::Palette

@@ -1,0 +1,30 @@
+#include "Features/Palette/Rows/RowClipboard.h"
+
+#include "Platform/Clipboard/Pasteboard.h"
+
+namespace Features::Palette {
+
+RowClipboard::RowClipboard(Platform::Pasteboard& pasteboard, std::function<void()> ownWriteMade)
+    : m_pasteboard(pasteboard)
+    , m_ownWriteMade(std::move(ownWriteMade))
+{
+}
+
+void RowClipboard::copy(const QString& text) const
+{
+    m_pasteboard.writeText(text);
+}
+
+void RowClipboard::copySecret(const QString& text) const
+{
+    m_pasteboard.writeText(text, true);
+    if (m_ownWriteMade)
+        m_ownWriteMade();
+}
+
+std::optional<QString> RowClipboard::text() const
+{
+    return m_pasteboard.text();
+}
+
+} // namespace Features::Palette
