@@ -18,6 +18,7 @@
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Settings/SettingsBackends.h"
+#include "Platform/Settings/UserDefaults.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "Shell/AppLocation/AppLocation.h"

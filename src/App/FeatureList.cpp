@@ -2,6 +2,7 @@
 
 #include "App/Composition.h"
 #include "App/PaletteSources.h"
+#include "Core/Settings/Defaults.h"
 #include "Features/Battery/BatteryFeature.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Battery/UI/BatteryPanelSection.h"
@@ -52,6 +53,8 @@
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "UI/MainWindow/MainWindowController.h"
 #include "UI/Settings/SettingsWindowController.h"
 
 namespace App {

@@ -37,6 +37,7 @@
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"

@@ -124,13 +124,13 @@ Palette::Action ClipboardPaletteSource::row(const ClipboardEntry& entry)
         .alternate = Palette::ActionAlternate{QStringLiteral("Copy Without Pasting"), QStringLiteral("arrow.right.circle"),
                                               [this, entry] { copyWithoutPasting(entry); }},
         .matchesScatteredLetters = false,
-        .more = verbs(entry),
+        .more = entryVerbs(entry),
         .largeText = text,
         .previewURL = firstFileOf(entry),
     });
 }
 
-QList<Palette::ActionAlternate> ClipboardPaletteSource::verbs(const ClipboardEntry& entry) const
+QList<Palette::ActionAlternate> ClipboardPaletteSource::entryVerbs(const ClipboardEntry& entry) const
 {
     switch (entry.payload.kind()) {
     case Core::Payload::Kind::text: {

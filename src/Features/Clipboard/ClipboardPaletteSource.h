@@ -45,7 +45,8 @@ public:
     Rows rows(const Palette::PaletteOpening& opening) override;
 
     Palette::Action row(const ClipboardEntry& entry);
-    QList<Palette::ActionAlternate> verbs(const ClipboardEntry& entry) const;
+    // An entry's own Ctrl+K verbs (the palette's verbs hook is another thing).
+    QList<Palette::ActionAlternate> entryVerbs(const ClipboardEntry& entry) const;
 
     // Return: put back, paste into the window in front, and move up.
     void paste(const ClipboardEntry& entry);

@@ -33,6 +33,11 @@ JsonValue JsonValue::boolean(bool value)
     return JsonValue(Kind::boolean, value);
 }
 
+JsonValue JsonValue::null()
+{
+    return JsonValue();
+}
+
 const JsonValue::Members& JsonValue::members() const
 {
     static const Members none;

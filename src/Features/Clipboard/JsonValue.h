@@ -24,7 +24,8 @@ public:
     static JsonValue string(QString text);
     static JsonValue number(QString text);
     static JsonValue boolean(bool value);
-    static JsonValue null() { return JsonValue(); }
+    // Out of line: making a value needs Member complete.
+    static JsonValue null();
 
     Kind kind() const { return m_kind; }
     // Each empty (or false) unless the value is of that kind.

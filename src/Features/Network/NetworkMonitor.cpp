@@ -4,6 +4,7 @@
 #include "Features/Network/InterfaceCounterReader.h"
 #include "Features/Network/NetworkDetailsReader.h"
 #include "Features/Network/PrimaryInterface.h"
+#include "Platform/Network/NetworkBackends.h"
 
 #include <QNetworkAccessManager>
 #include <QTimer>

@@ -95,7 +95,7 @@ QByteArray quickDigest(const QString& path)
     const FileDescriptor file = openForReading(path);
     if (!file.isValid())
         return {};
-    std::vector<char> buffer(size_t(DuplicateScanner::quickHashBytes));
+    std::vector<char> buffer(static_cast<size_t>(DuplicateScanner::quickHashBytes));
     const ssize_t read = readFully(file.get(), buffer.data(), buffer.size());
     if (read < 0)
         return {};

@@ -87,6 +87,8 @@ const QString libraryMissing = QStringLiteral("The address-book library is not i
 } // namespace
 
 struct EvolutionAddressBook::Watch {
+    explicit Watch(const EvolutionLibrary& library) : eds(library) {}
+
     const EvolutionLibrary& eds;
     QPointer<EvolutionAddressBook> owner;
     GMainContext* context = nullptr;

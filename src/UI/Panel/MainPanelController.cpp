@@ -3,6 +3,7 @@
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelPlacement.h"
 #include "Shell/Panel/PanelReopenRule.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/Panel/PanelTileDrag.h"
 #include "UI/Kit/KeyablePanel.h"
 

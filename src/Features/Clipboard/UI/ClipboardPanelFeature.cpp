@@ -9,6 +9,8 @@
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 
+#include <QWidget>
+
 namespace Features::Clipboard {
 
 ClipboardPanelController& ClipboardPanelFeature::sharedController(ClipboardServices& services)

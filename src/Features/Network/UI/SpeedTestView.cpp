@@ -95,10 +95,10 @@ SpeedTestView::SpeedTestView(SpeedTest& speedTest, QWidget* parent) : QWidget(pa
         row->addWidget(right, 1);
         rows->addLayout(row);
     };
-    addRow(metric(QStringLiteral("Download"), QStringLiteral("arrow.down"), m_download, QStringLiteral("Mbps")),
-           metric(QStringLiteral("Upload"), QStringLiteral("arrow.up"), m_upload, QStringLiteral("Mbps")));
-    addRow(metric(QStringLiteral("Latency"), QStringLiteral("timer"), m_latency, QStringLiteral("ms")),
-           metric(QStringLiteral("Jitter"), QStringLiteral("waveform.path"), m_jitter, QStringLiteral("ms")));
+    addRow(metricTile(QStringLiteral("Download"), QStringLiteral("arrow.down"), m_download, QStringLiteral("Mbps")),
+           metricTile(QStringLiteral("Upload"), QStringLiteral("arrow.up"), m_upload, QStringLiteral("Mbps")));
+    addRow(metricTile(QStringLiteral("Latency"), QStringLiteral("timer"), m_latency, QStringLiteral("ms")),
+           metricTile(QStringLiteral("Jitter"), QStringLiteral("waveform.path"), m_jitter, QStringLiteral("ms")));
     m_results->addWidget(empty);
     m_results->addWidget(figures);
     page->addWidget(m_results);
@@ -129,7 +129,7 @@ SpeedTestView::SpeedTestView(SpeedTest& speedTest, QWidget* parent) : QWidget(pa
     redraw();
 }
 
-QWidget* SpeedTestView::metric(const QString& title, const QString& symbol, QLabel*& value, const QString& unit)
+QWidget* SpeedTestView::metricTile(const QString& title, const QString& symbol, QLabel*& value, const QString& unit)
 {
     auto* figure = new QWidget(this);
     auto* column = new QVBoxLayout(figure);

@@ -19,7 +19,7 @@ public:
 private:
     void redraw();
     void pressButton();
-    QWidget* metric(const QString& title, const QString& symbol, QLabel*& value, const QString& unit);
+    QWidget* metricTile(const QString& title, const QString& symbol, QLabel*& value, const QString& unit);
 
     SpeedTest& m_speedTest;
     QLabel* m_phase = nullptr;

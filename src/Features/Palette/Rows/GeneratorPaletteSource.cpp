@@ -47,10 +47,10 @@ std::optional<PaletteSource::Rows> GeneratorPaletteSource::answer(const QString&
     const std::optional<Generator> asked = m_read && m_read->first == query ? m_read->second : read(query);
     if (!asked)
         return std::nullopt;
-    return rows(*asked, TypedAnswer::top);
+    return requestRows(*asked, TypedAnswer::top);
 }
 
-PaletteSource::Rows GeneratorPaletteSource::rows(const Generator& request, int offset)
+PaletteSource::Rows GeneratorPaletteSource::requestRows(const Generator& request, int offset)
 {
     const GeneratorRows::Copy copy = [this](const QString& text, bool secret) { this->copy(text, secret); };
     const bool random = GeneratorAnswerMaker::isRandom(request);

@@ -28,7 +28,7 @@ public:
     std::optional<Rows> answer(const QString& query) override;
 
     // The rows of one request, from the kept answer where there is one.
-    Rows rows(const Generator& request, int offset);
+    Rows requestRows(const Generator& request, int offset);
     // Empties the kept answer unless it was made for exactly this request.
     void forgetUnless(const std::optional<Generator>& request);
 

@@ -9,6 +9,7 @@
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/Engine/PaletteIconCache.h"
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"

@@ -4,6 +4,7 @@
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetsPageModel.h"
 #include "Features/Snippets/UI/AlfredImportController.h"
+#include "Features/Snippets/UI/AlfredImportSheet.h"
 #include "Features/Snippets/UI/SnippetEditor.h"
 #include "UI/Kit/DeleteConfirmation.h"
 #include "UI/Kit/QuarnEmptyState.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
