@@ -1,15 +1,23 @@
 #include "Features/Palette/Engine/Action.h"
 
+#include "Features/Palette/Engine/ActionMatcher.h"
+
 #include <QTextBoundaryFinder>
 
 namespace Features::Palette {
 
 namespace {
 
+// Texts longer than a short title (clipboard entries, snippets, addresses)
+// keep where their words begin, so that a keystroke looks at those places
+// and not at every character.
+constexpr qsizetype wordStartsFrom = 32;
+
 ActionSearchText preparedSearchText(const QString& text)
 {
     const QString form = Action::searchForm(text);
-    return {form, Action::characterCount(form), Action::characterBits(form)};
+    return {form, Action::characterCount(form), Action::characterBits(form),
+            form.size() > wordStartsFrom ? ActionMatcher::wordStarts(form) : QList<qsizetype>()};
 }
 
 } // namespace

@@ -70,6 +70,9 @@ struct ActionSearchText {
     QString text;   // lower-cased, NFC
     int characters; // user-perceived characters
     quint64 characterBits = 0; // Action::characterBits of the text
+    // Where a word can begin (ActionMatcher::wordStarts), kept for long texts
+    // only; empty for short ones, which are scanned whole.
+    QList<qsizetype> wordStarts = {};
 };
 
 // One row of the command palette. The search texts are fixed when the row is

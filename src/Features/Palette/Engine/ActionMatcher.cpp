@@ -58,7 +58,11 @@ int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, b
         return 300 * weight;
     if (260 * weight <= toBeat)
         return 0;
-    switch (ActionMatcher::firstMatch(term.text, entry.text)) {
+    // Kinds whose score could not beat `toBeat` need not be looked for.
+    const ActionMatcher::MatchKind worthless = 200 * weight <= toBeat ? ActionMatcher::MatchKind::wordStart
+                                               : 80 * weight <= toBeat ? ActionMatcher::MatchKind::inside
+                                                                       : ActionMatcher::MatchKind::none;
+    switch (ActionMatcher::firstMatch(term.text, entry, worthless)) {
     case ActionMatcher::MatchKind::wholeWord:
         return 260 * weight;
     case ActionMatcher::MatchKind::wordStart:
@@ -102,6 +106,14 @@ std::optional<int> termScore(const ActionMatcher::Term& term, const Action& acti
     }
     return best > 0 ? std::optional(best) : std::nullopt;
 }
+
+// Word starts by the character there, then by place.
+struct WordStartOrder {
+    const QString& text;
+    bool operator()(qsizetype a, qsizetype b) const { return text.at(a) < text.at(b); }
+    bool operator()(qsizetype a, QChar b) const { return text.at(a) < b; }
+    bool operator()(QChar a, qsizetype b) const { return a < text.at(b); }
+};
 
 struct Scored {
     int score;
@@ -229,6 +241,48 @@ ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const QS
         kind = MatchKind::wordStart;
     }
     return kind;
+}
+
+ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const ActionSearchText& entry,
+                                                   MatchKind worthless)
+{
+    if (entry.wordStarts.isEmpty() || term.isEmpty()) {
+        const MatchKind kind = firstMatch(term, entry.text);
+        return kind > worthless ? kind : MatchKind::none;
+    }
+    const QString& text = entry.text;
+    const QStringView needle(term);
+    const qsizetype lastStart = text.size() - term.size();
+    bool atWordStart = false;
+    // Only the word starts with the term's first character.
+    const auto [from, to] = std::equal_range(entry.wordStarts.cbegin(), entry.wordStarts.cend(), needle.front(),
+                                             WordStartOrder{text});
+    for (auto place = from; place != to; ++place) {
+        const qsizetype at = *place;
+        if (at > lastStart)
+            break;
+        if (QStringView(text).sliced(at, needle.size()) != needle)
+            continue;
+        const qsizetype end = at + term.size();
+        if (end == text.size() || !isWordCharacter(codePointAt(text, end)))
+            return MatchKind::wholeWord;
+        atWordStart = true;
+    }
+    if (atWordStart || worthless >= MatchKind::inside)
+        return atWordStart && worthless < MatchKind::wordStart ? MatchKind::wordStart : MatchKind::none;
+    // Found at no word start, any occurrence is inside a word.
+    return utf16View(text).find(utf16View(term)) != std::u16string_view::npos ? MatchKind::inside : MatchKind::none;
+}
+
+QList<qsizetype> ActionMatcher::wordStarts(const QString& text)
+{
+    QList<qsizetype> starts;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (at == 0 || !isWordCharacter(codePointBefore(text, at)))
+            starts.append(at);
+    }
+    std::stable_sort(starts.begin(), starts.end(), WordStartOrder{text});
+    return starts;
 }
 
 bool ActionMatcher::isSubsequence(const QString& term, const QString& text)
