@@ -28,6 +28,8 @@
 #include "Features/Palette/Rows/WordSource.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteServices.h"
+#include "Features/Scratchpad/ScratchpadService.h"
+#include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetPaletteSource.h"
@@ -102,6 +104,13 @@ Features::Palette::NavigationTargets navigationTargets(Composition& composition)
         .checkForUpdates = [&updater] {
             if (updater.canCheck())
                 updater.checkForUpdates();
+        },
+        .openScratchpad = [&defaults = composition.defaults()] {
+            Features::Scratchpad::ScratchpadWindowController::shared(defaults).show();
+        },
+        .newScratchNote = [&defaults = composition.defaults()] {
+            Features::Scratchpad::ScratchpadService::shared().add();
+            Features::Scratchpad::ScratchpadWindowController::shared(defaults).show();
         },
     };
 }

@@ -1,6 +1,7 @@
 #include "Features/Palette/Engine/Action.h"
 
 #include "Features/Palette/Engine/ActionMatcher.h"
+#include "Features/Palette/Engine/WordBoundary.h"
 
 #include <QTextBoundaryFinder>
 
@@ -13,11 +14,35 @@ namespace {
 // and not at every character.
 constexpr qsizetype wordStartsFrom = 32;
 
+constexpr int asciiLetterAndDigitBits = 62;
+
+// Bits 0-25 a-z, 26-35 0-9, 36-61 A-Z, 62 any other ASCII, 63 beyond ASCII.
+int characterBitIndex(char16_t unit)
+{
+    if (unit >= u'a' && unit <= u'z')
+        return unit - u'a';
+    if (unit >= u'0' && unit <= u'9')
+        return 26 + unit - u'0';
+    if (unit >= u'A' && unit <= u'Z')
+        return 36 + unit - u'A';
+    return unit < 0x80 ? 62 : 63;
+}
+
 ActionSearchText preparedSearchText(const QString& text)
 {
     const QString form = Action::searchForm(text);
-    return {form, Action::characterCount(form), Action::characterBits(form),
-            form.size() > wordStartsFrom ? ActionMatcher::wordStarts(form) : QList<qsizetype>()};
+    ActionSearchText prepared{form, Action::characterCount(form), Action::characterBits(form)};
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        const int index = characterBitIndex(form.at(i).unicode());
+        if (index >= asciiLetterAndDigitBits || !WordBoundary::beginsWord(form, i))
+            continue;
+        prepared.wordStartBits |= quint64(1) << index;
+        if (WordBoundary::endsWord(form, i + 1))
+            prepared.wholeWordBits |= quint64(1) << index;
+    }
+    if (form.size() > wordStartsFrom)
+        prepared.wordStarts = ActionMatcher::wordStarts(form);
+    return prepared;
 }
 
 } // namespace
@@ -71,21 +96,18 @@ int Action::characterCount(const QString& text)
 
 quint64 Action::characterBits(const QString& text)
 {
-    constexpr quint64 otherASCII = quint64(1) << 62;
-    constexpr quint64 beyondASCII = quint64(1) << 63;
     quint64 bits = 0;
-    for (QChar character : text) {
-        const char16_t unit = character.unicode();
-        if (unit >= u'a' && unit <= u'z')
-            bits |= quint64(1) << (unit - u'a');
-        else if (unit >= u'0' && unit <= u'9')
-            bits |= quint64(1) << (26 + unit - u'0');
-        else if (unit >= u'A' && unit <= u'Z')
-            bits |= quint64(1) << (36 + unit - u'A');
-        else
-            bits |= unit < 0x80 ? otherASCII : beyondASCII;
-    }
+    for (QChar character : text)
+        bits |= quint64(1) << characterBitIndex(character.unicode());
     return bits;
+}
+
+quint64 Action::letterBit(const QString& text)
+{
+    if (text.size() != 1)
+        return 0;
+    const int index = characterBitIndex(text.at(0).unicode());
+    return index < asciiLetterAndDigitBits ? quint64(1) << index : 0;
 }
 
 } // namespace Features::Palette

@@ -70,6 +70,10 @@ struct ActionSearchText {
     QString text;   // lower-cased, NFC
     int characters; // user-perceived characters
     quint64 characterBits = 0; // Action::characterBits of the text
+    // Of the ASCII letters and digits in `characterBits`: those that begin a
+    // word, and those that are a word on their own.
+    quint64 wordStartBits = 0;
+    quint64 wholeWordBits = 0;
     // Where a word can begin (ActionMatcher::wordStarts), kept for long texts
     // only; empty for short ones, which are scanned whole.
     QList<qsizetype> wordStarts = {};
@@ -106,6 +110,8 @@ public:
     // text can only hold another, even as scattered letters, when the
     // other's bits are all among its own.
     static quint64 characterBits(const QString& text);
+    // The bit of a text that is one ASCII letter or digit, else 0.
+    static quint64 letterBit(const QString& text);
 
 private:
     QList<ActionSearchText> m_haystack;

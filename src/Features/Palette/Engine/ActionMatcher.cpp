@@ -1,5 +1,7 @@
 #include "Features/Palette/Engine/ActionMatcher.h"
 
+#include "Features/Palette/Engine/WordBoundary.h"
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -14,31 +16,28 @@ constexpr int recencyLift = 5;
 constexpr int scatteredTitleLimit = 80;
 constexpr int wholeTextScore = 500;
 
-// The code point that ends just before `position`.
-char32_t codePointBefore(const QString& text, qsizetype position)
-{
-    const QChar last = text.at(position - 1);
-    if (last.isLowSurrogate() && position >= 2 && text.at(position - 2).isHighSurrogate())
-        return QChar::surrogateToUcs4(text.at(position - 2), last);
-    return last.unicode();
-}
-
-char32_t codePointAt(const QString& text, qsizetype position)
-{
-    const QChar first = text.at(position);
-    if (first.isHighSurrogate() && position + 1 < text.size() && text.at(position + 1).isLowSurrogate())
-        return QChar::surrogateToUcs4(first, text.at(position + 1));
-    return first.unicode();
-}
-
 std::u16string_view utf16View(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())};
 }
 
-bool isWordCharacter(char32_t codePoint)
+// Where a term is found in a text. A one-letter term is answered from the
+// bits the text's entry keeps, without reading the text.
+ActionMatcher::MatchKind matchIn(const ActionMatcher::Term& term, const ActionSearchText& entry,
+                                 ActionMatcher::MatchKind worthless = ActionMatcher::MatchKind::none)
 {
-    return QChar::isLetterOrNumber(codePoint);
+    if (!term.letterBit)
+        return ActionMatcher::firstMatch(term.text, entry, worthless);
+    if (entry.wholeWordBits & term.letterBit)
+        return ActionMatcher::MatchKind::wholeWord;
+    if (entry.wordStartBits & term.letterBit)
+        return ActionMatcher::MatchKind::wordStart;
+    return (entry.characterBits & term.letterBit) ? ActionMatcher::MatchKind::inside : ActionMatcher::MatchKind::none;
+}
+
+bool beginsWith(const ActionMatcher::Term& term, const ActionSearchText& entry)
+{
+    return utf16View(entry.text).starts_with(utf16View(term.text));
 }
 
 // The entry's score, or 0 when it cannot beat `toBeat`: the checks go from
@@ -54,7 +53,7 @@ int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, b
         return wholeTextScore * weight;
     if (300 * weight <= toBeat)
         return 0;
-    if (utf16View(entry.text).starts_with(utf16View(term.text)))
+    if (beginsWith(term, entry))
         return 300 * weight;
     if (260 * weight <= toBeat)
         return 0;
@@ -62,7 +61,7 @@ int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, b
     const ActionMatcher::MatchKind worthless = 200 * weight <= toBeat ? ActionMatcher::MatchKind::wordStart
                                                : 80 * weight <= toBeat ? ActionMatcher::MatchKind::inside
                                                                        : ActionMatcher::MatchKind::none;
-    switch (ActionMatcher::firstMatch(term.text, entry, worthless)) {
+    switch (matchIn(term, entry, worthless)) {
     case ActionMatcher::MatchKind::wholeWord:
         return 260 * weight;
     case ActionMatcher::MatchKind::wordStart:
@@ -93,9 +92,9 @@ std::optional<int> termScore(const ActionMatcher::Term& term, const Action& acti
     // The group only raises a score to 200 or 80, or decides a row found nowhere else.
     if (!group || best >= groupWordScore || (term.characterBits & ~group->characterBits) != 0)
         return best > 0 ? std::optional(best) : std::nullopt;
-    if (utf16View(group->text).starts_with(utf16View(term.text))) // equal included
+    if (beginsWith(term, *group)) // equal included
         return groupWordScore;
-    switch (ActionMatcher::firstMatch(term.text, group->text)) {
+    switch (matchIn(term, *group)) {
     case ActionMatcher::MatchKind::wholeWord:
     case ActionMatcher::MatchKind::wordStart:
         return groupWordScore;
@@ -132,7 +131,7 @@ QList<ActionMatcher::Term> ActionMatcher::terms(const QString& query)
         const bool space = i == form.size() || form.at(i).isSpace();
         if (space && start >= 0) {
             const QString word = form.mid(start, i - start);
-            result.append({word, Action::characterCount(word), Action::characterBits(word)});
+            result.append({word, Action::characterCount(word), Action::characterBits(word), Action::letterBit(word)});
             start = -1;
         } else if (!space && start < 0) {
             start = i;
@@ -230,13 +229,13 @@ ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const QS
     for (size_t found = haystack.find(needle); found != std::u16string_view::npos;
          found = haystack.find(needle, found + 1)) {
         const auto at = qsizetype(found);
-        if (at > 0 && isWordCharacter(codePointBefore(text, at))) {
+        if (!WordBoundary::beginsWord(text, at)) {
             if (kind == MatchKind::none)
                 kind = MatchKind::inside;
             continue;
         }
         const qsizetype end = at + term.size();
-        if (end == text.size() || !isWordCharacter(codePointAt(text, end)))
+        if (WordBoundary::endsWord(text, end))
             return MatchKind::wholeWord;
         kind = MatchKind::wordStart;
     }
@@ -264,7 +263,7 @@ ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const Ac
         if (QStringView(text).sliced(at, needle.size()) != needle)
             continue;
         const qsizetype end = at + term.size();
-        if (end == text.size() || !isWordCharacter(codePointAt(text, end)))
+        if (WordBoundary::endsWord(text, end))
             return MatchKind::wholeWord;
         atWordStart = true;
     }
@@ -278,7 +277,7 @@ QList<qsizetype> ActionMatcher::wordStarts(const QString& text)
 {
     QList<qsizetype> starts;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (at == 0 || !isWordCharacter(codePointBefore(text, at)))
+        if (WordBoundary::beginsWord(text, at))
             starts.append(at);
     }
     std::stable_sort(starts.begin(), starts.end(), WordStartOrder{text});

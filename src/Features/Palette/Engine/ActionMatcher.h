@@ -28,6 +28,8 @@ public:
         QString text; // lower-cased, NFC
         int characters;
         quint64 characterBits = 0;
+        // The one bit of a term that is a single ASCII letter or digit; else 0.
+        quint64 letterBit = 0;
     };
 
     // Positions of rows, in an order worked out once per list of rows.

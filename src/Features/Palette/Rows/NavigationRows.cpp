@@ -138,6 +138,30 @@ Action selfUpdateRow(const NavigationState& state, const NavigationTargets& targ
     });
 }
 
+QList<Action> scratchpadRows(const NavigationTargets& targets)
+{
+    if (!targets.openScratchpad || !targets.newScratchNote)
+        return {};
+    return {
+        Action({
+            .id = QStringLiteral("window.scratchpad"),
+            .title = QStringLiteral("Open Scratchpad"),
+            .symbol = QStringLiteral("note.text"),
+            .group = ownWindowsGroup,
+            .run = targets.openScratchpad,
+            .keywords = {"notes", "note", "jot", "scratch", "markdown", "write", "open", "window"},
+        }),
+        Action({
+            .id = QStringLiteral("window.scratchpad.new"),
+            .title = QStringLiteral("New scratch note"),
+            .symbol = QStringLiteral("square.and.pencil"),
+            .group = ownWindowsGroup,
+            .run = targets.newScratchNote,
+            .keywords = {"note", "jot", "scratch", "new note", "open", "window"},
+        }),
+    };
+}
+
 } // namespace
 
 QList<Action> NavigationRows::rows(const NavigationState& state, const NavigationTargets& targets)
@@ -151,6 +175,7 @@ QList<Action> NavigationRows::rows(const NavigationState& state, const Navigatio
             rows.append(mainPageRow(page, targets));
     }
     rows.append(selfUpdateRow(state, targets));
+    rows += scratchpadRows(targets);
     return rows;
 }
 

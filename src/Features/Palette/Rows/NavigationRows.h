@@ -32,6 +32,10 @@ struct NavigationTargets {
     std::function<void(Shell::ApplicationsTab)> setApplicationsTab;
     // Asks the program's own updater to check; runs only while it can.
     std::function<void()> checkForUpdates;
+    // The scratchpad window, and a new empty note shown in it; without them
+    // the scratchpad rows are left out.
+    std::function<void()> openScratchpad = {};
+    std::function<void()> newScratchNote = {};
 };
 
 // What the rows follow, read each time they are made.
@@ -44,7 +48,7 @@ struct NavigationState {
 
 // The palette's first family: a row per panel section in declaration order,
 // then the settings window, the main window's pages that this build has,
-// and the update check.
+// the update check and the scratchpad.
 class NavigationRows {
 public:
     static QList<Action> rows(const NavigationState& state, const NavigationTargets& targets);

@@ -4,6 +4,7 @@
 
 using Features::Palette::Action;
 using Features::Palette::ActionMatcher;
+using Features::Palette::ActionSearchText;
 
 namespace {
 
@@ -177,6 +178,30 @@ TEST(ActionMatcher, FindsTermsWithPunctuationDigitsAndLettersBeyondASCII)
         SCOPED_TRACE(query);
         const bool expected = QString::fromUtf8(query) != "resea";
         EXPECT_EQ(scoreOf(row, QString::fromUtf8(query)).has_value(), expected);
+    }
+}
+
+// A one-letter term is scored from bits kept with the row; they must agree
+// with reading the text, next to letters of any script and to surrogates.
+TEST(ActionMatcher, OneLetterTermsScoreAsReadingTheTextWould)
+{
+    const QStringList texts{"a", "b a", "ab", "ba", "b-a-c", "éa", "aé", "x\U0001D400a", "a\U0001D400", "2 x", "x2"};
+    for (const QString& text : texts) {
+        const Action row({.id = "a.b", .title = text, .symbol = "s", .group = ""});
+        const ActionSearchText& entry = row.haystack().first();
+        for (const QString letter : {"a", "b", "2", "x"}) {
+            SCOPED_TRACE((text + " / " + letter).toStdString());
+            const ActionMatcher::MatchKind read = ActionMatcher::firstMatch(letter, entry.text);
+            const quint64 bit = Action::letterBit(letter);
+            ActionMatcher::MatchKind kept = ActionMatcher::MatchKind::none;
+            if (entry.wholeWordBits & bit)
+                kept = ActionMatcher::MatchKind::wholeWord;
+            else if (entry.wordStartBits & bit)
+                kept = ActionMatcher::MatchKind::wordStart;
+            else if (entry.characterBits & bit)
+                kept = ActionMatcher::MatchKind::inside;
+            EXPECT_EQ(kept, read);
+        }
     }
 }
 

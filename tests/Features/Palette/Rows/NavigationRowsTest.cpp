@@ -175,6 +175,24 @@ TEST(NavigationRows, TheUpdateRowRunsOnlyWhereTheUpdaterIsReady)
     EXPECT_EQ(recorded.calls, QStringList{"update"});
 }
 
+TEST(NavigationRows, TheScratchpadRowsComeLastOnceItsWindowIsThere)
+{
+    RecordedTargets recorded;
+    NavigationTargets targets = recorded.targets();
+    EXPECT_EQ(NavigationRows::rows(everyPage(), targets).last().id, "tessary.update");
+
+    targets.openScratchpad = [&recorded] { recorded.calls.append("scratchpad"); };
+    targets.newScratchNote = [&recorded] { recorded.calls.append("new note"); };
+    const QList<Action> rows = NavigationRows::rows(everyPage(), targets);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows.at(rows.size() - 2).id, "window.scratchpad");
+    EXPECT_EQ(rows.last().id, "window.scratchpad.new");
+    EXPECT_EQ(rows.last().title, "New scratch note");
+    rows.at(rows.size() - 2).run();
+    rows.last().run();
+    EXPECT_EQ(recorded.calls, (QStringList{"scratchpad", "new note"}));
+}
+
 namespace {
 
 // The real source over a settings store and the features' contributions.
