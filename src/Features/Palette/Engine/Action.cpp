@@ -1,5 +1,6 @@
 #include "Features/Palette/Engine/Action.h"
 
+#include "Features/Palette/Engine/ActionMatcher.h"
 #include "Features/Palette/Engine/WordBoundary.h"
 
 #include <QTextBoundaryFinder>
@@ -7,6 +8,11 @@
 namespace Features::Palette {
 
 namespace {
+
+// Texts longer than a short title (clipboard entries, snippets, addresses)
+// keep where their words begin, so that a keystroke looks at those places
+// and not at every character.
+constexpr qsizetype wordStartsFrom = 32;
 
 constexpr int asciiLetterAndDigitBits = 62;
 
@@ -34,6 +40,8 @@ ActionSearchText preparedSearchText(const QString& text)
         if (WordBoundary::endsWord(form, i + 1))
             prepared.wholeWordBits |= quint64(1) << index;
     }
+    if (form.size() > wordStartsFrom)
+        prepared.wordStarts = ActionMatcher::wordStarts(form);
     return prepared;
 }
 

@@ -74,6 +74,9 @@ struct ActionSearchText {
     // word, and those that are a word on their own.
     quint64 wordStartBits = 0;
     quint64 wholeWordBits = 0;
+    // Where a word can begin (ActionMatcher::wordStarts), kept for long texts
+    // only; empty for short ones, which are scanned whole.
+    QList<qsizetype> wordStarts = {};
 };
 
 // One row of the command palette. The search texts are fixed when the row is

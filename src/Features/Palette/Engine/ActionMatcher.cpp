@@ -23,10 +23,11 @@ std::u16string_view utf16View(const QString& text)
 
 // Where a term is found in a text. A one-letter term is answered from the
 // bits the text's entry keeps, without reading the text.
-ActionMatcher::MatchKind matchIn(const ActionMatcher::Term& term, const ActionSearchText& entry)
+ActionMatcher::MatchKind matchIn(const ActionMatcher::Term& term, const ActionSearchText& entry,
+                                 ActionMatcher::MatchKind worthless = ActionMatcher::MatchKind::none)
 {
     if (!term.letterBit)
-        return ActionMatcher::firstMatch(term.text, entry.text);
+        return ActionMatcher::firstMatch(term.text, entry, worthless);
     if (entry.wholeWordBits & term.letterBit)
         return ActionMatcher::MatchKind::wholeWord;
     if (entry.wordStartBits & term.letterBit)
@@ -56,7 +57,11 @@ int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, b
         return 300 * weight;
     if (260 * weight <= toBeat)
         return 0;
-    switch (matchIn(term, entry)) {
+    // Kinds whose score could not beat `toBeat` need not be looked for.
+    const ActionMatcher::MatchKind worthless = 200 * weight <= toBeat ? ActionMatcher::MatchKind::wordStart
+                                               : 80 * weight <= toBeat ? ActionMatcher::MatchKind::inside
+                                                                       : ActionMatcher::MatchKind::none;
+    switch (matchIn(term, entry, worthless)) {
     case ActionMatcher::MatchKind::wholeWord:
         return 260 * weight;
     case ActionMatcher::MatchKind::wordStart:
@@ -100,6 +105,14 @@ std::optional<int> termScore(const ActionMatcher::Term& term, const Action& acti
     }
     return best > 0 ? std::optional(best) : std::nullopt;
 }
+
+// Word starts by the character there, then by place.
+struct WordStartOrder {
+    const QString& text;
+    bool operator()(qsizetype a, qsizetype b) const { return text.at(a) < text.at(b); }
+    bool operator()(qsizetype a, QChar b) const { return text.at(a) < b; }
+    bool operator()(QChar a, qsizetype b) const { return a < text.at(b); }
+};
 
 struct Scored {
     int score;
@@ -227,6 +240,48 @@ ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const QS
         kind = MatchKind::wordStart;
     }
     return kind;
+}
+
+ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const ActionSearchText& entry,
+                                                   MatchKind worthless)
+{
+    if (entry.wordStarts.isEmpty() || term.isEmpty()) {
+        const MatchKind kind = firstMatch(term, entry.text);
+        return kind > worthless ? kind : MatchKind::none;
+    }
+    const QString& text = entry.text;
+    const QStringView needle(term);
+    const qsizetype lastStart = text.size() - term.size();
+    bool atWordStart = false;
+    // Only the word starts with the term's first character.
+    const auto [from, to] = std::equal_range(entry.wordStarts.cbegin(), entry.wordStarts.cend(), needle.front(),
+                                             WordStartOrder{text});
+    for (auto place = from; place != to; ++place) {
+        const qsizetype at = *place;
+        if (at > lastStart)
+            break;
+        if (QStringView(text).sliced(at, needle.size()) != needle)
+            continue;
+        const qsizetype end = at + term.size();
+        if (WordBoundary::endsWord(text, end))
+            return MatchKind::wholeWord;
+        atWordStart = true;
+    }
+    if (atWordStart || worthless >= MatchKind::inside)
+        return atWordStart && worthless < MatchKind::wordStart ? MatchKind::wordStart : MatchKind::none;
+    // Found at no word start, any occurrence is inside a word.
+    return utf16View(text).find(utf16View(term)) != std::u16string_view::npos ? MatchKind::inside : MatchKind::none;
+}
+
+QList<qsizetype> ActionMatcher::wordStarts(const QString& text)
+{
+    QList<qsizetype> starts;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (WordBoundary::beginsWord(text, at))
+            starts.append(at);
+    }
+    std::stable_sort(starts.begin(), starts.end(), WordStartOrder{text});
+    return starts;
 }
 
 bool ActionMatcher::isSubsequence(const QString& term, const QString& text)

@@ -49,6 +49,15 @@ public:
     // Nothing when the row does not match.
     static std::optional<int> score(const Action& action, const QList<Term>& terms);
     static MatchKind firstMatch(const QString& term, const QString& text);
+    // The same, looking only at the entry's word starts when it keeps them;
+    // a kind no better than `worthless` is reported as none, which spares
+    // looking for it.
+    static MatchKind firstMatch(const QString& term, const ActionSearchText& entry,
+                                MatchKind worthless = MatchKind::none);
+    // The places an occurrence counts as a word start at: the beginning,
+    // and after any character that is not a letter or a digit; ordered by
+    // the character there, then by place.
+    static QList<qsizetype> wordStarts(const QString& text);
     static bool isSubsequence(const QString& term, const QString& text);
     static bool asksFor(const QStringList& words, const QList<Term>& terms);
     // Rows run before first, newest first; then the rest in their order.

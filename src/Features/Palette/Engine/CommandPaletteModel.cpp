@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 
 namespace Features::Palette {
 
@@ -151,10 +152,13 @@ CommandPaletteModel::Rows CommandPaletteModel::candidates(const QString& trimmed
     Rows rows = m_liveResults;
     if (commandProvider)
         rows += commandProvider(m_query);
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
         rows = std::move(ranked);
-    else
-        rows += ranked;
+    } else {
+        // Moved, not copied: the ranked rows can be the whole catalogue.
+        rows.reserve(rows.size() + ranked.size());
+        std::move(ranked.begin(), ranked.end(), std::back_inserter(rows));
+    }
     if (rows.isEmpty() && !trimmed.isEmpty() && !isTypedPath(trimmed) && !trimmed.startsWith(QLatin1Char('>'))
         && fallbackProvider)
         rows = fallbackProvider(m_query);

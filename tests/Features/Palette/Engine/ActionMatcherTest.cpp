@@ -72,6 +72,38 @@ TEST(ActionMatcher, FirstMatchTakesTheStrongestOccurrence)
     EXPECT_EQ(ActionMatcher::firstMatch("2", "x2"), Kind::inside);
 }
 
+// A long text is matched at its kept word starts; it must agree with the
+// scan of every character.
+TEST(ActionMatcher, LongTextsMatchAsWhenScannedWhole)
+{
+    using Kind = ActionMatcher::MatchKind;
+    const QString filler = QStringLiteral("bonbon carbon ").repeated(12);
+    const struct {
+        QString term;
+        QString text;
+        Kind expected;
+    } cases[] = {
+        {"on", filler + "turn on", Kind::wholeWord},
+        {"on", filler + "online", Kind::wordStart},
+        {"on", filler, Kind::inside},
+        {"x", filler, Kind::none},
+        {"n", filler + "n", Kind::wholeWord},
+        {"fi", filler + "wi-fi, then more", Kind::wholeWord},
+        {"+2", filler + "2+2", Kind::inside},
+        {"carbon bonbon", filler, Kind::wholeWord},
+        {"bonbon carbon bonbon carb", "ok " + filler, Kind::wordStart},
+        {"on", filler + QStringLiteral("😀on"), Kind::wholeWord},
+        {"ontologies", filler + "on", Kind::none},
+    };
+    for (const auto& [term, text, expected] : cases) {
+        const Action row({.id = "clipboard.entry.1", .title = "t", .symbol = "doc", .group = "", .keywords = {text}});
+        const Features::Palette::ActionSearchText& entry = row.haystack().last();
+        ASSERT_FALSE(entry.wordStarts.isEmpty()) << qPrintable(text);
+        EXPECT_EQ(ActionMatcher::firstMatch(term, entry), expected) << qPrintable(term);
+        EXPECT_EQ(ActionMatcher::firstMatch(term, text), expected) << qPrintable(term);
+    }
+}
+
 TEST(ActionMatcher, ScatteredLettersAndDemotion)
 {
     EXPECT_TRUE(ActionMatcher::isSubsequence("kpa", "keep awake"));

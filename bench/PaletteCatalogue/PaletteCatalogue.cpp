@@ -1,0 +1,390 @@
+// The palette with a full catalogue: the typed-answer sources and the row
+// families that run here on the Linux backends, 500 applications from desktop
+// entries written into a temporary data folder, and 2,000 rows of the kind the
+// clipboard history and the snippets make (a title, a subtitle, a long text to
+// search). Two measures:
+// - from an XTest press of the palette's key to the palette window's first
+//   expose, beside a bare frameless window shown from the same grabbed key
+//   in the same run (needs an X server: run it under xvfb-run);
+// - each keystroke of a few typed queries, the model's whole pass (typed
+//   commands, ranking, sections) as the query field hands it the text; each
+//   keystroke's figure is its median over the iterations, and the run
+//   reports the median and the 95th percentile of those, and the slowest.
+#include "Core/Settings/Defaults.h"
+#include "Core/Shortcuts/PaletteShortcutRegistrar.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Palette/CommandPaletteController.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/Engine/ActionHistoryStore.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Features/Palette/Engine/PaletteSource.h"
+#include "Features/Palette/Engine/PathSource.h"
+#include "Features/Palette/Rows/AnswerSourceCollaborators.h"
+#include "Features/Palette/Rows/AppsPaletteSource.h"
+#include "Features/Palette/Rows/BookmarkPaletteSource.h"
+#include "Features/Palette/Rows/CalculatorSource.h"
+#include "Features/Palette/Rows/ConversionSource.h"
+#include "Features/Palette/Rows/DevToolPaletteSource.h"
+#include "Features/Palette/Rows/EmojiSource.h"
+#include "Features/Palette/Rows/FileKeywordPaletteSource.h"
+#include "Features/Palette/Rows/GeneratorPaletteSource.h"
+#include "Features/Palette/Rows/MenuCommandSource.h"
+#include "Features/Palette/Rows/NavigationPaletteSource.h"
+#include "Features/Palette/Rows/NavigationRows.h"
+#include "Features/Palette/Rows/OpenAddressSource.h"
+#include "Features/Palette/Rows/QuitAppsPaletteSource.h"
+#include "Features/Palette/Rows/RowClipboard.h"
+#include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
+#include "Features/Palette/Rows/TryTypingSource.h"
+#include "Features/Palette/Rows/WebSearchSource.h"
+#include "Features/Palette/Rows/WordSource.h"
+#include "Features/Palette/Sources/AppIndex.h"
+#include "Features/Palette/UI/PaletteServices.h"
+#include "Platform/Applications/ApplicationsBackends.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Random/RandomBackends.h"
+#include "Shell/Contributions.h"
+#include "Support/MemoryUserDefaults.h"
+#include "Support/OnScreen.h"
+#include "Support/XTestConnection.h"
+#include "UI/Overlays/HUD.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+
+#include <X11/keysym.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Features::Palette::Action;
+using Features::Palette::PaletteOpening;
+using Features::Palette::PaletteSource;
+
+constexpr int appCount = 500;
+constexpr int textRowCount = 2000;
+
+const QStringList appWords{"Firefox", "Files", "Terminal", "Text Editor", "Calculator", "Calendar", "Music",
+                           "Videos", "Photos", "Mail", "Chat", "Maps", "Weather", "Clocks", "Notes", "Disks",
+                           "Settings", "Software", "Archive Manager", "Image Viewer", "Document Viewer",
+                           "Screenshot", "System Monitor", "Password Manager", "Rust Analyzer", "Downloads Helper",
+                           "Office Writer", "Office Sheets", "Office Slides", "Drawing", "Recorder", "Podcasts"};
+const QStringList textWords{"meeting", "notes", "rust", "cargo", "build", "release", "downloads", "open",
+                            "settings", "calculate", "firefox", "invoice", "address", "token", "deploy", "config",
+                            "server", "branch", "review", "merge", "query", "palette", "keyboard", "window"};
+const QStringList queries{"calc", "2+2", "g rust", "firefox", "open downloads", "settings"};
+
+// The data folder the application index reads, filled before its first use:
+// the index is one shared instance that keeps the folders it was first given.
+class DesktopEntryTree {
+public:
+    DesktopEntryTree()
+    {
+        const QString applications = m_root.path() + QStringLiteral("/data/applications");
+        QDir().mkpath(applications);
+        QDir().mkpath(m_root.path() + QStringLiteral("/system"));
+        QDir().mkpath(m_root.path() + QStringLiteral("/home"));
+        for (int i = 0; i < appCount; ++i)
+            writeEntry(applications, i);
+        qputenv("XDG_DATA_HOME", (m_root.path() + QStringLiteral("/data")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", (m_root.path() + QStringLiteral("/system")).toLocal8Bit());
+        // Path rows, bookmarks and files read the home folder: an empty one.
+        qputenv("HOME", (m_root.path() + QStringLiteral("/home")).toLocal8Bit());
+    }
+
+private:
+    static void writeEntry(const QString& folder, int i)
+    {
+        const QString word = appWords.at(i % appWords.size());
+        const QString name = i < appWords.size() ? word : QStringLiteral("%1 %2").arg(word).arg(i);
+        QFile entry(QStringLiteral("%1/org.example.app%2.desktop").arg(folder).arg(i));
+        if (!entry.open(QIODevice::WriteOnly))
+            return;
+        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nGenericName=%2 tool\n"
+                                   "Comment=Work with %2 things\nExec=/usr/bin/true %%U\nIcon=application-x-executable\n"
+                                   "Categories=Utility;\nKeywords=%2;tool;\n")
+                        .arg(name, word.toLower())
+                        .toUtf8());
+    }
+
+    QTemporaryDir m_root;
+};
+
+// A long text as copied or kept as a snippet: some words, then more of them.
+QString textOf(int i, int words)
+{
+    QString text;
+    for (int w = 0; w < words; ++w) {
+        if (w > 0)
+            text += QLatin1Char(' ');
+        text += textWords.at((i * 7 + w * 3) % textWords.size());
+    }
+    return text;
+}
+
+// Rows as the clipboard history and the snippets make them: a title cut from
+// the text, a subtitle, and the text itself up to 2,000 characters to search.
+class TextRows : public PaletteSource {
+public:
+    Rows rows(const PaletteOpening&) override
+    {
+        if (!m_rows.isEmpty())
+            return m_rows; // kept until the source changes, as those sources do
+        m_rows.reserve(textRowCount);
+        for (int i = 0; i < textRowCount; ++i) {
+            const QString text = textOf(i, 20 + (i % 9) * 40).left(2000);
+            const bool isSnippet = i % 5 == 0;
+            m_rows.append(Action({
+                .id = isSnippet ? QStringLiteral("snippet.%1").arg(i) : QStringLiteral("clipboard.entry.%1").arg(i),
+                .title = text.left(120),
+                .symbol = isSnippet ? QStringLiteral("text.quote") : QStringLiteral("doc.on.clipboard"),
+                .group = isSnippet ? QStringLiteral("Snippets") : QStringLiteral("Clipboard history"),
+                .subtitle = isSnippet ? QStringLiteral("Snippet ;s%1").arg(i)
+                                      : QStringLiteral("%1 characters from Text Editor").arg(text.size()),
+                .keywords = isSnippet ? QStringList{QStringLiteral(";s%1").arg(i), text} : QStringList{text},
+                .remembers = isSnippet,
+            }));
+        }
+        return m_rows;
+    }
+
+private:
+    Rows m_rows;
+};
+
+// The palette with its catalogue and its key registered, made once.
+struct Palette {
+    DesktopEntryTree tree;
+    MemoryUserDefaults store;
+    Core::Defaults defaults{store};
+    Shell::Contributions contributions;
+    UI::HUD hud;
+    TextRows textRows;
+    Features::Palette::PaletteServices services{defaults, [] { return QStringList(); }, hud};
+
+    Palette()
+    {
+        addSources(services.catalogue());
+        // The application prewarms the index before the first opening.
+        Features::Palette::AppIndex::shared().apps();
+        services.controller().registerShortcut();
+    }
+
+    void addSources(Features::Palette::ActionCatalogue& catalogue)
+    {
+        using namespace Features::Palette;
+        Platform::Backends& platform = Platform::Backends::current();
+        Platform::RandomSource& random = platform.random().randomSource();
+        Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
+        const auto nowhere = [](const QUrl&) {};
+        // The typed commands in the application's order of steps.
+        auto generators =
+            std::make_unique<GeneratorPaletteSource>(AnswerSourceCollaborators{random, RowClipboard(pasteboard)});
+        catalogue.add(generators->requestStep());
+        catalogue.add(services.pathSource());
+        catalogue.add(services.wordSource());
+        catalogue.add(std::move(generators));
+        catalogue.add(
+            std::make_unique<DevToolPaletteSource>(AnswerSourceCollaborators{random, RowClipboard(pasteboard)}));
+        catalogue.add(std::make_unique<CalculatorSource>(pasteboard));
+        catalogue.add(std::make_unique<ConversionSource>(pasteboard));
+        catalogue.add(std::make_unique<EmojiSource>(
+            pasteboard, [] { return false; }, [](const QString&) {}));
+        catalogue.add(std::make_unique<OpenAddressSource>(nowhere));
+        catalogue.add(std::make_unique<WebSearchSource>(defaults, pasteboard, nowhere));
+        // The row families.
+        catalogue.add(std::make_unique<NavigationPaletteSource>(
+            defaults, contributions, [] { return false; }, NavigationTargets{}));
+        Platform::RunningApplications& running = platform.applications().runningApplications();
+        catalogue.add(std::make_unique<QuitAppsPaletteSource>(running, platform.applications().catalogue(),
+                                                              QStringLiteral("tessary")));
+        catalogue.add(std::make_unique<AppsPaletteSource>(AppIndex::shared(), running, platform.desktop().fileManager()));
+        catalogue.add(std::make_unique<SettingsPanesPaletteSource>(SettingsPanesPaletteSource::Window{
+            [] {
+                return QStringList{QStringLiteral("general"), QStringLiteral("palette"), QStringLiteral("clipboard"),
+                                   QStringLiteral("shortcuts"), QStringLiteral("about")};
+            },
+            [](const QString&) {}}));
+        catalogue.add(textRows);
+        catalogue.add(services.bookmarkSource());
+        catalogue.add(services.fileKeywordSource());
+        catalogue.add(services.menuCommandSource());
+        catalogue.add(std::make_unique<TryTypingSource>());
+    }
+
+    std::optional<Core::GlobalShortcut> shortcut() const
+    {
+        const auto record = Core::ShortcutRegistry::shared().record(Core::PaletteShortcutRegistrar::owner);
+        return record ? std::optional(record->shortcut) : std::nullopt;
+    }
+
+    static Palette& shared()
+    {
+        static Palette palette;
+        return palette;
+    }
+};
+
+// Between two uses: the window closes and the keyboard settles.
+void settle()
+{
+    runEventsFor(std::chrono::milliseconds(200));
+}
+
+// Times the key press to the first expose of the window `isMeasured` names.
+void measurePresses(benchmark::State& state, const std::function<bool(const QWindow*)>& isMeasured,
+                    const std::function<void()>& close)
+{
+    XTestConnection presser;
+    if (!presser.isAvailable()) {
+        state.SkipWithError("the X server has no XTest");
+        return;
+    }
+    // The first showing maps the window once for the application's life;
+    // both windows pay it here, untimed, so the runs compare reopening.
+    presser.pressChord({XK_Shift_L, XK_Super_L, XK_space});
+    settle();
+    for (auto _ : state) {
+        close();
+        settle();
+        FirstExpose expose(isMeasured);
+        QElapsedTimer clock;
+        clock.start();
+        presser.pressChord({XK_Shift_L, XK_Super_L, XK_space});
+        while (!expose.exposed && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        if (!expose.exposed) {
+            state.SkipWithError("no expose within 2 s");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    close();
+    settle();
+}
+
+void FullCatalogueOpenFromItsKey(benchmark::State& state)
+{
+    if (!onX11Display()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    Palette& palette = Palette::shared();
+    if (!palette.shortcut()) {
+        state.SkipWithError("the palette's key could not be grabbed");
+        return;
+    }
+    Features::Palette::CommandPaletteController& controller = palette.services.controller();
+    measurePresses(
+        state, [](const QWindow* window) { return window->title() == QLatin1String("Command Palette"); },
+        [&controller] { controller.close(); });
+    state.counters["rows"] = double(controller.model().actions().size());
+}
+BENCHMARK(FullCatalogueOpenFromItsKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+void BareWindowFromTheSameKey(benchmark::State& state)
+{
+    if (!onX11Display()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    // The same grabbed key, handed from the palette to a bare window.
+    Palette& palette = Palette::shared();
+    const std::optional<Core::GlobalShortcut> shortcut = palette.shortcut();
+    if (!shortcut) {
+        state.SkipWithError("the palette's key could not be grabbed");
+        return;
+    }
+    Core::ShortcutRegistry& registry = Core::ShortcutRegistry::shared();
+    registry.release(Core::PaletteShortcutRegistrar::owner);
+    std::unique_ptr<QWidget> bare;
+    const QString owner = QStringLiteral("bench.bareWindow");
+    registry.registerShortcut(*shortcut, owner, [&bare] {
+        if (!bare) {
+            bare = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+            bare->setWindowTitle(QStringLiteral("Bare"));
+            bare->setGeometry(650, 157, 620, 420);
+        }
+        bare->show();
+    });
+    measurePresses(
+        state, [](const QWindow* window) { return window->title() == QLatin1String("Bare"); },
+        [&bare] {
+            if (bare)
+                bare->hide();
+        });
+    registry.release(owner);
+    palette.services.controller().registerShortcut();
+}
+BENCHMARK(BareWindowFromTheSameKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// Every prefix of every query, as typed one key at a time.
+QStringList keystrokes()
+{
+    QStringList typed;
+    for (const QString& query : queries) {
+        for (qsizetype length = 1; length <= query.size(); ++length)
+            typed.append(query.left(length));
+    }
+    return typed;
+}
+
+// The model's pass at each key: the catalogue of one opening, then each query
+// typed from an empty field. Each keystroke's figure is its median over the
+// iterations, so that one preempted pass does not stand for it.
+void KeystrokeFullPass(benchmark::State& state)
+{
+    Palette& palette = Palette::shared();
+    Features::Palette::ActionHistoryStore history(palette.defaults);
+    Features::Palette::CommandPaletteModel model(history);
+    palette.services.catalogue().install(model);
+    model.reload(palette.services.catalogue().all({.generation = 1}));
+    const QStringList typed = keystrokes();
+    std::vector<std::vector<double>> microseconds(size_t(typed.size()));
+    for (auto _ : state) {
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            if (typed.at(i).size() == 1)
+                model.setQuery(QString());
+            const auto start = std::chrono::steady_clock::now();
+            model.setQuery(typed.at(i));
+            microseconds[size_t(i)].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            benchmark::DoNotOptimize(model.results().size());
+        }
+    }
+    model.stopSearching();
+    std::vector<std::pair<double, qsizetype>> keystrokeTimes;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        std::vector<double>& times = microseconds[size_t(i)];
+        std::sort(times.begin(), times.end());
+        keystrokeTimes.push_back({times.at(times.size() / 2), i});
+    }
+    std::sort(keystrokeTimes.begin(), keystrokeTimes.end());
+    const size_t p95 = std::min(keystrokeTimes.size() - 1, (keystrokeTimes.size() * 95 + 99) / 100 - 1);
+    state.counters["rows"] = double(model.actions().size());
+    state.counters["keystrokes"] = double(typed.size());
+    state.counters["median_us"] = keystrokeTimes.at(keystrokeTimes.size() / 2).first;
+    state.counters["p95_us"] = keystrokeTimes.at(p95).first;
+    state.counters["worst_us"] = keystrokeTimes.back().first;
+    state.SetLabel(QStringLiteral("slowest \"%1\"").arg(typed.at(keystrokeTimes.back().second)).toStdString());
+}
+BENCHMARK(KeystrokeFullPass)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
