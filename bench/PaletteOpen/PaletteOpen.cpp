@@ -12,6 +12,7 @@
 #include "Features/Palette/Engine/PaletteSource.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Support/MemoryUserDefaults.h"
+#include "UI/Overlays/HUD.h"
 #include "Support/OnScreen.h"
 #include "Support/XTestConnection.h"
 
@@ -58,7 +59,8 @@ struct Palette {
     MemoryUserDefaults store;
     Core::Defaults defaults{store};
     ManyRows rows;
-    Features::Palette::PaletteServices services{defaults, [] { return QStringList(); }};
+    UI::HUD hud;
+    Features::Palette::PaletteServices services{defaults, [] { return QStringList(); }, hud};
 
     Palette()
     {
