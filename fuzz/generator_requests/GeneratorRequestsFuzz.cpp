@@ -1,14 +1,30 @@
 #include "FuzzTarget.h"
 
+#include "Features/Palette/Answers/GeneratorAnswerMaker.h"
 #include "Features/Palette/Answers/GeneratorAnswers.h"
 #include "Features/Palette/Answers/GeneratorEngine.h"
 #include "Features/Palette/Answers/HttpStatus.h"
 #include "Features/Palette/Answers/Lorem.h"
+#include "Features/Palette/Answers/RandomDraw.h"
+#include "Platform/Random/RandomSource.h"
 
 #include <QTimeZone>
 
-// A typed query read as a generator request, and answered as far as the
-// answer needs no random value.
+namespace {
+
+// Words that repeat, so a run replays the same.
+class CountingRandomSource : public Platform::RandomSource {
+public:
+    uint64_t nextWord() override { return m_next += 0x9E3779B97F4A7C15ull; }
+
+private:
+    uint64_t m_next = 0;
+};
+
+} // namespace
+
+// A typed query read as a generator request, and answered: as far as the
+// answer needs no random value, and then whole, as the palette's rows ask.
 TESSARY_FUZZ_TARGET(GeneratorRequests)
 {
     using namespace Features::Palette;
@@ -19,6 +35,9 @@ TESSARY_FUZZ_TARGET(GeneratorRequests)
         if (!reply)
             continue;
         const Generator& request = reply->request;
+        CountingRandomSource words;
+        Features::Palette::RandomDraw draw(words);
+        GeneratorAnswerMaker::answer(request, draw, now, zone, query);
         if (const auto* mode = request.as<Generator::Permissions>()) {
             mode->mode.symbolic();
             mode->mode.explanation();
