@@ -14,6 +14,7 @@
 #include "Support/MemoryUserDefaults.h"
 #include "UI/Overlays/HUD.h"
 #include "Support/OnScreen.h"
+#include "Support/PaletteKeyTiming.h"
 #include "Support/XTestConnection.h"
 
 #include <QApplication>
@@ -81,45 +82,6 @@ struct Palette {
     }
 };
 
-// Between two uses: the window closes and the keyboard settles.
-void settle()
-{
-    runEventsFor(std::chrono::milliseconds(200));
-}
-
-// Times the key press to the first expose of the window `isMeasured` names.
-void measurePresses(benchmark::State& state, const std::function<bool(const QWindow*)>& isMeasured,
-                    const std::function<void()>& close)
-{
-    XTestConnection presser;
-    if (!presser.isAvailable()) {
-        state.SkipWithError("the X server has no XTest");
-        return;
-    }
-    // The first showing maps the window once for the application's life;
-    // both windows pay it here, untimed, so the runs compare reopening.
-    presser.pressChord({XK_Shift_L, XK_Super_L, XK_space});
-    settle();
-    for (auto _ : state) {
-        close();
-        settle();
-        FirstExpose expose(isMeasured);
-        QElapsedTimer clock;
-        clock.start();
-        presser.pressChord({XK_Shift_L, XK_Super_L, XK_space});
-        while (!expose.exposed && clock.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        if (!expose.exposed) {
-            state.SkipWithError("no expose within 2 s");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
-    close();
-    settle();
-}
-
 void PaletteOpenFromItsKey(benchmark::State& state)
 {
     if (!onX11Display()) {
@@ -132,7 +94,7 @@ void PaletteOpenFromItsKey(benchmark::State& state)
         return;
     }
     Features::Palette::CommandPaletteController& controller = palette.services.controller();
-    measurePresses(
+    measurePaletteKeyToExpose(
         state, [](const QWindow* window) { return window->title() == QLatin1String("Command Palette"); },
         [&controller] { controller.close(); });
     state.counters["rows"] = rowCount;
@@ -152,26 +114,7 @@ void BareWindowFromTheSameKey(benchmark::State& state)
         state.SkipWithError("the palette's key could not be grabbed");
         return;
     }
-    Core::ShortcutRegistry& registry = Core::ShortcutRegistry::shared();
-    registry.release(Core::PaletteShortcutRegistrar::owner);
-    std::unique_ptr<QWidget> bare;
-    const QString owner = QStringLiteral("bench.bareWindow");
-    registry.registerShortcut(*shortcut, owner, [&bare] {
-        if (!bare) {
-            bare = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-            bare->setWindowTitle(QStringLiteral("Bare"));
-            bare->setGeometry(650, 157, 620, 420);
-        }
-        bare->show();
-    });
-    measurePresses(
-        state, [](const QWindow* window) { return window->title() == QLatin1String("Bare"); },
-        [&bare] {
-            if (bare)
-                bare->hide();
-        });
-    registry.release(owner);
-    palette.services.controller().registerShortcut();
+    measureBareWindowFromPaletteKey(state, *shortcut, [&palette] { palette.services.controller().registerShortcut(); });
 }
 BENCHMARK(BareWindowFromTheSameKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
