@@ -25,16 +25,7 @@ public:
         return bound ? &*bound : nullptr;
     }
 
-    // Points `function` at the symbol `name`; false when the library lacks it.
-    template <typename Function> bool bind(Function& function, const char* name) const
-    {
-        function = reinterpret_cast<Function>(symbol(name));
-        return function != nullptr;
-    }
-
-private:
-    explicit LoadedLibrary(void* handle) : m_handle(handle) {}
-
+    // The same without keeping the result: opens and binds on every call.
     template <typename Functions>
     static std::optional<Functions> bindAll(const char* soname, const Base::Logger& log,
                                             bool (*bind)(const LoadedLibrary&, Functions&))
@@ -45,6 +36,16 @@ private:
             return std::nullopt;
         return functions;
     }
+
+    // Points `function` at the symbol `name`; false when the library lacks it.
+    template <typename Function> bool bind(Function& function, const char* name) const
+    {
+        function = reinterpret_cast<Function>(symbol(name));
+        return function != nullptr;
+    }
+
+private:
+    explicit LoadedLibrary(void* handle) : m_handle(handle) {}
 
     static std::optional<LoadedLibrary> open(const char* soname, const Base::Logger& log);
     static bool reportBound(bool bound, const char* soname, const Base::Logger& log);
