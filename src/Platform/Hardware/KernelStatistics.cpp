@@ -131,8 +131,9 @@ std::optional<KernelStatistics::ProcessorTicks> KernelStatistics::processorTicks
     ProcessorTicks ticks;
     bool broken = false;
     TextScan::eachLine(procStat, [&](QByteArrayView line) {
+        // The cpu lines come first; the long interrupt lines after them are not read.
         if (!line.startsWith("cpu"))
-            return true;
+            return !ticks.machine && ticks.cores.isEmpty();
         const TextScan::Words fields = TextScan::words(line);
         const std::optional<CPUTicks> counters = ticksOf(fields);
         if (fields.first() == "cpu") {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,26 +13,45 @@ namespace Features::MenuBar {
 namespace {
 
 // A row's text, as tall as the row allows and narrowed to fit its width.
-void drawRowText(QPainter& painter, const QString& text, const QRectF& row)
+QImage drawnRowText(const QString& text, QSizeF row, qreal devicePixelRatio, const QColor& colour)
 {
     QFont font;
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(6, int(row.height() * 0.9)));
     const QFontMetricsF metrics(font);
     const qreal advance = metrics.horizontalAdvance(text);
+    QImage image((row * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
     if (advance <= 0)
-        return;
-    painter.save();
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
-    const qreal baseline = row.top() + (row.height() + metrics.ascent() - metrics.descent()) / 2;
+    painter.setPen(colour);
+    const qreal baseline = (row.height() + metrics.ascent() - metrics.descent()) / 2;
     if (advance > row.width()) {
-        painter.translate(row.left(), baseline);
+        painter.translate(0, baseline);
         painter.scale(row.width() / advance, 1);
         painter.drawText(QPointF(0, 0), text);
     } else {
-        painter.drawText(QPointF(row.left() + (row.width() - advance) / 2, baseline), text);
+        painter.drawText(QPointF((row.width() - advance) / 2, baseline), text);
     }
-    painter.restore();
+    return image;
+}
+
+// Shaping text costs more than the rest of a tile, and most rows read the
+// same from one second to the next: each row's text is drawn once.
+QImage rowText(const QString& text, QSizeF row, qreal devicePixelRatio, const QColor& colour)
+{
+    static QHash<QString, QImage> drawn;
+    const QString key = QStringLiteral("%1:%2x%3@%4:").arg(colour.rgba(), 0, 16).arg(row.width()).arg(row.height()).arg(devicePixelRatio)
+                        + text;
+    if (const auto found = drawn.constFind(key); found != drawn.cend())
+        return *found;
+    if (drawn.size() >= 128)
+        drawn.clear();
+    return *drawn.insert(key, drawnRowText(text, row, devicePixelRatio, colour));
 }
 
 } // namespace
@@ -80,8 +100,6 @@ QImage MenuBarTitleImage::tile(const QList<MenuBarTitle::Piece>& pieces, QSize s
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(colour);
     const qreal rowHeight = qreal(size.height()) / rows;
     for (int index = 0; index < rows; ++index) {
         const MenuBarTitle::Piece& piece = pieces.at(index);
@@ -91,7 +109,7 @@ QImage MenuBarTitleImage::tile(const QList<MenuBarTitle::Piece>& pieces, QSize s
             painter.drawImage(row, graph(*piece.graph, size.width(), colour));
             painter.setOpacity(1);
         }
-        drawRowText(painter, piece.text.trimmed(), row);
+        painter.drawImage(row.topLeft(), rowText(piece.text.trimmed(), row.size(), devicePixelRatio, colour));
     }
     return image;
 }
