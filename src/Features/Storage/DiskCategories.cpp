@@ -60,26 +60,6 @@ QString recoveryExplanation(ProjectArtifactKind kind)
     }
 }
 
-// Which scan a candidate comes from.
-enum class Origin : quint8 { item, artifact, download, orphan, largeFile };
-
-// A candidate before it is made: where it comes from, the category it goes
-// into and what places it there. Only the kept ones are made.
-struct Pending {
-    qint64 bytes;
-    qint32 index; // in its scan's list
-    Origin origin;
-    DiskCategoryKind kind;
-};
-
-// Which candidates are kept and, kind by kind in the order found, where each
-// kept one goes in its category's list: largest first, equal sizes in the
-// order found.
-struct Places {
-    std::vector<bool> kept;
-    std::array<std::vector<qint32>, categoryKindCount> targets;
-};
-
 struct SizeKey {
     qint64 bytes;
     qint32 found; // its number among its kind's, in the order found
@@ -108,82 +88,14 @@ void sortLargestFirst(std::vector<SizeKey>& keys)
     }
 }
 
-class PendingCandidates {
-public:
-    explicit PendingCandidates(const DiskCategories::Found& found)
-        : m_nesting(countOf(found))
-    {
-        m_pending.reserve(size_t(countOf(found)));
-        m_measuredApart.reserve(size_t(countOf(found)));
-        for (qsizetype index = 0; index < found.items.size(); ++index) {
-            const ReclaimableItem& item = found.items[index];
-            if (item.bytes && *item.bytes > 0) {
-                const DiskCategoryKind kind = kindOfCatalogueItem(item);
-                add({*item.bytes, qint32(index), Origin::item, kind}, item.path, kind == DiskCategoryKind::aiModels);
-            }
-        }
-        addEach(found.artifacts, Origin::artifact, [](const ProjectArtifact&) { return DiskCategoryKind::projectBuildOutput; });
-        addEach(found.downloads, Origin::download, [](const DownloadCandidate& download) {
-            return download.kind == DownloadCandidate::Kind::installer ? DiskCategoryKind::installers
-                                                                      : DiskCategoryKind::oldDownloads;
-        });
-        addEach(found.orphans, Origin::orphan, [](const OrphanedFile&) { return DiskCategoryKind::leftovers; });
-        addEach(found.largeOldFiles, Origin::largeFile, [](const LargeOldFile&) { return DiskCategoryKind::largeFiles; });
-    }
-
-    const Pending& operator[](qint32 number) const { return m_pending[size_t(number)]; }
-
-    qint32 size() const { return qint32(m_pending.size()); }
-
-    // Decided for every candidate against all the others, kept or not.
-    Places placesLargestFirst() const
-    {
-        Places places;
-        places.kept.resize(m_pending.size());
-        std::array<std::vector<SizeKey>, categoryKindCount> keys;
-        for (size_t number = 0; number < m_pending.size(); ++number) {
-            places.kept[number] = m_measuredApart[number] || !m_nesting.liesInsideAnother(qsizetype(number));
-            if (places.kept[number]) {
-                std::vector<SizeKey>& ofKind = keys[size_t(m_pending[number].kind)];
-                ofKind.push_back({m_pending[number].bytes, qint32(ofKind.size())});
-            }
-        }
-        for (size_t kind = 0; kind < categoryKindCount; ++kind) {
-            sortLargestFirst(keys[kind]);
-            places.targets[kind].resize(keys[kind].size());
-            for (size_t place = 0; place < keys[kind].size(); ++place)
-                places.targets[kind][size_t(keys[kind][place].found)] = qint32(place);
-        }
-        return places;
-    }
-
-private:
-    static qsizetype countOf(const DiskCategories::Found& found)
-    {
-        return found.items.size() + found.artifacts.size() + found.downloads.size() + found.orphans.size()
-            + found.largeOldFiles.size();
-    }
-
-    template <typename Scanned, typename KindOf>
-    void addEach(const QList<Scanned>& scanned, Origin origin, KindOf kindOf)
-    {
-        for (qsizetype index = 0; index < scanned.size(); ++index) {
-            if (scanned[index].bytes > 0)
-                add({scanned[index].bytes, qint32(index), origin, kindOf(scanned[index])}, scanned[index].path);
-        }
-    }
-
-    void add(const Pending& pending, const QString& path, bool measuredApart = false)
-    {
-        m_pending.push_back(pending);
-        m_measuredApart.push_back(measuredApart);
-        m_nesting.add(path);
-    }
-
-    std::vector<Pending> m_pending;
-    std::vector<bool> m_measuredApart;
-    PathNesting m_nesting; // numbered as the pending candidates
-};
+// Where the last part of a path starts, just after its last slash.
+qsizetype lastPartStart(QStringView path)
+{
+    qsizetype start = path.size();
+    while (start > 0 && path[start - 1] != u'/')
+        --start;
+    return start;
+}
 
 QString folderShownFromHome(QStringView folder, QStringView home)
 {
@@ -217,7 +129,7 @@ DiskCandidate artifactCandidate(const ProjectArtifact& artifact)
 DiskCandidate downloadCandidate(const DownloadCandidate& download)
 {
     const bool isInstaller = download.kind == DownloadCandidate::Kind::installer;
-    return {download.path, download.path.mid(download.path.lastIndexOf(u'/') + 1), QStringLiteral("Downloads"),
+    return {download.path, download.path.mid(lastPartStart(download.path)), QStringLiteral("Downloads"),
             download.bytes, isInstaller ? Safety::redownloads : Safety::losesState,
             isInstaller ? QStringLiteral("An installer. Download it again if you need it.")
                         : QStringLiteral("Nothing rebuilds this; only the Trash brings it back."),
@@ -233,7 +145,7 @@ DiskCandidate orphanCandidate(const OrphanedFile& orphan)
 
 DiskCandidate largeFileCandidate(const LargeOldFile& file, const QString& home)
 {
-    const qsizetype slash = file.path.lastIndexOf(u'/');
+    const qsizetype slash = lastPartStart(file.path) - 1;
     const QString folder = slash <= 0 ? QStringLiteral("/") : folderShownFromHome(QStringView(file.path).first(slash), home);
     return {file.path, file.path.mid(slash + 1), folder, file.bytes, Safety::losesState,
             QStringLiteral("A file, not a cache. Nothing rebuilds it: it comes back only from the Trash or a backup."),
@@ -253,16 +165,104 @@ void moveIntoPlaces(QList<DiskCandidate>& candidates, std::vector<qint32>& targe
     }
 }
 
-DiskCandidate madeCandidate(const Pending& pending, const DiskCategories::Found& found, const QString& home)
-{
-    switch (pending.origin) {
-    case Origin::item: return catalogueCandidate(found.items[pending.index], pending.kind);
-    case Origin::artifact: return artifactCandidate(found.artifacts[pending.index]);
-    case Origin::download: return downloadCandidate(found.downloads[pending.index]);
-    case Origin::orphan: return orphanCandidate(found.orphans[pending.index]);
-    case Origin::largeFile: return largeFileCandidate(found.largeOldFiles[pending.index], home);
+// Each kind's candidates as they are made, in the order found, put largest
+// first once the scan that fills the kind is done, while they are still in
+// the cache; then those inside another candidate are dropped. A scan's list
+// is read once, front to back, with each path walked and each string copied
+// in the same visit.
+class CategoryLists {
+public:
+    explicit CategoryLists(qsizetype expected)
+        : m_nesting(expected)
+    {
+        m_made.reserve(size_t(expected));
     }
-    return {};
+
+    void reserve(DiskCategoryKind kind, qsizetype count) { m_lists[size_t(kind)].reserve(count); }
+
+    void add(DiskCategoryKind kind, DiskCandidate candidate, const QString& scannedPath)
+    {
+        const size_t index = size_t(kind);
+        m_made.push_back({kind, qint32(m_lists[index].size()), candidate.measuredApart});
+        m_keys[index].push_back({candidate.bytes, qint32(m_lists[index].size())});
+        // The scan's own string, which outlives the check.
+        m_nesting.add(scannedPath);
+        m_lists[index].append(std::move(candidate));
+    }
+
+    // Called when a scan's list is done: the kinds it filled are whole.
+    void putFilledKindsInOrder()
+    {
+        for (size_t kind = 0; kind < categoryKindCount; ++kind) {
+            if (m_keys[kind].empty() || !m_targets[kind].empty())
+                continue;
+            sortLargestFirst(m_keys[kind]);
+            m_targets[kind].resize(m_keys[kind].size());
+            for (size_t place = 0; place < m_keys[kind].size(); ++place)
+                m_targets[kind][size_t(m_keys[kind][place].found)] = qint32(place);
+            std::vector<qint32> moves = m_targets[kind];
+            moveIntoPlaces(m_lists[kind], moves);
+        }
+    }
+
+    QList<DiskCategory> categoriesWithoutNested()
+    {
+        std::array<std::vector<bool>, categoryKindCount> dropped;
+        for (size_t number = 0; number < m_made.size(); ++number) {
+            const Made& made = m_made[number];
+            if (made.measuredApart || !m_nesting.liesInsideAnother(qsizetype(number)))
+                continue;
+            std::vector<bool>& ofKind = dropped[size_t(made.kind)];
+            ofKind.resize(m_targets[size_t(made.kind)].size());
+            ofKind[size_t(m_targets[size_t(made.kind)][size_t(made.found)])] = true;
+        }
+        QList<DiskCategory> categories;
+        for (DiskCategoryKind kind : DiskCategoryKinds::all()) {
+            QList<DiskCandidate>& list = m_lists[size_t(kind)];
+            if (!dropped[size_t(kind)].empty())
+                list = keptOnly(std::move(list), dropped[size_t(kind)]);
+            if (!list.isEmpty())
+                categories.append({kind, std::move(list)});
+        }
+        return categories;
+    }
+
+private:
+    struct Made {
+        DiskCategoryKind kind;
+        qint32 found; // its number among its kind's, in the order found
+        bool measuredApart;
+    };
+
+    static QList<DiskCandidate> keptOnly(QList<DiskCandidate> candidates, const std::vector<bool>& dropped)
+    {
+        QList<DiskCandidate> kept;
+        kept.reserve(candidates.size());
+        for (qsizetype place = 0; place < candidates.size(); ++place) {
+            if (!dropped[size_t(place)])
+                kept.append(std::move(candidates[place]));
+        }
+        return kept;
+    }
+
+    std::array<QList<DiskCandidate>, categoryKindCount> m_lists;
+    std::array<std::vector<SizeKey>, categoryKindCount> m_keys;
+    // Where each candidate goes, by its number in the order found.
+    std::array<std::vector<qint32>, categoryKindCount> m_targets;
+    std::vector<Made> m_made; // numbered as the paths in m_nesting
+    PathNesting m_nesting;
+};
+
+// A scan whose candidates all go into one kind.
+template <typename Scanned, typename Make>
+void addScanned(CategoryLists& lists, DiskCategoryKind kind, const QList<Scanned>& scanned, Make make)
+{
+    lists.reserve(kind, scanned.size());
+    for (const Scanned& one : scanned) {
+        if (one.bytes > 0)
+            lists.add(kind, make(one), one.path);
+    }
+    lists.putFilledKindsInOrder();
 }
 
 } // namespace
@@ -287,29 +287,34 @@ QList<DiskCategory> DiskCategories::build(const Found& found)
 
 QList<DiskCategory> DiskCategories::build(const Found& found, const QString& home)
 {
-    const PendingCandidates pending(found);
-    Places places = pending.placesLargestFirst();
-    // Made in the order found, so that the scans' lists and their strings are
-    // read front to back. A scan's candidates fill one or two kinds, and each
-    // kind is put in order as soon as it is whole, while it is in the cache.
-    std::array<QList<DiskCandidate>, categoryKindCount> lists;
-    for (size_t kind = 0; kind < categoryKindCount; ++kind)
-        lists[kind].reserve(qsizetype(places.targets[kind].size()));
+    CategoryLists lists(found.items.size() + found.artifacts.size() + found.downloads.size() + found.orphans.size()
+                        + found.largeOldFiles.size());
+    for (const ReclaimableItem& item : found.items) {
+        if (item.bytes && *item.bytes > 0) {
+            const DiskCategoryKind kind = kindOfCatalogueItem(item);
+            lists.add(kind, catalogueCandidate(item, kind), item.path);
+        }
+    }
+    lists.putFilledKindsInOrder();
+
+    addScanned(lists, DiskCategoryKind::projectBuildOutput, found.artifacts, artifactCandidate);
+
+    const auto isInstaller = [](const DownloadCandidate& download) { return download.kind == DownloadCandidate::Kind::installer; };
+    const qsizetype installers = std::count_if(found.downloads.cbegin(), found.downloads.cend(), isInstaller);
+    lists.reserve(DiskCategoryKind::installers, installers);
+    lists.reserve(DiskCategoryKind::oldDownloads, found.downloads.size() - installers);
+    for (const DownloadCandidate& download : found.downloads) {
+        if (download.bytes > 0)
+            lists.add(isInstaller(download) ? DiskCategoryKind::installers : DiskCategoryKind::oldDownloads,
+                      downloadCandidate(download), download.path);
+    }
+    lists.putFilledKindsInOrder();
+
+    addScanned(lists, DiskCategoryKind::leftovers, found.orphans, orphanCandidate);
     const QString cleanHome = QDir::cleanPath(home);
-    for (qint32 number = 0; number < pending.size(); ++number) {
-        if (!places.kept[size_t(number)])
-            continue;
-        const size_t kind = size_t(pending[number].kind);
-        lists[kind].append(madeCandidate(pending[number], found, cleanHome));
-        if (size_t(lists[kind].size()) == places.targets[kind].size())
-            moveIntoPlaces(lists[kind], places.targets[kind]);
-    }
-    QList<DiskCategory> categories;
-    for (DiskCategoryKind kind : DiskCategoryKinds::all()) {
-        if (!lists[size_t(kind)].isEmpty())
-            categories.append({kind, std::move(lists[size_t(kind)])});
-    }
-    return categories;
+    addScanned(lists, DiskCategoryKind::largeFiles, found.largeOldFiles,
+               [&cleanHome](const LargeOldFile& file) { return largeFileCandidate(file, cleanHome); });
+    return lists.categoriesWithoutNested();
 }
 
 QList<DiskCandidate> DiskCategories::removingNested(const QList<DiskCandidate>& candidates)

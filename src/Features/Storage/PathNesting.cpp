@@ -31,10 +31,19 @@ quint64 finishedPathHash(quint64 state, quint64 fourCharacters, qsizetype count)
     return hash ^ (hash >> 31);
 }
 
+// Up to four characters, the first in the lowest bits; four at once in one
+// load, fewer one by one.
 quint64 fourCharactersAt(const char16_t* characters, qsizetype count)
 {
     quint64 four = 0;
-    std::memcpy(&four, characters, size_t(count) * sizeof(char16_t));
+    if (count == 4) {
+        // The first character lands in the lowest bits on this byte order.
+        static_assert(std::endian::native == std::endian::little);
+        std::memcpy(&four, characters, sizeof(four));
+        return four;
+    }
+    for (qsizetype index = 0; index < count; ++index)
+        four |= quint64(characters[index]) << (16 * index);
     return four;
 }
 
