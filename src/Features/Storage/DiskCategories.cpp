@@ -62,7 +62,8 @@ QString recoveryExplanation(ProjectArtifactKind kind)
 
 struct SizeKey {
     qint64 bytes;
-    qint32 found; // its number among its kind's, in the order found
+    qint32 found;   // its number among its kind's, in the order found
+    qint32 scanned; // where it is in its scan's list
 };
 
 // Largest first, equal sizes in the order given: a radix sort, stable by
@@ -152,69 +153,56 @@ DiskCandidate largeFileCandidate(const LargeOldFile& file, const QString& home)
             file.modifiedAt, false};
 }
 
-// Moves the candidate at i to targets[i], one swap per candidate put.
-void moveIntoPlaces(QList<DiskCandidate>& candidates, std::vector<qint32>& targets)
-{
-    DiskCandidate* items = candidates.data();
-    for (size_t start = 0; start < targets.size(); ++start) {
-        while (size_t(targets[start]) != start) {
-            const size_t target = size_t(targets[start]);
-            std::swap(items[start], items[target]);
-            std::swap(targets[start], targets[target]);
-        }
-    }
-}
-
-// Each kind's candidates as they are made, in the order found, put largest
-// first once the scan that fills the kind is done, while they are still in
-// the cache; then those inside another candidate are dropped. A scan's list
-// is read once, front to back, with each path walked and each string copied
-// in the same visit.
+// Each kind's candidates, largest first, and which of them lie inside
+// another candidate. A scan's list is read twice: once front to back for the
+// sizes and paths, then once more in size order to make the candidates,
+// while the list and its strings are still in the cache.
 class CategoryLists {
 public:
     explicit CategoryLists(qsizetype expected)
         : m_nesting(expected)
     {
-        m_made.reserve(size_t(expected));
+        m_seen.reserve(size_t(expected));
     }
 
-    void reserve(DiskCategoryKind kind, qsizetype count) { m_lists[size_t(kind)].reserve(count); }
-
-    void add(DiskCategoryKind kind, DiskCandidate candidate, const QString& scannedPath)
+    // The scan's own path string outlives the check.
+    void see(DiskCategoryKind kind, qsizetype scanned, qint64 bytes, const QString& path, bool measuredApart = false)
     {
-        const size_t index = size_t(kind);
-        m_made.push_back({kind, qint32(m_lists[index].size()), candidate.measuredApart});
-        m_keys[index].push_back({candidate.bytes, qint32(m_lists[index].size())});
-        // The scan's own string, which outlives the check.
-        m_nesting.add(scannedPath);
-        m_lists[index].append(std::move(candidate));
+        std::vector<SizeKey>& keys = m_keys[size_t(kind)];
+        m_seen.push_back({kind, qint32(keys.size()), measuredApart});
+        keys.push_back({bytes, qint32(keys.size()), qint32(scanned)});
+        m_nesting.add(path);
     }
 
-    // Called when a scan's list is done: the kinds it filled are whole.
-    void putFilledKindsInOrder()
+    // Makes the candidates of the kinds seen since the last call, which the
+    // scan just read holds all of.
+    template <typename Make>
+    void makeSeen(Make make)
     {
         for (size_t kind = 0; kind < categoryKindCount; ++kind) {
-            if (m_keys[kind].empty() || !m_targets[kind].empty())
+            std::vector<SizeKey>& keys = m_keys[kind];
+            if (keys.empty() || !m_targets[kind].empty())
                 continue;
-            sortLargestFirst(m_keys[kind]);
-            m_targets[kind].resize(m_keys[kind].size());
-            for (size_t place = 0; place < m_keys[kind].size(); ++place)
-                m_targets[kind][size_t(m_keys[kind][place].found)] = qint32(place);
-            std::vector<qint32> moves = m_targets[kind];
-            moveIntoPlaces(m_lists[kind], moves);
+            sortLargestFirst(keys);
+            m_targets[kind].resize(keys.size());
+            m_lists[kind].reserve(qsizetype(keys.size()));
+            for (size_t place = 0; place < keys.size(); ++place) {
+                m_targets[kind][size_t(keys[place].found)] = qint32(place);
+                m_lists[kind].append(make(DiskCategoryKind(kind), keys[place].scanned));
+            }
         }
     }
 
     QList<DiskCategory> categoriesWithoutNested()
     {
         std::array<std::vector<bool>, categoryKindCount> dropped;
-        for (size_t number = 0; number < m_made.size(); ++number) {
-            const Made& made = m_made[number];
-            if (made.measuredApart || !m_nesting.liesInsideAnother(qsizetype(number)))
+        for (size_t number = 0; number < m_seen.size(); ++number) {
+            const Seen& seen = m_seen[number];
+            if (seen.measuredApart || !m_nesting.liesInsideAnother(qsizetype(number)))
                 continue;
-            std::vector<bool>& ofKind = dropped[size_t(made.kind)];
-            ofKind.resize(m_targets[size_t(made.kind)].size());
-            ofKind[size_t(m_targets[size_t(made.kind)][size_t(made.found)])] = true;
+            std::vector<bool>& ofKind = dropped[size_t(seen.kind)];
+            ofKind.resize(m_targets[size_t(seen.kind)].size());
+            ofKind[size_t(m_targets[size_t(seen.kind)][size_t(seen.found)])] = true;
         }
         QList<DiskCategory> categories;
         for (DiskCategoryKind kind : DiskCategoryKinds::all()) {
@@ -228,7 +216,7 @@ public:
     }
 
 private:
-    struct Made {
+    struct Seen {
         DiskCategoryKind kind;
         qint32 found; // its number among its kind's, in the order found
         bool measuredApart;
@@ -247,9 +235,9 @@ private:
 
     std::array<QList<DiskCandidate>, categoryKindCount> m_lists;
     std::array<std::vector<SizeKey>, categoryKindCount> m_keys;
-    // Where each candidate goes, by its number in the order found.
+    // Where each candidate went, by its number in the order found.
     std::array<std::vector<qint32>, categoryKindCount> m_targets;
-    std::vector<Made> m_made; // numbered as the paths in m_nesting
+    std::vector<Seen> m_seen; // numbered as the paths in m_nesting
     PathNesting m_nesting;
 };
 
@@ -257,12 +245,11 @@ private:
 template <typename Scanned, typename Make>
 void addScanned(CategoryLists& lists, DiskCategoryKind kind, const QList<Scanned>& scanned, Make make)
 {
-    lists.reserve(kind, scanned.size());
-    for (const Scanned& one : scanned) {
-        if (one.bytes > 0)
-            lists.add(kind, make(one), one.path);
+    for (qsizetype index = 0; index < scanned.size(); ++index) {
+        if (scanned[index].bytes > 0)
+            lists.see(kind, index, scanned[index].bytes, scanned[index].path);
     }
-    lists.putFilledKindsInOrder();
+    lists.makeSeen([&](DiskCategoryKind, qint32 index) { return make(scanned[index]); });
 }
 
 } // namespace
@@ -289,27 +276,24 @@ QList<DiskCategory> DiskCategories::build(const Found& found, const QString& hom
 {
     CategoryLists lists(found.items.size() + found.artifacts.size() + found.downloads.size() + found.orphans.size()
                         + found.largeOldFiles.size());
-    for (const ReclaimableItem& item : found.items) {
+    for (qsizetype index = 0; index < found.items.size(); ++index) {
+        const ReclaimableItem& item = found.items[index];
         if (item.bytes && *item.bytes > 0) {
             const DiskCategoryKind kind = kindOfCatalogueItem(item);
-            lists.add(kind, catalogueCandidate(item, kind), item.path);
+            lists.see(kind, index, *item.bytes, item.path, kind == DiskCategoryKind::aiModels);
         }
     }
-    lists.putFilledKindsInOrder();
+    lists.makeSeen([&](DiskCategoryKind kind, qint32 index) { return catalogueCandidate(found.items[index], kind); });
 
     addScanned(lists, DiskCategoryKind::projectBuildOutput, found.artifacts, artifactCandidate);
-
-    const auto isInstaller = [](const DownloadCandidate& download) { return download.kind == DownloadCandidate::Kind::installer; };
-    const qsizetype installers = std::count_if(found.downloads.cbegin(), found.downloads.cend(), isInstaller);
-    lists.reserve(DiskCategoryKind::installers, installers);
-    lists.reserve(DiskCategoryKind::oldDownloads, found.downloads.size() - installers);
-    for (const DownloadCandidate& download : found.downloads) {
+    for (qsizetype index = 0; index < found.downloads.size(); ++index) {
+        const DownloadCandidate& download = found.downloads[index];
+        const bool isInstaller = download.kind == DownloadCandidate::Kind::installer;
         if (download.bytes > 0)
-            lists.add(isInstaller(download) ? DiskCategoryKind::installers : DiskCategoryKind::oldDownloads,
-                      downloadCandidate(download), download.path);
+            lists.see(isInstaller ? DiskCategoryKind::installers : DiskCategoryKind::oldDownloads, index, download.bytes,
+                      download.path);
     }
-    lists.putFilledKindsInOrder();
-
+    lists.makeSeen([&](DiskCategoryKind, qint32 index) { return downloadCandidate(found.downloads[index]); });
     addScanned(lists, DiskCategoryKind::leftovers, found.orphans, orphanCandidate);
     const QString cleanHome = QDir::cleanPath(home);
     addScanned(lists, DiskCategoryKind::largeFiles, found.largeOldFiles,
