@@ -235,8 +235,15 @@ QList<Action> ActionMatcher::rankTerms(const QList<Action>& actions, const QList
 {
     const std::vector<bool> run = recency.isEmpty() ? std::vector<bool>() : runRows(actions, recency, byID);
     const bool byLetter = index && queryTerms.size() == 1 && queryTerms.first().letterBit != 0;
+    // A row lacking a character of the query cannot match; the index tells
+    // without visiting the row.
+    quint64 queryBits = 0;
+    for (const Term& term : queryTerms)
+        queryBits |= term.characterBits;
     std::vector<quint64> keys;
     for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (index && (queryBits & ~index->rows[size_t(i)].characterBits) != 0)
+            continue;
         int total = 0;
         if (byLetter) {
             const std::optional<int> value = letterScore(queryTerms.first(), *index, i);
