@@ -1,8 +1,8 @@
 // DiskCleanupModel's rebuild over scan results of 10,000 candidates, next to
 // std::stable_sort of the same (path, size) pairs in the same run. A rebuild
 // runs on the GUI thread on every change the storage service publishes, so
-// one that finds new results should stay under 4 ms; an unchanged one costs
-// the same derivation and publishes nothing.
+// one that finds new results should stay under 4 ms; an unchanged one sees
+// that nothing was written to the results and publishes nothing.
 #include "Features/Storage/DiskCleanupModel.h"
 #include "Features/Storage/DownloadCandidate.h"
 #include "Features/Storage/LargeOldFile.h"

@@ -32,6 +32,7 @@ int ActionHistoryFuzzInput(const uint8_t* data, size_t size);
 int ActionShortcutsFuzzInput(const uint8_t* data, size_t size);
 int CommandParserFuzzInput(const uint8_t* data, size_t size);
 int DesktopEntryIconFuzzInput(const uint8_t* data, size_t size);
+int MimeAppsListFuzzInput(const uint8_t* data, size_t size);
 int ClipboardHistoryFuzzInput(const uint8_t* data, size_t size);
 int LinkCleanerFuzzInput(const uint8_t* data, size_t size);
 int JsonFormatterFuzzInput(const uint8_t* data, size_t size);
@@ -113,6 +114,7 @@ const std::array fuzzTargets{
     FuzzTarget{"snippets_file", SnippetsFileFuzzInput},
     FuzzTarget{"alfred_snippets", AlfredSnippetsFuzzInput},
     FuzzTarget{"scratchpad_file", ScratchpadFileFuzzInput},
+    FuzzTarget{"mime_apps_list", MimeAppsListFuzzInput},
 };
 
 class FuzzReplay : public testing::TestWithParam<FuzzTarget> {};

@@ -3,21 +3,23 @@
 #include "Features/Storage/DownloadCandidate.h"
 #include "Features/Storage/LargeOldFile.h"
 #include "Features/Storage/OrphanedFile.h"
+#include "Features/Storage/PathNesting.h"
 #include "Features/Storage/ProjectArtifact.h"
 #include "Features/Storage/ReclaimableCatalogue.h"
 
 #include <QDir>
-#include <QHash>
-#include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <vector>
 
 namespace Features::Storage {
 
 namespace {
 
 using Safety = Core::ReclaimableSafety;
-using CandidatesByKind = QHash<DiskCategoryKind, QList<DiskCandidate>>;
+constexpr size_t categoryKindCount = size_t(DiskCategoryKind::largeFiles) + 1;
 
 DiskCategoryKind kindOfCatalogueItem(const ReclaimableItem& item)
 {
@@ -34,196 +36,220 @@ DiskCategoryKind kindOfCatalogueItem(const ReclaimableItem& item)
     return DiskCategoryKind::caches;
 }
 
-QString recoveryText(ProjectArtifactKind kind)
+// Whole sentences, so that thousands of build folders share a few texts.
+QString recoveryExplanation(ProjectArtifactKind kind)
 {
     switch (kind) {
     case ProjectArtifactKind::nodeModules:
-        return QStringLiteral("`npm install` or equivalent, which needs the network unless the package cache still has everything.");
+        return QStringLiteral("Getting it back: `npm install` or equivalent, which needs the network unless the package "
+                              "cache still has everything.");
     case ProjectArtifactKind::rustTarget:
-        return QStringLiteral("`cargo build`, which recompiles every dependency from scratch and is the slowest thing on this list.");
+        return QStringLiteral("Getting it back: `cargo build`, which recompiles every dependency from scratch and is the "
+                              "slowest thing on this list.");
     case ProjectArtifactKind::gradleProject:
-        return QStringLiteral("The next Gradle build, which re-resolves and recompiles.");
+        return QStringLiteral("Getting it back: The next Gradle build, which re-resolves and recompiles.");
     case ProjectArtifactKind::cocoapods:
-        return QStringLiteral("`pod install`, which needs the network.");
+        return QStringLiteral("Getting it back: `pod install`, which needs the network.");
     case ProjectArtifactKind::pythonVirtualEnvironment:
-        return QStringLiteral("Recreating the environment and reinstalling into it. Anything installed only there and not "
-                              "recorded in a requirements file is gone.");
+        return QStringLiteral("Getting it back: Recreating the environment and reinstalling into it. Anything installed "
+                              "only there and not recorded in a requirements file is gone.");
     case ProjectArtifactKind::pythonCache:
-        return QStringLiteral("Nothing. Python regenerates bytecode on the next import.");
+        return QStringLiteral("Getting it back: Nothing. Python regenerates bytecode on the next import.");
     default:
-        return QStringLiteral("The next build, which is a full one rather than an incremental.");
+        return QStringLiteral("Getting it back: The next build, which is a full one rather than an incremental.");
     }
 }
 
-void addCatalogueItems(const QList<ReclaimableItem>& items, CandidatesByKind& byKind)
+struct SizeKey {
+    qint64 bytes;
+    qint32 found;   // its number among its kind's, in the order found
+    qint32 scanned; // where it is in its scan's list
+};
+
+// Largest first, equal sizes in the order given: a radix sort, stable by
+// nature, that passes only over the bytes in which the sizes differ.
+void sortLargestFirst(std::vector<SizeKey>& keys)
 {
-    for (const ReclaimableItem& item : items) {
-        if (!item.bytes || *item.bytes <= 0)
-            continue;
-        const DiskCategoryKind kind = kindOfCatalogueItem(item);
-        byKind[kind].append({item.path, item.tool + u' ' + item.name.toLower(), DiskCategories::safetyDetail(item.safety),
-            *item.bytes, item.safety, item.explanation, std::nullopt, kind == DiskCategoryKind::aiModels});
+    constexpr int digits = 8;
+    const auto digitOf = [](const SizeKey& key, int digit) { return size_t(~quint64(key.bytes) >> (8 * digit)) & 0xff; };
+    std::array<std::array<quint32, 256>, digits> counts{};
+    for (const SizeKey& key : keys) {
+        for (int digit = 0; digit < digits; ++digit)
+            ++counts[size_t(digit)][digitOf(key, digit)];
+    }
+    std::vector<SizeKey> sorted(keys.size());
+    for (int digit = 0; digit < digits; ++digit) {
+        std::array<quint32, 256>& starts = counts[size_t(digit)];
+        if (std::find(starts.begin(), starts.end(), quint32(keys.size())) != starts.end())
+            continue; // every key has the same byte here
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), quint32(0));
+        for (const SizeKey& key : keys)
+            sorted[starts[digitOf(key, digit)]++] = key;
+        keys.swap(sorted);
     }
 }
 
-// Room for `count` more, so that long lists do not grow step by step.
-void reserveMore(CandidatesByKind& byKind, DiskCategoryKind kind, qsizetype count)
+// Where the last part of a path starts, just after its last slash.
+qsizetype lastPartStart(QStringView path)
 {
-    QList<DiskCandidate>& candidates = byKind[kind];
-    candidates.reserve(candidates.size() + count);
+    qsizetype start = path.size();
+    while (start > 0 && path[start - 1] != u'/')
+        --start;
+    return start;
 }
 
-void addArtifacts(const QList<ProjectArtifact>& artifacts, CandidatesByKind& byKind)
-{
-    reserveMore(byKind, DiskCategoryKind::projectBuildOutput, artifacts.size());
-    for (const ProjectArtifact& artifact : artifacts) {
-        if (artifact.bytes <= 0)
-            continue;
-        const bool isEnvironment = artifact.kind == ProjectArtifactKind::pythonVirtualEnvironment;
-        byKind[DiskCategoryKind::projectBuildOutput].append({artifact.path, artifact.projectName,
-            ProjectArtifactKinds::directoryName(artifact.kind), artifact.bytes,
-            isEnvironment ? Safety::losesState : Safety::regenerates,
-            QStringLiteral("Getting it back: ") + recoveryText(artifact.kind), artifact.modifiedAt, false});
-    }
-}
-
-void addDownloads(const QList<DownloadCandidate>& downloads, CandidatesByKind& byKind)
-{
-    reserveMore(byKind, DiskCategoryKind::installers, downloads.size());
-    reserveMore(byKind, DiskCategoryKind::oldDownloads, downloads.size());
-    for (const DownloadCandidate& download : downloads) {
-        if (download.bytes <= 0)
-            continue;
-        const bool isInstaller = download.kind == DownloadCandidate::Kind::installer;
-        byKind[isInstaller ? DiskCategoryKind::installers : DiskCategoryKind::oldDownloads].append({download.path,
-            download.path.mid(download.path.lastIndexOf(u'/') + 1), QStringLiteral("Downloads"), download.bytes,
-            isInstaller ? Safety::redownloads : Safety::losesState,
-            isInstaller ? QStringLiteral("An installer. Download it again if you need it.")
-                        : QStringLiteral("Nothing rebuilds this; only the Trash brings it back."),
-            download.lastUsed, false});
-    }
-}
-
-void addOrphans(const QList<OrphanedFile>& orphans, CandidatesByKind& byKind)
-{
-    reserveMore(byKind, DiskCategoryKind::leftovers, orphans.size());
-    for (const OrphanedFile& orphan : orphans) {
-        if (orphan.bytes <= 0)
-            continue;
-        byKind[DiskCategoryKind::leftovers].append({orphan.path, orphan.identifier, orphan.place, orphan.bytes,
-            Safety::losesState,
-            QStringLiteral("Left by ") + orphan.identifier + QStringLiteral(", which is not installed. Its settings and data go with it."),
-            std::nullopt, false});
-    }
-}
-
-QString folderShownFromHome(const QString& folder, const QString& home)
+QString folderShownFromHome(QStringView folder, QStringView home)
 {
     // A whole folder name must match: /home/anabel is not inside /home/ana.
-    if (!home.isEmpty() && home != QStringLiteral("/") && (folder == home || folder.startsWith(home + u'/')))
-        return u'~' + folder.mid(home.size());
-    return folder;
+    const bool insideHome = !home.isEmpty() && home != u"/" && folder.startsWith(home)
+        && (folder.size() == home.size() || folder[home.size()] == u'/');
+    if (!insideHome)
+        return folder.toString();
+    const QStringView rest = folder.sliced(home.size());
+    QString shown;
+    shown.reserve(rest.size() + 1);
+    shown.append(u'~');
+    shown.append(rest);
+    return shown;
 }
 
-void addLargeFiles(const QList<LargeOldFile>& files, const QString& home, CandidatesByKind& byKind)
+DiskCandidate catalogueCandidate(const ReclaimableItem& item, DiskCategoryKind kind)
 {
-    reserveMore(byKind, DiskCategoryKind::largeFiles, files.size());
-    for (const LargeOldFile& file : files) {
-        if (file.bytes <= 0)
-            continue;
-        const qsizetype slash = file.path.lastIndexOf(u'/');
-        const QString folder = slash <= 0 ? QStringLiteral("/") : file.path.left(slash);
-        byKind[DiskCategoryKind::largeFiles].append({file.path, file.path.mid(slash + 1),
-            folderShownFromHome(folder, home), file.bytes, Safety::losesState,
+    return {item.path, item.tool + u' ' + item.name.toLower(), DiskCategories::safetyDetail(item.safety), *item.bytes,
+            item.safety, item.explanation, std::nullopt, kind == DiskCategoryKind::aiModels};
+}
+
+DiskCandidate artifactCandidate(const ProjectArtifact& artifact)
+{
+    const bool isEnvironment = artifact.kind == ProjectArtifactKind::pythonVirtualEnvironment;
+    return {artifact.path, artifact.projectName, ProjectArtifactKinds::directoryName(artifact.kind), artifact.bytes,
+            isEnvironment ? Safety::losesState : Safety::regenerates, recoveryExplanation(artifact.kind),
+            artifact.modifiedAt, false};
+}
+
+DiskCandidate downloadCandidate(const DownloadCandidate& download)
+{
+    const bool isInstaller = download.kind == DownloadCandidate::Kind::installer;
+    return {download.path, download.path.mid(lastPartStart(download.path)), QStringLiteral("Downloads"),
+            download.bytes, isInstaller ? Safety::redownloads : Safety::losesState,
+            isInstaller ? QStringLiteral("An installer. Download it again if you need it.")
+                        : QStringLiteral("Nothing rebuilds this; only the Trash brings it back."),
+            download.lastUsed, false};
+}
+
+DiskCandidate orphanCandidate(const OrphanedFile& orphan)
+{
+    return {orphan.path, orphan.identifier, orphan.place, orphan.bytes, Safety::losesState,
+            QStringLiteral("Left by ") + orphan.identifier + QStringLiteral(", which is not installed. Its settings and data go with it."),
+            std::nullopt, false};
+}
+
+DiskCandidate largeFileCandidate(const LargeOldFile& file, const QString& home)
+{
+    const qsizetype slash = lastPartStart(file.path) - 1;
+    const QString folder = slash <= 0 ? QStringLiteral("/") : folderShownFromHome(QStringView(file.path).first(slash), home);
+    return {file.path, file.path.mid(slash + 1), folder, file.bytes, Safety::losesState,
             QStringLiteral("A file, not a cache. Nothing rebuilds it: it comes back only from the Trash or a backup."),
-            file.modifiedAt, false});
-    }
+            file.modifiedAt, false};
 }
 
-// An absolute path with no empty, "." or ".." part, which QDir::cleanPath
-// would give back unchanged.
-bool isCleanAbsolutePath(QStringView path)
-{
-    const qsizetype size = path.size();
-    if (size == 0 || path[0] != u'/')
-        return false;
-    for (qsizetype index = 0; index < size; ++index) {
-        if (path[index] != u'/')
-            continue;
-        if (index + 1 == size)
-            return size == 1;
-        const QChar next = path[index + 1];
-        if (next == u'/')
-            return false;
-        if (next != u'.')
-            continue;
-        if (index + 2 == size || path[index + 2] == u'/')
-            return false;
-        if (path[index + 2] == u'.' && (index + 3 == size || path[index + 3] == u'/'))
-            return false;
-    }
-    return true;
-}
-
-// Views into the candidates' own paths, cleaned where they need it; the
-// lists must not change while the set is in use.
-class NestingCheck {
+// Each kind's candidates, largest first, and which of them lie inside
+// another candidate. A scan's list is read twice: once front to back for the
+// sizes and paths, then once more in size order to make the candidates,
+// while the list and its strings are still in the cache.
+class CategoryLists {
 public:
-    explicit NestingCheck(const CandidatesByKind& byKind)
+    explicit CategoryLists(qsizetype expected)
+        : m_nesting(expected)
     {
-        qsizetype count = 0;
-        for (const QList<DiskCandidate>& candidates : byKind)
-            count += candidates.size();
-        m_paths.reserve(count);
-        for (const QList<DiskCandidate>& candidates : byKind) {
-            for (const DiskCandidate& candidate : candidates)
-                m_paths.insert(cleaned(candidate.path));
+        m_seen.reserve(size_t(expected));
+    }
+
+    // The scan's own path string outlives the check.
+    void see(DiskCategoryKind kind, qsizetype scanned, qint64 bytes, const QString& path, bool measuredApart = false)
+    {
+        std::vector<SizeKey>& keys = m_keys[size_t(kind)];
+        m_seen.push_back({kind, qint32(keys.size()), measuredApart});
+        keys.push_back({bytes, qint32(keys.size()), qint32(scanned)});
+        m_nesting.add(path);
+    }
+
+    // Makes the candidates of the kinds seen since the last call, which the
+    // scan just read holds all of.
+    template <typename Make>
+    void makeSeen(Make make)
+    {
+        for (size_t kind = 0; kind < categoryKindCount; ++kind) {
+            std::vector<SizeKey>& keys = m_keys[kind];
+            if (keys.empty() || !m_targets[kind].empty())
+                continue;
+            sortLargestFirst(keys);
+            m_targets[kind].resize(keys.size());
+            m_lists[kind].reserve(qsizetype(keys.size()));
+            for (size_t place = 0; place < keys.size(); ++place) {
+                m_targets[kind][size_t(keys[place].found)] = qint32(place);
+                m_lists[kind].append(make(DiskCategoryKind(kind), keys[place].scanned));
+            }
         }
     }
 
-    bool liesInsideAnother(const DiskCandidate& candidate)
+    QList<DiskCategory> categoriesWithoutNested()
     {
-        if (candidate.measuredApart)
-            return false;
-        QStringView folder = cleaned(candidate.path);
-        for (qsizetype slash = folder.lastIndexOf(u'/'); slash > 0; slash = folder.lastIndexOf(u'/')) {
-            folder = folder.left(slash);
-            if (m_paths.contains(folder))
-                return true;
+        std::array<std::vector<bool>, categoryKindCount> dropped;
+        for (size_t number = 0; number < m_seen.size(); ++number) {
+            const Seen& seen = m_seen[number];
+            if (seen.measuredApart || !m_nesting.liesInsideAnother(qsizetype(number)))
+                continue;
+            std::vector<bool>& ofKind = dropped[size_t(seen.kind)];
+            ofKind.resize(m_targets[size_t(seen.kind)].size());
+            ofKind[size_t(m_targets[size_t(seen.kind)][size_t(seen.found)])] = true;
         }
-        return false;
+        QList<DiskCategory> categories;
+        for (DiskCategoryKind kind : DiskCategoryKinds::all()) {
+            QList<DiskCandidate>& list = m_lists[size_t(kind)];
+            if (!dropped[size_t(kind)].empty())
+                list = keptOnly(std::move(list), dropped[size_t(kind)]);
+            if (!list.isEmpty())
+                categories.append({kind, std::move(list)});
+        }
+        return categories;
     }
 
 private:
-    QStringView cleaned(const QString& path)
+    struct Seen {
+        DiskCategoryKind kind;
+        qint32 found; // its number among its kind's, in the order found
+        bool measuredApart;
+    };
+
+    static QList<DiskCandidate> keptOnly(QList<DiskCandidate> candidates, const std::vector<bool>& dropped)
     {
-        if (isCleanAbsolutePath(path))
-            return path;
-        // A QString's characters stay where they are when the list grows.
-        m_cleanedCopies.append(QDir::cleanPath(path));
-        return m_cleanedCopies.last();
+        QList<DiskCandidate> kept;
+        kept.reserve(candidates.size());
+        for (qsizetype place = 0; place < candidates.size(); ++place) {
+            if (!dropped[size_t(place)])
+                kept.append(std::move(candidates[place]));
+        }
+        return kept;
     }
 
-    QSet<QStringView> m_paths;
-    QStringList m_cleanedCopies;
+    std::array<QList<DiskCandidate>, categoryKindCount> m_lists;
+    std::array<std::vector<SizeKey>, categoryKindCount> m_keys;
+    // Where each candidate went, by its number in the order found.
+    std::array<std::vector<qint32>, categoryKindCount> m_targets;
+    std::vector<Seen> m_seen; // numbered as the paths in m_nesting
+    PathNesting m_nesting;
 };
 
-// The candidates not left out, largest first and equal sizes in their
-// order; sorts (size, place) pairs so that no candidate is moved twice.
-QList<DiskCandidate> largestFirst(QList<DiskCandidate> candidates, const std::vector<bool>& leftOut)
+// A scan whose candidates all go into one kind.
+template <typename Scanned, typename Make>
+void addScanned(CategoryLists& lists, DiskCategoryKind kind, const QList<Scanned>& scanned, Make make)
 {
-    std::vector<std::pair<qint64, qsizetype>> order;
-    order.reserve(size_t(candidates.size()));
-    for (qsizetype index = 0; index < candidates.size(); ++index) {
-        if (!leftOut[size_t(index)])
-            order.emplace_back(candidates[index].bytes, index);
+    for (qsizetype index = 0; index < scanned.size(); ++index) {
+        if (scanned[index].bytes > 0)
+            lists.see(kind, index, scanned[index].bytes, scanned[index].path);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& left, const auto& right) { return left.first > right.first; });
-    QList<DiskCandidate> sorted;
-    sorted.reserve(qsizetype(order.size()));
-    for (const auto& [bytes, index] : order)
-        sorted.append(std::move(candidates[index]));
-    return sorted;
+    lists.makeSeen([&](DiskCategoryKind, qint32 index) { return make(scanned[index]); });
 }
 
 } // namespace
@@ -248,42 +274,42 @@ QList<DiskCategory> DiskCategories::build(const Found& found)
 
 QList<DiskCategory> DiskCategories::build(const Found& found, const QString& home)
 {
-    CandidatesByKind byKind;
-    addCatalogueItems(found.items, byKind);
-    addArtifacts(found.artifacts, byKind);
-    addDownloads(found.downloads, byKind);
-    addOrphans(found.orphans, byKind);
-    addLargeFiles(found.largeOldFiles, QDir::cleanPath(home), byKind);
-
-    // Decided for every candidate before any list is thinned, as the check
-    // looks at the candidates' own strings.
-    NestingCheck nesting(byKind);
-    QHash<DiskCategoryKind, std::vector<bool>> nested;
-    for (auto kind = byKind.cbegin(); kind != byKind.cend(); ++kind) {
-        std::vector<bool>& flags = nested[kind.key()];
-        flags.reserve(size_t(kind.value().size()));
-        for (const DiskCandidate& candidate : kind.value())
-            flags.push_back(nesting.liesInsideAnother(candidate));
+    CategoryLists lists(found.items.size() + found.artifacts.size() + found.downloads.size() + found.orphans.size()
+                        + found.largeOldFiles.size());
+    for (qsizetype index = 0; index < found.items.size(); ++index) {
+        const ReclaimableItem& item = found.items[index];
+        if (item.bytes && *item.bytes > 0) {
+            const DiskCategoryKind kind = kindOfCatalogueItem(item);
+            lists.see(kind, index, *item.bytes, item.path, kind == DiskCategoryKind::aiModels);
+        }
     }
+    lists.makeSeen([&](DiskCategoryKind kind, qint32 index) { return catalogueCandidate(found.items[index], kind); });
 
-    QList<DiskCategory> categories;
-    for (DiskCategoryKind kind : DiskCategoryKinds::all()) {
-        QList<DiskCandidate> candidates = largestFirst(byKind.take(kind), nested.value(kind));
-        if (!candidates.isEmpty())
-            categories.append({kind, std::move(candidates)});
+    addScanned(lists, DiskCategoryKind::projectBuildOutput, found.artifacts, artifactCandidate);
+    for (qsizetype index = 0; index < found.downloads.size(); ++index) {
+        const DownloadCandidate& download = found.downloads[index];
+        const bool isInstaller = download.kind == DownloadCandidate::Kind::installer;
+        if (download.bytes > 0)
+            lists.see(isInstaller ? DiskCategoryKind::installers : DiskCategoryKind::oldDownloads, index, download.bytes,
+                      download.path);
     }
-    return categories;
+    lists.makeSeen([&](DiskCategoryKind, qint32 index) { return downloadCandidate(found.downloads[index]); });
+    addScanned(lists, DiskCategoryKind::leftovers, found.orphans, orphanCandidate);
+    const QString cleanHome = QDir::cleanPath(home);
+    addScanned(lists, DiskCategoryKind::largeFiles, found.largeOldFiles,
+               [&cleanHome](const LargeOldFile& file) { return largeFileCandidate(file, cleanHome); });
+    return lists.categoriesWithoutNested();
 }
 
 QList<DiskCandidate> DiskCategories::removingNested(const QList<DiskCandidate>& candidates)
 {
-    CandidatesByKind all;
-    all.insert(DiskCategoryKind::caches, candidates);
-    NestingCheck nesting(all);
+    PathNesting nesting(candidates.size());
+    for (const DiskCandidate& candidate : candidates)
+        nesting.add(candidate.path);
     QList<DiskCandidate> kept;
-    for (const DiskCandidate& candidate : candidates) {
-        if (!nesting.liesInsideAnother(candidate))
-            kept.append(candidate);
+    for (qsizetype number = 0; number < candidates.size(); ++number) {
+        if (candidates[number].measuredApart || !nesting.liesInsideAnother(number))
+            kept.append(candidates[number]);
     }
     return kept;
 }

@@ -37,6 +37,30 @@ bool isUntouched(const DiskCategories::Found& found, const DiskCategories::Found
         && found.largeOldFiles.isSharedWith(built.largeOldFiles);
 }
 
+// Lets go of categories no one else holds, reading each candidate's strings
+// a few candidates ahead: in largest-first order they lie all over the heap,
+// and each release would otherwise wait for its own.
+void releaseReadingAhead(QList<DiskCategory> categories)
+{
+    if (!categories.isDetached())
+        return;
+    constexpr qsizetype ahead = 8;
+    for (DiskCategory& category : categories) {
+        if (!category.candidates.isDetached())
+            continue;
+        DiskCandidate* candidates = category.candidates.data();
+        const qsizetype count = category.candidates.size();
+        for (qsizetype index = 0; index < count; ++index) {
+            if (index + ahead < count) {
+                DiskCandidate& next = candidates[index + ahead];
+                for (QString* text : {&next.path, &next.name, &next.detail, &next.explanation})
+                    __builtin_prefetch(text->data_ptr().d_ptr(), 1);
+            }
+            candidates[index] = DiskCandidate();
+        }
+    }
+}
+
 } // namespace
 
 DiskCleanupModel::DiskCleanupModel(Source source, VolumeReader readVolume, Clock now, QObject* parent)
@@ -85,7 +109,8 @@ void DiskCleanupModel::rebuild()
 void DiskCleanupModel::publishCategories(QList<DiskCategory> categories)
 {
     if (categories != m_categories) {
-        m_categories = std::move(categories);
+        std::swap(m_categories, categories);
+        releaseReadingAhead(std::move(categories));
         emit categoriesChanged();
         const DiskTicks before = m_ticks;
         m_ticks.applyDefaults(m_categories);

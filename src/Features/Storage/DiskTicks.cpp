@@ -9,12 +9,14 @@ void DiskTicks::applyDefaults(const QList<DiskCategory>& categories)
     for (const DiskCategory& category : categories) {
         if (decided.contains(category.kind))
             continue;
-        const bool isSafeKind = DiskCategoryKinds::group(category.kind) == DiskCategoryGroup::safe;
-        const bool allRebuild = !category.candidates.isEmpty()
+        // Only a safe kind whose candidates all rebuild themselves; the other
+        // kinds' candidates are not read at all.
+        const bool tickedByDefault = DiskCategoryKinds::group(category.kind) == DiskCategoryGroup::safe
+            && !category.candidates.isEmpty()
             && std::all_of(category.candidates.begin(), category.candidates.end(), [](const DiskCandidate& candidate) {
                    return candidate.safety == Core::ReclaimableSafety::regenerates;
                });
-        if (isSafeKind && allRebuild)
+        if (tickedByDefault)
             ticked.insert(category.kind);
         else
             ticked.remove(category.kind);

@@ -1,30 +1,109 @@
 #include "Platform/Applications/DesktopEntryCatalogue.h"
 
 #include "Base/Log/Log.h"
+#include "Platform/Applications/MimeAppsLists.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <memory>
 
 // GLib names struct members "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
 #undef signals
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
+#include <glib.h>
 #pragma pop_macro("signals")
 
 namespace Platform::Linux {
 
 namespace {
 
-QStringList desktopEntryList(GDesktopAppInfo* info, const char* key)
+constexpr const char* desktopEntryGroup = "Desktop Entry";
+
+struct KeyFileFree {
+    void operator()(GKeyFile* file) const { g_key_file_free(file); }
+};
+struct GlibFree {
+    void operator()(gchar* text) const { g_free(text); }
+};
+using KeyFile = std::unique_ptr<GKeyFile, KeyFileFree>;
+using GlibText = std::unique_ptr<gchar, GlibFree>;
+
+GlibText entryText(GKeyFile* entry, const char* key)
+{
+    return GlibText(g_key_file_get_string(entry, desktopEntryGroup, key, nullptr));
+}
+
+bool entryFlag(GKeyFile* entry, const char* key)
+{
+    return g_key_file_get_boolean(entry, desktopEntryGroup, key, nullptr);
+}
+
+QStringList entryStringList(GKeyFile* entry, const char* key)
 {
     QStringList values;
     gsize length = 0;
-    gchar** list = g_desktop_app_info_get_string_list(info, key, &length);
+    gchar** list = g_key_file_get_string_list(entry, desktopEntryGroup, key, &length, nullptr);
     for (gsize i = 0; list && i < length; ++i)
         values.append(QString::fromUtf8(list[i]));
     g_strfreev(list);
     return values;
+}
+
+bool programIsInstalled(const char* program)
+{
+    return GlibText(g_find_program_in_path(program)) != nullptr;
+}
+
+// Entries whose TryExec or Exec program is missing would only fail to start.
+bool entryProgramsAreInstalled(GKeyFile* entry)
+{
+    const GlibText tryExec = entryText(entry, "TryExec");
+    if (tryExec && *tryExec && !programIsInstalled(tryExec.get()))
+        return false;
+    const GlibText exec = entryText(entry, "Exec");
+    if (!exec || !*exec)
+        return true;
+    gchar** words = nullptr;
+    if (!g_shell_parse_argv(exec.get(), nullptr, &words, nullptr))
+        return false;
+    const bool installed = programIsInstalled(words[0]);
+    g_strfreev(words);
+    return installed;
+}
+
+bool isApplicationEntry(GKeyFile* entry)
+{
+    const GlibText startGroup(g_key_file_get_start_group(entry));
+    const GlibText type = entryText(entry, "Type");
+    return startGroup && qstrcmp(startGroup.get(), desktopEntryGroup) == 0 && type
+        && qstrcmp(type.get(), "Application") == 0;
+}
+
+bool isListedOn(GKeyFile* entry, const QStringList& desktops)
+{
+    return !entryFlag(entry, "Hidden") && !entryFlag(entry, "NoDisplay")
+        && DesktopEntryCatalogue::showsOn(entryStringList(entry, "OnlyShowIn"), entryStringList(entry, "NotShowIn"), desktops);
+}
+
+QStringList currentDesktops()
+{
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+QStringList absoluteEnvironmentFolders(const char* name, const QString& fallback)
+{
+    QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        value = fallback;
+    QStringList folders;
+    for (const QString& folder : value.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(folder)) // relative entries are not the desktop's
+            folders.append(folder);
+    }
+    return folders;
 }
 
 QString absoluteEnvironmentFolder(const char* name, const QString& fallback)
@@ -38,13 +117,7 @@ QString absoluteEnvironmentFolder(const char* name, const QString& fallback)
 QStringList DesktopEntryCatalogue::folders()
 {
     QStringList bases{absoluteEnvironmentFolder("XDG_DATA_HOME", QDir::homePath() + QLatin1String("/.local/share"))};
-    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (dataDirs.isEmpty())
-        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
-    for (const QString& folder : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(folder)) // relative entries are not the desktop's
-            bases.append(folder);
-    }
+    bases += absoluteEnvironmentFolders("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
     QStringList folders;
     for (const QString& base : std::as_const(bases)) {
         const QString folder = QDir::cleanPath(base + QLatin1String("/applications"));
@@ -66,35 +139,33 @@ bool DesktopEntryCatalogue::showsOn(const QStringList& onlyShowIn, const QString
     return onlyShowIn.isEmpty();
 }
 
+// Read with GLib's key files rather than GIO, whose type system and
+// application machinery would stay resident from the first index build on.
 std::optional<QString> DesktopEntryCatalogue::displayName(const QString& entryFile)
 {
-    // GIO leaves out entries whose TryExec program is missing and those that
-    // are no applications.
-    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(entryFile).constData());
-    if (!info)
+    const KeyFile entry(g_key_file_new());
+    if (!g_key_file_load_from_file(entry.get(), QFile::encodeName(entryFile).constData(), G_KEY_FILE_NONE, nullptr))
         return std::nullopt;
-    std::optional<QString> name;
-    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (!g_desktop_app_info_get_is_hidden(info) && !g_desktop_app_info_get_nodisplay(info)
-        && showsOn(desktopEntryList(info, "OnlyShowIn"), desktopEntryList(info, "NotShowIn"), desktops)) {
-        name = QString::fromUtf8(g_app_info_get_name(G_APP_INFO(info)));
-    }
-    g_object_unref(info);
-    return name;
+    if (!isApplicationEntry(entry.get()) || !entryProgramsAreInstalled(entry.get())
+        || !isListedOn(entry.get(), currentDesktops()))
+        return std::nullopt;
+    const GlibText name(g_key_file_get_locale_string(entry.get(), desktopEntryGroup, "Name", nullptr, nullptr));
+    if (!name || !*name)
+        return std::nullopt;
+    return QString::fromUtf8(name.get());
 }
 
 std::optional<QString> DesktopEntryCatalogue::fileManagerEntry()
 {
-    GAppInfo* handler = g_app_info_get_default_for_type("inode/directory", FALSE);
-    if (!handler)
-        return std::nullopt;
-    std::optional<QString> entry;
-    if (G_IS_DESKTOP_APP_INFO(handler)) {
-        if (const char* file = g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(handler)))
-            entry = QFile::decodeName(file);
-    }
-    g_object_unref(handler);
-    return entry;
+    const QString configHome
+        = absoluteEnvironmentFolder("XDG_CONFIG_HOME", QDir::homePath() + QLatin1String("/.config"));
+    MimeAppsLists lists({
+        .configHome = configHome,
+        .configDirs = absoluteEnvironmentFolders("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg")),
+        .applicationFolders = folders(),
+        .desktops = currentDesktops(),
+    });
+    return lists.defaultEntry(QStringLiteral("inode/directory"));
 }
 
 Base::Result<void> DesktopEntryCatalogue::launch(const QString& entryFile)

@@ -5,9 +5,10 @@
 namespace Platform::Linux {
 
 // Desktop entries in the `applications` folders of $XDG_DATA_HOME and
-// $XDG_DATA_DIRS, read through GIO: entries that are Hidden or NoDisplay,
-// whose TryExec program is missing, or that OnlyShowIn/NotShowIn keep off the
-// desktops of $XDG_CURRENT_DESKTOP are not listed. The environment is read at
+// $XDG_DATA_DIRS: entries that are no applications, are Hidden or NoDisplay,
+// whose TryExec or Exec program is missing, or that OnlyShowIn/NotShowIn keep
+// off the desktops of $XDG_CURRENT_DESKTOP are not listed. Listing reads the
+// files with GLib alone; only launching loads GIO. The environment is read at
 // each call.
 class DesktopEntryCatalogue : public ApplicationCatalogue {
 public:

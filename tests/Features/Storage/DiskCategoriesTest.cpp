@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace Features::Storage;
 using CategorySafety = Core::ReclaimableSafety;
 
@@ -153,6 +156,32 @@ TEST(DiskCategories, DropsNestedCandidatesButKeepsSamePathsAndEqualSizesInOrder)
     for (const DiskCandidate& candidate : oldDownloads.first().candidates)
         order.append(candidate.path);
     EXPECT_EQ(order, (QStringList{QStringLiteral("/d/b"), QStringLiteral("/d/a"), QStringLiteral("/d/c")}));
+}
+
+TEST(DiskCategories, PutsManyCandidatesLargestFirstAndEqualSizesInTheOrderFound)
+{
+    // Sizes that differ only in a high byte, share low ones or are equal.
+    const QList<qint64> sizes{1, 5, 255, 256, 257, 65'536, 5'000'000'000, 5'000'000'001, 4'294'967'296, qint64(1) << 62};
+    std::mt19937 random(11);
+    DiskCategories::Found found;
+    QList<std::pair<qint64, QString>> expected;
+    for (int index = 0; index < 400; ++index) {
+        const QString path = QStringLiteral("/d/%1").arg(index);
+        const qint64 bytes = sizes[qsizetype(random() % sizes.size())];
+        found.downloads.append({path, bytes, {}, DownloadCandidate::Kind::old});
+        expected.append({bytes, path});
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& left, const auto& right) { return left.first > right.first; });
+
+    const auto categories = DiskCategories::build(found, categoriesHome);
+    ASSERT_EQ(categories.size(), 1);
+    QStringList order;
+    for (const DiskCandidate& candidate : categories.first().candidates)
+        order.append(candidate.path);
+    QStringList expectedOrder;
+    for (const auto& [bytes, path] : expected)
+        expectedOrder.append(path);
+    EXPECT_EQ(order, expectedOrder);
 }
 
 TEST(DiskCategory, TypicalSafetyFollowsTheBytesAndTiesLoseMore)

@@ -61,15 +61,68 @@ TEST(DesktopEntryCatalogue, ReadsTheLocalisedNameAndLeavesOutEntriesNotToBeListe
         {"kde-only.desktop", "OnlyShowIn=KDE;\n", std::nullopt},
         {"gnome-only.desktop", "OnlyShowIn=KDE;GNOME;\n", QStringLiteral("Werkzeug")},
         {"not-gnome.desktop", "NotShowIn=GNOME;\n", std::nullopt},
+        {"exec-missing.desktop", "Exec=tessary-no-such-program --now\n", std::nullopt},
+        {"exec-unparsable.desktop", "Exec=\"true\n", std::nullopt},
+        {"hidden-false.desktop", "Hidden=false\nNoDisplay=false\n", QStringLiteral("Werkzeug")},
     };
     DesktopEntryCatalogue catalogue;
     for (const auto& example : cases) {
         tree.write(QString::fromUtf8(example.file), desktopEntry(example.extra));
         EXPECT_EQ(catalogue.displayName(tree.filePath(QString::fromUtf8(example.file))), example.name) << example.file;
     }
+    tree.write("nameless.desktop", "[Desktop Entry]\nType=Application\nExec=true\n");
+    EXPECT_EQ(catalogue.displayName(tree.filePath("nameless.desktop")), std::nullopt);
+    tree.write("other-group-first.desktop", "[Extra]\nA=b\n" + desktopEntry(""));
+    EXPECT_EQ(catalogue.displayName(tree.filePath("other-group-first.desktop")), std::nullopt);
     tree.write("link.desktop", "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.org\n");
     EXPECT_EQ(catalogue.displayName(tree.filePath("link.desktop")), std::nullopt);
     EXPECT_EQ(catalogue.displayName(tree.filePath("absent.desktop")), std::nullopt);
+}
+
+TEST(DesktopEntryCatalogue, TheNameFollowsTheLanguageOfMessagesWithItsFallbacks)
+{
+    FileTree tree;
+    tree.write("tool.desktop", desktopEntry("Name[de_AT]=Werkzeug (AT)\nName[fr]=Outil\n"));
+    const struct {
+        QByteArray language, lcAll, lcMessages;
+        QString name;
+    } cases[] = {
+        {"de", "", "", QStringLiteral("Werkzeug")},
+        {"", "", "de_AT.UTF-8", QStringLiteral("Werkzeug (AT)")},
+        {"", "", "de_CH.UTF-8", QStringLiteral("Werkzeug")},
+        {"", "fr_FR.UTF-8", "de_AT.UTF-8", QStringLiteral("Outil")},
+        {"it:fr", "", "de_AT.UTF-8", QStringLiteral("Outil")},
+        {"", "", "C", QStringLiteral("Tool")},
+    };
+    DesktopEntryCatalogue catalogue;
+    for (const auto& example : cases) {
+        ScopedEnvironment environment;
+        environment.set("LANGUAGE", example.language);
+        environment.set("LC_ALL", example.lcAll);
+        environment.set("LC_MESSAGES", example.lcMessages);
+        environment.set("LANG", "");
+        EXPECT_EQ(catalogue.displayName(tree.filePath("tool.desktop")), example.name)
+            << example.language.constData() << " " << example.lcAll.constData() << " " << example.lcMessages.constData();
+    }
+}
+
+TEST(DesktopEntryCatalogue, TheFileManagerIsTheDefaultHandlerOfFoldersInTheDesktopsLists)
+{
+    FileTree tree;
+    ScopedEnvironment environment;
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(tree.filePath("config")));
+    environment.set("XDG_CONFIG_DIRS", "relative/xdg:" + QFile::encodeName(tree.filePath("xdg")));
+    environment.set("XDG_DATA_HOME", QFile::encodeName(tree.filePath("data")));
+    environment.set("XDG_DATA_DIRS", QFile::encodeName(tree.filePath("share")));
+    environment.set("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+    tree.write("xdg/mimeapps.list", "[Default Applications]\ninode/directory=plain.desktop\n");
+    tree.write("xdg/gnome-mimeapps.list", "[Default Applications]\ninode/directory=files.desktop\n");
+    tree.write("share/applications/files.desktop", desktopEntry(""));
+    tree.write("share/applications/plain.desktop", desktopEntry(""));
+    DesktopEntryCatalogue catalogue;
+    EXPECT_EQ(catalogue.fileManagerEntry(), tree.filePath("share/applications/files.desktop"));
+    tree.write("config/mimeapps.list", "[Default Applications]\ninode/directory=plain.desktop\n");
+    EXPECT_EQ(catalogue.fileManagerEntry(), tree.filePath("share/applications/plain.desktop"));
 }
 
 TEST(DesktopEntryCatalogue, LaunchingAnEntryThatIsGoneFailsWithASentence)
