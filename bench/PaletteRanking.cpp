@@ -4,6 +4,7 @@
 // anchors are a plain case-insensitive substring filter of the same titles,
 // the least any search of them costs, and `fzf --filter` run over the same
 // titles for each keystroke, as a launcher built on it would.
+#include "Features/Palette/Engine/ActionListIndex.h"
 #include "Features/Palette/Engine/ActionMatcher.h"
 
 #include <QProcess>
@@ -112,25 +113,25 @@ template <typename Search> void perKeystroke(benchmark::State& state, Search sea
 static void RankPerKeystroke(benchmark::State& state)
 {
     const ActionMatcher::Recency recency{{QStringLiteral("power.row16"), 1765000000.0}};
-    // The palette works out the rows' places in id order once per opening, before the
+    // The palette works out the list's index once per opening, before the
     // first key.
-    std::optional<ActionMatcher::Order> idRanks;
-    perKeystroke(state, [&recency, &idRanks](const QList<Action>& rows, const QString& query) {
-        if (!idRanks)
-            idRanks = ActionMatcher::idRanks(rows);
-        return ActionMatcher::rank(rows, query, recency, *idRanks).size();
+    std::optional<Features::Palette::ActionListIndex> index;
+    perKeystroke(state, [&recency, &index](const QList<Action>& rows, const QString& query) {
+        if (!index)
+            index = Features::Palette::ActionListIndex::of(rows);
+        return ActionMatcher::rank(rows, query, recency, *index).size();
     });
 }
 BENCHMARK(RankPerKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// What an opening pays once for the places in id order.
-static void IdRanks(benchmark::State& state)
+// What an opening pays once for the list's index.
+static void ListIndex(benchmark::State& state)
 {
     const QList<Action> rows = catalogue(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ActionMatcher::idRanks(rows));
+        benchmark::DoNotOptimize(Features::Palette::ActionListIndex::of(rows));
 }
-BENCHMARK(IdRanks)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListIndex)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 static void SubstringFilterPerKeystroke(benchmark::State& state)
 {

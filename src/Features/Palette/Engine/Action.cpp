@@ -32,6 +32,8 @@ ActionSearchText preparedSearchText(const QString& text)
 {
     const QString form = Action::searchForm(text);
     ActionSearchText prepared{form, Action::characterCount(form), Action::characterBits(form)};
+    if (!form.isEmpty())
+        prepared.first = form.front();
     for (qsizetype i = 0; i < form.size(); ++i) {
         const int index = characterBitIndex(form.at(i).unicode());
         if (index >= asciiLetterAndDigitBits || !WordBoundary::beginsWord(form, i))
@@ -60,8 +62,11 @@ Action::Action(ActionFields fields)
         d->haystack.append(preparedSearchText(keyword));
     if (!made.group.isEmpty())
         d->groupHaystack = preparedSearchText(made.group);
-    for (const ActionSearchText& entry : std::as_const(d->haystack))
+    const QString& titleText = d->haystack.first().text;
+    for (ActionSearchText& entry : d->haystack) {
+        entry.isTitle = &entry == &d->haystack.first() || entry.text == titleText;
         d->characterBits |= entry.characterBits;
+    }
     if (d->groupHaystack)
         d->characterBits |= d->groupHaystack->characterBits;
 }

@@ -71,6 +71,11 @@ struct ActionSearchText {
     QString text;   // lower-cased, NFC
     int characters; // user-perceived characters
     quint64 characterBits = 0; // Action::characterBits of the text
+    // The text's first code unit (0 when empty), and whether the text is the
+    // row's title, which counts double: enough to answer a one-letter term
+    // without reading the text.
+    QChar first = {};
+    bool isTitle = false;
     // Of the ASCII letters and digits in `characterBits`: those that begin a
     // word, and those that are a word on their own.
     quint64 wordStartBits = 0;

@@ -1,5 +1,6 @@
 #include "Features/Palette/Engine/ActionMatcher.h"
 
+#include "Features/Palette/Engine/ActionListIndex.h"
 #include "Features/Palette/Engine/WordBoundary.h"
 
 #include <algorithm>
@@ -37,7 +38,11 @@ ActionMatcher::MatchKind matchIn(const ActionMatcher::Term& term, const ActionSe
 
 bool beginsWith(const ActionMatcher::Term& term, const ActionSearchText& entry)
 {
-    return utf16View(entry.text).starts_with(utf16View(term.text));
+    if (term.text.isEmpty())
+        return true;
+    if (entry.first != term.text.front())
+        return false;
+    return term.text.size() == 1 || utf16View(entry.text).starts_with(utf16View(term.text));
 }
 
 // The entry's score, or 0 when it cannot beat `toBeat`: the checks go from
@@ -80,13 +85,9 @@ int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, b
 // The term's score against the row, or nothing when the term is found nowhere.
 std::optional<int> termScore(const ActionMatcher::Term& term, const Action& action)
 {
-    const QList<ActionSearchText>& haystack = action.haystack();
-    const QString& title = haystack.first().text;
     int best = 0;
-    for (const ActionSearchText& entry : haystack) {
-        const bool isTitle = &entry == &haystack.first() || entry.text == title;
-        best = std::max(best, entryScore(term, entry, isTitle, action.matchesScatteredLetters(), best));
-    }
+    for (const ActionSearchText& entry : action.haystack())
+        best = std::max(best, entryScore(term, entry, entry.isTitle, action.matchesScatteredLetters(), best));
     constexpr int groupWordScore = 200;
     const std::optional<ActionSearchText>& group = action.groupHaystack();
     // The group only raises a score to 200 or 80, or decides a row found nowhere else.
@@ -114,11 +115,56 @@ struct WordStartOrder {
     bool operator()(QChar a, qsizetype b) const { return a < text.at(b); }
 };
 
-struct Scored {
-    int score;
-    qsizetype idRank;
-    qsizetype index;
+// A matched row as one integer: the score, highest first, above the row's
+// place in id order, so that sorting the keys ascending gives the ranking.
+quint64 rankingKey(int score, qsizetype idRank)
+{
+    const quint32 highestFirst = ~(quint32(score) ^ 0x80000000u);
+    return (quint64(highestFirst) << 32) | quint64(idRank);
+}
+
+qsizetype idRankOf(quint64 key)
+{
+    return qsizetype(key & 0xffffffffu);
+}
+
+// What entryScore gives a one-letter term, read from the list's index; the
+// best of a row's texts is kept, so no text needs to be skipped early.
+int letterTextScore(const ActionMatcher::Term& term, const ActionListIndex::Text& text)
+{
+    if ((text.characterBits & term.letterBit) == 0)
+        return 0;
+    const int weight = text.isTitle ? 2 : 1;
+    if (text.first == term.text.front())
+        return (text.isOneUnit ? wholeTextScore : 300) * weight;
+    if (text.wholeWordBits & term.letterBit)
+        return 260 * weight;
+    if (text.wordStartBits & term.letterBit)
+        return 200 * weight;
+    return 80 * weight;
+}
+
+
+// Row positions ordered by their rows' ids, as the id ranks are.
+struct RowIDOrder {
+    const QList<Action>& actions;
+    bool operator()(qsizetype row, const QString& id) const { return actions.at(row).id() < id; }
+    bool operator()(const QString& id, qsizetype row) const { return id < actions.at(row).id(); }
 };
+
+// Which rows were run before, found by looking each run id up in id order
+// rather than by hashing the id of every row that matches.
+std::vector<bool> runRows(const QList<Action>& actions, const ActionMatcher::Recency& recency,
+                          const ActionMatcher::Order& byID)
+{
+    std::vector<bool> run(byID.size(), false);
+    for (auto entry = recency.cbegin(); entry != recency.cend(); ++entry) {
+        const auto [from, to] = std::equal_range(byID.cbegin(), byID.cend(), entry.key(), RowIDOrder{actions});
+        for (auto row = from; row != to; ++row)
+            run[size_t(*row)] = true;
+    }
+    return run;
+}
 
 } // namespace
 
@@ -145,16 +191,17 @@ QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& q
     const QList<Term> queryTerms = terms(query);
     if (queryTerms.isEmpty())
         return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/true));
-    return rankTerms(actions, queryTerms, recency, idRanks(actions));
+    const Order ranks = idRanks(actions);
+    return rankTerms(actions, queryTerms, recency, ranks, rowsInIDOrder(ranks), nullptr);
 }
 
 QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& query, const Recency& recency,
-                                  const Order& idRanks)
+                                  const ActionListIndex& index)
 {
     const QList<Term> queryTerms = terms(query);
     if (queryTerms.isEmpty())
         return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/true));
-    return rankTerms(actions, queryTerms, recency, idRanks);
+    return rankTerms(actions, queryTerms, recency, index.idRanks, index.byID, &index);
 }
 
 ActionMatcher::Order ActionMatcher::idRanks(const QList<Action>& actions)
@@ -170,29 +217,55 @@ ActionMatcher::Order ActionMatcher::idRanks(const QList<Action>& actions)
     return ranks;
 }
 
-// Equal scores fall back on the rows' places in id order: two integers, not
-// two ids, are compared.
-QList<Action> ActionMatcher::rankTerms(const QList<Action>& actions, const QList<Term>& queryTerms,
-                                       const Recency& recency, const Order& idRanks)
+ActionMatcher::Order ActionMatcher::rowsInIDOrder(const Order& idRanks)
 {
-    std::vector<Scored> scored;
+    Order byID(idRanks.size());
+    for (size_t i = 0; i < idRanks.size(); ++i)
+        byID[size_t(idRanks[i])] = qsizetype(i);
+    return byID;
+}
+
+// Equal scores fall back on the rows' places in id order: two integers, not
+// two ids, are compared, packed into one key per row. A one-letter query,
+// which can match every row, is scored from the list's index when there is
+// one.
+QList<Action> ActionMatcher::rankTerms(const QList<Action>& actions, const QList<Term>& queryTerms,
+                                       const Recency& recency, const Order& idRanks, const Order& byID,
+                                       const ActionListIndex* index)
+{
+    const std::vector<bool> run = recency.isEmpty() ? std::vector<bool>() : runRows(actions, recency, byID);
+    const bool byLetter = index && queryTerms.size() == 1 && queryTerms.first().letterBit != 0;
+    // A row lacking a character of the query cannot match; the index tells
+    // without visiting the row.
+    quint64 queryBits = 0;
+    for (const Term& term : queryTerms)
+        queryBits |= term.characterBits;
+    std::vector<quint64> keys;
     for (qsizetype i = 0; i < actions.size(); ++i) {
-        const Action& action = actions.at(i);
-        std::optional<int> value = score(action, queryTerms);
-        if (!value)
+        if (index && (queryBits & ~index->rows[size_t(i)].characterBits) != 0)
             continue;
-        int total = *value + action.scoreOffset();
-        if (!recency.isEmpty() && recency.contains(action.id()))
+        int total = 0;
+        if (byLetter) {
+            const std::optional<int> value = letterScore(queryTerms.first(), *index, i);
+            if (!value)
+                continue;
+            total = *value + index->rows[size_t(i)].scoreOffset;
+        } else {
+            const Action& action = actions.at(i);
+            const std::optional<int> value = score(action, queryTerms);
+            if (!value)
+                continue;
+            total = *value + action.scoreOffset();
+        }
+        if (!run.empty() && run[size_t(i)])
             total += recencyLift;
-        scored.push_back({total, idRanks[size_t(i)], i});
+        keys.push_back(rankingKey(total, idRanks[size_t(i)]));
     }
-    std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
-        return a.score != b.score ? a.score > b.score : a.idRank < b.idRank;
-    });
+    std::sort(keys.begin(), keys.end());
     Order order;
-    order.reserve(scored.size());
-    for (const Scored& entry : scored)
-        order.push_back(entry.index);
+    order.reserve(keys.size());
+    for (quint64 key : keys)
+        order.push_back(byID[size_t(idRankOf(key))]);
     return inOrder(actions, order);
 }
 
@@ -213,6 +286,34 @@ std::optional<int> ActionMatcher::score(const Action& action, const QList<Term>&
     if (!action.demotedUnlessTyped().isEmpty() && !asksFor(action.demotedUnlessTyped(), terms))
         total -= demotionPenalty;
     if (action.requirement())
+        total -= requirementPenalty;
+    return total;
+}
+
+std::optional<int> ActionMatcher::letterScore(const Term& term, const ActionListIndex& index, qsizetype row)
+{
+    const ActionListIndex::Row& summary = index.rows[size_t(row)];
+    if (summary.textCount == 0 || (summary.characterBits & term.letterBit) == 0)
+        return std::nullopt;
+    const ActionListIndex::Text* text = index.texts.data() + summary.firstText;
+    int best = 0;
+    for (quint32 i = 0; i < summary.textCount; ++i)
+        best = std::max(best, letterTextScore(term, text[i]));
+    constexpr int groupWordScore = 200;
+    if (summary.hasGroup && best < groupWordScore) {
+        const ActionListIndex::Text& group = text[summary.textCount];
+        if (group.characterBits & term.letterBit) {
+            const bool atWordStart = group.first == term.text.front()
+                || ((group.wholeWordBits | group.wordStartBits) & term.letterBit) != 0;
+            best = atWordStart ? groupWordScore : std::max(best, 80);
+        }
+    }
+    if (best == 0)
+        return std::nullopt;
+    int total = best + std::max(0, (40 - summary.titleCharacters) / 8);
+    if (summary.waitsForWords && (summary.undemotingLetters & term.letterBit) == 0)
+        total -= demotionPenalty;
+    if (summary.hasRequirement)
         total -= requirementPenalty;
     return total;
 }

@@ -12,6 +12,8 @@
 
 namespace Features::Palette {
 
+struct ActionListIndex;
+
 // Which rows match a typed query and in what order: per query word the best
 // place it is found in the row (whole text, beginning, whole word, word
 // start, inside a word, scattered letters of the title), the title counting
@@ -36,18 +38,23 @@ public:
     using Order = std::vector<qsizetype>;
 
     static QList<Action> rank(const QList<Action>& actions, const QString& query, const Recency& recency);
-    // The same, given each row's place in id order (`idRanks`), which a
-    // caller ranking one list at every keystroke works out once.
+    // The same, given the list's index, which a caller ranking one list at
+    // every keystroke works out once.
     static QList<Action> rank(const QList<Action>& actions, const QString& query, const Recency& recency,
-                              const Order& idRanks);
+                              const ActionListIndex& index);
     // Each row's place when the rows are sorted by id ascending; rows with
     // one id keep their given order.
     static Order idRanks(const QList<Action>& actions);
+    // The rows' positions in id order, from their id ranks.
+    static Order rowsInIDOrder(const Order& idRanks);
 
     // The query lower-cased and split at white space.
     static QList<Term> terms(const QString& query);
     // Nothing when the row does not match.
     static std::optional<int> score(const Action& action, const QList<Term>& terms);
+    // The same for a one-letter term (`letterBit` set), read from the
+    // list's index rather than from the row.
+    static std::optional<int> letterScore(const Term& term, const ActionListIndex& index, qsizetype row);
     static MatchKind firstMatch(const QString& term, const QString& text);
     // The same, looking only at the entry's word starts when it keeps them;
     // a kind no better than `worthless` is reported as none, which spares
@@ -65,7 +72,7 @@ public:
 
 private:
     static QList<Action> rankTerms(const QList<Action>& actions, const QList<Term>& terms, const Recency& recency,
-                                   const Order& idRanks);
+                                   const Order& idRanks, const Order& byID, const ActionListIndex* index);
     static Order recencyOrder(const QList<Action>& actions, const Recency& recency, bool listedOnly);
     static QList<Action> inOrder(const QList<Action>& actions, const Order& order);
 };

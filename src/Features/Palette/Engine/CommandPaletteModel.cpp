@@ -145,10 +145,10 @@ bool CommandPaletteModel::isTypedPath(const QString& text) const
 
 CommandPaletteModel::Rows CommandPaletteModel::candidates(const QString& trimmed) const
 {
-    if (!trimmed.isEmpty() && !m_actionIDRanks)
-        m_actionIDRanks = ActionMatcher::idRanks(m_actions);
-    Rows ranked = m_actionIDRanks ? ActionMatcher::rank(m_actions, m_query, m_history.lastRun, *m_actionIDRanks)
-                                  : ActionMatcher::rank(m_actions, m_query, m_history.lastRun);
+    if (!trimmed.isEmpty() && !m_actionIndex)
+        m_actionIndex = ActionListIndex::of(m_actions);
+    Rows ranked = m_actionIndex ? ActionMatcher::rank(m_actions, m_query, m_history.lastRun, *m_actionIndex)
+                                : ActionMatcher::rank(m_actions, m_query, m_history.lastRun);
     Rows rows = m_liveResults;
     if (commandProvider)
         rows += commandProvider(m_query);
@@ -331,7 +331,7 @@ void CommandPaletteModel::appendLateRows(const Rows& rows, quint64 forOpening)
     if (forOpening != m_openGeneration || rows.isEmpty())
         return;
     m_actions += rows;
-    m_actionIDRanks.reset();
+    m_actionIndex.reset();
     rank(true);
 }
 
@@ -340,7 +340,7 @@ void CommandPaletteModel::reload(const Rows& actions)
     setSelectionTarget(std::nullopt);
     ++m_openGeneration;
     m_actions = actions;
-    m_actionIDRanks.reset();
+    m_actionIndex.reset();
     m_history = m_historyStore.load();
     m_fileResults.clear();
     m_liveResults.clear();

@@ -2,6 +2,7 @@
 
 #include "Features/Palette/Engine/Action.h"
 #include "Features/Palette/Engine/ActionHistory.h"
+#include "Features/Palette/Engine/ActionListIndex.h"
 #include "Features/Palette/Engine/ActionSection.h"
 #include "Shell/Palette/PaletteTarget.h"
 
@@ -146,7 +147,7 @@ private:
     int m_focusToken = 0;
     Rows m_actions;
     // Each row's place in id order, worked out at the first typed key.
-    mutable std::optional<std::vector<qsizetype>> m_actionIDRanks;
+    mutable std::optional<ActionListIndex> m_actionIndex;
     ActionHistory m_history;
     quint64 m_liveGeneration = 0;
     quint64 m_fileGeneration = 0;

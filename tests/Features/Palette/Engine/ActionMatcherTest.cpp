@@ -1,9 +1,13 @@
+#include "Features/Palette/Engine/ActionListIndex.h"
 #include "Features/Palette/Engine/ActionMatcher.h"
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 using Features::Palette::Action;
 using Features::Palette::ActionFields;
+using Features::Palette::ActionListIndex;
 using Features::Palette::ActionMatcher;
 using Features::Palette::ActionSearchText;
 
@@ -163,10 +167,49 @@ TEST(ActionMatcher, EqualScoresAndEqualIdsKeepTheirGivenOrder)
         Action({.id = "a.other", .title = "Awake", .symbol = "s", .group = ""}),
         Action({.id = "b.same", .title = "Awake", .symbol = "second", .group = ""}),
     };
-    const QList<Action> ranked = ActionMatcher::rank(rows, "awake", {}, ActionMatcher::idRanks(rows));
+    const QList<Action> ranked = ActionMatcher::rank(rows, "awake", {}, ActionListIndex::of(rows));
     ASSERT_EQ(rankedIDs(ranked), (QStringList{"a.other", "b.same", "b.same"}));
     EXPECT_EQ(ranked.at(1).symbol(), "first");
     EXPECT_EQ(ranked.at(2).symbol(), "second");
+}
+
+// A one-letter query, which can match every row, is scored from the list's
+// index; it must score and rank exactly as scoring each row does.
+TEST(ActionMatcher, OneLetterQueriesScoreAndRankFromTheListIndexAsFromTheRows)
+{
+    const QList<Action> rows{
+        Action({.id = "a.s", .title = "S", .symbol = "s", .group = ""}),
+        Action({.id = "b.save", .title = "Save All", .symbol = "s", .group = "Files", .subtitle = "plan b, then s"}),
+        Action({.id = "c.dark", .title = "Toggle Dark Mode", .symbol = "s", .group = "Settings",
+                .keywords = {"theme", "x"}, .scoreOffset = 3}),
+        Action({.id = "d.docs", .title = "Docs \u2013 Guides #4", .symbol = "s", .group = "Bookmarks",
+                .subtitle = "https://docs.example.org/guides/q/4", .scoreOffset = -10}),
+        Action({.id = "e.keys", .title = "Keyboard", .symbol = "s", .group = "Settings",
+                .demotedUnlessTyped = {"settings", "k"}}),
+        Action({.id = "f.eject", .title = "Eject Disk", .symbol = "s", .group = "", .keywords = {"Eject", "j"},
+                .requirement = "No disk to eject"}),
+        Action({.id = "g.cafe", .title = "Caf\u00e9 9", .symbol = "s", .group = "Apps", .keywords = {"espresso"}}),
+        Action({.id = "a.s", .title = "Zzz", .symbol = "s", .group = "Sleep Now", .demotedUnlessTyped = {"sleep"}}),
+    };
+    const ActionListIndex index = ActionListIndex::of(rows);
+    const ActionMatcher::Recency recency{{"e.keys", 1.0}, {"a.s", 2.0}};
+    const auto listed = [](const QList<Action>& ranked) {
+        QStringList rows;
+        for (const Action& row : ranked)
+            rows.append(row.id() + QLatin1Char(' ') + row.title());
+        return rows;
+    };
+    for (const char letter : std::string_view("abcdefghijklmnopqrstuvwxyzS49")) {
+        const QString query(QLatin1Char{letter});
+        const QList<ActionMatcher::Term> terms = ActionMatcher::terms(query);
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            EXPECT_EQ(ActionMatcher::letterScore(terms.first(), index, row), ActionMatcher::score(rows.at(row), terms))
+                << letter << " " << rows.at(row).title().toStdString();
+        }
+        EXPECT_EQ(listed(ActionMatcher::rank(rows, query, recency, index)),
+                  listed(ActionMatcher::rank(rows, query, recency)))
+            << letter;
+    }
 }
 
 // Rows are passed over when a term holds a character none of their texts

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Features/Palette/Engine/Action.h"
+
+#include <vector>
+
+namespace Features::Palette {
+
+// What ranking one list of rows at every keystroke works out once for the
+// list: the rows' places in id order and, side by side, the little of each
+// row a one-letter query is scored on. Such a query can match every row, and
+// reading one array is far cheaper than visiting every row's own data.
+struct ActionListIndex {
+    // A row's search text as a one-letter query sees it.
+    struct Text {
+        quint64 characterBits = 0;
+        quint64 wordStartBits = 0;
+        quint64 wholeWordBits = 0;
+        QChar first;
+        bool isOneUnit = false;
+        bool isTitle = false;
+    };
+
+    struct Row {
+        quint64 characterBits = 0;
+        // The one-letter words among those the row waits for.
+        quint64 undemotingLetters = 0;
+        int titleCharacters = 0;
+        int scoreOffset = 0;
+        // The row's search texts in `texts`; the group's follows them when the row has one.
+        quint32 firstText = 0;
+        quint32 textCount = 0;
+        bool hasGroup = false;
+        bool waitsForWords = false;
+        bool hasRequirement = false;
+    };
+
+    std::vector<qsizetype> idRanks; // each row's place when the rows are sorted by id
+    std::vector<qsizetype> byID;    // the rows' positions in id order
+    std::vector<Row> rows;
+    std::vector<Text> texts;
+
+    static ActionListIndex of(const QList<Action>& actions);
+};
+
+} // namespace Features::Palette
