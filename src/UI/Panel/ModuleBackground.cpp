@@ -1,6 +1,7 @@
 #include "UI/Panel/ModuleBackground.h"
 
 #include "UI/Panel/PanelColours.h"
+#include "UI/Panel/RoundedPlate.h"
 
 #include <QPainter>
 
@@ -13,12 +14,8 @@ ModuleBackground::ModuleBackground(QWidget* parent)
 
 void ModuleBackground::paint(QPainter& painter, const QRectF& rect, const QPalette& palette)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(PanelColours::withOpacity(PanelColours::from(palette).primary, 0.08));
-    painter.drawRoundedRect(rect, cornerRadius, cornerRadius);
-    painter.restore();
+    RoundedPlate{rect.size(), cornerRadius, PanelColours::withOpacity(PanelColours::from(palette).primary, 0.08), {}}
+        .paint(painter, rect.topLeft());
 }
 
 void ModuleBackground::paintEvent(QPaintEvent*)
