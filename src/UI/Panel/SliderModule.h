@@ -2,7 +2,8 @@
 
 #include "UI/Panel/ModuleBackground.h"
 
-#include <QLabel>
+#include <QPixmap>
+#include <QString>
 
 #include <optional>
 
@@ -11,7 +12,9 @@ namespace UI {
 class ControlCentreSlider;
 
 // A titled slider on the module plate: the title with an optional detail at
-// the right end of its line, and below it a capsule slider 26 tall.
+// the right end of its line, and below it a capsule slider 26 tall. The plate
+// and its line are drawn once per text, size and colours and then only
+// copied, as the panel's home page repaints on every opening.
 class SliderModule : public ModuleBackground {
 public:
     SliderModule(const QString& title, const QString& symbol, const std::optional<QString>& detail,
@@ -19,14 +22,26 @@ public:
 
     ControlCentreSlider* slider() const { return m_slider; }
     void setDetail(const std::optional<QString>& detail);
-    // Nothing when there is no detail.
-    QLabel* detailLabel() const { return m_detail->isHidden() ? nullptr : m_detail; }
+    const std::optional<QString>& detail() const { return m_detail; }
 
     static constexpr int sliderHeight = 26;
+    static constexpr int padding = 12;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QLabel* m_detail;
+    QFont titleFont() const;
+    QFont detailFont() const;
+    int lineHeight() const;
+    QPixmap drawn(qreal devicePixelRatio) const;
+
+    QString m_title;
+    std::optional<QString> m_detail;
     ControlCentreSlider* m_slider;
+    // The plate and the line as last drawn; null once they change.
+    QPixmap m_drawn;
 };
 
 } // namespace UI

@@ -2,6 +2,7 @@
 #include "UI/Panel/ModuleTile.h"
 #include "UI/Panel/PanelMenuRow.h"
 #include "UI/Panel/RoundedPlate.h"
+#include "UI/Panel/SliderModule.h"
 
 #include <QImage>
 #include <QPainter>
@@ -153,4 +154,16 @@ TEST(PanelDrawnCopies, ASliderShowsItsNewSymbol)
     UI::ControlCentreSlider fresh(QStringLiteral("speaker.slash.fill"), QStringLiteral("Sound"), 26);
     fresh.resize(slider.size());
     EXPECT_EQ(shown(slider), shown(fresh));
+}
+
+TEST(PanelDrawnCopies, ASliderModuleShowsItsNewDetail)
+{
+    const QString symbol = QStringLiteral("speaker.wave.2.fill");
+    UI::SliderModule module(QStringLiteral("Sound"), symbol, QStringLiteral("Speakers"));
+    UI::SliderModule fresh(QStringLiteral("Sound"), symbol, QStringLiteral("Headphones"));
+    module.resize(312, module.sizeHint().height());
+    fresh.resize(module.size());
+    shown(module);
+    module.setDetail(QStringLiteral("Headphones"));
+    EXPECT_EQ(shown(module), shown(fresh));
 }
