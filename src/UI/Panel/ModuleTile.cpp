@@ -85,9 +85,8 @@ void ModuleTile::showFields()
     // What the lines said to a screen reader when they were labels.
     setAccessibleName(m_fields.title);
     setAccessibleDescription(m_fields.status);
-    m_drawn = QPixmap();
+    forgetDrawing();
     updateGeometry();
-    update();
 }
 
 QSize ModuleTile::sizeHint() const
@@ -114,21 +113,8 @@ void ModuleTile::changeEvent(QEvent* event)
     ModuleBackground::changeEvent(event);
 }
 
-void ModuleTile::paintEvent(QPaintEvent*)
+void ModuleTile::drawOnPlate(QPainter& painter) const
 {
-    const qreal ratio = devicePixelRatioF();
-    if (m_drawn.isNull() || m_drawn.deviceIndependentSize() != QSizeF(size()) || m_drawn.devicePixelRatio() != ratio)
-        m_drawn = drawn(ratio);
-    QPainter(this).drawPixmap(0, 0, m_drawn);
-}
-
-QPixmap ModuleTile::drawn(qreal devicePixelRatio) const
-{
-    QPixmap tile(size() * devicePixelRatio);
-    tile.setDevicePixelRatio(devicePixelRatio);
-    tile.fill(Qt::transparent);
-    QPainter painter(&tile);
-    paint(painter, QRectF(rect()), palette());
     const QRect inside = rect().adjusted(padding, padding, -padding, -padding);
     painter.drawPixmap(QPointF(inside.left(), inside.top() + (inside.height() - discSize) / 2.0), m_disc);
     const int lines = m_titleHeight + lineSpacing + m_statusHeight;
@@ -143,7 +129,6 @@ QPixmap ModuleTile::drawn(qreal devicePixelRatio) const
     painter.setPen(look().status);
     painter.drawText(QRect(text.left(), top + m_titleHeight + lineSpacing, text.width(), m_statusHeight), oneLine,
                      m_fields.status);
-    return tile;
 }
 
 } // namespace UI

@@ -15,9 +15,8 @@ struct PanelColours;
 // A tile of the panel's home grid: a symbol on a disc, a title and a one-line
 // status, on the module plate. A lit tile fills its disc with its tint (the
 // accent without one) and colours its status with the tint when it has one.
-// The tile is drawn whole once per fields, size and colours and then only
-// copied: the home grid shows many tiles and repaints them all each time the
-// panel opens.
+// The tile draws its lines itself rather than through labels: the home grid
+// shows many tiles, and fewer widgets open faster.
 class ModuleTile : public ModuleBackground {
 public:
     struct Fields {
@@ -52,21 +51,18 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void drawOnPlate(QPainter& painter) const override;
 
 private:
     void showFields();
     QFont titleFont() const;
     QFont statusFont() const;
-    QPixmap drawn(qreal devicePixelRatio) const;
 
     Fields m_fields;
     QPixmap m_disc;
     int m_titleHeight = 0;
     int m_statusHeight = 0;
-    // The whole tile as last drawn; null once anything it shows changes.
-    QPixmap m_drawn;
 };
 
 } // namespace UI

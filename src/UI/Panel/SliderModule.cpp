@@ -3,7 +3,6 @@
 #include "UI/Kit/TextStyle.h"
 #include "UI/Panel/ControlCentreSlider.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -31,8 +30,7 @@ void SliderModule::setDetail(const std::optional<QString>& detail)
 {
     m_detail = detail;
     setAccessibleDescription(detail.value_or(QString()));
-    m_drawn = QPixmap();
-    update();
+    forgetDrawing();
 }
 
 QFont SliderModule::titleFont() const
@@ -56,28 +54,8 @@ int SliderModule::lineHeight() const
     return std::max(QFontMetrics(titleFont()).height(), QFontMetrics(detailFont()).height());
 }
 
-void SliderModule::changeEvent(QEvent* event)
+void SliderModule::drawOnPlate(QPainter& painter) const
 {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
-        m_drawn = QPixmap();
-    ModuleBackground::changeEvent(event);
-}
-
-void SliderModule::paintEvent(QPaintEvent*)
-{
-    const qreal ratio = devicePixelRatioF();
-    if (m_drawn.isNull() || m_drawn.deviceIndependentSize() != QSizeF(size()) || m_drawn.devicePixelRatio() != ratio)
-        m_drawn = drawn(ratio);
-    QPainter(this).drawPixmap(0, 0, m_drawn);
-}
-
-QPixmap SliderModule::drawn(qreal devicePixelRatio) const
-{
-    QPixmap module(size() * devicePixelRatio);
-    module.setDevicePixelRatio(devicePixelRatio);
-    module.fill(Qt::transparent);
-    QPainter painter(&module);
-    paint(painter, QRectF(rect()), palette());
     QRect line(padding, padding, width() - 2 * padding, lineHeight());
     constexpr int oneLine = Qt::AlignVCenter | Qt::TextSingleLine;
     if (m_detail) {
@@ -91,7 +69,6 @@ QPixmap SliderModule::drawn(qreal devicePixelRatio) const
     painter.setFont(titleFont());
     painter.setPen(TextStyle::colour(this, TextStyle::Tone::primary));
     painter.drawText(line, Qt::AlignLeft | oneLine, m_title);
-    return module;
 }
 
 } // namespace UI

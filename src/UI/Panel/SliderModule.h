@@ -2,7 +2,6 @@
 
 #include "UI/Panel/ModuleBackground.h"
 
-#include <QPixmap>
 #include <QString>
 
 #include <optional>
@@ -12,9 +11,9 @@ namespace UI {
 class ControlCentreSlider;
 
 // A titled slider on the module plate: the title with an optional detail at
-// the right end of its line, and below it a capsule slider 26 tall. The plate
-// and its line are drawn once per text, size and colours and then only
-// copied, as the panel's home page repaints on every opening.
+// the right end of its line, and below it a capsule slider 26 tall. The line
+// is drawn on the plate rather than through labels, which would lay their
+// text out afresh on every opening.
 class SliderModule : public ModuleBackground {
 public:
     SliderModule(const QString& title, const QString& symbol, const std::optional<QString>& detail,
@@ -28,20 +27,16 @@ public:
     static constexpr int padding = 12;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void drawOnPlate(QPainter& painter) const override;
 
 private:
     QFont titleFont() const;
     QFont detailFont() const;
     int lineHeight() const;
-    QPixmap drawn(qreal devicePixelRatio) const;
 
     QString m_title;
     std::optional<QString> m_detail;
     ControlCentreSlider* m_slider;
-    // The plate and the line as last drawn; null once they change.
-    QPixmap m_drawn;
 };
 
 } // namespace UI
