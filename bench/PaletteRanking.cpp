@@ -137,7 +137,7 @@ static void SubstringFilterPerKeystroke(benchmark::State& state)
     perKeystroke(state, [](const QList<Action>& rows, const QString& query) {
         qsizetype found = 0;
         for (const Action& row : rows)
-            found += row.title.contains(query, Qt::CaseInsensitive) ? 1 : 0;
+            found += row.title().contains(query, Qt::CaseInsensitive) ? 1 : 0;
         return found;
     });
 }
@@ -151,7 +151,7 @@ static void FzfFilterPerKeystroke(benchmark::State& state)
     }
     QByteArray titles;
     for (const Action& row : catalogue(int(state.range(0))))
-        titles += row.title.toUtf8() + '\n';
+        titles += row.title().toUtf8() + '\n';
     perKeystroke(state, [&titles](const QList<Action>&, const QString& query) {
         QProcess fzf;
         fzf.start(QStringLiteral("fzf"), {QStringLiteral("--filter"), query});

@@ -5,6 +5,7 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 #include "Features/Palette/CommandPaletteController.h"
@@ -12,6 +13,7 @@
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Trash/TrashEmptier.h"
 #include "Platform/Audio/AudioBackends.h"
+#include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FrontmostApplication.h"
@@ -36,6 +38,8 @@
 #include "UI/Settings/SettingsWindowController.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace App {
 
@@ -102,6 +106,16 @@ UI::MainPanel::Hosts panelHosts(UI::MainWindowController& mainWindow, UI::Settin
     return hosts;
 }
 
+// Before the first launch settles them, the panel will get sections.
+bool panelMayShowSections(const Core::Defaults& defaults)
+{
+    if (!defaults.hasStoredPanelSections())
+        return true;
+    const QList<Core::PanelSectionPreference> sections = defaults.panelSections();
+    return std::any_of(sections.cbegin(), sections.cend(),
+                       [](const Core::PanelSectionPreference& section) { return section.isEnabled; });
+}
+
 // A Linux program has no information dictionary; its version is the one it
 // was built as, and it never runs from an application bundle.
 Shell::SelfUpdater linuxSelfUpdater()
@@ -158,6 +172,11 @@ struct Composition::Parts {
 Composition::Composition()
     : m_parts(std::make_unique<Parts>(Platform::Backends::current()))
 {
+    // The panel's home page reads the sound output once, when it is made half
+    // a second from now; with no section to show there is no home page, and
+    // the sound server is asked only when something needs it.
+    if (panelMayShowSections(m_parts->defaults))
+        m_parts->backends.audio().outputDevices().prepare();
     m_parts->openPalette = [this](const std::optional<Platform::FrontAppSnapshot>& previous) {
         palette().controller().show(previous);
     };

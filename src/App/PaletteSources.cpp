@@ -224,7 +224,7 @@ void PaletteSources::install(Composition& composition)
         [&composition]() -> Shell::FavouritesStore& { return composition.favourites(); },
         [&catalogue](const QString& id) {
             const std::optional<Features::Palette::Action> row = catalogue.shownRow(id);
-            return row && row->remembers;
+            return row && row->remembers();
         }));
 
     // The hint row of an empty query.

@@ -16,6 +16,14 @@ public:
         return *m_backend;
     }
 
+    // The same, made by `make`, which returns a std::unique_ptr<T>.
+    template <typename Make>
+    T& getWith(Make make)
+    {
+        std::call_once(m_once, [&] { m_backend = make(); });
+        return *m_backend;
+    }
+
 private:
     std::once_flag m_once;
     std::unique_ptr<T> m_backend;

@@ -1,5 +1,8 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Core/Settings/SettingsKeys.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/Eventually.h"
 #include "Support/TemporaryHome.h"
@@ -52,4 +55,40 @@ TEST(Composition, TheStatusMenuReachesTheWindowsAndTheFeatures)
     EXPECT_TRUE(composition.settingsWindow().window()->isVisible());
     EXPECT_EQ(composition.settingsWindow().currentPane(), QStringLiteral("permissions"));
     delegate.applicationWillTerminate();
+}
+
+// The panel's home page reads the sound output when it is made; a panel with
+// every section off has no home page, so nothing asks the sound server.
+TEST(Composition, AsksTheSoundServerAtLaunchOnlyForAPanelThatHasSections)
+{
+    struct Case {
+        const char* name;
+        std::optional<QList<Core::PanelSectionPreference>> stored;
+        bool asked;
+    };
+    QList<Core::PanelSectionPreference> everyOneOff = Core::PanelSectionPreference::defaults();
+    for (Core::PanelSectionPreference& section : everyOneOff)
+        section.isEnabled = false;
+    QList<Core::PanelSectionPreference> oneOn = everyOneOff;
+    oneOn.last().isEnabled = true;
+    const Case cases[] = {
+        {"first launch, sections still to be chosen", std::nullopt, true},
+        {"every section off", everyOneOff, false},
+        {"one section on", oneOn, true},
+    };
+    Platform::Fake::FakeBackends& fakes = Platform::Fake::FakeBackends::installed();
+    Platform::UserDefaults& store = fakes.settings().userDefaults();
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        TemporaryHome home;
+        store.removeObject(Core::SettingsKeys::panelSections);
+        if (tried.stored)
+            Core::Defaults(store).setPanelSections(*tried.stored);
+        fakes.audio().outputDevices().prepared = false;
+        {
+            App::Composition composition;
+        }
+        EXPECT_EQ(fakes.audio().outputDevices().prepared, tried.asked);
+    }
+    store.removeObject(Core::SettingsKeys::panelSections);
 }

@@ -20,16 +20,16 @@ TEST(PaletteSources, TheComposedCatalogueAnswersGeneratorsAndDeveloperTools)
 
     const QList<Action> uuid = catalogue.commands(QStringLiteral("uuid"));
     ASSERT_EQ(uuid.size(), 1);
-    EXPECT_EQ(uuid[0].id, "dev.uuid");
+    EXPECT_EQ(uuid[0].id(), "dev.uuid");
 
     const QList<Action> passwords = catalogue.commands(QStringLiteral("password 16"));
     ASSERT_EQ(passwords.size(), 2);
-    EXPECT_EQ(passwords[0].id, "generate.password");
-    EXPECT_EQ(catalogue.commands(QStringLiteral("password 16"))[0].title, passwords[0].title);
+    EXPECT_EQ(passwords[0].id(), "generate.password");
+    EXPECT_EQ(catalogue.commands(QStringLiteral("password 16"))[0].title(), passwords[0].title());
 
     Platform::Fake::FakePasteboard& pasteboard = Platform::Fake::FakeBackends::installed().clipboard().pasteboard();
-    passwords[0].run();
-    EXPECT_EQ(pasteboard.text(), passwords[0].title);
+    passwords[0].run()();
+    EXPECT_EQ(pasteboard.text(), passwords[0].title());
     EXPECT_TRUE(pasteboard.types().contains("org.nspasteboard.ConcealedType"));
-    EXPECT_NE(catalogue.commands(QStringLiteral("password 16"))[0].title, passwords[0].title);
+    EXPECT_NE(catalogue.commands(QStringLiteral("password 16"))[0].title(), passwords[0].title());
 }

@@ -22,7 +22,7 @@ namespace {
 void run(const Features::Palette::ActionCatalogue& catalogue, const QString& id)
 {
     if (const std::optional<Action> row = catalogue.row(id))
-        return row->run();
+        return row->run()();
     ADD_FAILURE() << "no row " << id.toStdString();
 }
 
@@ -39,8 +39,8 @@ TEST(PaletteSources, TheComposedCatalogueLeadsToTheWindowsAndKnowsItsFavourites)
 
     const QList<Action> rows = catalogue.all({});
     ASSERT_GT(rows.size(), 16);
-    EXPECT_EQ(rows.first().id, "panel.volume");
-    EXPECT_EQ(rows.at(15).id, "window.settings");
+    EXPECT_EQ(rows.first().id(), "panel.volume");
+    EXPECT_EQ(rows.at(15).id(), "window.settings");
 
     run(catalogue, "window.storage");
     EXPECT_EQ(composition.mainWindow().entered(), Shell::MainDestination::storage);
@@ -84,13 +84,13 @@ TEST(PaletteSources, TheComposedCatalogueAnswersWhatIsTyped)
     for (const auto& c : cases) {
         const QList<Action> rows = catalogue.commands(QString::fromUtf8(c.query));
         ASSERT_FALSE(rows.isEmpty()) << c.query;
-        EXPECT_EQ(rows.first().id, QString::fromUtf8(c.id)) << c.query;
+        EXPECT_EQ(rows.first().id(), QString::fromUtf8(c.id)) << c.query;
     }
 
-    catalogue.commands("2+2").first().run();
+    catalogue.commands("2+2").first().run()();
     EXPECT_EQ(Platform::Backends::current().clipboard().pasteboard().text(), "4");
     QStringList webIDs;
     for (const Action& row : catalogue.fallback("ownership in rust"))
-        webIDs.append(row.id);
+        webIDs.append(row.id());
     EXPECT_EQ(webIDs, (QStringList{"web.google", "web.duckduckgo", "web.youtube", "web.wikipedia"}));
 }

@@ -19,12 +19,20 @@ NetworkMonitor::NetworkMonitor(Platform::NetworkBackends& network, Clocks clocks
       m_network(network),
       m_clocks(std::move(clocks)),
       m_includeWifiName(std::move(includeWifiName)),
-      m_probeEndpoints(std::move(probeEndpoints)),
-      m_http(std::make_unique<QNetworkAccessManager>())
+      m_probeEndpoints(std::move(probeEndpoints))
 {
 }
 
 NetworkMonitor::~NetworkMonitor() = default;
+
+// Made on first use: the network stack (proxy and Kerberos libraries among
+// it) stays unloaded until a check runs.
+QNetworkAccessManager& NetworkMonitor::http()
+{
+    if (!m_http)
+        m_http = std::make_unique<QNetworkAccessManager>();
+    return *m_http;
+}
 
 bool NetworkMonitor::isRunning() const
 {
@@ -122,7 +130,7 @@ void NetworkMonitor::probe()
         },
         m_connectTimeoutMs);
     NetworkProbe::publicIP(
-        *m_http, endpoints.traceUrl, this,
+        http(), endpoints.traceUrl, this,
         [pending, finishWhenBoth](std::optional<QString> address) {
             pending->address = std::move(address);
             finishWhenBoth();

@@ -74,6 +74,7 @@ signals:
 
 private:
     void appendHistory(const NetworkSample& sample);
+    QNetworkAccessManager& http();
     void finishProbe(std::optional<NetworkProbe::Latency> latency, std::optional<QString> address);
 
     Platform::NetworkBackends& m_network;

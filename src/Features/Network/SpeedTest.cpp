@@ -17,13 +17,22 @@ SpeedTest::SpeedTest(std::function<QUrl()> origin, Parameters parameters, std::f
     : QObject(parent),
       m_origin(std::move(origin)),
       m_parameters(parameters),
-      m_now(now ? std::move(now) : [] { return QDateTime::currentDateTime(); }),
-      m_http(std::make_unique<QNetworkAccessManager>())
+      m_now(now ? std::move(now) : [] { return QDateTime::currentDateTime(); })
 {
-    m_http->setCache(nullptr);
 }
 
 SpeedTest::~SpeedTest() = default;
+
+// Made on first use: the network stack (proxy and Kerberos libraries among
+// it) stays unloaded until a measurement runs.
+QNetworkAccessManager& SpeedTest::http()
+{
+    if (!m_http) {
+        m_http = std::make_unique<QNetworkAccessManager>();
+        m_http->setCache(nullptr);
+    }
+    return *m_http;
+}
 
 std::optional<QString> SpeedTest::serverLocation(const QByteArray& rayHeader)
 {
@@ -87,7 +96,7 @@ void SpeedTest::measureLatency(quint64 generation, QList<double> samples, std::o
     request.setTransferTimeout(m_parameters.latencyTimeoutMs);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    QNetworkReply* reply = m_http->get(request);
+    QNetworkReply* reply = http().get(request);
     m_latencyRequest = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply, clock, generation, samples, location, left]() mutable {
         reply->deleteLater();

@@ -66,6 +66,7 @@ private:
     void afterLatency(quint64 generation, const QList<double>& samples, const std::optional<QString>& location);
     void measureThroughput(quint64 generation, ThroughputProbe::Direction direction, std::function<void(double)> then);
     void finishRun(quint64 generation);
+    QNetworkAccessManager& http();
     bool isCurrent(quint64 generation) const { return generation == m_generation; }
 
     std::function<QUrl()> m_origin;

@@ -201,54 +201,54 @@ void CommandPaletteController::registerSelectionShortcut()
 
 void CommandPaletteController::recordRun(const Action& row)
 {
-    if (!row.remembers)
+    if (!row.remembers())
         return;
     ActionHistory& history = m_model->history();
-    history.record(row.id, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+    history.record(row.id(), double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
     m_collaborators.history.save(history);
 }
 
 void CommandPaletteController::run(const Action& row)
 {
-    if (row.requirement)
+    if (row.requirement())
         return;
-    if (row.fillsQuery) {
-        m_model->setQuery(*row.fillsQuery);
+    if (row.fillsQuery()) {
+        m_model->setQuery(*row.fillsQuery());
         return;
     }
-    if (row.argumentPrompt && row.argumentPrompt->isRequired) {
+    if (row.argumentPrompt() && row.argumentPrompt()->isRequired) {
         m_model->beginArguments(row);
         return;
     }
     recordRun(row);
-    if (row.keepsPaletteOpen) {
-        if (row.run)
-            row.run();
+    if (row.keepsPaletteOpen()) {
+        if (row.run())
+            row.run()();
         m_model->setShowingOutput(true);
         return;
     }
     close();
-    if (!row.run)
+    if (!row.run())
         return;
-    if (row.needsFrontmostApp && m_previousApp && m_previousApp->window) {
+    if (row.needsFrontmostApp() && m_previousApp && m_previousApp->window) {
         m_collaborators.frontApp.activate(*m_previousApp->window);
-        m_collaborators.later(frontAppDelayMs, row.run);
+        m_collaborators.later(frontAppDelayMs, row.run());
     } else {
-        row.run();
+        row.run()();
     }
 }
 
 void CommandPaletteController::runWithArguments()
 {
     const std::optional<Action> row = m_model->argumentTarget();
-    if (!row || !row->argumentPrompt || m_model->argumentProblem())
+    if (!row || !row->argumentPrompt() || m_model->argumentProblem())
         return;
     const QString text = m_model->argumentText();
     recordRun(*row);
     m_model->cancelArguments();
-    if (row->argumentPrompt->run)
-        row->argumentPrompt->run(text);
-    if (row->keepsPaletteOpen)
+    if (row->argumentPrompt()->run)
+        row->argumentPrompt()->run(text);
+    if (row->keepsPaletteOpen())
         m_model->setShowingOutput(true);
     else
         close();
@@ -256,12 +256,12 @@ void CommandPaletteController::runWithArguments()
 
 void CommandPaletteController::runAlternate(const Action& row)
 {
-    if (row.requirement || !row.alternate)
+    if (row.requirement() || !row.alternate())
         return;
     recordRun(row);
     close();
-    if (row.alternate->run)
-        row.alternate->run();
+    if (row.alternate()->run)
+        row.alternate()->run();
 }
 
 bool CommandPaletteController::handleKey(const PaletteKey& key)
@@ -297,8 +297,8 @@ void CommandPaletteController::perform(const PaletteKeyDecision& decision)
         return;
     case Command::runVerb:
         close();
-        if (decision.row->run)
-            decision.row->run();
+        if (decision.row->run())
+            decision.row->run()();
         return;
     case Command::hideActions:
         m_model->hideActions();
@@ -327,7 +327,7 @@ void CommandPaletteController::perform(const PaletteKeyDecision& decision)
     case Command::quickLook:
         close();
         if (m_collaborators.quickLook)
-            m_collaborators.quickLook(*decision.row->previewURL);
+            m_collaborators.quickLook(*decision.row->previewURL());
         return;
     case Command::largeType:
         close();

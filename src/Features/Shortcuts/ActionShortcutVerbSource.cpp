@@ -13,7 +13,7 @@ ActionShortcutVerbSource::ActionShortcutVerbSource(ActionShortcuts& shortcuts,
 
 QList<Palette::ActionAlternate> ActionShortcutVerbSource::verbs(const Palette::Action& row)
 {
-    if (row.id.isEmpty() || !m_isCatalogueAction(row.id))
+    if (row.id().isEmpty() || !m_isCatalogueAction(row.id()))
         return {};
     return m_shortcuts.verbs(row);
 }

@@ -63,7 +63,7 @@ void ActionShortcuts::perform(const QString& actionID, const QString& title,
     // Const, so a list the catalogue shares is read, never copied.
     const QList<Action> rows = m_collaborators.catalogueRows();
     for (const Action& row : rows) {
-        if (row.id == actionID) {
+        if (row.id() == actionID) {
             found = row;
             break;
         }
@@ -80,41 +80,41 @@ void ActionShortcuts::perform(const QString& actionID, const QString& title,
                                  Base::pub(elapsed.elapsed()));
 
     const Action& action = *found;
-    if (action.requirement) {
-        if (action.requirement->startsWith(QStringLiteral("Needs Accessibility"))
+    if (action.requirement()) {
+        if (action.requirement()->startsWith(QStringLiteral("Needs Accessibility"))
             && !m_collaborators.isAccessibilityTrusted())
-            m_collaborators.offerAccessibility(action.title + QStringLiteral(" needs Accessibility permission."));
+            m_collaborators.offerAccessibility(action.title() + QStringLiteral(" needs Accessibility permission."));
         else
-            m_collaborators.showMessage(action.title + QStringLiteral(": ") + *action.requirement,
+            m_collaborators.showMessage(action.title() + QStringLiteral(": ") + *action.requirement(),
                                         QStringLiteral("exclamationmark.triangle.fill"), true);
         return;
     }
-    if (action.fillsQuery) {
-        m_collaborators.openPaletteWithQuery(*action.fillsQuery);
+    if (action.fillsQuery()) {
+        m_collaborators.openPaletteWithQuery(*action.fillsQuery());
         return;
     }
-    if (action.argumentPrompt && action.argumentPrompt->isRequired) {
+    if (action.argumentPrompt() && action.argumentPrompt()->isRequired) {
         m_collaborators.openPaletteForArgument(action);
         return;
     }
     run(action, handingBackTo);
-    if (action.keepsPaletteOpen)
-        m_collaborators.showMessage(QStringLiteral("Running ") + action.title
+    if (action.keepsPaletteOpen())
+        m_collaborators.showMessage(QStringLiteral("Running ") + action.title()
                                         + QStringLiteral(". Its output is in the Command Palette."),
                                     QStringLiteral("terminal"), false);
 }
 
 void ActionShortcuts::run(const Action& action, const std::optional<QString>& handingBackTo)
 {
-    if (!action.run)
+    if (!action.run())
         return;
-    if (handingBackTo && action.needsFrontmostApp && *handingBackTo != m_collaborators.ownAppID
+    if (handingBackTo && action.needsFrontmostApp() && *handingBackTo != m_collaborators.ownAppID
         && m_collaborators.frontmostApp() != handingBackTo) {
         m_collaborators.activateApp(*handingBackTo);
-        m_collaborators.later(frontAppDelayMs, action.run);
+        m_collaborators.later(frontAppDelayMs, action.run());
         return;
     }
-    action.run();
+    action.run()();
 }
 
 std::optional<QString> ActionShortcuts::assign(const std::optional<Core::GlobalShortcut>& shortcut,
@@ -142,8 +142,8 @@ QList<ReservedShortcut> ActionShortcuts::reserved() const
 
 QList<Palette::ActionAlternate> ActionShortcuts::verbs(const Action& action)
 {
-    const QString actionID = action.id;
-    const QString title = action.title;
+    const QString actionID = action.id();
+    const QString title = action.title();
     const auto binding = m_collaborators.store.binding(actionID);
     const auto openWindow = [this, actionID, title, current = binding ? std::optional(binding->shortcut) : std::nullopt] {
         m_collaborators.openShortcutWindow(title, current, [this, actionID, title](const auto& shortcut) {

@@ -1,7 +1,9 @@
 #include "Features/Snippets/AlfredArchiveReader.h"
 
+#include "Base/Log/Log.h"
 #include "Features/Snippets/AlfredCollectionSettings.h"
 #include "Features/Snippets/AlfredImportError.h"
+#include "Platform/System/LoadedLibrary.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -21,8 +23,55 @@ namespace Features::Snippets {
 
 namespace {
 
+// libarchive, opened by the first import: it and the compressors and XML
+// parser it pulls in are no use to an app that never imports a collection.
+struct AlfredUnpacker {
+    decltype(&archive_entry_filetype) entryFiletype = nullptr;
+    decltype(&archive_entry_hardlink) entryHardlink = nullptr;
+    decltype(&archive_entry_pathname) entryPathname = nullptr;
+    decltype(&archive_entry_pathname_utf8) entryPathnameUtf8 = nullptr;
+    decltype(&archive_entry_size) entrySize = nullptr;
+    decltype(&archive_entry_size_is_set) entrySizeIsSet = nullptr;
+    decltype(&archive_read_data) readData = nullptr;
+    decltype(&archive_read_free) readFree = nullptr;
+    decltype(&archive_read_new) readNew = nullptr;
+    decltype(&archive_read_next_header) readNextHeader = nullptr;
+    decltype(&archive_read_open_fd) readOpenFd = nullptr;
+    decltype(&archive_read_open_memory) readOpenMemory = nullptr;
+    decltype(&archive_read_support_format_zip_seekable) readSupportZipSeekable = nullptr;
+};
+
+bool bindAlfredUnpacker(const Platform::LoadedLibrary& library, AlfredUnpacker& functions)
+{
+    return library.bind(functions.entryFiletype, "archive_entry_filetype")
+        && library.bind(functions.entryHardlink, "archive_entry_hardlink")
+        && library.bind(functions.entryPathname, "archive_entry_pathname")
+        && library.bind(functions.entryPathnameUtf8, "archive_entry_pathname_utf8")
+        && library.bind(functions.entrySize, "archive_entry_size")
+        && library.bind(functions.entrySizeIsSet, "archive_entry_size_is_set")
+        && library.bind(functions.readData, "archive_read_data")
+        && library.bind(functions.readFree, "archive_read_free")
+        && library.bind(functions.readNew, "archive_read_new")
+        && library.bind(functions.readNextHeader, "archive_read_next_header")
+        && library.bind(functions.readOpenFd, "archive_read_open_fd")
+        && library.bind(functions.readOpenMemory, "archive_read_open_memory")
+        && library.bind(functions.readSupportZipSeekable, "archive_read_support_format_zip_seekable");
+}
+
+const AlfredUnpacker* loadedAlfredUnpacker()
+{
+    return Platform::LoadedLibrary::functions<AlfredUnpacker, bindAlfredUnpacker>(TESSARY_LIBARCHIVE_SONAME,
+                                                                                  Base::Log::snippets());
+}
+
+// Only asked once a reader exists, which needs the library loaded.
+const AlfredUnpacker& unpacker()
+{
+    return *loadedAlfredUnpacker();
+}
+
 struct AlfredArchiveFree {
-    void operator()(archive* reader) const { archive_read_free(reader); }
+    void operator()(archive* reader) const { unpacker().readFree(reader); }
 };
 
 struct AlfredDescriptor {
@@ -41,9 +90,9 @@ Base::Failure alfredFailure(AlfredImportError error)
 
 QString alfredEntryName(archive_entry* entry)
 {
-    if (const char* utf8 = archive_entry_pathname_utf8(entry))
+    if (const char* utf8 = unpacker().entryPathnameUtf8(entry))
         return QString::fromUtf8(utf8);
-    if (const char* raw = archive_entry_pathname(entry))
+    if (const char* raw = unpacker().entryPathname(entry))
         return QString::fromUtf8(raw);
     return {};
 }
@@ -77,7 +126,7 @@ public:
             if (const std::optional<AlfredImportError> stop = interruption())
                 return alfredFailure(*stop);
             archive_entry* entry = nullptr;
-            const int status = archive_read_next_header(m_archive, &entry);
+            const int status = unpacker().readNextHeader(m_archive, &entry);
             if (status == ARCHIVE_EOF)
                 break;
             if (status < ARCHIVE_WARN)
@@ -109,10 +158,10 @@ private:
             return std::nullopt;
         // Folders and links (symbolic or hard) are passed over, whatever
         // they point at.
-        if (archive_entry_hardlink(entry) || archive_entry_filetype(entry) != AE_IFREG)
+        if (unpacker().entryHardlink(entry) || unpacker().entryFiletype(entry) != AE_IFREG)
             return std::nullopt;
         if (!isConfinedName(name, components)
-            || (archive_entry_size_is_set(entry) && archive_entry_size(entry) > m_reader.m_limits.fileBytes)) {
+            || (unpacker().entrySizeIsSet(entry) && unpacker().entrySize(entry) > m_reader.m_limits.fileBytes)) {
             ++m_collection.unreadable;
             return std::nullopt;
         }
@@ -177,7 +226,7 @@ private:
         for (;;) {
             if (const std::optional<AlfredImportError> stop = interruption())
                 return stop;
-            const la_ssize_t count = archive_read_data(m_archive, chunk.data(), chunk.size());
+            const la_ssize_t count = unpacker().readData(m_archive, chunk.data(), chunk.size());
             if (count == 0)
                 return std::nullopt;
             if (count < 0)
@@ -212,11 +261,13 @@ namespace {
 
 std::unique_ptr<archive, AlfredArchiveFree> newZipReader()
 {
-    std::unique_ptr<archive, AlfredArchiveFree> reader(archive_read_new());
+    if (!loadedAlfredUnpacker())
+        return nullptr;
+    std::unique_ptr<archive, AlfredArchiveFree> reader(unpacker().readNew());
     // Only through the central directory, as unzip reads: a file cut short
     // or with entries outside the directory is damaged, not half a collection.
     if (reader)
-        archive_read_support_format_zip_seekable(reader.get());
+        unpacker().readSupportZipSeekable(reader.get());
     return reader;
 }
 
@@ -235,7 +286,7 @@ Base::Result<AlfredCollection> AlfredArchiveReader::read(const QString& archiveP
     if (status.st_size > m_limits.archiveBytes)
         return alfredFailure(AlfredImportError::tooLarge);
     const auto reader = newZipReader();
-    if (!reader || archive_read_open_fd(reader.get(), descriptor, 64 * 1024) != ARCHIVE_OK)
+    if (!reader || unpacker().readOpenFd(reader.get(), descriptor, 64 * 1024) != ARCHIVE_OK)
         return alfredFailure(AlfredImportError::couldNotUnpack);
     return Walk(*this, reader.get()).run();
 }
@@ -245,7 +296,7 @@ Base::Result<AlfredCollection> AlfredArchiveReader::read(const QByteArray& archi
     if (archive.size() > m_limits.archiveBytes)
         return alfredFailure(AlfredImportError::tooLarge);
     const auto reader = newZipReader();
-    if (!reader || archive_read_open_memory(reader.get(), archive.constData(), size_t(archive.size())) != ARCHIVE_OK)
+    if (!reader || unpacker().readOpenMemory(reader.get(), archive.constData(), size_t(archive.size())) != ARCHIVE_OK)
         return alfredFailure(AlfredImportError::couldNotUnpack);
     return Walk(*this, reader.get()).run();
 }

@@ -1,9 +1,11 @@
 #include "Features/Storage/DuplicateScanner.h"
 
 #include "Base/Files/FileDescriptor.h"
+#include "Base/Log/Log.h"
 #include "Features/Storage/LargeFileScanner.h"
 #include "Features/Storage/ParallelEach.h"
 #include "Platform/Storage/CloneProbe.h"
+#include "Platform/System/LoadedLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <QTimeZone>
 
 #include <openssl/evp.h>
+// XXH3 compiled in here: the one function the scan needs, without a library to map.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 #include <algorithm>
@@ -103,15 +107,40 @@ QByteArray quickDigest(const QString& path)
     return QByteArray::number(hash.high64, 16) + ':' + QByteArray::number(hash.low64, 16);
 }
 
+// libcrypto's digests, opened by the first scan that compares whole files.
+struct DigestFunctions {
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&EVP_MD_CTX_new) contextNew = nullptr;
+    decltype(&EVP_MD_CTX_free) contextFree = nullptr;
+    decltype(&EVP_DigestInit_ex) initialise = nullptr;
+    decltype(&EVP_DigestUpdate) update = nullptr;
+    decltype(&EVP_DigestFinal_ex) finish = nullptr;
+};
+
+bool bindDigests(const Platform::LoadedLibrary& library, DigestFunctions& functions)
+{
+    return library.bind(functions.sha256, "EVP_sha256") && library.bind(functions.contextNew, "EVP_MD_CTX_new")
+        && library.bind(functions.contextFree, "EVP_MD_CTX_free") && library.bind(functions.initialise, "EVP_DigestInit_ex")
+        && library.bind(functions.update, "EVP_DigestUpdate") && library.bind(functions.finish, "EVP_DigestFinal_ex");
+}
+
+const DigestFunctions* digestFunctions()
+{
+    return Platform::LoadedLibrary::functions<DigestFunctions, bindDigests>(TESSARY_CRYPTO_SONAME, Base::Log::storage());
+}
+
 // SHA-256 of the whole file, as 64 lower-case hexadecimal digits.
 QByteArray fullDigest(const QString& path)
 {
+    const DigestFunctions* crypto = digestFunctions();
+    if (!crypto)
+        return {};
     const FileDescriptor file = openForReading(path);
     if (!file.isValid())
         return {};
     ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(crypto->contextNew(), crypto->contextFree);
+    if (!context || crypto->initialise(context.get(), crypto->sha256(), nullptr) != 1)
         return {};
     std::vector<char> buffer(fullHashChunk);
     for (;;) {
@@ -120,13 +149,13 @@ QByteArray fullDigest(const QString& path)
             return {};
         if (read == 0)
             break;
-        EVP_DigestUpdate(context.get(), buffer.data(), size_t(read));
+        crypto->update(context.get(), buffer.data(), size_t(read));
         if (size_t(read) < buffer.size())
             break;
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
+    if (crypto->finish(context.get(), digest, &length) != 1)
         return {};
     return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
 }

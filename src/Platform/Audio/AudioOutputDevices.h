@@ -14,6 +14,10 @@ class AudioOutputDevices {
 public:
     virtual ~AudioOutputDevices() = default;
 
+    // Starts asking the sound system now, so that the first answers a view
+    // needs are known by the time it reads them.
+    virtual void prepare() {}
+
     // The default output's id; 0 when there is none, nothing when the sound
     // system cannot be asked.
     virtual std::optional<quint32> defaultOutputDevice() = 0;

@@ -1,6 +1,7 @@
 #include "Platform/Audio/PulseAudioOutputDevices.h"
 
 #include "Base/Log/Logger.h"
+#include "Platform/System/LoadedLibrary.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -25,6 +26,76 @@ const Base::Logger& pulseLog()
     return logger;
 }
 
+// libpulse, opened when the sound server is first asked: it and the codec
+// libraries it pulls in stay unmapped in an app that never shows a volume.
+struct PulseFunctions {
+    decltype(&pa_context_connect) contextConnect = nullptr;
+    decltype(&pa_context_disconnect) contextDisconnect = nullptr;
+    decltype(&pa_context_errno) contextErrno = nullptr;
+    decltype(&pa_context_get_server_info) contextGetServerInfo = nullptr;
+    decltype(&pa_context_get_sink_info_by_index) contextGetSinkInfoByIndex = nullptr;
+    decltype(&pa_context_get_sink_info_list) contextGetSinkInfoList = nullptr;
+    decltype(&pa_context_get_state) contextGetState = nullptr;
+    decltype(&pa_context_new) contextNew = nullptr;
+    decltype(&pa_context_set_sink_volume_by_index) contextSetSinkVolumeByIndex = nullptr;
+    decltype(&pa_context_set_state_callback) contextSetStateCallback = nullptr;
+    decltype(&pa_context_set_subscribe_callback) contextSetSubscribeCallback = nullptr;
+    decltype(&pa_context_subscribe) contextSubscribe = nullptr;
+    decltype(&pa_context_unref) contextUnref = nullptr;
+    decltype(&pa_cvolume_max) cvolumeMax = nullptr;
+    decltype(&pa_cvolume_scale) cvolumeScale = nullptr;
+    decltype(&pa_cvolume_valid) cvolumeValid = nullptr;
+    decltype(&pa_operation_unref) operationUnref = nullptr;
+    decltype(&pa_strerror) strerror = nullptr;
+    decltype(&pa_threaded_mainloop_free) threadedMainloopFree = nullptr;
+    decltype(&pa_threaded_mainloop_get_api) threadedMainloopGetApi = nullptr;
+    decltype(&pa_threaded_mainloop_lock) threadedMainloopLock = nullptr;
+    decltype(&pa_threaded_mainloop_new) threadedMainloopNew = nullptr;
+    decltype(&pa_threaded_mainloop_start) threadedMainloopStart = nullptr;
+    decltype(&pa_threaded_mainloop_stop) threadedMainloopStop = nullptr;
+    decltype(&pa_threaded_mainloop_unlock) threadedMainloopUnlock = nullptr;
+};
+
+bool bindPulse(const LoadedLibrary& library, PulseFunctions& functions)
+{
+    return library.bind(functions.contextConnect, "pa_context_connect")
+        && library.bind(functions.contextDisconnect, "pa_context_disconnect")
+        && library.bind(functions.contextErrno, "pa_context_errno")
+        && library.bind(functions.contextGetServerInfo, "pa_context_get_server_info")
+        && library.bind(functions.contextGetSinkInfoByIndex, "pa_context_get_sink_info_by_index")
+        && library.bind(functions.contextGetSinkInfoList, "pa_context_get_sink_info_list")
+        && library.bind(functions.contextGetState, "pa_context_get_state")
+        && library.bind(functions.contextNew, "pa_context_new")
+        && library.bind(functions.contextSetSinkVolumeByIndex, "pa_context_set_sink_volume_by_index")
+        && library.bind(functions.contextSetStateCallback, "pa_context_set_state_callback")
+        && library.bind(functions.contextSetSubscribeCallback, "pa_context_set_subscribe_callback")
+        && library.bind(functions.contextSubscribe, "pa_context_subscribe")
+        && library.bind(functions.contextUnref, "pa_context_unref")
+        && library.bind(functions.cvolumeMax, "pa_cvolume_max")
+        && library.bind(functions.cvolumeScale, "pa_cvolume_scale")
+        && library.bind(functions.cvolumeValid, "pa_cvolume_valid")
+        && library.bind(functions.operationUnref, "pa_operation_unref")
+        && library.bind(functions.strerror, "pa_strerror")
+        && library.bind(functions.threadedMainloopFree, "pa_threaded_mainloop_free")
+        && library.bind(functions.threadedMainloopGetApi, "pa_threaded_mainloop_get_api")
+        && library.bind(functions.threadedMainloopLock, "pa_threaded_mainloop_lock")
+        && library.bind(functions.threadedMainloopNew, "pa_threaded_mainloop_new")
+        && library.bind(functions.threadedMainloopStart, "pa_threaded_mainloop_start")
+        && library.bind(functions.threadedMainloopStop, "pa_threaded_mainloop_stop")
+        && library.bind(functions.threadedMainloopUnlock, "pa_threaded_mainloop_unlock");
+}
+
+const PulseFunctions* loadedPulse()
+{
+    return LoadedLibrary::functions<PulseFunctions, bindPulse>(TESSARY_PULSE_SONAME, pulseLog());
+}
+
+// Only asked once the connection has started, which needs the library loaded.
+const PulseFunctions& pulse()
+{
+    return *loadedPulse();
+}
+
 quint32 sinkIndexOf(quint32 device)
 {
     return device - 1;
@@ -32,7 +103,7 @@ quint32 sinkIndexOf(quint32 device)
 
 float unitLevel(const pa_cvolume& volume)
 {
-    return std::clamp(float(pa_cvolume_max(&volume)) / float(PA_VOLUME_NORM), 0.0f, 1.0f);
+    return std::clamp(float(pulse().cvolumeMax(&volume)) / float(PA_VOLUME_NORM), 0.0f, 1.0f);
 }
 
 } // namespace
@@ -84,14 +155,14 @@ void receiveServer(pa_context*, const pa_server_info* info, void* data)
 
 void askSinks(pa_context* context, Connection* connection)
 {
-    if (pa_operation* operation = pa_context_get_sink_info_list(context, receiveSink, connection))
-        pa_operation_unref(operation);
+    if (pa_operation* operation = pulse().contextGetSinkInfoList(context, receiveSink, connection))
+        pulse().operationUnref(operation);
 }
 
 void askServer(pa_context* context, Connection* connection)
 {
-    if (pa_operation* operation = pa_context_get_server_info(context, receiveServer, connection))
-        pa_operation_unref(operation);
+    if (pa_operation* operation = pulse().contextGetServerInfo(context, receiveServer, connection))
+        pulse().operationUnref(operation);
 }
 
 void receiveEvent(pa_context* context, pa_subscription_event_type_t type, uint32_t index, void* data)
@@ -104,8 +175,8 @@ void receiveEvent(pa_context* context, pa_subscription_event_type_t type, uint32
         if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE) {
             const std::lock_guard lock(connection->mutex);
             connection->sinks.remove(index);
-        } else if (pa_operation* operation = pa_context_get_sink_info_by_index(context, index, receiveSink, data)) {
-            pa_operation_unref(operation);
+        } else if (pa_operation* operation = pulse().contextGetSinkInfoByIndex(context, index, receiveSink, data)) {
+            pulse().operationUnref(operation);
         }
     }
 }
@@ -115,13 +186,13 @@ void reconnectLater(Connection* connection);
 void followState(pa_context* context, void* data)
 {
     auto* connection = static_cast<Connection*>(data);
-    switch (pa_context_get_state(context)) {
+    switch (pulse().contextGetState(context)) {
     case PA_CONTEXT_READY: {
         connection->wasReady = true;
-        pa_context_set_subscribe_callback(context, receiveEvent, connection);
+        pulse().contextSetSubscribeCallback(context, receiveEvent, connection);
         const auto mask = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER);
-        if (pa_operation* operation = pa_context_subscribe(context, mask, nullptr, nullptr))
-            pa_operation_unref(operation);
+        if (pa_operation* operation = pulse().contextSubscribe(context, mask, nullptr, nullptr))
+            pulse().operationUnref(operation);
         askSinks(context, connection);
         askServer(context, connection);
         break;
@@ -129,7 +200,7 @@ void followState(pa_context* context, void* data)
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
         pulseLog().notice("The sound server connection ended: {}",
-                          Base::pub(QString::fromUtf8(pa_strerror(pa_context_errno(context)))));
+                          Base::pub(QString::fromUtf8(pulse().strerror(pulse().contextErrno(context)))));
         connection->forget();
         // A server that was there and went (a restart) is waited for again;
         // one that never answered stays unavailable.
@@ -150,7 +221,7 @@ void reconnectNow(pa_mainloop_api* api, pa_time_event* event, const struct timev
 void reconnectLater(Connection* connection)
 {
     // Not from inside the old context's own callback: on the next turn of the loop.
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(connection->loop);
+    pa_mainloop_api* api = pulse().threadedMainloopGetApi(connection->loop);
     struct timeval soon {};
     api->time_new(api, &soon, reconnectNow, connection);
 }
@@ -160,19 +231,19 @@ void reconnectLater(Connection* connection)
 void PulseAudioOutputDevices::Connection::connect()
 {
     if (context) {
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        pulse().contextSetStateCallback(context, nullptr, nullptr);
+        pulse().contextDisconnect(context);
+        pulse().contextUnref(context);
     }
-    context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Tessary");
+    context = pulse().contextNew(pulse().threadedMainloopGetApi(loop), "Tessary");
     if (!context)
         return;
-    pa_context_set_state_callback(context, followState, this);
+    pulse().contextSetStateCallback(context, followState, this);
     // Wait for a server that is not up yet rather than fail; never start one.
-    if (pa_context_connect(context, nullptr, pa_context_flags_t(PA_CONTEXT_NOAUTOSPAWN | PA_CONTEXT_NOFAIL), nullptr)
+    if (pulse().contextConnect(context, nullptr, pa_context_flags_t(PA_CONTEXT_NOAUTOSPAWN | PA_CONTEXT_NOFAIL), nullptr)
         < 0)
         pulseLog().notice("The sound server cannot be reached: {}",
-                          Base::pub(QString::fromUtf8(pa_strerror(pa_context_errno(context)))));
+                          Base::pub(QString::fromUtf8(pulse().strerror(pulse().contextErrno(context)))));
 }
 
 void PulseAudioOutputDevices::Connection::forget()
@@ -186,13 +257,24 @@ void PulseAudioOutputDevices::Connection::forget()
 PulseAudioOutputDevices::PulseAudioOutputDevices()
     : m_connection(std::make_unique<Connection>())
 {
-    m_connection->loop = pa_threaded_mainloop_new();
+}
+
+void PulseAudioOutputDevices::prepare()
+{
+    std::call_once(m_started, [this] { start(); });
+}
+
+void PulseAudioOutputDevices::start()
+{
+    if (!loadedPulse())
+        return;
+    m_connection->loop = pulse().threadedMainloopNew();
     if (!m_connection->loop)
         return;
-    pa_threaded_mainloop_lock(m_connection->loop);
+    pulse().threadedMainloopLock(m_connection->loop);
     m_connection->connect();
-    pa_threaded_mainloop_unlock(m_connection->loop);
-    if (pa_threaded_mainloop_start(m_connection->loop) < 0)
+    pulse().threadedMainloopUnlock(m_connection->loop);
+    if (pulse().threadedMainloopStart(m_connection->loop) < 0)
         pulseLog().error("The sound server's thread did not start");
 }
 
@@ -200,17 +282,18 @@ PulseAudioOutputDevices::~PulseAudioOutputDevices()
 {
     if (!m_connection->loop)
         return;
-    pa_threaded_mainloop_stop(m_connection->loop);
+    pulse().threadedMainloopStop(m_connection->loop);
     if (m_connection->context) {
-        pa_context_set_state_callback(m_connection->context, nullptr, nullptr);
-        pa_context_disconnect(m_connection->context);
-        pa_context_unref(m_connection->context);
+        pulse().contextSetStateCallback(m_connection->context, nullptr, nullptr);
+        pulse().contextDisconnect(m_connection->context);
+        pulse().contextUnref(m_connection->context);
     }
-    pa_threaded_mainloop_free(m_connection->loop);
+    pulse().threadedMainloopFree(m_connection->loop);
 }
 
 std::optional<quint32> PulseAudioOutputDevices::defaultOutputDevice()
 {
+    prepare();
     const std::lock_guard lock(m_connection->mutex);
     if (!m_connection->known)
         return std::nullopt;
@@ -223,6 +306,7 @@ std::optional<quint32> PulseAudioOutputDevices::defaultOutputDevice()
 
 QList<AudioOutputDevice> PulseAudioOutputDevices::current()
 {
+    prepare();
     const std::lock_guard lock(m_connection->mutex);
     QList<AudioOutputDevice> devices;
     for (auto it = m_connection->sinks.cbegin(); it != m_connection->sinks.cend(); ++it) {
@@ -235,41 +319,44 @@ QList<AudioOutputDevice> PulseAudioOutputDevices::current()
 
 bool PulseAudioOutputDevices::isVolumeSettable(quint32 device)
 {
+    prepare();
     const std::lock_guard lock(m_connection->mutex);
     const auto sink = m_connection->sinks.constFind(sinkIndexOf(device));
-    return sink != m_connection->sinks.cend() && pa_cvolume_valid(&sink->volume) && sink->volume.channels > 0;
+    return sink != m_connection->sinks.cend() && pulse().cvolumeValid(&sink->volume) && sink->volume.channels > 0;
 }
 
 std::optional<float> PulseAudioOutputDevices::volume(quint32 device)
 {
+    prepare();
     const std::lock_guard lock(m_connection->mutex);
     const auto sink = m_connection->sinks.constFind(sinkIndexOf(device));
-    if (sink == m_connection->sinks.cend() || !pa_cvolume_valid(&sink->volume))
+    if (sink == m_connection->sinks.cend() || !pulse().cvolumeValid(&sink->volume))
         return std::nullopt;
     return unitLevel(sink->volume);
 }
 
 bool PulseAudioOutputDevices::setVolume(float level, quint32 device)
 {
+    prepare();
     const float clamped = std::isnan(level) ? 0.0f : std::clamp(level, 0.0f, 1.0f);
     pa_cvolume volume{};
     {
         const std::lock_guard lock(m_connection->mutex);
         const auto sink = m_connection->sinks.constFind(sinkIndexOf(device));
-        if (sink == m_connection->sinks.cend() || !pa_cvolume_valid(&sink->volume))
+        if (sink == m_connection->sinks.cend() || !pulse().cvolumeValid(&sink->volume))
             return false;
         volume = sink->volume;
     }
     // Scaling keeps the balance between channels.
-    pa_cvolume_scale(&volume, pa_volume_t(std::lround(clamped * PA_VOLUME_NORM)));
+    pulse().cvolumeScale(&volume, pa_volume_t(std::lround(clamped * PA_VOLUME_NORM)));
 
-    pa_threaded_mainloop_lock(m_connection->loop);
-    pa_operation* operation = m_connection->context ? pa_context_set_sink_volume_by_index(
+    pulse().threadedMainloopLock(m_connection->loop);
+    pa_operation* operation = m_connection->context ? pulse().contextSetSinkVolumeByIndex(
                                                           m_connection->context, sinkIndexOf(device), &volume, nullptr, nullptr)
                                                     : nullptr;
     if (operation)
-        pa_operation_unref(operation);
-    pa_threaded_mainloop_unlock(m_connection->loop);
+        pulse().operationUnref(operation);
+    pulse().threadedMainloopUnlock(m_connection->loop);
     if (!operation)
         return false;
 

@@ -3,11 +3,12 @@
 #include "Platform/Audio/AudioOutputDevices.h"
 
 #include <memory>
+#include <mutex>
 
 namespace Platform::Linux {
 
 // The sound server's sinks over libpulse, served by PulseAudio or by
-// PipeWire's pulse server. libpulse's own thread keeps a copy of the default
+// PipeWire's pulse server, connected when first asked. libpulse's own thread keeps a copy of the default
 // sink and every sink's volume, told of each change by the server; the calls
 // answer from that copy and a volume change is sent without waiting, so the
 // GUI thread never waits on the server. Device ids are sink indexes plus one,
@@ -17,6 +18,8 @@ public:
     PulseAudioOutputDevices();
     ~PulseAudioOutputDevices() override;
 
+    // Loads libpulse and connects, once; every query does so first.
+    void prepare() override;
     std::optional<quint32> defaultOutputDevice() override;
     QList<AudioOutputDevice> current() override;
     bool isVolumeSettable(quint32 device) override;
@@ -26,7 +29,10 @@ public:
     struct Connection;
 
 private:
+    void start();
+
     std::unique_ptr<Connection> m_connection;
+    std::once_flag m_started;
 };
 
 } // namespace Platform::Linux

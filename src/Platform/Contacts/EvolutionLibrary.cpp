@@ -1,24 +1,17 @@
 #include "Platform/Contacts/EvolutionLibrary.h"
 
 #include "Base/Log/Log.h"
-
-#include <dlfcn.h>
+#include "Platform/System/LoadedLibrary.h"
 
 namespace Platform::Linux {
 
 namespace {
 
-template <typename Function> bool resolve(void* library, Function& function, const char* name)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 // The functions live in the address-book library and the data-server
 // library it depends on; dlsym on the one handle searches both.
-bool resolveAll(void* library, EvolutionLibrary& functions)
+bool bindEvolution(const LoadedLibrary& library, EvolutionLibrary& functions)
 {
-#define TESSARY_RESOLVE(member, name) resolve(library, functions.member, #name)
+#define TESSARY_RESOLVE(member, name) library.bind(functions.member, #name)
     return TESSARY_RESOLVE(bookQueryAnyFieldContains, e_book_query_any_field_contains) && TESSARY_RESOLVE(bookQueryToString, e_book_query_to_string)
         && TESSARY_RESOLVE(bookQueryUnref, e_book_query_unref) && TESSARY_RESOLVE(sourceRegistryNewSync, e_source_registry_new_sync)
         && TESSARY_RESOLVE(sourceRegistryListEnabled, e_source_registry_list_enabled) && TESSARY_RESOLVE(sourceGetUid, e_source_get_uid)
@@ -31,28 +24,11 @@ bool resolveAll(void* library, EvolutionLibrary& functions)
 #undef TESSARY_RESOLVE
 }
 
-const EvolutionLibrary* loaded()
-{
-    void* library = dlopen(TESSARY_EBOOK_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        Base::Log::contacts().error("The address-book library could not be loaded: {}", Base::pub(QString::fromUtf8(dlerror())));
-        return nullptr;
-    }
-    // Kept for the life of the app: glib types it registers cannot be unloaded.
-    static EvolutionLibrary functions;
-    if (!resolveAll(library, functions)) {
-        Base::Log::contacts().error("The address-book library lacks a function it should have");
-        return nullptr;
-    }
-    return &functions;
-}
-
 } // namespace
 
 const EvolutionLibrary* EvolutionLibrary::load()
 {
-    static const EvolutionLibrary* const functions = loaded();
-    return functions;
+    return LoadedLibrary::functions<EvolutionLibrary, bindEvolution>(TESSARY_EBOOK_SONAME, Base::Log::contacts());
 }
 
 } // namespace Platform::Linux

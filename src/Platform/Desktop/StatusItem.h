@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 namespace Platform {
 
@@ -24,9 +25,14 @@ public:
     virtual void setToolTip(const QString& text) = 0;
     // Where a menu or panel opened by a click should appear.
     virtual QPoint anchor() const = 0;
+    // The slot the tray shows the icon in, in device-independent pixels;
+    // empty while not known. Trays scale an icon into a square slot, so
+    // readouts are painted at this size rather than shrunk into it.
+    virtual QSize iconSize() const = 0;
 
 signals:
     void clicked(Platform::StatusItem::Click click);
+    void iconSizeChanged();
 };
 
 } // namespace Platform

@@ -1,7 +1,10 @@
 #include "Platform/Desktop/TrayStatusItem.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 namespace Platform::Linux {
 
@@ -27,6 +30,35 @@ bool TrayStatusItem::isAvailable() const
 void TrayStatusItem::show()
 {
     m_tray->show();
+    watchIconWindow();
+}
+
+// Asking the tray icon for its geometry costs a round trip to the X server
+// for an embedded window, so the window's own resizes are watched instead.
+void TrayStatusItem::watchIconWindow()
+{
+    if (m_iconWindow)
+        return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QSystemTrayIconSys")) {
+            m_iconWindow = window;
+            window->installEventFilter(this);
+            emit iconSizeChanged();
+            return;
+        }
+    }
+}
+
+bool TrayStatusItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_iconWindow && event->type() == QEvent::Resize)
+        emit iconSizeChanged();
+    return StatusItem::eventFilter(watched, event);
+}
+
+QSize TrayStatusItem::iconSize() const
+{
+    return m_iconWindow ? m_iconWindow->size() : QSize();
 }
 
 void TrayStatusItem::hide()

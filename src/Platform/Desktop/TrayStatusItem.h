@@ -2,7 +2,10 @@
 
 #include "Platform/Desktop/StatusItem.h"
 
+#include <QPointer>
+
 class QSystemTrayIcon;
+class QWidget;
 
 namespace Platform::Linux {
 
@@ -19,9 +22,17 @@ public:
     void setIcon(const QIcon& icon) override;
     void setToolTip(const QString& text) override;
     QPoint anchor() const override;
+    QSize iconSize() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchIconWindow();
+
     QSystemTrayIcon* m_tray;
+    // The window an XEmbed tray holds; none under a StatusNotifierItem host.
+    QPointer<QWidget> m_iconWindow;
 };
 
 } // namespace Platform::Linux

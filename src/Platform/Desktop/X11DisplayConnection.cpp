@@ -2,7 +2,6 @@
 
 #include <xcb/xcb.h>
 
-#include <cstring>
 
 namespace Platform::Linux {
 
@@ -38,14 +37,29 @@ bool X11DisplayConnection::ensureConnected()
         xcb_screen_next(&screens);
     m_connection = connection;
     m_root = screens.data->root;
+    // Another server, or the same one restarted, numbers atoms afresh.
+    const std::lock_guard lock(m_atomsLock);
+    m_atoms.clear();
     return true;
 }
 
 uint32_t X11DisplayConnection::atom(const char* name) const
 {
+    const QByteArray key(name);
+    {
+        const std::lock_guard lock(m_atomsLock);
+        if (const auto known = m_atoms.constFind(key); known != m_atoms.cend())
+            return *known;
+    }
     XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 1, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : uint32_t(XCB_ATOM_NONE);
+        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 1, uint16_t(key.size()), name), nullptr));
+    const uint32_t atom = reply ? reply->atom : uint32_t(XCB_ATOM_NONE);
+    // An atom nobody has made yet may be made later, so none is not kept.
+    if (atom != XCB_ATOM_NONE) {
+        const std::lock_guard lock(m_atomsLock);
+        m_atoms.insert(key, atom);
+    }
+    return atom;
 }
 
 } // namespace Platform::Linux

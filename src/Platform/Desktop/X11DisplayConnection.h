@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 struct xcb_connection_t;
 
@@ -28,13 +30,16 @@ public:
     bool ensureConnected();
     xcb_connection_t* connection() const { return m_connection; }
     uint32_t root() const { return m_root; }
-    // The atom of `name`, or none (0) when the server does not know it.
+    // The atom of `name`, or none (0) when the server does not know it. An
+    // atom lives as long as the server, so a known one is asked for once.
     uint32_t atom(const char* name) const;
 
 private:
     QByteArray m_displayName;
     xcb_connection_t* m_connection = nullptr;
     uint32_t m_root = 0;
+    mutable std::mutex m_atomsLock;
+    mutable QHash<QByteArray, uint32_t> m_atoms;
 };
 
 } // namespace Platform::Linux

@@ -73,20 +73,20 @@ QHash<QByteArray, quint64> kilobyteFields(const QByteArray& text, std::initializ
     return fields;
 }
 
-// "name value" lines of /proc/vmstat.
+// "name value" lines of /proc/vmstat, found by searching for the name: the
+// file has some two hundred lines and two are wanted at every sample.
 std::optional<quint64> vmstatCount(QByteArrayView vmstat, QByteArrayView name)
 {
-    std::optional<quint64> count;
-    TextScan::eachLine(vmstat, [&](QByteArrayView line) {
-        if (!line.trimmed().startsWith(name))
-            return true;
-        const TextScan::Words words = TextScan::words(line);
-        if (words.size() != 2 || words[0] != name)
-            return true;
-        count = unsignedField(words[1]);
-        return false;
-    });
-    return count;
+    for (qsizetype at = vmstat.indexOf(name); at >= 0; at = vmstat.indexOf(name, at + 1)) {
+        const qsizetype after = at + name.size();
+        if ((at > 0 && vmstat[at - 1] != '\n') || after >= vmstat.size() || vmstat[after] != ' ')
+            continue;
+        const qsizetype end = vmstat.indexOf('\n', after);
+        const TextScan::Words words = TextScan::words(vmstat.sliced(after, (end < 0 ? vmstat.size() : end) - after));
+        if (words.size() == 1)
+            return unsignedField(words[0]);
+    }
+    return std::nullopt;
 }
 
 quint64 pagesToBytes(quint64 pages, quint64 pageSize)
@@ -131,8 +131,9 @@ std::optional<KernelStatistics::ProcessorTicks> KernelStatistics::processorTicks
     ProcessorTicks ticks;
     bool broken = false;
     TextScan::eachLine(procStat, [&](QByteArrayView line) {
+        // The cpu lines come first; the long interrupt lines after them are not read.
         if (!line.startsWith("cpu"))
-            return true;
+            return !ticks.machine && ticks.cores.isEmpty();
         const TextScan::Words fields = TextScan::words(line);
         const std::optional<CPUTicks> counters = ticksOf(fields);
         if (fields.first() == "cpu") {

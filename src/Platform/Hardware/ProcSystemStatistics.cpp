@@ -34,6 +34,8 @@ std::optional<CPUTicks> ProcSystemStatistics::cpuTicks()
     const std::optional<QByteArray> text = SysfsFile::read(m_proc + QStringLiteral("/stat"));
     const auto ticks = text ? KernelStatistics::processorTicks(*text) : std::nullopt;
     m_coresReadWithMachine = ticks ? std::optional(ticks->cores) : std::nullopt;
+    if (ticks && !ticks->cores.isEmpty())
+        m_onlineCPUsInStat = int(ticks->cores.size());
     return ticks ? ticks->machine : std::nullopt;
 }
 
@@ -101,6 +103,8 @@ std::optional<double> ProcSystemStatistics::uptime()
 
 int ProcSystemStatistics::onlineCPUCount() const
 {
+    if (m_onlineCPUsInStat > 0)
+        return m_onlineCPUsInStat;
     const std::optional<QByteArray> online = SysfsFile::read(m_sys + QStringLiteral("/devices/system/cpu/online"));
     const std::optional<QList<int>> cpus = online ? KernelStatistics::cpuList(*online) : std::nullopt;
     return cpus ? int(cpus->size()) : 0;

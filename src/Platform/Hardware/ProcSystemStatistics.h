@@ -32,6 +32,9 @@ private:
     // right after a machine reading takes the cores read with it, so the two
     // describe one moment and the file is read once a sample.
     std::optional<std::optional<QList<CPUTicks>>> m_coresReadWithMachine;
+    // /proc/stat lists the online CPUs, one line each: the last read's count
+    // spares reading sysfs for it at every sample.
+    int m_onlineCPUsInStat = 0;
 };
 
 } // namespace Platform::Linux

@@ -47,6 +47,8 @@ bool X11ApplicationProcesses::connectToDisplay()
 {
     if (!m_display->ensureConnected())
         return false;
+    if (m_connection != m_display->connection())
+        m_owners.clear(); // window ids of another connection
     m_connection = m_display->connection();
     m_root = m_display->root();
     return true;
@@ -101,6 +103,14 @@ bool X11ApplicationProcesses::belongsToThisUser(qint32 pid) const
     return ::stat(path.constData(), &info) == 0 && info.st_uid == ::getuid();
 }
 
+X11ApplicationProcesses::WindowOwner X11ApplicationProcesses::ownerOf(quint32 window, quint32 pidAtom)
+{
+    const std::optional<qint32> pid = processOf(window, pidAtom);
+    if (!pid || !belongsToThisUser(*pid))
+        return {};
+    return {Application{*pid, nameOf(window, *pid)}};
+}
+
 QList<ApplicationProcesses::Application> X11ApplicationProcesses::regularApplications()
 {
     if (!connectToDisplay())
@@ -110,13 +120,17 @@ QList<ApplicationProcesses::Application> X11ApplicationProcesses::regularApplica
         return {};
     QList<Application> applications;
     QList<qint32> seen;
+    QHash<quint32, WindowOwner> listed;
     for (quint32 window : clientWindows()) {
-        const std::optional<qint32> pid = processOf(window, pidAtom);
-        if (!pid || seen.contains(*pid) || !belongsToThisUser(*pid))
+        const auto known = m_owners.constFind(window);
+        const WindowOwner owner = known != m_owners.cend() ? *known : ownerOf(window, pidAtom);
+        listed.insert(window, owner);
+        if (!owner.application || seen.contains(owner.application->pid))
             continue;
-        seen.append(*pid);
-        applications.append({*pid, nameOf(window, *pid)});
+        seen.append(owner.application->pid);
+        applications.append(*owner.application);
     }
+    m_owners = std::move(listed); // windows gone from the list are forgotten
     return applications;
 }
 

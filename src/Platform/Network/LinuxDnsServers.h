@@ -14,6 +14,8 @@ public:
                              QString resolvedConf = QStringLiteral("/run/systemd/resolve/resolv.conf"));
 
     QStringList servers() override;
+    // The files `servers` reads.
+    QStringList files() const { return {m_resolvConf, m_resolvedConf}; }
 
 private:
     QString m_resolvConf;

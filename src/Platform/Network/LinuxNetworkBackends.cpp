@@ -1,5 +1,10 @@
 #include "Platform/Network/LinuxNetworkBackends.h"
 
+#include "Platform/Network/CachedDnsServers.h"
+#include "Platform/Network/CachedNetworkInterfaces.h"
+#include "Platform/Network/CachedNetworkRoutes.h"
+#include "Platform/Network/FileChanges.h"
+#include "Platform/Network/KernelRoutingChanges.h"
 #include "Platform/Network/LinuxDnsServers.h"
 #include "Platform/Network/LinuxNetworkInterfaces.h"
 #include "Platform/Network/LinuxNetworkRoutes.h"
@@ -7,7 +12,39 @@
 #include "Platform/Network/NetworkManagerVpnConnections.h"
 #include "Platform/Network/NetworkManagerWifiLink.h"
 
+#include <functional>
+#include <memory>
+
 namespace Platform::Linux {
+
+namespace {
+
+// Each cache asks a watch of its own: a change one has taken stays news to the other.
+std::function<bool()> kernelRoutingChanges()
+{
+    auto changes = std::make_shared<KernelRoutingChanges>();
+    return [changes] { return changes->takeChange(); };
+}
+
+std::unique_ptr<CachedNetworkRoutes> cachedRoutes()
+{
+    return std::make_unique<CachedNetworkRoutes>(std::make_unique<LinuxNetworkRoutes>(), kernelRoutingChanges());
+}
+
+std::unique_ptr<CachedNetworkInterfaces> cachedInterfaces()
+{
+    return std::make_unique<CachedNetworkInterfaces>(std::make_unique<LinuxNetworkInterfaces>(), kernelRoutingChanges());
+}
+
+std::unique_ptr<CachedDnsServers> cachedDnsServers()
+{
+    auto source = std::make_unique<LinuxDnsServers>();
+    auto changes = std::make_shared<FileChanges>(source->files());
+    return std::make_unique<CachedDnsServers>(std::move(source), [changes] { return changes->takeChange(); });
+}
+
+} // namespace
+
 
 LinuxNetworkBackends::LinuxNetworkBackends() = default;
 
@@ -15,17 +52,17 @@ LinuxNetworkBackends::~LinuxNetworkBackends() = default;
 
 NetworkRoutes& LinuxNetworkBackends::routes()
 {
-    return m_routes.get();
+    return m_routes.getWith(cachedRoutes);
 }
 
 NetworkInterfaces& LinuxNetworkBackends::interfaces()
 {
-    return m_interfaces.get();
+    return m_interfaces.getWith(cachedInterfaces);
 }
 
 DnsServers& LinuxNetworkBackends::dnsServers()
 {
-    return m_dnsServers.get();
+    return m_dnsServers.getWith(cachedDnsServers);
 }
 
 WifiLink& LinuxNetworkBackends::wifi()

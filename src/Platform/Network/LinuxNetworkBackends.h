@@ -3,16 +3,21 @@
 #include "Platform/LazyBackend.h"
 #include "Platform/Network/NetworkBackends.h"
 
+namespace Platform {
+class CachedDnsServers;
+class CachedNetworkInterfaces;
+class CachedNetworkRoutes;
+} // namespace Platform
+
 namespace Platform::Linux {
 
-class LinuxDnsServers;
-class LinuxNetworkInterfaces;
 class NetworkManagerVpnConnections;
 class NetworkManagerWifiLink;
 class LinuxWifiNameAccess;
-class LinuxNetworkRoutes;
 
 // The kernel's view of the network and NetworkManager's, read on first use.
+// Routes, addresses and name servers are read again only when the kernel or
+// the resolver's files report a change.
 class LinuxNetworkBackends : public NetworkBackends {
 public:
     LinuxNetworkBackends();
@@ -26,9 +31,9 @@ public:
     WifiNameAccess& wifiNameAccess() override;
 
 private:
-    LazyBackend<LinuxNetworkRoutes> m_routes;
-    LazyBackend<LinuxNetworkInterfaces> m_interfaces;
-    LazyBackend<LinuxDnsServers> m_dnsServers;
+    LazyBackend<CachedNetworkRoutes> m_routes;
+    LazyBackend<CachedNetworkInterfaces> m_interfaces;
+    LazyBackend<CachedDnsServers> m_dnsServers;
     LazyBackend<NetworkManagerWifiLink> m_wifi;
     LazyBackend<NetworkManagerVpnConnections> m_vpn;
     LazyBackend<LinuxWifiNameAccess> m_wifiNameAccess;

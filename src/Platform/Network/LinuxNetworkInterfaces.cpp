@@ -1,5 +1,7 @@
 #include "Platform/Network/LinuxNetworkInterfaces.h"
 
+#include "Base/Files/SmallFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,13 +20,14 @@ constexpr int linkTypePpp = 512;
 constexpr int linkTypeIpsecTunnel = 768; // ARPHRD_TUNNEL (IP in IP), also vti
 constexpr int linkTypeNone = 65534;      // tun devices and WireGuard
 
+// Read every second: a bare open and read, nothing asked of the file first.
 std::optional<uint64_t> sysfsCounter(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = Base::SmallFile::read(path, 32);
+    if (!text)
         return std::nullopt;
     bool ok = false;
-    const uint64_t value = file.read(32).trimmed().toULongLong(&ok);
+    const uint64_t value = text->trimmed().toULongLong(&ok);
     return ok ? std::optional(value) : std::nullopt;
 }
 
@@ -33,19 +36,24 @@ std::optional<uint64_t> sysfsCounter(const QString& path)
 LinuxNetworkInterfaces::LinuxNetworkInterfaces(QString sysClassNetFolder) : m_folder(std::move(sysClassNetFolder)) {}
 
 // The name comes from the route table: it never leaves the sysfs folder.
-std::optional<QString> LinuxNetworkInterfaces::interfaceFolder(const QString& name) const
+std::optional<QString> LinuxNetworkInterfaces::folderPath(const QString& name) const
 {
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
         return std::nullopt;
-    const QString folder = m_folder + u'/' + name;
-    if (!QFileInfo(folder).isDir())
+    return m_folder + u'/' + name;
+}
+
+std::optional<QString> LinuxNetworkInterfaces::interfaceFolder(const QString& name) const
+{
+    const std::optional<QString> folder = folderPath(name);
+    if (!folder || !QFileInfo(*folder).isDir())
         return std::nullopt;
     return folder;
 }
 
 std::optional<InterfaceCounters> LinuxNetworkInterfaces::counters(const QString& name)
 {
-    const auto folder = interfaceFolder(name);
+    const auto folder = folderPath(name); // a missing folder fails the reads
     if (!folder)
         return std::nullopt;
     const auto received = sysfsCounter(*folder + QStringLiteral("/statistics/rx_bytes"));

@@ -15,6 +15,7 @@ public:
     std::optional<QString> firstIPv4Address(const QString& name) override;
 
 private:
+    std::optional<QString> folderPath(const QString& name) const;
     std::optional<QString> interfaceFolder(const QString& name) const;
 
     QString m_folder;

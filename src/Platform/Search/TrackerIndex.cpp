@@ -1,6 +1,7 @@
 #include "Platform/Search/TrackerIndex.h"
 
 #include "Base/Log/Log.h"
+#include "Platform/System/LoadedLibrary.h"
 
 #include <QFile>
 #include <QHash>
@@ -14,6 +15,44 @@
 namespace Platform::Linux {
 
 namespace {
+
+// The indexer's client library, opened on the first search: it pulls in a
+// stemmer, an XML parser and a JSON library that an idle app has no use for.
+struct TrackerFunctions {
+    decltype(&tracker_sparql_connection_bus_new) connectionBusNew = nullptr;
+    decltype(&tracker_sparql_connection_close) connectionClose = nullptr;
+    decltype(&tracker_sparql_connection_new) connectionNew = nullptr;
+    decltype(&tracker_sparql_connection_query_statement) connectionQueryStatement = nullptr;
+    decltype(&tracker_sparql_cursor_close) cursorClose = nullptr;
+    decltype(&tracker_sparql_cursor_get_n_columns) cursorGetNColumns = nullptr;
+    decltype(&tracker_sparql_cursor_get_string) cursorGetString = nullptr;
+    decltype(&tracker_sparql_cursor_next) cursorNext = nullptr;
+    decltype(&tracker_sparql_get_ontology_nepomuk) getOntologyNepomuk = nullptr;
+    decltype(&tracker_sparql_statement_bind_string) statementBindString = nullptr;
+    decltype(&tracker_sparql_statement_clear_bindings) statementClearBindings = nullptr;
+    decltype(&tracker_sparql_statement_execute) statementExecute = nullptr;
+};
+
+bool bindTracker(const LoadedLibrary& library, TrackerFunctions& functions)
+{
+    return library.bind(functions.connectionBusNew, "tracker_sparql_connection_bus_new")
+        && library.bind(functions.connectionClose, "tracker_sparql_connection_close")
+        && library.bind(functions.connectionNew, "tracker_sparql_connection_new")
+        && library.bind(functions.connectionQueryStatement, "tracker_sparql_connection_query_statement")
+        && library.bind(functions.cursorClose, "tracker_sparql_cursor_close")
+        && library.bind(functions.cursorGetNColumns, "tracker_sparql_cursor_get_n_columns")
+        && library.bind(functions.cursorGetString, "tracker_sparql_cursor_get_string")
+        && library.bind(functions.cursorNext, "tracker_sparql_cursor_next")
+        && library.bind(functions.getOntologyNepomuk, "tracker_sparql_get_ontology_nepomuk")
+        && library.bind(functions.statementBindString, "tracker_sparql_statement_bind_string")
+        && library.bind(functions.statementClearBindings, "tracker_sparql_statement_clear_bindings")
+        && library.bind(functions.statementExecute, "tracker_sparql_statement_execute");
+}
+
+const TrackerFunctions* trackerFunctions()
+{
+    return LoadedLibrary::functions<TrackerFunctions, bindTracker>(TESSARY_TRACKER_SONAME, Base::Log::files());
+}
 
 const char* const minerService = "org.freedesktop.Tracker3.Miner.Files";
 
@@ -44,15 +83,20 @@ const char* const tagsStatementText =
 } // namespace
 
 struct TrackerIndex::Connection {
+    const TrackerFunctions& sparql;
     TrackerSparqlConnection* connection = nullptr;
     QHash<QByteArray, TrackerSparqlStatement*> statements;
+
+    Connection(const TrackerFunctions& functions, TrackerSparqlConnection* made) : sparql(functions), connection(made) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
     ~Connection()
     {
         for (TrackerSparqlStatement* statement : std::as_const(statements))
             g_object_unref(statement);
         if (connection) {
-            tracker_sparql_connection_close(connection);
+            sparql.connectionClose(connection);
             g_object_unref(connection);
         }
     }
@@ -63,7 +107,7 @@ struct TrackerIndex::Connection {
             return prepared;
         GError* error = nullptr;
         TrackerSparqlStatement* prepared =
-            tracker_sparql_connection_query_statement(connection, text.constData(), nullptr, &error);
+            sparql.connectionQueryStatement(connection, text.constData(), nullptr, &error);
         if (!prepared) {
             const QString reason = trackerErrorText(error);
             g_clear_error(&error);
@@ -77,12 +121,12 @@ struct TrackerIndex::Connection {
 
 namespace {
 
-QStringList trackerCursorRow(TrackerSparqlCursor* cursor)
+QStringList trackerCursorRow(const TrackerFunctions& sparql, TrackerSparqlCursor* cursor)
 {
     QStringList columns;
-    for (int column = 0; column < tracker_sparql_cursor_get_n_columns(cursor); ++column) {
+    for (int column = 0; column < sparql.cursorGetNColumns(cursor); ++column) {
         glong length = 0;
-        const char* text = tracker_sparql_cursor_get_string(cursor, column, &length);
+        const char* text = sparql.cursorGetString(cursor, column, &length);
         columns.append(text ? QString::fromUtf8(text, qsizetype(length)) : QString());
     }
     return columns;
@@ -98,14 +142,18 @@ Base::Result<TrackerIndex::Connection*> TrackerIndex::connection()
 {
     if (m_connection)
         return m_connection.get();
+    const TrackerFunctions* functions = trackerFunctions();
+    if (!functions)
+        return Base::failure(QStringLiteral("The desktop's file index could not be searched."));
+    const TrackerFunctions& sparql = *functions;
     GError* error = nullptr;
     TrackerSparqlConnection* made = nullptr;
     if (m_storeFolder.isEmpty()) {
-        made = tracker_sparql_connection_bus_new(minerService, nullptr, nullptr, &error);
+        made = sparql.connectionBusNew(minerService, nullptr, nullptr, &error);
     } else {
         GFile* store = g_file_new_for_path(QFile::encodeName(m_storeFolder).constData());
-        GFile* ontology = tracker_sparql_get_ontology_nepomuk();
-        made = tracker_sparql_connection_new(TRACKER_SPARQL_CONNECTION_FLAGS_NONE, store, ontology, nullptr, &error);
+        GFile* ontology = sparql.getOntologyNepomuk();
+        made = sparql.connectionNew(TRACKER_SPARQL_CONNECTION_FLAGS_NONE, store, ontology, nullptr, &error);
         g_object_unref(ontology);
         g_object_unref(store);
     }
@@ -116,8 +164,7 @@ Base::Result<TrackerIndex::Connection*> TrackerIndex::connection()
         return Base::failure(QStringLiteral(
             "Searching inside files and by tag needs the desktop's file indexer (Tracker), which is not running."));
     }
-    m_connection = std::make_unique<Connection>();
-    m_connection->connection = made;
+    m_connection = std::make_unique<Connection>(sparql, made);
     return m_connection.get();
 }
 
@@ -149,18 +196,19 @@ Base::Result<void> TrackerIndex::query(const QByteArray& statementText, const Bi
     if (!prepared)
         return Base::failure(prepared.error());
     TrackerSparqlStatement* statement = *prepared;
-    tracker_sparql_statement_clear_bindings(statement);
+    const TrackerFunctions& sparql = (*made)->sparql;
+    sparql.statementClearBindings(statement);
     for (const auto& [name, value] : bindings)
-        tracker_sparql_statement_bind_string(statement, name.constData(), value.toUtf8().constData());
+        sparql.statementBindString(statement, name.constData(), value.toUtf8().constData());
 
     GError* error = nullptr;
-    TrackerSparqlCursor* cursor = tracker_sparql_statement_execute(statement, nullptr, &error);
+    TrackerSparqlCursor* cursor = sparql.statementExecute(statement, nullptr, &error);
     if (cursor) {
-        while (tracker_sparql_cursor_next(cursor, nullptr, &error)) {
-            if (!row(trackerCursorRow(cursor)))
+        while (sparql.cursorNext(cursor, nullptr, &error)) {
+            if (!row(trackerCursorRow(sparql, cursor)))
                 break;
         }
-        tracker_sparql_cursor_close(cursor);
+        sparql.cursorClose(cursor);
         g_object_unref(cursor);
     }
     if (error) {

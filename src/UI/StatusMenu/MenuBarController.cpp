@@ -9,11 +9,8 @@
 
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-
-#include <algorithm>
 
 namespace UI {
 
@@ -27,29 +24,11 @@ QIcon iconFor(bool awake)
     return StatusItemIcon::image(iconSize, awake, QGuiApplication::palette().color(QPalette::WindowText));
 }
 
-// A tray shows one image: the readouts are painted after the glyph.
+// A tray shows one image, in a square slot: the readouts, painted to the
+// slot's size, take the glyph's place.
 QIcon iconWithTitle(bool awake, const QImage& title)
 {
-    if (title.isNull())
-        return iconFor(awake);
-    // The glyph is the same every second; only the title changes.
-    static struct {
-        QImage image;
-        bool awake = false;
-        QColor colour;
-    } glyphCache;
-    const QColor colour = QGuiApplication::palette().color(QPalette::WindowText);
-    if (glyphCache.image.isNull() || glyphCache.awake != awake || glyphCache.colour != colour)
-        glyphCache = {StatusItemIcon::draw(iconSize, awake, colour), awake, colour};
-    const QImage& glyph = glyphCache.image;
-    const int height = std::max(glyph.height(), title.height());
-    QImage combined(glyph.width() + title.width(), height, QImage::Format_ARGB32_Premultiplied);
-    combined.fill(Qt::transparent);
-    QPainter painter(&combined);
-    painter.drawImage(0, (height - glyph.height()) / 2, glyph);
-    painter.drawImage(glyph.width(), (height - title.height()) / 2, title);
-    painter.end();
-    return QIcon(QPixmap::fromImage(combined));
+    return title.isNull() ? iconFor(awake) : QIcon(QPixmap::fromImage(title));
 }
 
 } // namespace
@@ -64,6 +43,7 @@ MenuBarController::MenuBarController(Platform::StatusItem& item, const Shell::Co
     m_item.setIcon(iconFor(false));
     m_item.setToolTip(StatusItemIcon::accessibilityDescription(false));
     connect(&m_item, &Platform::StatusItem::clicked, this, &MenuBarController::statusItemClicked);
+    connect(&m_item, &Platform::StatusItem::iconSizeChanged, this, &MenuBarController::trayIconSizeChanged);
     updateIcon();
     if (m_item.isAvailable()) {
         m_item.show();
@@ -155,6 +135,11 @@ void MenuBarController::setTitleImage(const QImage& title)
         return;
     m_titleImage = title;
     m_item.setIcon(iconWithTitle(m_iconShowsAwake, m_titleImage));
+}
+
+QSize MenuBarController::trayIconSize() const
+{
+    return m_item.iconSize();
 }
 
 void MenuBarController::updateTitle(const QString& readout)

@@ -55,8 +55,11 @@ public:
     QMenu* buildMenu();
     void updateIcon();
     void updateTitle(const QString& readout);
-    // The readouts painted beside the glyph; a null image shows the glyph alone.
+    // The readouts painted to the tray's icon slot, shown in place of the
+    // glyph; a null image shows the glyph.
     void setTitleImage(const QImage& title);
+    // The slot the tray shows the icon in; empty while not known.
+    QSize trayIconSize() const;
     // Shows the icon once a tray can hold it; until then a watcher calls this
     // whenever a tray may have appeared.
     void trayMayHaveAppeared();
@@ -64,6 +67,9 @@ public:
     QMenu* openMenu() const { return m_openMenu; }
     bool iconShowsAwake() const { return m_iconShowsAwake; }
     bool isIconShown() const { return m_iconShown; }
+
+signals:
+    void trayIconSizeChanged();
 
 private:
     void showMenu();

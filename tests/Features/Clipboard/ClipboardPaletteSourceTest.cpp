@@ -99,20 +99,20 @@ TEST(ClipboardPaletteSource, MakesOneRowPerEntryAsTheHistoryShowsIt)
         const Action& row = rows.at(i);
         const Expected& want = expected[i];
         SCOPED_TRACE(want.title.toStdString());
-        EXPECT_EQ(row.id, QStringLiteral("clipboard.entry.")
+        EXPECT_EQ(row.id(), QStringLiteral("clipboard.entry.")
                               + rig.service.entries().at(i).id.toString(QUuid::WithoutBraces).toUpper());
-        EXPECT_EQ(row.title, want.title);
-        EXPECT_EQ(row.subtitle, want.subtitle);
-        EXPECT_EQ(row.symbol, want.symbol);
-        EXPECT_EQ(titlesOf(row.more), want.verbs);
-        EXPECT_EQ(row.largeText, want.largeText);
-        EXPECT_EQ(row.previewURL, want.preview);
-        EXPECT_EQ(row.group, QStringLiteral("Clipboard history"));
-        EXPECT_TRUE(row.isSearchOnly && row.needsFrontmostApp);
-        EXPECT_FALSE(row.remembers || row.matchesScatteredLetters);
-        EXPECT_EQ(row.scoreOffset, -150);
-        ASSERT_TRUE(row.alternate);
-        EXPECT_EQ(row.alternate->title, QStringLiteral("Copy Without Pasting"));
+        EXPECT_EQ(row.title(), want.title);
+        EXPECT_EQ(row.subtitle(), want.subtitle);
+        EXPECT_EQ(row.symbol(), want.symbol);
+        EXPECT_EQ(titlesOf(row.more()), want.verbs);
+        EXPECT_EQ(row.largeText(), want.largeText);
+        EXPECT_EQ(row.previewURL(), want.preview);
+        EXPECT_EQ(row.group(), QStringLiteral("Clipboard history"));
+        EXPECT_TRUE(row.isSearchOnly() && row.needsFrontmostApp());
+        EXPECT_FALSE(row.remembers() || row.matchesScatteredLetters());
+        EXPECT_EQ(row.scoreOffset(), -150);
+        ASSERT_TRUE(row.alternate());
+        EXPECT_EQ(row.alternate()->title, QStringLiteral("Copy Without Pasting"));
     }
     EXPECT_EQ(rig.verbFiles, QList<QUrl>{QUrl::fromLocalFile(kept)});
 }
@@ -136,7 +136,7 @@ TEST(ClipboardPaletteSource, IsFoundByWhatTheEntryHoldsUpTo2000Characters)
             continue;
         }
         ASSERT_FALSE(found.isEmpty());
-        EXPECT_EQ(found.first().id, rig.rowOf(c.row).id);
+        EXPECT_EQ(found.first().id(), rig.rowOf(c.row).id());
     }
 }
 
@@ -159,14 +159,14 @@ TEST(ClipboardPaletteSource, ReturnPastesAndTheAlternateOnlyCopiesWithoutANewEnt
     rig.frontmost.bringForward(QStringLiteral("org.example.Editor"), {}, 7);
 
     rig.clock = rig.clock.addSecs(5);
-    rig.rowOf(1).alternate->run();
+    rig.rowOf(1).alternate()->run();
     EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("older"));
     rig.tick();
     EXPECT_EQ(rig.texts(), (QStringList{QStringLiteral("older"), QStringLiteral("newer")}));
     EXPECT_TRUE(rig.input.synthesised().empty());
 
     rig.clock = rig.clock.addSecs(5);
-    rig.rowOf(1).run();
+    rig.rowOf(1).run()();
     EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("newer"));
     rig.tick();
     EXPECT_EQ(rig.texts(), (QStringList{QStringLiteral("newer"), QStringLiteral("older")}));
@@ -180,8 +180,8 @@ TEST(ClipboardPaletteSource, AnEntryWhoseImageIsGoneIsNeitherPastedNorMovedUp)
     rig.record(Core::Payload::image(Core::StoredImage{QStringLiteral("gone.png"), 10, 4, 4, QStringLiteral("d")}));
     rig.record(Core::Payload::text(QStringLiteral("newer")));
     const QStringList before = rig.texts();
-    rig.rowOf(1).run();
-    rig.rowOf(1).alternate->run();
+    rig.rowOf(1).run()();
+    rig.rowOf(1).alternate()->run();
     rig.tick();
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.texts(), before);
@@ -194,16 +194,16 @@ TEST(ClipboardPaletteSource, KeepsItsRowsUntilTheHistoryChanges)
     rig.record(Core::Payload::text(QStringLiteral("one")));
     rig.record(Core::Payload::files({Core::PayloadFile{rig.folder.filePath(QStringLiteral("later.txt"))}}));
     const QList<Action> first = rig.rows();
-    EXPECT_EQ(first.at(0).subtitle, QStringLiteral("1 item, missing from Editor"));
+    EXPECT_EQ(first.at(0).subtitle(), QStringLiteral("1 item, missing from Editor"));
 
     // A file that appears shows at the next opening; the text row is kept.
     QFile(rig.folder.filePath(QStringLiteral("later.txt"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(rig.rows().at(0).subtitle, QStringLiteral("1 item from Editor"));
+    EXPECT_EQ(rig.rows().at(0).subtitle(), QStringLiteral("1 item from Editor"));
 
     rig.service.togglePin(rig.service.entries().at(1).id);
     rig.record(Core::Payload::text(QStringLiteral("two")));
     ClipboardPaletteSource fresh(rig.service, rig.paster, rig.frontmost);
     fresh.setHooks({.sectionShown = {}, .fileVerbs = {}, .showLargeType = {}, .saveAsSnippet = {}});
     EXPECT_EQ(rig.rows(), fresh.rows({}));
-    EXPECT_EQ(rig.rows().at(0).subtitle, QStringLiteral("Pinned, 3 characters from Editor"));
+    EXPECT_EQ(rig.rows().at(0).subtitle(), QStringLiteral("Pinned, 3 characters from Editor"));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using Features::Palette::Action;
+using Features::Palette::ActionFields;
 using namespace ShortcutsTest;
 
 namespace {
@@ -34,17 +35,17 @@ protected:
 
 TEST_F(ActionShortcutsTest, APressRunsTheBoundActionOrOpensThePaletteWhenItNeedsTo)
 {
-    Action fills = rig.row(QStringLiteral("fills"), QStringLiteral("Fills"));
+    ActionFields fills = rig.row(QStringLiteral("fills"), QStringLiteral("Fills")).fields();
     fills.fillsQuery = QStringLiteral("kill ");
-    Action required = rig.row(QStringLiteral("required"), QStringLiteral("Required"));
+    ActionFields required = rig.row(QStringLiteral("required"), QStringLiteral("Required")).fields();
     required.argumentPrompt = Features::Palette::ActionArgumentPrompt{.placeholder = QStringLiteral("x"), .isRequired = true};
-    Action optional = rig.row(QStringLiteral("optional"), QStringLiteral("Optional"));
+    ActionFields optional = rig.row(QStringLiteral("optional"), QStringLiteral("Optional")).fields();
     optional.argumentPrompt = Features::Palette::ActionArgumentPrompt{.placeholder = QStringLiteral("x")};
-    Action needsAccess = rig.row(QStringLiteral("access"), QStringLiteral("Type"));
+    ActionFields needsAccess = rig.row(QStringLiteral("access"), QStringLiteral("Type")).fields();
     needsAccess.requirement = QStringLiteral("Needs Accessibility permission");
-    Action needsOther = rig.row(QStringLiteral("other"), QStringLiteral("Eject"));
+    ActionFields needsOther = rig.row(QStringLiteral("other"), QStringLiteral("Eject")).fields();
     needsOther.requirement = QStringLiteral("No disk to eject");
-    Action script = rig.row(QStringLiteral("script"), QStringLiteral("Script"));
+    ActionFields script = rig.row(QStringLiteral("script"), QStringLiteral("Script")).fields();
     script.keepsPaletteOpen = true;
     rig.rows = {fills, required, optional, needsAccess, needsOther, script};
 
@@ -85,7 +86,7 @@ TEST_F(ActionShortcutsTest, APressRunsTheBoundActionOrOpensThePaletteWhenItNeeds
 
 TEST_F(ActionShortcutsTest, PerformHandsTheKeyboardBackOnlyForRowsThatWorkOnTheAppInFront)
 {
-    Action front = rig.row(QStringLiteral("front"), QStringLiteral("Paste"));
+    ActionFields front = rig.row(QStringLiteral("front"), QStringLiteral("Paste")).fields();
     front.needsFrontmostApp = true;
     rig.rows = {front, rig.row(QStringLiteral("plain"), QStringLiteral("Plain"))};
     rig.frontmost = QStringLiteral("org.tessary.other");

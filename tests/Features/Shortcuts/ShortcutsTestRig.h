@@ -64,7 +64,7 @@ struct Rig {
         .catalogueRows = [this] { return rows; },
         .openPaletteWithQuery = [this](const QString& q) { events.append(QStringLiteral("palette query ") + q); },
         .openPaletteForArgument = [this](const Features::Palette::Action& a) {
-            events.append(QStringLiteral("palette argument ") + a.id);
+            events.append(QStringLiteral("palette argument ") + a.id());
         },
         .showMessage = [this](const QString& text, const QString& symbol, bool isError) {
             events.append((isError ? QStringLiteral("error ") : QStringLiteral("message ")) + text + u'|' + symbol);

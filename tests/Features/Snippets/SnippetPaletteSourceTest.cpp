@@ -82,16 +82,16 @@ TEST(SnippetPaletteSource, MakesOneSearchOnlyRowPerSwitchedOnSnippetWithAnExpans
         ASSERT_EQ(row.has_value(), c.title.has_value());
         if (!row)
             continue;
-        EXPECT_EQ(row->title, *c.title);
-        EXPECT_EQ(row->subtitle, c.subtitle);
-        EXPECT_EQ(row->id, QStringLiteral("snippet.") + c.snippet.id.toString(QUuid::WithoutBraces).toUpper());
-        EXPECT_EQ(row->group, QStringLiteral("Snippets"));
-        EXPECT_EQ(row->symbol, QStringLiteral("text.append"));
-        EXPECT_TRUE(row->isSearchOnly);
-        EXPECT_TRUE(row->needsFrontmostApp);
-        EXPECT_FALSE(row->requirement);
-        ASSERT_TRUE(row->alternate);
-        EXPECT_EQ(row->alternate->title, QStringLiteral("Copy"));
+        EXPECT_EQ(row->title(), *c.title);
+        EXPECT_EQ(row->subtitle(), c.subtitle);
+        EXPECT_EQ(row->id(), QStringLiteral("snippet.") + c.snippet.id.toString(QUuid::WithoutBraces).toUpper());
+        EXPECT_EQ(row->group(), QStringLiteral("Snippets"));
+        EXPECT_EQ(row->symbol(), QStringLiteral("text.append"));
+        EXPECT_TRUE(row->isSearchOnly());
+        EXPECT_TRUE(row->needsFrontmostApp());
+        EXPECT_FALSE(row->requirement());
+        ASSERT_TRUE(row->alternate());
+        EXPECT_EQ(row->alternate()->title, QStringLiteral("Copy"));
     }
 }
 
@@ -112,10 +112,10 @@ TEST(SnippetPaletteSource, ReturnTypesTheExpansionAndTheAlternateCopiesItAsStore
     SnippetRowsRig rig({snippet(QStringLiteral(";d"), QStringLiteral("Today is {date}"))});
     const QList<Action> rows = rig.rows();
     ASSERT_EQ(rows.size(), 1);
-    rows.first().run();
+    rows.first().run()();
     EXPECT_EQ(rig.expansion->inserted, QStringList{QStringLiteral("Today is {date}")});
     rig.pasteboard.writeImage("png");
-    rows.first().alternate->run();
+    rows.first().alternate()->run();
     EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("Today is {date}"));
     EXPECT_TRUE(rig.pasteboard.data(QStringLiteral("image/png")).isEmpty());
 }
@@ -127,7 +127,7 @@ TEST(SnippetPaletteSource, KeepsItsRowsUntilTheSnippetsOrThePermissionChange)
     const auto titles = [&rig] {
         QStringList titles;
         for (const Action& row : rig.rows())
-            titles.append(row.title + (row.requirement ? u'!' + *row.requirement : QString()));
+            titles.append(row.title() + (row.requirement() ? u'!' + *row.requirement() : QString()));
         return titles;
     };
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Alpha")});

@@ -30,7 +30,8 @@ TEST(KernelStatisticsTest, MemoryFiguresFromMeminfo)
 {
     const QByteArray meminfo = "MemTotal: 1000 kB\nAnonPages: 300 kB\nUnevictable: 1 kB\nSUnreclaim: 2 kB\n"
                                "KernelStack: 3 kB\nPageTables: 4 kB\nZswap: 50 kB\nSwapTotal: 200 kB\nSwapFree: 150 kB\n";
-    const auto memory = KernelStatistics::memory(meminfo, QByteArray("pswpin 3\npswpout 5\n"), std::nullopt, 4096);
+    const auto memory = KernelStatistics::memory(
+        meminfo, QByteArray("xpswpin 7\npswpin_all 9\npswpin 3\npswpout 5"), std::nullopt, 4096);
     ASSERT_TRUE(memory);
     EXPECT_EQ(memory->app, 300u * 1024);
     EXPECT_EQ(memory->wired, 10u * 1024);

@@ -6,45 +6,52 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace Features::MenuBar {
 
 namespace {
 
-constexpr int titleFontPixels = 13;
-constexpr int graphGap = 4;
-
-QFont titleFont()
+// A row's text, as tall as the row allows and narrowed to fit its width.
+QImage drawnRowText(const QString& text, QSizeF row, qreal devicePixelRatio, const QColor& colour)
 {
     QFont font;
-    font.setPixelSize(titleFontPixels);
     font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-// One piece's text, shaped and drawn once: most readouts read the same from
-// one second to the next, and only the one that changed is drawn again.
-QImage textRun(const QString& text, const QColor& colour, int height)
-{
-    static QHash<QString, QImage> drawn;
-    const QString key = QString::number(colour.rgba(), 16) + u':' + QString::number(height) + u':' + text;
-    if (const auto found = drawn.constFind(key); found != drawn.cend())
-        return *found;
-    const QFont font = titleFont();
-    const QFontMetrics metrics(font);
-    const int advance = metrics.horizontalAdvance(text);
-    if (advance <= 0)
-        return {};
-    QImage image(advance, height, QImage::Format_ARGB32_Premultiplied);
+    font.setPixelSize(std::max(6, int(row.height() * 0.9)));
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(text);
+    QImage image((row * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
+    if (advance <= 0)
+        return image;
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(QPoint(0, (height + metrics.ascent() - metrics.descent()) / 2), text);
-    painter.end();
+    const qreal baseline = (row.height() + metrics.ascent() - metrics.descent()) / 2;
+    if (advance > row.width()) {
+        painter.translate(0, baseline);
+        painter.scale(row.width() / advance, 1);
+        painter.drawText(QPointF(0, 0), text);
+    } else {
+        painter.drawText(QPointF((row.width() - advance) / 2, baseline), text);
+    }
+    return image;
+}
+
+// Shaping text costs more than the rest of a tile, and most rows read the
+// same from one second to the next: each row's text is drawn once.
+QImage rowText(const QString& text, QSizeF row, qreal devicePixelRatio, const QColor& colour)
+{
+    static QHash<QString, QImage> drawn;
+    const QString key = QStringLiteral("%1:%2x%3@%4:").arg(colour.rgba(), 0, 16).arg(row.width()).arg(row.height()).arg(devicePixelRatio)
+                        + text;
+    if (const auto found = drawn.constFind(key); found != drawn.cend())
+        return *found;
     if (drawn.size() >= 128)
         drawn.clear();
-    drawn.insert(key, image);
-    return image;
+    return *drawn.insert(key, drawnRowText(text, row, devicePixelRatio, colour));
 }
 
 } // namespace
@@ -83,39 +90,26 @@ QImage MenuBarTitleImage::graph(const QList<double>& samples, int width, const Q
     return image;
 }
 
-QImage MenuBarTitleImage::strip(const QList<MenuBarTitle::Piece>& pieces, int height, const QColor& colour)
+QImage MenuBarTitleImage::tile(const QList<MenuBarTitle::Piece>& pieces, QSize size, qreal devicePixelRatio,
+                               const QColor& colour)
 {
-    if (pieces.isEmpty())
+    if (pieces.isEmpty() || size.isEmpty())
         return {};
-    const QFontMetrics metrics(titleFont());
-    const int space = metrics.horizontalAdvance(u' ');
-    const int graphWidth = int(MenuBarTitle::graphWidth);
-    QList<QImage> texts;
-    texts.reserve(pieces.size());
-    int width = space;
-    for (qsizetype index = 0; index < pieces.size(); ++index) {
-        if (index > 0)
-            width += 2 * space;
-        if (pieces[index].graph)
-            width += graphWidth + graphGap;
-        texts.append(textRun(pieces[index].text, colour, height));
-        width += texts.last().width();
-    }
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const int rows = std::clamp(size.height() / smallestRowPixels, 1, int(pieces.size()));
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    const int baseline = (height + metrics.ascent() - metrics.descent()) / 2;
-    int x = space;
-    for (qsizetype index = 0; index < pieces.size(); ++index) {
-        if (index > 0)
-            x += 2 * space;
-        if (const auto& samples = pieces[index].graph) {
-            // The graph sits two units below the text's baseline.
-            painter.drawImage(QPoint(x, baseline + 2 - int(MenuBarTitle::graphHeight)), graph(*samples, graphWidth, colour));
-            x += graphWidth + graphGap;
+    const qreal rowHeight = qreal(size.height()) / rows;
+    for (int index = 0; index < rows; ++index) {
+        const MenuBarTitle::Piece& piece = pieces.at(index);
+        const QRectF row(0, index * rowHeight, size.width(), rowHeight);
+        if (piece.graph) {
+            painter.setOpacity(0.45);
+            painter.drawImage(row, graph(*piece.graph, size.width(), colour));
+            painter.setOpacity(1);
         }
-        painter.drawImage(QPoint(x, 0), texts.at(index));
-        x += texts.at(index).width();
+        painter.drawImage(row.topLeft(), rowText(piece.text.trimmed(), row.size(), devicePixelRatio, colour));
     }
     return image;
 }

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QSize>
 
 #include <memory>
 
@@ -15,8 +16,8 @@ namespace Features::MenuBar {
 
 namespace {
 
-// The height of the glyph the title stands beside.
-constexpr int titleHeight = 18;
+// The slot of most trays, until the tray says what it gives.
+constexpr QSize usualTraySlot(22, 22);
 
 QString readoutToolTip(const MenuBarReadout& readout)
 {
@@ -36,20 +37,23 @@ void MenuBarTitlePresenter::attach(MenuBarService& service, UI::MenuBarControlle
     struct Drawn {
         QList<MenuBarTitle::Piece> pieces;
         QColor colour;
+        QSize slot;
         bool any = false;
     };
     const auto drawn = std::make_shared<Drawn>();
     const auto draw = [&service, &controller, showsGraphs, drawn] {
         const auto pieces = MenuBarTitle::pieces(service.modules(), service.readout(), showsGraphs && showsGraphs());
         const QColor colour = QGuiApplication::palette().color(QPalette::WindowText);
-        if (!drawn->any || pieces != drawn->pieces || colour != drawn->colour) {
-            controller.setTitleImage(MenuBarTitleImage::strip(pieces, titleHeight, colour));
-            *drawn = {pieces, colour, true};
+        const QSize slot = controller.trayIconSize().isEmpty() ? usualTraySlot : controller.trayIconSize();
+        if (!drawn->any || pieces != drawn->pieces || colour != drawn->colour || slot != drawn->slot) {
+            controller.setTitleImage(MenuBarTitleImage::tile(pieces, slot, qGuiApp->devicePixelRatio(), colour));
+            *drawn = {pieces, colour, slot, true};
         }
         controller.updateTitle(readoutToolTip(service.readout()));
     };
     QObject::connect(&service, &MenuBarService::readoutChanged, &controller, draw);
     QObject::connect(&service, &MenuBarService::modulesChanged, &controller, draw);
+    QObject::connect(&controller, &UI::MenuBarController::trayIconSizeChanged, &controller, draw);
     draw();
 }
 

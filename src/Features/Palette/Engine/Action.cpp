@@ -48,25 +48,27 @@ ActionSearchText preparedSearchText(const QString& text)
 } // namespace
 
 Action::Action(ActionFields fields)
-    : ActionFields(std::move(fields))
+    : d(new Data)
 {
-    m_haystack.reserve(2 + keywords.size());
-    m_haystack.append(preparedSearchText(title));
-    if (subtitle)
-        m_haystack.append(preparedSearchText(*subtitle));
-    for (const QString& keyword : std::as_const(keywords))
-        m_haystack.append(preparedSearchText(keyword));
-    if (!group.isEmpty())
-        m_groupHaystack = preparedSearchText(group);
-    for (const ActionSearchText& entry : std::as_const(m_haystack))
-        m_characterBits |= entry.characterBits;
-    if (m_groupHaystack)
-        m_characterBits |= m_groupHaystack->characterBits;
+    d->fields = std::move(fields);
+    const ActionFields& made = d->fields;
+    d->haystack.reserve(2 + made.keywords.size());
+    d->haystack.append(preparedSearchText(made.title));
+    if (made.subtitle)
+        d->haystack.append(preparedSearchText(*made.subtitle));
+    for (const QString& keyword : made.keywords)
+        d->haystack.append(preparedSearchText(keyword));
+    if (!made.group.isEmpty())
+        d->groupHaystack = preparedSearchText(made.group);
+    for (const ActionSearchText& entry : std::as_const(d->haystack))
+        d->characterBits |= entry.characterBits;
+    if (d->groupHaystack)
+        d->characterBits |= d->groupHaystack->characterBits;
 }
 
 Shell::PaletteActionSummary Action::summary() const
 {
-    return {id, title, symbol, iconPath, requirement};
+    return {id(), title(), symbol(), iconPath(), requirement()};
 }
 
 QString Action::searchForm(const QString& text)

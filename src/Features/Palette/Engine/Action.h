@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -79,18 +80,51 @@ struct ActionSearchText {
     QList<qsizetype> wordStarts = {};
 };
 
-// One row of the command palette. The search texts are fixed when the row is
-// made: changing the title or keywords of a copy leaves them as they were.
-class Action : public ActionFields {
+// One row of the command palette: shared and unchanging once made, so that
+// copying a row, as ranking does for every match at every keystroke, is one
+// reference count. The search texts are fixed when the row is made.
+class Action {
 public:
     Action(ActionFields fields);
 
+    // The row's own fields, as its builder gave them.
+    const ActionFields& fields() const { return d->fields; }
+    const QString& id() const { return d->fields.id; }
+    const QString& title() const { return d->fields.title; }
+    const QString& symbol() const { return d->fields.symbol; }
+    const QString& group() const { return d->fields.group; }
+    [[nodiscard]] const std::function<void()>& run() const { return d->fields.run; }
+    const std::optional<QString>& subtitle() const { return d->fields.subtitle; }
+    const std::optional<QString>& iconPath() const { return d->fields.iconPath; }
+    const QStringList& keywords() const { return d->fields.keywords; }
+    const std::optional<QString>& requirement() const { return d->fields.requirement; }
+    bool needsFrontmostApp() const { return d->fields.needsFrontmostApp; }
+    bool isSearchOnly() const { return d->fields.isSearchOnly; }
+    bool remembers() const { return d->fields.remembers; }
+    int scoreOffset() const { return d->fields.scoreOffset; }
+    bool keepsPaletteOpen() const { return d->fields.keepsPaletteOpen; }
+    const std::optional<ActionAlternate>& alternate() const { return d->fields.alternate; }
+    const std::optional<ActionArgumentPrompt>& argumentPrompt() const { return d->fields.argumentPrompt; }
+    bool matchesScatteredLetters() const { return d->fields.matchesScatteredLetters; }
+    const QList<ActionAlternate>& more() const { return d->fields.more; }
+    const std::optional<QString>& completion() const { return d->fields.completion; }
+    const std::optional<QString>& largeText() const { return d->fields.largeText; }
+    const std::optional<QUrl>& previewURL() const { return d->fields.previewURL; }
+    const std::optional<QString>& fillsQuery() const { return d->fields.fillsQuery; }
+    const QStringList& supersedes() const { return d->fields.supersedes; }
+    const QImage& thumbnail() const { return d->fields.thumbnail; }
+    const QStringList& demotedUnlessTyped() const { return d->fields.demotedUnlessTyped; }
+
+    // Neither is searched, so the search texts stay as they are.
+    void setSupersedes(const QStringList& ids) { d->fields.supersedes = ids; }
+    void setDemotedUnlessTyped(const QStringList& words) { d->fields.demotedUnlessTyped = words; }
+
     // The title, then the subtitle, then each keyword; the title always first.
-    const QList<ActionSearchText>& haystack() const { return m_haystack; }
+    const QList<ActionSearchText>& haystack() const { return d->haystack; }
     // Nothing when the group is empty.
-    const std::optional<ActionSearchText>& groupHaystack() const { return m_groupHaystack; }
+    const std::optional<ActionSearchText>& groupHaystack() const { return d->groupHaystack; }
     // Every search text's character bits together.
-    quint64 characterBits() const { return m_characterBits; }
+    quint64 characterBits() const { return d->characterBits; }
 
     // What the favourites and the hub show of the row.
     Shell::PaletteActionSummary summary() const;
@@ -99,7 +133,9 @@ public:
     // callbacks, flags and pictures take no part.
     friend bool operator==(const Action& a, const Action& b)
     {
-        return a.id == b.id && a.title == b.title && a.subtitle == b.subtitle && a.requirement == b.requirement;
+        return a.d == b.d
+            || (a.id() == b.id() && a.title() == b.title() && a.subtitle() == b.subtitle()
+                && a.requirement() == b.requirement());
     }
 
     // Lower-cased and in NFC, as row texts and query terms are compared.
@@ -114,9 +150,13 @@ public:
     static quint64 letterBit(const QString& text);
 
 private:
-    QList<ActionSearchText> m_haystack;
-    std::optional<ActionSearchText> m_groupHaystack;
-    quint64 m_characterBits = 0;
+    struct Data : QSharedData {
+        ActionFields fields;
+        QList<ActionSearchText> haystack;
+        std::optional<ActionSearchText> groupHaystack;
+        quint64 characterBits = 0;
+    };
+    QSharedDataPointer<Data> d;
 };
 
 } // namespace Features::Palette

@@ -36,7 +36,7 @@ std::optional<Action> ActionCatalogue::shownRow(const QString& id) const
         m_shownByID.reserve(m_shown.size());
         // The first row of an id wins, as a search from the start would find it.
         for (qsizetype i = m_shown.size() - 1; i >= 0; --i)
-            m_shownByID.insert(m_shown.at(i).id, i);
+            m_shownByID.insert(m_shown.at(i).id(), i);
     }
     const auto found = m_shownByID.constFind(id);
     if (found == m_shownByID.cend())
@@ -47,7 +47,7 @@ std::optional<Action> ActionCatalogue::shownRow(const QString& id) const
 std::optional<Action> ActionCatalogue::row(const QString& id) const
 {
     const Rows rows = all({});
-    const auto found = std::find_if(rows.cbegin(), rows.cend(), [&id](const Action& row) { return row.id == id; });
+    const auto found = std::find_if(rows.cbegin(), rows.cend(), [&id](const Action& row) { return row.id() == id; });
     if (found == rows.cend())
         return std::nullopt;
     return *found;

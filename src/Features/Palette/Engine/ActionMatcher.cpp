@@ -85,7 +85,7 @@ std::optional<int> termScore(const ActionMatcher::Term& term, const Action& acti
     int best = 0;
     for (const ActionSearchText& entry : haystack) {
         const bool isTitle = &entry == &haystack.first() || entry.text == title;
-        best = std::max(best, entryScore(term, entry, isTitle, action.matchesScatteredLetters, best));
+        best = std::max(best, entryScore(term, entry, isTitle, action.matchesScatteredLetters(), best));
     }
     constexpr int groupWordScore = 200;
     const std::optional<ActionSearchText>& group = action.groupHaystack();
@@ -163,7 +163,7 @@ ActionMatcher::Order ActionMatcher::idRanks(const QList<Action>& actions)
     for (qsizetype i = 0; i < actions.size(); ++i)
         byID[size_t(i)] = i;
     std::stable_sort(byID.begin(), byID.end(),
-                     [&actions](qsizetype a, qsizetype b) { return actions.at(a).id < actions.at(b).id; });
+                     [&actions](qsizetype a, qsizetype b) { return actions.at(a).id() < actions.at(b).id(); });
     Order ranks(byID.size());
     for (size_t place = 0; place < byID.size(); ++place)
         ranks[size_t(byID[place])] = qsizetype(place);
@@ -181,8 +181,8 @@ QList<Action> ActionMatcher::rankTerms(const QList<Action>& actions, const QList
         std::optional<int> value = score(action, queryTerms);
         if (!value)
             continue;
-        int total = *value + action.scoreOffset;
-        if (!recency.isEmpty() && recency.contains(action.id))
+        int total = *value + action.scoreOffset();
+        if (!recency.isEmpty() && recency.contains(action.id()))
             total += recencyLift;
         scored.push_back({total, idRanks[size_t(i)], i});
     }
@@ -210,9 +210,9 @@ std::optional<int> ActionMatcher::score(const Action& action, const QList<Term>&
         total += *value;
     }
     total += std::max(0, (40 - action.haystack().first().characters) / 8);
-    if (!action.demotedUnlessTyped.isEmpty() && !asksFor(action.demotedUnlessTyped, terms))
+    if (!action.demotedUnlessTyped().isEmpty() && !asksFor(action.demotedUnlessTyped(), terms))
         total -= demotionPenalty;
-    if (action.requirement)
+    if (action.requirement())
         total -= requirementPenalty;
     return total;
 }
@@ -320,9 +320,9 @@ ActionMatcher::Order ActionMatcher::recencyOrder(const QList<Action>& actions, c
     order.reserve(size_t(actions.size()));
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const Action& action = actions.at(i);
-        if (listedOnly && action.isSearchOnly)
+        if (listedOnly && action.isSearchOnly())
             continue;
-        const auto found = recency.constFind(action.id);
+        const auto found = recency.constFind(action.id());
         if (found != recency.cend())
             recent.push_back({*found, i});
         else

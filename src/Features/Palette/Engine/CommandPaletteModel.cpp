@@ -22,21 +22,21 @@ const QString filesTitle = QStringLiteral("Files");
 
 bool isWebOrClipboardRow(const Action& row)
 {
-    return row.id.startsWith(QLatin1String("web.")) || row.id.startsWith(QLatin1String("clipboard.entry."));
+    return row.id().startsWith(QLatin1String("web.")) || row.id().startsWith(QLatin1String("clipboard.entry."));
 }
 
 QList<Action> withoutSuperseded(const QList<Action>& rows)
 {
     QSet<QString> hidden;
     for (const Action& row : rows) {
-        for (const QString& id : row.supersedes)
+        for (const QString& id : row.supersedes())
             hidden.insert(id);
     }
     if (hidden.isEmpty())
         return rows;
     QList<Action> kept;
     for (const Action& row : rows) {
-        if (!hidden.contains(row.id))
+        if (!hidden.contains(row.id()))
             kept.append(row);
     }
     return kept;
@@ -45,7 +45,7 @@ QList<Action> withoutSuperseded(const QList<Action>& rows)
 std::optional<int> positionOf(const QList<Action>& rows, const QString& id)
 {
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).id == id)
+        if (rows.at(i).id() == id)
             return int(i);
     }
     return std::nullopt;
@@ -53,10 +53,10 @@ std::optional<int> positionOf(const QList<Action>& rows, const QString& id)
 
 Action verbRow(const Action& target, const ActionAlternate& verb, qsizetype position)
 {
-    return Action({.id = target.id + QStringLiteral(".more.") + QString::number(position),
+    return Action({.id = target.id() + QStringLiteral(".more.") + QString::number(position),
                    .title = verb.title,
                    .symbol = verb.symbol,
-                   .group = target.title,
+                   .group = target.title(),
                    .run = verb.run,
                    .remembers = false});
 }
@@ -173,7 +173,8 @@ void CommandPaletteModel::rank(bool keepingSelection)
         return;
     const QString trimmed = Base::trimmedOfSpacesAndTabs(m_query);
     Rows found = withoutSuperseded(candidates(trimmed));
-    const std::optional<QString> keptID = keepingSelection && selected() ? std::optional(selected()->id) : std::nullopt;
+    const std::optional<QString> keptID =
+        keepingSelection && selected() ? std::optional(selected()->id()) : std::nullopt;
 
     QList<ActionSection> sections;
     if (!trimmed.isEmpty()) {
@@ -214,7 +215,7 @@ QList<ActionSection> CommandPaletteModel::emptySections() const
 {
     QHash<QString, const Action*> idRanks;
     for (const Action& row : m_actions)
-        idRanks.insert(row.id, idRanks.value(row.id, &row));
+        idRanks.insert(row.id(), idRanks.value(row.id(), &row));
 
     Rows favourites;
     QSet<QString> favouriteSet;
@@ -254,10 +255,10 @@ QList<ActionSection> CommandPaletteModel::grouped(Rows rows)
     QList<ActionSection> sections;
     QHash<QString, qsizetype> positions;
     for (Action& row : rows) {
-        const auto found = positions.constFind(row.group);
+        const auto found = positions.constFind(row.group());
         if (found == positions.cend()) {
-            positions.insert(row.group, sections.size());
-            sections.append({row.group, {}});
+            positions.insert(row.group(), sections.size());
+            sections.append({row.group(), {}});
             sections.last().actions.append(std::move(row));
         } else {
             sections[*found].actions.append(std::move(row));
@@ -277,7 +278,7 @@ void CommandPaletteModel::scheduleFileSearch()
     const QString term = Base::trimmedOfSpacesAndTabs(m_query).toLower();
     Rows kept;
     for (const Action& row : std::as_const(m_fileResults)) {
-        if (!term.isEmpty() && row.title.toLower().contains(term))
+        if (!term.isEmpty() && row.title().toLower().contains(term))
             kept.append(row);
     }
     if (kept.size() != m_fileResults.size()) {
@@ -388,7 +389,7 @@ void CommandPaletteModel::moveSelection(int step)
 
 std::optional<int> CommandPaletteModel::index(const Action& row) const
 {
-    return positionOf(m_results, row.id);
+    return positionOf(m_results, row.id());
 }
 
 std::optional<Action> CommandPaletteModel::favourite(int number) const
@@ -410,7 +411,7 @@ std::optional<int> CommandPaletteModel::digit(const Action& row) const
         if (section.group != favouritesTitle)
             continue;
         for (qsizetype i = 0; i < section.actions.size() && i < favouriteLimit; ++i) {
-            if (section.actions.at(i).id == row.id)
+            if (section.actions.at(i).id() == row.id())
                 return int(i + 1);
         }
         return std::nullopt;
@@ -420,7 +421,7 @@ std::optional<int> CommandPaletteModel::digit(const Action& row) const
 
 void CommandPaletteModel::beginArguments(const Action& row)
 {
-    if (!row.argumentPrompt || row.requirement)
+    if (!row.argumentPrompt() || row.requirement())
         return;
     m_argumentText.clear();
     m_argumentTarget = row;
@@ -438,29 +439,29 @@ void CommandPaletteModel::cancelArguments()
 
 std::optional<QString> CommandPaletteModel::argumentProblem() const
 {
-    if (!m_argumentTarget || !m_argumentTarget->argumentPrompt || !m_argumentTarget->argumentPrompt->check)
+    if (!m_argumentTarget || !m_argumentTarget->argumentPrompt() || !m_argumentTarget->argumentPrompt()->check)
         return std::nullopt;
-    return m_argumentTarget->argumentPrompt->check(m_argumentText);
+    return m_argumentTarget->argumentPrompt()->check(m_argumentText);
 }
 
 void CommandPaletteModel::showActions(const Action& row)
 {
-    QList<ActionAlternate> verbs = row.more;
+    QList<ActionAlternate> verbs = row.more();
     if (extraVerbs)
         verbs += extraVerbs(row);
-    if (verbs.isEmpty() || row.requirement)
+    if (verbs.isEmpty() || row.requirement())
         return;
     Rows verbRows;
     for (qsizetype i = 0; i < verbs.size(); ++i)
         verbRows.append(verbRow(row, verbs.at(i), i));
     m_actionsTarget = row;
     emit actionsTargetChanged();
-    setList({{row.title, verbRows}}, std::nullopt);
+    setList({{row.title(), verbRows}}, std::nullopt);
 }
 
 bool CommandPaletteModel::hasVerbs(const Action& row) const
 {
-    return !row.more.isEmpty() || (extraVerbs && !extraVerbs(row).isEmpty());
+    return !row.more().isEmpty() || (extraVerbs && !extraVerbs(row).isEmpty());
 }
 
 void CommandPaletteModel::hideActions()

@@ -16,26 +16,26 @@ QList<PaletteHint> PaletteHints::footer(const CommandPaletteModel& model)
     if (!selected)
         return {run};
     QList<PaletteHint> hints;
-    if (selected->argumentPrompt)
+    if (selected->argumentPrompt())
         hints.append({QStringLiteral("⇥"), QStringLiteral("Arguments")});
-    else if (selected->completion)
+    else if (selected->completion())
         hints.append({QStringLiteral("⇥"), QStringLiteral("Open folder")});
-    if (selected->previewURL)
+    if (selected->previewURL())
         hints.append({QStringLiteral("⌘Y"), QStringLiteral("Quick Look")});
-    if (selected->largeText)
+    if (selected->largeText())
         hints.append({QStringLiteral("⌘L"), QStringLiteral("Large Type")});
-    if (selected->alternate)
-        hints.append({QStringLiteral("⌘↩"), selected->alternate->title});
+    if (selected->alternate())
+        hints.append({QStringLiteral("⌘↩"), selected->alternate()->title});
     hints.append(run);
-    if (!selected->requirement && model.hasVerbs(*selected))
+    if (!selected->requirement() && model.hasVerbs(*selected))
         hints.append({QStringLiteral("⌘K"), QStringLiteral("More")});
     return hints;
 }
 
 QString PaletteHints::placeholder(const CommandPaletteModel& model)
 {
-    if (const auto& target = model.argumentTarget(); target && target->argumentPrompt)
-        return target->argumentPrompt->placeholder;
+    if (const auto& target = model.argumentTarget(); target && target->argumentPrompt())
+        return target->argumentPrompt()->placeholder;
     if (model.selectionTarget())
         return QStringLiteral("Filter what to do with it");
     return QStringLiteral("Search apps, files, commands and settings");

@@ -79,9 +79,9 @@ std::optional<PaletteKeyDecision> PaletteKeyTable::commandKey(const PaletteKey& 
     case Qt::Key_K:
         return selected ? decision(Command::showActions, selected) : decision(Command::swallow);
     case Qt::Key_Y:
-        return selected && selected->previewURL ? decision(Command::quickLook, selected) : decision(Command::swallow);
+        return selected && selected->previewURL() ? decision(Command::quickLook, selected) : decision(Command::swallow);
     case Qt::Key_L: {
-        const QString text = selected && selected->largeText ? *selected->largeText : model.query();
+        const QString text = selected && selected->largeText() ? *selected->largeText() : model.query();
         if (Base::trimmedOfSpacesAndTabs(text).isEmpty())
             return decision(Command::swallow);
         return decision(Command::largeType, std::nullopt, text);
@@ -98,16 +98,16 @@ PaletteKeyDecision PaletteKeyTable::listKey(const PaletteKey& key, const Context
     if (isReturnKey(key.key)) {
         if (!selected)
             return decision(Command::swallow);
-        if (key.commandAlone() && selected->alternate)
+        if (key.commandAlone() && selected->alternate())
             return decision(Command::runAlternate, selected);
         return decision(Command::run, selected);
     }
     switch (key.key) {
     case Qt::Key_Tab:
-        if (selected && selected->argumentPrompt)
+        if (selected && selected->argumentPrompt())
             return decision(Command::beginArguments, selected);
-        if (selected && selected->completion)
-            return decision(Command::complete, selected, *selected->completion);
+        if (selected && selected->completion())
+            return decision(Command::complete, selected, *selected->completion());
         return decision(Command::swallow);
     case Qt::Key_Escape:
         return decision(Command::close);
@@ -116,7 +116,7 @@ PaletteKeyDecision PaletteKeyTable::listKey(const PaletteKey& key, const Context
     case Qt::Key_Down:
         return decision(Command::moveDown);
     case Qt::Key_Right:
-        if (selected && !selected->requirement && model.hasVerbs(*selected) && context.caretIsAtEnd)
+        if (selected && !selected->requirement() && model.hasVerbs(*selected) && context.caretIsAtEnd)
             return decision(Command::showActions, selected);
         return decision(Command::pass);
     default:

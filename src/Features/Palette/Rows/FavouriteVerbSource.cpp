@@ -13,10 +13,10 @@ FavouriteVerbSource::FavouriteVerbSource(Store store, IsRememberedRow isRemember
 
 QList<ActionAlternate> FavouriteVerbSource::verbs(const Action& row)
 {
-    if (row.id.isEmpty() || !row.remembers || !m_isRememberedRow(row.id))
+    if (row.id().isEmpty() || !row.remembers() || !m_isRememberedRow(row.id()))
         return {};
     Shell::FavouritesStore& store = m_store();
-    const QString id = row.id;
+    const QString id = row.id();
     if (store.ids().contains(id)) {
         return {{QStringLiteral("Remove from Favourites"), QStringLiteral("star.slash"), [&store, id] {
                      store.commit(Shell::FavouriteList::removing(id, store.ids()));

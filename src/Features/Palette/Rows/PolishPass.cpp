@@ -36,13 +36,13 @@ const QStringList keyboardCleaningWords{QStringLiteral("keyboard"), QStringLiter
 
 void polishRow(Action& row)
 {
-    const QString duplicate = controlDuplicates().value(row.id);
+    const QString duplicate = controlDuplicates().value(row.id());
     if (!duplicate.isEmpty())
-        row.supersedes.append(duplicate);
-    if (row.id.startsWith(QLatin1String("settings.")))
-        row.demotedUnlessTyped = settingsPaneWords;
-    if (row.id == QLatin1String("keyboard.clean"))
-        row.demotedUnlessTyped = keyboardCleaningWords;
+        row.setSupersedes(row.supersedes() + QStringList{duplicate});
+    if (row.id().startsWith(QLatin1String("settings.")))
+        row.setDemotedUnlessTyped(settingsPaneWords);
+    if (row.id() == QLatin1String("keyboard.clean"))
+        row.setDemotedUnlessTyped(keyboardCleaningWords);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "Features/Palette/Sources/FirefoxBookmarks.h"
 
 #include "Base/Files/ApplicationSupport.h"
+#include "Base/Log/Log.h"
 #include "Features/Palette/Sources/BookmarkFile.h"
+#include "Platform/System/LoadedLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,12 +49,43 @@ bool isFirefoxRootFolder(const QString& title)
     return roots.contains(title);
 }
 
-std::optional<QString> placesColumnText(sqlite3_stmt* statement, int column)
+// SQLite, opened by the first read of Firefox's bookmarks.
+struct PlacesFunctions {
+    decltype(&sqlite3_busy_timeout) busyTimeout = nullptr;
+    decltype(&sqlite3_close) close = nullptr;
+    decltype(&sqlite3_column_bytes) columnBytes = nullptr;
+    decltype(&sqlite3_column_text) columnText = nullptr;
+    decltype(&sqlite3_errmsg) errmsg = nullptr;
+    decltype(&sqlite3_finalize) finalize = nullptr;
+    decltype(&sqlite3_open_v2) openV2 = nullptr;
+    decltype(&sqlite3_prepare_v2) prepareV2 = nullptr;
+    decltype(&sqlite3_step) step = nullptr;
+};
+
+bool bindPlaces(const Platform::LoadedLibrary& library, PlacesFunctions& functions)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return library.bind(functions.busyTimeout, "sqlite3_busy_timeout")
+        && library.bind(functions.close, "sqlite3_close")
+        && library.bind(functions.columnBytes, "sqlite3_column_bytes")
+        && library.bind(functions.columnText, "sqlite3_column_text")
+        && library.bind(functions.errmsg, "sqlite3_errmsg")
+        && library.bind(functions.finalize, "sqlite3_finalize")
+        && library.bind(functions.openV2, "sqlite3_open_v2")
+        && library.bind(functions.prepareV2, "sqlite3_prepare_v2")
+        && library.bind(functions.step, "sqlite3_step");
+}
+
+const PlacesFunctions* placesFunctions()
+{
+    return Platform::LoadedLibrary::functions<PlacesFunctions, bindPlaces>(TESSARY_SQLITE_SONAME, Base::Log::app());
+}
+
+std::optional<QString> placesColumnText(const PlacesFunctions& sqlite, sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite.columnText(statement, column));
     if (!text)
         return std::nullopt;
-    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    return QString::fromUtf8(text, sqlite.columnBytes(statement, column));
 }
 
 const char* const placesQuery = "SELECT b.title, p.url, parent.title\n"
@@ -149,35 +182,39 @@ BookmarkFileRead FirefoxBookmarks::read(const QString& database, const QString& 
 
 Base::Result<QList<Bookmark>> FirefoxBookmarks::query(const QString& copy, int busyTimeoutMs)
 {
+    const PlacesFunctions* functions = placesFunctions();
+    if (!functions)
+        return Base::failure(QStringLiteral("The bookmarks database could not be opened"));
+    const PlacesFunctions& sqlite = *functions;
     sqlite3* connection = nullptr;
     // Read-write because replaying the copied log needs it; never created.
-    const int opened = sqlite3_open_v2(QFile::encodeName(copy).constData(), &connection,
+    const int opened = sqlite.openV2(QFile::encodeName(copy).constData(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(connection, sqlite3_close);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(connection, sqlite.close);
     if (opened != SQLITE_OK || !connection)
         return Base::failure(QStringLiteral("The bookmarks database could not be opened"));
-    sqlite3_busy_timeout(connection, busyTimeoutMs);
+    sqlite.busyTimeout(connection, busyTimeoutMs);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, placesQuery, -1, &statement, nullptr) != SQLITE_OK || !statement) {
-        sqlite3_finalize(statement);
-        return Base::failure(QString::fromUtf8(sqlite3_errmsg(connection)));
+    if (sqlite.prepareV2(connection, placesQuery, -1, &statement, nullptr) != SQLITE_OK || !statement) {
+        sqlite.finalize(statement);
+        return Base::failure(QString::fromUtf8(sqlite.errmsg(connection)));
     }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finaliser(statement, sqlite3_finalize);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finaliser(statement, sqlite.finalize);
     QList<Bookmark> bookmarks;
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        const auto address = placesColumnText(statement, 1);
+    while ((step = sqlite.step(statement)) == SQLITE_ROW) {
+        const auto address = placesColumnText(sqlite, statement, 1);
         const auto url = address ? Bookmark::allowedAddress(*address) : std::nullopt;
         if (!url)
             continue;
-        std::optional<QString> folder = placesColumnText(statement, 2);
+        std::optional<QString> folder = placesColumnText(sqlite, statement, 2);
         if (folder && (folder->isEmpty() || isFirefoxRootFolder(*folder)))
             folder.reset();
-        bookmarks.append(Bookmark{placesColumnText(statement, 0).value_or(QString()), *url, folder,
+        bookmarks.append(Bookmark{placesColumnText(sqlite, statement, 0).value_or(QString()), *url, folder,
                                   Core::BookmarkBrowser::firefox});
     }
     if (step != SQLITE_DONE)
-        return Base::failure(QString::fromUtf8(sqlite3_errmsg(connection)));
+        return Base::failure(QString::fromUtf8(sqlite.errmsg(connection)));
     return bookmarks;
 }
 

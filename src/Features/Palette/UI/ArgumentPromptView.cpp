@@ -63,15 +63,15 @@ QString ArgumentPromptView::helpText() const
 void ArgumentPromptView::refresh()
 {
     const std::optional<Action>& row = m_model.argumentTarget();
-    if (!row || !row->argumentPrompt)
+    if (!row || !row->argumentPrompt())
         return;
-    m_subtitle->setText(row->subtitle.value_or(QString()));
-    m_subtitle->setVisible(row->subtitle.has_value());
+    m_subtitle->setText(row->subtitle().value_or(QString()));
+    m_subtitle->setVisible(row->subtitle().has_value());
     while (QLayoutItem* item = m_helpLines->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    const QStringList& help = row->argumentPrompt->help;
+    const QStringList& help = row->argumentPrompt()->help;
     if (help.isEmpty()) {
         m_helpLines->addWidget(
             UI::TextStyle::label(QString::fromUtf8(noHelpText), 12, m_helpBox, UI::TextStyle::Tone::secondary));

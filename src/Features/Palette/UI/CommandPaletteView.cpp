@@ -189,7 +189,7 @@ void CommandPaletteView::refreshSearchBar()
     const std::optional<Action>& waiting = m_model.argumentTarget();
     m_argumentChip->setVisible(waiting.has_value());
     if (waiting)
-        m_argumentChip->setText(waiting->title);
+        m_argumentChip->setText(waiting->title());
     const auto& target = m_model.selectionTarget();
     if (m_selectionChip && (!target || waiting || m_selectionChip->target() != *target)) {
         delete m_selectionChip;
@@ -217,7 +217,7 @@ void CommandPaletteView::refreshBody()
     const std::optional<Action>& waiting = m_model.argumentTarget();
     if (m_scriptOutput && m_model.showingOutput() && m_scriptRun->state() != ScriptRun::State::idle) {
         m_bodies->setCurrentWidget(m_scriptOutput);
-    } else if (waiting && waiting->argumentPrompt) {
+    } else if (waiting && waiting->argumentPrompt()) {
         m_argumentPrompt->refresh();
         m_bodies->setCurrentWidget(m_argumentPrompt);
     } else if (!m_model.results().isEmpty()) {

@@ -50,11 +50,12 @@ QVariant PaletteListModel::data(const QModelIndex& index, int role) const
     case resultIndexRole:
         return item.resultIndex;
     case Qt::DisplayRole:
-        return item.resultIndex < 0 ? item.header : m_palette.results().at(item.resultIndex).title;
+        return item.resultIndex < 0 ? item.header : m_palette.results().at(item.resultIndex).title();
     case Qt::AccessibleTextRole:
         return item.resultIndex < 0 ? item.header : accessibilityLabel(m_palette.results().at(item.resultIndex));
     case Qt::AccessibleDescriptionRole:
-        return item.resultIndex < 0 ? QString() : m_palette.results().at(item.resultIndex).subtitle.value_or(QString());
+        return item.resultIndex < 0 ? QString()
+                                    : m_palette.results().at(item.resultIndex).subtitle().value_or(QString());
     default:
         return {};
     }
@@ -65,7 +66,7 @@ Qt::ItemFlags PaletteListModel::flags(const QModelIndex& index) const
     if (!index.isValid() || m_items.at(index.row()).resultIndex < 0)
         return Qt::NoItemFlags;
     const Action* row = action(index);
-    const bool isFile = row && row->previewURL && row->previewURL->isLocalFile();
+    const bool isFile = row && row->previewURL() && row->previewURL()->isLocalFile();
     return isFile ? Qt::ItemIsEnabled | Qt::ItemIsDragEnabled : Qt::ItemIsEnabled;
 }
 
@@ -79,8 +80,8 @@ QMimeData* PaletteListModel::mimeData(const QModelIndexList& indexes) const
     QList<QUrl> files;
     for (const QModelIndex& index : indexes) {
         const Action* row = action(index);
-        if (row && row->previewURL && row->previewURL->isLocalFile())
-            files.append(*row->previewURL);
+        if (row && row->previewURL() && row->previewURL()->isLocalFile())
+            files.append(*row->previewURL());
     }
     if (files.isEmpty())
         return nullptr;
@@ -91,7 +92,7 @@ QMimeData* PaletteListModel::mimeData(const QModelIndexList& indexes) const
 
 QString PaletteListModel::accessibilityLabel(const Action& row)
 {
-    return row.requirement ? row.title + QStringLiteral(", ") + *row.requirement : row.title;
+    return row.requirement() ? row.title() + QStringLiteral(", ") + *row.requirement() : row.title();
 }
 
 const Action* PaletteListModel::action(const QModelIndex& index) const

@@ -43,8 +43,8 @@ QSize PaletteRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     const Action* row = m_list.action(index);
     if (!row)
         return {};
-    int content = row->subtitle ? 16 + 1 + 14 : 18;
-    if (!row->thumbnail.isNull())
+    int content = row->subtitle() ? 16 + 1 + 14 : 18;
+    if (!row->thumbnail().isNull())
         content = std::max(content, thumbnailSize);
     return {option.rect.width(), std::max(content, iconSize) + 14};
 }
@@ -54,13 +54,13 @@ QString PaletteRowDelegate::badge(const QModelIndex& index) const
     const Action* row = m_list.action(index);
     if (!row)
         return {};
-    if (row->requirement)
-        return *row->requirement;
+    if (row->requirement())
+        return *row->requirement();
     const CommandPaletteModel& palette = m_list.palette();
     if (const auto digit = palette.digit(*row))
         return QStringLiteral("⌘") + QString::number(*digit);
     const auto selected = palette.selected();
-    return selected && selected->id == row->id ? QStringLiteral("↩") : QString();
+    return selected && selected->id() == row->id() ? QStringLiteral("↩") : QString();
 }
 
 void PaletteRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem& option,
@@ -90,7 +90,7 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         return;
     }
     const auto selectedRow = m_list.palette().selected();
-    const bool selected = selectedRow && selectedRow->id == row->id;
+    const bool selected = selectedRow && selectedRow->id() == row->id();
     const QColor primary = selected ? QColor(Qt::white) : option.palette.color(QPalette::Text);
     const QColor secondary = selected ? withAlpha(Qt::white, 0.75) : option.palette.color(QPalette::PlaceholderText);
     if (selected) {
@@ -101,22 +101,22 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     QRect content = option.rect.adjusted(16, 7, -16, -7);
     // The picture.
-    if (!row->thumbnail.isNull()) {
+    if (!row->thumbnail().isNull()) {
         const QRect picture(content.left(), content.center().y() - thumbnailSize / 2, thumbnailSize, thumbnailSize);
         QPainterPath clip;
         clip.addRoundedRect(QRectF(picture), 4, 4);
         painter->setClipPath(clip);
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter->drawImage(picture, row->thumbnail);
+        painter->drawImage(picture, row->thumbnail());
         painter->setClipping(false);
         content.setLeft(picture.right() + 1 + 11);
     } else {
         const QRect picture(content.left(), content.center().y() - iconSize / 2, iconSize, iconSize);
-        if (row->iconPath) {
-            m_icons.icon(*row->iconPath).paint(painter, picture);
+        if (row->iconPath()) {
+            m_icons.icon(*row->iconPath()).paint(painter, picture);
         } else {
             const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-            const QPixmap symbol = UI::Symbols::tinted(row->symbol, selected ? primary : secondary, 16, ratio);
+            const QPixmap symbol = UI::Symbols::tinted(row->symbol(), selected ? primary : secondary, 16, ratio);
             painter->drawPixmap(picture.adjusted(2, 2, -2, -2), symbol);
         }
         content.setLeft(picture.right() + 1 + 11);
@@ -126,7 +126,7 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QString badgeText = badge(index);
     int badgeWidth = 0;
     if (!badgeText.isEmpty()) {
-        const bool isRequirement = row->requirement.has_value();
+        const bool isRequirement = row->requirement().has_value();
         const QFont font = isRequirement ? paletteRowFont(option.font, 10, QFont::Medium)
                                          : paletteRowFont(option.font, badgeText == QStringLiteral("↩") ? 12 : 11,
                                                           QFont::Medium);
@@ -148,19 +148,19 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QFont titleFont = paletteRowFont(option.font, 13);
     const QFont subtitleFont = paletteRowFont(option.font, 11);
     const int titleHeight = QFontMetrics(titleFont).height();
-    const int subtitleHeight = row->subtitle ? QFontMetrics(subtitleFont).height() + 1 : 0;
+    const int subtitleHeight = row->subtitle() ? QFontMetrics(subtitleFont).height() + 1 : 0;
     int top = content.center().y() - (titleHeight + subtitleHeight) / 2;
     painter->setFont(titleFont);
     painter->setPen(primary);
     painter->drawText(QRect(content.left(), top, content.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(row->title, Qt::ElideRight, content.width()));
-    if (row->subtitle) {
+                      painter->fontMetrics().elidedText(row->title(), Qt::ElideRight, content.width()));
+    if (row->subtitle()) {
         top += titleHeight + 1;
         painter->setFont(subtitleFont);
         painter->setPen(secondary);
         painter->drawText(QRect(content.left(), top, content.width(), subtitleHeight - 1),
                           Qt::AlignLeft | Qt::AlignVCenter,
-                          painter->fontMetrics().elidedText(*row->subtitle, Qt::ElideMiddle, content.width()));
+                          painter->fontMetrics().elidedText(*row->subtitle(), Qt::ElideMiddle, content.width()));
     }
     painter->restore();
 }

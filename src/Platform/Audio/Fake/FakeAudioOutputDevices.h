@@ -10,6 +10,7 @@ namespace Platform::Fake {
 // per device whether its volume can be set and what it reads.
 class FakeAudioOutputDevices : public AudioOutputDevices {
 public:
+    void prepare() override { prepared = true; }
     std::optional<quint32> defaultOutputDevice() override { return defaultDevice; }
     QList<AudioOutputDevice> current() override { return devices; }
     bool isVolumeSettable(quint32 device) override { return settable.contains(device); }
@@ -23,6 +24,8 @@ public:
     // A device missing here has a volume that cannot be read.
     QHash<quint32, float> volumes;
     int volumeReads = 0;
+    // Whether the sound system was asked ahead of any query.
+    bool prepared = false;
 };
 
 } // namespace Platform::Fake

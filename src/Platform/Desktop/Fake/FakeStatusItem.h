@@ -18,6 +18,7 @@ public:
     }
     void setToolTip(const QString& text) override { toolTip = text; }
     QPoint anchor() const override { return anchorPoint; }
+    QSize iconSize() const override { return slot; }
 
     void click(Click kind) { emit clicked(kind); }
 
@@ -27,6 +28,7 @@ public:
     int iconChanges = 0;
     QString toolTip;
     QPoint anchorPoint{100, 10};
+    QSize slot;
 };
 
 } // namespace Platform::Fake

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Core::MenuBarModule;
@@ -18,12 +20,23 @@ using Features::MenuBar::MenuBarSnapshot;
 using Features::MenuBar::MenuBarTitleImage;
 using Features::MenuBar::MenuBarTitlePresenter;
 
-TEST(MenuBarTitlePresenter, PaintsTheReadoutsBesideTheGlyphForScreenshots)
+// Each row's share of the image that holds any paint.
+QList<bool> paintedRows(const QImage& image, int rows)
+{
+    QList<bool> painted(rows, false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                painted[std::min(rows - 1, y * rows / image.height())] = true;
+    return painted;
+}
+
+TEST(MenuBarTitlePresenter, PaintsTheReadoutsToTheTraysSlotForScreenshots)
 {
     Platform::Fake::FakeStatusItem item;
+    item.slot = QSize(24, 24);
     Shell::Contributions contributions;
     UI::MenuBarController controller(item, contributions, {});
-    const int glyphOnly = item.icon.availableSizes().value(0).width();
 
     MenuBarService service({MenuBarModule::cpu, MenuBarModule::memory, MenuBarModule::battery}, {},
                            [] { return Features::MenuBar::TemperatureUnit::celsius; });
@@ -37,13 +50,21 @@ TEST(MenuBarTitlePresenter, PaintsTheReadoutsBesideTheGlyphForScreenshots)
     MenuBarTitlePresenter::attach(service, controller, [] { return true; });
     service.refresh();
 
-    const QImage image = item.icon.pixmap(item.icon.availableSizes().value(0)).toImage();
-    EXPECT_GT(image.width(), glyphOnly + 100);
+    // Painted at the slot's size, so that the tray has nothing to shrink: one row a readout.
+    ASSERT_EQ(item.icon.availableSizes(), QList<QSize>{QSize(24, 24)});
+    const QImage image = item.icon.pixmap(QSize(24, 24)).toImage();
+    EXPECT_EQ(paintedRows(image, 3), QList<bool>({true, true, true}));
     EXPECT_TRUE(item.toolTip.contains(QStringLiteral("CPU: 37%")));
     EXPECT_TRUE(item.toolTip.contains(QStringLiteral("Battery: 82%  On battery")));
     EXPECT_EQ(MenuBarTitlePresenter::freshLines(service).size(), 3);
     if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.scaled(image.size() * 4).save(folder + QStringLiteral("/tray-readouts.png"));
+        image.scaled(image.size() * 8).save(folder + QStringLiteral("/tray-readouts.png"));
+
+    // A smaller slot holds fewer rows; a resized one is painted again.
+    item.slot = QSize(16, 16);
+    emit item.iconSizeChanged();
+    ASSERT_EQ(item.icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+    EXPECT_EQ(paintedRows(item.icon.pixmap(QSize(16, 16)).toImage(), 2), QList<bool>({true, true}));
 }
 
 TEST(MenuBarTitleImage, OneSampleDrawsOnlyAFaintBaseline)
@@ -55,7 +76,7 @@ TEST(MenuBarTitleImage, OneSampleDrawsOnlyAFaintBaseline)
     EXPECT_LT(qAlpha(baseline.pixel(13, 11)), 128);
     const QImage full = MenuBarTitleImage::graph({1, 1}, 26, Qt::black);
     EXPECT_GT(qAlpha(full.pixel(13, 1)), 0); // one below the top edge
-    EXPECT_TRUE(MenuBarTitleImage::strip({}, 18, Qt::black).isNull());
+    EXPECT_TRUE(MenuBarTitleImage::tile({}, QSize(22, 22), 1, Qt::black).isNull());
 }
 
 } // namespace

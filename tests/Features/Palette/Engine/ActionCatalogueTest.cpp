@@ -54,7 +54,7 @@ QStringList catalogueIDs(const QList<Action>& rows)
 {
     QStringList ids;
     for (const Action& row : rows)
-        ids.append(row.id);
+        ids.append(row.id());
     return ids;
 }
 
@@ -129,12 +129,12 @@ TEST(ActionCatalogue, JoinsTheFamiliesInOrderAndPolishesTheWhole)
     const QStringList ids{"panel.volume", "window.settings", "settings.General", "keyboard.clean", "display.allOn"};
     EXPECT_EQ(catalogueIDs(rows), ids);
     EXPECT_EQ(catalogueIDs(catalogue.all({})), ids);
-    EXPECT_EQ(rows.at(2).demotedUnlessTyped.first(), "settings");
-    EXPECT_EQ(rows.at(3).supersedes, QStringList{"control.keyboardCleaning"});
+    EXPECT_EQ(rows.at(2).demotedUnlessTyped().first(), "settings");
+    EXPECT_EQ(rows.at(3).supersedes(), QStringList{"control.keyboardCleaning"});
 
     // Found by id as polished; nothing for an id no family has.
     ASSERT_TRUE(catalogue.row("keyboard.clean"));
-    EXPECT_EQ(catalogue.row("keyboard.clean")->demotedUnlessTyped, (QStringList{"keyboard", "keys", "wipe"}));
+    EXPECT_EQ(catalogue.row("keyboard.clean")->demotedUnlessTyped(), (QStringList{"keyboard", "keys", "wipe"}));
     EXPECT_FALSE(catalogue.row("control.keyboardCleaning"));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using Features::Palette::Action;
+using Features::Palette::ActionFields;
 using Features::Palette::ActionMatcher;
 using Features::Palette::ActionSearchText;
 
@@ -22,7 +23,7 @@ QStringList rankedIDs(const QList<Action>& actions)
 {
     QStringList ids;
     for (const Action& action : actions)
-        ids.append(action.id);
+        ids.append(action.id());
     return ids;
 }
 
@@ -125,7 +126,7 @@ TEST(ActionMatcher, ScatteredLettersAndDemotion)
 
 TEST(ActionMatcher, RequirementKeepsTheRowListedFarBelow)
 {
-    Action blocked = keepAwake();
+    ActionFields blocked = keepAwake().fields();
     blocked.requirement = "Nothing is changed";
     EXPECT_EQ(scoreOf(blocked, "keep"), 603 - 10000);
 }
@@ -164,8 +165,8 @@ TEST(ActionMatcher, EqualScoresAndEqualIdsKeepTheirGivenOrder)
     };
     const QList<Action> ranked = ActionMatcher::rank(rows, "awake", {}, ActionMatcher::idRanks(rows));
     ASSERT_EQ(rankedIDs(ranked), (QStringList{"a.other", "b.same", "b.same"}));
-    EXPECT_EQ(ranked.at(1).symbol, "first");
-    EXPECT_EQ(ranked.at(2).symbol, "second");
+    EXPECT_EQ(ranked.at(1).symbol(), "first");
+    EXPECT_EQ(ranked.at(2).symbol(), "second");
 }
 
 // Rows are passed over when a term holds a character none of their texts

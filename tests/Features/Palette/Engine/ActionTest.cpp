@@ -34,13 +34,25 @@ TEST(Action, SearchTextsAreLowerCasedTitleSubtitleKeywordsInOrder)
     EXPECT_EQ(untitled.haystack().first().characters, 0);
 }
 
-TEST(Action, SearchTextsAreFixedWhenTheRowIsMade)
+TEST(Action, SearchTextsAreFixedWhenTheRowIsMadeAndCopiesChangeAlone)
 {
-    Action copy({.id = "a.b", .title = "Old", .symbol = "s", .group = "G"});
-    copy.title = "New";
-    copy.group = "";
-    EXPECT_EQ(copy.haystack().first().text, "old");
-    EXPECT_TRUE(copy.groupHaystack());
+    const Action made({.id = "a.b", .title = "Old", .symbol = "s", .group = "G"});
+    ActionFields changed = made.fields();
+    changed.title = "New";
+    changed.group = "";
+    const Action remade(changed);
+    EXPECT_EQ(made.haystack().first().text, "old");
+    EXPECT_TRUE(made.groupHaystack());
+    EXPECT_EQ(remade.haystack().first().text, "new");
+    EXPECT_FALSE(remade.groupHaystack());
+
+    Action polished = made;
+    polished.setDemotedUnlessTyped({"old"});
+    polished.setSupersedes({"a.c"});
+    EXPECT_TRUE(made.demotedUnlessTyped().isEmpty());
+    EXPECT_TRUE(made.supersedes().isEmpty());
+    EXPECT_EQ(polished.demotedUnlessTyped(), QStringList{"old"});
+    EXPECT_EQ(polished.haystack().first().text, "old");
 }
 
 TEST(Action, CanonicallyEquivalentTextsShareOneFormAndCountByCharacter)
@@ -59,12 +71,12 @@ TEST(Action, EqualityLooksOnlyAtIdTitleSubtitleAndRequirement)
     const Action a({.id = "x.y", .title = "T", .symbol = "one", .group = "G", .run = [&runs] { ++runs; }});
     const Action b({.id = "x.y", .title = "T", .symbol = "two", .group = "H", .isSearchOnly = true});
     EXPECT_EQ(a, b);
-    Action c = b;
+    ActionFields c = b.fields();
     c.requirement = "Nothing is changed";
-    EXPECT_NE(a, c);
-    Action d = b;
+    EXPECT_NE(a, Action(c));
+    ActionFields d = b.fields();
     d.subtitle = "S";
-    EXPECT_NE(a, d);
+    EXPECT_NE(a, Action(d));
 }
 
 TEST(Action, SummaryCarriesWhatTheFavouritesShow)

@@ -9,6 +9,7 @@
 using Features::Palette::Action;
 using Features::Palette::ActionAlternate;
 using Features::Palette::ActionArgumentPrompt;
+using Features::Palette::ActionFields;
 using Features::Palette::ActionHistory;
 using Features::Palette::ActionSection;
 using Features::Palette::CommandPaletteModel;
@@ -24,7 +25,7 @@ QStringList modelRowIDs(const QList<Action>& rows)
 {
     QStringList ids;
     for (const Action& action : rows)
-        ids.append(action.id);
+        ids.append(action.id());
     return ids;
 }
 
@@ -105,7 +106,7 @@ TEST_F(PaletteModel, FavouritesAreNumberedOneToNine)
     model.reload(rows);
 
     EXPECT_EQ(model.sections().at(0).actions.size(), 9);
-    EXPECT_EQ(model.favourite(9)->id, "r.8");
+    EXPECT_EQ(model.favourite(9)->id(), "r.8");
     EXPECT_FALSE(model.favourite(0));
     EXPECT_FALSE(model.favourite(10));
     EXPECT_EQ(model.digit(rows.at(0)), 1);
@@ -144,7 +145,7 @@ TEST_F(PaletteModel, TitlesWebOnlyMatchesAndOffersFallbacksOnlyForPlainText)
 
 TEST_F(PaletteModel, SupersededRowsHideOnlyBehindTheirSupersedingRow)
 {
-    Action newer = paletteRow("new.lock", "Lock Screen");
+    ActionFields newer = paletteRow("new.lock", "Lock Screen").fields();
     newer.supersedes = {"old.lock"};
     model.reload({newer, paletteRow("old.lock", "Lock the screen now")});
     model.setQuery("lock");
@@ -182,15 +183,15 @@ TEST_F(PaletteModel, LiveAnswersKeepTheSelectedRowByIdentity)
     model.reload({paletteRow("a.alpha", "Alpha"), paletteRow("a.alps", "Alps"), paletteRow("a.altitude", "Altitude")});
     model.setQuery("al");
     model.setSelectedIndex(2);
-    const QString chosen = model.selected()->id;
+    const QString chosen = model.selected()->id();
     deliverLive({});
     EXPECT_TRUE(model.liveResults().isEmpty());
     deliverLive({paletteRow("live.one", "Al live")});
-    EXPECT_EQ(model.selected()->id, chosen);
-    EXPECT_EQ(model.results().first().id, "live.one");
+    EXPECT_EQ(model.selected()->id(), chosen);
+    EXPECT_EQ(model.results().first().id(), "live.one");
     deliverLive({});
     EXPECT_TRUE(model.liveResults().isEmpty()) << "an empty answer clears shown live rows";
-    EXPECT_EQ(model.selected()->id, chosen);
+    EXPECT_EQ(model.selected()->id(), chosen);
 }
 
 TEST_F(PaletteModel, SelectionWrapsAroundAndStaysPutWithoutRows)
@@ -208,8 +209,9 @@ TEST_F(PaletteModel, SelectionWrapsAroundAndStaysPutWithoutRows)
 
 TEST_F(PaletteModel, VerbListsNameTheirRowsAndWithstandLateAnswers)
 {
-    Action target = paletteRow("files.doc", "Document");
-    target.more = {ActionAlternate{"Open", "doc"}, ActionAlternate{"Reveal", "folder"}};
+    ActionFields targetFields = paletteRow("files.doc", "Document").fields();
+    targetFields.more = {ActionAlternate{"Open", "doc"}, ActionAlternate{"Reveal", "folder"}};
+    const Action target(targetFields);
     model.extraVerbs = [](const Action&) { return QList<ActionAlternate>{ActionAlternate{"Assign Shortcut…", "k"}}; };
     model.reload({target, paletteRow("files.other", "Other document")});
     model.setQuery("doc");
@@ -217,16 +219,16 @@ TEST_F(PaletteModel, VerbListsNameTheirRowsAndWithstandLateAnswers)
     model.showActions(target);
     EXPECT_EQ(modelRowIDs(model.results()), (QStringList{"files.doc.more.0", "files.doc.more.1", "files.doc.more.2"}));
     EXPECT_EQ(sectionTitles(model.sections()), QStringList{"Document"});
-    EXPECT_FALSE(model.results().first().remembers);
+    EXPECT_FALSE(model.results().first().remembers());
 
     // A late answer waits: Return must still find the verbs.
     deliverLive({paletteRow("live.doc", "Doc live")});
     EXPECT_EQ(model.results().size(), 3);
-    EXPECT_TRUE(model.results().first().id.startsWith("files.doc.more."));
+    EXPECT_TRUE(model.results().first().id().startsWith("files.doc.more."));
     model.hideActions();
-    EXPECT_EQ(model.results().first().id, "live.doc");
+    EXPECT_EQ(model.results().first().id(), "live.doc");
 
-    Action blocked = target;
+    ActionFields blocked = target.fields();
     blocked.requirement = "Nothing is changed";
     model.showActions(blocked);
     EXPECT_FALSE(model.actionsTarget());
@@ -239,7 +241,7 @@ TEST_F(PaletteModel, ArgumentEntryNeedsAPromptAndNoRequirement)
                                     return text.isEmpty() ? std::optional<QString>("Type a number.") : std::nullopt;
                                 }};
     Action timer = Action({.id = "timer.start", .title = "Timer", .symbol = "s", .group = "", .argumentPrompt = prompt});
-    Action blocked = timer;
+    ActionFields blocked = timer.fields();
     blocked.requirement = "Needs something";
     model.reload({timer});
     const int focus = model.focusToken();
@@ -260,7 +262,7 @@ TEST_F(PaletteModel, ArgumentEntryNeedsAPromptAndNoRequirement)
 
 TEST_F(PaletteModel, ReloadLeavesEveryModeAndStartsAfresh)
 {
-    Action target = paletteRow("files.doc", "Document");
+    ActionFields target = paletteRow("files.doc", "Document").fields();
     target.more = {ActionAlternate{"Open", "doc"}};
     target.argumentPrompt = ActionArgumentPrompt{.placeholder = "x"};
     model.reload({target, paletteRow("a.2", "Another")});

@@ -128,7 +128,7 @@ TEST(PaletteKeyTable, CommandDigitRunsTheFavouriteOrFallsThrough)
     const auto second = PaletteKeyTable::decide({Qt::Key_2, control}, showing, model);
     EXPECT_EQ(second.command, Command::run);
     ASSERT_TRUE(second.row);
-    EXPECT_EQ(second.row->id, QStringLiteral("fav.two"));
+    EXPECT_EQ(second.row->id(), QStringLiteral("fav.two"));
     EXPECT_EQ(PaletteKeyTable::decide({Qt::Key_3, control}, showing, model).command, Command::pass);
     model.setQuery(QStringLiteral("o"));
     EXPECT_EQ(PaletteKeyTable::decide({Qt::Key_1, control}, showing, model).command, Command::pass)

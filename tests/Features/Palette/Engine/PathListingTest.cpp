@@ -128,8 +128,8 @@ TEST(PathListing, TypedPathsListAsLiveRowsOfThePalette)
     model.setQuery(QStringLiteral("~/doc"));
     ASSERT_TRUE(eventually([&] { return !model.results().isEmpty(); }));
     ASSERT_EQ(model.results().size(), 1);
-    EXPECT_EQ(model.results().first().id, "path." + home.filePath(QStringLiteral("Documents")));
-    EXPECT_EQ(model.results().first().title, QStringLiteral("~/Documents/"));
+    EXPECT_EQ(model.results().first().id(), "path." + home.filePath(QStringLiteral("Documents")));
+    EXPECT_EQ(model.results().first().title(), QStringLiteral("~/Documents/"));
 
     model.setQuery(QStringLiteral("documents"));
     EXPECT_TRUE(model.liveResults().isEmpty()) << "the path's rows leave when the query is no path";

@@ -34,25 +34,25 @@ TEST(AppRows, EachAppIsASearchOnlyRowThatOpensIt)
                                                                QStringLiteral("tool")}, hooks);
     ASSERT_EQ(rows.size(), 2);
     const Action& running = rows[0];
-    EXPECT_EQ(running.id, "app.org.gnome.TextEditor");
-    EXPECT_EQ(running.title, "Text Editor");
-    EXPECT_EQ(running.subtitle, "Running");
-    EXPECT_EQ(running.symbol, "app");
-    EXPECT_EQ(running.group, "Applications");
-    EXPECT_EQ(running.iconPath, "/usr/share/applications/org.gnome.TextEditor.desktop");
-    EXPECT_TRUE(running.keywords.isEmpty());
-    EXPECT_TRUE(running.isSearchOnly);
-    EXPECT_EQ(running.scoreOffset, 50);
-    ASSERT_TRUE(running.alternate);
-    EXPECT_EQ(running.alternate->title, "Reveal in the file manager");
-    EXPECT_EQ(running.alternate->symbol, "arrow.right.circle");
+    EXPECT_EQ(running.id(), "app.org.gnome.TextEditor");
+    EXPECT_EQ(running.title(), "Text Editor");
+    EXPECT_EQ(running.subtitle(), "Running");
+    EXPECT_EQ(running.symbol(), "app");
+    EXPECT_EQ(running.group(), "Applications");
+    EXPECT_EQ(running.iconPath(), "/usr/share/applications/org.gnome.TextEditor.desktop");
+    EXPECT_TRUE(running.keywords().isEmpty());
+    EXPECT_TRUE(running.isSearchOnly());
+    EXPECT_EQ(running.scoreOffset(), 50);
+    ASSERT_TRUE(running.alternate());
+    EXPECT_EQ(running.alternate()->title, "Reveal in the file manager");
+    EXPECT_EQ(running.alternate()->symbol, "arrow.right.circle");
 
     // Without an id the entry's path names the row, and it is never "Running".
-    EXPECT_EQ(rows[1].id, "app./opt/tool/tool.desktop");
-    EXPECT_EQ(rows[1].subtitle, std::nullopt);
+    EXPECT_EQ(rows[1].id(), "app./opt/tool/tool.desktop");
+    EXPECT_EQ(rows[1].subtitle(), std::nullopt);
 
-    running.run();
-    running.alternate->run();
+    running.run()();
+    running.alternate()->run();
     EXPECT_EQ(opened, QList<LaunchableApp>{editorEntry});
     EXPECT_EQ(revealed, QStringList{"/usr/share/applications/org.gnome.TextEditor.desktop"});
 }
@@ -84,11 +84,11 @@ TEST(AppsPaletteSource, KeepsItsRowsUntilTheAppsOrTheRunningOnesChange)
 
     running.setApplications({{QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"), 7, {}, {70}, true}});
     const QList<Action> whileRunning = source.rows({});
-    EXPECT_EQ(whileRunning.first().subtitle, "Running");
+    EXPECT_EQ(whileRunning.first().subtitle(), "Running");
     EXPECT_EQ(whileRunning, fresh());
 
-    whileRunning.first().run();
+    whileRunning.first().run()();
     EXPECT_EQ(catalogue.launched(), QStringList{tree.filePath(QStringLiteral("applications/org.gnome.TextEditor.desktop"))});
-    whileRunning.first().alternate->run();
+    whileRunning.first().alternate()->run();
     EXPECT_EQ(fileManager.revealed, catalogue.launched());
 }

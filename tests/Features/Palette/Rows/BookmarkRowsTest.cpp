@@ -42,7 +42,7 @@ struct BookmarkEffectLog {
 QStringList verbTitles(const Action& row)
 {
     QStringList titles;
-    for (const ActionAlternate& verb : row.more)
+    for (const ActionAlternate& verb : row.more())
         titles.append(verb.title);
     return titles;
 }
@@ -75,15 +75,15 @@ TEST(BookmarkRows, TitleSubtitleAndSearchTextComeFromTheTitleOrTheHost)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id.toStdString());
         const Action row = BookmarkRows::row(c.bookmark, std::nullopt, {});
-        EXPECT_EQ(row.id, c.id);
-        EXPECT_EQ(row.title, c.title);
-        EXPECT_EQ(row.subtitle, c.subtitle);
-        EXPECT_EQ(row.keywords, QStringList{BookmarkRows::hostText(c.bookmark.url)});
+        EXPECT_EQ(row.id(), c.id);
+        EXPECT_EQ(row.title(), c.title);
+        EXPECT_EQ(row.subtitle(), c.subtitle);
+        EXPECT_EQ(row.keywords(), QStringList{BookmarkRows::hostText(c.bookmark.url)});
         EXPECT_EQ(BookmarkRows::markdown(c.bookmark), c.markdown);
-        EXPECT_EQ(row.group, QStringLiteral("Bookmarks"));
-        EXPECT_TRUE(row.isSearchOnly);
-        EXPECT_FALSE(row.remembers || row.matchesScatteredLetters);
-        EXPECT_EQ(row.scoreOffset, -10);
+        EXPECT_EQ(row.group(), QStringLiteral("Bookmarks"));
+        EXPECT_TRUE(row.isSearchOnly());
+        EXPECT_FALSE(row.remembers() || row.matchesScatteredLetters());
+        EXPECT_EQ(row.scoreOffset(), -10);
     }
 }
 
@@ -110,12 +110,12 @@ TEST(BookmarkRows, OnlyWebAddressesOpenAFileIsRevealedAndAnythingElseIsCopied)
         SCOPED_TRACE(c.done.toStdString());
         BookmarkEffectLog log;
         const Action row = BookmarkRows::row(c.bookmark, c.entry, log.effects());
-        row.run();
+        row.run()();
         EXPECT_EQ(log.done, QStringList{c.done});
         EXPECT_EQ(verbTitles(row), c.verbs);
-        EXPECT_EQ(row.iconPath, c.entry);
+        EXPECT_EQ(row.iconPath(), c.entry);
         log.done.clear();
-        row.alternate->run();
+        row.alternate()->run();
         EXPECT_EQ(log.done, QStringList{"copy " + c.bookmark.url.toString(QUrl::FullyEncoded)});
     }
 }

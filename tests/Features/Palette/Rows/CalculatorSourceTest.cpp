@@ -26,20 +26,20 @@ TEST(CalculatorSource, AnswersACalculationWithOneRowThatCopiesThePlainNumber)
         const auto rows = source.answer(QString::fromUtf8(c.query));
         ASSERT_TRUE(rows && rows->size() == 1) << c.query;
         const Action& row = rows->first();
-        EXPECT_EQ(row.id, QStringLiteral("command.calculate"));
-        EXPECT_EQ(row.title, QString::fromUtf8(c.title)) << c.query;
-        EXPECT_EQ(row.subtitle, QString::fromUtf8(c.subtitle)) << c.query;
-        EXPECT_EQ(row.requirement, c.requirement) << c.query;
-        EXPECT_EQ(row.group, QStringLiteral("Calculator"));
-        EXPECT_EQ(row.scoreOffset, 100000);
-        EXPECT_FALSE(row.remembers);
+        EXPECT_EQ(row.id(), QStringLiteral("command.calculate"));
+        EXPECT_EQ(row.title(), QString::fromUtf8(c.title)) << c.query;
+        EXPECT_EQ(row.subtitle(), QString::fromUtf8(c.subtitle)) << c.query;
+        EXPECT_EQ(row.requirement(), c.requirement) << c.query;
+        EXPECT_EQ(row.group(), QStringLiteral("Calculator"));
+        EXPECT_EQ(row.scoreOffset(), 100000);
+        EXPECT_FALSE(row.remembers());
         if (*c.copied == '\0') {
-            EXPECT_FALSE(row.run) << "a failure has nothing to run";
-            EXPECT_FALSE(row.largeText);
+            EXPECT_FALSE(row.run()) << "a failure has nothing to run";
+            EXPECT_FALSE(row.largeText());
             continue;
         }
-        EXPECT_EQ(row.largeText, row.title.mid(2));
-        row.run();
+        EXPECT_EQ(row.largeText(), row.title().mid(2));
+        row.run()();
         EXPECT_EQ(pasteboard.text(), QString::fromUtf8(c.copied)) << c.query;
     }
 }

@@ -16,13 +16,13 @@ TEST(EmojiSource, GivesAtMostTwentyFourRowsEachOneBelowTheLast)
     ASSERT_EQ(rows->size(), 24);
     for (qsizetype index = 0; index < rows->size(); ++index) {
         const Action& row = rows->at(index);
-        EXPECT_EQ(row.scoreOffset, 100000 - index);
-        EXPECT_TRUE(row.id.startsWith(QLatin1String("emoji."))) << row.id.toStdString();
-        EXPECT_EQ(row.title, row.title.section(QStringLiteral("   "), 0, 0) + QStringLiteral("   ") + row.id.mid(6));
-        EXPECT_FALSE(row.remembers);
-        EXPECT_TRUE(row.keywords.isEmpty());
+        EXPECT_EQ(row.scoreOffset(), 100000 - index);
+        EXPECT_TRUE(row.id().startsWith(QLatin1String("emoji."))) << row.id().toStdString();
+        EXPECT_EQ(row.title(), row.title().section(QStringLiteral("   "), 0, 0) + QStringLiteral("   ") + row.id().mid(6));
+        EXPECT_FALSE(row.remembers());
+        EXPECT_TRUE(row.keywords().isEmpty());
     }
-    EXPECT_EQ(rows->last().scoreOffset, 99977);
+    EXPECT_EQ(rows->last().scoreOffset(), 99977);
 
     for (const char* query : {"face", "emoji", "2+2"})
         EXPECT_FALSE(source.answer(QString::fromUtf8(query))) << query;
@@ -58,17 +58,17 @@ TEST(EmojiSource, TypesWhenTrustedAndCopiesOtherwise)
         ASSERT_TRUE(rows && rows->size() > 1);
         EXPECT_LE(trustReads, 1) << "trust is read once per query";
         const Action& first = rows->first();
-        const QString character = first.title.section(QStringLiteral("   "), 0, 0);
-        EXPECT_EQ(first.subtitle, QString::fromUtf8(c.subtitle));
-        EXPECT_EQ(first.needsFrontmostApp, c.types);
+        const QString character = first.title().section(QStringLiteral("   "), 0, 0);
+        EXPECT_EQ(first.subtitle(), QString::fromUtf8(c.subtitle));
+        EXPECT_EQ(first.needsFrontmostApp(), c.types);
 
-        first.run();
+        first.run()();
         EXPECT_EQ(typed, c.types ? QStringList{character} : QStringList{});
         EXPECT_EQ(pasteboard.text(), c.types ? std::nullopt : std::optional(character));
 
-        ASSERT_TRUE(first.alternate);
-        EXPECT_EQ(first.alternate->title, QStringLiteral("Copy"));
-        first.alternate->run();
+        ASSERT_TRUE(first.alternate());
+        EXPECT_EQ(first.alternate()->title, QStringLiteral("Copy"));
+        first.alternate()->run();
         EXPECT_EQ(pasteboard.text(), character);
     }
 }

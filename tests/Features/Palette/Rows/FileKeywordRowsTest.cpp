@@ -38,8 +38,8 @@ QStringList rowLines(const QList<Action>& rows)
 {
     QStringList lines;
     for (const Action& row : rows)
-        lines.append(row.id + u'|' + row.title + u'|' + row.subtitle.value_or(QString())
-                     + (row.requirement ? u'!' + *row.requirement : QString()));
+        lines.append(row.id() + u'|' + row.title() + u'|' + row.subtitle().value_or(QString())
+                     + (row.requirement() ? u'!' + *row.requirement() : QString()));
     return lines;
 }
 
@@ -88,10 +88,10 @@ TEST(FileKeywordRows, ATagKeepsThePaletteOpenAndListsItsFilesAFoundFileIsReveale
         .setQuery = [&done](const QString& query) { done.append("query " + query); },
     };
     const Action tag = FileKeywordRows::tagRow({QStringLiteral("Work"), 2}, hooks);
-    EXPECT_TRUE(tag.keepsPaletteOpen);
-    EXPECT_FALSE(tag.remembers);
-    EXPECT_EQ(tag.completion, QStringLiteral("tags Work"));
-    tag.run();
+    EXPECT_TRUE(tag.keepsPaletteOpen());
+    EXPECT_FALSE(tag.remembers());
+    EXPECT_EQ(tag.completion(), QStringLiteral("tags Work"));
+    tag.run()();
     // The query changes once the palette has finished with the row.
     EXPECT_TRUE(done.isEmpty());
     QCoreApplication::processEvents();
@@ -99,11 +99,11 @@ TEST(FileKeywordRows, ATagKeepsThePaletteOpenAndListsItsFilesAFoundFileIsReveale
 
     done.clear();
     const Action found = FileKeywordRows::findRow(QUrl::fromLocalFile(QStringLiteral("/home/ann/a b.txt")), keywordRowsHome, hooks);
-    found.run();
-    found.alternate->run();
+    found.run()();
+    found.alternate()->run();
     EXPECT_EQ(done, (QStringList{QStringLiteral("reveal /home/ann/a b.txt"), QStringLiteral("open /home/ann/a b.txt")}));
-    EXPECT_EQ(found.previewURL, QUrl::fromLocalFile(QStringLiteral("/home/ann/a b.txt")));
-    EXPECT_EQ(found.iconPath, QStringLiteral("/home/ann/a b.txt"));
+    EXPECT_EQ(found.previewURL(), QUrl::fromLocalFile(QStringLiteral("/home/ann/a b.txt")));
+    EXPECT_EQ(found.iconPath(), QStringLiteral("/home/ann/a b.txt"));
 }
 
 namespace {

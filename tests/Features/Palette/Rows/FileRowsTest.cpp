@@ -39,7 +39,7 @@ TEST(FileRows, ShowTheFolderWithTheHomeFolderAsTilde)
     for (const auto& [path, folder] : cases) {
         const auto rows = files.rows({QString::fromUtf8(path)});
         ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(rows.first().subtitle, QString::fromUtf8(folder)) << path;
+        EXPECT_EQ(rows.first().subtitle(), QString::fromUtf8(folder)) << path;
     }
 }
 
@@ -51,23 +51,23 @@ TEST(FileRows, OneSearchOnlyRowPerFileInTheGivenOrder)
 
     const auto rows = files.rows({QStringLiteral("/home/bob/b.txt"), QStringLiteral("/home/bob/a.txt")});
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows.at(0).id, QStringLiteral("file./home/bob/b.txt"));
-    EXPECT_EQ(rows.at(1).id, QStringLiteral("file./home/bob/a.txt"));
+    EXPECT_EQ(rows.at(0).id(), QStringLiteral("file./home/bob/b.txt"));
+    EXPECT_EQ(rows.at(1).id(), QStringLiteral("file./home/bob/a.txt"));
     const auto& row = rows.first();
-    EXPECT_EQ(row.title, QStringLiteral("b.txt"));
-    EXPECT_EQ(row.symbol, QStringLiteral("doc"));
-    EXPECT_EQ(row.group, QStringLiteral("Files"));
-    EXPECT_EQ(row.iconPath, QStringLiteral("/home/bob/b.txt"));
-    EXPECT_EQ(row.previewURL, QUrl::fromLocalFile(QStringLiteral("/home/bob/b.txt")));
-    EXPECT_TRUE(row.isSearchOnly);
-    EXPECT_FALSE(row.remembers);
-    EXPECT_TRUE(row.keywords.isEmpty());
+    EXPECT_EQ(row.title(), QStringLiteral("b.txt"));
+    EXPECT_EQ(row.symbol(), QStringLiteral("doc"));
+    EXPECT_EQ(row.group(), QStringLiteral("Files"));
+    EXPECT_EQ(row.iconPath(), QStringLiteral("/home/bob/b.txt"));
+    EXPECT_EQ(row.previewURL(), QUrl::fromLocalFile(QStringLiteral("/home/bob/b.txt")));
+    EXPECT_TRUE(row.isSearchOnly());
+    EXPECT_FALSE(row.remembers());
+    EXPECT_TRUE(row.keywords().isEmpty());
 
-    row.run();
-    ASSERT_TRUE(row.alternate.has_value());
-    EXPECT_EQ(row.alternate->title, QStringLiteral("Reveal in the file manager"));
-    EXPECT_EQ(row.alternate->symbol, QStringLiteral("arrow.right.circle"));
-    row.alternate->run();
+    row.run()();
+    ASSERT_TRUE(row.alternate().has_value());
+    EXPECT_EQ(row.alternate()->title, QStringLiteral("Reveal in the file manager"));
+    EXPECT_EQ(row.alternate()->symbol, QStringLiteral("arrow.right.circle"));
+    row.alternate()->run();
     EXPECT_EQ(recorded.done, (QStringList{"open /home/bob/b.txt", "reveal /home/bob/b.txt"}));
 }
 

@@ -38,7 +38,7 @@ protected:
     {
         QStringList made;
         for (const Action& row : catalogue.commands(query))
-            made.append(row.title);
+            made.append(row.title());
         return made;
     }
     QString firstTitle(const QString& query) const
@@ -82,7 +82,7 @@ TEST_F(GeneratorPaletteSourceTest, KeepsARandomAnswerWhileTheSameRequestIsTyped)
 TEST_F(GeneratorPaletteSourceTest, MakesANewAnswerAfterACopyOrAnotherQuery)
 {
     const QString password = firstTitle(QStringLiteral("password 16"));
-    catalogue.commands(QStringLiteral("password 16")).first().run();
+    catalogue.commands(QStringLiteral("password 16")).first().run()();
     EXPECT_EQ(pasteboard.text(), password);
     const QString afterCopy = firstTitle(QStringLiteral("password 16"));
     EXPECT_NE(afterCopy, password);
@@ -99,25 +99,25 @@ TEST_F(GeneratorPaletteSourceTest, AnswersTimeAndStatusAnewOnEveryBuild)
     EXPECT_NE(firstTitle(QStringLiteral("now millis")), earlier);
     const QList<Action> status = catalogue.commands(QStringLiteral("http 404"));
     ASSERT_EQ(status.size(), 1);
-    EXPECT_EQ(status[0].id, QStringLiteral("generate.http"));
+    EXPECT_EQ(status[0].id(), QStringLiteral("generate.http"));
 }
 
 TEST_F(GeneratorPaletteSourceTest, CopiesSecretsConcealedAndOutOfTheHistory)
 {
     const QList<Action> rows = catalogue.commands(QStringLiteral("password 16"));
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].id, QStringLiteral("generate.password"));
-    EXPECT_EQ(rows[1].id, QStringLiteral("generate.password.plain"));
-    EXPECT_EQ(rows[0].scoreOffset, 100000);
-    EXPECT_EQ(rows[1].scoreOffset, 99999);
-    EXPECT_EQ(rows[0].group, QStringLiteral("Developer"));
-    EXPECT_EQ(rows[0].symbol, QStringLiteral("key"));
-    EXPECT_FALSE(rows[0].remembers);
-    EXPECT_EQ(rows[0].largeText, rows[0].title);
+    EXPECT_EQ(rows[0].id(), QStringLiteral("generate.password"));
+    EXPECT_EQ(rows[1].id(), QStringLiteral("generate.password.plain"));
+    EXPECT_EQ(rows[0].scoreOffset(), 100000);
+    EXPECT_EQ(rows[1].scoreOffset(), 99999);
+    EXPECT_EQ(rows[0].group(), QStringLiteral("Developer"));
+    EXPECT_EQ(rows[0].symbol(), QStringLiteral("key"));
+    EXPECT_FALSE(rows[0].remembers());
+    EXPECT_EQ(rows[0].largeText(), rows[0].title());
 
-    rows[0].alternate->run();
-    EXPECT_EQ(rows[0].alternate->symbol, QStringLiteral("arrow.right.circle"));
-    EXPECT_EQ(pasteboard.text(), rows[1].title);
+    rows[0].alternate()->run();
+    EXPECT_EQ(rows[0].alternate()->symbol, QStringLiteral("arrow.right.circle"));
+    EXPECT_EQ(pasteboard.text(), rows[1].title());
     EXPECT_TRUE(pasteboard.types().contains(QStringLiteral("org.nspasteboard.ConcealedType")));
     EXPECT_EQ(pasteboard.data(QStringLiteral("org.nspasteboard.ConcealedType")), QByteArray());
     EXPECT_EQ(pasteboard.data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
@@ -125,7 +125,7 @@ TEST_F(GeneratorPaletteSourceTest, CopiesSecretsConcealedAndOutOfTheHistory)
 
     const QList<Action> uuid = catalogue.commands(QStringLiteral("uuid7"));
     ASSERT_EQ(uuid.size(), 1);
-    uuid[0].run();
+    uuid[0].run()();
     EXPECT_EQ(pasteboard.types(), QStringList{QStringLiteral("text/plain")});
     EXPECT_EQ(resyncs, 1) << "a UUID is no secret";
 }
@@ -141,17 +141,17 @@ TEST_F(GeneratorPaletteSourceTest, ListsRefusedAndEmptyRequestsWithTheirReason)
              Case{"sha512", "generate.hash", "Nothing is copied"}}) {
         const QList<Action> rows = catalogue.commands(QLatin1String(c.query));
         ASSERT_EQ(rows.size(), 1) << c.query;
-        EXPECT_EQ(rows[0].id, QLatin1String(c.id));
-        EXPECT_EQ(rows[0].requirement, QLatin1String(c.requirement));
-        EXPECT_FALSE(rows[0].run);
-        EXPECT_FALSE(rows[0].largeText);
-        EXPECT_FALSE(rows[0].subtitle) << "an empty subtitle is none";
+        EXPECT_EQ(rows[0].id(), QLatin1String(c.id));
+        EXPECT_EQ(rows[0].requirement(), QLatin1String(c.requirement));
+        EXPECT_FALSE(rows[0].run());
+        EXPECT_FALSE(rows[0].largeText());
+        EXPECT_FALSE(rows[0].subtitle()) << "an empty subtitle is none";
     }
 
     pasteboard.setText(QStringLiteral("hello"));
     const QList<Action> digest = catalogue.commands(QStringLiteral("crc32"));
-    EXPECT_EQ(digest[0].title, QStringLiteral("3610a686"));
-    EXPECT_FALSE(digest[0].requirement);
+    EXPECT_EQ(digest[0].title(), QStringLiteral("3610a686"));
+    EXPECT_FALSE(digest[0].requirement());
 }
 
 TEST_F(GeneratorPaletteSourceTest, PassesOnTextThatIsNoRequest)

@@ -61,19 +61,19 @@ TEST(MenuCommandRows, OneRowPerCommandFoundByItsMenusAndPressedWhenRun)
     ASSERT_EQ(rows.size(), std::size(expected));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Action& row = rows.at(i);
-        EXPECT_EQ(row.id, QString::fromUtf8(expected[i].id));
-        EXPECT_EQ(row.title, QString::fromUtf8(expected[i].title));
-        EXPECT_EQ(row.subtitle, QString::fromUtf8(expected[i].subtitle));
-        EXPECT_EQ(row.keywords, expected[i].keywords);
-        EXPECT_EQ(row.requirement, expected[i].requirement);
-        EXPECT_EQ(row.symbol, QStringLiteral("filemenu.and.selection"));
-        EXPECT_EQ(row.group, QStringLiteral("Menu"));
-        EXPECT_EQ(row.scoreOffset, -20);
-        EXPECT_TRUE(row.needsFrontmostApp);
-        EXPECT_TRUE(row.isSearchOnly);
-        EXPECT_FALSE(row.remembers);
+        EXPECT_EQ(row.id(), QString::fromUtf8(expected[i].id));
+        EXPECT_EQ(row.title(), QString::fromUtf8(expected[i].title));
+        EXPECT_EQ(row.subtitle(), QString::fromUtf8(expected[i].subtitle));
+        EXPECT_EQ(row.keywords(), expected[i].keywords);
+        EXPECT_EQ(row.requirement(), expected[i].requirement);
+        EXPECT_EQ(row.symbol(), QStringLiteral("filemenu.and.selection"));
+        EXPECT_EQ(row.group(), QStringLiteral("Menu"));
+        EXPECT_EQ(row.scoreOffset(), -20);
+        EXPECT_TRUE(row.needsFrontmostApp());
+        EXPECT_TRUE(row.isSearchOnly());
+        EXPECT_FALSE(row.remembers());
     }
-    rows.at(1).run();
+    rows.at(1).run()();
     ASSERT_EQ(pressed.size(), 1u);
     EXPECT_EQ(pressed.front(), writer.exportSave);
 }
@@ -103,9 +103,9 @@ TEST(MenuCommandSource, TheFrontAppsMenusJoinTheOpeningAndShowOnlyForAQuery)
 
     model.setQuery(QStringLiteral("export"));
     ASSERT_FALSE(model.results().isEmpty());
-    EXPECT_EQ(model.results().first().id, QStringLiteral("menu.org.example.Writer.1.File/Export/Save"));
+    EXPECT_EQ(model.results().first().id(), QStringLiteral("menu.org.example.Writer.1.File/Export/Save"));
 
-    model.results().first().run();
+    model.results().first().run()();
     ASSERT_TRUE(eventually([&] { return writer.exportSave->presses.load() == 1; }));
     EXPECT_EQ(writer.save->presses.load(), 0);
 }

@@ -30,13 +30,13 @@ QStringList idsOf(const QList<Action>& rows)
 {
     QStringList ids;
     for (const Action& row : rows)
-        ids.append(row.id);
+        ids.append(row.id());
     return ids;
 }
 
 const Action& rowWithID(const QList<Action>& rows, const QString& id)
 {
-    const auto found = std::find_if(rows.cbegin(), rows.cend(), [&id](const Action& row) { return row.id == id; });
+    const auto found = std::find_if(rows.cbegin(), rows.cend(), [&id](const Action& row) { return row.id() == id; });
     EXPECT_NE(found, rows.cend()) << id.toStdString();
     return *found;
 }
@@ -98,10 +98,10 @@ TEST(NavigationRows, SectionsComeFirstThenTheWindowsInTheirFixedOrder)
     };
     for (const Expected& want : table) {
         const Action& row = rowWithID(rows, want.id);
-        EXPECT_EQ(row.title, want.title);
-        EXPECT_EQ(row.group, want.group);
-        EXPECT_EQ(row.scoreOffset, want.scoreOffset);
-        EXPECT_TRUE(row.remembers);
+        EXPECT_EQ(row.title(), want.title);
+        EXPECT_EQ(row.group(), want.group);
+        EXPECT_EQ(row.scoreOffset(), want.scoreOffset);
+        EXPECT_TRUE(row.remembers());
     }
 }
 
@@ -111,17 +111,17 @@ TEST(NavigationRows, SectionRowsCarryTheSectionsTextsAndWords)
     const QList<Action> rows = NavigationRows::rows(everyPage(), recorded.targets());
 
     const Action& network = rowWithID(rows, "panel.network");
-    EXPECT_EQ(network.subtitle, "Throughput, the connection's details, Speed Test and VPNs");
-    EXPECT_EQ(network.symbol, "globe");
-    EXPECT_EQ(network.keywords, (QStringList{"panel", "tab", "section", "wifi", "wi-fi", "wireless", "internet", "ip",
+    EXPECT_EQ(network.subtitle(), "Throughput, the connection's details, Speed Test and VPNs");
+    EXPECT_EQ(network.symbol(), "globe");
+    EXPECT_EQ(network.keywords(), (QStringList{"panel", "tab", "section", "wifi", "wi-fi", "wireless", "internet", "ip",
                                              "router", "dns", "ethernet", "hotspot"}));
     // The haystack: title, subtitle, then the keywords.
     EXPECT_EQ(network.haystack().at(1).text, "throughput, the connection's details, speed test and vpns");
     EXPECT_EQ(network.haystack().at(2).text, "panel");
-    EXPECT_EQ(rowWithID(rows, "panel.clipboard").keywords, (QStringList{"panel", "tab", "section"}));
-    EXPECT_EQ(rowWithID(rows, "panel.battery").subtitle, "Charge, health, accessories and keeping the computer awake");
+    EXPECT_EQ(rowWithID(rows, "panel.clipboard").keywords(), (QStringList{"panel", "tab", "section"}));
+    EXPECT_EQ(rowWithID(rows, "panel.battery").subtitle(), "Charge, health, accessories and keeping the computer awake");
 
-    rowWithID(rows, "panel.containers").run();
+    rowWithID(rows, "panel.containers").run()();
     EXPECT_EQ(recorded.calls, QStringList{"panel containers"});
 }
 
@@ -130,11 +130,11 @@ TEST(NavigationRows, KeywordsListOpenButNotWindowForTheSettingsAndTheUninstaller
     RecordedTargets recorded;
     const QList<Action> rows = NavigationRows::rows(everyPage(), recorded.targets());
     for (const QString id : {"window.settings", "window.uninstaller"}) {
-        EXPECT_TRUE(rowWithID(rows, id).keywords.contains("open")) << id.toStdString();
-        EXPECT_FALSE(rowWithID(rows, id).keywords.contains("window")) << id.toStdString();
+        EXPECT_TRUE(rowWithID(rows, id).keywords().contains("open")) << id.toStdString();
+        EXPECT_FALSE(rowWithID(rows, id).keywords().contains("window")) << id.toStdString();
     }
-    EXPECT_TRUE(rowWithID(rows, "window.health").keywords.endsWith("window"));
-    EXPECT_EQ(rowWithID(rows, "window.settings").keywords,
+    EXPECT_TRUE(rowWithID(rows, "window.health").keywords().endsWith("window"));
+    EXPECT_EQ(rowWithID(rows, "window.settings").keywords(),
               (QStringList{"settings", "preferences", "prefs", "options", "tessary settings", "open"}));
 }
 
@@ -144,7 +144,7 @@ TEST(NavigationRows, PageRowsSetTheModeOrTabBeforeShowingThePage)
     const QList<Action> rows = NavigationRows::rows(everyPage(), recorded.targets());
     for (const QString id : {"window.path", "window.services", "window.environment", "window.uninstaller",
                              "window.storage", "window.settings"})
-        rowWithID(rows, id).run();
+        rowWithID(rows, id).run()();
     EXPECT_EQ(recorded.calls, (QStringList{"mode 1", "page environment", "mode 2", "page environment", "mode 0",
                                            "page environment", "tab 0", "page applications", "page storage",
                                            "settings"}));
@@ -166,12 +166,12 @@ TEST(NavigationRows, TheUpdateRowRunsOnlyWhereTheUpdaterIsReady)
 {
     NavigationState state = everyPage();
     RecordedTargets recorded;
-    EXPECT_EQ(NavigationRows::rows(state, recorded.targets()).last().requirement,
+    EXPECT_EQ(NavigationRows::rows(state, recorded.targets()).last().requirement(),
               "Updates are not set up in this build");
     state.updatesReady = true;
     const Action update = NavigationRows::rows(state, recorded.targets()).last();
-    EXPECT_FALSE(update.requirement);
-    update.run();
+    EXPECT_FALSE(update.requirement());
+    update.run()();
     EXPECT_EQ(recorded.calls, QStringList{"update"});
 }
 
@@ -179,17 +179,17 @@ TEST(NavigationRows, TheScratchpadRowsComeLastOnceItsWindowIsThere)
 {
     RecordedTargets recorded;
     NavigationTargets targets = recorded.targets();
-    EXPECT_EQ(NavigationRows::rows(everyPage(), targets).last().id, "tessary.update");
+    EXPECT_EQ(NavigationRows::rows(everyPage(), targets).last().id(), "tessary.update");
 
     targets.openScratchpad = [&recorded] { recorded.calls.append("scratchpad"); };
     targets.newScratchNote = [&recorded] { recorded.calls.append("new note"); };
     const QList<Action> rows = NavigationRows::rows(everyPage(), targets);
     ASSERT_GE(rows.size(), 2);
-    EXPECT_EQ(rows.at(rows.size() - 2).id, "window.scratchpad");
-    EXPECT_EQ(rows.last().id, "window.scratchpad.new");
-    EXPECT_EQ(rows.last().title, "New scratch note");
-    rows.at(rows.size() - 2).run();
-    rows.last().run();
+    EXPECT_EQ(rows.at(rows.size() - 2).id(), "window.scratchpad");
+    EXPECT_EQ(rows.last().id(), "window.scratchpad.new");
+    EXPECT_EQ(rows.last().title(), "New scratch note");
+    rows.at(rows.size() - 2).run()();
+    rows.last().run()();
     EXPECT_EQ(recorded.calls, (QStringList{"scratchpad", "new note"}));
 }
 
@@ -205,7 +205,7 @@ protected:
         return source.rows({});
     }
 
-    std::optional<QString> requirementOf(const QString& id) { return rowWithID(build(), id).requirement; }
+    std::optional<QString> requirementOf(const QString& id) { return rowWithID(build(), id).requirement(); }
 
     void switchSection(PanelSection section, bool on)
     {

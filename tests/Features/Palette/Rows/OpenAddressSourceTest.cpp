@@ -12,14 +12,14 @@ TEST(OpenAddressSource, OpensATypedWebAddressAndPassesOtherCommandsOn)
     const auto rows = source.answer(QStringLiteral("example.com"));
     ASSERT_TRUE(rows && rows->size() == 1);
     const Action& row = rows->first();
-    EXPECT_EQ(row.id, QStringLiteral("command.openURL"));
-    EXPECT_EQ(row.title, QStringLiteral("Open https://example.com"));
-    EXPECT_EQ(row.subtitle, QStringLiteral("In your default browser"));
-    EXPECT_EQ(row.symbol, QStringLiteral("safari"));
-    EXPECT_EQ(row.group, QStringLiteral("Command"));
-    EXPECT_EQ(row.scoreOffset, 100000);
-    EXPECT_FALSE(row.remembers);
-    row.run();
+    EXPECT_EQ(row.id(), QStringLiteral("command.openURL"));
+    EXPECT_EQ(row.title(), QStringLiteral("Open https://example.com"));
+    EXPECT_EQ(row.subtitle(), QStringLiteral("In your default browser"));
+    EXPECT_EQ(row.symbol(), QStringLiteral("safari"));
+    EXPECT_EQ(row.group(), QStringLiteral("Command"));
+    EXPECT_EQ(row.scoreOffset(), 100000);
+    EXPECT_FALSE(row.remembers());
+    row.run()();
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com"))});
 
     // Their services answer them, where this build has them.
@@ -46,7 +46,7 @@ TEST(OpenAddressSource, OpensOnlyWebAddresses)
         int opens = 0;
         const QUrl address(QString::fromUtf8(c.address));
         EXPECT_EQ(OpenAddressSource::isWebAddress(address), c.opens) << c.address;
-        OpenAddressSource::row(address, [&opens](const QUrl&) { ++opens; }).run();
+        OpenAddressSource::row(address, [&opens](const QUrl&) { ++opens; }).run()();
         EXPECT_EQ(opens, c.opens ? 1 : 0) << c.address;
     }
 }

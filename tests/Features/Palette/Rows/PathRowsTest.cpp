@@ -51,21 +51,21 @@ TEST(PathRows, FoldersOpenHereFilesShowWhereTheyLieInListingOrder)
     ASSERT_EQ(rows.size(), std::size(expected));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const auto& row = rows.at(i);
-        EXPECT_EQ(row.id, QString::fromUtf8(expected[i].id));
-        EXPECT_EQ(row.title, QString::fromUtf8(expected[i].title));
-        EXPECT_EQ(row.subtitle, QString::fromUtf8(expected[i].subtitle));
-        EXPECT_EQ(row.symbol, QString::fromUtf8(expected[i].symbol));
-        EXPECT_EQ(row.scoreOffset, 100000 - i);
-        EXPECT_EQ(row.completion, entries.at(i).completion);
-        EXPECT_EQ(row.iconPath, entries.at(i).path);
-        EXPECT_EQ(row.group, QStringLiteral("Files"));
-        EXPECT_FALSE(row.remembers);
-        EXPECT_FALSE(row.isSearchOnly);
-        EXPECT_EQ(row.more.size(), 6);
-        ASSERT_TRUE(row.alternate.has_value());
-        EXPECT_EQ(row.alternate->title, QStringLiteral("Reveal in the file manager"));
+        EXPECT_EQ(row.id(), QString::fromUtf8(expected[i].id));
+        EXPECT_EQ(row.title(), QString::fromUtf8(expected[i].title));
+        EXPECT_EQ(row.subtitle(), QString::fromUtf8(expected[i].subtitle));
+        EXPECT_EQ(row.symbol(), QString::fromUtf8(expected[i].symbol));
+        EXPECT_EQ(row.scoreOffset(), 100000 - i);
+        EXPECT_EQ(row.completion(), entries.at(i).completion);
+        EXPECT_EQ(row.iconPath(), entries.at(i).path);
+        EXPECT_EQ(row.group(), QStringLiteral("Files"));
+        EXPECT_FALSE(row.remembers());
+        EXPECT_FALSE(row.isSearchOnly());
+        EXPECT_EQ(row.more().size(), 6);
+        ASSERT_TRUE(row.alternate().has_value());
+        EXPECT_EQ(row.alternate()->title, QStringLiteral("Reveal in the file manager"));
     }
-    rows.first().run();
+    rows.first().run()();
     EXPECT_EQ(opened, QStringList{QStringLiteral("/home/bob/Documents")});
 }
 

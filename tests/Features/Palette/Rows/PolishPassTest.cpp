@@ -63,11 +63,11 @@ TEST(PolishPass, TiesControlDuplicatesAndDemotesOnlyTheRowsItNames)
     for (qsizetype i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases.at(i).id.toStdString());
         const Action& row = polished.at(i);
-        EXPECT_EQ(row.supersedes, cases.at(i).supersedesAfter);
-        EXPECT_EQ(row.demotedUnlessTyped, cases.at(i).demotedAfter);
+        EXPECT_EQ(row.supersedes(), cases.at(i).supersedesAfter);
+        EXPECT_EQ(row.demotedUnlessTyped(), cases.at(i).demotedAfter);
         // Nothing else moves or changes.
         EXPECT_EQ(row, rows.at(i));
-        EXPECT_EQ(row.keywords, rows.at(i).keywords);
+        EXPECT_EQ(row.keywords(), rows.at(i).keywords());
         EXPECT_EQ(row.haystack().size(), rows.at(i).haystack().size());
         EXPECT_EQ(row.haystack().first().text, rows.at(i).haystack().first().text);
     }

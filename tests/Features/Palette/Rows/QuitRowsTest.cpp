@@ -44,7 +44,7 @@ QStringList quitRowIds(const QList<Action>& rows)
 {
     QStringList ids;
     for (const Action& row : rows)
-        ids.append(row.id);
+        ids.append(row.id());
     return ids;
 }
 
@@ -64,26 +64,26 @@ TEST(QuitRows, TheFileManagerInFrontIsOfferedButSparedByQuittingTheOthers)
     const QList<Action> rows = QuitRows::build(inputs, closer.hook());
 
     ASSERT_EQ(quitRowIds(rows), (QStringList{"quit.org.gnome.Nautilus.20", "quit.org.gnome.TextEditor.30", "quit.others"}));
-    EXPECT_EQ(rows[0].title, "Quit Files");
-    EXPECT_EQ(rows[0].subtitle, "The app in front");
-    EXPECT_EQ(rows[1].title, "Quit Text Editor");
-    EXPECT_EQ(rows[1].subtitle, "Running");
-    EXPECT_EQ(rows[1].keywords, (QStringList{"quit", "close", "exit", "text editor"}));
-    EXPECT_EQ(rows[1].group, "Apps");
-    EXPECT_EQ(rows[1].symbol, "xmark.app");
-    EXPECT_TRUE(rows[1].isSearchOnly);
-    EXPECT_FALSE(rows[1].remembers);
+    EXPECT_EQ(rows[0].title(), "Quit Files");
+    EXPECT_EQ(rows[0].subtitle(), "The app in front");
+    EXPECT_EQ(rows[1].title(), "Quit Text Editor");
+    EXPECT_EQ(rows[1].subtitle(), "Running");
+    EXPECT_EQ(rows[1].keywords(), (QStringList{"quit", "close", "exit", "text editor"}));
+    EXPECT_EQ(rows[1].group(), "Apps");
+    EXPECT_EQ(rows[1].symbol(), "xmark.app");
+    EXPECT_TRUE(rows[1].isSearchOnly());
+    EXPECT_FALSE(rows[1].remembers());
 
-    EXPECT_EQ(quitOthersRow(rows).title, "Quit every app but Files");
-    EXPECT_EQ(quitOthersRow(rows).subtitle, "1 apps, each asked to save first");
-    EXPECT_EQ(quitOthersRow(rows).requirement, std::nullopt);
-    EXPECT_EQ(quitOthersRow(rows).symbol, "xmark.rectangle.portrait");
-    EXPECT_EQ(quitOthersRow(rows).keywords, (QStringList{"quit all", "close all", "quit others", "clean up", "apps"}));
-    EXPECT_TRUE(quitOthersRow(rows).isSearchOnly);
+    EXPECT_EQ(quitOthersRow(rows).title(), "Quit every app but Files");
+    EXPECT_EQ(quitOthersRow(rows).subtitle(), "1 apps, each asked to save first");
+    EXPECT_EQ(quitOthersRow(rows).requirement(), std::nullopt);
+    EXPECT_EQ(quitOthersRow(rows).symbol(), "xmark.rectangle.portrait");
+    EXPECT_EQ(quitOthersRow(rows).keywords(), (QStringList{"quit all", "close all", "quit others", "clean up", "apps"}));
+    EXPECT_TRUE(quitOthersRow(rows).isSearchOnly());
 
-    quitOthersRow(rows).run();
+    quitOthersRow(rows).run()();
     EXPECT_EQ(closer.calls, (QList<QList<quint64>>{{31}}));
-    rows[0].run();
+    rows[0].run()();
     EXPECT_EQ(closer.calls.last(), (QList<quint64>{21, 22})) << "a row closes every window seen at build";
 }
 
@@ -120,10 +120,10 @@ TEST(QuitRows, QuittingTheOthersFollowsWhatIsInFrontAndRunning)
         inputs.frontName = example.frontName;
         WindowCloser closer;
         const QList<Action> rows = QuitRows::build(inputs, closer.hook());
-        EXPECT_EQ(quitOthersRow(rows).title, example.title) << example.name;
-        EXPECT_EQ(quitOthersRow(rows).subtitle, example.subtitle) << example.name;
-        EXPECT_EQ(quitOthersRow(rows).requirement, example.requirement) << example.name;
-        quitOthersRow(rows).run();
+        EXPECT_EQ(quitOthersRow(rows).title(), example.title) << example.name;
+        EXPECT_EQ(quitOthersRow(rows).subtitle(), example.subtitle) << example.name;
+        EXPECT_EQ(quitOthersRow(rows).requirement(), example.requirement) << example.name;
+        quitOthersRow(rows).run()();
         EXPECT_EQ(closer.calls, example.closed) << example.name;
     }
 }
@@ -146,5 +146,5 @@ TEST(QuitRows, AnAppWithoutAnIdIsKnownByItsName)
     QuitRows::Inputs inputs = desktop();
     inputs.running = {runningApp(std::nullopt, QStringLiteral("xterm"), 80, {81})};
     const QList<Action> rows = QuitRows::build(inputs, [](const QList<quint64>&) {});
-    EXPECT_EQ(rows.first().id, "quit.xterm.80");
+    EXPECT_EQ(rows.first().id(), "quit.xterm.80");
 }

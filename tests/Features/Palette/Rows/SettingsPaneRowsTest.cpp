@@ -59,12 +59,12 @@ TEST(SettingsPaneRows, EveryPaneKeepsItsStoredNameInTheIdAndIsTitledByItsPalette
     const QList<Action> rows = SettingsPaneRows::build(everyPane(), [](const QString&) {});
     ASSERT_EQ(rows.size(), std::size(expected));
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].id, expected[i].id);
-        EXPECT_EQ(rows[i].title, expected[i].title);
-        EXPECT_EQ(rows[i].symbol, expected[i].symbol) << expected[i].id;
-        EXPECT_EQ(rows[i].group, "Settings");
-        EXPECT_TRUE(rows[i].isSearchOnly);
-        EXPECT_EQ(rows[i].keywords.mid(rows[i].keywords.size() - 2), (QStringList{"preferences", "prefs"}));
+        EXPECT_EQ(rows[i].id(), expected[i].id);
+        EXPECT_EQ(rows[i].title(), expected[i].title);
+        EXPECT_EQ(rows[i].symbol(), expected[i].symbol) << expected[i].id;
+        EXPECT_EQ(rows[i].group(), "Settings");
+        EXPECT_TRUE(rows[i].isSearchOnly());
+        EXPECT_EQ(rows[i].keywords().mid(rows[i].keywords().size() - 2), (QStringList{"preferences", "prefs"}));
     }
 }
 
@@ -72,7 +72,7 @@ TEST(SettingsPaneRows, SearchWordsComeBeforeTheTextsThePaneShows)
 {
     const QList<Action> rows = SettingsPaneRows::build({QStringLiteral("network")}, [](const QString&) {});
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].keywords,
+    EXPECT_EQ(rows[0].keywords(),
               (QStringList{"network", "network throughput", "monitoring", "sample every", "sensors", "temperature",
                            "fans", "smc", "speed test", "Read temperature, power and fan sensors",
                            "Read sensors every", "Check the network every", "Sensors", "How often",
@@ -88,9 +88,9 @@ TEST(SettingsPanesPaletteSource, OffersOnlyThePanesTheWindowHasAndOpensItThere)
     SettingsPanesPaletteSource source({[&panes] { return panes; }, [&shown](const QString& pane) { shown.append(pane); }});
     const QList<Action> rows = source.rows({});
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].id, "settings.Permissions");
-    EXPECT_EQ(rows[1].id, "settings.Command Palette");
-    rows[1].run();
+    EXPECT_EQ(rows[0].id(), "settings.Permissions");
+    EXPECT_EQ(rows[1].id(), "settings.Command Palette");
+    rows[1].run()();
     EXPECT_EQ(shown, QStringList{"commandPalette"});
     EXPECT_EQ(source.rows({}), SettingsPaneRows::build(panes, [](const QString&) {}));
 

@@ -39,7 +39,7 @@ struct TypedAnswerChain {
     {
         QStringList ids;
         for (const Action& row : rows)
-            ids.append(row.id);
+            ids.append(row.id());
         return ids;
     }
 };

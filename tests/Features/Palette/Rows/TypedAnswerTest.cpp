@@ -57,14 +57,14 @@ TEST(TypedAnswer, TheFirstStepThatAcceptsTheTextAnswersAlone)
         if (*c.firstID == '\0')
             continue;
         ASSERT_FALSE(rows.isEmpty()) << c.query;
-        EXPECT_EQ(rows.first().id, QString::fromUtf8(c.firstID)) << c.query;
+        EXPECT_EQ(rows.first().id(), QString::fromUtf8(c.firstID)) << c.query;
         for (const Action& row : rows) {
-            if (row.id.startsWith(QLatin1String("word.")))
+            if (row.id().startsWith(QLatin1String("word.")))
                 continue;
-            EXPECT_FALSE(row.remembers) << row.id.toStdString();
-            EXPECT_TRUE(row.keywords.isEmpty()) << row.id.toStdString();
-            EXPECT_EQ(row.scoreOffset, TypedAnswer::top - rows.indexOf(row)) << row.id.toStdString();
+            EXPECT_FALSE(row.remembers()) << row.id().toStdString();
+            EXPECT_TRUE(row.keywords().isEmpty()) << row.id().toStdString();
+            EXPECT_EQ(row.scoreOffset(), TypedAnswer::top - rows.indexOf(row)) << row.id().toStdString();
         }
     }
-    EXPECT_EQ(catalogue.commands(QStringLiteral("1/0")).first().requirement, QStringLiteral("No answer"));
+    EXPECT_EQ(catalogue.commands(QStringLiteral("1/0")).first().requirement(), QStringLiteral("No answer"));
 }

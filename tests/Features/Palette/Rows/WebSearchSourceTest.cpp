@@ -33,21 +33,21 @@ TEST(WebSearchSource, AKeywordAndWordsGiveOneRowThatOpensTheSearch)
     const auto rows = desk.source.answer(QStringLiteral("  G  rust traits "));
     ASSERT_TRUE(rows && rows->size() == 1);
     const Action& row = rows->first();
-    EXPECT_EQ(row.id, QStringLiteral("web.google"));
-    EXPECT_EQ(row.title, QStringLiteral("Search Google for \u201Crust traits\u201D"));
-    EXPECT_EQ(row.subtitle, QStringLiteral("g rust traits"));
-    EXPECT_EQ(row.symbol, QStringLiteral("magnifyingglass"));
-    EXPECT_EQ(row.group, QStringLiteral("Search the web"));
-    EXPECT_EQ(row.scoreOffset, 100000);
-    EXPECT_FALSE(row.remembers);
+    EXPECT_EQ(row.id(), QStringLiteral("web.google"));
+    EXPECT_EQ(row.title(), QStringLiteral("Search Google for \u201Crust traits\u201D"));
+    EXPECT_EQ(row.subtitle(), QStringLiteral("g rust traits"));
+    EXPECT_EQ(row.symbol(), QStringLiteral("magnifyingglass"));
+    EXPECT_EQ(row.group(), QStringLiteral("Search the web"));
+    EXPECT_EQ(row.scoreOffset(), 100000);
+    EXPECT_FALSE(row.remembers());
 
-    row.run();
+    row.run()();
     ASSERT_EQ(desk.opened.size(), 1);
     EXPECT_EQ(desk.opened.first().toString(QUrl::FullyEncoded),
               QStringLiteral("https://www.google.com/search?q=rust%20traits"));
-    ASSERT_TRUE(row.alternate);
-    EXPECT_EQ(row.alternate->title, QStringLiteral("Copy the Link"));
-    row.alternate->run();
+    ASSERT_TRUE(row.alternate());
+    EXPECT_EQ(row.alternate()->title, QStringLiteral("Copy the Link"));
+    row.alternate()->run();
     EXPECT_EQ(desk.pasteboard.text(), QStringLiteral("https://www.google.com/search?q=rust%20traits"));
 
     for (const char* query : {"g", "g   ", "yt\t", "zz rust", "google rust", ""})
@@ -71,7 +71,7 @@ TEST(WebSearchSource, PutsTheWordsInPercentEncodedInEveryPlace)
     for (const auto& c : cases) {
         const auto rows = desk.source.answer(QString::fromUtf8(c.query));
         ASSERT_TRUE(rows && rows->size() == 1) << c.query;
-        rows->first().alternate->run();
+        rows->first().alternate()->run();
         EXPECT_EQ(desk.pasteboard.text(), QString::fromUtf8(c.link)) << c.query;
     }
 }
@@ -112,9 +112,9 @@ TEST(WebSearchSource, FallsBackOnTheDefaultSearchThenItsCompanions)
         const QList<Action> rows = desk.source.fallback(QStringLiteral(" \tcats and dogs  "));
         EXPECT_EQ(Features::Palette::TypedAnswerChain::ids(rows), c.ids) << c.defaultID.value_or("unset").toStdString();
         for (const Action& row : rows) {
-            EXPECT_TRUE(row.title.endsWith(QStringLiteral(" for \u201Ccats and dogs\u201D"))) << row.title.toStdString();
-            EXPECT_EQ(row.scoreOffset, 0);
-            EXPECT_FALSE(row.remembers);
+            EXPECT_TRUE(row.title().endsWith(QStringLiteral(" for \u201Ccats and dogs\u201D"))) << row.title().toStdString();
+            EXPECT_EQ(row.scoreOffset(), 0);
+            EXPECT_FALSE(row.remembers());
         }
     }
 

@@ -58,17 +58,17 @@ TEST(WordRows, EachAnswerGivesItsRows)
         const auto rows = WordRows::rows(c.answer, recorded.actions);
         QStringList ids;
         for (const Action& row : rows) {
-            ids.append(row.id);
-            EXPECT_FALSE(row.remembers) << c.name;
-            EXPECT_EQ(row.symbol, c.symbol) << c.name;
-            EXPECT_EQ(row.group, c.group) << c.name;
-            EXPECT_EQ(row.scoreOffset, 100000 - ids.size() + 1) << c.name;
+            ids.append(row.id());
+            EXPECT_FALSE(row.remembers()) << c.name;
+            EXPECT_EQ(row.symbol(), c.symbol) << c.name;
+            EXPECT_EQ(row.group(), c.group) << c.name;
+            EXPECT_EQ(row.scoreOffset(), 100000 - ids.size() + 1) << c.name;
         }
         EXPECT_EQ(ids, c.ids) << c.name;
         ASSERT_FALSE(rows.isEmpty());
-        EXPECT_EQ(rows.first().title, c.firstTitle) << c.name;
-        EXPECT_EQ(rows.first().subtitle, c.firstSubtitle) << c.name;
-        EXPECT_EQ(rows.first().requirement, c.requirement) << c.name;
+        EXPECT_EQ(rows.first().title(), c.firstTitle) << c.name;
+        EXPECT_EQ(rows.first().subtitle(), c.firstSubtitle) << c.name;
+        EXPECT_EQ(rows.first().requirement(), c.requirement) << c.name;
     }
 }
 
@@ -76,14 +76,14 @@ TEST(WordRows, ReturnCopiesWhatTheRowShowsAndADefinitionOpensTheDictionary)
 {
     RecordedWordActions recorded;
     const auto guesses = WordRows::rows({{WordKind::spell, "teh"}, std::nullopt, QStringList{"the", "ten"}}, recorded.actions);
-    guesses.at(1).run();
-    WordRows::rows({{WordKind::spell, "receive"}}, recorded.actions).first().run();
+    guesses.at(1).run()();
+    WordRows::rows({{WordKind::spell, "receive"}}, recorded.actions).first().run()();
     EXPECT_EQ(recorded.copied, (QStringList{"ten", "receive"}));
 
     const auto defined = WordRows::rows({{WordKind::define, "hello world"}, QStringLiteral("a greeting")}, recorded.actions);
-    defined.first().run();
+    defined.first().run()();
     EXPECT_EQ(recorded.opened, QStringList{"dict://hello%20world"});
-    EXPECT_EQ(defined.first().largeText, QStringLiteral("hello world"));
+    EXPECT_EQ(defined.first().largeText(), QStringLiteral("hello world"));
     EXPECT_EQ(WordRows::dictionaryAddress(QStringLiteral("café")), QStringLiteral("dict://caf%C3%A9"));
 }
 
@@ -95,12 +95,12 @@ TEST(WordRows, ALongDefinitionIsCutInTheSubtitleAndCopiedWhole)
     RecordedWordActions recorded;
     const auto rows = WordRows::rows({{WordKind::define, "long"}, definition}, recorded.actions);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.first().subtitle, QString(299, QLatin1Char('a')) + QStringLiteral("e\u0301"));
+    EXPECT_EQ(rows.first().subtitle(), QString(299, QLatin1Char('a')) + QStringLiteral("e\u0301"));
     EXPECT_EQ(WordRows::shortened(QStringLiteral("one\ntwo")), QStringLiteral("one two"));
 
-    ASSERT_TRUE(rows.first().alternate.has_value());
-    EXPECT_EQ(rows.first().alternate->title, QStringLiteral("Copy the Definition"));
-    rows.first().alternate->run();
+    ASSERT_TRUE(rows.first().alternate().has_value());
+    EXPECT_EQ(rows.first().alternate()->title, QStringLiteral("Copy the Definition"));
+    rows.first().alternate()->run();
     EXPECT_EQ(recorded.copied, QStringList{definition}) << "line breaks included";
 }
 
@@ -123,7 +123,7 @@ TEST(WordSource, ARequestEndsTheTypedCommandsAndItsRowsComeLive)
     source.live(QStringLiteral("spell kat"), [&](const QList<Action>& rows) { delivered = rows; });
     ASSERT_TRUE(eventually([&] { return delivered.has_value(); }));
     ASSERT_EQ(delivered->size(), 2);
-    EXPECT_EQ(delivered->at(1).id, QStringLiteral("word.spell.1"));
+    EXPECT_EQ(delivered->at(1).id(), QStringLiteral("word.spell.1"));
 
     delivered.reset();
     source.live(QStringLiteral("define cat"), [&](const QList<Action>& rows) { delivered = rows; });

@@ -45,7 +45,7 @@ TEST(PaletteAnswerRows, RendersGeneratorAndDeveloperAnswersForScreenshots)
         model.setQuery(query);
         QStringList ids;
         for (qsizetype i = 0; i < std::min(model.results().size(), firstIDs.size()); ++i)
-            ids.append(model.results()[i].id);
+            ids.append(model.results()[i].id());
         EXPECT_EQ(ids, firstIDs) << query.toStdString();
         const QImage image = view.grab().toImage();
         EXPECT_FALSE(image.isNull());

@@ -78,7 +78,7 @@ protected:
     Features::Palette::PaletteIconCache icons;
     StagedScriptRun script;
     QList<QString> ran;
-    CommandPaletteView view{model, &script, icons, [this](const Action& row) { ran.append(row.id); }};
+    CommandPaletteView view{model, &script, icons, [this](const Action& row) { ran.append(row.id()); }};
 
     QString badgeOf(int resultIndex) const
     {
@@ -166,8 +166,8 @@ TEST_F(PaletteView, RowsShowTheirBadgeAndRunOnAClick)
     ASSERT_GE(model.results().size(), 3);
     for (int i = 0; i < model.results().size(); ++i) {
         const Action& row = model.results().at(i);
-        const QString expected = row.requirement ? *row.requirement : i == 0 ? QStringLiteral("↩") : QString();
-        EXPECT_EQ(badgeOf(i), expected) << row.id.toStdString();
+        const QString expected = row.requirement() ? *row.requirement() : i == 0 ? QStringLiteral("↩") : QString();
+        EXPECT_EQ(badgeOf(i), expected) << row.id().toStdString();
     }
     model.setQuery(QString());
     EXPECT_EQ(badgeOf(0), QStringLiteral("⌘1")) << "a favourite shows its number, selected or not";
@@ -178,7 +178,7 @@ TEST_F(PaletteView, RowsShowTheirBadgeAndRunOnAClick)
     const QRect rect = view.list()->visualRect(second);
     QTest::mouseMove(view.list()->viewport(), rect.center());
     QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, rect.center());
-    EXPECT_EQ(ran, QStringList{model.results().at(1).id});
+    EXPECT_EQ(ran, QStringList{model.results().at(1).id()});
 }
 
 // Rows read as their title and requirement; rows standing for a file drag

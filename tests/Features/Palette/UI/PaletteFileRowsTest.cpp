@@ -69,7 +69,7 @@ TEST(PaletteFileRows, RendersOffscreenForScreenshots)
 
     model.setQuery(QStringLiteral("~/"));
     ASSERT_TRUE(eventually([&] { return model.results().size() == 4; }));
-    EXPECT_EQ(model.results().first().title, QStringLiteral("Desktop"));
+    EXPECT_EQ(model.results().first().title(), QStringLiteral("Desktop"));
     save("paths");
 
     model.setQuery(QStringLiteral("~/Documents/q"));
@@ -80,6 +80,6 @@ TEST(PaletteFileRows, RendersOffscreenForScreenshots)
     model.hideActions();
 
     model.setQuery(QStringLiteral("define serendipity"));
-    ASSERT_TRUE(eventually([&] { return !model.results().isEmpty() && model.results().first().id == "word.define"; }));
+    ASSERT_TRUE(eventually([&] { return !model.results().isEmpty() && model.results().first().id() == "word.define"; }));
     save("definition");
 }

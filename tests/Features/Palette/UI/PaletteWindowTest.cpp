@@ -79,7 +79,7 @@ TEST_F(PaletteWindowTest, TypedKeysRankAndTheControllerTakesItsKeys)
     QTest::keyClick(field, Qt::Key_Down);
     EXPECT_EQ(controller.model().selectedIndex(), 1);
     EXPECT_EQ(field->text(), QStringLiteral("ca")) << "the list's keys never reach the field";
-    const QString chosen = controller.model().selected()->title;
+    const QString chosen = controller.model().selected()->title();
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(rows.ran, QStringList{chosen});
