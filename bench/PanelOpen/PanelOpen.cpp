@@ -27,8 +27,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,16 @@ void settle()
     runEventsFor(UI::MainPanelController::closingClickWindow + std::chrono::milliseconds(100));
 }
 
+// The middle one of the times, in milliseconds: on a shared machine a few
+// slow iterations move the mean far more than the median.
+double medianMilliseconds(std::vector<double> seconds)
+{
+    if (seconds.empty())
+        return 0;
+    std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+    return seconds[seconds.size() / 2] * 1000;
+}
+
 // Times click to the first paint of the widget `isMeasured` names.
 void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::function<bool(const QWindow*)>& isMeasured,
                    const std::function<void()>& close)
@@ -89,6 +101,7 @@ void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::fu
     // both windows pay it here, untimed, so the runs compare reopening.
     clicker.click(icon.geometry().center());
     settle();
+    std::vector<double> times;
     for (auto _ : state) {
         close();
         settle();
@@ -104,8 +117,10 @@ void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::fu
             return;
         }
         state.SetIterationTime(seconds);
+        times.push_back(seconds);
     }
     close();
+    state.counters["median_ms"] = medianMilliseconds(std::move(times));
 }
 
 void PanelOpenFromTrayClick(benchmark::State& state)

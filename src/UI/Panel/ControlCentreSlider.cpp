@@ -3,6 +3,7 @@
 #include "UI/Kit/Symbols.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelGeometry.h"
+#include "UI/Panel/RoundedPlate.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -23,6 +24,11 @@ QPainterPath capsule(const QRectF& rect)
     const qreal radius = rect.height() / 2;
     path.addRoundedRect(rect, radius, radius);
     return path;
+}
+
+RoundedPlate capsulePlate(qreal width, int height, const QColor& fill)
+{
+    return {QSizeF(width, height), height / 2.0, fill, {}};
 }
 
 // Screen readers meet the slider as a standard slider over 0...1.
@@ -95,6 +101,7 @@ void ControlCentreSlider::setSymbol(const QString& symbol)
     if (symbol == m_symbol)
         return;
     m_symbol = symbol;
+    m_symbolRatio = 0;
     update();
 }
 
@@ -119,13 +126,23 @@ void ControlCentreSlider::paintEvent(QPaintEvent*)
 {
     const PanelColours colours = PanelColours::from(palette());
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(capsule(QRectF(0, 0, width(), m_height)), PanelColours::withOpacity(colours.primary, 0.12));
-    painter.fillPath(capsule(QRectF(0, 0, PanelGeometry::sliderFillWidth(m_value, width(), m_height), m_height)),
-                     Qt::white);
+    capsulePlate(width(), m_height, PanelColours::withOpacity(colours.primary, 0.12)).paint(painter, QPointF(0, 0));
+    capsulePlate(PanelGeometry::sliderFillWidth(m_value, width(), m_height), m_height, Qt::white)
+        .paint(painter, QPointF(0, 0));
     const qreal inset = (m_height - sliderSymbolSize) / 2.0;
-    painter.drawPixmap(QPointF(inset, inset), Symbols::tinted(m_symbol, PanelColours::withOpacity(Qt::black, 0.55),
-                                                              sliderSymbolSize, devicePixelRatioF()));
+    painter.drawPixmap(QPointF(inset, inset), symbolPixmap());
+}
+
+const QPixmap& ControlCentreSlider::symbolPixmap()
+{
+    // Drawing the symbol reads the icon theme's file; the slider repaints on
+    // every showing and every step of a drag.
+    const qreal ratio = devicePixelRatioF();
+    if (m_symbolRatio != ratio) {
+        m_symbolPixmap = Symbols::tinted(m_symbol, PanelColours::withOpacity(Qt::black, 0.55), sliderSymbolSize, ratio);
+        m_symbolRatio = ratio;
+    }
+    return m_symbolPixmap;
 }
 
 void ControlCentreSlider::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace UI {
@@ -39,12 +40,16 @@ protected:
 
 private:
     void editAt(qreal x);
+    const QPixmap& symbolPixmap();
 
     double m_value = 0;
     QString m_symbol;
     QString m_label;
     int m_height;
     bool m_dragging = false;
+    // The symbol as last drawn, at this pixel ratio; 0 after it changes.
+    QPixmap m_symbolPixmap;
+    qreal m_symbolRatio = 0;
 };
 
 } // namespace UI

@@ -12,12 +12,12 @@
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelMenuRow.h"
+#include "UI/Panel/RoundedPlate.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -74,6 +74,19 @@ protected:
     }
 };
 
+// The scrolling middle. It holds the keyboard focus while the panel is key
+// (its arrows scroll) but draws nothing that shows it, so taking or losing
+// the focus repaints nothing: the focus arrives just after the panel's first
+// paint, and a repaint of the whole middle there would double its cost.
+class PanelMiddle : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+};
+
 } // namespace
 
 MainPanelView::MainPanelView(Shell::MainPanelModel& model, const Shell::Contributions& contributions,
@@ -99,7 +112,7 @@ MainPanelView::MainPanelView(Shell::MainPanelModel& model, const Shell::Contribu
     stack->setSpacing(cardSpacing);
     stack->addWidget(makeHeader());
 
-    m_middle = new QScrollArea(this);
+    m_middle = new PanelMiddle(this);
     m_middle->setObjectName(QStringLiteral("panelMiddle"));
     m_middle->setFrameShape(QFrame::NoFrame);
     m_middle->setWidgetResizable(true);
@@ -312,15 +325,15 @@ bool MainPanelView::eventFilter(QObject* watched, QEvent* event)
 
 void MainPanelView::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cardRadius, cardRadius);
     QColor fill = palette().color(QPalette::Window);
     fill.setAlphaF(0.97);
-    painter.fillPath(card, fill);
-    painter.setPen(PanelColours::withOpacity(palette().color(QPalette::WindowText), 0.12));
-    painter.drawPath(card);
+    QPainter painter(this);
+    // Straight in the panel's see-through window nothing lies under the card:
+    // a copy does what blending onto the cleared window would, for less.
+    if (parentWidget() == window() && window()->testAttribute(Qt::WA_TranslucentBackground))
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    RoundedPlate{size(), cardRadius, fill, PanelColours::withOpacity(palette().color(QPalette::WindowText), 0.12)}
+        .paint(painter, QPointF(0, 0));
 }
 
 } // namespace UI

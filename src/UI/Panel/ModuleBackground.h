@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QPainter;
@@ -8,7 +9,9 @@ namespace UI {
 
 // The panel's module plate: a rounded rectangle of radius 18 in the primary
 // colour at 8 %, as large as the widget. Tiles, slider modules and cards draw
-// their content on it.
+// their content on it. The plate, with what a module draws on it itself, is
+// drawn once per size, colours and font and then only copied: the panel's
+// home page repaints every module each time it opens.
 class ModuleBackground : public QWidget {
 public:
     explicit ModuleBackground(QWidget* parent = nullptr);
@@ -20,6 +23,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // What the module draws on its plate, kept with it.
+    virtual void drawOnPlate(QPainter& painter) const;
+    // Drops the kept drawing once what the module draws has changed.
+    void forgetDrawing();
+
+private:
+    QPixmap m_drawn;
 };
 
 } // namespace UI

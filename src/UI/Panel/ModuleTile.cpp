@@ -1,19 +1,18 @@
 #include "UI/Panel/ModuleTile.h"
 
 #include "UI/Kit/Symbols.h"
-#include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelColours.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace UI {
 
 namespace {
 
 constexpr int tileSymbolSize = 12;
+constexpr int tileMinimumHeight = 50;
 
 QPixmap tileDisc(const QString& symbol, const ModuleTile::Look& look, qreal ratio)
 {
@@ -30,11 +29,12 @@ QPixmap tileDisc(const QString& symbol, const ModuleTile::Look& look, qreal rati
     return disc;
 }
 
-void setTextColour(QLabel* label, const QColor& colour)
+QFont tileFont(const QFont& base, int pixelSize, QFont::Weight weight)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
 }
 
 } // namespace
@@ -42,32 +42,15 @@ void setTextColour(QLabel* label, const QColor& colour)
 ModuleTile::ModuleTile(const Fields& fields, QWidget* parent)
     : ModuleBackground(parent)
     , m_fields(fields)
-    , m_disc(new QLabel(this))
-    , m_title(TextStyle::label(QString(), 12, this, TextStyle::Tone::primary, QFont::DemiBold))
-    , m_status(TextStyle::label(QString(), 10, this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setMinimumHeight(50);
-    m_disc->setFixedSize(discSize, discSize);
-
-    auto* lines = new QVBoxLayout;
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(1);
-    lines->addWidget(m_title);
-    lines->addWidget(m_status);
-
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(9, 9, 9, 9);
-    row->setSpacing(9);
-    row->addWidget(m_disc, 0, Qt::AlignVCenter);
-    row->addLayout(lines);
-    row->addStretch(1);
-
     showFields();
 }
 
 void ModuleTile::setFields(const Fields& fields)
 {
+    if (fields == m_fields)
+        return;
     m_fields = fields;
     showFields();
 }
@@ -84,13 +67,68 @@ ModuleTile::Look ModuleTile::lookFor(bool isActive, const std::optional<QColor>&
     return {tint.value_or(colours.accent), Qt::white, tint.value_or(colours.secondary)};
 }
 
+QFont ModuleTile::titleFont() const
+{
+    return tileFont(font(), 12, QFont::DemiBold);
+}
+
+QFont ModuleTile::statusFont() const
+{
+    return tileFont(font(), 10, QFont::Normal);
+}
+
 void ModuleTile::showFields()
 {
-    const Look colours = look();
-    m_disc->setPixmap(tileDisc(m_fields.symbol, colours, devicePixelRatioF()));
-    m_title->setText(m_fields.title);
-    m_status->setText(m_fields.status);
-    setTextColour(m_status, colours.status);
+    m_disc = tileDisc(m_fields.symbol, look(), devicePixelRatioF());
+    m_titleHeight = QFontMetrics(titleFont()).height();
+    m_statusHeight = QFontMetrics(statusFont()).height();
+    // What the lines said to a screen reader when they were labels.
+    setAccessibleName(m_fields.title);
+    setAccessibleDescription(m_fields.status);
+    forgetDrawing();
+    updateGeometry();
+}
+
+QSize ModuleTile::sizeHint() const
+{
+    const int textWidth = std::max(QFontMetrics(titleFont()).horizontalAdvance(m_fields.title),
+                                   QFontMetrics(statusFont()).horizontalAdvance(m_fields.status));
+    const int lines = m_titleHeight + lineSpacing + m_statusHeight;
+    return {padding + discSize + padding + textWidth + padding,
+            std::max(tileMinimumHeight, padding + std::max(discSize, lines) + padding)};
+}
+
+QSize ModuleTile::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void ModuleTile::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange: showFields(); break;
+    default: break;
+    }
+    ModuleBackground::changeEvent(event);
+}
+
+void ModuleTile::drawOnPlate(QPainter& painter) const
+{
+    const QRect inside = rect().adjusted(padding, padding, -padding, -padding);
+    painter.drawPixmap(QPointF(inside.left(), inside.top() + (inside.height() - discSize) / 2.0), m_disc);
+    const int lines = m_titleHeight + lineSpacing + m_statusHeight;
+    const QRect text(inside.left() + discSize + padding, inside.top(), inside.width() - discSize - padding, inside.height());
+    painter.setClipRect(text);
+    const int top = text.top() + (text.height() - lines) / 2;
+    constexpr int oneLine = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    painter.setFont(titleFont());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(text.left(), top, text.width(), m_titleHeight), oneLine, m_fields.title);
+    painter.setFont(statusFont());
+    painter.setPen(look().status);
+    painter.drawText(QRect(text.left(), top + m_titleHeight + lineSpacing, text.width(), m_statusHeight), oneLine,
+                     m_fields.status);
 }
 
 } // namespace UI

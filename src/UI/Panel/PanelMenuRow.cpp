@@ -2,6 +2,7 @@
 
 #include "UI/Panel/PanelColours.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace UI {
@@ -42,14 +43,29 @@ QSize PanelMenuRow::sizeHint() const
 
 void PanelMenuRow::paintEvent(QPaintEvent*)
 {
-    const PanelColours colours = PanelColours::from(palette());
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     if (m_hovering) {
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(PanelColours::withOpacity(colours.primary, 0.12));
+        painter.setBrush(PanelColours::withOpacity(PanelColours::from(palette()).primary, 0.12));
         painter.drawRoundedRect(QRectF(rect()), 8, 8);
     }
+    const qreal ratio = devicePixelRatioF();
+    if (m_lines.isNull() || m_linesTitle != text() || m_lines.deviceIndependentSize() != QSizeF(size())
+        || m_lines.devicePixelRatio() != ratio) {
+        m_lines = drawnLines(ratio);
+        m_linesTitle = text();
+    }
+    painter.drawPixmap(0, 0, m_lines);
+}
+
+QPixmap PanelMenuRow::drawnLines(qreal devicePixelRatio) const
+{
+    QPixmap lines(size() * devicePixelRatio);
+    lines.setDevicePixelRatio(devicePixelRatio);
+    lines.fill(Qt::transparent);
+    const PanelColours colours = PanelColours::from(palette());
+    QPainter painter(&lines);
     painter.setFont(rowFont());
     const QRect inside = rect().adjusted(menuRowPaddingX, menuRowPaddingY, -menuRowPaddingX, -menuRowPaddingY);
     int trailingWidth = 0;
@@ -62,6 +78,14 @@ void PanelMenuRow::paintEvent(QPaintEvent*)
     painter.setPen(colours.primary);
     painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      painter.fontMetrics().elidedText(text(), Qt::ElideRight, titleRect.width()));
+    return lines;
+}
+
+void PanelMenuRow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        m_lines = QPixmap();
+    QAbstractButton::changeEvent(event);
 }
 
 void PanelMenuRow::enterEvent(QEnterEvent* event)

@@ -240,7 +240,7 @@ TEST_F(MainPanelViewTest, TheSoundSliderShowsTheOutputAndSetsItsVolume)
     choose({PanelSection::system});
     UI::SliderModule* slider = home().soundSlider();
     ASSERT_NE(slider, nullptr);
-    EXPECT_EQ(slider->detailLabel()->text(), QStringLiteral("Speakers"));
+    EXPECT_EQ(slider->detail(), QStringLiteral("Speakers"));
     EXPECT_EQ(slider->slider()->symbol(), QStringLiteral("speaker.wave.2.fill"));
     slider->slider()->edit(0.005);
     EXPECT_FLOAT_EQ(outputs.volumes.value(3), 0.005f);

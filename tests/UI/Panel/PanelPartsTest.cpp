@@ -81,15 +81,15 @@ TEST(ControlCentreSlider, ScreenReadersSeeAStandardSlider)
 TEST(SliderModule, DetailShowsOnlyWhenGiven)
 {
     UI::SliderModule bare(QStringLiteral("Sound"), QStringLiteral("speaker.wave.2.fill"), std::nullopt);
-    EXPECT_EQ(bare.detailLabel(), nullptr);
+    EXPECT_EQ(bare.detail(), std::nullopt);
     EXPECT_EQ(bare.slider()->label(), QStringLiteral("Sound"));
     EXPECT_EQ(bare.slider()->height(), 26);
 
     UI::SliderModule named(QStringLiteral("Sound"), QStringLiteral("speaker.wave.2.fill"), QStringLiteral("Speakers"));
-    ASSERT_NE(named.detailLabel(), nullptr);
-    EXPECT_EQ(named.detailLabel()->text(), QStringLiteral("Speakers"));
+    EXPECT_EQ(named.detail(), QStringLiteral("Speakers"));
+    EXPECT_EQ(named.accessibleDescription(), QStringLiteral("Speakers"));
     named.setDetail(std::nullopt);
-    EXPECT_EQ(named.detailLabel(), nullptr);
+    EXPECT_EQ(named.detail(), std::nullopt);
 }
 
 TEST(PanelMenuRow, HighlightFollowsThePointerAndAClickRunsTheAction)

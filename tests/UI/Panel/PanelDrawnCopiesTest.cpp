@@ -1,0 +1,169 @@
+#include "UI/Panel/ControlCentreSlider.h"
+#include "UI/Panel/ModuleTile.h"
+#include "UI/Panel/PanelMenuRow.h"
+#include "UI/Panel/RoundedPlate.h"
+#include "UI/Panel/SliderModule.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+QImage transparentImage(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The rounded rectangle drawn straight onto the image, as the parts drew it
+// before they kept copies.
+QImage drawnDirectly(QSize canvas, const UI::RoundedPlate& plate, QPointF at)
+{
+    QImage image = transparentImage(canvas);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(at, plate.size);
+    QPainterPath path;
+    path.addRoundedRect(plate.edge ? bounds.adjusted(0.5, 0.5, -0.5, -0.5) : bounds, plate.radius, plate.radius);
+    painter.fillPath(path, plate.fill);
+    if (plate.edge) {
+        painter.setPen(*plate.edge);
+        painter.drawPath(path);
+    }
+    return image;
+}
+
+QImage drawnFromCopy(QSize canvas, const UI::RoundedPlate& plate, QPointF at)
+{
+    QImage image = transparentImage(canvas);
+    QPainter painter(&image);
+    plate.paint(painter, at);
+    return image;
+}
+
+QImage shown(QWidget& widget)
+{
+    return widget.grab().toImage();
+}
+
+} // namespace
+
+TEST(RoundedPlate, ACopyLooksLikeTheShapeDrawnInPlace)
+{
+    struct Case {
+        const char* name;
+        QSizeF size;
+        qreal radius;
+        QColor fill;
+        std::optional<QColor> edge;
+        QPointF at;
+    };
+    const Case cases[] = {
+        {"module plate", {151, 50}, 18, QColor(0, 0, 0, 20), std::nullopt, {0, 0}},
+        {"card with its edge", {120, 90}, 16, QColor(239, 239, 239, 247), QColor(0, 0, 0, 31), {0, 0}},
+        {"slider fill of a fractional width", {37.4, 26}, 13, Qt::white, std::nullopt, {0, 0}},
+        {"narrower than its corners", {10, 26}, 13, Qt::white, std::nullopt, {0, 0}},
+        {"placed inside a larger picture", {60, 30}, 18, QColor(20, 90, 200, 128), std::nullopt, {7, 5}},
+    };
+    for (const Case& test : cases) {
+        const UI::RoundedPlate plate{test.size, test.radius, test.fill, test.edge};
+        const QSize canvas(160, 100);
+        EXPECT_EQ(drawnFromCopy(canvas, plate, test.at), drawnDirectly(canvas, plate, test.at)) << test.name;
+    }
+}
+
+TEST(RoundedPlate, IsDrawnOnceAndCopiedAfterwardsButNotSharedAcrossColours)
+{
+    const UI::RoundedPlate plate{QSizeF(80, 40), 18, QColor(0, 0, 0, 20), std::nullopt};
+    EXPECT_EQ(plate.pixmap(1).cacheKey(), plate.pixmap(1).cacheKey());
+    UI::RoundedPlate tinted = plate;
+    tinted.fill = QColor(0, 0, 255, 20);
+    EXPECT_NE(tinted.pixmap(1).cacheKey(), plate.pixmap(1).cacheKey());
+    EXPECT_EQ(plate.pixmap(2).size(), QSize(160, 80)) << "drawn at the screen's pixel ratio";
+    const UI::RoundedPlate empty{QSizeF(0, 26), 13, Qt::white, std::nullopt};
+    EXPECT_TRUE(empty.pixmap(1).isNull());
+}
+
+// Each part keeps what it drew; after a change it must look exactly like the
+// same part made afresh with what changed.
+TEST(PanelDrawnCopies, ATileShowsItsNewFieldsAndColours)
+{
+    const UI::ModuleTile::Fields home{QStringLiteral("Wi-Fi"), QStringLiteral("wifi"), QStringLiteral("Home"), false,
+                                      std::nullopt};
+    const UI::ModuleTile::Fields office{QStringLiteral("Wi-Fi"), QStringLiteral("wifi"), QStringLiteral("Office"), true,
+                                        std::nullopt};
+    const QSize size(160, 50);
+    UI::ModuleTile tile(home);
+    tile.resize(size);
+    shown(tile);
+
+    tile.setFields(office);
+    UI::ModuleTile fresh(office);
+    fresh.resize(size);
+    EXPECT_EQ(shown(tile), shown(fresh));
+
+    QPalette light = tile.palette();
+    light.setColor(QPalette::WindowText, QColor(250, 250, 250));
+    tile.setPalette(light);
+    UI::ModuleTile freshInLight(office);
+    freshInLight.setPalette(light);
+    freshInLight.resize(size);
+    EXPECT_EQ(shown(tile), shown(freshInLight));
+}
+
+TEST(PanelDrawnCopies, ATileIsAsWideAsItsLongestLine)
+{
+    UI::ModuleTile tile({QStringLiteral("CPU"), QStringLiteral("cpu"), QStringLiteral("97%"), false, std::nullopt});
+    const int shortLine = tile.minimumSizeHint().width();
+    tile.setFields({QStringLiteral("CPU"), QStringLiteral("cpu"), QStringLiteral("97% · 64 °C · 12 processes"), false,
+                    std::nullopt});
+    EXPECT_GT(tile.minimumSizeHint().width(), shortLine);
+    EXPECT_GE(tile.sizeHint().height(), 50);
+    EXPECT_EQ(tile.accessibleName(), QStringLiteral("CPU"));
+    EXPECT_EQ(tile.accessibleDescription(), QStringLiteral("97% · 64 °C · 12 processes"));
+}
+
+TEST(PanelDrawnCopies, AMenuRowShowsItsNewTitleAtItsNewWidth)
+{
+    const QString trailing = QStringLiteral("⌘O");
+    UI::PanelMenuRow row(QStringLiteral("Open Tessary"), trailing, nullptr);
+    UI::PanelMenuRow fresh(QStringLiteral("Open System"), trailing, nullptr);
+    row.resize(240, row.sizeHint().height());
+    fresh.resize(row.size());
+    shown(row);
+    row.setText(QStringLiteral("Open System"));
+    EXPECT_EQ(shown(row), shown(fresh));
+    // Narrow enough that the title is cut short.
+    row.resize(70, row.height());
+    fresh.resize(row.size());
+    EXPECT_EQ(shown(row), shown(fresh));
+}
+
+TEST(PanelDrawnCopies, ASliderShowsItsNewSymbol)
+{
+    UI::ControlCentreSlider slider(QStringLiteral("speaker.wave.2.fill"), QStringLiteral("Sound"), 26);
+    slider.resize(200, 26);
+    shown(slider);
+    slider.setSymbol(QStringLiteral("speaker.slash.fill"));
+    UI::ControlCentreSlider fresh(QStringLiteral("speaker.slash.fill"), QStringLiteral("Sound"), 26);
+    fresh.resize(slider.size());
+    EXPECT_EQ(shown(slider), shown(fresh));
+}
+
+TEST(PanelDrawnCopies, ASliderModuleShowsItsNewDetail)
+{
+    const QString symbol = QStringLiteral("speaker.wave.2.fill");
+    UI::SliderModule module(QStringLiteral("Sound"), symbol, QStringLiteral("Speakers"));
+    UI::SliderModule fresh(QStringLiteral("Sound"), symbol, QStringLiteral("Headphones"));
+    module.resize(312, module.sizeHint().height());
+    fresh.resize(module.size());
+    shown(module);
+    module.setDetail(QStringLiteral("Headphones"));
+    EXPECT_EQ(shown(module), shown(fresh));
+}
