@@ -7,9 +7,7 @@
 
 namespace Platform {
 
-namespace {
-
-xcb_atom_t activeWindowAtom(xcb_connection_t* connection)
+uint32_t activeWindowAtom(xcb_connection_t* connection)
 {
     static const char name[] = "_NET_ACTIVE_WINDOW";
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -19,13 +17,18 @@ xcb_atom_t activeWindowAtom(xcb_connection_t* connection)
     return atom;
 }
 
-} // namespace
-
 bool requestActiveWindow(xcb_connection_t* connection, uint32_t root, uint32_t window, uint32_t eventTime)
 {
     if (!connection || xcb_connection_has_error(connection) || window == XCB_WINDOW_NONE)
         return false;
-    const xcb_atom_t active = activeWindowAtom(connection);
+    return requestActiveWindow(connection, root, window, eventTime, activeWindowAtom(connection));
+}
+
+bool requestActiveWindow(xcb_connection_t* connection, uint32_t root, uint32_t window, uint32_t eventTime,
+                         uint32_t active)
+{
+    if (!connection || xcb_connection_has_error(connection) || window == XCB_WINDOW_NONE)
+        return false;
     if (active == XCB_ATOM_NONE)
         return false;
     xcb_client_message_event_t message{};

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <atomic>
+#include <utility>
 
 namespace UI {
 
@@ -72,7 +73,16 @@ bool WindowActivation::request(xcb_connection_t* connection, quint32 window, qui
 bool WindowActivation::request(quint32 window, quint32 eventTime)
 {
     auto* application = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return application && request(application->connection(), window, eventTime);
+    xcb_connection_t* connection = application ? application->connection() : nullptr;
+    if (!connection || xcb_connection_has_error(connection))
+        return false;
+    // The application keeps one connection for its life, so the atom is
+    // asked for once rather than at every opening of a panel.
+    static std::pair<xcb_connection_t*, uint32_t> known{nullptr, 0};
+    if (known.first != connection || known.second == XCB_ATOM_NONE)
+        known = {connection, Platform::activeWindowAtom(connection)};
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen && Platform::requestActiveWindow(connection, screen->root, window, eventTime, known.second);
 }
 
 } // namespace UI
