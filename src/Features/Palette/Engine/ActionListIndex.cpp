@@ -24,6 +24,7 @@ ActionListIndex ActionListIndex::of(const QList<Action>& actions)
     for (const Action& action : actions)
         textCount += size_t(action.haystack().size()) + (action.groupHaystack() ? 1 : 0);
     index.texts.reserve(textCount);
+    index.searchTexts.reserve(textCount);
     for (const Action& action : actions) {
         Row row{.characterBits = action.characterBits(),
                 .titleCharacters = action.haystack().isEmpty() ? 0 : action.haystack().first().characters,
@@ -32,13 +33,18 @@ ActionListIndex ActionListIndex::of(const QList<Action>& actions)
                 .textCount = quint32(action.haystack().size()),
                 .hasGroup = action.groupHaystack().has_value(),
                 .waitsForWords = !action.demotedUnlessTyped().isEmpty(),
-                .hasRequirement = action.requirement().has_value()};
+                .hasRequirement = action.requirement().has_value(),
+                .matchesScatteredLetters = action.matchesScatteredLetters()};
         for (const QString& word : action.demotedUnlessTyped())
             row.undemotingLetters |= Action::letterBit(word);
-        for (const ActionSearchText& entry : action.haystack())
+        for (const ActionSearchText& entry : action.haystack()) {
             index.texts.push_back(letterText(entry));
-        if (action.groupHaystack())
+            index.searchTexts.push_back(entry);
+        }
+        if (action.groupHaystack()) {
             index.texts.push_back(letterText(*action.groupHaystack()));
+            index.searchTexts.push_back(*action.groupHaystack());
+        }
         index.rows.push_back(row);
     }
     return index;

@@ -7,9 +7,10 @@
 namespace Features::Palette {
 
 // What ranking one list of rows at every keystroke works out once for the
-// list: the rows' places in id order and, side by side, the little of each
-// row a one-letter query is scored on. Such a query can match every row, and
-// reading one array is far cheaper than visiting every row's own data.
+// list: the rows' places in id order and, side by side, what each row is
+// scored on: the little a one-letter query needs, and copies of the search
+// texts for longer ones. A short query can match every row, and reading
+// arrays is far cheaper than visiting every row's own data.
 struct ActionListIndex {
     // A row's search text as a one-letter query sees it.
     struct Text {
@@ -33,12 +34,14 @@ struct ActionListIndex {
         bool hasGroup = false;
         bool waitsForWords = false;
         bool hasRequirement = false;
+        bool matchesScatteredLetters = true;
     };
 
     std::vector<qsizetype> idRanks; // each row's place when the rows are sorted by id
     std::vector<qsizetype> byID;    // the rows' positions in id order
     std::vector<Row> rows;
     std::vector<Text> texts;
+    std::vector<ActionSearchText> searchTexts; // the texts `texts` describes, in its order
 
     static ActionListIndex of(const QList<Action>& actions);
 };

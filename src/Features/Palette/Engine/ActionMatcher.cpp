@@ -82,14 +82,15 @@ int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, b
     return 0;
 }
 
-// The term's score against the row, or nothing when the term is found nowhere.
-std::optional<int> termScore(const ActionMatcher::Term& term, const Action& action)
+// The term's score against a row's search texts (`texts` to `end`, then the
+// group's, when there is one), or nothing when the term is found nowhere.
+std::optional<int> termScore(const ActionMatcher::Term& term, const ActionSearchText* texts, const ActionSearchText* end,
+                             const ActionSearchText* group, bool scattered)
 {
     int best = 0;
-    for (const ActionSearchText& entry : action.haystack())
-        best = std::max(best, entryScore(term, entry, entry.isTitle, action.matchesScatteredLetters(), best));
+    for (const ActionSearchText* entry = texts; entry != end; ++entry)
+        best = std::max(best, entryScore(term, *entry, entry->isTitle, scattered, best));
     constexpr int groupWordScore = 200;
-    const std::optional<ActionSearchText>& group = action.groupHaystack();
     // The group only raises a score to 200 or 80, or decides a row found nowhere else.
     if (!group || best >= groupWordScore || (term.characterBits & ~group->characterBits) != 0)
         return best > 0 ? std::optional(best) : std::nullopt;
@@ -105,6 +106,13 @@ std::optional<int> termScore(const ActionMatcher::Term& term, const Action& acti
         break;
     }
     return best > 0 ? std::optional(best) : std::nullopt;
+}
+
+// What a row adds to, or takes from, the sum of its terms' scores.
+int rowAdjustment(int titleCharacters, bool demoted, bool hasRequirement)
+{
+    return std::max(0, (40 - titleCharacters) / 8) - (demoted ? demotionPenalty : 0)
+           - (hasRequirement ? requirementPenalty : 0);
 }
 
 // Word starts by the character there, then by place.
@@ -250,6 +258,11 @@ QList<Action> ActionMatcher::rankTerms(const QList<Action>& actions, const QList
             if (!value)
                 continue;
             total = *value + index->rows[size_t(i)].scoreOffset;
+        } else if (index) {
+            const std::optional<int> value = indexedScore(queryTerms, *index, actions, i);
+            if (!value)
+                continue;
+            total = *value + index->rows[size_t(i)].scoreOffset;
         } else {
             const Action& action = actions.at(i);
             const std::optional<int> value = score(action, queryTerms);
@@ -271,23 +284,47 @@ QList<Action> ActionMatcher::rankTerms(const QList<Action>& actions, const QList
 
 std::optional<int> ActionMatcher::score(const Action& action, const QList<Term>& terms)
 {
-    if (action.haystack().isEmpty())
+    const QList<ActionSearchText>& haystack = action.haystack();
+    if (haystack.isEmpty())
         return std::nullopt;
+    const ActionSearchText* group = action.groupHaystack() ? &*action.groupHaystack() : nullptr;
     int total = 0;
     for (const Term& term : terms) {
         if ((term.characterBits & ~action.characterBits()) != 0)
             return std::nullopt;
-        const std::optional<int> value = termScore(term, action);
+        const std::optional<int> value =
+            termScore(term, haystack.constData(), haystack.constData() + haystack.size(), group,
+                      action.matchesScatteredLetters());
         if (!value)
             return std::nullopt;
         total += *value;
     }
-    total += std::max(0, (40 - action.haystack().first().characters) / 8);
-    if (!action.demotedUnlessTyped().isEmpty() && !asksFor(action.demotedUnlessTyped(), terms))
-        total -= demotionPenalty;
-    if (action.requirement())
-        total -= requirementPenalty;
-    return total;
+    const bool demoted = !action.demotedUnlessTyped().isEmpty() && !asksFor(action.demotedUnlessTyped(), terms);
+    return total + rowAdjustment(haystack.first().characters, demoted, action.requirement().has_value());
+}
+
+// The same score from the list's index, whose search texts lie side by side:
+// the row's own data is read only for the words that keep it low.
+std::optional<int> ActionMatcher::indexedScore(const QList<Term>& terms, const ActionListIndex& index,
+                                               const QList<Action>& actions, qsizetype row)
+{
+    const ActionListIndex::Row& summary = index.rows[size_t(row)];
+    if (summary.textCount == 0)
+        return std::nullopt;
+    const ActionSearchText* texts = index.searchTexts.data() + summary.firstText;
+    const ActionSearchText* group = summary.hasGroup ? texts + summary.textCount : nullptr;
+    int total = 0;
+    for (const Term& term : terms) {
+        if ((term.characterBits & ~summary.characterBits) != 0)
+            return std::nullopt;
+        const std::optional<int> value =
+            termScore(term, texts, texts + summary.textCount, group, summary.matchesScatteredLetters);
+        if (!value)
+            return std::nullopt;
+        total += *value;
+    }
+    const bool demoted = summary.waitsForWords && !asksFor(actions.at(row).demotedUnlessTyped(), terms);
+    return total + rowAdjustment(summary.titleCharacters, demoted, summary.hasRequirement);
 }
 
 std::optional<int> ActionMatcher::letterScore(const Term& term, const ActionListIndex& index, qsizetype row)
@@ -310,12 +347,8 @@ std::optional<int> ActionMatcher::letterScore(const Term& term, const ActionList
     }
     if (best == 0)
         return std::nullopt;
-    int total = best + std::max(0, (40 - summary.titleCharacters) / 8);
-    if (summary.waitsForWords && (summary.undemotingLetters & term.letterBit) == 0)
-        total -= demotionPenalty;
-    if (summary.hasRequirement)
-        total -= requirementPenalty;
-    return total;
+    const bool demoted = summary.waitsForWords && (summary.undemotingLetters & term.letterBit) == 0;
+    return best + rowAdjustment(summary.titleCharacters, demoted, summary.hasRequirement);
 }
 
 ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const QString& text)

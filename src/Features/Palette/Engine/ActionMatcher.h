@@ -55,6 +55,9 @@ public:
     // The same for a one-letter term (`letterBit` set), read from the
     // list's index rather than from the row.
     static std::optional<int> letterScore(const Term& term, const ActionListIndex& index, qsizetype row);
+    // `score` of the row at `row`, read from the list's index.
+    static std::optional<int> indexedScore(const QList<Term>& terms, const ActionListIndex& index,
+                                           const QList<Action>& actions, qsizetype row);
     static MatchKind firstMatch(const QString& term, const QString& text);
     // The same, looking only at the entry's word starts when it keeps them;
     // a kind no better than `worthless` is reported as none, which spares

@@ -173,9 +173,9 @@ TEST(ActionMatcher, EqualScoresAndEqualIdsKeepTheirGivenOrder)
     EXPECT_EQ(ranked.at(2).symbol(), "second");
 }
 
-// A one-letter query, which can match every row, is scored from the list's
-// index; it must score and rank exactly as scoring each row does.
-TEST(ActionMatcher, OneLetterQueriesScoreAndRankFromTheListIndexAsFromTheRows)
+// Queries are scored from the list's index, a one-letter one from its bits
+// alone; each must score and rank exactly as scoring each row does.
+TEST(ActionMatcher, QueriesScoreAndRankFromTheListIndexAsFromTheRows)
 {
     const QList<Action> rows{
         Action({.id = "a.s", .title = "S", .symbol = "s", .group = ""}),
@@ -209,6 +209,18 @@ TEST(ActionMatcher, OneLetterQueriesScoreAndRankFromTheListIndexAsFromTheRows)
         EXPECT_EQ(listed(ActionMatcher::rank(rows, query, recency, index)),
                   listed(ActionMatcher::rank(rows, query, recency)))
             << letter;
+    }
+    for (const char* typed : {"sa", "save all", "dark th", "docs", "kpa", "settings", "sleep", "ej", "caf\u00e9 9",
+                              "guides #4", "b, then", "zz", "keyb set", "files", "sle", "espresso x"}) {
+        const QString query = QString::fromUtf8(typed);
+        const QList<ActionMatcher::Term> terms = ActionMatcher::terms(query);
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            EXPECT_EQ(ActionMatcher::indexedScore(terms, index, rows, row), ActionMatcher::score(rows.at(row), terms))
+                << typed << " " << rows.at(row).title().toStdString();
+        }
+        EXPECT_EQ(listed(ActionMatcher::rank(rows, query, recency, index)),
+                  listed(ActionMatcher::rank(rows, query, recency)))
+            << typed;
     }
 }
 
