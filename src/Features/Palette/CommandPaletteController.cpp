@@ -91,6 +91,9 @@ void CommandPaletteController::showPanel()
         m_panel = m_collaborators.makePanel(*this);
     if (m_panel)
         m_panel->present();
+    // What ranking needs of the rows is worked out once the panel is up,
+    // before the first key rather than during it.
+    QTimer::singleShot(0, m_model.get(), [model = m_model.get()] { model->prepareRanking(); });
 }
 
 void CommandPaletteController::close()

@@ -359,6 +359,12 @@ void CommandPaletteModel::reload(const Rows& actions)
     raiseFocusToken();
 }
 
+void CommandPaletteModel::prepareRanking()
+{
+    if (!m_actionIndex)
+        m_actionIndex = ActionListIndex::of(m_actions);
+}
+
 void CommandPaletteModel::stopSearching()
 {
     m_fileSearchTimer.stop();

@@ -75,6 +75,9 @@ public:
 
     // A new opening with its catalogue rows.
     void reload(const Rows& actions);
+    // Works out what ranking the rows at each keystroke needs once per list,
+    // so that the first key does not pay for it.
+    void prepareRanking();
     // Rows a catalogue loader finished for an opening; dropped when another
     // opening has begun or there are none.
     void appendLateRows(const Rows& rows, quint64 forOpening);
