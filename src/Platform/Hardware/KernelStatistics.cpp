@@ -3,10 +3,10 @@
 #include "Base/Log/Log.h"
 #include "Base/Text/TextScan.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -55,19 +55,30 @@ std::optional<CPUTicks> ticksOf(const TextScan::Words& fields)
                     counters[1]};
 }
 
-// "Key:   1234 kB" lines, in bytes; a value that would not fit is left out.
-QHash<QByteArray, quint64> kilobyteFields(const QByteArray& text, std::initializer_list<QByteArrayView> wanted)
+// The meminfo lines read at every sample, in the order kilobyteFields gives them.
+enum MeminfoField { anonPages, unevictable, sUnreclaim, kernelStack, pageTables, zswap, memTotal, swapTotal, swapFree };
+constexpr std::array<QByteArrayView, 9> meminfoFields{"AnonPages",  "Unevictable", "SUnreclaim", "KernelStack", "PageTables",
+                                                      "Zswap",      "MemTotal",    "SwapTotal",  "SwapFree"};
+
+// "Key:   1234 kB" lines, in bytes, in the order of `wanted`; a value that
+// would not fit is left out. Read every second, so nothing is allocated.
+template <size_t count>
+std::array<std::optional<quint64>, count> kilobyteFields(QByteArrayView text,
+                                                         const std::array<QByteArrayView, count>& wanted)
 {
-    QHash<QByteArray, quint64> fields;
-    TextScan::eachLine(text, [&fields, wanted](QByteArrayView line) {
+    std::array<std::optional<quint64>, count> fields;
+    TextScan::eachLine(text, [&fields, &wanted](QByteArrayView line) {
         const qsizetype colon = line.indexOf(':');
-        if (colon <= 0 || std::find(wanted.begin(), wanted.end(), line.first(colon)) == wanted.end())
+        if (colon <= 0)
+            return true;
+        const auto found = std::find(wanted.begin(), wanted.end(), line.first(colon));
+        if (found == wanted.end())
             return true;
         const TextScan::Words words = TextScan::words(line.sliced(colon + 1));
         const std::optional<quint64> value = unsignedField(TextScan::wordAt(words, 0));
         const quint64 scale = TextScan::wordAt(words, 1) == "kB" ? 1024 : 1;
         if (value && *value <= std::numeric_limits<quint64>::max() / scale)
-            fields.insert(line.first(colon).toByteArray(), *value * scale);
+            fields[size_t(found - wanted.begin())] = *value * scale;
         return true;
     });
     return fields;
@@ -165,23 +176,21 @@ MemoryUsage::Pressure KernelStatistics::pressure(const QByteArray& psi)
 std::optional<MemoryUsage> KernelStatistics::memory(const QByteArray& meminfo, const std::optional<QByteArray>& vmstat,
                                                     const std::optional<QByteArray>& psi, quint64 pageSize)
 {
-    const QHash<QByteArray, quint64> fields =
-        kilobyteFields(meminfo, {"AnonPages", "Unevictable", "SUnreclaim", "KernelStack", "PageTables", "Zswap",
-                                 "MemTotal", "SwapTotal", "SwapFree"});
-    if (!fields.contains("AnonPages"))
+    const auto fields = kilobyteFields(meminfo, meminfoFields);
+    if (!fields[anonPages])
         return std::nullopt;
+    const auto value = [&fields](MeminfoField field) { return fields[field].value_or(0); };
     MemoryUsage usage;
-    usage.app = fields.value("AnonPages");
-    usage.wired = saturatingSum({fields.value("Unevictable"), fields.value("SUnreclaim"), fields.value("KernelStack"),
-                                 fields.value("PageTables")});
-    usage.compressed = fields.value("Zswap");
+    usage.app = value(anonPages);
+    usage.wired = saturatingSum({value(unevictable), value(sUnreclaim), value(kernelStack), value(pageTables)});
+    usage.compressed = value(zswap);
     usage.used = saturatingSum({usage.app, usage.wired, usage.compressed});
-    usage.total = fields.value("MemTotal");
+    usage.total = value(memTotal);
     usage.pressure = psi ? pressure(*psi) : MemoryUsage::Pressure::normal;
-    if (fields.contains("SwapTotal") && fields.contains("SwapFree")) {
-        const quint64 swapTotal = fields.value("SwapTotal");
-        const quint64 swapFree = std::min(fields.value("SwapFree"), swapTotal);
-        SwapUsage swap{swapTotal - swapFree, swapTotal, 0, 0};
+    if (fields[swapTotal] && fields[swapFree]) {
+        const quint64 swapTotalBytes = value(swapTotal);
+        const quint64 swapFreeBytes = std::min(value(swapFree), swapTotalBytes);
+        SwapUsage swap{swapTotalBytes - swapFreeBytes, swapTotalBytes, 0, 0};
         if (vmstat) {
             swap.pagedIn = pagesToBytes(vmstatCount(*vmstat, "pswpin").value_or(0), pageSize);
             swap.pagedOut = pagesToBytes(vmstatCount(*vmstat, "pswpout").value_or(0), pageSize);
