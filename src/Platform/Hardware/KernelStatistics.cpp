@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -19,11 +20,14 @@ constexpr int mostCPUs = 8192;
 
 using Base::TextScan;
 
+// Decimal digits only, no sign; some hundred fields are read every second.
 std::optional<quint64> unsignedField(QByteArrayView field)
 {
-    bool ok = false;
-    const quint64 value = field.toULongLong(&ok, 10);
-    if (!ok || field.startsWith('-') || field.startsWith('+'))
+    field = field.trimmed();
+    quint64 value = 0;
+    const char* end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value, 10);
+    if (field.isEmpty() || error != std::errc() || stop != end)
         return std::nullopt;
     return value;
 }
