@@ -9,6 +9,7 @@
 #include "Features/Palette/Answers/EmojiIndex.h"
 #include "Features/Palette/Answers/GeneratorEngine.h"
 #include "Features/Palette/Answers/UnitConversion.h"
+#include "Support/Keystrokes.h"
 #include "Features/Palette/Answers/WordLookup.h"
 
 #include <QDateTime>
@@ -62,15 +63,12 @@ int answerKeystroke(const QString& text)
     return 0;
 }
 
-QStringList everyKeystroke()
+QStringList corpusKeystrokes()
 {
-    QStringList prefixes;
-    for (const char* query : queryCorpus) {
-        const QString text = QString::fromUtf8(query);
-        for (qsizetype length = 1; length <= text.size(); ++length)
-            prefixes.append(text.left(length));
-    }
-    return prefixes;
+    QStringList queries;
+    for (const char* query : queryCorpus)
+        queries.append(QString::fromUtf8(query));
+    return everyKeystroke(queries);
 }
 
 // Plain arithmetic that the calculator and bc read alike: whole numbers and
@@ -108,7 +106,7 @@ BENCHMARK(EmojiIndexBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 // the slowest single run is reported beside it.
 static void AnswerChainPerKeystroke(benchmark::State& state)
 {
-    const QStringList keystrokes = everyKeystroke();
+    const QStringList keystrokes = corpusKeystrokes();
     std::vector<std::vector<double>> runs(size_t(keystrokes.size()));
     for (auto _ : state) {
         for (qsizetype i = 0; i < keystrokes.size(); ++i) {

@@ -6,6 +6,7 @@
 // titles for each keystroke, as a launcher built on it would.
 #include "Features/Palette/Engine/ActionListIndex.h"
 #include "Features/Palette/Engine/ActionMatcher.h"
+#include "Support/Keystrokes.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -68,24 +69,13 @@ QList<Action> catalogue(int size)
     return rows;
 }
 
-// Every prefix of every query, as typed one key at a time.
-QStringList keystrokes()
-{
-    QStringList typed;
-    for (const QString& query : queries) {
-        for (qsizetype length = 1; length <= query.size(); ++length)
-            typed.append(query.left(length));
-    }
-    return typed;
-}
-
 // Each keystroke's time is its median over the iterations, so that one
 // preempted pass does not stand for the keystroke; the worst is the slowest
 // keystroke by that measure.
 template <typename Search> void perKeystroke(benchmark::State& state, Search search)
 {
     const QList<Action> rows = catalogue(int(state.range(0)));
-    const QStringList typed = keystrokes();
+    const QStringList typed = everyKeystroke(queries);
     std::vector<std::vector<double>> microseconds(size_t(typed.size()));
     for (auto _ : state) {
         for (qsizetype i = 0; i < typed.size(); ++i) {

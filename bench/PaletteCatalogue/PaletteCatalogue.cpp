@@ -11,8 +11,6 @@
 //   keystroke's figure is its median over the iterations, and the run
 //   reports the median and the 95th percentile of those, and the slowest.
 #include "Core/Settings/Defaults.h"
-#include "Core/Shortcuts/PaletteShortcutRegistrar.h"
-#include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
@@ -46,23 +44,18 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Random/RandomBackends.h"
 #include "Shell/Contributions.h"
+#include "Support/Keystrokes.h"
 #include "Support/MemoryUserDefaults.h"
-#include "Support/OnScreen.h"
 #include "Support/PaletteKeyTiming.h"
-#include "Support/XTestConnection.h"
 #include "UI/Overlays/HUD.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
-
-#include <X11/keysym.h>
 
 #include <benchmark/benchmark.h>
 
@@ -229,12 +222,6 @@ struct Palette {
         catalogue.add(std::make_unique<TryTypingSource>());
     }
 
-    std::optional<Core::GlobalShortcut> shortcut() const
-    {
-        const auto record = Core::ShortcutRegistry::shared().record(Core::PaletteShortcutRegistrar::owner);
-        return record ? std::optional(record->shortcut) : std::nullopt;
-    }
-
     static Palette& shared()
     {
         static Palette palette;
@@ -244,50 +231,17 @@ struct Palette {
 
 void FullCatalogueOpenFromItsKey(benchmark::State& state)
 {
-    if (!onX11Display()) {
-        state.SkipWithError("needs an X server (run under xvfb-run)");
-        return;
-    }
-    Palette& palette = Palette::shared();
-    if (!palette.shortcut()) {
-        state.SkipWithError("the palette's key could not be grabbed");
-        return;
-    }
-    Features::Palette::CommandPaletteController& controller = palette.services.controller();
-    measurePaletteKeyToExpose(
-        state, [](const QWindow* window) { return window->title() == QLatin1String("Command Palette"); },
-        [&controller] { controller.close(); });
-    state.counters["rows"] = double(controller.model().actions().size());
+    Features::Palette::CommandPaletteController& controller = Palette::shared().services.controller();
+    if (measurePaletteFromItsKey(state, controller))
+        state.counters["rows"] = double(controller.model().actions().size());
 }
 BENCHMARK(FullCatalogueOpenFromItsKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 void BareWindowFromTheSameKey(benchmark::State& state)
 {
-    if (!onX11Display()) {
-        state.SkipWithError("needs an X server (run under xvfb-run)");
-        return;
-    }
-    // The same grabbed key, handed from the palette to a bare window.
-    Palette& palette = Palette::shared();
-    const std::optional<Core::GlobalShortcut> shortcut = palette.shortcut();
-    if (!shortcut) {
-        state.SkipWithError("the palette's key could not be grabbed");
-        return;
-    }
-    measureBareWindowFromPaletteKey(state, *shortcut, [&palette] { palette.services.controller().registerShortcut(); });
+    measureBareWindowFromThePaletteKey(state, Palette::shared().services.controller());
 }
 BENCHMARK(BareWindowFromTheSameKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-
-// Every prefix of every query, as typed one key at a time.
-QStringList keystrokes()
-{
-    QStringList typed;
-    for (const QString& query : queries) {
-        for (qsizetype length = 1; length <= query.size(); ++length)
-            typed.append(query.left(length));
-    }
-    return typed;
-}
 
 // The model's pass at each key: the catalogue of one opening, then each query
 // typed from an empty field. Each keystroke's figure is its median over the
@@ -299,7 +253,7 @@ void KeystrokeFullPass(benchmark::State& state)
     Features::Palette::CommandPaletteModel model(history);
     palette.services.catalogue().install(model);
     model.reload(palette.services.catalogue().all({.generation = 1}));
-    const QStringList typed = keystrokes();
+    const QStringList typed = everyKeystroke(queries);
     std::vector<std::vector<double>> microseconds(size_t(typed.size()));
     for (auto _ : state) {
         for (qsizetype i = 0; i < typed.size(); ++i) {

@@ -5,26 +5,18 @@
 // an error and measures nothing. The palette should paint within one frame
 // (16 ms).
 #include "Core/Settings/Defaults.h"
-#include "Core/Shortcuts/PaletteShortcutRegistrar.h"
-#include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/PaletteSource.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Support/MemoryUserDefaults.h"
-#include "UI/Overlays/HUD.h"
-#include "Support/OnScreen.h"
 #include "Support/PaletteKeyTiming.h"
-#include "Support/XTestConnection.h"
+#include "UI/Overlays/HUD.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-
-#include <X11/keysym.h>
 
 #include <benchmark/benchmark.h>
 
@@ -69,12 +61,6 @@ struct Palette {
         services.controller().registerShortcut();
     }
 
-    std::optional<Core::GlobalShortcut> shortcut() const
-    {
-        const auto record = Core::ShortcutRegistry::shared().record(Core::PaletteShortcutRegistrar::owner);
-        return record ? std::optional(record->shortcut) : std::nullopt;
-    }
-
     static Palette& shared()
     {
         static Palette palette;
@@ -84,37 +70,14 @@ struct Palette {
 
 void PaletteOpenFromItsKey(benchmark::State& state)
 {
-    if (!onX11Display()) {
-        state.SkipWithError("needs an X server (run under xvfb-run)");
-        return;
-    }
-    Palette& palette = Palette::shared();
-    if (!palette.shortcut()) {
-        state.SkipWithError("the palette's key could not be grabbed");
-        return;
-    }
-    Features::Palette::CommandPaletteController& controller = palette.services.controller();
-    measurePaletteKeyToExpose(
-        state, [](const QWindow* window) { return window->title() == QLatin1String("Command Palette"); },
-        [&controller] { controller.close(); });
-    state.counters["rows"] = rowCount;
+    if (measurePaletteFromItsKey(state, Palette::shared().services.controller()))
+        state.counters["rows"] = rowCount;
 }
 BENCHMARK(PaletteOpenFromItsKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 void BareWindowFromTheSameKey(benchmark::State& state)
 {
-    if (!onX11Display()) {
-        state.SkipWithError("needs an X server (run under xvfb-run)");
-        return;
-    }
-    // The same grabbed key, handed from the palette to a bare window.
-    Palette& palette = Palette::shared();
-    const std::optional<Core::GlobalShortcut> shortcut = palette.shortcut();
-    if (!shortcut) {
-        state.SkipWithError("the palette's key could not be grabbed");
-        return;
-    }
-    measureBareWindowFromPaletteKey(state, *shortcut, [&palette] { palette.services.controller().registerShortcut(); });
+    measureBareWindowFromThePaletteKey(state, Palette::shared().services.controller());
 }
 BENCHMARK(BareWindowFromTheSameKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 

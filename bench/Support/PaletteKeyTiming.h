@@ -7,6 +7,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/PaletteShortcutRegistrar.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Palette/CommandPaletteController.h"
 #include "Support/OnScreen.h"
 #include "Support/XTestConnection.h"
 
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Between two uses: the window closes and the keyboard settles.
 inline void settleBetweenPresses()
@@ -83,4 +85,44 @@ inline void measureBareWindowFromPaletteKey(benchmark::State& state, const Core:
         });
     registry.release(owner);
     restorePalette();
+}
+
+// The key the palette holds now, if it could grab one.
+inline std::optional<Core::GlobalShortcut> registeredPaletteShortcut()
+{
+    const auto record = Core::ShortcutRegistry::shared().record(Core::PaletteShortcutRegistrar::owner);
+    return record ? std::optional(record->shortcut) : std::nullopt;
+}
+
+// The palette's key to its window on screen; false when the run cannot measure.
+inline bool measurePaletteFromItsKey(benchmark::State& state, Features::Palette::CommandPaletteController& controller)
+{
+    if (!onX11Display()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return false;
+    }
+    if (!registeredPaletteShortcut()) {
+        state.SkipWithError("the palette's key could not be grabbed");
+        return false;
+    }
+    measurePaletteKeyToExpose(
+        state, [](const QWindow* window) { return window->title() == QLatin1String("Command Palette"); },
+        [&controller] { controller.close(); });
+    return true;
+}
+
+// The same key, handed from the palette to a bare window and back.
+inline void measureBareWindowFromThePaletteKey(benchmark::State& state,
+                                               Features::Palette::CommandPaletteController& controller)
+{
+    if (!onX11Display()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    const std::optional<Core::GlobalShortcut> shortcut = registeredPaletteShortcut();
+    if (!shortcut) {
+        state.SkipWithError("the palette's key could not be grabbed");
+        return;
+    }
+    measureBareWindowFromPaletteKey(state, *shortcut, [&controller] { controller.registerShortcut(); });
 }
