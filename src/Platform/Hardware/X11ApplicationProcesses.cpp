@@ -103,12 +103,12 @@ bool X11ApplicationProcesses::belongsToThisUser(qint32 pid) const
     return ::stat(path.constData(), &info) == 0 && info.st_uid == ::getuid();
 }
 
-X11ApplicationProcesses::WindowOwner X11ApplicationProcesses::ownerOf(quint32 window, quint32 pidAtom)
+std::optional<ApplicationProcesses::Application> X11ApplicationProcesses::ownerOf(quint32 window, quint32 pidAtom)
 {
     const std::optional<qint32> pid = processOf(window, pidAtom);
     if (!pid || !belongsToThisUser(*pid))
-        return {};
-    return {Application{*pid, nameOf(window, *pid)}};
+        return std::nullopt;
+    return Application{*pid, nameOf(window, *pid)};
 }
 
 QList<ApplicationProcesses::Application> X11ApplicationProcesses::regularApplications()
@@ -120,15 +120,15 @@ QList<ApplicationProcesses::Application> X11ApplicationProcesses::regularApplica
         return {};
     QList<Application> applications;
     QList<qint32> seen;
-    QHash<quint32, WindowOwner> listed;
+    QHash<quint32, std::optional<Application>> listed;
     for (quint32 window : clientWindows()) {
         const auto known = m_owners.constFind(window);
-        const WindowOwner owner = known != m_owners.cend() ? *known : ownerOf(window, pidAtom);
+        const std::optional<Application> owner = known != m_owners.cend() ? *known : ownerOf(window, pidAtom);
         listed.insert(window, owner);
-        if (!owner.application || seen.contains(owner.application->pid))
+        if (!owner || seen.contains(owner->pid))
             continue;
-        seen.append(owner.application->pid);
-        applications.append(*owner.application);
+        seen.append(owner->pid);
+        applications.append(*owner);
     }
     m_owners = std::move(listed); // windows gone from the list are forgotten
     return applications;

@@ -37,19 +37,17 @@ private:
     std::optional<QString> nameOf(quint32 window, qint32 pid);
     bool belongsToThisUser(qint32 pid) const;
 
-    // What a listed window was found to belong to; a window keeps its process
-    // and class for its life, so each is asked about once.
-    struct WindowOwner {
-        std::optional<Application> application;
-    };
-    WindowOwner ownerOf(quint32 window, quint32 pidAtom);
+    // The application a listed window belongs to, if any of this user's.
+    std::optional<Application> ownerOf(quint32 window, quint32 pidAtom);
 
     std::unique_ptr<X11DisplayConnection> m_display;
     QString m_proc;
     QStringList m_applicationFolders;
     xcb_connection_t* m_connection = nullptr;
     quint32 m_root = 0;
-    QHash<quint32, WindowOwner> m_owners;
+    // A window keeps its process and class for its life, so each listed
+    // window is asked about once.
+    QHash<quint32, std::optional<Application>> m_owners;
 };
 
 } // namespace Platform::Linux

@@ -13,30 +13,28 @@ std::optional<InterfaceCounters> CachedNetworkInterfaces::counters(const QString
     return m_source->counters(name);
 }
 
-void CachedNetworkInterfaces::forgetIfChanged()
+std::optional<QString> CachedNetworkInterfaces::kept(QHash<QString, std::optional<QString>>& known,
+                                                    const QString& name,
+                                                    std::optional<QString> (NetworkInterfaces::*read)(const QString&))
 {
-    if (!m_changed())
-        return;
-    m_types.clear();
-    m_addresses.clear();
+    const std::lock_guard lock(m_lock);
+    if (m_changed()) {
+        m_types.clear();
+        m_addresses.clear();
+    }
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
+    return *known.insert(name, (m_source.get()->*read)(name));
 }
 
 std::optional<QString> CachedNetworkInterfaces::systemType(const QString& name)
 {
-    const std::lock_guard lock(m_lock);
-    forgetIfChanged();
-    if (const auto known = m_types.constFind(name); known != m_types.cend())
-        return *known;
-    return *m_types.insert(name, m_source->systemType(name));
+    return kept(m_types, name, &NetworkInterfaces::systemType);
 }
 
 std::optional<QString> CachedNetworkInterfaces::firstIPv4Address(const QString& name)
 {
-    const std::lock_guard lock(m_lock);
-    forgetIfChanged();
-    if (const auto known = m_addresses.constFind(name); known != m_addresses.cend())
-        return *known;
-    return *m_addresses.insert(name, m_source->firstIPv4Address(name));
+    return kept(m_addresses, name, &NetworkInterfaces::firstIPv4Address);
 }
 
 } // namespace Platform

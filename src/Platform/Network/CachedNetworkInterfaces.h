@@ -21,7 +21,9 @@ public:
     std::optional<QString> firstIPv4Address(const QString& name) override;
 
 private:
-    void forgetIfChanged();
+    // The value `read` gives for `name`, kept in `known` until a change.
+    std::optional<QString> kept(QHash<QString, std::optional<QString>>& known, const QString& name,
+                                std::optional<QString> (NetworkInterfaces::*read)(const QString&));
 
     std::unique_ptr<NetworkInterfaces> m_source;
     std::function<bool()> m_changed;
