@@ -70,10 +70,27 @@ bool WindowActivation::request(xcb_connection_t* connection, quint32 window, qui
     return screen && Platform::requestActiveWindow(connection, screen->root, window, eventTime);
 }
 
+namespace {
+
+// The application's X connection, looked up once per application: finding
+// the native interface compares names, on the way to every panel's focus.
+xcb_connection_t* applicationConnection()
+{
+    static std::pair<const QGuiApplication*, xcb_connection_t*> known{nullptr, nullptr};
+    if (!qGuiApp)
+        return nullptr;
+    if (known.first != qGuiApp) {
+        auto* application = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        known = {qGuiApp, application ? application->connection() : nullptr};
+    }
+    return known.second;
+}
+
+} // namespace
+
 bool WindowActivation::request(quint32 window, quint32 eventTime)
 {
-    auto* application = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = application ? application->connection() : nullptr;
+    xcb_connection_t* connection = applicationConnection();
     if (!connection || xcb_connection_has_error(connection))
         return false;
     // The application keeps one connection for its life, so the atom is

@@ -41,7 +41,8 @@ struct MainPanel::Parts {
         hooks.visibilityChanged = hosts.visibilityChanged;
         hooks.frontApp = hosts.frontApp;
         hooks.refreshSections = [this, &contributions] {
-            const QList<Core::PanelSection> available = availability.available();
+            // The controller has just reloaded the model's sections.
+            const QList<Core::PanelSection>& available = model.available();
             for (const Shell::Contributions::PanelSection& section : contributions.panelSections()) {
                 if (section.refreshOnShow && available.contains(section.section))
                     section.refreshOnShow();

@@ -91,14 +91,22 @@ void MainPanelController::toggle(const QRect& anchor)
         if (sinceFocusLost >= std::chrono::milliseconds(0) && sinceFocusLost <= closingClickWindow)
             return;
     }
-    const std::optional<Core::PanelSection> reopen = Shell::PanelReopenRule::sectionToReopen(
-        Shell::PanelReopenRule::read(m_defaults), m_lastDetail, m_model.availability().available(), m_hiddenAt, now);
-    if (reopen) {
+    if (const std::optional<Core::PanelSection> reopen = sectionToReopen(now)) {
         m_model.select(*reopen);
         show(currentAnchor(), true);
         return;
     }
     show(anchor, false);
+}
+
+std::optional<Core::PanelSection> MainPanelController::sectionToReopen(std::chrono::steady_clock::time_point now) const
+{
+    // Without a section left open there is nothing to reopen, and the stored
+    // choices need not be read on the way to the panel.
+    if (!m_lastDetail)
+        return std::nullopt;
+    return Shell::PanelReopenRule::sectionToReopen(Shell::PanelReopenRule::read(m_defaults), m_lastDetail,
+                                                   m_model.availability().available(), m_hiddenAt, now);
 }
 
 void MainPanelController::show(const QRect& anchor, bool keepingDetail)

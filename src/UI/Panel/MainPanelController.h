@@ -87,6 +87,7 @@ protected:
 
 private:
     void makePanel();
+    std::optional<Core::PanelSection> sectionToReopen(std::chrono::steady_clock::time_point now) const;
     void place();
     void cancel();
     void resignedKey();

@@ -6,20 +6,33 @@
 #include <QPixmapCache>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 namespace UI {
 
 namespace {
 
+// The plate's measures as raw bits: the card is looked up at every opening,
+// and printing six numbers into a key cost about as much as copying it.
 QString plateCacheKey(const RoundedPlate& plate, qreal ratio)
 {
-    return QStringLiteral("UI.RoundedPlate:%1x%2:%3:%4:%5@%6")
-        .arg(plate.size.width())
-        .arg(plate.size.height())
-        .arg(plate.radius)
-        .arg(quint64(plate.fill.rgba64()), 0, 16)
-        .arg(plate.edge ? quint64(plate.edge->rgba64()) : 0, 0, 16)
-        .arg(ratio);
+    struct Bits {
+        double width;
+        double height;
+        double radius;
+        double ratio;
+        quint64 fill;
+        quint64 edge;
+        quint64 hasEdge;
+    };
+    const Bits bits{plate.size.width(),     plate.size.height(), plate.radius, ratio, plate.fill.rgba64(),
+                    plate.edge ? quint64(plate.edge->rgba64()) : 0, plate.edge.has_value()};
+    char16_t units[sizeof(Bits) / sizeof(char16_t)];
+    std::memcpy(units, &bits, sizeof units);
+    QString key = QStringLiteral("UI.RoundedPlate:");
+    key.append(QStringView(units, qsizetype(std::size(units))));
+    return key;
 }
 
 QPixmap drawnPlate(const RoundedPlate& plate, qreal ratio)
