@@ -3,7 +3,6 @@
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/RoundedPlate.h"
 
-#include <QEvent>
 #include <QPainter>
 
 namespace UI {
@@ -25,29 +24,22 @@ void ModuleBackground::drawOnPlate(QPainter&) const
 
 void ModuleBackground::forgetDrawing()
 {
-    m_drawn = QPixmap();
+    m_drawing.forget();
     update();
 }
 
 void ModuleBackground::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
-        m_drawn = QPixmap();
+    m_drawing.follow(event);
     QWidget::changeEvent(event);
 }
 
 void ModuleBackground::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (m_drawn.isNull() || m_drawn.deviceIndependentSize() != QSizeF(size()) || m_drawn.devicePixelRatio() != ratio) {
-        m_drawn = QPixmap(size() * ratio);
-        m_drawn.setDevicePixelRatio(ratio);
-        m_drawn.fill(Qt::transparent);
-        QPainter painter(&m_drawn);
+    m_drawing.paint(*this, [this](QPainter& painter) {
         paint(painter, QRectF(rect()), palette());
         drawOnPlate(painter);
-    }
-    QPainter(this).drawPixmap(0, 0, m_drawn);
+    });
 }
 
 } // namespace UI

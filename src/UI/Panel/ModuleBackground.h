@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "UI/Panel/KeptDrawing.h"
+
 #include <QWidget>
 
 class QPainter;
@@ -31,7 +32,7 @@ protected:
     void forgetDrawing();
 
 private:
-    QPixmap m_drawn;
+    KeptDrawing m_drawing;
 };
 
 } // namespace UI

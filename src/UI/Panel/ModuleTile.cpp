@@ -1,11 +1,15 @@
 #include "UI/Panel/ModuleTile.h"
 
 #include "UI/Kit/Symbols.h"
+#include "UI/Panel/ModuleBackground.h"
+#include "UI/Panel/ModuleButtonStyle.h"
 #include "UI/Panel/PanelColours.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 
 namespace UI {
 
@@ -40,11 +44,50 @@ QFont tileFont(const QFont& base, int pixelSize, QFont::Weight weight)
 } // namespace
 
 ModuleTile::ModuleTile(const Fields& fields, QWidget* parent)
-    : ModuleBackground(parent)
+    : QAbstractButton(parent)
     , m_fields(fields)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::pressed, this, [this] { showPressed(true); });
+    connect(this, &QAbstractButton::released, this, [this] { showPressed(false); });
     showFields();
+}
+
+void ModuleTile::showPressed(bool pressed)
+{
+    if (!pressed) {
+        setGraphicsEffect(nullptr); // deletes it
+        return;
+    }
+    auto* style = new ModuleButtonStyle;
+    style->setPressed(true);
+    setGraphicsEffect(style); // the tile owns it
+}
+
+void ModuleTile::setLeftBehind(bool leftBehind)
+{
+    if (leftBehind == m_leftBehind)
+        return;
+    m_leftBehind = leftBehind;
+    update();
+}
+
+void ModuleTile::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click may open a section and so delete the home grid with its tiles.
+    const QPointer<ModuleTile> alive(this);
+    QAbstractButton::mouseReleaseEvent(event);
+    // A release away from the plate, as at the end of a drag, lets the tile
+    // up without a `released` signal.
+    if (alive && !isDown())
+        showPressed(false);
+}
+
+bool ModuleTile::hitButton(const QPoint& position) const
+{
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(rect()), ModuleBackground::cornerRadius, ModuleBackground::cornerRadius);
+    return plate.contains(QPointF(position));
 }
 
 void ModuleTile::setFields(const Fields& fields)
@@ -85,7 +128,8 @@ void ModuleTile::showFields()
     // What the lines said to a screen reader when they were labels.
     setAccessibleName(m_fields.title);
     setAccessibleDescription(m_fields.status);
-    forgetDrawing();
+    m_drawing.forget();
+    update();
     updateGeometry();
 }
 
@@ -110,7 +154,17 @@ void ModuleTile::changeEvent(QEvent* event)
     case QEvent::PaletteChange: showFields(); break;
     default: break;
     }
-    ModuleBackground::changeEvent(event);
+    QAbstractButton::changeEvent(event);
+}
+
+void ModuleTile::paintEvent(QPaintEvent*)
+{
+    if (m_leftBehind)
+        return;
+    m_drawing.paint(*this, [this](QPainter& painter) {
+        ModuleBackground::paint(painter, QRectF(rect()), palette());
+        drawOnPlate(painter);
+    });
 }
 
 void ModuleTile::drawOnPlate(QPainter& painter) const

@@ -7,7 +7,6 @@
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelTileDrag.h"
 #include "UI/Panel/ControlCentreSlider.h"
-#include "UI/Panel/ModuleButton.h"
 #include "UI/Panel/ModuleTile.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/SliderModule.h"
@@ -15,7 +14,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGraphicsDropShadowEffect>
-#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -142,21 +140,20 @@ void PanelHomeView::showSound()
 void PanelHomeView::buildTiles()
 {
     for (Core::PanelSection section : std::as_const(m_sections)) {
-        auto* tile = new ModuleTile(tileFields(section, tileState(section)));
-        auto* button = new ModuleButton(tile, m_gridArea);
+        auto* tile = new ModuleTile(tileFields(section, tileState(section)), m_gridArea);
         const QString title = Shell::PanelSectionDescriptions::title(section);
-        button->setObjectName(QStringLiteral("tile.") + Core::nameOf(section));
-        button->setAccessibleName(title);
-        button->setAccessibleDescription(QStringLiteral("Shows ") + title);
-        button->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(button, &QAbstractButton::clicked, this, [this, section] { clicked(section); });
-        connect(button, &QWidget::customContextMenuRequested, this, [this, section, button](const QPoint& at) {
+        tile->setObjectName(QStringLiteral("tile.") + Core::nameOf(section));
+        // The tile's lines are its name and description; what a click does
+        // is its hint.
+        tile->setWhatsThis(QStringLiteral("Shows ") + title);
+        tile->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tile, &QAbstractButton::clicked, this, [this, section] { clicked(section); });
+        connect(tile, &QWidget::customContextMenuRequested, this, [this, section, tile](const QPoint& at) {
             QMenu* menu = tileMenu(section, this);
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(button->mapToGlobal(at));
+            menu->popup(tile->mapToGlobal(at));
         });
-        button->installEventFilter(this);
-        m_buttons.insert(section, button);
+        tile->installEventFilter(this);
         m_tiles.insert(section, tile);
     }
     placeTiles();
@@ -174,22 +171,13 @@ void PanelHomeView::placeTiles()
     const QList<Core::PanelSection> order = drag.order().value_or(m_sections);
     int index = 0;
     for (Core::PanelSection section : order) {
-        ModuleButton* button = m_buttons.value(section);
-        if (!button)
+        ModuleTile* tile = m_tiles.value(section);
+        if (!tile)
             continue;
-        m_grid->addWidget(button, index / columns, index % columns);
+        m_grid->addWidget(tile, index / columns, index % columns);
         ++index;
         // The dragged tile leaves its place empty behind the floating copy.
-        const bool dragged = drag.dragging() == section;
-        if (dragged != (button->graphicsEffect() != nullptr)) {
-            if (dragged) {
-                auto* hidden = new QGraphicsOpacityEffect(button);
-                hidden->setOpacity(0);
-                button->setGraphicsEffect(hidden);
-            } else {
-                button->setGraphicsEffect(nullptr);
-            }
-        }
+        tile->setLeftBehind(drag.dragging() == section);
     }
     if (!drag.isDragging() && m_floating) {
         m_floating->deleteLater();
@@ -262,32 +250,32 @@ bool PanelHomeView::eventFilter(QObject* watched, QEvent* event)
             recordFrames();
         return QWidget::eventFilter(watched, event);
     }
-    for (auto entry = m_buttons.cbegin(); entry != m_buttons.cend(); ++entry) {
+    for (auto entry = m_tiles.cbegin(); entry != m_tiles.cend(); ++entry) {
         if (entry.value() == watched)
             return followDrag(entry.key(), entry.value(), event) || QWidget::eventFilter(watched, event);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool PanelHomeView::followDrag(Core::PanelSection section, ModuleButton* button, QEvent* event)
+bool PanelHomeView::followDrag(Core::PanelSection section, ModuleTile* tile, QEvent* event)
 {
     Shell::PanelTileDrag& drag = m_model.tiles();
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-        drag.setFrame(section, QRectF(button->geometry()));
+        drag.setFrame(section, QRectF(tile->geometry()));
         return false;
     case QEvent::MouseButtonPress: {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton)
-            m_pressAt = button->mapTo(m_gridArea, press->position().toPoint());
+            m_pressAt = tile->mapTo(m_gridArea, press->position().toPoint());
         return false;
     }
     case QEvent::MouseMove: {
         const auto* moveEvent = static_cast<QMouseEvent*>(event);
         if (!(moveEvent->buttons() & Qt::LeftButton))
             return false;
-        const QPoint location = button->mapTo(m_gridArea, moveEvent->position().toPoint());
+        const QPoint location = tile->mapTo(m_gridArea, moveEvent->position().toPoint());
         if (!drag.isDragging() && (location - m_pressAt).manhattanLength() < dragThreshold)
             return false;
         if (!drag.isDragging())
@@ -298,7 +286,7 @@ bool PanelHomeView::followDrag(Core::PanelSection section, ModuleButton* button,
     case QEvent::MouseButtonRelease: {
         if (!drag.isDragging())
             return false;
-        // The button still sees the release, so that it is not left pressed;
+        // The tile still sees the release, so that it is not left pressed;
         // the click that follows comes too soon after the drag and is dropped.
         if (const std::optional<QList<Core::PanelSection>> order = drag.end(m_sections, m_hooks.now())) {
             if (m_hooks.reorder)
@@ -312,7 +300,7 @@ bool PanelHomeView::followDrag(Core::PanelSection section, ModuleButton* button,
 
 void PanelHomeView::recordFrames()
 {
-    for (auto entry = m_buttons.cbegin(); entry != m_buttons.cend(); ++entry)
+    for (auto entry = m_tiles.cbegin(); entry != m_tiles.cend(); ++entry)
         m_model.tiles().setFrame(entry.key(), QRectF(entry.value()->geometry()));
 }
 
@@ -329,6 +317,7 @@ void PanelHomeView::showFloatingTile()
         m_floating = new ModuleTile(tileFields(section, tileState(section)), m_gridArea);
         m_floating->setObjectName(QStringLiteral("floatingTile"));
         m_floating->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_floating->setFocusPolicy(Qt::NoFocus);
         auto* shadow = new QGraphicsDropShadowEffect(m_floating);
         shadow->setColor(QColor(0, 0, 0, 64));
         shadow->setBlurRadius(16);
@@ -348,8 +337,8 @@ void PanelHomeView::paintEvent(QPaintEvent*)
     const Shell::PanelTileDrag& drag = m_model.tiles();
     if (!drag.dragging())
         return;
-    const ModuleButton* button = m_buttons.value(*drag.dragging());
-    if (!button)
+    const ModuleTile* tile = m_tiles.value(*drag.dragging());
+    if (!tile)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -358,7 +347,7 @@ void PanelHomeView::paintEvent(QPaintEvent*)
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    const QRectF frame = QRectF(button->geometry()).translated(m_gridArea->pos()).adjusted(0.75, 0.75, -0.75, -0.75);
+    const QRectF frame = QRectF(tile->geometry()).translated(m_gridArea->pos()).adjusted(0.75, 0.75, -0.75, -0.75);
     painter.drawRoundedRect(frame, homeTileRadius, homeTileRadius);
 }
 

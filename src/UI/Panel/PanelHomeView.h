@@ -29,7 +29,6 @@ class PanelSoundModel;
 
 namespace UI {
 
-class ModuleButton;
 class ModuleTile;
 class SliderModule;
 
@@ -64,7 +63,7 @@ public:
     ~PanelHomeView() override;
 
     QList<Core::PanelSection> sections() const;
-    ModuleButton* tileButton(Core::PanelSection section) const { return m_buttons.value(section); }
+    ModuleTile* tile(Core::PanelSection section) const { return m_tiles.value(section); }
     // Nothing while the slider is not shown.
     SliderModule* soundSlider() const { return m_soundSlider; }
     Shell::PanelTileState tileState(Core::PanelSection section) const;
@@ -84,7 +83,7 @@ private:
     void placeTiles();
     void clicked(Core::PanelSection section);
     void addHideAndCustomise(QMenu* menu, const std::function<void()>& hide);
-    bool followDrag(Core::PanelSection section, ModuleButton* button, QEvent* event);
+    bool followDrag(Core::PanelSection section, ModuleTile* tile, QEvent* event);
     void showFloatingTile();
     void recordFrames();
 
@@ -94,7 +93,6 @@ private:
     Platform::AudioOutputDevices& m_outputs;
     Hooks m_hooks;
     QList<Core::PanelSection> m_sections;
-    QHash<Core::PanelSection, ModuleButton*> m_buttons;
     QHash<Core::PanelSection, ModuleTile*> m_tiles;
     QGridLayout* m_grid = nullptr;
     QWidget* m_gridArea = nullptr;

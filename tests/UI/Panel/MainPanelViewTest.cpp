@@ -14,7 +14,6 @@
 #include "UI/Panel/ControlCentreSlider.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
-#include "UI/Panel/ModuleButton.h"
 #include "UI/Panel/ModuleTile.h"
 #include "UI/Panel/PanelMenuRow.h"
 #include "UI/Panel/SliderModule.h"
@@ -93,7 +92,7 @@ protected:
     // A left-button drag of a tile's centre by `by` in the grid.
     void dragTile(PanelSection section, QPoint by)
     {
-        UI::ModuleButton* tile = home().tileButton(section);
+        UI::ModuleTile* tile = home().tile(section);
         const QPoint start = tile->rect().center();
         QTest::mousePress(tile, Qt::LeftButton, {}, start);
         for (int step = 1; step <= 4; ++step) {
@@ -103,6 +102,7 @@ protected:
             // The grid lays the tiles out anew between two moves of the pointer.
             QCoreApplication::processEvents();
         }
+        leftBehindWhileDragged = tile->isLeftBehind();
         QTest::mouseRelease(tile, Qt::LeftButton, {}, start + by);
     }
 
@@ -119,6 +119,7 @@ protected:
     int settingsShown = 0;
     int customised = 0;
     int slidersHidden = 0;
+    bool leftBehindWhileDragged = false;
     std::unique_ptr<UI::MainPanelView> m_view;
 };
 
@@ -131,13 +132,13 @@ TEST_F(MainPanelViewTest, HomeShowsATileForEachShownSectionWithItsFeaturesLineOr
     ASSERT_NE(view().home(), nullptr);
     EXPECT_EQ(view().header(), nullptr);
     EXPECT_EQ(home().sections(), (QList<PanelSection>{PanelSection::system, PanelSection::network, PanelSection::clipboard}));
-    const auto* system = static_cast<UI::ModuleTile*>(home().tileButton(PanelSection::system)->content());
+    const auto* system = home().tile(PanelSection::system);
     EXPECT_EQ(system->fields().title, QStringLiteral("System"));
     EXPECT_EQ(system->fields().status, QStringLiteral("Reading…"));
-    const auto* network = static_cast<UI::ModuleTile*>(home().tileButton(PanelSection::network)->content());
+    const auto* network = home().tile(PanelSection::network);
     EXPECT_EQ(network->fields().status, QStringLiteral("↓ 12 kB/s"));
     EXPECT_TRUE(network->fields().isActive);
-    EXPECT_EQ(home().tileButton(PanelSection::timer), nullptr);
+    EXPECT_EQ(home().tile(PanelSection::timer), nullptr);
 }
 
 TEST_F(MainPanelViewTest, ATileOpensItsSectionWhichBackLeavesAndTheFooterFollows)
@@ -151,7 +152,7 @@ TEST_F(MainPanelViewTest, ATileOpensItsSectionWhichBackLeavesAndTheFooterFollows
     UI::PanelMenuRow* mainWindowRow = view().footerRows().first();
     EXPECT_EQ(mainWindowRow->text(), QStringLiteral("Open Tessary Window"));
 
-    home().tileButton(PanelSection::network)->click();
+    home().tile(PanelSection::network)->click();
     EXPECT_EQ(model.section(), PanelSection::network);
     ASSERT_NE(view().header(), nullptr);
     EXPECT_EQ(view().titleLabel()->text(), QStringLiteral("Network"));
@@ -218,20 +219,23 @@ TEST_F(MainPanelViewTest, ADragReordersAndTheClickItEndsWithDoesNotOpen)
     view().resize(view().sizeHint());
     view().show();
     QCoreApplication::processEvents();
-    const QRect system = home().tileButton(PanelSection::system)->geometry();
-    const QRect battery = home().tileButton(PanelSection::battery)->geometry();
+    const QRect system = home().tile(PanelSection::system)->geometry();
+    const QRect battery = home().tile(PanelSection::battery)->geometry();
     dragTile(PanelSection::system, battery.center() - system.center());
     ASSERT_EQ(reordered.size(), 1);
     EXPECT_EQ(reordered.first(),
               (QList<PanelSection>{PanelSection::network, PanelSection::battery, PanelSection::system,
                                    PanelSection::clipboard}));
     EXPECT_EQ(model.detail(), std::nullopt) << "the release of a drag is no click";
+    EXPECT_TRUE(leftBehindWhileDragged) << "the floating copy stands for the dragged tile";
+    EXPECT_FALSE(home().tile(PanelSection::system)->isLeftBehind());
+    EXPECT_EQ(home().tile(PanelSection::system)->graphicsEffect(), nullptr);
 
     now += milliseconds(300);
-    home().tileButton(PanelSection::network)->click();
+    home().tile(PanelSection::network)->click();
     EXPECT_EQ(model.detail(), std::nullopt);
     now += milliseconds(10);
-    home().tileButton(PanelSection::network)->click();
+    home().tile(PanelSection::network)->click();
     EXPECT_EQ(model.detail(), PanelSection::network);
 }
 

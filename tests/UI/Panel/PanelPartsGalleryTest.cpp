@@ -1,5 +1,4 @@
 #include "UI/Panel/ControlCentreSlider.h"
-#include "UI/Panel/ModuleButton.h"
 #include "UI/Panel/ModuleButtonStyle.h"
 #include "UI/Panel/ModuleTile.h"
 #include "UI/Panel/PanelButton.h"
@@ -71,9 +70,8 @@ TEST(PanelParts, GalleryRendersOffscreenForScreenshots)
     grid->addWidget(new UI::ModuleTile({QStringLiteral("Timer"), QStringLiteral("clock.arrow.circlepath"),
                                         QStringLiteral("Off"), false, std::nullopt}),
                     1, 0);
-    auto* pressed = new UI::ModuleButton(new UI::ModuleTile({QStringLiteral("Battery"), QStringLiteral("bolt.fill"),
-                                                             QStringLiteral("82% · Charging"), true,
-                                                             QColor(0x2e, 0xa0, 0x4f)}));
+    auto* pressed = new UI::ModuleTile({QStringLiteral("Battery"), QStringLiteral("bolt.fill"),
+                                        QStringLiteral("82% · Charging"), true, QColor(0x2e, 0xa0, 0x4f)});
     pressed->showPressed(true);
     grid->addWidget(pressed, 1, 1);
     stack->addLayout(grid);

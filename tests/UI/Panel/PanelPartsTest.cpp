@@ -1,5 +1,4 @@
 #include "UI/Panel/ControlCentreSlider.h"
-#include "UI/Panel/ModuleButton.h"
 #include "UI/Panel/ModuleButtonStyle.h"
 #include "UI/Panel/ModuleTile.h"
 #include "UI/Panel/PanelColours.h"
@@ -113,24 +112,23 @@ TEST(PanelMenuRow, HighlightFollowsThePointerAndAClickRunsTheAction)
     EXPECT_EQ(runs, 1);
 }
 
-TEST(ModuleButton, PressedLookLastsWhileHeldAndCornersOutsideThePlateMiss)
+TEST(ModuleTile, PressedLookLastsWhileHeldAndCornersOutsideThePlateMiss)
 {
     int clicks = 0;
-    UI::ModuleButton button(new UI::ModuleTile({QStringLiteral("Wi-Fi"), QStringLiteral("wifi"), QStringLiteral("Home"),
-                                                true, std::nullopt}));
-    button.resize(160, 50);
-    QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
+    UI::ModuleTile tile({QStringLiteral("Wi-Fi"), QStringLiteral("wifi"), QStringLiteral("Home"), true, std::nullopt});
+    tile.resize(160, 50);
+    QObject::connect(&tile, &QAbstractButton::clicked, [&] { ++clicks; });
 
-    sendMouse(&button, QEvent::MouseButtonPress, {80, 25}, Qt::LeftButton);
-    const auto* pressedLook = dynamic_cast<UI::ModuleButtonStyle*>(button.content()->graphicsEffect());
+    sendMouse(&tile, QEvent::MouseButtonPress, {80, 25}, Qt::LeftButton);
+    const auto* pressedLook = dynamic_cast<UI::ModuleButtonStyle*>(tile.graphicsEffect());
     ASSERT_NE(pressedLook, nullptr);
     EXPECT_TRUE(pressedLook->isPressed());
-    sendMouse(&button, QEvent::MouseButtonRelease, {80, 25}, Qt::NoButton);
-    EXPECT_EQ(button.content()->graphicsEffect(), nullptr) << "no effect slows the content's paint while released";
+    sendMouse(&tile, QEvent::MouseButtonRelease, {80, 25}, Qt::NoButton);
+    EXPECT_EQ(tile.graphicsEffect(), nullptr) << "no effect slows the tile's paint while released";
     EXPECT_EQ(clicks, 1);
 
-    sendMouse(&button, QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton);
-    sendMouse(&button, QEvent::MouseButtonRelease, {1, 1}, Qt::NoButton);
+    sendMouse(&tile, QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton);
+    sendMouse(&tile, QEvent::MouseButtonRelease, {1, 1}, Qt::NoButton);
     EXPECT_EQ(clicks, 1);
 }
 
