@@ -54,6 +54,34 @@ QPixmap drawnPlate(const RoundedPlate& plate, qreal ratio)
     return pixmap;
 }
 
+// A copied plate replaces what lies under it; the straight middle of a tall
+// one is a single colour between its sides, so filling it writes what the
+// copy would without reading the copy (the panel's card covers the whole
+// window). Only where the plate falls on whole pixels, so that both give
+// the same pixels.
+bool replacedInBands(QPainter& painter, const QPixmap& copy, const QPointF& at, const QColor& fill, qreal radius)
+{
+    const QTransform& transform = painter.transform();
+    const QPointF offset = at + QPointF(transform.dx(), transform.dy());
+    if (painter.compositionMode() != QPainter::CompositionMode_Source || copy.devicePixelRatio() != 1
+        || transform.type() > QTransform::TxTranslate || offset != QPointF(offset.toPoint()))
+        return false;
+    const int band = int(std::ceil(radius)) + 2;
+    const int side = 2;
+    const int width = copy.width();
+    const int height = copy.height();
+    if (height <= 2 * band || width <= 2 * side)
+        return false;
+    const QPoint origin = at.toPoint();
+    const int middle = height - 2 * band;
+    painter.drawPixmap(origin, copy, QRect(0, 0, width, band));
+    painter.drawPixmap(origin + QPoint(0, height - band), copy, QRect(0, height - band, width, band));
+    painter.drawPixmap(origin + QPoint(0, band), copy, QRect(0, band, side, middle));
+    painter.drawPixmap(origin + QPoint(width - side, band), copy, QRect(width - side, band, side, middle));
+    painter.fillRect(QRect(origin + QPoint(side, band), QSize(width - 2 * side, middle)), fill);
+    return true;
+}
+
 } // namespace
 
 QPixmap RoundedPlate::pixmap(qreal devicePixelRatio) const
@@ -73,7 +101,9 @@ void RoundedPlate::paint(QPainter& painter, const QPointF& at) const
 {
     if (size.isEmpty())
         return;
-    painter.drawPixmap(at, pixmap(painter.device()->devicePixelRatioF()));
+    const QPixmap copy = pixmap(painter.device()->devicePixelRatioF());
+    if (!replacedInBands(painter, copy, at, fill, radius))
+        painter.drawPixmap(at, copy);
 }
 
 } // namespace UI

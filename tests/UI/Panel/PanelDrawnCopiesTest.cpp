@@ -78,6 +78,30 @@ TEST(RoundedPlate, ACopyLooksLikeTheShapeDrawnInPlace)
     }
 }
 
+// Straight in a see-through window the card replaces what lies under it;
+// however it gets there, the pixels are those of its copy.
+TEST(RoundedPlate, ReplacingWhatLiesUnderGivesTheCopysPixels)
+{
+    const UI::RoundedPlate card{QSizeF(120, 90), 16, QColor(239, 239, 239, 247), QColor(0, 0, 0, 31)};
+    const QImage copy = card.pixmap(1).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const QColor under : {QColor(Qt::transparent), QColor(200, 30, 30, 255)}) {
+        for (const QPoint at : {QPoint(0, 0), QPoint(7, 5)}) {
+            QImage canvas(QSize(160, 100), QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(under);
+            QImage expected = canvas;
+            {
+                QPainter painter(&canvas);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                card.paint(painter, at);
+                QPainter reference(&expected);
+                reference.setCompositionMode(QPainter::CompositionMode_Source);
+                reference.drawImage(at, copy);
+            }
+            EXPECT_EQ(canvas, expected) << qPrintable(under.name(QColor::HexArgb)) << " at " << at.x() << "," << at.y();
+        }
+    }
+}
+
 TEST(RoundedPlate, IsDrawnOnceAndCopiedAfterwardsButNotSharedAcrossColours)
 {
     const UI::RoundedPlate plate{QSizeF(80, 40), 18, QColor(0, 0, 0, 20), std::nullopt};
