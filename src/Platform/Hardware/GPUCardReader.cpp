@@ -33,11 +33,12 @@ std::optional<GPUDetails> GPUCardReader::read()
 
 std::optional<GPUDetails> GPUCardReader::listCards(std::chrono::steady_clock::time_point now)
 {
+    // Opened afresh at each listing: the card in a slot may have been swapped
+    // for another, whose name is read once.
     m_listedAt = now;
-    std::unique_ptr<KeptGPUCard> kept = std::move(m_card);
+    m_card.reset();
     for (const QString& folder : cardFolders()) {
-        std::unique_ptr<KeptGPUCard> card =
-            kept && kept->folder() == folder ? std::move(kept) : std::make_unique<KeptGPUCard>(folder);
+        auto card = std::make_unique<KeptGPUCard>(folder);
         if (std::optional<GPUDetails> details = card->read()) {
             m_card = std::move(card);
             return details;

@@ -29,8 +29,7 @@ std::optional<QString> productName(const QString& folder)
 } // namespace
 
 KeptGPUCard::KeptGPUCard(const QString& deviceFolder)
-    : m_folder(deviceFolder)
-    , m_model(productName(deviceFolder))
+    : m_model(productName(deviceFolder))
     , m_busyPercent(deviceFolder + QStringLiteral("/gpu_busy_percent"), gpuFigureCap)
     , m_memoryUsed(deviceFolder + QStringLiteral("/mem_info_vram_used"), gpuFigureCap)
     , m_memoryTotal(deviceFolder + QStringLiteral("/mem_info_vram_total"), gpuFigureCap)

@@ -16,12 +16,10 @@ class KeptGPUCard {
 public:
     explicit KeptGPUCard(const QString& deviceFolder);
 
-    const QString& folder() const { return m_folder; }
     // Nothing when the card gives neither a name nor a figure.
     std::optional<GPUDetails> read();
 
 private:
-    QString m_folder;
     std::optional<QString> m_model;
     KeptOpenFile m_busyPercent;
     KeptOpenFile m_memoryUsed;

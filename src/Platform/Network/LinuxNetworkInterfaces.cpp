@@ -37,8 +37,6 @@ std::optional<uint64_t> sysfsCounter(Platform::Linux::KeptOpenFile& file)
 
 LinuxNetworkInterfaces::LinuxNetworkInterfaces(QString sysClassNetFolder) : m_folder(std::move(sysClassNetFolder)) {}
 
-LinuxNetworkInterfaces::~LinuxNetworkInterfaces() = default;
-
 // The name comes from the route table: it never leaves the sysfs folder.
 bool LinuxNetworkInterfaces::isInterfaceName(const QString& name)
 {

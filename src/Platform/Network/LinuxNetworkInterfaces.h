@@ -15,7 +15,6 @@ namespace Platform::Linux {
 class LinuxNetworkInterfaces : public NetworkInterfaces {
 public:
     explicit LinuxNetworkInterfaces(QString sysClassNetFolder = QStringLiteral("/sys/class/net"));
-    ~LinuxNetworkInterfaces() override;
 
     std::optional<InterfaceCounters> counters(const QString& name) override;
     std::optional<QString> systemType(const QString& name) override;
