@@ -20,7 +20,7 @@ std::optional<qint64> gpuFigure(KeptOpenFile& file)
     return ok ? std::optional(value) : std::nullopt;
 }
 
-std::optional<QString> productName(const QString& folder)
+std::optional<QString> gpuProductName(const QString& folder)
 {
     std::optional<QString> name = SysfsFile::text(folder + QStringLiteral("/product_name"));
     return name && !name->isEmpty() ? name : std::nullopt;
@@ -29,7 +29,7 @@ std::optional<QString> productName(const QString& folder)
 } // namespace
 
 KeptGPUCard::KeptGPUCard(const QString& deviceFolder)
-    : m_model(productName(deviceFolder))
+    : m_model(gpuProductName(deviceFolder))
     , m_busyPercent(deviceFolder + QStringLiteral("/gpu_busy_percent"), gpuFigureCap)
     , m_memoryUsed(deviceFolder + QStringLiteral("/mem_info_vram_used"), gpuFigureCap)
     , m_memoryTotal(deviceFolder + QStringLiteral("/mem_info_vram_total"), gpuFigureCap)

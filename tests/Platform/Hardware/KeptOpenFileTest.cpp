@@ -10,13 +10,13 @@ using Platform::Linux::KeptOpenFile;
 
 namespace {
 
-std::optional<QByteArray> copyOf(const std::optional<QByteArrayView>& text)
+std::optional<QByteArray> keptText(const std::optional<QByteArrayView>& text)
 {
     return text ? std::optional(text->toByteArray()) : std::nullopt;
 }
 
 // Rewrites a file the way an editor or a copy does: a new file renamed over it.
-void replace(const FileTree& tree, const QString& relative, const QByteArray& contents)
+void replaceByRename(const FileTree& tree, const QString& relative, const QByteArray& contents)
 {
     tree.write(relative + QStringLiteral(".new"), contents);
     QFile::remove(tree.filePath(relative));
@@ -30,20 +30,20 @@ TEST(KeptOpenFile, ReadsTheWholeCurrentTextUpToItsCap)
     FileTree tree;
     tree.write(QStringLiteral("stat"), "first\n");
     KeptOpenFile file(tree.filePath(QStringLiteral("stat")));
-    EXPECT_EQ(copyOf(file.read()), QByteArray("first\n"));
+    EXPECT_EQ(keptText(file.read()), QByteArray("first\n"));
 
     // Rewritten in place, longer than the first buffer, then shorter again.
     const QByteArray longText(20000, 'x');
     tree.write(QStringLiteral("stat"), longText);
-    EXPECT_EQ(copyOf(file.read()), longText);
+    EXPECT_EQ(keptText(file.read()), longText);
     tree.write(QStringLiteral("stat"), "2\n");
-    EXPECT_EQ(copyOf(file.read()), QByteArray("2\n"));
+    EXPECT_EQ(keptText(file.read()), QByteArray("2\n"));
     tree.write(QStringLiteral("stat"), "");
-    EXPECT_EQ(copyOf(file.read()), QByteArray());
+    EXPECT_EQ(keptText(file.read()), QByteArray());
 
     tree.write(QStringLiteral("big"), longText);
     KeptOpenFile capped(tree.filePath(QStringLiteral("big")), 5000);
-    EXPECT_EQ(copyOf(capped.read()), longText.left(5000));
+    EXPECT_EQ(keptText(capped.read()), longText.left(5000));
 }
 
 TEST(KeptOpenFile, AFileRemovedReadsAbsentAndIsFoundAgainOnceBack)
@@ -51,7 +51,7 @@ TEST(KeptOpenFile, AFileRemovedReadsAbsentAndIsFoundAgainOnceBack)
     FileTree tree;
     tree.write(QStringLiteral("rx_bytes"), "1\n");
     KeptOpenFile file(tree.filePath(QStringLiteral("rx_bytes")));
-    ASSERT_EQ(copyOf(file.read()), QByteArray("1\n"));
+    ASSERT_EQ(keptText(file.read()), QByteArray("1\n"));
 
     QFile::remove(tree.filePath(QStringLiteral("rx_bytes")));
     EXPECT_EQ(file.read(), std::nullopt);
@@ -59,9 +59,9 @@ TEST(KeptOpenFile, AFileRemovedReadsAbsentAndIsFoundAgainOnceBack)
     EXPECT_EQ(file.read(), std::nullopt);
 
     tree.write(QStringLiteral("rx_bytes"), "2\n");
-    EXPECT_EQ(copyOf(file.read()), QByteArray("2\n"));
-    replace(tree, QStringLiteral("rx_bytes"), "3\n");
-    EXPECT_EQ(copyOf(file.read()), QByteArray("3\n"));
+    EXPECT_EQ(keptText(file.read()), QByteArray("2\n"));
+    replaceByRename(tree, QStringLiteral("rx_bytes"), "3\n");
+    EXPECT_EQ(keptText(file.read()), QByteArray("3\n"));
 
     KeptOpenFile never(tree.filePath(QStringLiteral("missing")));
     EXPECT_EQ(never.read(), std::nullopt);
