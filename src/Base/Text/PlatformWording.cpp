@@ -70,6 +70,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("Menu Bar"), QStringLiteral("Tray")},
         {QStringLiteral("menu bar"), QStringLiteral("tray")},
         {QStringLiteral("protected by macOS"), QStringLiteral("protected by the system")},
+        {QStringLiteral("macOS hides icons"), QStringLiteral("the desktop hides icons")},
     };
     return replacements;
 }

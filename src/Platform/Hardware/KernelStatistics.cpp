@@ -141,7 +141,7 @@ std::optional<double> tenSecondStall(QByteArrayView psi, QByteArrayView kind)
 
 } // namespace
 
-std::optional<KernelStatistics::ProcessorTicks> KernelStatistics::processorTicks(const QByteArray& procStat)
+std::optional<KernelStatistics::ProcessorTicks> KernelStatistics::processorTicks(QByteArrayView procStat)
 {
     ProcessorTicks ticks;
     bool broken = false;
@@ -167,7 +167,7 @@ std::optional<KernelStatistics::ProcessorTicks> KernelStatistics::processorTicks
     return ticks;
 }
 
-MemoryUsage::Pressure KernelStatistics::pressure(const QByteArray& psi)
+MemoryUsage::Pressure KernelStatistics::pressure(QByteArrayView psi)
 {
     // Time in the last ten seconds that every task, or some, waited for memory.
     if (tenSecondStall(psi, "full").value_or(0) >= 10)
@@ -177,8 +177,8 @@ MemoryUsage::Pressure KernelStatistics::pressure(const QByteArray& psi)
     return MemoryUsage::Pressure::normal;
 }
 
-std::optional<MemoryUsage> KernelStatistics::memory(const QByteArray& meminfo, const std::optional<QByteArray>& vmstat,
-                                                    const std::optional<QByteArray>& psi, quint64 pageSize)
+std::optional<MemoryUsage> KernelStatistics::memory(QByteArrayView meminfo, std::optional<QByteArrayView> vmstat,
+                                                    std::optional<QByteArrayView> psi, quint64 pageSize)
 {
     const auto fields = kilobyteFields(meminfo, meminfoFields);
     if (!fields[anonPages])
@@ -204,7 +204,7 @@ std::optional<MemoryUsage> KernelStatistics::memory(const QByteArray& meminfo, c
     return usage;
 }
 
-std::optional<LoadAverage> KernelStatistics::loadAverage(const QByteArray& loadavg, int coreCount)
+std::optional<LoadAverage> KernelStatistics::loadAverage(QByteArrayView loadavg, int coreCount)
 {
     const TextScan::Words fields = TextScan::words(loadavg);
     if (fields.size() < 3)
@@ -220,7 +220,7 @@ std::optional<LoadAverage> KernelStatistics::loadAverage(const QByteArray& loada
     return load;
 }
 
-std::optional<double> KernelStatistics::uptime(const QByteArray& procUptime)
+std::optional<double> KernelStatistics::uptime(QByteArrayView procUptime)
 {
     const std::optional<double> seconds = finiteField(TextScan::wordAt(TextScan::words(procUptime), 0));
     if (!seconds || *seconds < 0)

@@ -6,6 +6,7 @@
 #include "Platform/Hardware/MemoryUsage.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QMap>
 
@@ -33,14 +34,14 @@ public:
 
     // /proc/stat. Idle and I/O wait count as idle; interrupts and time stolen
     // by a hypervisor as system.
-    static std::optional<ProcessorTicks> processorTicks(const QByteArray& procStat);
+    static std::optional<ProcessorTicks> processorTicks(QByteArrayView procStat);
     // /proc/meminfo with /proc/vmstat (for swap traffic) and
     // /proc/pressure/memory when the kernel has it.
-    static std::optional<MemoryUsage> memory(const QByteArray& meminfo, const std::optional<QByteArray>& vmstat,
-                                             const std::optional<QByteArray>& pressure, quint64 pageSize);
-    static MemoryUsage::Pressure pressure(const QByteArray& psi);
-    static std::optional<LoadAverage> loadAverage(const QByteArray& loadavg, int coreCount);
-    static std::optional<double> uptime(const QByteArray& procUptime);
+    static std::optional<MemoryUsage> memory(QByteArrayView meminfo, std::optional<QByteArrayView> vmstat,
+                                             std::optional<QByteArrayView> pressure, quint64 pageSize);
+    static MemoryUsage::Pressure pressure(QByteArrayView psi);
+    static std::optional<LoadAverage> loadAverage(QByteArrayView loadavg, int coreCount);
+    static std::optional<double> uptime(QByteArrayView procUptime);
     // A CPU list such as "0-3,8,10-11", ascending without repeats; nothing
     // when malformed or absurdly long.
     static std::optional<QList<int>> cpuList(const QByteArray& text);

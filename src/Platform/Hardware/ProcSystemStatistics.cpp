@@ -3,10 +3,6 @@
 #include "Platform/Hardware/KernelStatistics.h"
 #include "Platform/Hardware/SysfsFile.h"
 
-#include <QDir>
-#include <QRegularExpression>
-
-#include <algorithm>
 #include <utility>
 
 #include <unistd.h>
@@ -23,15 +19,22 @@ quint64 systemPageSize()
 
 } // namespace
 
-ProcSystemStatistics::ProcSystemStatistics(QString procRoot, QString sysRoot)
+ProcSystemStatistics::ProcSystemStatistics(QString procRoot, QString sysRoot, GPUCardReader::Clock now)
     : m_proc(std::move(procRoot))
     , m_sys(std::move(sysRoot))
+    , m_stat(m_proc + QStringLiteral("/stat"))
+    , m_meminfo(m_proc + QStringLiteral("/meminfo"))
+    , m_vmstat(m_proc + QStringLiteral("/vmstat"))
+    , m_memoryPressure(m_proc + QStringLiteral("/pressure/memory"))
+    , m_loadavg(m_proc + QStringLiteral("/loadavg"))
+    , m_uptime(m_proc + QStringLiteral("/uptime"))
+    , m_gpu(m_sys + QStringLiteral("/class/drm"), std::move(now))
 {
 }
 
 std::optional<CPUTicks> ProcSystemStatistics::cpuTicks()
 {
-    const std::optional<QByteArray> text = SysfsFile::read(m_proc + QStringLiteral("/stat"));
+    const std::optional<QByteArrayView> text = m_stat.read();
     const auto ticks = text ? KernelStatistics::processorTicks(*text) : std::nullopt;
     m_coresReadWithMachine = ticks ? std::optional(ticks->cores) : std::nullopt;
     if (ticks && !ticks->cores.isEmpty())
@@ -43,61 +46,33 @@ std::optional<QList<CPUTicks>> ProcSystemStatistics::coreTicks()
 {
     if (m_coresReadWithMachine)
         return *std::exchange(m_coresReadWithMachine, std::nullopt);
-    const std::optional<QByteArray> text = SysfsFile::read(m_proc + QStringLiteral("/stat"));
+    const std::optional<QByteArrayView> text = m_stat.read();
     const auto ticks = text ? KernelStatistics::processorTicks(*text) : std::nullopt;
     return ticks ? std::optional(ticks->cores) : std::nullopt;
 }
 
 std::optional<GPUDetails> ProcSystemStatistics::gpuDetails()
 {
-    // The first card with a figure wins, as cards are numbered.
-    static const QRegularExpression cardName(QStringLiteral("^card(\\d+)$"));
-    const QString drm = m_sys + QStringLiteral("/class/drm");
-    QStringList cards = QDir(drm).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter(cardName);
-    std::sort(cards.begin(), cards.end(), [](const QString& a, const QString& b) { return a.mid(4).toInt() < b.mid(4).toInt(); });
-    for (const QString& card : cards) {
-        if (std::optional<GPUDetails> details = gpuAt(drm + u'/' + card + QStringLiteral("/device")))
-            return details;
-    }
-    return std::nullopt;
-}
-
-std::optional<GPUDetails> ProcSystemStatistics::gpuAt(const QString& device) const
-{
-    GPUDetails details;
-    if (std::optional<QString> name = SysfsFile::text(device + QStringLiteral("/product_name")); name && !name->isEmpty())
-        details.model = name;
-    if (std::optional<qint64> busy = SysfsFile::integer(device + QStringLiteral("/gpu_busy_percent")))
-        details.utilisation = std::clamp(double(*busy) / 100.0, 0.0, 1.0);
-    const auto bytes = [&](const char* file) -> std::optional<qint64> {
-        const std::optional<qint64> value = SysfsFile::integer(device + u'/' + QLatin1String(file));
-        return value && *value >= 0 ? value : std::nullopt;
-    };
-    details.memoryInUse = bytes("mem_info_vram_used");
-    details.memoryAllocated = bytes("mem_info_vram_total");
-    if (!details.model && !details.utilisation && !details.memoryInUse)
-        return std::nullopt;
-    return details;
+    return m_gpu.read();
 }
 
 std::optional<LoadAverage> ProcSystemStatistics::loadAverage()
 {
-    const std::optional<QByteArray> text = SysfsFile::read(m_proc + QStringLiteral("/loadavg"));
+    const std::optional<QByteArrayView> text = m_loadavg.read();
     return text ? KernelStatistics::loadAverage(*text, onlineCPUCount()) : std::nullopt;
 }
 
 std::optional<MemoryUsage> ProcSystemStatistics::memory()
 {
-    const std::optional<QByteArray> meminfo = SysfsFile::read(m_proc + QStringLiteral("/meminfo"));
+    const std::optional<QByteArrayView> meminfo = m_meminfo.read();
     if (!meminfo)
         return std::nullopt;
-    return KernelStatistics::memory(*meminfo, SysfsFile::read(m_proc + QStringLiteral("/vmstat")),
-                                    SysfsFile::read(m_proc + QStringLiteral("/pressure/memory")), systemPageSize());
+    return KernelStatistics::memory(*meminfo, m_vmstat.read(), m_memoryPressure.read(), systemPageSize());
 }
 
 std::optional<double> ProcSystemStatistics::uptime()
 {
-    const std::optional<QByteArray> text = SysfsFile::read(m_proc + QStringLiteral("/uptime"));
+    const std::optional<QByteArrayView> text = m_uptime.read();
     return text ? KernelStatistics::uptime(*text) : std::nullopt;
 }
 

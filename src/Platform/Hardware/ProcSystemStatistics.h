@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Hardware/GPUCardReader.h"
+#include "Platform/Hardware/KeptOpenFile.h"
 #include "Platform/Hardware/SystemStatistics.h"
 
 #include <QString>
@@ -8,11 +10,13 @@ namespace Platform::Linux {
 
 // The whole-machine figures from /proc (stat, meminfo, vmstat, loadavg,
 // uptime, pressure/memory) and sysfs (online CPUs and their kinds; the GPU
-// where a driver publishes its busy percentage, as amdgpu does). The roots
-// let tests point it at fixture trees.
+// where a driver publishes its busy percentage, as amdgpu does). The files
+// read at every sample are kept open. The roots let tests point it at
+// fixture trees, the clock when the GPU cards are listed again.
 class ProcSystemStatistics : public SystemStatistics {
 public:
-    explicit ProcSystemStatistics(QString procRoot = QStringLiteral("/proc"), QString sysRoot = QStringLiteral("/sys"));
+    explicit ProcSystemStatistics(QString procRoot = QStringLiteral("/proc"), QString sysRoot = QStringLiteral("/sys"),
+                                  GPUCardReader::Clock now = std::chrono::steady_clock::now);
 
     std::optional<CPUTicks> cpuTicks() override;
     std::optional<QList<CPUTicks>> coreTicks() override;
@@ -24,10 +28,16 @@ public:
 
 private:
     int onlineCPUCount() const;
-    std::optional<GPUDetails> gpuAt(const QString& deviceFolder) const;
 
     QString m_proc;
     QString m_sys;
+    KeptOpenFile m_stat;
+    KeptOpenFile m_meminfo;
+    KeptOpenFile m_vmstat;
+    KeptOpenFile m_memoryPressure;
+    KeptOpenFile m_loadavg;
+    KeptOpenFile m_uptime;
+    GPUCardReader m_gpu;
     // /proc/stat gives the machine and its cores at once: a core reading
     // right after a machine reading takes the cores read with it, so the two
     // describe one moment and the file is read once a sample.

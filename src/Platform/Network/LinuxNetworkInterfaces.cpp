@@ -1,10 +1,10 @@
 #include "Platform/Network/LinuxNetworkInterfaces.h"
 
-#include "Base/Files/SmallFile.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -20,10 +20,12 @@ constexpr int linkTypePpp = 512;
 constexpr int linkTypeIpsecTunnel = 768; // ARPHRD_TUNNEL (IP in IP), also vti
 constexpr int linkTypeNone = 65534;      // tun devices and WireGuard
 
-// Read every second: a bare open and read, nothing asked of the file first.
-std::optional<uint64_t> sysfsCounter(const QString& path)
+constexpr qsizetype counterFileCap = 32;
+
+// Read every second through the kept file: nothing opened, nothing allocated.
+std::optional<uint64_t> sysfsCounter(Platform::Linux::KeptOpenFile& file)
 {
-    const std::optional<QByteArray> text = Base::SmallFile::read(path, 32);
+    const std::optional<QByteArrayView> text = file.read();
     if (!text)
         return std::nullopt;
     bool ok = false;
@@ -36,31 +38,55 @@ std::optional<uint64_t> sysfsCounter(const QString& path)
 LinuxNetworkInterfaces::LinuxNetworkInterfaces(QString sysClassNetFolder) : m_folder(std::move(sysClassNetFolder)) {}
 
 // The name comes from the route table: it never leaves the sysfs folder.
-std::optional<QString> LinuxNetworkInterfaces::folderPath(const QString& name) const
+bool LinuxNetworkInterfaces::isInterfaceName(const QString& name)
 {
-    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
-        return std::nullopt;
-    return m_folder + u'/' + name;
+    return !name.isEmpty() && !name.contains(u'/') && name != u"." && name != u"..";
 }
 
 std::optional<QString> LinuxNetworkInterfaces::interfaceFolder(const QString& name) const
 {
-    const std::optional<QString> folder = folderPath(name);
-    if (!folder || !QFileInfo(*folder).isDir())
+    if (!isInterfaceName(name))
+        return std::nullopt;
+    QString folder = m_folder + u'/' + name;
+    if (!QFileInfo(folder).isDir())
         return std::nullopt;
     return folder;
 }
 
 std::optional<InterfaceCounters> LinuxNetworkInterfaces::counters(const QString& name)
 {
-    const auto folder = folderPath(name); // a missing folder fails the reads
-    if (!folder)
+    if (!isInterfaceName(name))
         return std::nullopt;
-    const auto received = sysfsCounter(*folder + QStringLiteral("/statistics/rx_bytes"));
-    const auto sent = sysfsCounter(*folder + QStringLiteral("/statistics/tx_bytes"));
+    const std::lock_guard lock(m_countersLock);
+    KeptCounters& kept = keptCounters(name); // a missing folder fails the reads
+    const auto received = sysfsCounter(kept.received);
+    const auto sent = sysfsCounter(kept.sent);
     if (!received || !sent)
         return std::nullopt;
     return InterfaceCounters{*received, *sent};
+}
+
+// A name asked for twice ends a round of calls; the interfaces that round
+// did not ask for are closed. Monitors ask for the primary interface alone,
+// so the one it was before is closed soon after it changes.
+LinuxNetworkInterfaces::KeptCounters& LinuxNetworkInterfaces::keptCounters(const QString& name)
+{
+    const auto named = [&name](const KeptCounters& kept) { return kept.name == name; };
+    auto found = std::find_if(m_kept.begin(), m_kept.end(), named);
+    if (found != m_kept.end() && found->askedThisRound) {
+        std::erase_if(m_kept, [](const KeptCounters& kept) { return !kept.askedThisRound; });
+        for (KeptCounters& kept : m_kept)
+            kept.askedThisRound = false;
+        found = std::find_if(m_kept.begin(), m_kept.end(), named);
+    }
+    if (found != m_kept.end()) {
+        found->askedThisRound = true;
+        return *found;
+    }
+    const QString statistics = m_folder + u'/' + name + QStringLiteral("/statistics/");
+    m_kept.push_back({name, KeptOpenFile(statistics + QStringLiteral("rx_bytes"), counterFileCap),
+                      KeptOpenFile(statistics + QStringLiteral("tx_bytes"), counterFileCap), true});
+    return m_kept.back();
 }
 
 std::optional<QString> LinuxNetworkInterfaces::systemType(const QString& name)

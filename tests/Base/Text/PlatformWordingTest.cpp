@@ -23,6 +23,10 @@ TEST(PlatformWording, EveryLandedSentenceReadsTrueOnLinux)
          "emptying, so anything locked or in use stays."},
         {"Finder", "The file manager"},
         {"menu bar divider", "tray divider"},
+        {"About 275 points of menu bar for 3 figures, an estimate: macOS hides icons from the left without warning "
+         "when it runs out of room.",
+         "About 275 points of tray for 3 figures, an estimate: the desktop hides icons from the left without warning "
+         "when it runs out of room."},
         {"Open System Settings…", "Open the desktop's Settings…"},
         {"Pasting from clipboard history, typing snippets, moving windows, keyboard cleaning, searching the front "
          "app's menus, acting on the selection, keeping recent notifications, noticing when a chosen app's last "

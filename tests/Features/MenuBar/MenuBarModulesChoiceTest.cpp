@@ -38,7 +38,7 @@ TEST(MenuBarModulesChoice, CostsWidthsAndTheFooter)
     EXPECT_TRUE(MenuBarModulesChoice::graphsPossible(chosen));
     EXPECT_FALSE(MenuBarModulesChoice::graphsPossible({MenuBarModule::battery}));
     EXPECT_TRUE(MenuBarModulesChoice::footer(0, 0).startsWith(QStringLiteral("Nothing selected, so Tessary takes one icon's width.")));
-    EXPECT_TRUE(MenuBarModulesChoice::footer(1, 38.9).startsWith(QStringLiteral("About 38 points of tray for 1 figure, an estimate: macOS hides")));
+    EXPECT_TRUE(MenuBarModulesChoice::footer(1, 38.9).startsWith(QStringLiteral("About 38 points of tray for 1 figure, an estimate: the desktop hides")));
     EXPECT_TRUE(MenuBarModulesChoice::footer(2, 76).contains(QStringLiteral("for 2 figures,")));
 }
 

@@ -2,6 +2,9 @@
 #include "Support/FileTree.h"
 #include "Support/QtPrinters.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using Platform::InterfaceCounters;
@@ -54,4 +57,51 @@ TEST(LinuxNetworkInterfaces, GivesTheLoopbackInterfacesIPv4Address)
     Platform::Linux::LinuxNetworkInterfaces interfaces;
     EXPECT_EQ(interfaces.firstIPv4Address("lo"), QString("127.0.0.1"));
     EXPECT_EQ(interfaces.firstIPv4Address("no-such-interface"), std::nullopt);
+}
+
+namespace {
+
+// How many files under `folder` this process holds open.
+int openFilesUnder(const QString& folder)
+{
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    int count = 0;
+    for (const QString& entry : descriptors.entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
+        count += QFileInfo(descriptors.filePath(entry)).symLinkTarget().startsWith(folder + u'/') ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST(LinuxNetworkInterfaces, KeepsTheCountersOfTheInterfacesAskedForOpen)
+{
+    FileTree sys;
+    sys.write("wlan0/statistics/rx_bytes", "100\n");
+    sys.write("wlan0/statistics/tx_bytes", "200\n");
+    sys.write("eth0/statistics/rx_bytes", "7\n");
+    sys.write("eth0/statistics/tx_bytes", "8\n");
+    Platform::Linux::LinuxNetworkInterfaces interfaces(sys.path());
+
+    EXPECT_EQ(interfaces.counters("wlan0"), (InterfaceCounters{100, 200}));
+    sys.write("wlan0/statistics/rx_bytes", "150\n");
+    EXPECT_EQ(interfaces.counters("wlan0"), (InterfaceCounters{150, 200}));
+    EXPECT_EQ(openFilesUnder(sys.path()), 2);
+
+    // Asked for in turn, both stay open; once the primary interface is eth0
+    // alone, wlan0's files are closed.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(interfaces.counters("wlan0"), (InterfaceCounters{150, 200}));
+        EXPECT_EQ(interfaces.counters("eth0"), (InterfaceCounters{7, 8}));
+    }
+    EXPECT_EQ(openFilesUnder(sys.path()), 4);
+    for (int sample = 0; sample < 3; ++sample)
+        EXPECT_EQ(interfaces.counters("eth0"), (InterfaceCounters{7, 8}));
+    EXPECT_EQ(openFilesUnder(sys.path()), 2);
+
+    // An interface that goes away reads absent, and is read again when it is back.
+    QDir(sys.filePath("eth0")).removeRecursively();
+    EXPECT_EQ(interfaces.counters("eth0"), std::nullopt);
+    sys.write("eth0/statistics/rx_bytes", "1\n");
+    sys.write("eth0/statistics/tx_bytes", "2\n");
+    EXPECT_EQ(interfaces.counters("eth0"), (InterfaceCounters{1, 2}));
 }

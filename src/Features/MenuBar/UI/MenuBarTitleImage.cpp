@@ -40,18 +40,31 @@ QImage drawnRowText(const QString& text, QSizeF row, qreal devicePixelRatio, con
     return image;
 }
 
+struct DrawnRowKey {
+    QString text;
+    QRgb colour;
+    QSizeF row;
+    qreal devicePixelRatio;
+
+    bool operator==(const DrawnRowKey&) const = default;
+};
+
+size_t qHash(const DrawnRowKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.colour, key.row.width(), key.row.height(), key.devicePixelRatio);
+}
+
 // Shaping text costs more than the rest of a tile, and most rows read the
 // same from one second to the next: each row's text is drawn once.
 QImage rowText(const QString& text, QSizeF row, qreal devicePixelRatio, const QColor& colour)
 {
-    static QHash<QString, QImage> drawn;
-    const QString key = QStringLiteral("%1:%2x%3@%4:").arg(colour.rgba(), 0, 16).arg(row.width()).arg(row.height()).arg(devicePixelRatio)
-                        + text;
+    static QHash<DrawnRowKey, QImage> drawn;
+    DrawnRowKey key{text, colour.rgba(), row, devicePixelRatio};
     if (const auto found = drawn.constFind(key); found != drawn.cend())
         return *found;
     if (drawn.size() >= 128)
         drawn.clear();
-    return *drawn.insert(key, drawnRowText(text, row, devicePixelRatio, colour));
+    return *drawn.insert(std::move(key), drawnRowText(text, row, devicePixelRatio, colour));
 }
 
 } // namespace

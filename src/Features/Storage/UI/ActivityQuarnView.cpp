@@ -7,6 +7,7 @@
 #include "Features/Storage/UI/ActivityScanStrip.h"
 #include "Features/Storage/UI/ActivityShareBar.h"
 #include "Features/Storage/UI/ActivitySparkline.h"
+#include "Features/Storage/UI/ActivityWeekChart.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/QuarnCard.h"
 #include "UI/Kit/QuarnEmptyState.h"
@@ -14,11 +15,6 @@
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -26,7 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedBarSeries>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -113,38 +108,6 @@ protected:
 
 private:
     Kind m_kind;
-};
-
-// The weekly chart, with the current week's column lit behind the bars.
-class ActivityWeekChart : public QChartView {
-public:
-    ActivityWeekChart(QChart* chart, int currentColumn, QWidget* parent)
-        : QChartView(chart, parent)
-        , m_currentColumn(currentColumn)
-    {
-        setRenderHint(QPainter::Antialiasing);
-        setFixedHeight(170);
-    }
-
-protected:
-    void drawBackground(QPainter* painter, const QRectF& rect) override
-    {
-        QChartView::drawBackground(painter, rect);
-        if (m_currentColumn < 0 || chart()->series().isEmpty())
-            return;
-        QAbstractSeries* series = chart()->series().first();
-        const QPointF topLeft = chart()->mapToPosition(QPointF(m_currentColumn - 0.5, 0), series);
-        const QPointF bottomRight = chart()->mapToPosition(QPointF(m_currentColumn + 0.5, 0), series);
-        const QRectF plot = chart()->plotArea();
-        QColor accent = palette().color(QPalette::Highlight);
-        accent.setAlphaF(0.08f);
-        painter->fillRect(QRectF(chart()->mapToScene(QPointF(topLeft.x(), plot.top())),
-                                 chart()->mapToScene(QPointF(bottomRight.x(), plot.bottom()))),
-                          accent);
-    }
-
-private:
-    int m_currentColumn;
 };
 
 } // namespace
@@ -322,7 +285,6 @@ QWidget* ActivityQuarnView::chart()
     const QDateTime now = m_now();
     const QList<DiskActivityLog::Week> weeks =
         DiskActivityLog::weekly(m_log.events(), Texts::weeks, now, QLocale().firstDayOfWeek(), now.timeZone());
-    const std::optional<QDateTime> current = weeks.isEmpty() ? std::nullopt : std::optional(weeks.last().start);
 
     auto* legend = new QWidget;
     auto* legendRow = new QHBoxLayout(legend);
@@ -347,51 +309,8 @@ QWidget* ActivityQuarnView::chart()
     }
     legendRow->addStretch(1);
 
-    auto* cleanups = new QBarSet(QStringLiteral("Cleanups"));
-    auto* uninstalls = new QBarSet(QStringLiteral("Uninstalls"));
-    cleanups->setColor(Texts::kindColour(Kind::cleanup));
-    uninstalls->setColor(Texts::kindColour(Kind::uninstall));
-    cleanups->setBorderColor(Qt::transparent);
-    uninstalls->setBorderColor(Qt::transparent);
-    QStringList labels;
-    qint64 tallest = 0;
-    for (const DiskActivityLog::Week& week : weeks) {
-        const qint64 cleaned = std::max<qint64>(0, week.byKind.value(Kind::cleanup));
-        const qint64 removed = std::max<qint64>(0, week.byKind.value(Kind::uninstall));
-        *cleanups << double(cleaned);
-        *uninstalls << double(removed);
-        tallest = std::max(tallest, cleaned + removed);
-        labels.append(Texts::weekLabel(week.start, current));
-    }
-    auto* series = new QStackedBarSeries;
-    series->append(cleanups);
-    series->append(uninstalls);
-    series->setBarWidth(0.6);
-    auto* plot = new QChart;
-    plot->addSeries(series);
-    plot->legend()->hide();
-    plot->setBackgroundVisible(false);
-    plot->setMargins(QMargins(0, 0, 0, 0));
-    auto* weeksAxis = new QBarCategoryAxis;
-    weeksAxis->append(labels);
-    weeksAxis->setGridLineVisible(false);
-    QFont small = font();
-    small.setPixelSize(10);
-    weeksAxis->setLabelsFont(small);
-    plot->addAxis(weeksAxis, Qt::AlignBottom);
-    series->attachAxis(weeksAxis);
-    auto* bytesAxis = new QCategoryAxis;
-    const double top = double(std::max<qint64>(1, tallest));
-    bytesAxis->setRange(0, top * 1.1);
-    bytesAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (const double value : {0.0, top / 2, top})
-        bytesAxis->append(Texts::size(qint64(value)), value);
-    bytesAxis->setLabelsFont(small);
-    plot->addAxis(bytesAxis, Qt::AlignLeft);
-    series->attachAxis(bytesAxis);
-    auto* view = new ActivityWeekChart(plot, weeks.isEmpty() ? -1 : int(weeks.size() - 1), nullptr);
+    auto* view = new ActivityWeekChart(ActivityWeekChartLayout::of(weeks));
     view->setObjectName(QStringLiteral("weekChart"));
-    view->setStyleSheet(QStringLiteral("background: transparent"));
     return activityCard(QStringLiteral("Moved to the Trash, last 12 weeks"), QStringLiteral("chart.bar"), stacked({legend, view}, 8));
 }
 

@@ -5,6 +5,7 @@
 #include "Features/Storage/UI/ActivityScanStrip.h"
 #include "Features/Storage/UI/ActivityShareBar.h"
 #include "Features/Storage/UI/ActivitySparkline.h"
+#include "Features/Storage/UI/ActivityWeekChart.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/QuarnEmptyState.h"
 #include "UI/Kit/RowOrGrid.h"
@@ -183,6 +184,11 @@ TEST_F(ActivityPageLog, CleanupHistoryFullRendersOffscreenForScreenshots)
     auto* totals = view->findChild<QScrollArea*>()->widget()->findChild<UI::RowOrGrid*>(QStringLiteral("totals"));
     ASSERT_TRUE(totals);
     EXPECT_TRUE(totals->isRow());
+    auto* weekChart = named<ActivityWeekChart>(*view, QStringLiteral("weekChart"));
+    ASSERT_TRUE(weekChart);
+    EXPECT_EQ(weekChart->height(), 170);
+    EXPECT_EQ(weekChart->accessibleDescription(),
+              QStringLiteral("Jan 5: 3.2 GB from cleanups; Feb 9: 900 MB from uninstalls; This week: 1.2 GB from cleanups, 450 MB from uninstalls"));
     view->resize(1100, 1500);
     QCoreApplication::processEvents();
     save(*view, QStringLiteral("cleanup-history.png"));

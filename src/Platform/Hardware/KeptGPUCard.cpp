@@ -1,0 +1,56 @@
+#include "Platform/Hardware/KeptGPUCard.h"
+
+#include "Platform/Hardware/SysfsFile.h"
+
+#include <algorithm>
+
+namespace Platform::Linux {
+
+namespace {
+
+constexpr qsizetype gpuFigureCap = 64;
+
+std::optional<qint64> gpuFigure(KeptOpenFile& file)
+{
+    const std::optional<QByteArrayView> text = file.read();
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text->trimmed().toLongLong(&ok, 10);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+std::optional<QString> gpuProductName(const QString& folder)
+{
+    std::optional<QString> name = SysfsFile::text(folder + QStringLiteral("/product_name"));
+    return name && !name->isEmpty() ? name : std::nullopt;
+}
+
+} // namespace
+
+KeptGPUCard::KeptGPUCard(const QString& deviceFolder)
+    : m_model(gpuProductName(deviceFolder))
+    , m_busyPercent(deviceFolder + QStringLiteral("/gpu_busy_percent"), gpuFigureCap)
+    , m_memoryUsed(deviceFolder + QStringLiteral("/mem_info_vram_used"), gpuFigureCap)
+    , m_memoryTotal(deviceFolder + QStringLiteral("/mem_info_vram_total"), gpuFigureCap)
+{
+}
+
+std::optional<GPUDetails> KeptGPUCard::read()
+{
+    GPUDetails details;
+    details.model = m_model;
+    if (const std::optional<qint64> busy = gpuFigure(m_busyPercent))
+        details.utilisation = std::clamp(double(*busy) / 100.0, 0.0, 1.0);
+    const auto bytes = [](KeptOpenFile& file) -> std::optional<qint64> {
+        const std::optional<qint64> value = gpuFigure(file);
+        return value && *value >= 0 ? value : std::nullopt;
+    };
+    details.memoryInUse = bytes(m_memoryUsed);
+    details.memoryAllocated = bytes(m_memoryTotal);
+    if (!details.model && !details.utilisation && !details.memoryInUse)
+        return std::nullopt;
+    return details;
+}
+
+} // namespace Platform::Linux

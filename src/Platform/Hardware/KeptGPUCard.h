@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Hardware/GPUDetails.h"
+#include "Platform/Hardware/KeptOpenFile.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Platform::Linux {
+
+// One DRM card's device folder, as a driver that publishes its busy
+// percentage and memory (amdgpu) lays it out. The product name does not
+// change and is read once; the figures are kept open and read at each call.
+class KeptGPUCard {
+public:
+    explicit KeptGPUCard(const QString& deviceFolder);
+
+    // Nothing when the card gives neither a name nor a figure.
+    std::optional<GPUDetails> read();
+
+private:
+    std::optional<QString> m_model;
+    KeptOpenFile m_busyPercent;
+    KeptOpenFile m_memoryUsed;
+    KeptOpenFile m_memoryTotal;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,96 @@
+#include "Platform/Hardware/KeptOpenFile.h"
+
+#include "Support/FileTree.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using Platform::Linux::KeptOpenFile;
+
+namespace {
+
+std::optional<QByteArray> keptText(const std::optional<QByteArrayView>& text)
+{
+    return text ? std::optional(text->toByteArray()) : std::nullopt;
+}
+
+// Rewrites a file the way an editor or a copy does: a new file renamed over it.
+void replaceByRename(const FileTree& tree, const QString& relative, const QByteArray& contents)
+{
+    tree.write(relative + QStringLiteral(".new"), contents);
+    QFile::remove(tree.filePath(relative));
+    ASSERT_TRUE(QFile::rename(tree.filePath(relative + QStringLiteral(".new")), tree.filePath(relative)));
+}
+
+} // namespace
+
+TEST(KeptOpenFile, ReadsTheWholeCurrentTextUpToItsCap)
+{
+    FileTree tree;
+    tree.write(QStringLiteral("stat"), "first\n");
+    KeptOpenFile file(tree.filePath(QStringLiteral("stat")));
+    EXPECT_EQ(keptText(file.read()), QByteArray("first\n"));
+
+    // Rewritten in place, longer than the first buffer, then shorter again.
+    const QByteArray longText(20000, 'x');
+    tree.write(QStringLiteral("stat"), longText);
+    EXPECT_EQ(keptText(file.read()), longText);
+    tree.write(QStringLiteral("stat"), "2\n");
+    EXPECT_EQ(keptText(file.read()), QByteArray("2\n"));
+    tree.write(QStringLiteral("stat"), "");
+    EXPECT_EQ(keptText(file.read()), QByteArray());
+
+    tree.write(QStringLiteral("big"), longText);
+    KeptOpenFile capped(tree.filePath(QStringLiteral("big")), 5000);
+    EXPECT_EQ(keptText(capped.read()), longText.left(5000));
+}
+
+TEST(KeptOpenFile, AFileRemovedReadsAbsentAndIsFoundAgainOnceBack)
+{
+    FileTree tree;
+    tree.write(QStringLiteral("rx_bytes"), "1\n");
+    KeptOpenFile file(tree.filePath(QStringLiteral("rx_bytes")));
+    ASSERT_EQ(keptText(file.read()), QByteArray("1\n"));
+
+    QFile::remove(tree.filePath(QStringLiteral("rx_bytes")));
+    EXPECT_EQ(file.read(), std::nullopt);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.read(), std::nullopt);
+
+    tree.write(QStringLiteral("rx_bytes"), "2\n");
+    EXPECT_EQ(keptText(file.read()), QByteArray("2\n"));
+    replaceByRename(tree, QStringLiteral("rx_bytes"), "3\n");
+    EXPECT_EQ(keptText(file.read()), QByteArray("3\n"));
+
+    KeptOpenFile never(tree.filePath(QStringLiteral("missing")));
+    EXPECT_EQ(never.read(), std::nullopt);
+    KeptOpenFile folder(tree.path()); // opens, but every read fails
+    EXPECT_EQ(folder.read(), std::nullopt);
+    EXPECT_FALSE(folder.isOpen());
+}
+
+// The kernel makes the text afresh at each read from the start: the bytes
+// this process has read so far grow between two reads of one descriptor.
+TEST(KeptOpenFile, AKernelFileReadsFreshFiguresThroughOneDescriptor)
+{
+    KeptOpenFile io(QStringLiteral("/proc/self/io"));
+    const auto charactersRead = [&io]() -> std::optional<qulonglong> {
+        const std::optional<QByteArrayView> text = io.read();
+        const qsizetype at = text ? text->indexOf("rchar: ") : -1;
+        if (at < 0)
+            return std::nullopt;
+        const QByteArrayView rest = text->sliced(at + 7);
+        return rest.first(rest.indexOf('\n')).toULongLong();
+    };
+    const std::optional<qulonglong> before = charactersRead();
+    if (!before)
+        GTEST_SKIP() << "no I/O accounting here";
+
+    FileTree tree;
+    tree.write(QStringLiteral("page"), QByteArray(4096, 'x'));
+    QFile page(tree.filePath(QStringLiteral("page")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    ASSERT_EQ(page.readAll().size(), 4096);
+    EXPECT_GE(charactersRead().value_or(0), *before + 4096);
+}
