@@ -3,22 +3,13 @@
 #include "Platform/Hardware/SysfsFile.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Platform::Linux {
 
 namespace {
 
 constexpr qsizetype gpuFigureCap = 64;
-
-std::optional<qint64> gpuFigure(KeptOpenFile& file)
-{
-    const std::optional<QByteArrayView> text = file.read();
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = text->trimmed().toLongLong(&ok, 10);
-    return ok ? std::optional(value) : std::nullopt;
-}
 
 std::optional<QString> gpuProductName(const QString& folder)
 {
@@ -40,11 +31,11 @@ std::optional<GPUDetails> KeptGPUCard::read()
 {
     GPUDetails details;
     details.model = m_model;
-    if (const std::optional<qint64> busy = gpuFigure(m_busyPercent))
+    if (const std::optional<quint64> busy = m_busyPercent.readNumber())
         details.utilisation = std::clamp(double(*busy) / 100.0, 0.0, 1.0);
     const auto bytes = [](KeptOpenFile& file) -> std::optional<qint64> {
-        const std::optional<qint64> value = gpuFigure(file);
-        return value && *value >= 0 ? value : std::nullopt;
+        const std::optional<quint64> value = file.readNumber();
+        return value ? std::optional(qint64(std::min<quint64>(*value, quint64(INT64_MAX)))) : std::nullopt;
     };
     details.memoryInUse = bytes(m_memoryUsed);
     details.memoryAllocated = bytes(m_memoryTotal);

@@ -51,6 +51,19 @@ std::optional<QByteArrayView> KeptOpenFile::read()
     return QByteArrayView(m_buffer.constData(), m_filled);
 }
 
+std::optional<quint64> KeptOpenFile::readNumber()
+{
+    const std::optional<QByteArrayView> text = read();
+    if (!text)
+        return std::nullopt;
+    const QByteArrayView digits = text->trimmed();
+    if (digits.isEmpty() || digits.front() < '0' || digits.front() > '9')
+        return std::nullopt;
+    bool ok = false;
+    const quint64 value = digits.toULongLong(&ok, 10);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
 void KeptOpenFile::close()
 {
     m_file.reset();

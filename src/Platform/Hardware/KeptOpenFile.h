@@ -27,6 +27,9 @@ public:
     // the file again once (a device that went away and came back); a file
     // that is missing is looked for again at the next read.
     std::optional<QByteArrayView> read();
+    // The text as one whole number, as sysfs gives a figure; nothing when
+    // the file cannot be read or holds anything else (a sign included).
+    std::optional<quint64> readNumber();
     void close();
     bool isOpen() const { return m_file.isValid(); }
 

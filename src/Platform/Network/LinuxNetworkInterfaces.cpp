@@ -22,17 +22,6 @@ constexpr int linkTypeNone = 65534;      // tun devices and WireGuard
 
 constexpr qsizetype counterFileCap = 32;
 
-// Read every second through the kept file: nothing opened, nothing allocated.
-std::optional<uint64_t> sysfsCounter(Platform::Linux::KeptOpenFile& file)
-{
-    const std::optional<QByteArrayView> text = file.read();
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const uint64_t value = text->trimmed().toULongLong(&ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
-
 } // namespace
 
 LinuxNetworkInterfaces::LinuxNetworkInterfaces(QString sysClassNetFolder) : m_folder(std::move(sysClassNetFolder)) {}
@@ -59,8 +48,9 @@ std::optional<InterfaceCounters> LinuxNetworkInterfaces::counters(const QString&
         return std::nullopt;
     const std::lock_guard lock(m_countersLock);
     KeptCounters& kept = keptCounters(name); // a missing folder fails the reads
-    const auto received = sysfsCounter(kept.received);
-    const auto sent = sysfsCounter(kept.sent);
+    // Read every second through the kept files: nothing opened, nothing allocated.
+    const std::optional<quint64> received = kept.received.readNumber();
+    const std::optional<quint64> sent = kept.sent.readNumber();
     if (!received || !sent)
         return std::nullopt;
     return InterfaceCounters{*received, *sent};

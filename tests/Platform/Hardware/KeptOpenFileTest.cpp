@@ -94,3 +94,26 @@ TEST(KeptOpenFile, AKernelFileReadsFreshFiguresThroughOneDescriptor)
     ASSERT_EQ(page.readAll().size(), 4096);
     EXPECT_GE(charactersRead().value_or(0), *before + 4096);
 }
+
+TEST(KeptOpenFile, ReadsAFigureOnlyWhenTheTextIsOneWholeNumber)
+{
+    FileTree tree;
+    KeptOpenFile file(tree.filePath(QStringLiteral("figure")));
+    EXPECT_EQ(file.readNumber(), std::nullopt) << "no file";
+    const struct {
+        const char* text;
+        std::optional<quint64> figure;
+    } cases[] = {
+        {"42\n", 42},
+        {"18446744073709551615\n", 18446744073709551615ull},
+        {"0", 0},
+        {"-1\n", std::nullopt},
+        {"+5\n", std::nullopt},
+        {"12 MB\n", std::nullopt},
+        {"\n", std::nullopt},
+    };
+    for (const auto& each : cases) {
+        tree.write(QStringLiteral("figure"), each.text);
+        EXPECT_EQ(file.readNumber(), each.figure) << each.text;
+    }
+}
