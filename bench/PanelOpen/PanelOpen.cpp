@@ -1,7 +1,7 @@
 // From an XTest click on a stand-in of the tray icon to the panel with every
 // section on coming on screen (its window's expose, where Qt paints it),
-// beside a bare frameless window shown from the same kind of click in the
-// same run. Needs an X server: run it under
+// beside a bare frameless window of the panel's size shown from the same kind
+// of click in the same run. Needs an X server: run it under
 // xvfb-run; without one it reports an error and measures nothing. The panel
 // should paint within one frame (16 ms) and within twice the bare window.
 #include "Core/Settings/Defaults.h"
@@ -123,30 +123,40 @@ void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::fu
     state.counters["median_ms"] = medianMilliseconds(std::move(times));
 }
 
+// The panel with every section on, made as the application makes it once it
+// is idle after launch.
+struct PanelWithEverySection {
+    PanelWithEverySection()
+        : defaults(store)
+    {
+        QList<Core::PanelSectionPreference> everySection;
+        for (Core::PanelSection section : Core::allCases<Core::PanelSection>())
+            everySection.append({section, true});
+        defaults.setPanelSections(everySection);
+        panel.controller().prepare();
+    }
+
+    MemoryUserDefaults store;
+    Core::Defaults defaults;
+    Shell::Contributions contributions;
+    BenchOutputs outputs;
+    UI::MainPanel panel{defaults, contributions, outputs, {}};
+};
+
 void PanelOpenFromTrayClick(benchmark::State& state)
 {
     if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
-    MemoryUserDefaults store;
-    Core::Defaults defaults(store);
-    QList<Core::PanelSectionPreference> everySection;
-    for (Core::PanelSection section : Core::allCases<Core::PanelSection>())
-        everySection.append({section, true});
-    defaults.setPanelSections(everySection);
-    Shell::Contributions contributions;
-    BenchOutputs outputs;
-    UI::MainPanel panel(defaults, contributions, outputs, {});
-    UI::MainPanelController& controller = panel.controller();
-    // As the application does once it is idle after launch.
-    controller.prepare();
+    PanelWithEverySection made;
+    UI::MainPanelController& controller = made.panel.controller();
     TrayIconStandIn icon([&controller] { controller.toggle(QRect(trayIconAt, QSize(24, 24))); });
     measureClicks(
         state, icon,
         [&controller](const QWindow* window) { return controller.panel() && window == controller.panel()->windowHandle(); },
         [&controller] { controller.hide(); });
-    state.counters["sections"] = double(everySection.size());
+    state.counters["sections"] = double(made.defaults.panelSections().size());
 }
 BENCHMARK(PanelOpenFromTrayClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
@@ -156,11 +166,13 @@ void BareWindowFromTrayClick(benchmark::State& state)
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
+    // Of the panel's own size, so that the two differ only in what they show.
+    const QSize panelSize = PanelWithEverySection().panel.controller().panel()->size();
     std::unique_ptr<QWidget> bare;
-    TrayIconStandIn icon([&bare] {
+    TrayIconStandIn icon([&bare, panelSize] {
         if (!bare) {
             bare = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-            bare->resize(340, 480);
+            bare->resize(panelSize);
         }
         bare->move(trayIconAt + QPoint(-158, 26));
         bare->show();

@@ -1,15 +1,32 @@
 #include "UI/Kit/KeyablePanel.h"
 
+#include "UI/Kit/ApplicationX11Connection.h"
+#include "UI/Kit/RoundedWindowShape.h"
 #include "UI/Kit/WindowActivation.h"
 
 #include "Platform/Backends.h"
+#include "Platform/Desktop/X11Compositing.h"
+#include "Platform/Desktop/X11WindowShape.h"
 #include "Platform/Input/HotKeyBackend.h"
 #include "Platform/Input/InputBackends.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
 namespace UI {
+
+namespace {
+
+// Other platforms than X11 (Wayland, offscreen images) always show through.
+bool desktopShowsThroughWindows()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    return Platform::compositingManagerRuns(applicationX11Connection());
+}
+
+} // namespace
 
 KeyablePanel::KeyablePanel(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -39,6 +56,52 @@ void KeyablePanel::present(quint32 eventTime)
         requestFocus();
     else
         window->installEventFilter(this);
+}
+
+void KeyablePanel::setCornerRadius(qreal radius)
+{
+    setCornerRadius(radius, desktopShowsThroughWindows());
+}
+
+void KeyablePanel::setCornerRadius(qreal radius, bool seeThroughShows)
+{
+    if (seeThroughShows) {
+        m_cutCornerRadius.reset();
+        setAttribute(Qt::WA_TranslucentBackground);
+    } else {
+        m_cutCornerRadius = radius;
+        setAttribute(Qt::WA_TranslucentBackground, false);
+        // Set along with see-through and left behind when it goes.
+        setAttribute(Qt::WA_NoSystemBackground, false);
+    }
+    if (testAttribute(Qt::WA_WState_Created))
+        cutToCorners();
+}
+
+QRegion KeyablePanel::cornerShape() const
+{
+    return m_cutCornerRadius ? RoundedWindowShape::region(size(), *m_cutCornerRadius) : QRegion();
+}
+
+void KeyablePanel::cutToCorners()
+{
+    // Given to the X server, not to Qt: Qt would clip every paint of the
+    // window to the shape and copy it to the screen one band at a time,
+    // which costs more than the window's whole paint.
+    xcb_connection_t* connection = applicationX11Connection();
+    if (!connection)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QRegion shape = m_cutCornerRadius ? RoundedWindowShape::region(size() * ratio, *m_cutCornerRadius * ratio)
+                                            : QRegion();
+    Platform::setWindowShape(connection, quint32(winId()), shape);
+}
+
+void KeyablePanel::resizeEvent(QResizeEvent* event)
+{
+    if (m_cutCornerRadius)
+        cutToCorners();
+    QWidget::resizeEvent(event);
 }
 
 void KeyablePanel::requestFocus()

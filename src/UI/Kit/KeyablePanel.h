@@ -25,18 +25,39 @@ public:
     // opened it are held for it and reach it, in order, once it has focus.
     void present(quint32 eventTime = 0);
 
+    // For a panel that is one rounded card filling its window. Where the
+    // desktop cannot show through a window (X11 without a compositing
+    // manager) its see-through corners would come out black and the server
+    // would draw the whole window through an offscreen copy: there the panel
+    // is opaque instead, its background the palette's window colour, and cut
+    // to the card's shape. Before the panel is first shown.
+    void setCornerRadius(qreal radius);
+    // The same where `seeThroughShows` says whether the desktop shows
+    // through windows.
+    void setCornerRadius(qreal radius, bool seeThroughShows);
+    // Whether what lies behind shows through the panel's clear parts; false
+    // once it is opaque and cut to its corners.
+    bool isSeeThrough() const { return testAttribute(Qt::WA_TranslucentBackground); }
+    // The shape the window is cut to at its present size; empty while it is
+    // whole.
+    QRegion cornerShape() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void requestFocus();
     void takeHeldKeys();
+    void cutToCorners();
 
     std::function<void()> m_onCancel;
     // The time to ask focus with once the window is on screen.
     std::optional<quint32> m_pendingFocusTime;
+    // Set while the window is opaque and cut to rounded corners.
+    std::optional<qreal> m_cutCornerRadius;
 };
 
 } // namespace UI

@@ -1,5 +1,7 @@
 #include "UI/Kit/WindowActivation.h"
 
+#include "UI/Kit/ApplicationX11Connection.h"
+
 #include "Platform/Desktop/X11ActiveWindowRequest.h"
 
 #include <QAbstractNativeEventFilter>
@@ -70,27 +72,9 @@ bool WindowActivation::request(xcb_connection_t* connection, quint32 window, qui
     return screen && Platform::requestActiveWindow(connection, screen->root, window, eventTime);
 }
 
-namespace {
-
-// The application's X connection, looked up once per application: finding
-// the native interface compares names, on the way to every panel's focus.
-xcb_connection_t* applicationConnection()
-{
-    static std::pair<const QGuiApplication*, xcb_connection_t*> known{nullptr, nullptr};
-    if (!qGuiApp)
-        return nullptr;
-    if (known.first != qGuiApp) {
-        auto* application = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        known = {qGuiApp, application ? application->connection() : nullptr};
-    }
-    return known.second;
-}
-
-} // namespace
-
 bool WindowActivation::request(quint32 window, quint32 eventTime)
 {
-    xcb_connection_t* connection = applicationConnection();
+    xcb_connection_t* connection = applicationX11Connection();
     if (!connection || xcb_connection_has_error(connection))
         return false;
     // The application keeps one connection for its life, so the atom is

@@ -50,6 +50,7 @@ RenameFieldView::RenameFieldView(const QString& path, int selectedLength,
     , m_commit(std::move(commit))
     , m_cancel(std::move(cancel))
 {
+    setCornerRadius(renameCornerRadius);
     const QString name = QFileInfo(path).fileName();
     setOnCancel(m_cancel);
     setFixedSize(width, height);

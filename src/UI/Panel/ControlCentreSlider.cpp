@@ -28,7 +28,7 @@ QPainterPath capsule(const QRectF& rect)
 
 RoundedPlate capsulePlate(qreal width, int height, const QColor& fill)
 {
-    return {QSizeF(width, height), height / 2.0, fill, {}};
+    return {QSizeF(width, height), height / 2.0, fill, {}, {}};
 }
 
 // Screen readers meet the slider as a standard slider over 0...1.

@@ -48,7 +48,8 @@ struct MainPanel::Parts {
                     section.refreshOnShow();
             }
         };
-        hooks.makeContent = [this, &contributions, &defaults, &outputs](KeyablePanel&) -> QWidget* {
+        hooks.makeContent = [this, &contributions, &defaults, &outputs](KeyablePanel& panel) -> QWidget* {
+            panel.setCornerRadius(MainPanelView::cardRadius);
             return new MainPanelView(model, contributions, defaults, sound, outputs, homeHooks(), viewActions());
         };
         return hooks;

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int cardPadding = 14;
 constexpr int cardSpacing = 12;
-constexpr qreal cardRadius = 16;
 constexpr int backSize = 24;
 
 std::optional<int> mainScreenUsableHeight()
@@ -323,17 +322,35 @@ bool MainPanelView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool MainPanelView::isWholeWindow() const
+{
+    return parentWidget() && parentWidget() == window();
+}
+
+void MainPanelView::showEvent(QShowEvent* event)
+{
+    // In an opaque window the card covers it all, so the window's own
+    // background need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, isWholeWindow() && !window()->testAttribute(Qt::WA_TranslucentBackground));
+    QWidget::showEvent(event);
+}
+
 void MainPanelView::paintEvent(QPaintEvent*)
 {
-    QColor fill = palette().color(QPalette::Window);
+    const QColor windowColour = palette().color(QPalette::Window);
+    QColor fill = windowColour;
     fill.setAlphaF(0.97);
+    RoundedPlate card{size(), cardRadius, fill, PanelColours::withOpacity(palette().color(QPalette::WindowText), 0.12), {}};
     QPainter painter(this);
-    // Straight in the panel's see-through window nothing lies under the card:
-    // a copy does what blending onto the cleared window would, for less.
-    if (parentWidget() == window() && window()->testAttribute(Qt::WA_TranslucentBackground))
+    // Straight in the panel's window nothing shows under the card: a copy
+    // does what blending would, for less. An opaque window shows no desktop
+    // behind the corners, only its own colour.
+    if (isWholeWindow()) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-    RoundedPlate{size(), cardRadius, fill, PanelColours::withOpacity(palette().color(QPalette::WindowText), 0.12)}
-        .paint(painter, QPointF(0, 0));
+        if (!window()->testAttribute(Qt::WA_TranslucentBackground))
+            card.backdrop = windowColour;
+    }
+    card.paint(painter, QPointF(0, 0));
 }
 
 } // namespace UI

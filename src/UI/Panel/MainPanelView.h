@@ -39,6 +39,10 @@ public:
         std::function<void()> quit;
     };
 
+    // The card's corners; the panel's window is cut to them where it cannot
+    // show through.
+    static constexpr qreal cardRadius = 16;
+
     MainPanelView(Shell::MainPanelModel& model, const Shell::Contributions& contributions, const Core::Defaults& defaults,
                   Shell::PanelSoundModel& sound, Platform::AudioOutputDevices& outputs, PanelHomeView::Hooks homeHooks,
                   Actions actions, QWidget* parent = nullptr);
@@ -62,11 +66,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeHeader();
     QWidget* makeFooter();
     QWidget* makeNothingChosen();
+    bool isWholeWindow() const;
     void showPage();
     void fitMiddle();
     void updateRows();

@@ -14,7 +14,7 @@ ModuleBackground::ModuleBackground(QWidget* parent)
 
 void ModuleBackground::paint(QPainter& painter, const QRectF& rect, const QPalette& palette)
 {
-    RoundedPlate{rect.size(), cornerRadius, PanelColours::withOpacity(PanelColours::from(palette).primary, 0.08), {}}
+    RoundedPlate{rect.size(), cornerRadius, PanelColours::withOpacity(PanelColours::from(palette).primary, 0.08), {}, {}}
         .paint(painter, rect.topLeft());
 }
 

@@ -25,9 +25,12 @@ QString plateCacheKey(const RoundedPlate& plate, qreal ratio)
         quint64 fill;
         quint64 edge;
         quint64 hasEdge;
+        quint64 backdrop;
+        quint64 hasBackdrop;
     };
     const Bits bits{plate.size.width(),     plate.size.height(), plate.radius, ratio, plate.fill.rgba64(),
-                    plate.edge ? quint64(plate.edge->rgba64()) : 0, plate.edge.has_value()};
+                    plate.edge ? quint64(plate.edge->rgba64()) : 0, plate.edge.has_value(),
+                    plate.backdrop ? quint64(plate.backdrop->rgba64()) : 0, plate.backdrop.has_value()};
     char16_t units[sizeof(Bits) / sizeof(char16_t)];
     std::memcpy(units, &bits, sizeof units);
     QString key = QStringLiteral("UI.RoundedPlate:");
@@ -40,7 +43,7 @@ QPixmap drawnPlate(const RoundedPlate& plate, qreal ratio)
     const QSize pixels(int(std::ceil(plate.size.width() * ratio)), int(std::ceil(plate.size.height() * ratio)));
     QPixmap pixmap(pixels);
     pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    pixmap.fill(plate.backdrop.value_or(Qt::transparent));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(QPointF(0, 0), plate.size);
@@ -52,6 +55,23 @@ QPixmap drawnPlate(const RoundedPlate& plate, qreal ratio)
         painter.drawPath(path);
     }
     return pixmap;
+}
+
+// The plate's middle as it shows: its fill over its backdrop, if any.
+QColor middleColour(const RoundedPlate& plate)
+{
+    if (!plate.backdrop)
+        return plate.fill;
+    const QColor& top = plate.fill;
+    const QColor& under = *plate.backdrop;
+    const qreal alpha = top.alphaF() + under.alphaF() * (1 - top.alphaF());
+    if (alpha <= 0)
+        return Qt::transparent;
+    const auto over = [&](qreal topPart, qreal underPart) {
+        return (topPart * top.alphaF() + underPart * under.alphaF() * (1 - top.alphaF())) / alpha;
+    };
+    return QColor::fromRgbF(float(over(top.redF(), under.redF())), float(over(top.greenF(), under.greenF())),
+                            float(over(top.blueF(), under.blueF())), float(alpha));
 }
 
 // A copied plate replaces what lies under it; the straight middle of a tall
@@ -102,7 +122,7 @@ void RoundedPlate::paint(QPainter& painter, const QPointF& at) const
     if (size.isEmpty())
         return;
     const QPixmap copy = pixmap(painter.device()->devicePixelRatioF());
-    if (!replacedInBands(painter, copy, at, fill, radius))
+    if (!replacedInBands(painter, copy, at, middleColour(*this), radius))
         painter.drawPixmap(at, copy);
 }
 

@@ -22,6 +22,9 @@ struct RoundedPlate {
     qreal radius = 0;
     QColor fill;
     std::optional<QColor> edge;
+    // What the plate is drawn on, where the window shows nothing through it:
+    // the copy is then opaque, its corners this colour.
+    std::optional<QColor> backdrop;
 
     void paint(QPainter& painter, const QPointF& at) const;
     QPixmap pixmap(qreal devicePixelRatio) const;

@@ -1,4 +1,5 @@
 #include "UI/Kit/KeyablePanel.h"
+#include "UI/Kit/RoundedWindowShape.h"
 #include "UI/Kit/WindowActivation.h"
 
 #include "Support/VirtualDisplay.h"
@@ -56,6 +57,33 @@ TEST(KeyablePanel, EscapeFromAnyFocusedChildCallsOnCancelWhenSet)
     // Other keys are not cancels.
     sendKey(&panel, Qt::Key_Return);
     EXPECT_EQ(cancels, 1);
+}
+
+TEST(KeyablePanel, WithoutSeeThroughIsOpaqueAndCutToItsCornersAtEverySize)
+{
+    UI::KeyablePanel panel;
+    panel.resize(200, 120);
+    panel.setCornerRadius(16, false);
+    EXPECT_FALSE(panel.isSeeThrough());
+    EXPECT_FALSE(panel.testAttribute(Qt::WA_NoSystemBackground)) << "its own colour fills what the card leaves";
+    EXPECT_EQ(panel.cornerShape(), UI::RoundedWindowShape::region(QSize(200, 120), 16));
+    // A hidden panel is resized when it next shows.
+    panel.resize(240, 300);
+    panel.show();
+    EXPECT_EQ(panel.cornerShape(), UI::RoundedWindowShape::region(QSize(240, 300), 16));
+    panel.resize(260, 280);
+    EXPECT_EQ(panel.cornerShape(), UI::RoundedWindowShape::region(QSize(260, 280), 16));
+
+    // Where the desktop shows through, the rounded card does it all.
+    UI::KeyablePanel composited;
+    composited.resize(200, 120);
+    composited.setCornerRadius(16, true);
+    EXPECT_TRUE(composited.isSeeThrough());
+    EXPECT_TRUE(composited.cornerShape().isEmpty());
+    // Offscreen pictures keep their clear parts.
+    UI::KeyablePanel offscreen;
+    offscreen.setCornerRadius(16);
+    EXPECT_TRUE(offscreen.isSeeThrough());
 }
 
 // Stands in for the window manager: it redirects the root window's

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -47,6 +49,23 @@ QImage drawnFromCopy(QSize canvas, const UI::RoundedPlate& plate, QPointF at)
     return image;
 }
 
+// The largest difference of any colour channel of any pixel.
+int largestDifference(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
+
 QImage shown(QWidget& widget)
 {
     return widget.grab().toImage();
@@ -72,7 +91,7 @@ TEST(RoundedPlate, ACopyLooksLikeTheShapeDrawnInPlace)
         {"placed inside a larger picture", {60, 30}, 18, QColor(20, 90, 200, 128), std::nullopt, {7, 5}},
     };
     for (const Case& test : cases) {
-        const UI::RoundedPlate plate{test.size, test.radius, test.fill, test.edge};
+        const UI::RoundedPlate plate{test.size, test.radius, test.fill, test.edge, std::nullopt};
         const QSize canvas(160, 100);
         EXPECT_EQ(drawnFromCopy(canvas, plate, test.at), drawnDirectly(canvas, plate, test.at)) << test.name;
     }
@@ -82,7 +101,7 @@ TEST(RoundedPlate, ACopyLooksLikeTheShapeDrawnInPlace)
 // however it gets there, the pixels are those of its copy.
 TEST(RoundedPlate, ReplacingWhatLiesUnderGivesTheCopysPixels)
 {
-    const UI::RoundedPlate card{QSizeF(120, 90), 16, QColor(239, 239, 239, 247), QColor(0, 0, 0, 31)};
+    const UI::RoundedPlate card{QSizeF(120, 90), 16, QColor(239, 239, 239, 247), QColor(0, 0, 0, 31), std::nullopt};
     const QImage copy = card.pixmap(1).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const QColor under : {QColor(Qt::transparent), QColor(200, 30, 30, 255)}) {
         for (const QPoint at : {QPoint(0, 0), QPoint(7, 5)}) {
@@ -102,15 +121,43 @@ TEST(RoundedPlate, ReplacingWhatLiesUnderGivesTheCopysPixels)
     }
 }
 
+// In an opaque window the card covers everything, whatever the window held
+// before: its corners are the backdrop, the rest the card over it.
+TEST(RoundedPlate, OnABackdropCoversAnOpaqueWindowAsIfDrawnOverIt)
+{
+    const QColor windowColour(239, 239, 239);
+    const UI::RoundedPlate card{QSizeF(120, 90), 16, QColor(239, 239, 239, 247), QColor(0, 0, 0, 31), windowColour};
+    QImage window(QSize(120, 90), QImage::Format_RGB32);
+    window.fill(QColor(200, 30, 30));
+    {
+        QPainter painter(&window);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        card.paint(painter, QPointF(0, 0));
+    }
+    QImage expected(QSize(120, 90), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(windowColour);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, drawnDirectly(expected.size(), card, QPointF(0, 0)));
+    }
+    // Blended in another order, the edge's pixels may round apart by one.
+    EXPECT_LE(largestDifference(window, expected), 1);
+    EXPECT_EQ(window.pixelColor(0, 0), windowColour) << "a corner";
+    EXPECT_EQ(window.pixelColor(60, 45), windowColour) << "the middle";
+    UI::RoundedPlate seeThrough = card;
+    seeThrough.backdrop.reset();
+    EXPECT_NE(seeThrough.pixmap(1).cacheKey(), card.pixmap(1).cacheKey());
+}
+
 TEST(RoundedPlate, IsDrawnOnceAndCopiedAfterwardsButNotSharedAcrossColours)
 {
-    const UI::RoundedPlate plate{QSizeF(80, 40), 18, QColor(0, 0, 0, 20), std::nullopt};
+    const UI::RoundedPlate plate{QSizeF(80, 40), 18, QColor(0, 0, 0, 20), std::nullopt, std::nullopt};
     EXPECT_EQ(plate.pixmap(1).cacheKey(), plate.pixmap(1).cacheKey());
     UI::RoundedPlate tinted = plate;
     tinted.fill = QColor(0, 0, 255, 20);
     EXPECT_NE(tinted.pixmap(1).cacheKey(), plate.pixmap(1).cacheKey());
     EXPECT_EQ(plate.pixmap(2).size(), QSize(160, 80)) << "drawn at the screen's pixel ratio";
-    const UI::RoundedPlate empty{QSizeF(0, 26), 13, Qt::white, std::nullopt};
+    const UI::RoundedPlate empty{QSizeF(0, 26), 13, Qt::white, std::nullopt, std::nullopt};
     EXPECT_TRUE(empty.pixmap(1).isNull());
 }
 

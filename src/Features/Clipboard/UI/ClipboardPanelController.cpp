@@ -34,6 +34,7 @@ namespace {
 
 constexpr int panelWidth = 560;
 constexpr int panelHeight = 420;
+constexpr qreal glassRadius = 12;
 
 // The panel's window: frameless, floating, with rounded glass behind the view.
 class ClipboardPanelWindow : public UI::KeyablePanel {
@@ -41,6 +42,7 @@ public:
     ClipboardPanelWindow()
     {
         setWindowTitle(QStringLiteral("Clipboard History"));
+        setCornerRadius(glassRadius);
         resize(panelWidth, panelHeight);
     }
 
@@ -50,7 +52,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath glass;
-        glass.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        glass.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), glassRadius, glassRadius);
         QColor fill = palette().color(QPalette::Window);
         fill.setAlphaF(0.97f);
         painter.fillPath(glass, fill);

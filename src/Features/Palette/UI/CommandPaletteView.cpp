@@ -263,7 +263,7 @@ void CommandPaletteView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath sheet;
-    sheet.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 26, 26);
+    sheet.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
     painter.fillPath(sheet, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawPath(sheet);

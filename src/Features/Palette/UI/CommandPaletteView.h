@@ -34,6 +34,9 @@ class CommandPaletteView : public QWidget {
 public:
     static constexpr int width = 620;
     static constexpr int height = 420;
+    // The sheet's corners, which the window is cut to where it cannot show
+    // through.
+    static constexpr qreal cornerRadius = 26;
     // The keyboard selection's scroll.
     static constexpr int scrollMilliseconds = 120;
 

@@ -20,6 +20,7 @@ PaletteWindow::PaletteWindow(CommandPaletteController& controller, PaletteIconCa
     : m_controller(controller)
 {
     setWindowTitle(QStringLiteral("Command Palette"));
+    setCornerRadius(CommandPaletteView::cornerRadius);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new CommandPaletteView(controller.model(), controller.scriptRun(), icons,

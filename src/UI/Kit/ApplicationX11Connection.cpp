@@ -1,0 +1,21 @@
+#include "UI/Kit/ApplicationX11Connection.h"
+
+#include <QGuiApplication>
+
+#include <utility>
+
+namespace UI {
+
+xcb_connection_t* applicationX11Connection()
+{
+    static std::pair<const QGuiApplication*, xcb_connection_t*> known{nullptr, nullptr};
+    if (!qGuiApp)
+        return nullptr;
+    if (known.first != qGuiApp) {
+        auto* application = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        known = {qGuiApp, application ? application->connection() : nullptr};
+    }
+    return known.second;
+}
+
+} // namespace UI
