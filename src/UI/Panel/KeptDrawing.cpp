@@ -12,13 +12,15 @@ void KeptDrawing::follow(const QEvent* event)
         forget();
 }
 
-void KeptDrawing::paint(QWidget& widget, const std::function<void(QPainter&)>& draw)
+void KeptDrawing::paint(QWidget& widget, const std::function<void(QPainter&)>& draw, const QColor& backdrop)
 {
     const qreal ratio = widget.devicePixelRatioF();
-    if (m_drawn.isNull() || m_drawn.deviceIndependentSize() != QSizeF(widget.size()) || m_drawn.devicePixelRatio() != ratio) {
+    if (m_drawn.isNull() || m_drawn.deviceIndependentSize() != QSizeF(widget.size()) || m_drawn.devicePixelRatio() != ratio
+        || backdrop != m_backdrop) {
+        m_backdrop = backdrop;
         m_drawn = QPixmap(widget.size() * ratio);
         m_drawn.setDevicePixelRatio(ratio);
-        m_drawn.fill(Qt::transparent);
+        m_drawn.fill(backdrop);
         QPainter painter(&m_drawn);
         draw(painter);
     }

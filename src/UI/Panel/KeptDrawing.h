@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 
 #include <functional>
@@ -20,11 +21,14 @@ public:
     // Forgets the drawing when `event` changes how the part looks.
     void follow(const QEvent* event);
     // Copies the kept drawing onto `widget`, first drawing it with `draw`
-    // when there is none of its size.
-    void paint(QWidget& widget, const std::function<void(QPainter&)>& draw);
+    // when there is none of its size. An opaque `backdrop` is what the part
+    // is known to lie on: the drawing is then made on it and copied whole,
+    // which costs less than blending it onto the window.
+    void paint(QWidget& widget, const std::function<void(QPainter&)>& draw, const QColor& backdrop = Qt::transparent);
 
 private:
     QPixmap m_drawn;
+    QColor m_backdrop;
 };
 
 } // namespace UI

@@ -72,6 +72,22 @@ void ModuleTile::setLeftBehind(bool leftBehind)
     update();
 }
 
+void ModuleTile::setCarried(bool carried)
+{
+    m_carried = carried;
+    update();
+}
+
+QColor ModuleTile::backdrop() const
+{
+    // An opaque window shows its own colour under the card's clear parts,
+    // and the card is of that colour too; through a see-through one the
+    // desktop may show, and a carried tile lies over other tiles.
+    if (m_carried || window()->testAttribute(Qt::WA_TranslucentBackground))
+        return Qt::transparent;
+    return palette().color(QPalette::Window);
+}
+
 void ModuleTile::mouseReleaseEvent(QMouseEvent* event)
 {
     // A click may open a section and so delete the home grid with its tiles.
@@ -161,10 +177,13 @@ void ModuleTile::paintEvent(QPaintEvent*)
 {
     if (m_leftBehind)
         return;
-    m_drawing.paint(*this, [this](QPainter& painter) {
-        ModuleBackground::paint(painter, QRectF(rect()), palette());
-        drawOnPlate(painter);
-    });
+    m_drawing.paint(
+        *this,
+        [this](QPainter& painter) {
+            ModuleBackground::paint(painter, QRectF(rect()), palette());
+            drawOnPlate(painter);
+        },
+        backdrop());
 }
 
 void ModuleTile::drawOnPlate(QPainter& painter) const

@@ -48,6 +48,9 @@ public:
     // holds the place and takes the pointer.
     void setLeftBehind(bool leftBehind);
     bool isLeftBehind() const { return m_leftBehind; }
+    // A tile carried by a drag floats over the others; the rest lie straight
+    // on the panel's card.
+    void setCarried(bool carried);
     Look look() const;
 
     static Look lookFor(bool isActive, const std::optional<QColor>& tint, const PanelColours& colours);
@@ -68,12 +71,14 @@ protected:
 private:
     void showFields();
     void drawOnPlate(QPainter& painter) const;
+    QColor backdrop() const;
     QFont titleFont() const;
     QFont statusFont() const;
 
     Fields m_fields;
     KeptDrawing m_drawing;
     bool m_leftBehind = false;
+    bool m_carried = false;
     QPixmap m_disc;
     int m_titleHeight = 0;
     int m_statusHeight = 0;

@@ -316,6 +316,7 @@ void PanelHomeView::showFloatingTile()
     if (!m_floating) {
         m_floating = new ModuleTile(tileFields(section, tileState(section)), m_gridArea);
         m_floating->setObjectName(QStringLiteral("floatingTile"));
+        m_floating->setCarried(true);
         m_floating->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_floating->setFocusPolicy(Qt::NoFocus);
         auto* shadow = new QGraphicsDropShadowEffect(m_floating);

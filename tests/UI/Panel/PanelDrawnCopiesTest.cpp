@@ -1,3 +1,4 @@
+#include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/ControlCentreSlider.h"
 #include "UI/Panel/ModuleTile.h"
 #include "UI/Panel/PanelMenuRow.h"
@@ -186,6 +187,37 @@ TEST(PanelDrawnCopies, ATileShowsItsNewFieldsAndColours)
     freshInLight.setPalette(light);
     freshInLight.resize(size);
     EXPECT_EQ(shown(tile), shown(freshInLight));
+}
+
+// Straight on the card of an opaque panel a tile lies on the window's colour
+// and is copied whole; through a see-through window, or carried over other
+// tiles, its corners stay clear. On the card both look the same.
+TEST(PanelDrawnCopies, ATileLiesOnTheCardsColourOnlyWhereNothingShowsThrough)
+{
+    const UI::ModuleTile::Fields wifi{QStringLiteral("Wi-Fi"), QStringLiteral("wifi"), QStringLiteral("Home"), true,
+                                      std::nullopt};
+    const auto tileIn = [&](bool seeThrough, bool carried) {
+        UI::KeyablePanel window;
+        window.setCornerRadius(16, seeThrough);
+        auto* tile = new UI::ModuleTile(wifi, &window);
+        tile->setGeometry(0, 0, 160, 50);
+        tile->setCarried(carried);
+        // Only what the tile draws, without a window background under it.
+        QImage drawn = transparentImage(tile->size());
+        tile->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        return drawn;
+    };
+    const QImage onCard = tileIn(false, false);
+    const QImage clear = tileIn(true, false);
+    const QColor windowColour = QPalette().color(QPalette::Window);
+    EXPECT_EQ(onCard.pixelColor(0, 0), windowColour) << "a corner";
+    EXPECT_EQ(clear.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(tileIn(false, true).pixelColor(0, 0).alpha(), 0) << "carried";
+
+    QImage clearOnCard(clear.size(), QImage::Format_ARGB32_Premultiplied);
+    clearOnCard.fill(windowColour);
+    QPainter(&clearOnCard).drawImage(0, 0, clear);
+    EXPECT_LE(largestDifference(onCard, clearOnCard), 1);
 }
 
 TEST(PanelDrawnCopies, ATileIsAsWideAsItsLongestLine)
