@@ -1,9 +1,10 @@
 // From an XTest click on a stand-in of the tray icon to the panel with every
 // section on coming on screen (its window's expose, where Qt paints it),
 // beside a bare frameless window of the panel's size shown from the same kind
-// of click in the same run. Needs an X server: run it under
-// xvfb-run; without one it reports an error and measures nothing. The panel
-// should paint within one frame (16 ms) and within twice the bare window.
+// of click, the two taking turns in the same run. Needs an X server: run it
+// under xvfb-run; without one it reports an error and measures nothing. The
+// panel should paint within one frame (16 ms) and within twice the bare
+// window (the `ratio` counter).
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Platform/Audio/AudioOutputDevices.h"
@@ -29,7 +30,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -47,10 +48,13 @@ public:
 };
 
 // The tray icon's stand-in: a small window that acts on a primary click.
+// Like a tray icon, it does not take the focus when pressed; Qt would
+// otherwise focus it at every press after the panel had the focus, with a
+// round trip to the server.
 class TrayIconStandIn : public QWidget {
 public:
     explicit TrayIconStandIn(std::function<void()> clicked)
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
         , m_clicked(std::move(clicked))
     {
         setGeometry(QRect(trayIconAt, QSize(24, 24)));
@@ -86,41 +90,26 @@ double medianMilliseconds(std::vector<double> seconds)
     return seconds[seconds.size() / 2] * 1000;
 }
 
-// Times click to the first paint of the widget `isMeasured` names.
-void measureClicks(benchmark::State& state, TrayIconStandIn& icon, const std::function<bool(const QWindow*)>& isMeasured,
-                   const std::function<void()>& close)
+// A window one click on the icon shows: how to show it, tell it and close it.
+struct Opening {
+    std::function<void()> show;
+    std::function<bool(const QWindow*)> isShown;
+    std::function<void()> close;
+};
+
+// From one click on the icon to the first paint of what `opening` shows, in
+// seconds; none when nothing painted within 2 s.
+std::optional<double> timeClick(XTestConnection& clicker, const TrayIconStandIn& icon, const Opening& opening)
 {
-    XTestConnection clicker;
-    if (!clicker.isAvailable()) {
-        state.SkipWithError("the X server has no XTest");
-        return;
-    }
-    icon.show();
-    settle();
-    // The first showing maps the window once for the application's life;
-    // both windows pay it here, untimed, so the runs compare reopening.
+    FirstExpose paint(opening.isShown);
+    QElapsedTimer clock;
+    clock.start();
     clicker.click(icon.geometry().center());
-    settle();
-    std::vector<double> times;
-    for (auto _ : state) {
-        close();
-        settle();
-        FirstExpose paint(isMeasured);
-        QElapsedTimer clock;
-        clock.start();
-        clicker.click(icon.geometry().center());
-        while (!paint.exposed && clock.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        if (!paint.exposed) {
-            state.SkipWithError("no paint within 2 s");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        times.push_back(seconds);
-    }
-    close();
-    state.counters["median_ms"] = medianMilliseconds(std::move(times));
+    while (!paint.exposed && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (!paint.exposed)
+        return std::nullopt;
+    return double(clock.nsecsElapsed()) / 1e9;
 }
 
 // The panel with every section on, made as the application makes it once it
@@ -143,47 +132,79 @@ struct PanelWithEverySection {
     UI::MainPanel panel{defaults, contributions, outputs, {}};
 };
 
-void PanelOpenFromTrayClick(benchmark::State& state)
+// The panel and a bare window of its size take turns, click by click, so
+// that both meet the same load of a shared machine. The reported time is the
+// panel's; the counters give both medians and their ratio.
+void PanelBesideBareWindowFromTrayClick(benchmark::State& state)
 {
     if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    XTestConnection clicker;
+    if (!clicker.isAvailable()) {
+        state.SkipWithError("the X server has no XTest");
         return;
     }
     PanelWithEverySection made;
     UI::MainPanelController& controller = made.panel.controller();
-    TrayIconStandIn icon([&controller] { controller.toggle(QRect(trayIconAt, QSize(24, 24))); });
-    measureClicks(
-        state, icon,
-        [&controller](const QWindow* window) { return controller.panel() && window == controller.panel()->windowHandle(); },
-        [&controller] { controller.hide(); });
+    const Opening panel{[&controller] { controller.toggle(QRect(trayIconAt, QSize(24, 24))); },
+                        [&controller](const QWindow* window) {
+                            return controller.panel() && window == controller.panel()->windowHandle();
+                        },
+                        [&controller] { controller.hide(); }};
+    QWidget bareWindow(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    bareWindow.resize(controller.panel()->size());
+    const Opening bare{[&bareWindow] {
+                           bareWindow.move(trayIconAt + QPoint(-158, 26));
+                           bareWindow.show();
+                       },
+                       [&bareWindow](const QWindow* window) { return window == bareWindow.windowHandle(); },
+                       [&bareWindow] { bareWindow.hide(); }};
+    const Opening* next = &panel;
+    TrayIconStandIn icon([&next] { next->show(); });
+    icon.show();
+    settle();
+
+    // The first showing maps a window once for the application's life; both
+    // pay it here, untimed, so the runs compare reopening.
+    for (const Opening* opening : {&panel, &bare}) {
+        next = opening;
+        clicker.click(icon.geometry().center());
+        settle();
+        opening->close();
+    }
+    // Each click finds neither window open.
+    const auto closeBoth = [&panel, &bare] {
+        panel.close();
+        bare.close();
+        settle();
+    };
+    std::vector<double> panelTimes;
+    std::vector<double> bareTimes;
+    for (auto _ : state) {
+        closeBoth();
+        next = &panel;
+        const std::optional<double> panelTime = timeClick(clicker, icon, panel);
+        closeBoth();
+        next = &bare;
+        const std::optional<double> bareTime = timeClick(clicker, icon, bare);
+        if (!panelTime || !bareTime) {
+            state.SkipWithError("no paint within 2 s");
+            break;
+        }
+        state.SetIterationTime(*panelTime);
+        panelTimes.push_back(*panelTime);
+        bareTimes.push_back(*bareTime);
+    }
+    closeBoth();
+    const double panelMedian = medianMilliseconds(std::move(panelTimes));
+    const double bareMedian = medianMilliseconds(std::move(bareTimes));
+    state.counters["panel_ms"] = panelMedian;
+    state.counters["bare_ms"] = bareMedian;
+    state.counters["ratio"] = bareMedian > 0 ? panelMedian / bareMedian : 0;
     state.counters["sections"] = double(made.defaults.panelSections().size());
 }
-BENCHMARK(PanelOpenFromTrayClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-
-void BareWindowFromTrayClick(benchmark::State& state)
-{
-    if (!onX11Display()) {
-        state.SkipWithError("needs an X server (run under xvfb-run)");
-        return;
-    }
-    // Of the panel's own size, so that the two differ only in what they show.
-    const QSize panelSize = PanelWithEverySection().panel.controller().panel()->size();
-    std::unique_ptr<QWidget> bare;
-    TrayIconStandIn icon([&bare, panelSize] {
-        if (!bare) {
-            bare = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-            bare->resize(panelSize);
-        }
-        bare->move(trayIconAt + QPoint(-158, 26));
-        bare->show();
-    });
-    measureClicks(
-        state, icon, [&bare](const QWindow* window) { return bare && window == bare->windowHandle(); },
-        [&bare] {
-            if (bare)
-                bare->hide();
-        });
-}
-BENCHMARK(BareWindowFromTrayClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(PanelBesideBareWindowFromTrayClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 } // namespace
