@@ -74,17 +74,20 @@ void KeyablePanel::setCornerRadius(qreal radius, bool seeThroughShows)
         // Set along with see-through and left behind when it goes.
         setAttribute(Qt::WA_NoSystemBackground, false);
     }
-    if (testAttribute(Qt::WA_WState_Created))
-        cutToCorners();
+    cutToCorners();
 }
 
-QRegion KeyablePanel::cornerShape() const
+QRegion KeyablePanel::shapeAt(qreal ratio) const
 {
-    return m_cutCornerRadius ? RoundedWindowShape::region(size(), *m_cutCornerRadius) : QRegion();
+    return m_cutCornerRadius ? RoundedWindowShape::region(size() * ratio, *m_cutCornerRadius * ratio) : QRegion();
 }
 
 void KeyablePanel::cutToCorners()
 {
+    m_cornerShape = shapeAt(1);
+    // A window not made yet is cut once its size is given, when it shows.
+    if (!testAttribute(Qt::WA_WState_Created))
+        return;
     // Given to the X server, not to Qt: Qt would clip every paint of the
     // window to the shape and copy it to the screen one band at a time,
     // which costs more than the window's whole paint.
@@ -92,9 +95,7 @@ void KeyablePanel::cutToCorners()
     if (!connection)
         return;
     const qreal ratio = devicePixelRatioF();
-    const QRegion shape = m_cutCornerRadius ? RoundedWindowShape::region(size() * ratio, *m_cutCornerRadius * ratio)
-                                            : QRegion();
-    Platform::setWindowShape(connection, quint32(winId()), shape);
+    Platform::setWindowShape(connection, quint32(winId()), ratio == 1 ? m_cornerShape : shapeAt(ratio));
 }
 
 void KeyablePanel::resizeEvent(QResizeEvent* event)

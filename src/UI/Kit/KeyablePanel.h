@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -38,9 +39,9 @@ public:
     // Whether what lies behind shows through the panel's clear parts; false
     // once it is opaque and cut to its corners.
     bool isSeeThrough() const { return testAttribute(Qt::WA_TranslucentBackground); }
-    // The shape the window is cut to at its present size; empty while it is
-    // whole.
-    QRegion cornerShape() const;
+    // The shape the window was last cut to, at the size it then had; empty
+    // while it is whole.
+    const QRegion& cornerShape() const { return m_cornerShape; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +52,7 @@ protected:
 private:
     void requestFocus();
     void takeHeldKeys();
+    QRegion shapeAt(qreal devicePixelRatio) const;
     void cutToCorners();
 
     std::function<void()> m_onCancel;
@@ -58,6 +60,7 @@ private:
     std::optional<quint32> m_pendingFocusTime;
     // Set while the window is opaque and cut to rounded corners.
     std::optional<qreal> m_cutCornerRadius;
+    QRegion m_cornerShape;
 };
 
 } // namespace UI
