@@ -32,6 +32,10 @@ TEST(X11Compositing, RunsOnlyWhileSomeoneOwnsTheScreensCompositingSelection)
     EXPECT_TRUE(Platform::compositingManagerRuns(asker));
     EXPECT_FALSE(Platform::compositingManagerRuns(asker, 1)) << "another screen's selection";
 
+    // The server drops a closed connection's windows in its own time, so the stand-in
+    // destroys its window itself and waits for that, as a manager that stops does.
+    xcb_destroy_window(manager, owner);
+    std::free(xcb_get_input_focus_reply(manager, xcb_get_input_focus(manager), nullptr));
     xcb_disconnect(manager);
     EXPECT_FALSE(Platform::compositingManagerRuns(asker)) << "the selection goes with its owner";
     xcb_disconnect(asker);
