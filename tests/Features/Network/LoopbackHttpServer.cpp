@@ -60,7 +60,6 @@ void LoopbackHttpServer::readFrom(Connection& connection)
         if (connection.readingBody) {
             const QByteArray chunk = connection.socket->read(std::min(connection.bodyLeft, qint64(1 << 20)));
             connection.bodyLeft -= chunk.size();
-            connection.request.bodyBytes += chunk.size();
             bytesReceived += chunk.size();
         } else {
             connection.head += connection.socket->read(4096);
@@ -70,7 +69,7 @@ void LoopbackHttpServer::readFrom(Connection& connection)
             const QByteArray rest = connection.head.mid(end + 4);
             const QList<QByteArray> lines = connection.head.left(end).split('\n');
             const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-            connection.request = Request{requestLine.value(0), requestLine.value(1), 0};
+            connection.request = Request{requestLine.value(0), requestLine.value(1)};
             connection.bodyLeft = 0;
             for (const QByteArray& line : lines) {
                 if (line.toLower().startsWith("content-length:"))
@@ -78,13 +77,15 @@ void LoopbackHttpServer::readFrom(Connection& connection)
             }
             connection.head.clear();
             connection.readingBody = true;
-            connection.request.bodyBytes = std::min<qint64>(rest.size(), connection.bodyLeft);
-            connection.bodyLeft -= connection.request.bodyBytes;
-            bytesReceived += connection.request.bodyBytes;
+            // Seen as soon as it is asked: a client may give up on a body
+            // before all of it has come.
+            requests.append(connection.request);
+            const qint64 bodyInHead = std::min<qint64>(rest.size(), connection.bodyLeft);
+            connection.bodyLeft -= bodyInHead;
+            bytesReceived += bodyInHead;
         }
         if (connection.readingBody && connection.bodyLeft == 0) {
             connection.readingBody = false;
-            requests.append(connection.request);
             const Response response = respond(connection.request);
             const qint64 length = response.body.size() + response.zeroBytes;
             QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Answer\r\nContent-Length: "

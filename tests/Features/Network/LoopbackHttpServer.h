@@ -19,7 +19,6 @@ public:
     struct Request {
         QByteArray method;
         QByteArray target; // path and query
-        qint64 bodyBytes = 0;
     };
     struct Response {
         int status = 200;
@@ -34,7 +33,7 @@ public:
     ~LoopbackHttpServer() override;
 
     std::function<Response(const Request&)> respond = [](const Request&) { return Response{}; };
-    QList<Request> requests;
+    QList<Request> requests; // as their heads arrive
     qint64 bytesReceived = 0;
 
     QUrl url(const QString& pathAndQuery = QString()) const;

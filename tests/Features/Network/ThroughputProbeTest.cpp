@@ -52,7 +52,8 @@ TEST(ThroughputProbe, DownloadsAndUploadsKeepTheirStreamsGoingAndReportLiveRates
     probe.measure({ThroughputProbe::Direction::upload, 2, 0.1, 0.5}, upload.onSample(), upload.onDone());
     ASSERT_TRUE(eventually([&] { return upload.done.load(); }, 5000));
     EXPECT_GT(upload.rate, 0);
-    EXPECT_GT(server.bytesReceived, 0);
+    // What the probe counted as sent reaches the server in its own time.
+    EXPECT_TRUE(eventually([&] { return server.bytesReceived > 0; }));
     // A download request sent just before its deadline may still arrive
     // after the upload's, so the upload's are looked for, not the last one.
     EXPECT_TRUE(std::any_of(server.requests.cbegin(), server.requests.cend(),
