@@ -4,6 +4,7 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Clipboard/ClipboardAutoClear.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
+#include "Features/Clipboard/ClipboardHomeTile.h"
 #include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Clipboard/LinkCleaner.h"
 #include "Features/Clipboard/SecretFilter.h"
@@ -33,6 +34,13 @@ void ClipboardFeature::registerWith(Shell::Contributions& contributions, Clipboa
             {},
         },
     });
+    // The home tile's count; the section itself is not in this build.
+    Shell::Contributions::PanelSection section{Core::PanelSection::clipboard};
+    section.tile = [&history] { return ClipboardHomeTile::state(history.entries().size()); };
+    section.watchTile = [&history](QObject* context, std::function<void()> changed) {
+        QObject::connect(&history, &ClipboardHistoryService::entriesChanged, context, changed);
+    };
+    contributions.add(section);
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startClipboardRetention,
                                                    [&history] { history.startRetentionSchedule(); }});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerSelectionShortcuts, [&services] {

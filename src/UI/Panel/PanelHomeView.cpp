@@ -80,7 +80,7 @@ PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contribu
     connect(&m_sound, &Shell::PanelSoundModel::levelChanged, this, &PanelHomeView::showSound);
     for (const Shell::Contributions::PanelSection& entry : m_contributions.panelSections()) {
         if (entry.watchTile && m_sections.contains(entry.section))
-            entry.watchTile(this, [this] { refreshTiles(); });
+            entry.watchTile(this, [this] { tilesMayHaveChanged(); });
     }
     // The home page reads the output's state each time it is made; the
     // sound system answers from its own copy, so this never waits.
@@ -157,6 +157,24 @@ void PanelHomeView::buildTiles()
         m_tiles.insert(section, tile);
     }
     placeTiles();
+}
+
+void PanelHomeView::tilesMayHaveChanged()
+{
+    if (!isVisible()) {
+        m_tilesStale = true;
+        return;
+    }
+    refreshTiles();
+}
+
+void PanelHomeView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_tilesStale) {
+        m_tilesStale = false;
+        refreshTiles();
+    }
 }
 
 void PanelHomeView::refreshTiles()

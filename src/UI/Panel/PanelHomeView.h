@@ -70,15 +70,18 @@ public:
     // The menus the tile and the sound slider offer, built as they open.
     QMenu* tileMenu(Core::PanelSection section, QWidget* parent);
     QMenu* sliderMenu(Shell::PanelSlider slider, QWidget* parent);
-    // Where the tiles are while no drag is in progress: in `sections` order.
-    void refreshTiles();
+    // A section's service published: on screen every line is read again,
+    // off screen once it shows again.
+    void tilesMayHaveChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showSound();
+    void refreshTiles();
     void buildTiles();
     void placeTiles();
     void clicked(Core::PanelSection section);
@@ -100,6 +103,7 @@ private:
     ModuleTile* m_floating = nullptr;
     QVBoxLayout* m_stack = nullptr;
     QPoint m_pressAt;
+    bool m_tilesStale = false;
 };
 
 } // namespace UI

@@ -1,4 +1,7 @@
 #include "Core/Permissions/TessaryPermission.h"
+#include "Core/Settings/EnumNames.h"
+#include "Core/Settings/Records/PanelSection.h"
+#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "UI/Kit/Symbols.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +34,8 @@ TEST(Symbols, EverySymbolInUseHasAThemeIcon)
     QStringList symbols{"hand.raised.fill", "lock.shield"};
     for (Core::TessaryPermission kind : Core::TessaryPermission::allCases())
         symbols.append(kind.symbol());
+    for (Core::PanelSection section : Core::allCases<Core::PanelSection>())
+        symbols.append(Shell::PanelSectionDescriptions::symbol(section));
     for (const QString& symbol : symbols)
         EXPECT_FALSE(UI::Symbols::themeName(symbol).isEmpty()) << symbol.toStdString();
     EXPECT_TRUE(UI::Symbols::themeName("no.such.symbol").isEmpty());

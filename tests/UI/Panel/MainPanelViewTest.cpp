@@ -15,6 +15,7 @@
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Panel/ModuleTile.h"
+#include "UI/Panel/PanelHomeView.h"
 #include "UI/Panel/PanelMenuRow.h"
 #include "UI/Panel/SliderModule.h"
 #include "UI/Kit/KeyablePanel.h"
@@ -139,6 +140,43 @@ TEST_F(MainPanelViewTest, HomeShowsATileForEachShownSectionWithItsFeaturesLineOr
     EXPECT_EQ(network->fields().status, QStringLiteral("↓ 12 kB/s"));
     EXPECT_TRUE(network->fields().isActive);
     EXPECT_EQ(home().tile(PanelSection::timer), nullptr);
+}
+
+// A service publishing while the panel is away costs nothing: the tiles read
+// their lines when the panel shows again.
+TEST_F(MainPanelViewTest, TilesFollowTheirServiceOnScreenAndCatchUpWhenShownAgain)
+{
+    choose({PanelSection::clipboard, PanelSection::system});
+    int copies = 0;
+    int linesRead = 0;
+    std::function<void()> publish;
+    Shell::Contributions::PanelSection entry{PanelSection::clipboard};
+    entry.tile = [&] {
+        ++linesRead;
+        return Shell::PanelTileState{QStringLiteral("%1 items").arg(copies), false, std::nullopt};
+    };
+    entry.watchTile = [&](QObject*, std::function<void()> changed) { publish = std::move(changed); };
+    contributions.add(entry);
+    UI::MainPanel panel(defaults, contributions, outputs, {});
+    panel.controller().show(QRect(600, 0, 0, 0), false);
+    auto clipboardLine = [&] {
+        return panel.controller().panel()->findChild<UI::PanelHomeView*>()->tile(PanelSection::clipboard)->fields().status;
+    };
+    ASSERT_TRUE(publish);
+    EXPECT_EQ(clipboardLine(), QStringLiteral("0 items"));
+
+    copies = 3;
+    publish();
+    EXPECT_EQ(clipboardLine(), QStringLiteral("3 items"));
+
+    panel.controller().hide();
+    const int readBeforeHidden = linesRead;
+    copies = 5;
+    publish();
+    publish();
+    EXPECT_EQ(linesRead, readBeforeHidden);
+    panel.controller().show(QRect(600, 0, 0, 0), false);
+    EXPECT_EQ(clipboardLine(), QStringLiteral("5 items"));
 }
 
 TEST_F(MainPanelViewTest, ATileOpensItsSectionWhichBackLeavesAndTheFooterFollows)

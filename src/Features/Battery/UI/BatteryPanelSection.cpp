@@ -1,5 +1,7 @@
 #include "Features/Battery/UI/BatteryPanelSection.h"
 
+#include "Features/Battery/BatteryHomeTile.h"
+#include "Features/Battery/BatteryService.h"
 #include "Features/Battery/UI/BatterySectionView.h"
 #include "Shell/Contributions.h"
 
@@ -12,6 +14,11 @@ void BatteryPanelSection::registerWith(Shell::Contributions& contributions, Batt
         Core::PanelSection::battery,
         [&service, &bluetooth]() -> QWidget* { return new BatterySectionView(service, bluetooth); },
         {},
+        // Nothing keeps the machine awake in this build.
+        [&service] { return BatteryHomeTile::state(service.info(), false); },
+        [&service](QObject* context, std::function<void()> changed) {
+            QObject::connect(&service, &BatteryService::infoChanged, context, changed);
+        },
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Features/Network/UI/NetworkFeature.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Features/Network/NetworkHomeTile.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/NetworkSettings.h"
@@ -107,6 +108,13 @@ void NetworkFeature::registerWith(Shell::Contributions& contributions, NetworkSe
                                       if (openMainWindow)
                                           openMainWindow(Shell::MainDestination::speedTest);
                                   });
+    };
+    section.tile = [&monitor] {
+        return NetworkHomeTile::state(monitor.isRunning(), monitor.downloadBytesPerSecond(), monitor.uploadBytesPerSecond());
+    };
+    section.watchTile = [&monitor](QObject* context, std::function<void()> changed) {
+        QObject::connect(&monitor, &NetworkMonitor::readingsChanged, context, changed);
+        QObject::connect(&monitor, &NetworkMonitor::runningChanged, context, changed);
     };
     // The list is read again each time the panel opens with this section.
     section.refreshOnShow = [&vpn] { vpn.refresh(); };

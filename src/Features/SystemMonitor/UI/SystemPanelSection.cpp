@@ -1,5 +1,7 @@
 #include "Features/SystemMonitor/UI/SystemPanelSection.h"
 
+#include "Features/SystemMonitor/SystemHomeTile.h"
+#include "Features/SystemMonitor/SystemMonitor.h"
 #include "Features/SystemMonitor/UI/SystemSectionView.h"
 #include "Shell/Contributions.h"
 
@@ -14,6 +16,10 @@ void SystemPanelSection::registerWith(Shell::Contributions& contributions, Syste
             return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::compact);
         },
         {},
+        [&monitor] { return SystemHomeTile::state(monitor.memory(), monitor.cpuUsage()); },
+        [&monitor](QObject* context, std::function<void()> changed) {
+            QObject::connect(&monitor, &SystemMonitor::changed, context, changed);
+        },
     });
 }
 

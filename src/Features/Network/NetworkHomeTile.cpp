@@ -1,0 +1,21 @@
+#include "Features/Network/NetworkHomeTile.h"
+
+#include "Base/Text/ByteFormatting.h"
+
+namespace Features::Network {
+
+namespace {
+
+constexpr double flowingBytesPerSecond = 50'000;
+
+} // namespace
+
+Shell::PanelTileState NetworkHomeTile::state(bool isRunning, double downloadBytesPerSecond,
+                                             double uploadBytesPerSecond)
+{
+    const QString line = isRunning ? QStringLiteral("↓ ") + Base::ByteFormatting::rate(downloadBytesPerSecond)
+                                   : QStringLiteral("Reading…");
+    return {line, downloadBytesPerSecond + uploadBytesPerSecond > flowingBytesPerSecond, std::nullopt};
+}
+
+} // namespace Features::Network
