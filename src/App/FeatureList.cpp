@@ -53,11 +53,36 @@
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Shell/Contributions.h"
+#include "Shell/Panel/PanelSettingsModel.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "UI/MainWindow/MainWindowController.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Settings/PanelSectionsPane.h"
 #include "UI/Settings/SettingsWindowController.h"
 
 namespace App {
+
+namespace {
+
+// The panel is the shell's, not a feature's; its pane comes with the features' panes.
+void addPanelSectionsPane(Shell::Contributions& contributions, Composition& services)
+{
+    const auto make = [&services]() -> QWidget* {
+        // Each window has its own model, living with its pane.
+        auto* model = new Shell::PanelSettingsModel(services.defaults(), services.panel().model(),
+                                                    services.panel().sectionStore(),
+                                                    [&services] { services.launcher().reconcile(); });
+        auto* pane = new UI::PanelSectionsPane(*model);
+        model->setParent(pane);
+        return pane;
+    };
+    contributions.add(Shell::Contributions::SettingsPane{QString::fromLatin1(UI::PanelSectionsPane::paneID),
+                                                         QStringLiteral("Sections"), QStringLiteral("square.grid.2x2"),
+                                                         make});
+}
+
+} // namespace
 
 // One line per feature. Launch at login has nothing to contribute yet.
 void registerFeatures(Shell::Contributions& contributions, Composition& services)
@@ -125,6 +150,8 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     // After the features whose services bring rows, so each is made here
     // first, with its collaborators.
     PaletteSources::install(services);
+
+    addPanelSectionsPane(contributions, services);
 
     // Last: the settings window lists the panes the features brought.
     services.settingsWindow().addPanes(contributions);

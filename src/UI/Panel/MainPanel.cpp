@@ -10,14 +10,9 @@
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Panel/MainPanelView.h"
+#include "UI/Settings/PanelSectionsPane.h"
 
 namespace UI {
-
-namespace {
-
-const QString panelSectionsPane = QStringLiteral("sections");
-
-} // namespace
 
 struct MainPanel::Parts {
     Parts(Core::Defaults& defaults, const Shell::Contributions& contributions, Platform::AudioOutputDevices& outputs,
@@ -85,7 +80,7 @@ struct MainPanel::Parts {
         });
         actions.customisePanel = leaving([this] {
             if (hosts.showSettings)
-                hosts.showSettings(panelSectionsPane);
+                hosts.showSettings(QString::fromLatin1(PanelSectionsPane::paneID));
         });
         actions.quit = hosts.quit;
         return actions;

@@ -1,13 +1,8 @@
 #include "Shell/Panel/PanelCustomiser.h"
 
-#include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/SectionListText.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Shell/Contributions.h"
-#include "Shell/Panel/MainPanelModel.h"
-#include "Shell/Panel/PanelSectionAvailability.h"
-#include "Shell/Panel/PanelSectionStore.h"
+#include "Shell/Panel/PanelStoreFixture.h"
 #include "Support/QtPrinters.h"
 
 #include <QSignalSpy>
@@ -47,21 +42,10 @@ TEST(PanelTileMoves, FiveTilesInTwoColumnsOfferTheirMovesByPlace)
 
 // A panel over the default choice on a machine without Docker; the hooks
 // write down what they were asked to do.
-class PanelCustomiserTest : public ::testing::Test {
+class PanelCustomiserTest : public ::testing::Test, protected PanelStoreFixture {
 protected:
-    PanelCustomiserTest()
-    {
-        contributions.add(Shell::Contributions::PanelSection{PanelSection::containers, {}, [] { return false; }});
-    }
-
     QString stored() const { return text(defaults.panelSections()); }
 
-    Platform::Fake::FakeUserDefaults fake;
-    Core::Defaults defaults{fake};
-    Shell::Contributions contributions;
-    Shell::PanelSectionAvailability availability{defaults, contributions};
-    Shell::MainPanelModel model{availability};
-    Shell::PanelSectionStore store{defaults, model};
     QSignalSpy posts{&store, &Shell::PanelSectionStore::didChange};
     int reconciles = 0;
     QStringList told;

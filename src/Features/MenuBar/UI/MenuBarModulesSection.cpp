@@ -5,6 +5,7 @@
 #include "Features/MenuBar/MenuBarModuleCatalogue.h"
 #include "Features/MenuBar/MenuBarModulesChoice.h"
 #include "Features/MenuBar/MenuBarModulesModel.h"
+#include "UI/Kit/OrderArrow.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QCheckBox>
@@ -126,18 +127,13 @@ QWidget* MenuBarModulesSection::makeRow(MenuBarModule module, int index)
             layout->addWidget(control);
     }
     const int last = int(m_model.order().size()) - 1;
-    const auto arrow = [&](const QString& symbol, const QString& tip, const QString& direction, int by, bool enabled) {
-        auto* button = new QToolButton;
-        button->setAutoRaise(true);
-        button->setIcon(UI::Symbols::icon(symbol));
-        button->setToolTip(tip);
-        button->setAccessibleName(QStringLiteral("Move ") + title + u' ' + direction);
-        button->setEnabled(enabled);
+    const auto arrow = [&](UI::OrderArrow::Direction direction, int by, bool enabled) {
+        QToolButton* button = UI::OrderArrow::make(direction, title, enabled);
         connect(button, &QToolButton::clicked, this, [this, module, by] { m_model.moveModule(module, by); });
         layout->addWidget(button);
     };
-    arrow(QStringLiteral("chevron.up"), QStringLiteral("Move up"), QStringLiteral("up"), -1, index > 0);
-    arrow(QStringLiteral("chevron.down"), QStringLiteral("Move down"), QStringLiteral("down"), 1, index < last);
+    arrow(UI::OrderArrow::Direction::up, -1, index > 0);
+    arrow(UI::OrderArrow::Direction::down, 1, index < last);
     auto* toggle = new QCheckBox;
     toggle->setAccessibleName(title);
     toggle->setChecked(chosen);

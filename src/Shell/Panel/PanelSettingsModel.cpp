@@ -1,0 +1,149 @@
+#include "Shell/Panel/PanelSettingsModel.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Platform/Settings/UserDefaults.h"
+#include "Shell/Panel/MainPanelModel.h"
+#include "Shell/Panel/PanelReopenRule.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
+#include "Shell/Panel/PanelSectionStore.h"
+#include "Shell/ServiceDemand/ServiceDemand.h"
+
+#include <algorithm>
+
+namespace Shell {
+
+PanelSettingsModel::PanelSettingsModel(Core::Defaults& defaults, MainPanelModel& panel, PanelSectionStore& store,
+                                       std::function<void()> reconcile, QObject* parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_panel(panel)
+    , m_store(store)
+    , m_reconcile(std::move(reconcile))
+{
+    reread();
+    connect(&m_store, &PanelSectionStore::didChange, this, &PanelSettingsModel::reread);
+}
+
+bool PanelSettingsModel::showsSlider(PanelSlider slider) const
+{
+    return slider == PanelSlider::display ? m_showsDisplaySlider : m_showsSoundSlider;
+}
+
+void PanelSettingsModel::setSections(const QList<Core::PanelSectionPreference>& sections)
+{
+    if (m_syncing || sections == m_sections)
+        return;
+    m_sections = sections;
+    m_defaults.setPanelSections(sections);
+    m_panel.reload();
+    if (m_reconcile)
+        m_reconcile();
+    emit changed();
+    m_store.post();
+}
+
+void PanelSettingsModel::moveSection(Core::PanelSection section, int by)
+{
+    const auto found = std::find_if(m_sections.cbegin(), m_sections.cend(),
+                                    [section](const Core::PanelSectionPreference& entry) { return entry.section == section; });
+    const qsizetype index = found - m_sections.cbegin();
+    const qsizetype target = index + by;
+    if (found == m_sections.cend() || target < 0 || target >= m_sections.size())
+        return;
+    QList<Core::PanelSectionPreference> moved = m_sections;
+    moved.swapItemsAt(index, target);
+    setSections(moved);
+}
+
+void PanelSettingsModel::setSection(Core::PanelSection section, bool enabled)
+{
+    setSections(Core::PanelSectionPreference::setting(section, enabled, m_sections));
+}
+
+void PanelSettingsModel::setReopen(PanelReopen reopen)
+{
+    if (reopen == m_reopen)
+        return;
+    m_reopen = reopen;
+    m_defaults.store().setObject(PanelReopenRule::settingsKey, Core::nameOf(reopen));
+    emit changed();
+}
+
+void PanelSettingsModel::setSlider(PanelSlider slider, bool shown)
+{
+    if (m_syncing || showsSlider(slider) == shown)
+        return;
+    (slider == PanelSlider::display ? m_showsDisplaySlider : m_showsSoundSlider) = shown;
+    emit changed();
+    m_store.setSlider(slider, shown);
+}
+
+bool PanelSettingsModel::isAvailable(Core::PanelSection section) const
+{
+    return m_panel.availability().canServe(section);
+}
+
+int PanelSettingsModel::enabledSectionCount() const
+{
+    return int(std::count_if(m_sections.cbegin(), m_sections.cend(), [this](const Core::PanelSectionPreference& entry) {
+        return entry.isEnabled && isAvailable(entry.section);
+    }));
+}
+
+QString PanelSettingsModel::keptRunningLine(Core::PanelSection section) const
+{
+    ServiceDemandInputs inputs;
+    inputs.sections = {section};
+    inputs.sensorsEnabled = m_defaults.sensorsEnabled();
+    inputs.clipboardHistoryEnabled = m_defaults.clipboardHistoryEnabled();
+    return ServiceDemand::keptRunningLine(section, inputs);
+}
+
+QString PanelSettingsModel::reopenLabel(PanelReopen reopen)
+{
+    switch (reopen) {
+    case PanelReopen::home: return QStringLiteral("The home page");
+    case PanelReopen::briefly: return QStringLiteral("Where I left it, for a minute");
+    case PanelReopen::always: return QStringLiteral("Where I left it");
+    }
+    return {};
+}
+
+QString PanelSettingsModel::unavailableCaption(Core::PanelSection section)
+{
+    switch (section) {
+    case Core::PanelSection::volume: return QStringLiteral("Needs macOS 14.2 or newer");
+    case Core::PanelSection::containers: return QStringLiteral("Needs Docker installed");
+    default: return QStringLiteral("Not available on this computer");
+    }
+}
+
+QString PanelSettingsModel::sectionsFooter(int enabled, int total)
+{
+    return QString::number(enabled) + QStringLiteral(" of ") + QString::number(total)
+           + QStringLiteral(" switched on. A section that is off is not just hidden: nothing behind it runs, so it "
+                            "costs no polling, no disk reads and no audio taps. The arrows change the order of the "
+                            "sections in the panel. On the panel itself, drag a tile to move it, or right-click it to "
+                            "hide it.");
+}
+
+void PanelSettingsModel::reread()
+{
+    m_syncing = true;
+    bool differs = false;
+    const auto assign = [&differs](auto& field, const auto& value) {
+        if (field == value)
+            return;
+        field = value;
+        differs = true;
+    };
+    assign(m_sections, m_defaults.panelSections());
+    assign(m_reopen, PanelReopenRule::read(m_defaults));
+    assign(m_showsDisplaySlider, m_defaults.panelShowsDisplaySlider());
+    assign(m_showsSoundSlider, m_defaults.panelShowsSoundSlider());
+    m_syncing = false;
+    if (differs)
+        emit changed();
+}
+
+} // namespace Shell

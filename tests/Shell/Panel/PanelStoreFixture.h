@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Core/Settings/Defaults.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Contributions.h"
+#include "Shell/Panel/MainPanelModel.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
+#include "Shell/Panel/PanelSectionStore.h"
+
+// The panel's stored section choice, its model and the change notice, over a
+// fake settings store on a machine without Docker.
+struct PanelStoreFixture {
+    PanelStoreFixture()
+    {
+        contributions.add(Shell::Contributions::PanelSection{Core::PanelSection::containers, {}, [] { return false; }});
+    }
+
+    Platform::Fake::FakeUserDefaults fake;
+    Core::Defaults defaults{fake};
+    Shell::Contributions contributions;
+    Shell::PanelSectionAvailability availability{defaults, contributions};
+    Shell::MainPanelModel model{availability};
+    Shell::PanelSectionStore store{defaults, model};
+};
