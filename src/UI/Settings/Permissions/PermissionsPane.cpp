@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace UI {
@@ -85,7 +86,16 @@ QColor PermissionsPane::stateColour(const Core::PermissionState& state, const QP
 
 void PermissionsPane::build()
 {
-    auto* layout = new QVBoxLayout(this);
+    // Taller than a small window: scrolled, not squeezed until its rows overlap.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
 
     auto* permissions = new QGroupBox(QStringLiteral("Permissions"), this);
     auto* rows = new QVBoxLayout(permissions);
@@ -178,11 +188,11 @@ QWidget* PermissionsPane::buildTargets()
         name->setObjectName(QStringLiteral("name"));
         QLabel* use = label(target.use, 11, line, secondary);
         use->setObjectName(QStringLiteral("use"));
+        use->setWordWrap(true);
         QLabel* state = label(QString(), 11, line);
         state->setObjectName(QStringLiteral("state"));
         lineLayout->addWidget(name);
-        lineLayout->addWidget(use);
-        lineLayout->addStretch(1);
+        lineLayout->addWidget(use, 1);
         lineLayout->addWidget(state);
         layout->addWidget(line);
         m_targetStates.insert(target.bundleID, state);
