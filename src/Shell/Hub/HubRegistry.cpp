@@ -216,7 +216,12 @@ struct HubRegistry::Collaborators {
     // Whether this machine can run a section; only its feature can tell.
     bool canRun(Core::PanelSection section) const { return contributions.canServe(section); }
 
-    bool panelShows(Core::PanelSection section) const { return hosts.showPanel && contributions.panelSection(section); }
+    // A feature that only gives the section's home tile its line brings no view of it.
+    bool panelShows(Core::PanelSection section) const
+    {
+        const Contributions::PanelSection* entry = contributions.panelSection(section);
+        return hosts.showPanel && entry && (entry->make || entry->makeLeading);
+    }
 
     bool isSwitchedOn(Core::PanelSection section) const
     {

@@ -163,7 +163,7 @@ TEST_F(HubRegistryTest, SectionsSayWhyTheyCannotBeUsedAndWhatOpensThem)
         const char* name;
         Core::PanelSection section;
         bool panel;          // the panel is in the build
-        bool contributed;    // the section's feature is
+        bool contributed;    // the section's feature is, with its view
         bool runsHere;
         bool switchedOn;
         std::optional<QString> requirement;
@@ -178,16 +178,20 @@ TEST_F(HubRegistryTest, SectionsSayWhyTheyCannotBeUsedAndWhatOpensThem)
          "panel containers"},
         {"no panel, a page", S::ssh, false, false, true, false, std::nullopt, false, "window servers"},
         {"no feature, a page", S::system, true, false, true, true, std::nullopt, false, "window system"},
+        {"only its tile's line, a page", S::disks, true, false, true, true, std::nullopt, false, "window storage"},
         {"no panel, no page", S::volume, false, true, true, true, HubRegistry::notSetUp, false,
          "tell Volume Mixer is not set up in this build."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         contributions = {};
-        if (c.contributed) {
-            const bool runs = c.runsHere;
-            contributions.add(Shell::Contributions::PanelSection{c.section, {}, [runs] { return runs; }});
-        }
+        const bool runs = c.runsHere;
+        Shell::Contributions::PanelSection contributed{c.section, {}, [runs] { return runs; }};
+        if (c.contributed)
+            contributed.make = []() -> QWidget* { return nullptr; };
+        else
+            contributed.tile = [] { return Shell::PanelTileState{}; };
+        contributions.add(contributed);
         QList<Core::PanelSectionPreference> choice;
         for (S section : Core::allCases<S>())
             choice.append({section, section == c.section && c.switchedOn});
@@ -201,7 +205,7 @@ TEST_F(HubRegistryTest, SectionsSayWhyTheyCannotBeUsedAndWhatOpensThem)
         if (entry.fix) {
             EXPECT_EQ(entry.fix->title, QStringLiteral("Settings\u2026"));
             entry.fix->run();
-            // The Sections pane is not in this build yet.
+            // This settings window has no Sections pane.
             EXPECT_EQ(takeCalls(), QStringList{"tell Sections Settings is not set up in this build."});
         }
     }
