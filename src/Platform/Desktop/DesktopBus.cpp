@@ -4,11 +4,26 @@
 
 namespace Platform {
 
+namespace {
+
+QString desktopBusName(const QString& address)
+{
+    return QStringLiteral("tessary-desktop ") + address;
+}
+
+} // namespace
+
 QDBusConnection DesktopBus::connection(const QString& address)
 {
     if (address.isEmpty())
         return QDBusConnection::sessionBus();
-    return QDBusConnection::connectToBus(address, QStringLiteral("tessary-desktop ") + address);
+    return QDBusConnection::connectToBus(address, desktopBusName(address));
+}
+
+void DesktopBus::disconnect(const QString& address)
+{
+    if (!address.isEmpty())
+        QDBusConnection::disconnectFromBus(desktopBusName(address));
 }
 
 } // namespace Platform

@@ -11,6 +11,9 @@ namespace Platform {
 class DesktopBus {
 public:
     static QDBusConnection connection(const QString& address);
+    // Drops the connection to the bus at `address`; calls still waiting on it
+    // end with an error.
+    static void disconnect(const QString& address);
 };
 
 } // namespace Platform

@@ -1,3 +1,4 @@
+#include "Platform/Desktop/DesktopBus.h"
 #include "Platform/Desktop/LinuxFileManager.h"
 #include "Platform/Desktop/LinuxFilePreviewer.h"
 #include "Support/Eventually.h"
@@ -5,6 +6,7 @@
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -50,6 +52,11 @@ protected:
     {
         server.unregisterObject(path);
         QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-desktop"));
+        // A reply still on its way when the bus goes would end its call with
+        // a fallback during the next test; calls on this bus end here instead.
+        Platform::DesktopBus::disconnect(bus.address());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     void serve(const QString& service, const QString& objectPath, DesktopService* object)
