@@ -9,7 +9,7 @@ namespace Features::Disks {
 Shell::PanelTileState DisksHomeTile::state(const QList<Disk>& disks)
 {
     if (disks.isEmpty())
-        return {QStringLiteral("Reading…"), false, std::nullopt};
+        return Shell::PanelTileState::withoutService(Core::PanelSection::disks);
     const auto internal = std::find_if(disks.cbegin(), disks.cend(), [](const Disk& disk) { return disk.isInternal; });
     const Disk& shown = internal != disks.cend() ? *internal : disks.first();
     const quint64 freeBytes = quint64(std::max<qint64>(shown.freeBytes, 0));

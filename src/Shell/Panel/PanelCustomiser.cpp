@@ -52,11 +52,7 @@ void PanelCustomiser::storeIfChanged(const QList<Core::PanelSectionPreference>& 
 
 void PanelCustomiser::store(const QList<Core::PanelSectionPreference>& sections)
 {
-    m_defaults.setPanelSections(sections);
-    m_model.reload();
-    if (m_hooks.reconcile)
-        m_hooks.reconcile();
-    m_store.post();
+    m_store.setSections(sections, m_hooks.reconcile);
 }
 
 } // namespace Shell

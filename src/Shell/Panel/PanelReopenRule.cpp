@@ -15,6 +15,11 @@ PanelReopen PanelReopenRule::read(const Core::Defaults& defaults)
     return Core::enumFromName<PanelReopen>(*stored).value_or(PanelReopen::briefly);
 }
 
+void PanelReopenRule::write(Core::Defaults& defaults, PanelReopen rule)
+{
+    defaults.store().setObject(settingsKey, Core::nameOf(rule));
+}
+
 std::optional<Core::PanelSection> PanelReopenRule::sectionToReopen(PanelReopen rule,
                                                                    const std::optional<Core::PanelSection>& lastDetail,
                                                                    const QList<Core::PanelSection>& available,

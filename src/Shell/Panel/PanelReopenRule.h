@@ -27,6 +27,7 @@ public:
 
     // The stored rule; absent or unknown reads as `briefly`.
     static PanelReopen read(const Core::Defaults& defaults);
+    static void write(Core::Defaults& defaults, PanelReopen rule);
 
     // The section to open again, or none for the home page: only a section
     // still offered, and under `briefly` only within the period after hiding.

@@ -1,6 +1,7 @@
 #include "Shell/Panel/PanelSectionStore.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Panel/MainPanelModel.h"
@@ -12,6 +13,16 @@ PanelSectionStore::PanelSectionStore(Core::Defaults& defaults, MainPanelModel& m
     , m_defaults(defaults)
     , m_model(model)
 {
+}
+
+void PanelSectionStore::setSections(const QList<Core::PanelSectionPreference>& sections,
+                                    const std::function<void()>& reconcile)
+{
+    m_defaults.setPanelSections(sections);
+    m_model.reload();
+    if (reconcile)
+        reconcile();
+    post();
 }
 
 void PanelSectionStore::setSlider(PanelSlider slider, bool shown)

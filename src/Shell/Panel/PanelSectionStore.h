@@ -2,10 +2,14 @@
 
 #include "Shell/Panel/PanelSlider.h"
 
+#include <QList>
 #include <QObject>
+
+#include <functional>
 
 namespace Core {
 class Defaults;
+struct PanelSectionPreference;
 }
 
 namespace Shell {
@@ -21,6 +25,9 @@ class PanelSectionStore : public QObject {
 public:
     PanelSectionStore(Core::Defaults& defaults, MainPanelModel& model, QObject* parent = nullptr);
 
+    // Stores the choice, reloads the panel, starts and stops services for it
+    // through `reconcile`, and posts.
+    void setSections(const QList<Core::PanelSectionPreference>& sections, const std::function<void()>& reconcile);
     // Stores the switch, reloads the panel and posts, even when the switch
     // was already so; the services are not reconciled.
     void setSlider(PanelSlider slider, bool shown);

@@ -1,7 +1,6 @@
 #include "Shell/Panel/PanelSettingsModel.h"
 
 #include "Core/Settings/Defaults.h"
-#include "Platform/Settings/UserDefaults.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelReopenRule.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
@@ -31,15 +30,11 @@ bool PanelSettingsModel::showsSlider(PanelSlider slider) const
 
 void PanelSettingsModel::setSections(const QList<Core::PanelSectionPreference>& sections)
 {
-    if (m_syncing || sections == m_sections)
+    if (sections == m_sections)
         return;
     m_sections = sections;
-    m_defaults.setPanelSections(sections);
-    m_panel.reload();
-    if (m_reconcile)
-        m_reconcile();
     emit changed();
-    m_store.post();
+    m_store.setSections(sections, m_reconcile);
 }
 
 void PanelSettingsModel::moveSection(Core::PanelSection section, int by)
@@ -65,13 +60,13 @@ void PanelSettingsModel::setReopen(PanelReopen reopen)
     if (reopen == m_reopen)
         return;
     m_reopen = reopen;
-    m_defaults.store().setObject(PanelReopenRule::settingsKey, Core::nameOf(reopen));
+    PanelReopenRule::write(m_defaults, reopen);
     emit changed();
 }
 
 void PanelSettingsModel::setSlider(PanelSlider slider, bool shown)
 {
-    if (m_syncing || showsSlider(slider) == shown)
+    if (showsSlider(slider) == shown)
         return;
     (slider == PanelSlider::display ? m_showsDisplaySlider : m_showsSoundSlider) = shown;
     emit changed();
@@ -129,7 +124,8 @@ QString PanelSettingsModel::sectionsFooter(int enabled, int total)
 
 void PanelSettingsModel::reread()
 {
-    m_syncing = true;
+    // Assigned directly, not through the setters, so nothing read back is
+    // stored or posted again.
     bool differs = false;
     const auto assign = [&differs](auto& field, const auto& value) {
         if (field == value)
@@ -141,7 +137,6 @@ void PanelSettingsModel::reread()
     assign(m_reopen, PanelReopenRule::read(m_defaults));
     assign(m_showsDisplaySlider, m_defaults.panelShowsDisplaySlider());
     assign(m_showsSoundSlider, m_defaults.panelShowsSoundSlider());
-    m_syncing = false;
     if (differs)
         emit changed();
 }

@@ -69,7 +69,6 @@ private:
     PanelReopen m_reopen = PanelReopen::briefly;
     bool m_showsDisplaySlider = true;
     bool m_showsSoundSlider = true;
-    bool m_syncing = false;
 };
 
 } // namespace Shell

@@ -55,10 +55,10 @@ PanelSectionsPane::PanelSectionsPane(Shell::PanelSettingsModel& model, QWidget* 
     scroll->setWidget(content);
 
     layout->addWidget(sectionsPaneHeader(QStringLiteral("Panel sections")));
-    m_rowsHolder = new QWidget;
-    m_rows = new QVBoxLayout(m_rowsHolder);
+    auto* rowsHolder = new QWidget;
+    m_rows = new QVBoxLayout(rowsHolder);
     m_rows->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_rowsHolder);
+    layout->addWidget(rowsHolder);
     m_footer = sectionsPaneNote({});
     layout->addWidget(m_footer);
 

@@ -35,7 +35,6 @@ private:
     QWidget* makeRow(int index);
 
     Shell::PanelSettingsModel& m_model;
-    QWidget* m_rowsHolder = nullptr;
     QVBoxLayout* m_rows = nullptr;
     QLabel* m_footer = nullptr;
     QComboBox* m_reopen = nullptr;
