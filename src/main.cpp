@@ -32,7 +32,7 @@ int main(int argc, char** argv)
         return 0;
 
     App::Composition composition;
-    App::AppDelegate delegate(composition.environment(), composition.featureHooks());
+    App::AppDelegate delegate(composition.environment());
     Platform::Backends::current().desktop().applicationHost().setActivationPolicy(Platform::ActivationPolicy::accessory);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &App::AppDelegate::applicationWillTerminate);
     QObject::connect(&instance, &App::SingleInstance::reopenRequested, &delegate, &App::AppDelegate::reopen);

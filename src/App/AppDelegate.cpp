@@ -8,6 +8,7 @@
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
+#include "Shell/Lifecycle/LaunchGreeting.h"
 #include "Shell/Panel/PanelSectionSettlement.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Shell/Updates/SelfUpdater.h"
@@ -22,18 +23,9 @@
 
 namespace App {
 
-namespace {
-
-constexpr double keepAwakeShortest = 60;
-constexpr double keepAwakeLongest = 86400;
-constexpr qint64 welcomeHour = 3600;
-
-} // namespace
-
-AppDelegate::AppDelegate(Environment environment, FeatureHooks features, QObject* parent)
+AppDelegate::AppDelegate(Environment environment, QObject* parent)
     : QObject(parent)
     , m_environment(std::move(environment))
-    , m_features(std::move(features))
 {
     buildLaunchSequence();
     buildTeardownSequence();
@@ -57,15 +49,6 @@ void AppDelegate::buildLaunchSequence()
     m_launch.add(Shell::LaunchStep::followMainWindowPages, [&env] {
         env.mainWindow.onConsumersChanged = [&launcher = env.launcher] { launcher.reconcile(); };
     });
-    if (m_features.activateKeepAwake) {
-        m_launch.add(Shell::LaunchStep::keepAwakeAtLaunch, [this, &env] {
-            const Platform::UserDefaults& store = env.defaults.store();
-            const auto request = keepAwakeAtLaunch(store.boolean(QStringLiteral("keepAwake.startsAtLaunch")),
-                                                   store.real(QStringLiteral("keepAwake.duration")));
-            if (request)
-                m_features.activateKeepAwake(request->seconds);
-        });
-    }
     m_launch.add(Shell::LaunchStep::recordFirstLaunchDate, [this, &env] {
         m_firstLaunchFound = env.defaults.firstLaunchDate();
         env.defaults.recordFirstLaunchDate(env.now());
@@ -148,11 +131,13 @@ void AppDelegate::createStatusItem()
 {
     Environment& env = m_environment;
     UI::MenuBarController::Hooks hooks;
-    hooks.clickAction = [&env] { return env.defaults.store().string(QStringLiteral("menuBar.clickAction")); };
-    hooks.menuState = [&env, readoutLines = m_features.readoutLines] {
+    hooks.clickAction = [&env] { return env.defaults.statusItemClickAction(); };
+    hooks.menuState = [&env] {
         Shell::StatusMenuState state;
-        if (readoutLines) {
-            for (const auto& [title, value] : readoutLines())
+        for (const Shell::Contributions::StatusItemReadouts& readouts : env.contributions.statusItemReadouts()) {
+            if (!readouts.lines)
+                continue;
+            for (const auto& [title, value] : readouts.lines())
                 state.readoutLines.append({title, value});
         }
         state.settingsAvailable = true;
@@ -175,8 +160,10 @@ void AppDelegate::createStatusItem()
                              [panel](const QVariant&) { panel->show(panel->currentAnchor(), false); });
     }
     m_menuBar = std::make_unique<UI::MenuBarController>(env.statusItem, env.contributions, std::move(hooks));
-    if (m_features.showReadouts)
-        m_features.showReadouts(*m_menuBar);
+    for (const Shell::Contributions::StatusItemReadouts& readouts : env.contributions.statusItemReadouts()) {
+        if (readouts.attach)
+            readouts.attach(*m_menuBar);
+    }
 }
 
 void AppDelegate::installTerminationSignalHandler()
@@ -194,33 +181,16 @@ void AppDelegate::runHalfSecondStep()
     // only has to put it on screen.
     if (m_environment.panel)
         m_environment.panel->prepare();
-    if (m_features.offerMoveToApplications)
-        m_features.offerMoveToApplications();
-    const bool welcomeCompleted = m_environment.defaults.store().boolean(QStringLiteral("welcome.completed"));
-    const Greeting choice = greeting(welcomeCompleted, m_firstLaunchFound, m_environment.now());
-    if (choice == Greeting::welcome && m_features.showWelcome)
-        m_features.showWelcome();
-    if (m_features.showWhatsNew)
-        m_features.showWhatsNew(choice == Greeting::welcome);
-}
-
-std::optional<AppDelegate::KeepAwakeAtLaunch> AppDelegate::keepAwakeAtLaunch(bool startsAtLaunch, double storedDuration)
-{
-    if (!startsAtLaunch)
-        return std::nullopt;
-    if (storedDuration > 0)
-        return KeepAwakeAtLaunch{std::clamp(storedDuration, keepAwakeShortest, keepAwakeLongest)};
-    return KeepAwakeAtLaunch{std::nullopt};
-}
-
-AppDelegate::Greeting AppDelegate::greeting(bool welcomeCompleted, const std::optional<QDateTime>& firstLaunch, const QDateTime& now)
-{
-    if (welcomeCompleted)
-        return Greeting::whatsNew;
-    // A first launch in the future (the clock was put back) counts as recent.
-    if (!firstLaunch || firstLaunch->secsTo(now) < welcomeHour)
-        return Greeting::welcome;
-    return Greeting::whatsNew;
+    if (m_environment.reportLocation)
+        m_environment.reportLocation();
+    const Shell::LaunchGreeting choice =
+        Shell::launchGreeting(m_environment.defaults.welcomeCompleted(), m_firstLaunchFound, m_environment.now());
+    for (const Shell::Contributions::Greeting& greeting : m_environment.contributions.greetings()) {
+        if (choice == Shell::LaunchGreeting::welcome && greeting.welcome)
+            greeting.welcome();
+        if (greeting.whatsNew)
+            greeting.whatsNew(choice == Shell::LaunchGreeting::welcome);
+    }
 }
 
 } // namespace App

@@ -60,22 +60,11 @@ public:
         Shell::SelfUpdater* selfUpdater = nullptr;
         // The drop-down panel a click on the status item toggles.
         UI::MainPanelController* panel = nullptr;
+        // Half a second after launch: where the application runs from.
+        std::function<void()> reportLocation = {};
     };
 
-    // Hooks of the features that the sequences call once they are part of
-    // the build.
-    struct FeatureHooks {
-        std::function<void(std::optional<double> seconds)> activateKeepAwake;
-        std::function<void()> offerMoveToApplications;
-        std::function<void()> showWelcome;
-        std::function<void(bool freshInstall)> showWhatsNew;
-        // The status item's readouts: drawn on it as they change, and their
-        // lines read fresh as the menu opens.
-        std::function<void(UI::MenuBarController&)> showReadouts;
-        std::function<QList<std::pair<QString, QString>>()> readoutLines;
-    };
-
-    explicit AppDelegate(Environment environment, FeatureHooks features = {}, QObject* parent = nullptr);
+    explicit AppDelegate(Environment environment, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -94,20 +83,6 @@ public:
     Shell::StepSequence<Shell::LaunchStep>& launchSequence() { return m_launch; }
     Shell::StepSequence<Shell::TeardownStep>& teardownSequence() { return m_teardown; }
 
-    // How long keep-awake lasts when it starts with the application: clamped
-    // to a minute to a day, or until switched off when no positive duration
-    // is stored. Nothing when it does not start at launch.
-    struct KeepAwakeAtLaunch {
-        std::optional<double> seconds;
-        bool operator==(const KeepAwakeAtLaunch&) const = default;
-    };
-    static std::optional<KeepAwakeAtLaunch> keepAwakeAtLaunch(bool startsAtLaunch, double storedDuration);
-
-    // Half a second after launch: the welcome window during the first hour
-    // until it is completed, otherwise What's New.
-    enum class Greeting { whatsNew, welcome };
-    static Greeting greeting(bool welcomeCompleted, const std::optional<QDateTime>& firstLaunch, const QDateTime& now);
-
 private:
     void buildLaunchSequence();
     void buildTeardownSequence();
@@ -117,7 +92,6 @@ private:
     void runHalfSecondStep();
 
     Environment m_environment;
-    FeatureHooks m_features;
     Shell::StepSequence<Shell::LaunchStep> m_launch;
     Shell::StepSequence<Shell::TeardownStep> m_teardown;
     std::unique_ptr<UI::MenuBarController> m_menuBar;

@@ -1,17 +1,16 @@
 #include "App/Composition.h"
 
 #include "App/FeatureList.h"
+#include "App/FeatureModules.h"
 #include "App/ServiceDemandSources.h"
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
+#include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Features/MenuBar/MenuBarService.h"
-#include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
-#include "Features/Trash/TrashEmptier.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Backends.h"
@@ -35,7 +34,11 @@
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/PermissionOffer.h"
+#include "UI/FeatureContext.h"
+#include "UI/Settings/PanelSectionsPane.h"
+#include "UI/Settings/Permissions/PermissionsPane.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "Shell/Panel/PanelSettingsModel.h"
 
 #include <QCoreApplication>
 
@@ -131,9 +134,9 @@ struct Composition::Parts {
     explicit Parts(Platform::Backends& platform)
         : backends(platform)
         , defaults(platform.settings().userDefaults())
+        , core(platform)
         , dockPresence(platform.desktop().applicationHost())
         , permissionOffer(platform.permissions().permissionProbe())
-        , trashEmptier(platform.storage().trash())
         , settingsWindow(settingsWindowHooks(dockPresence))
         , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
         , demand(defaults, mainWindow, contributions)
@@ -142,16 +145,38 @@ struct Composition::Parts {
         , selfUpdater(linuxSelfUpdater())
         , panel(defaults, contributions, platform.audio().outputDevices(),
                 panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop(), openPalette))
+        , context{{
+                      .platform = platform,
+                      .defaults = defaults,
+                      .core = core,
+                      .contributions = contributions,
+                      .launcher = launcher,
+                      .hub = hub,
+                      .selfUpdater = selfUpdater,
+                      .favourites = [this]() -> Shell::FavouritesStore& { return favouritesStore(); },
+                      .openMainWindow = [this](std::optional<Shell::MainDestination> page) { mainWindow.show(page); },
+                      .openSettings = [this](const std::optional<QString>& pane) { settingsWindow.show(pane); },
+                  },
+                  hud, permissionOffer, mainWindow, settingsWindow, panel, dockPresence}
+        , modules(context)
     {
+    }
+
+    Shell::FavouritesStore& favouritesStore()
+    {
+        if (!favourites)
+            favourites = std::make_unique<Shell::FavouritesStore>(
+                hub, defaults, [this] { return contributions.paletteActionCatalogue(); });
+        return *favourites;
     }
 
     Platform::Backends& backends;
     Shell::Contributions contributions;
     Core::Defaults defaults;
+    Core::CoreServices core;
     UI::DockPresence dockPresence;
     UI::HUD hud;
     UI::PermissionOffer permissionOffer;
-    Features::Trash::TrashEmptier trashEmptier;
     UI::SettingsWindowController settingsWindow;
     UI::MainWindowController mainWindow;
     ServiceDemandSources demand;
@@ -167,10 +192,23 @@ struct Composition::Parts {
     std::unique_ptr<Features::Palette::PaletteServices> palette;
     // After the palette, whose catalogue and controller it uses.
     std::unique_ptr<Features::Shortcuts::ShortcutsFeature> shortcuts;
+    UI::FeatureContext context;
+    // Last: the modules go first, in reverse, while what they were given lives.
+    FeatureModules modules;
 };
 
 Composition::Composition()
-    : m_parts(std::make_unique<Parts>(Platform::Backends::current()))
+    : Composition(Platform::Backends::current())
+{
+}
+
+Composition::Composition(Platform::Backends& platform)
+    : Composition(platform, makeFeatures)
+{
+}
+
+Composition::Composition(Platform::Backends& platform, const FeatureMaker& features)
+    : m_parts(std::make_unique<Parts>(platform))
 {
     // The panel's home page reads the sound output once, when it is made half
     // a second from now; with no section to show there is no home page, and
@@ -180,17 +218,56 @@ Composition::Composition()
     m_parts->openPalette = [this](const std::optional<Platform::FrontAppSnapshot>& previous) {
         palette().controller().show(previous);
     };
-    registerFeatures(m_parts->contributions, *this);
+    addShellPanes();
+    if (features)
+        features(m_parts->modules, *this);
+    // Last: the settings window lists the panes the features brought.
+    m_parts->settingsWindow.addPanes(m_parts->contributions);
+}
+
+// The shell's own panes: the permissions, and the panel's sections, each
+// window with its own model living with its pane.
+void Composition::addShellPanes()
+{
+    Parts& parts = *m_parts;
+    parts.contributions.add(Shell::Contributions::SettingsPane{
+        Shell::SettingsPane::permissions, QStringLiteral("Permissions"), QStringLiteral("lock.shield"),
+        [&probe = parts.backends.permissions().permissionProbe()] {
+            return static_cast<QWidget*>(new UI::PermissionsPane(probe));
+        },
+        {QStringLiteral("privacy"), QStringLiteral("privacy and security"), QStringLiteral("permission"),
+         QStringLiteral("grant"), QStringLiteral("allow"), QStringLiteral("tcc"), QStringLiteral("wi-fi name"),
+         QStringLiteral("location"), QStringLiteral("full disk access"), QStringLiteral("automation"),
+         QStringLiteral("screen recording"), QStringLiteral("accessibility")},
+        UI::PermissionsPane::searchLabels(),
+    });
+    const auto makeSections = [&parts]() -> QWidget* {
+        auto* model = new Shell::PanelSettingsModel(parts.defaults, parts.panel.model(), parts.panel.sectionStore(),
+                                                    [&parts] { parts.launcher.reconcile(); });
+        auto* pane = new UI::PanelSectionsPane(*model);
+        model->setParent(pane);
+        return pane;
+    };
+    parts.contributions.add(Shell::Contributions::SettingsPane{
+        Shell::SettingsPane::sections, QStringLiteral("Sections"), QStringLiteral("square.grid.2x2"), makeSections,
+        {QStringLiteral("panel sections"), QStringLiteral("reorder"), QStringLiteral("chooser"),
+         QStringLiteral("presets"), QStringLiteral("preset"), QStringLiteral("hide a section"),
+         QStringLiteral("slider"), QStringLiteral("customise panel"), QStringLiteral("customize panel")},
+        {QStringLiteral("Panel sections"), QStringLiteral("Start from a preset"), QStringLiteral("Display slider"),
+         QStringLiteral("Sound slider"), QStringLiteral("Home page sliders"), QStringLiteral("Panel opens on"),
+         QStringLiteral("Opening the panel")},
+    });
 }
 
 Composition::~Composition() = default;
 
 Shell::Contributions& Composition::contributions() { return m_parts->contributions; }
 Core::Defaults& Composition::defaults() { return m_parts->defaults; }
+Core::CoreServices& Composition::core() { return m_parts->core; }
+FeatureModules& Composition::modules() { return m_parts->modules; }
 UI::DockPresence& Composition::dockPresence() { return m_parts->dockPresence; }
 UI::HUD& Composition::hud() { return m_parts->hud; }
 UI::PermissionOffer& Composition::permissionOffer() { return m_parts->permissionOffer; }
-Features::Trash::TrashEmptier& Composition::trashEmptier() { return m_parts->trashEmptier; }
 UI::SettingsWindowController& Composition::settingsWindow() { return m_parts->settingsWindow; }
 UI::MainWindowController& Composition::mainWindow() { return m_parts->mainWindow; }
 UI::MainPanel& Composition::panel() { return m_parts->panel; }
@@ -199,12 +276,7 @@ Shell::HubRegistry& Composition::hub() { return m_parts->hub; }
 
 Shell::FavouritesStore& Composition::favourites()
 {
-    Parts& parts = *m_parts;
-    if (!parts.favourites) {
-        parts.favourites = std::make_unique<Shell::FavouritesStore>(
-            parts.hub, parts.defaults, [&parts] { return parts.contributions.paletteActionCatalogue(); });
-    }
-    return *parts.favourites;
+    return m_parts->favouritesStore();
 }
 Shell::SelfUpdater& Composition::selfUpdater() { return m_parts->selfUpdater; }
 
@@ -250,25 +322,11 @@ AppDelegate::Environment Composition::environment()
                                           Base::ApplicationSupport::directory()};
     environment.selfUpdater = &parts.selfUpdater;
     environment.panel = &parts.panel.controller();
-    return environment;
-}
-
-AppDelegate::FeatureHooks Composition::featureHooks()
-{
-    AppDelegate::FeatureHooks hooks;
-    Platform::ApplicationLocationFacts& facts = m_parts->backends.system().applicationLocationFacts();
     // No Linux place is offered a move (Shell::MoveOffer), so only the place is logged.
-    hooks.offerMoveToApplications = [&facts] {
+    environment.reportLocation = [&facts = parts.backends.system().applicationLocationFacts()] {
         Base::Log::app().notice("Running from: {}", Base::pub(Shell::AppLocation::current(facts).description()));
     };
-    Features::MenuBar::MenuBarService& readouts = Features::MenuBar::MenuBarService::shared(defaults());
-    hooks.showReadouts = [&readouts, &defaults = defaults()](UI::MenuBarController& controller) {
-        Features::MenuBar::MenuBarTitlePresenter::attach(readouts, controller, [&defaults] {
-            return defaults.store().boolean(QStringLiteral("menuBar.showsGraphs"));
-        });
-    };
-    hooks.readoutLines = [&readouts] { return Features::MenuBar::MenuBarTitlePresenter::freshLines(readouts); };
-    return hooks;
+    return environment;
 }
 
 } // namespace App

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "App/AppDelegate.h"
+#include "App/FeatureModules.h"
 
+#include <functional>
 #include <memory>
 
 namespace Core {
+class CoreServices;
 class Defaults;
+}
+
+namespace Platform {
+class Backends;
 }
 
 namespace Features::Palette {
@@ -14,10 +21,6 @@ class PaletteServices;
 
 namespace Features::Shortcuts {
 class ShortcutsFeature;
-}
-
-namespace Features::Trash {
-class TrashEmptier;
 }
 
 namespace Shell {
@@ -39,22 +42,32 @@ class SettingsWindowController;
 
 namespace App {
 
+class FeatureModules;
+
 // Builds the application's shared services once, on the installed platform
-// backends, lets every feature contribute, and hands out references. Made
-// after the application object and dropped before it, so no window outlives it.
+// backends, makes every feature's module in the feature list's order, and
+// hands out references. Made after the application object and dropped
+// before it, the modules first, in reverse, so no window or service
+// outlives it.
 class Composition {
 public:
+    // Makes the modules of the feature list.
+    using FeatureMaker = std::function<void(FeatureModules&, Composition&)>;
+
     Composition();
+    explicit Composition(Platform::Backends& platform);
+    // With other features than the list's, or none (tests).
+    Composition(Platform::Backends& platform, const FeatureMaker& features);
     ~Composition();
     Composition(const Composition&) = delete;
     Composition& operator=(const Composition&) = delete;
 
     Shell::Contributions& contributions();
     Core::Defaults& defaults();
+    Core::CoreServices& core();
     UI::DockPresence& dockPresence();
     UI::HUD& hud();
     UI::PermissionOffer& permissionOffer();
-    Features::Trash::TrashEmptier& trashEmptier();
     UI::SettingsWindowController& settingsWindow();
     UI::MainWindowController& mainWindow();
     // The drop-down panel: its model and controller.
@@ -69,13 +82,23 @@ public:
     // Every global shortcut: action shortcuts, catalogue and pane; made on first use.
     Features::Shortcuts::ShortcutsFeature& shortcuts();
 
+    FeatureModules& modules();
+    // The module of this type, for tests; nothing when the build has none.
+    template <typename Module> Module* feature();
+
     // What the application delegate wires together.
     AppDelegate::Environment environment();
-    AppDelegate::FeatureHooks featureHooks();
 
 private:
+    void addShellPanes();
+
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };
+
+template <typename Module> Module* Composition::feature()
+{
+    return modules().template find<Module>();
+}
 
 } // namespace App

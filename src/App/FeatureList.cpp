@@ -1,6 +1,7 @@
 #include "App/FeatureList.h"
 
 #include "App/Composition.h"
+#include "App/FeatureModules.h"
 #include "App/PaletteSources.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Battery/BatteryFeature.h"
@@ -18,6 +19,8 @@
 #include "Features/MenuBar/MenuBarFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/UI/MenuBarSettingsPane.h"
+#include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
+#include "Platform/Settings/UserDefaults.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Features/Network/NetworkServices.h"
@@ -58,36 +61,17 @@
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Panel/MainPanel.h"
-#include "UI/Settings/PanelSectionsPane.h"
+#include "UI/FeatureContext.h"
 #include "UI/Settings/SettingsWindowController.h"
 
 namespace App {
 
-namespace {
-
-// The panel is the shell's, not a feature's; its pane comes with the features' panes.
-void addPanelSectionsPane(Shell::Contributions& contributions, Composition& services)
-{
-    const auto make = [&services]() -> QWidget* {
-        // Each window has its own model, living with its pane.
-        auto* model = new Shell::PanelSettingsModel(services.defaults(), services.panel().model(),
-                                                    services.panel().sectionStore(),
-                                                    [&services] { services.launcher().reconcile(); });
-        auto* pane = new UI::PanelSectionsPane(*model);
-        model->setParent(pane);
-        return pane;
-    };
-    contributions.add(Shell::Contributions::SettingsPane{QString::fromLatin1(UI::PanelSectionsPane::paneID),
-                                                         QStringLiteral("Sections"), QStringLiteral("square.grid.2x2"),
-                                                         make});
-}
-
-} // namespace
-
 // One line per feature. Launch at login has nothing to contribute yet.
-void registerFeatures(Shell::Contributions& contributions, Composition& services)
+void makeFeatures(FeatureModules& modules, Composition& services)
 {
-    Features::Trash::TrashFeature::registerWith(contributions, services.trashEmptier(), services.hud(), services.permissionOffer());
+    Shell::Contributions& contributions = modules.context().contributions;
+    Platform::Backends& platform = modules.context().platform;
+    modules.add<Features::Trash::TrashFeature>(platform);
     Features::Palette::PaletteFeature::registerWith(
         contributions, services.defaults(),
         {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
@@ -112,6 +96,17 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
          Features::Disks::DiskService::shared(),
          Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(),
          Features::SystemMonitor::SensorService::shared()});
+    contributions.add(Shell::Contributions::StatusItemReadouts{
+        [&readouts = Features::MenuBar::MenuBarService::shared(services.defaults()),
+         &defaults = services.defaults()](Shell::StatusItemTitle& title) {
+            Features::MenuBar::MenuBarTitlePresenter::attach(readouts, title, [&defaults] {
+                return defaults.store().boolean(QStringLiteral("menuBar.showsGraphs"));
+            });
+        },
+        [&readouts = Features::MenuBar::MenuBarService::shared(services.defaults())] {
+            return Features::MenuBar::MenuBarTitlePresenter::freshLines(readouts);
+        },
+    });
     Features::Battery::BatteryPanelSection::registerWith(contributions, Features::Battery::BatteryService::shared(),
                                                          Features::Bluetooth::BluetoothBatteryService::shared());
     Features::MenuBar::MenuBarSettingsPane::registerWith(
@@ -150,11 +145,6 @@ void registerFeatures(Shell::Contributions& contributions, Composition& services
     // After the features whose services bring rows, so each is made here
     // first, with its collaborators.
     PaletteSources::install(services);
-
-    addPanelSectionsPane(contributions, services);
-
-    // Last: the settings window lists the panes the features brought.
-    services.settingsWindow().addPanes(contributions);
 }
 
 } // namespace App

@@ -1,15 +1,13 @@
 #pragma once
 
-namespace Shell {
-class Contributions;
-}
-
 namespace App {
 
 class Composition;
+class FeatureModules;
 
-// Every feature of the build adds what it brings to `contributions`, given
-// the shared services it needs from `services`.
-void registerFeatures(Shell::Contributions& contributions, Composition& services);
+// Makes every feature's module of the build, one line each, in the order
+// they need each other; a feature that needs another's service is given it
+// here, by name.
+void makeFeatures(FeatureModules& modules, Composition& services);
 
 } // namespace App

@@ -203,7 +203,8 @@ void PaletteSources::install(Composition& composition)
     UI::SettingsWindowController& settings = composition.settingsWindow();
     catalogue.add(std::make_unique<Features::Palette::SettingsPanesPaletteSource>(
         Features::Palette::SettingsPanesPaletteSource::Window{
-            [&settings] { return settings.panes(); }, [&settings](const QString& pane) { settings.show(pane); }}));
+            [&contributions = composition.contributions()] { return contributions.settingsPanes(); },
+            [&settings](const QString& pane) { settings.show(pane); }}));
     // 12, launcher step 10: the switched-on snippets.
     catalogue.add(Features::Snippets::SnippetService::shared(composition.defaults().store()).paletteSource());
     // 12, launcher step 11: the clipboard history.

@@ -1,5 +1,7 @@
 #include "Shell/Contributions.h"
 
+#include "Shell/Settings/SettingsPanes.h"
+
 #include <algorithm>
 
 namespace Shell {
@@ -44,6 +46,29 @@ const Contributions::MenuLine* Contributions::menuLine(StatusMenuAction action) 
 const Contributions::HubPlace* Contributions::hubPlace(const QString& id) const
 {
     return contributedEntry(m_hubPlaces, &HubPlace::id, id);
+}
+
+const Contributions::SettingsPane* Contributions::settingsPane(Shell::SettingsPane pane) const
+{
+    return contributedEntry(m_settingsPanes, &SettingsPane::pane, pane);
+}
+
+QList<Contributions::SettingsPane> Contributions::settingsPanes() const
+{
+    QList<SettingsPane> panes;
+    for (Shell::SettingsPane pane : SettingsPanes::sidebarOrder()) {
+        if (const SettingsPane* contributed = settingsPane(pane))
+            panes.append(*contributed);
+    }
+    return panes;
+}
+
+QList<Contributions::PaletteRows> Contributions::paletteRows() const
+{
+    QList<PaletteRows> rows = m_paletteRows;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const PaletteRows& a, const PaletteRows& b) { return a.slot < b.slot; });
+    return rows;
 }
 
 QList<PaletteActionSummary> Contributions::paletteActionCatalogue() const

@@ -1,27 +1,34 @@
 #pragma once
 
 #include "Core/Settings/Records/PanelSection.h"
+#include "Core/Settings/Setting.h"
 #include "Shell/Favourites/PaletteActionSummary.h"
 #include "Shell/Lifecycle/LaunchStep.h"
 #include "Shell/Lifecycle/TeardownStep.h"
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/MainWindow/MainPage.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Panel/PanelTileState.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QObject;
 class QWidget;
 
 namespace Shell {
 
+class PaletteSource;
+class StatusItemTitle;
 struct StatusMenuState;
 
 // What the features hand the shell: each feature adds its entries once, while
@@ -65,12 +72,37 @@ public:
         std::function<void()> cancel = {};
     };
 
-    // A pane of the settings window, by the id the window is opened at.
+    // A pane of the settings window at its slot, with the words that find
+    // it: its search words, then the texts it shows.
     struct SettingsPane {
-        QString id;
+        Shell::SettingsPane pane;
         QString title = {};
         QString symbol = {};
         std::function<QWidget*()> make = {};
+        QStringList synonyms = {};
+        QStringList labels = {};
+    };
+
+    // The settings a feature declares, as the whole list of settings
+    // (window, search, export, presets) reads them.
+    struct Settings {
+        QString owner;
+        QList<Core::SettingDeclaration> settings = {};
+    };
+
+    // A source of the command palette's rows at its slot; the feature that
+    // adds it keeps it for as long as the palette may ask it.
+    struct PaletteRows {
+        PaletteSlot slot;
+        PaletteSource* source = nullptr;
+    };
+
+    // What a feature draws in the status item: `attach` is called once the
+    // item exists; `lines` gives the menu's readout lines, fresh, as the
+    // menu opens.
+    struct StatusItemReadouts {
+        std::function<void(StatusItemTitle& title)> attach = {};
+        std::function<QList<std::pair<QString, QString>>()> lines = {};
     };
 
     // A section of the drop-down panel.
@@ -108,6 +140,14 @@ public:
         std::function<void()> registerShortcuts = {};
     };
 
+    // Half a second after launch, once the panel is made: the welcome window
+    // during the first hour until it is completed, else What's New, told
+    // whether this is a fresh install (then it only records the build).
+    struct Greeting {
+        std::function<void()> welcome = {};
+        std::function<void(bool freshInstall)> whatsNew = {};
+    };
+
     // Writes what a feature still holds; run at teardown, just before the
     // settings are written.
     struct Flush {
@@ -143,18 +183,28 @@ public:
     void add(Flush entry) { m_flushes.append(std::move(entry)); }
     void add(HubPlace entry) { m_hubPlaces.append(std::move(entry)); }
     void add(PaletteActions entry) { m_paletteActions.append(std::move(entry)); }
+    void add(Settings entry) { m_settings.append(std::move(entry)); }
+    void add(Greeting entry) { m_greetings.append(std::move(entry)); }
+    void add(PaletteRows entry) { m_paletteRows.append(std::move(entry)); }
+    void add(StatusItemReadouts entry) { m_statusItemReadouts.append(std::move(entry)); }
 
     const QList<Service>& services() const { return m_services; }
     const QList<Launch>& launchSteps() const { return m_launchSteps; }
     const QList<Teardown>& teardownSteps() const { return m_teardownSteps; }
     const QList<Page>& pages() const { return m_pages; }
-    const QList<SettingsPane>& settingsPanes() const { return m_settingsPanes; }
+    // In the sidebar's order, whatever order they were added in.
+    QList<SettingsPane> settingsPanes() const;
     const QList<PanelSection>& panelSections() const { return m_panelSections; }
     const QList<MenuLine>& menuLines() const { return m_menuLines; }
     const QList<ShortcutOwner>& shortcutOwners() const { return m_shortcutOwners; }
     const QList<Flush>& flushes() const { return m_flushes; }
     const QList<HubPlace>& hubPlaces() const { return m_hubPlaces; }
     const QList<PaletteActions>& paletteActions() const { return m_paletteActions; }
+    const QList<Settings>& settings() const { return m_settings; }
+    const QList<Greeting>& greetings() const { return m_greetings; }
+    // In slot order; sources at one slot in the order they were added.
+    QList<PaletteRows> paletteRows() const;
+    const QList<StatusItemReadouts>& statusItemReadouts() const { return m_statusItemReadouts; }
 
     // The entry a feature brought for it; nothing when none did.
     const Service* service(BackgroundService service) const;
@@ -165,6 +215,7 @@ public:
     bool canServe(Core::PanelSection section) const;
     const MenuLine* menuLine(StatusMenuAction action) const;
     const HubPlace* hubPlace(const QString& id) const;
+    const SettingsPane* settingsPane(Shell::SettingsPane pane) const;
     // Every contributed palette action, in contribution order.
     QList<PaletteActionSummary> paletteActionCatalogue() const;
 
@@ -180,6 +231,10 @@ private:
     QList<Flush> m_flushes;
     QList<HubPlace> m_hubPlaces;
     QList<PaletteActions> m_paletteActions;
+    QList<Settings> m_settings;
+    QList<Greeting> m_greetings;
+    QList<PaletteRows> m_paletteRows;
+    QList<StatusItemReadouts> m_statusItemReadouts;
 };
 
 } // namespace Shell

@@ -28,13 +28,13 @@ protected:
                                         folder.path(), [this] { return now; }, std::chrono::milliseconds(1)};
     }
 
-    App::AppDelegate::FeatureHooks features()
+    // A feature that greets, as the welcome and What's New will.
+    void addGreeting()
     {
-        App::AppDelegate::FeatureHooks features;
-        features.activateKeepAwake = [this](std::optional<double> seconds) { keepAwake.append(seconds); };
-        features.showWelcome = [this] { greetings << QStringLiteral("welcome"); };
-        features.showWhatsNew = [this](bool fresh) { greetings << (fresh ? QStringLiteral("record build") : QStringLiteral("what's new")); };
-        return features;
+        contributions.add(Shell::Contributions::Greeting{
+            [this] { greetings << QStringLiteral("welcome"); },
+            [this](bool fresh) { greetings << (fresh ? QStringLiteral("record build") : QStringLiteral("what's new")); },
+        });
     }
 
     Platform::Fake::FakeUserDefaults store;
@@ -51,7 +51,6 @@ protected:
     }};
     QTemporaryDir folder;
     QDateTime now = QDateTime(QDate(2026, 12, 16), QTime(9, 0));
-    QList<std::optional<double>> keepAwake;
     QStringList greetings;
 };
 
@@ -77,7 +76,8 @@ QString stepName(Shell::LaunchStep step)
 
 TEST_F(AppDelegateTest, LaunchRunsThePresentStepsInTheirOrderOnce)
 {
-    App::AppDelegate delegate(environment(), features());
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::keepAwakeAtLaunch, [] {}});
+    App::AppDelegate delegate(environment());
     QStringList order;
     delegate.launchSequence().observe([&](Shell::LaunchStep step) { order << stepName(step); });
     delegate.applicationDidFinishLaunching();
@@ -141,7 +141,8 @@ TEST_F(AppDelegateTest, ContributedStepsRunInTheirPlaces)
 
 TEST_F(AppDelegateTest, FirstLaunchRecordsTheDateAndGreetsHalfASecondLater)
 {
-    App::AppDelegate first(environment(), features());
+    addGreeting();
+    App::AppDelegate first(environment());
     first.applicationDidFinishLaunching();
     EXPECT_EQ(defaults.firstLaunchDate(), now);
     ASSERT_TRUE(eventually([&] { return greetings.size() == 2; }));
@@ -150,47 +151,11 @@ TEST_F(AppDelegateTest, FirstLaunchRecordsTheDateAndGreetsHalfASecondLater)
     const QDateTime firstDate = now;
     now = now.addSecs(7200);
     greetings.clear();
-    App::AppDelegate later(environment(), features());
+    App::AppDelegate later(environment());
     later.applicationDidFinishLaunching();
     ASSERT_TRUE(eventually([&] { return !greetings.isEmpty(); }));
     EXPECT_EQ(greetings, QStringList{QStringLiteral("what's new")});
     EXPECT_EQ(defaults.firstLaunchDate(), firstDate);
-}
-
-TEST_F(AppDelegateTest, GreetingFollowsTheWelcomeAndTheFirstHour)
-{
-    using G = App::AppDelegate::Greeting;
-    const QDateTime at(QDate(2026, 1, 1), QTime(12, 0));
-    struct Case {
-        bool completed;
-        std::optional<QDateTime> first;
-        G greeting;
-    } cases[] = {
-        {false, std::nullopt, G::welcome},
-        {false, at.addSecs(-3599), G::welcome},
-        {false, at.addSecs(-3600), G::whatsNew},
-        {false, at.addSecs(600), G::welcome}, // clock put back
-        {true, std::nullopt, G::whatsNew},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(App::AppDelegate::greeting(c.completed, c.first, at), c.greeting);
-}
-
-TEST_F(AppDelegateTest, KeepAwakeAtLaunchIsClampedOrIndefinite)
-{
-    using K = App::AppDelegate::KeepAwakeAtLaunch;
-    EXPECT_EQ(App::AppDelegate::keepAwakeAtLaunch(true, 30), K{60});
-    EXPECT_EQ(App::AppDelegate::keepAwakeAtLaunch(true, 100000), K{86400});
-    EXPECT_EQ(App::AppDelegate::keepAwakeAtLaunch(true, 900), K{900});
-    EXPECT_EQ(App::AppDelegate::keepAwakeAtLaunch(true, 0), K{std::nullopt});
-    EXPECT_EQ(App::AppDelegate::keepAwakeAtLaunch(true, -5), K{std::nullopt});
-    EXPECT_FALSE(App::AppDelegate::keepAwakeAtLaunch(false, 900));
-
-    store.setObject(QStringLiteral("keepAwake.startsAtLaunch"), true);
-    store.setObject(QStringLiteral("keepAwake.duration"), 30.0);
-    App::AppDelegate delegate(environment(), features());
-    delegate.applicationDidFinishLaunching();
-    EXPECT_EQ(keepAwake, (QList<std::optional<double>>{60.0}));
 }
 
 TEST_F(AppDelegateTest, ReopenShowsTheMainWindowOnlyWhenNoneIsVisible)

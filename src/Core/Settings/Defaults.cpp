@@ -250,6 +250,16 @@ QStringList Defaults::mainWindowCollapsedGroups() const { return m_rules->texts(
 void Defaults::setMainWindowCollapsedGroups(const QStringList& groups) { m_rules->setTexts(SettingsKeys::mainWindowCollapsedGroups, groups); }
 std::optional<qint64> Defaults::whatsNewLastSeenBuild() const { return m_rules->wholeNumber(SettingsKeys::whatsNewLastSeenBuild); }
 
+std::optional<QString> Defaults::statusItemClickAction() const
+{
+    return m_store.string(SettingsKeys::menuBarClickAction);
+}
+
+bool Defaults::welcomeCompleted() const
+{
+    return m_store.boolean(SettingsKeys::welcomeCompleted);
+}
+
 std::optional<QDateTime> Defaults::firstLaunchDate() const
 {
     const auto stored = m_rules->object(SettingsKeys::appFirstLaunchDate);

@@ -47,6 +47,9 @@ public:
     Defaults& operator=(const Defaults&) = delete;
 
     Platform::UserDefaults& store() const { return m_store; }
+    // The reading rules over the same store, through which each feature's
+    // declared settings are read and written.
+    SettingsRules& rules() const { return *m_rules; }
 
     // Global shortcuts, by key (SettingsKeys): absent, empty or undecodable
     // reads none; none removes the key.
@@ -83,6 +86,9 @@ public:
     void setMainWindowCollapsedGroups(const QStringList& groups);
     std::optional<qint64> whatsNewLastSeenBuild() const;
     std::optional<QDateTime> firstLaunchDate() const;
+    // What a click on the status item opens ("panel" or "menu"); absent when never chosen.
+    std::optional<QString> statusItemClickAction() const;
+    bool welcomeCompleted() const;
     // Records the date only when none is stored: it is never overwritten.
     void recordFirstLaunchDate(const QDateTime& now);
 

@@ -54,6 +54,8 @@ inline const QString keepAwakeShowsInMenuBar = QStringLiteral("keepAwake.showsIn
 inline const QString mainWindowCollapsedGroups = QStringLiteral("mainWindow.collapsedGroups");
 inline const QString whatsNewLastSeenBuild = QStringLiteral("whatsNew.lastSeenBuild");
 inline const QString appFirstLaunchDate = QStringLiteral("app.firstLaunchDate");
+inline const QString menuBarClickAction = QStringLiteral("menuBar.clickAction");
+inline const QString welcomeCompleted = QStringLiteral("welcome.completed");
 
 // Hub and favourites
 inline const QString hubTiles = QStringLiteral("hub.tiles");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Settings/EnumNames.h"
+#include "Core/Settings/Setting.h"
 #include "Platform/Settings/UserDefaults.h"
 
 #include <QMap>
@@ -27,6 +28,18 @@ public:
     SettingsRules& operator=(const SettingsRules&) = delete;
 
     Platform::UserDefaults& store() const { return m_store; }
+
+    // A declared setting, read and written by its own rule.
+    template <typename T> T read(const Setting<T>& setting) const
+    {
+        return setting.rule.read(*this, setting.key, setting.fallback);
+    }
+    template <typename T> void write(const Setting<T>& setting, const T& value)
+    {
+        setting.rule.write(*this, setting.key, value);
+    }
+    // Nothing stored: the setting reads its fallback again.
+    template <typename T> void remove(const Setting<T>& setting) { m_store.removeObject(setting.key); }
 
     std::optional<Platform::PropertyListValue> object(const QString& key) const;
     bool switchValue(const QString& key, bool fallback) const;

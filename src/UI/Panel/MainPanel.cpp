@@ -10,7 +10,7 @@
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Panel/MainPanelView.h"
-#include "UI/Settings/PanelSectionsPane.h"
+#include "Shell/Settings/SettingsPanes.h"
 
 namespace UI {
 
@@ -80,7 +80,7 @@ struct MainPanel::Parts {
         });
         actions.customisePanel = leaving([this] {
             if (hosts.showSettings)
-                hosts.showSettings(QString::fromLatin1(PanelSectionsPane::paneID));
+                hosts.showSettings(Shell::SettingsPanes::id(Shell::SettingsPane::sections));
         });
         actions.quit = hosts.quit;
         return actions;

@@ -22,7 +22,6 @@ namespace UI {
 class PanelSectionsPane : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* paneID = "sections";
 
     explicit PanelSectionsPane(Shell::PanelSettingsModel& model, QWidget* parent = nullptr);
 

@@ -1,10 +1,10 @@
 #include "UI/Settings/SettingsWindowController.h"
 
 #include "Shell/Contributions.h"
+#include "Shell/Settings/SettingsPanes.h"
 #include "UI/Kit/EditMenu.h"
 #include "UI/Kit/SidebarSplitView.h"
 #include "UI/Kit/Symbols.h"
-#include "UI/Settings/Permissions/PermissionsPane.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -14,13 +14,6 @@
 namespace UI {
 
 namespace {
-
-// The shell's own panes, before those the features contribute.
-QList<Shell::Contributions::SettingsPane> shellPanes()
-{
-    return {{QStringLiteral("permissions"), QStringLiteral("Permissions"), QStringLiteral("lock.shield"),
-             [] { return static_cast<QWidget*>(new PermissionsPane); }}};
-}
 
 // Reports the window's close to the controller.
 class SettingsWindow : public QMainWindow {
@@ -39,14 +32,13 @@ protected:
 } // namespace
 
 struct SettingsWindowController::Panes {
-    QList<Shell::Contributions::SettingsPane> listed = shellPanes();
+    QList<Shell::Contributions::SettingsPane> listed;
 };
 
 SettingsWindowController::SettingsWindowController(Hooks hooks, QObject* parent)
     : QObject(parent)
     , m_hooks(std::move(hooks))
     , m_panes(std::make_unique<Panes>())
-    , m_pane(m_panes->listed.first().id)
 {
 }
 
@@ -57,14 +49,16 @@ SettingsWindowController::~SettingsWindowController()
 
 void SettingsWindowController::addPanes(const Shell::Contributions& contributions)
 {
-    m_panes->listed.append(contributions.settingsPanes());
+    m_panes->listed = contributions.settingsPanes();
+    if (m_pane.isEmpty() && !m_panes->listed.isEmpty())
+        m_pane = Shell::SettingsPanes::id(m_panes->listed.first().pane);
 }
 
 QStringList SettingsWindowController::panes() const
 {
     QStringList ids;
     for (const Shell::Contributions::SettingsPane& pane : m_panes->listed)
-        ids.append(pane.id);
+        ids.append(Shell::SettingsPanes::id(pane.pane));
     return ids;
 }
 
@@ -73,8 +67,9 @@ void SettingsWindowController::build()
     m_sidebar = new QListWidget;
     m_content = new QStackedWidget;
     for (const Shell::Contributions::SettingsPane& pane : m_panes->listed) {
-        auto* item = new QListWidgetItem(Symbols::icon(pane.symbol), pane.title.isEmpty() ? pane.id : pane.title, m_sidebar);
-        item->setData(Qt::UserRole, pane.id);
+        const QString id = Shell::SettingsPanes::id(pane.pane);
+        auto* item = new QListWidgetItem(Symbols::icon(pane.symbol), pane.title.isEmpty() ? id : pane.title, m_sidebar);
+        item->setData(Qt::UserRole, id);
         m_content->addWidget(pane.make ? pane.make() : new QWidget);
     }
     connect(m_sidebar, &QListWidget::currentRowChanged, m_content, &QStackedWidget::setCurrentIndex);

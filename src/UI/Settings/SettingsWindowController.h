@@ -18,9 +18,8 @@ class Contributions;
 
 namespace UI {
 
-// The settings window: its panes in a sidebar, opened at a pane or at the
-// one it last showed. The shell's own panes come first, then the panes the
-// features contributed, in the order they were added.
+// The settings window: the panes contributed to it in a sidebar, in the
+// sidebar's fixed order, opened at a pane or at the one it last showed.
 class SettingsWindowController : public QObject {
     Q_OBJECT
 public:
@@ -36,8 +35,8 @@ public:
     // A pane this build does not have keeps the pane last shown.
     void show(const std::optional<QString>& pane = std::nullopt);
 
-    // Lists the panes the features contributed, after those listed so far.
-    // Before the window is first shown; later panes wait for the next window.
+    // Lists the contributed panes. Before the window is first shown; later
+    // panes wait for the next window.
     void addPanes(const Shell::Contributions& contributions);
 
     QString currentPane() const { return m_pane; }

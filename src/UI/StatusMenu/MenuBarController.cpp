@@ -137,6 +137,11 @@ void MenuBarController::setTitleImage(const QImage& title)
     m_item.setIcon(iconWithTitle(m_iconShowsAwake, m_titleImage));
 }
 
+void MenuBarController::watchTraySlot(QObject* context, std::function<void()> changed)
+{
+    connect(this, &MenuBarController::trayIconSizeChanged, context, std::move(changed));
+}
+
 QSize MenuBarController::trayIconSize() const
 {
     return m_item.iconSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Desktop/StatusItem.h"
+#include "Shell/StatusMenu/StatusItemTitle.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 
@@ -27,7 +28,7 @@ class TrayHostWatcher;
 // opens: the panel or the status menu, as the person chose. The menu is built
 // anew from the services' state every time it opens; the features'
 // contributed lines add their state and their actions.
-class MenuBarController : public QObject {
+class MenuBarController : public QObject, public Shell::StatusItemTitle {
     Q_OBJECT
 public:
     struct Hooks {
@@ -57,9 +58,15 @@ public:
     void updateTitle(const QString& readout);
     // The readouts painted to the tray's icon slot, shown in place of the
     // glyph; a null image shows the glyph.
-    void setTitleImage(const QImage& title);
+    void setTitleImage(const QImage& title) override;
     // The slot the tray shows the icon in; empty while not known.
     QSize trayIconSize() const;
+
+    // The readouts' view of the item.
+    QSize traySlot() const override { return trayIconSize(); }
+    void setToolTip(const QString& text) override { updateTitle(text); }
+    void watchTraySlot(QObject* context, std::function<void()> changed) override;
+    QObject* context() override { return this; }
     // Shows the icon once a tray can hold it; until then a watcher calls this
     // whenever a tray may have appeared.
     void trayMayHaveAppeared();

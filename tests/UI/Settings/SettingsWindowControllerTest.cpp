@@ -8,21 +8,23 @@
 
 #include <gtest/gtest.h>
 
-TEST(SettingsWindowController, ListsTheFeaturesPanesAfterItsOwn)
+TEST(SettingsWindowController, ListsTheContributedPanesInTheSidebarsOrder)
 {
     UI::SettingsWindowController controller{{}};
-    EXPECT_EQ(controller.panes(), QStringList{QStringLiteral("permissions")});
+    EXPECT_TRUE(controller.panes().isEmpty());
 
     Shell::Contributions contributions;
     int made = 0;
-    contributions.add(Shell::Contributions::SettingsPane{QStringLiteral("commandPalette"), QStringLiteral("Command Palette"),
+    contributions.add(Shell::Contributions::SettingsPane{Shell::SettingsPane::commandPalette, QStringLiteral("Command Palette"),
                                                          QStringLiteral("magnifyingglass"), [&made] {
                                                              ++made;
                                                              return static_cast<QWidget*>(new QLabel(QStringLiteral("palette")));
                                                          }});
-    contributions.add(Shell::Contributions::SettingsPane{QStringLiteral("clipboard"), QStringLiteral("Clipboard")});
+    contributions.add(Shell::Contributions::SettingsPane{Shell::SettingsPane::clipboard, QStringLiteral("Clipboard")});
+    contributions.add(Shell::Contributions::SettingsPane{Shell::SettingsPane::permissions, QStringLiteral("Permissions")});
     controller.addPanes(contributions);
     EXPECT_EQ(controller.panes(), (QStringList{"permissions", "commandPalette", "clipboard"}));
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("permissions"));
 
     controller.show(QStringLiteral("commandPalette"));
     EXPECT_EQ(controller.currentPane(), QStringLiteral("commandPalette"));

@@ -18,9 +18,11 @@ void MenuBarSettingsPane::registerWith(Shell::Contributions& contributions, Core
         model->setParent(section);
         return section;
     };
-    contributions.add(Shell::Contributions::SettingsPane{QString::fromLatin1(paneID),
-                                                         Base::PlatformWording::text(QStringLiteral("Menu Bar")),
-                                                         QStringLiteral("menubar.rectangle"), make});
+    contributions.add(Shell::Contributions::SettingsPane{
+        Shell::SettingsPane::menuBar, Base::PlatformWording::text(QStringLiteral("Menu Bar")),
+        QStringLiteral("menubar.rectangle"), make,
+        {QStringLiteral("menu bar figures"), QStringLiteral("graph"), QStringLiteral("beside the icon"), QStringLiteral("click"), QStringLiteral("status item"), QStringLiteral("cpu"), QStringLiteral("memory"), QStringLiteral("gpu"), QStringLiteral("temperature"), QStringLiteral("battery time"), QStringLiteral("time remaining"), QStringLiteral("accessory battery"), QStringLiteral("mouse battery"), QStringLiteral("disk space"), QStringLiteral("disk activity"), QStringLiteral("usb"), QStringLiteral("power"), QStringLiteral("watts"), QStringLiteral("network"), QStringLiteral("reorder"), QStringLiteral("width"), QStringLiteral("input source"), QStringLiteral("keyboard language"), QStringLiteral("layout"), QStringLiteral("language badge"), QStringLiteral("hidden icons"), QStringLiteral("shortcut")},
+        {QStringLiteral("Draw a small history graph too"), QStringLiteral("Hide icons behind a divider"), QStringLiteral("Add an always hidden section"), QStringLiteral("Hide them again after"), QStringLiteral("Show or hide them"), QStringLiteral("Clicking the icon opens"), QStringLiteral("Show beside the icon"), QStringLiteral("Hidden icons"), QStringLiteral("Click"), QStringLiteral("Show a badge when the input source changes"), QStringLiteral("Input source"), QStringLiteral("Show as"), QStringLiteral("Which accessory")}});
 }
 
 } // namespace Features::MenuBar

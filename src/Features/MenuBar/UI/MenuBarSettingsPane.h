@@ -21,7 +21,6 @@ class MenuBarService;
 // The settings pane whose first section chooses the readouts.
 class MenuBarSettingsPane {
 public:
-    static constexpr const char* paneID = "menuBar";
 
     static void registerWith(Shell::Contributions& contributions, Core::Defaults& defaults, MenuBarService& service,
                              const Bluetooth::BluetoothBatteryService& accessories, std::function<void()> reconcile);

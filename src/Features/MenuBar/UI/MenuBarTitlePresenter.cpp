@@ -3,7 +3,7 @@
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/MenuBarTitle.h"
 #include "Features/MenuBar/UI/MenuBarTitleImage.h"
-#include "UI/StatusMenu/MenuBarController.h"
+#include "Shell/StatusMenu/StatusItemTitle.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -29,7 +29,7 @@ QString readoutToolTip(const MenuBarReadout& readout)
 
 } // namespace
 
-void MenuBarTitlePresenter::attach(MenuBarService& service, UI::MenuBarController& controller,
+void MenuBarTitlePresenter::attach(MenuBarService& service, Shell::StatusItemTitle& title,
                                    std::function<bool()> showsGraphs)
 {
     // The readouts change once a second at most, and often not at all: an
@@ -41,19 +41,19 @@ void MenuBarTitlePresenter::attach(MenuBarService& service, UI::MenuBarControlle
         bool any = false;
     };
     const auto drawn = std::make_shared<Drawn>();
-    const auto draw = [&service, &controller, showsGraphs, drawn] {
+    const auto draw = [&service, &title, showsGraphs, drawn] {
         const auto pieces = MenuBarTitle::pieces(service.modules(), service.readout(), showsGraphs && showsGraphs());
         const QColor colour = QGuiApplication::palette().color(QPalette::WindowText);
-        const QSize slot = controller.trayIconSize().isEmpty() ? usualTraySlot : controller.trayIconSize();
+        const QSize slot = title.traySlot().isEmpty() ? usualTraySlot : title.traySlot();
         if (!drawn->any || pieces != drawn->pieces || colour != drawn->colour || slot != drawn->slot) {
-            controller.setTitleImage(MenuBarTitleImage::tile(pieces, slot, qGuiApp->devicePixelRatio(), colour));
+            title.setTitleImage(MenuBarTitleImage::tile(pieces, slot, qGuiApp->devicePixelRatio(), colour));
             *drawn = {pieces, colour, slot, true};
         }
-        controller.updateTitle(readoutToolTip(service.readout()));
+        title.setToolTip(readoutToolTip(service.readout()));
     };
-    QObject::connect(&service, &MenuBarService::readoutChanged, &controller, draw);
-    QObject::connect(&service, &MenuBarService::modulesChanged, &controller, draw);
-    QObject::connect(&controller, &UI::MenuBarController::trayIconSizeChanged, &controller, draw);
+    QObject::connect(&service, &MenuBarService::readoutChanged, title.context(), draw);
+    QObject::connect(&service, &MenuBarService::modulesChanged, title.context(), draw);
+    title.watchTraySlot(title.context(), draw);
     draw();
 }
 

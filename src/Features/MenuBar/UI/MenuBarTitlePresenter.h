@@ -6,8 +6,8 @@
 #include <functional>
 #include <utility>
 
-namespace UI {
-class MenuBarController;
+namespace Shell {
+class StatusItemTitle;
 }
 
 namespace Features::MenuBar {
@@ -19,7 +19,7 @@ class MenuBarService;
 // chosen modules are published.
 class MenuBarTitlePresenter {
 public:
-    static void attach(MenuBarService& service, UI::MenuBarController& controller, std::function<bool()> showsGraphs);
+    static void attach(MenuBarService& service, Shell::StatusItemTitle& title, std::function<bool()> showsGraphs);
     // The menu's lines, refreshed first, as the menu is about to open.
     static QList<std::pair<QString, QString>> freshLines(MenuBarService& service);
 };

@@ -1,22 +1,24 @@
 #include "Features/Palette/Rows/SettingsPaneRows.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Features/Palette/Rows/SettingsPaneTable.h"
+#include "Shell/Settings/SettingsPanes.h"
+
+#include <algorithm>
 
 namespace Features::Palette {
 
-QList<Action> SettingsPaneRows::build(const QStringList& panes, const Open& open)
+QList<Action> SettingsPaneRows::build(QList<Shell::Contributions::SettingsPane> panes, const Open& open)
 {
+    std::stable_sort(panes.begin(), panes.end(),
+                     [](const auto& a, const auto& b) { return a.pane < b.pane; });
     QList<Action> rows;
-    for (const SettingsPaneTable::Pane& pane : SettingsPaneTable::panes()) {
-        if (!panes.contains(pane.id))
-            continue;
+    for (const Shell::Contributions::SettingsPane& pane : panes) {
         rows.append(Action({
-            .id = QStringLiteral("settings.") + pane.rawValue,
-            .title = Base::PlatformWording::text(pane.paletteName + QStringLiteral(" settings")),
+            .id = QStringLiteral("settings.") + Shell::SettingsPanes::rawValue(pane.pane),
+            .title = Base::PlatformWording::text(pane.title + QStringLiteral(" settings")),
             .symbol = pane.symbol,
             .group = QStringLiteral("Settings"),
-            .run = [open, id = pane.id] { open(id); },
+            .run = [open, id = Shell::SettingsPanes::id(pane.pane)] { open(id); },
             .keywords = pane.synonyms + pane.labels
                         + QStringList{QStringLiteral("preferences"), QStringLiteral("prefs")},
             .isSearchOnly = true,

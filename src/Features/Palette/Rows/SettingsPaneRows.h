@@ -1,23 +1,22 @@
 #pragma once
 
 #include "Features/Palette/Engine/Action.h"
+#include "Shell/Contributions.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <functional>
 
 namespace Features::Palette {
 
-// A search-only row per pane of the settings window that opens the window
-// on it; panes this build's window lacks get none. Ids keep the pane's
+// A search-only row per pane the settings window has, which opens the
+// window on it, in the panes' fixed declaration order. Ids keep the pane's
 // stored name ("settings.Keep Awake"), which favourites and shortcuts hold.
 class SettingsPaneRows {
 public:
     using Open = std::function<void(const QString& pane)>;
 
-    // In the fixed pane order; `panes` are the ids the window has.
-    static QList<Action> build(const QStringList& panes, const Open& open);
+    static QList<Action> build(QList<Shell::Contributions::SettingsPane> panes, const Open& open);
 };
 
 } // namespace Features::Palette

@@ -11,10 +11,13 @@ SettingsPanesPaletteSource::SettingsPanesPaletteSource(Window window)
 
 PaletteSource::Rows SettingsPanesPaletteSource::rows(const PaletteOpening&)
 {
-    QStringList panes = m_window.panes();
-    if (panes != m_builtPanes) {
+    const QList<Shell::Contributions::SettingsPane> panes = m_window.panes();
+    QList<Shell::SettingsPane> built;
+    for (const Shell::Contributions::SettingsPane& pane : panes)
+        built.append(pane.pane);
+    if (built != m_builtPanes) {
         m_rows = SettingsPaneRows::build(panes, m_window.show);
-        m_builtPanes = std::move(panes);
+        m_builtPanes = std::move(built);
     }
     return m_rows;
 }

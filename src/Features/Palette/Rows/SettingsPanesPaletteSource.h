@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Contributions.h"
 
-#include <QStringList>
+#include <QList>
 
 #include <functional>
 
@@ -13,7 +14,7 @@ namespace Features::Palette {
 class SettingsPanesPaletteSource : public PaletteSource {
 public:
     struct Window {
-        std::function<QStringList()> panes;
+        std::function<QList<Shell::Contributions::SettingsPane>()> panes;
         std::function<void(const QString& pane)> show;
     };
 
@@ -23,7 +24,7 @@ public:
 
 private:
     Window m_window;
-    QStringList m_builtPanes;
+    QList<Shell::SettingsPane> m_builtPanes;
     Rows m_rows;
 };
 

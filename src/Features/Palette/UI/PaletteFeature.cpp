@@ -21,9 +21,11 @@ void PaletteFeature::registerWith(Shell::Contributions& contributions, Core::Def
         pane->addSection(new ContactsSettingsSection(sources.contacts, defaults.store()));
         return static_cast<QWidget*>(pane);
     };
-    contributions.add(Shell::Contributions::SettingsPane{QString::fromLatin1(settingsPaneID),
-                                                         QStringLiteral("Command Palette"),
-                                                         QStringLiteral("magnifyingglass"), makePane});
+    contributions.add(Shell::Contributions::SettingsPane{
+        Shell::SettingsPane::commandPalette, QStringLiteral("Command Palette"), QStringLiteral("magnifyingglass"),
+        makePane,
+        {QStringLiteral("palette"), QStringLiteral("palette shortcut"), QStringLiteral("shortcut"), QStringLiteral("launcher"), QStringLiteral("spotlight"), QStringLiteral("web search"), QStringLiteral("search engine"), QStringLiteral("google"), QStringLiteral("duckduckgo"), QStringLiteral("keyword"), QStringLiteral("contacts"), QStringLiteral("address book"), QStringLiteral("bookmarks"), QStringLiteral("browser bookmarks"), QStringLiteral("action shortcuts"), QStringLiteral("assign shortcut"), QStringLiteral("selection"), QStringLiteral("terminal"), QStringLiteral("iterm"), QStringLiteral("shell command")},
+        {QStringLiteral("Open the Command Palette"), QStringLiteral("Act on the selection"), QStringLiteral("Shortcuts"), QStringLiteral("When nothing matches, search"), QStringLiteral("Name"), QStringLiteral("Keyword"), QStringLiteral("URL"), QStringLiteral("Web searches"), QStringLiteral("Add Search"), QStringLiteral("Browser bookmarks"), QStringLiteral("Action shortcuts"), QStringLiteral("Run commands and open folders in"), QStringLiteral("Terminal"), QStringLiteral("Search contacts in the Command Palette"), QStringLiteral("Contacts")}});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::prewarmAppIndexAndDictionary,
                                                    [&appIndex = sources.apps] {
                                                        appIndex.prewarm();

@@ -21,7 +21,6 @@ class ContactDirectory;
 // palette waits for neither.
 class PaletteFeature {
 public:
-    static constexpr const char* settingsPaneID = "commandPalette";
 
     // The launcher sources the pane and the warm-up work on.
     struct Sources {

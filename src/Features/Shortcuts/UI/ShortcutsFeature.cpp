@@ -109,11 +109,13 @@ void ShortcutsFeature::registerWith(Shell::Contributions& contributions)
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerActionShortcuts,
                                                    [this] { m_actionShortcuts->start(); }});
     contributions.add(Shell::Contributions::SettingsPane{
-        QString::fromLatin1(settingsPaneID), QStringLiteral("Keyboard Shortcuts"), QStringLiteral("keyboard"),
+        Shell::SettingsPane::shortcuts, QStringLiteral("Keyboard Shortcuts"), QStringLiteral("keyboard"),
         [this] {
             return static_cast<QWidget*>(
                 new KeyboardShortcutsPane(*m_catalogue, *m_actionShortcuts, m_needs.openSettings));
-        }});
+        },
+        {QStringLiteral("keyboard shortcuts"), QStringLiteral("hot keys"), QStringLiteral("hotkeys"), QStringLiteral("global shortcut"), QStringLiteral("conflict"), QStringLiteral("taken"), QStringLiteral("already used"), QStringLiteral("clear shortcut"), QStringLiteral("key combination")},
+        {QStringLiteral("Search shortcuts"), QStringLiteral("Needs attention"), QStringLiteral("Palette actions"), QStringLiteral("Keyboard shortcuts")}});
 }
 
 } // namespace Features::Shortcuts

@@ -42,7 +42,6 @@ class ShortcutCatalogue;
 // Made once, when the application is composed.
 class ShortcutsFeature {
 public:
-    static constexpr const char* settingsPaneID = "shortcuts";
 
     struct Needs {
         Core::Defaults& defaults;

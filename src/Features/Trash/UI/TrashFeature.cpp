@@ -1,24 +1,34 @@
 #include "Features/Trash/UI/TrashFeature.h"
 
+#include "Features/Trash/TrashEmptier.h"
 #include "Features/Trash/UI/EmptyTrashConfirmation.h"
+#include "Platform/Backends.h"
+#include "Platform/Storage/StorageBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
+#include "UI/FeatureContext.h"
 #include "UI/Overlays/PermissionOffer.h"
 
 namespace Features::Trash {
 
-void TrashFeature::registerWith(Shell::Contributions& contributions, TrashEmptier& emptier, UI::HUD& hud,
-                                UI::PermissionOffer& permissionOffer)
+TrashFeature::TrashFeature(Platform::Backends& platform)
+    : m_emptier(std::make_unique<TrashEmptier>(platform.storage().trash()))
 {
-    EmptyTrashConfirmation::OfferPermission offerAutomation = [&permissionOffer](const QString& sentence) {
-        permissionOffer.show(sentence, Core::PrivacyPane::automation);
+}
+
+TrashFeature::~TrashFeature() = default;
+
+void TrashFeature::install(UI::FeatureContext& context)
+{
+    EmptyTrashConfirmation::OfferPermission offerAutomation = [&offer = context.permissionOffer](const QString& sentence) {
+        offer.show(sentence, Core::PrivacyPane::automation);
     };
-    contributions.add(Shell::Contributions::MenuLine{
+    context.contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::emptyTrash,
-        [&emptier, &hud, offerAutomation](const QVariant&) {
+        [&emptier = *m_emptier, &hud = context.hud, offerAutomation](const QVariant&) {
             EmptyTrashConfirmation::begin(emptier, hud, offerAutomation, &EmptyTrashConfirmation::confirm);
         },
-        [&emptier](Shell::StatusMenuState& state) { state.trashBusy = emptier.isBusy(); },
+        [&emptier = *m_emptier](Shell::StatusMenuState& state) { state.trashBusy = emptier.isBusy(); },
     });
 }
 

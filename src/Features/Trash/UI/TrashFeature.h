@@ -1,12 +1,15 @@
 #pragma once
 
-namespace Shell {
-class Contributions;
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Platform {
+class Backends;
 }
 
 namespace UI {
-class HUD;
-class PermissionOffer;
+struct FeatureContext;
 }
 
 namespace Features::Trash {
@@ -16,10 +19,17 @@ class TrashEmptier;
 // What Trash brings the shell: the status menu's "Empty Trash…", unavailable
 // while a request runs, which asks before emptying and says the outcome on
 // the overlay.
-class TrashFeature {
+class TrashFeature : public Shell::FeatureModule {
 public:
-    static void registerWith(Shell::Contributions& contributions, TrashEmptier& emptier, UI::HUD& hud,
-                             UI::PermissionOffer& permissionOffer);
+    explicit TrashFeature(Platform::Backends& platform);
+    ~TrashFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    TrashEmptier& emptier() { return *m_emptier; }
+
+private:
+    std::unique_ptr<TrashEmptier> m_emptier;
 };
 
 } // namespace Features::Trash

@@ -1,8 +1,6 @@
 #include "UI/Settings/Permissions/PermissionsPane.h"
 
 #include "Core/Permissions/AutomationTarget.h"
-#include "Platform/Backends.h"
-#include "Platform/Permissions/PermissionsBackends.h"
 #include "UI/Kit/SettingsIcon.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -33,11 +31,6 @@ QPushButton* smallButton(const QString& title, QWidget* parent)
 }
 
 } // namespace
-
-PermissionsPane::PermissionsPane(QWidget* parent)
-    : PermissionsPane(Platform::Backends::current().permissions().permissionProbe(), {}, parent)
-{
-}
 
 PermissionsPane::PermissionsPane(Platform::PermissionProbe& probe, PermissionsModelOptions options, QWidget* parent)
     : QWidget(parent), m_model(probe, std::move(options))

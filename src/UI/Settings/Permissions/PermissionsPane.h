@@ -16,7 +16,6 @@ namespace UI {
 class PermissionsPane : public QWidget {
     Q_OBJECT
 public:
-    explicit PermissionsPane(QWidget* parent = nullptr);
     explicit PermissionsPane(Platform::PermissionProbe& probe, PermissionsModelOptions options = {},
                              QWidget* parent = nullptr);
 

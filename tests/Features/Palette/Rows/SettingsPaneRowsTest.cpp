@@ -1,62 +1,33 @@
 #include "Features/Palette/Rows/SettingsPaneRows.h"
-#include "Features/Palette/Rows/SettingsPaneTable.h"
 #include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
 
 #include <gtest/gtest.h>
 
 using Features::Palette::Action;
 using Features::Palette::SettingsPaneRows;
-using Features::Palette::SettingsPaneTable;
 using Features::Palette::SettingsPanesPaletteSource;
+using Pane = Shell::Contributions::SettingsPane;
 
-namespace {
-
-QStringList everyPane()
+TEST(SettingsPaneRows, EachPaneKeepsItsStoredNameInTheIdAndIsTitledAsTheWindowShowsIt)
 {
-    QStringList ids;
-    for (const SettingsPaneTable::Pane& pane : SettingsPaneTable::panes())
-        ids.append(pane.id);
-    return ids;
-}
-
-} // namespace
-
-TEST(SettingsPaneRows, EveryPaneKeepsItsStoredNameInTheIdAndIsTitledByItsPaletteName)
-{
+    // Added out of order: the rows follow the panes' fixed order.
+    const QList<Pane> panes{
+        {Shell::SettingsPane::keepAwake, QStringLiteral("Keep Awake"), QStringLiteral("cup.and.saucer.fill")},
+        {Shell::SettingsPane::menuBar, QStringLiteral("Menu Bar"), QStringLiteral("menubar.rectangle")},
+        {Shell::SettingsPane::network, QStringLiteral("System"), QStringLiteral("gauge.with.dots.needle.33percent")},
+        {Shell::SettingsPane::appsAndDock, QStringLiteral("Apps and Dock"), QStringLiteral("dock.rectangle")},
+    };
     const struct {
         const char* id;
         const char* title;
         const char* symbol;
     } expected[] = {
-        {"settings.General", "General settings", "gearshape"},
-        {"settings.Keyboard Shortcuts", "Keyboard Shortcuts settings", "command"},
-        {"settings.Sections", "Sections settings", "square.grid.2x2"},
-        {"settings.Controls", "Controls settings", "switch.2"},
-        {"settings.Hub", "Hub settings", "square.grid.3x3"},
         {"settings.Menu bar", "Tray settings", "menubar.rectangle"},
-        {"settings.Clipboard", "Clipboard settings", "doc.on.clipboard"},
-        {"settings.Snippets", "Snippets settings", "text.append"},
-        {"settings.Screenshots", "Screenshots settings", "camera.viewfinder"},
-        {"settings.Windows", "Windows settings", "macwindow"},
-        {"settings.Sound", "Sound settings", "speaker.wave.2"},
-        {"settings.Keyboard", "Keyboard settings", "keyboard"},
-        {"settings.Mouse", "Mouse settings", "computermouse"},
-        {"settings.Displays", "Displays settings", "display"},
         {"settings.Keep Awake", "Keep Awake settings", "cup.and.saucer.fill"},
-        {"settings.Disks", "Files and Disks settings", "internaldrive"},
         {"settings.Network", "System settings", "gauge.with.dots.needle.33percent"},
-        {"settings.Alerts", "Notifications settings", "bell"},
-        {"settings.Permissions", "Permissions settings", "hand.raised.fill"},
-        {"settings.Command Palette", "Command Palette settings", "magnifyingglass"},
-        {"settings.Presentation", "Presentation settings", "rectangle.on.rectangle"},
-        {"settings.Notch Hub", "Notch Hub settings", "capsule.tophalf.filled"},
-        {"settings.Radial Menu", "Radial Menu settings", "circle.dashed"},
-        {"settings.Shelf and Scratchpad", "Shelf and Scratchpad settings", "tray.full"},
         {"settings.Apps and Dock", "Apps and task bar settings", "dock.rectangle"},
-        {"settings.Focus Timer", "Focus Timer settings", "timer"},
-        {"settings.Water Reminder", "Water Reminder settings", "drop.fill"},
     };
-    const QList<Action> rows = SettingsPaneRows::build(everyPane(), [](const QString&) {});
+    const QList<Action> rows = SettingsPaneRows::build(panes, [](const QString&) {});
     ASSERT_EQ(rows.size(), std::size(expected));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].id(), expected[i].id);
@@ -64,26 +35,26 @@ TEST(SettingsPaneRows, EveryPaneKeepsItsStoredNameInTheIdAndIsTitledByItsPalette
         EXPECT_EQ(rows[i].symbol(), expected[i].symbol) << expected[i].id;
         EXPECT_EQ(rows[i].group(), "Settings");
         EXPECT_TRUE(rows[i].isSearchOnly());
-        EXPECT_EQ(rows[i].keywords().mid(rows[i].keywords().size() - 2), (QStringList{"preferences", "prefs"}));
     }
 }
 
 TEST(SettingsPaneRows, SearchWordsComeBeforeTheTextsThePaneShows)
 {
-    const QList<Action> rows = SettingsPaneRows::build({QStringLiteral("network")}, [](const QString&) {});
+    const Pane network{Shell::SettingsPane::network, QStringLiteral("System"), QStringLiteral("gauge"), {},
+                       {QStringLiteral("network"), QStringLiteral("sensors")},
+                       {QStringLiteral("Read sensors every"), QStringLiteral("Network monitoring")}};
+    const QList<Action> rows = SettingsPaneRows::build({network}, [](const QString&) {});
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].keywords(),
-              (QStringList{"network", "network throughput", "monitoring", "sample every", "sensors", "temperature",
-                           "fans", "smc", "speed test", "Read temperature, power and fan sensors",
-                           "Read sensors every", "Check the network every", "Sensors", "How often",
-                           "Network monitoring", "preferences", "prefs"}));
+    EXPECT_EQ(rows[0].keywords(), (QStringList{"network", "sensors", "Read sensors every", "Network monitoring",
+                                               "preferences", "prefs"}));
     // Typing "system" finds it by its title.
     EXPECT_EQ(rows[0].haystack().first().text, "system settings");
 }
 
 TEST(SettingsPanesPaletteSource, OffersOnlyThePanesTheWindowHasAndOpensItThere)
 {
-    QStringList panes{QStringLiteral("permissions"), QStringLiteral("commandPalette")};
+    QList<Pane> panes{{Shell::SettingsPane::commandPalette, QStringLiteral("Command Palette")},
+                      {Shell::SettingsPane::permissions, QStringLiteral("Permissions")}};
     QStringList shown;
     SettingsPanesPaletteSource source({[&panes] { return panes; }, [&shown](const QString& pane) { shown.append(pane); }});
     const QList<Action> rows = source.rows({});
@@ -94,6 +65,6 @@ TEST(SettingsPanesPaletteSource, OffersOnlyThePanesTheWindowHasAndOpensItThere)
     EXPECT_EQ(shown, QStringList{"commandPalette"});
     EXPECT_EQ(source.rows({}), SettingsPaneRows::build(panes, [](const QString&) {}));
 
-    panes.append(QStringLiteral("keepAwake"));
+    panes.append({Shell::SettingsPane::keepAwake, QStringLiteral("Keep Awake")});
     EXPECT_EQ(source.rows({}).size(), 3);
 }

@@ -56,8 +56,10 @@ TEST_F(LauncherRowsView, RendersOffscreenForScreenshots)
     };
     QList<Features::Palette::Action> rows = Features::Palette::QuitRows::build(inputs, [](const QList<quint64>&) {});
     rows += Features::Palette::AppRows::build(apps, {QStringLiteral("org.gnome.TextEditor"), QStringLiteral("org.gnome.Nautilus")}, {});
-    rows += Features::Palette::SettingsPaneRows::build({QStringLiteral("commandPalette"), QStringLiteral("network")},
-                                                       [](const QString&) {});
+    rows += Features::Palette::SettingsPaneRows::build(
+        {{Shell::SettingsPane::commandPalette, QStringLiteral("Command Palette")},
+         {Shell::SettingsPane::network, QStringLiteral("System"), QStringLiteral("gauge.with.dots.needle.33percent")}},
+        [](const QString&) {});
     model.reload(rows);
 
     model.setQuery(QStringLiteral("text"));

@@ -40,8 +40,8 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     Features::Palette::PaletteFeature::registerWith(contributions, defaults, {index, bookmarks, contacts});
 
     ASSERT_EQ(contributions.settingsPanes().size(), 1);
-    const Shell::Contributions::SettingsPane& pane = contributions.settingsPanes().first();
-    EXPECT_EQ(pane.id, QStringLiteral("commandPalette"));
+    const Shell::Contributions::SettingsPane pane = contributions.settingsPanes().first();
+    EXPECT_EQ(pane.pane, Shell::SettingsPane::commandPalette);
     EXPECT_EQ(pane.title, QStringLiteral("Command Palette"));
     std::unique_ptr<QWidget> made(pane.make());
     auto* palettePane = dynamic_cast<Features::Palette::PaletteSettingsPane*>(made.get());

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+namespace Platform {
+class Backends;
+}
+
+namespace Core {
+
+class FileSearch;
+class HotKeyCenter;
+class IOReportBridge;
+class InputTapService;
+class ShortcutRegistry;
+class SystemShortcuts;
+class WallpaperService;
+
+// The services every feature may share, each made on first use over the
+// platform's backends and owned here, so none outlives the composition that
+// made it.
+class CoreServices {
+public:
+    explicit CoreServices(Platform::Backends& platform);
+    ~CoreServices();
+    CoreServices(const CoreServices&) = delete;
+    CoreServices& operator=(const CoreServices&) = delete;
+
+    HotKeyCenter& hotKeys();
+    ShortcutRegistry& shortcutRegistry();
+    SystemShortcuts& systemShortcuts();
+    InputTapService& inputTap();
+    FileSearch& fileSearch();
+    WallpaperService& wallpaper();
+    // Nothing where the machine offers no performance reports. Any thread.
+    IOReportBridge* performanceReports();
+
+private:
+    Platform::Backends& m_platform;
+    std::unique_ptr<HotKeyCenter> m_hotKeys;
+    std::unique_ptr<ShortcutRegistry> m_shortcutRegistry;
+    std::unique_ptr<SystemShortcuts> m_systemShortcuts;
+    std::unique_ptr<InputTapService> m_inputTap;
+    std::unique_ptr<FileSearch> m_fileSearch;
+    std::unique_ptr<WallpaperService> m_wallpaper;
+    std::once_flag m_performanceReportsMade;
+    std::unique_ptr<IOReportBridge> m_performanceReports;
+};
+
+} // namespace Core

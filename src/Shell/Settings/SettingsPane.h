@@ -1,0 +1,41 @@
+#pragma once
+
+namespace Shell {
+
+// The panes of the settings window, in their fixed declaration order. Each
+// pane's title, words and view come from the feature that owns it; a pane
+// no feature brought is not listed.
+enum class SettingsPane {
+    general,
+    shortcuts,
+    sections,
+    controls,
+    hub,
+    menuBar,
+    clipboard,
+    snippets,
+    screenshots,
+    windows,
+    sound,
+    keyboard,
+    mouse,
+    displays,
+    keepAwake,
+    disks,
+    network,
+    alerts,
+    permissions,
+    commandPalette,
+    presentation,
+    notchHub,
+    radialMenu,
+    shelf,
+    appsAndDock,
+    focusTimer,
+    waterReminder,
+};
+
+// The sidebar's groups, in their order.
+enum class SettingsPaneGroup { tessary, tools, computer, system };
+
+} // namespace Shell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Shell/FeatureContext.h"
+
+namespace UI {
+
+class DockPresence;
+class HUD;
+class MainPanel;
+class MainWindowController;
+class PermissionOffer;
+class SettingsWindowController;
+
+// The context of a module whose contributions make widgets: the shell's
+// context and the windows and overlays the features show through.
+struct FeatureContext : Shell::FeatureContext {
+    HUD& hud;
+    PermissionOffer& permissionOffer;
+    MainWindowController& mainWindow;
+    SettingsWindowController& settingsWindow;
+    MainPanel& panel;
+    DockPresence& dockPresence;
+};
+
+} // namespace UI
