@@ -152,24 +152,25 @@ void PaletteSources::install(Composition& composition)
     };
     auto generators = std::make_unique<Features::Palette::GeneratorPaletteSource>(
         Features::Palette::AnswerSourceCollaborators{random, Features::Palette::RowClipboard(pasteboard, ownClipboardWrite)});
-    catalogue.add(generators->requestStep()); // 0
-    catalogue.add(palette.pathSource()); // 2
-    catalogue.add(palette.wordSource()); // 6
-    catalogue.add(std::move(generators)); // 8
-    catalogue.add(std::make_unique<Features::Palette::DevToolPaletteSource>( // 9
+    catalogue.add(Shell::PaletteSlot::typedGeneratorRequest, generators->requestStep());
+    catalogue.add(Shell::PaletteSlot::typedPath, palette.pathSource());
+    catalogue.add(Shell::PaletteSlot::typedWordLookup, palette.wordSource());
+    catalogue.add(Shell::PaletteSlot::typedGenerator, std::move(generators));
+    catalogue.add(Shell::PaletteSlot::typedDeveloperTool, std::make_unique<Features::Palette::DevToolPaletteSource>(
         Features::Palette::AnswerSourceCollaborators{random, Features::Palette::RowClipboard(pasteboard)}));
-    catalogue.add(std::make_unique<Features::Palette::CalculatorSource>( // 11
+    catalogue.add(Shell::PaletteSlot::typedCalculator, std::make_unique<Features::Palette::CalculatorSource>(
         Platform::Backends::current().clipboard().pasteboard()));
-    catalogue.add(std::make_unique<Features::Palette::ConversionSource>( // 12
+    catalogue.add(Shell::PaletteSlot::typedUnitConversion, std::make_unique<Features::Palette::ConversionSource>(
         Platform::Backends::current().clipboard().pasteboard()));
-    catalogue.add(std::make_unique<Features::Palette::EmojiSource>( // 13, typed as the snippet expander types
+    // Typed as the snippet expander types.
+    catalogue.add(Shell::PaletteSlot::typedEmoji, std::make_unique<Features::Palette::EmojiSource>(
         Platform::Backends::current().clipboard().pasteboard(),
         [] { return Platform::Backends::current().permissions().permissionProbe().isAccessibilityTrusted(); },
         [&composition](const QString& text) {
             Features::Snippets::SnippetService::shared(composition.defaults().store()).typeLiteral(text);
         }));
-    catalogue.add(std::make_unique<Features::Palette::OpenAddressSource>(openTypedAddress)); // 14, the address alone
-    catalogue.add(std::make_unique<Features::Palette::WebSearchSource>( // 15, and the web fallback
+    catalogue.add(Shell::PaletteSlot::typedSystemCommand, std::make_unique<Features::Palette::OpenAddressSource>(openTypedAddress));
+    catalogue.add(Shell::PaletteSlot::typedWebSearch, std::make_unique<Features::Palette::WebSearchSource>(
         composition.defaults(), Platform::Backends::current().clipboard().pasteboard(), openTypedAddress));
 
     // Catalogue families: `all` joins their rows in this order. An answer
@@ -188,40 +189,40 @@ void PaletteSources::install(Composition& composition)
     //  20 notifications                    21 small additions
     //  22 keyboard light and system sounds 23 input     24 recent captures
     //  25 notch hub    26 water reminder   27 display power
-    catalogue.add(std::make_unique<Features::Palette::NavigationPaletteSource>( // 1
+    catalogue.add(Shell::PaletteSlot::navigation, std::make_unique<Features::Palette::NavigationPaletteSource>(
         composition.defaults(), composition.contributions(),
         [&updater = composition.selfUpdater()] { return updater.isReady(); }, navigationTargets(composition)));
     Platform::Backends& platform = Platform::Backends::current();
     Platform::RunningApplications& running = platform.applications().runningApplications();
     // 12.6: quit each running app, then every app but the one in front.
-    catalogue.add(std::make_unique<Features::Palette::QuitAppsPaletteSource>(
+    catalogue.add(Shell::PaletteSlot::launcherQuitApps, std::make_unique<Features::Palette::QuitAppsPaletteSource>(
         running, platform.applications().catalogue(), QStringLiteral("tessary")));
     // 12.7: open each installed application.
-    catalogue.add(std::make_unique<Features::Palette::AppsPaletteSource>(Features::Palette::AppIndex::shared(), running,
+    catalogue.add(Shell::PaletteSlot::launcherApps, std::make_unique<Features::Palette::AppsPaletteSource>(Features::Palette::AppIndex::shared(), running,
                                                                          platform.desktop().fileManager()));
     // 12.8: open each pane the settings window has.
     UI::SettingsWindowController& settings = composition.settingsWindow();
-    catalogue.add(std::make_unique<Features::Palette::SettingsPanesPaletteSource>(
+    catalogue.add(Shell::PaletteSlot::launcherSettingsPanes, std::make_unique<Features::Palette::SettingsPanesPaletteSource>(
         Features::Palette::SettingsPanesPaletteSource::Window{
             [&contributions = composition.contributions()] { return contributions.settingsPanes(); },
             [&settings](const QString& pane) { settings.show(pane); }}));
     // 12, launcher step 10: the switched-on snippets.
-    catalogue.add(Features::Snippets::SnippetService::shared(composition.defaults().store()).paletteSource());
+    catalogue.add(Shell::PaletteSlot::launcherSnippets, Features::Snippets::SnippetService::shared(composition.defaults().store()).paletteSource());
     // 12, launcher step 11: the clipboard history.
-    catalogue.add(clipboardHistoryRows(composition));
+    catalogue.add(Shell::PaletteSlot::launcherClipboardHistory, clipboardHistoryRows(composition));
 
     // Rows that come after the opening or the typing: browser bookmarks when
     // the index answers, files by keyword ("open", "find", "in", "tag",
     // "tags") or by name.
-    catalogue.add(palette.bookmarkSource());
-    catalogue.add(palette.fileKeywordSource());
+    catalogue.add(Shell::PaletteSlot::bookmarks, palette.bookmarkSource());
+    catalogue.add(Shell::PaletteSlot::fileKeywords, palette.fileKeywordSource());
 
     // Rows read once the palette is open: the front app's menu commands.
-    catalogue.add(palette.menuCommandSource());
+    catalogue.add(Shell::PaletteSlot::menuCommands, palette.menuCommandSource());
 
     // Verbs of catalogue rows, after their own: shortcuts, then favourites.
-    catalogue.add(composition.shortcuts().verbSource());
-    catalogue.add(std::make_unique<Features::Palette::FavouriteVerbSource>(
+    catalogue.add(Shell::PaletteSlot::shortcutVerbs, composition.shortcuts().verbSource());
+    catalogue.add(Shell::PaletteSlot::favouriteVerbs, std::make_unique<Features::Palette::FavouriteVerbSource>(
         [&composition]() -> Shell::FavouritesStore& { return composition.favourites(); },
         [&catalogue](const QString& id) {
             const std::optional<Features::Palette::Action> row = catalogue.shownRow(id);
@@ -229,7 +230,13 @@ void PaletteSources::install(Composition& composition)
         }));
 
     // The hint row of an empty query.
-    catalogue.add(std::make_unique<Features::Palette::TryTypingSource>());
+    catalogue.add(Shell::PaletteSlot::tryTyping, std::make_unique<Features::Palette::TryTypingSource>());
+
+    // What the features brought, each at its slot.
+    for (const Shell::Contributions::PaletteRows& contributed : composition.contributions().paletteRows()) {
+        if (contributed.source)
+            catalogue.add(contributed.slot, *contributed.source);
+    }
 
     // The favourites find palette rows by id in the same catalogue.
     composition.contributions().add(Shell::Contributions::PaletteActions{[&catalogue] {

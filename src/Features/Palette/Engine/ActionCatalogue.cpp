@@ -10,6 +10,32 @@
 
 namespace Features::Palette {
 
+namespace {
+
+constexpr int afterEverySlot = int(Shell::PaletteSlot::tryTyping) + 1;
+
+} // namespace
+
+void ActionCatalogue::add(Shell::PaletteSlot slot, PaletteSource& source)
+{
+    const auto place = std::upper_bound(m_slots.cbegin(), m_slots.cend(), int(slot));
+    const qsizetype index = place - m_slots.cbegin();
+    m_slots.insert(index, int(slot));
+    m_sources.insert(index, &source);
+}
+
+void ActionCatalogue::add(Shell::PaletteSlot slot, std::unique_ptr<PaletteSource> source)
+{
+    add(slot, *source);
+    m_kept.push_back(std::move(source));
+}
+
+void ActionCatalogue::add(PaletteSource& source)
+{
+    m_slots.append(afterEverySlot);
+    m_sources.append(&source);
+}
+
 void ActionCatalogue::add(std::unique_ptr<PaletteSource> source)
 {
     add(*source);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSlot.h"
 
 #include <QHash>
 #include <QList>
@@ -12,18 +13,22 @@ namespace Features::Palette {
 
 class CommandPaletteModel;
 
-// Every palette source in its registered order, asked as one: the rows of
+// Every palette source in the order of its slot, asked as one: the rows of
 // an opening, typed commands, searches whose answers are merged source by
 // source, fallbacks, verbs and the rows of a selection. It installs itself
-// as the model's providers. The order of registration is the order of the
-// catalogue's families and of the typed-command steps.
+// as the model's providers. The slots are the order of the catalogue's
+// families and of the typed-command steps; sources at one slot keep the
+// order they were added in.
 class ActionCatalogue {
 public:
     using Rows = PaletteSource::Rows;
     using Deliver = PaletteSource::Deliver;
 
-    void add(PaletteSource& source) { m_sources.append(&source); }
+    void add(Shell::PaletteSlot slot, PaletteSource& source);
     // A source the catalogue keeps for as long as it lives.
+    void add(Shell::PaletteSlot slot, std::unique_ptr<PaletteSource> source);
+    // After every slotted source, in the order added.
+    void add(PaletteSource& source);
     void add(std::unique_ptr<PaletteSource> source);
     const QList<PaletteSource*>& sources() const { return m_sources; }
 
@@ -63,6 +68,8 @@ private:
     void mergedSearch(Search search, const QString& query, Deliver deliver) const;
 
     QList<PaletteSource*> m_sources;
+    // The slot of each source; those added without one come last.
+    QList<int> m_slots;
     std::vector<std::unique_ptr<PaletteSource>> m_kept;
     // Positions of the latest `all` rows by id.
     mutable Rows m_shown;

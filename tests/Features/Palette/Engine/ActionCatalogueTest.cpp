@@ -82,6 +82,26 @@ TEST(ActionCatalogue, AsksItsSourcesInOrder)
     EXPECT_TRUE(catalogue.fallback("x").isEmpty());
 }
 
+TEST(ActionCatalogue, AsksSourcesInTheirSlotsOrderWhateverOrderTheyCameIn)
+{
+    ScriptedSource apps, navigation, moreNavigation, calculator, unslotted;
+    apps.opening = {catalogueRow("app.one")};
+    navigation.opening = {catalogueRow("window.one")};
+    moreNavigation.opening = {catalogueRow("window.two")};
+    unslotted.opening = {catalogueRow("late.one")};
+    calculator.answered = Rows{catalogueRow("command.calculate")};
+    apps.answered = Rows{catalogueRow("never")};
+    ActionCatalogue catalogue;
+    catalogue.add(unslotted);
+    catalogue.add(Shell::PaletteSlot::launcherApps, apps);
+    catalogue.add(Shell::PaletteSlot::navigation, navigation);
+    catalogue.add(Shell::PaletteSlot::typedCalculator, calculator);
+    catalogue.add(Shell::PaletteSlot::navigation, moreNavigation);
+
+    EXPECT_EQ(catalogueIDs(catalogue.all({})), (QStringList{"window.one", "window.two", "app.one", "late.one"}));
+    EXPECT_EQ(catalogueIDs(catalogue.commands("2+2")), QStringList{"command.calculate"});
+}
+
 TEST(ActionCatalogue, MergesLiveAnswersAndAddsLateRowsOnlyToTheirOpening)
 {
     ScriptedSource first, second;
