@@ -5,13 +5,13 @@
 
 namespace Features::Palette {
 
-QList<Action> SettingsPaneRows::build(const QStringList& panes, const Open& open)
+QList<Shell::Action> SettingsPaneRows::build(const QStringList& panes, const Open& open)
 {
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     for (const SettingsPaneTable::Pane& pane : SettingsPaneTable::panes()) {
         if (!panes.contains(pane.id))
             continue;
-        rows.append(Action({
+        rows.append(Shell::Action({
             .id = QStringLiteral("settings.") + pane.rawValue,
             .title = Base::PlatformWording::text(pane.paletteName + QStringLiteral(" settings")),
             .symbol = pane.symbol,

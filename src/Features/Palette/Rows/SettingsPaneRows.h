@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QList>
 #include <QStringList>
@@ -17,7 +17,7 @@ public:
     using Open = std::function<void(const QString& pane)>;
 
     // In the fixed pane order; `panes` are the ids the window has.
-    static QList<Action> build(const QStringList& panes, const Open& open);
+    static QList<Shell::Action> build(const QStringList& panes, const Open& open);
 };
 
 } // namespace Features::Palette

@@ -9,7 +9,7 @@ SettingsPanesPaletteSource::SettingsPanesPaletteSource(Window window)
 {
 }
 
-PaletteSource::Rows SettingsPanesPaletteSource::rows(const PaletteOpening&)
+Shell::PaletteSource::Rows SettingsPanesPaletteSource::rows(const Shell::PaletteOpening&)
 {
     QStringList panes = m_window.panes();
     if (panes != m_builtPanes) {
