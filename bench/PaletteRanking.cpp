@@ -20,7 +20,7 @@
 
 namespace {
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::ActionMatcher;
 
 const QStringList verbs{"Open", "Show", "Turn Off", "Turn On", "Toggle", "Copy", "Clear", "Start", "Stop",
@@ -45,10 +45,10 @@ QList<Action> catalogue(int size)
         const QString verb = verbs.at(i % verbs.size());
         const QString noun = nouns.at((i / verbs.size()) % nouns.size());
         const QString group = groups.at(i % groups.size());
-        Features::Palette::ActionFields fields{.id = QStringLiteral("%1.row%2").arg(group.toLower()).arg(i),
-                                               .title = verb + QLatin1Char(' ') + noun,
-                                               .symbol = QStringLiteral("gear"),
-                                               .group = group};
+        Shell::ActionFields fields{.id = QStringLiteral("%1.row%2").arg(group.toLower()).arg(i),
+                                   .title = verb + QLatin1Char(' ') + noun,
+                                   .symbol = QStringLiteral("gear"),
+                                   .group = group};
         switch (i % 4) {
         case 0: // a bookmark: a long address below its title
             fields.title = noun + QStringLiteral(" – Documentation and Guides #%1").arg(i);

@@ -86,14 +86,14 @@ struct ShortcutBenchRig {
     Core::ShortcutRegistry registry{Core::HotKeyCenter::shared()};
     Features::Shortcuts::ActionShortcutStore store{{.load = [] { return std::nullopt; }, .save = [](const auto&) {}}};
     Features::Shortcuts::ShortcutCatalogue catalogue{{.defaults = defaults, .registry = registry, .actions = store}};
-    QList<Features::Palette::Action> rows;
+    QList<Shell::Action> rows;
     bool ran = false;
     Features::Shortcuts::ActionShortcuts shortcuts{{
         .store = store,
         .catalogue = catalogue,
         .catalogueRows = [this] { return rows; },
         .openPaletteWithQuery = [](const QString&) {},
-        .openPaletteForArgument = [](const Features::Palette::Action&) {},
+        .openPaletteForArgument = [](const Shell::Action&) {},
         .showMessage = [](const QString&, const QString&, bool) {},
         .isAccessibilityTrusted = [] { return true; },
         .offerAccessibility = [](const QString&) {},
@@ -108,9 +108,9 @@ struct ShortcutBenchRig {
     {
         for (int index = 0; index < catalogueRows; ++index) {
             const QString id = QStringLiteral("bench.row%1").arg(index);
-            rows.append(Features::Palette::Action({.id = id, .title = QStringLiteral("Row number %1").arg(index),
-                                                   .symbol = QStringLiteral("star"), .group = QStringLiteral("Bench"),
-                                                   .run = [this] { ran = true; }}));
+            rows.append(Shell::Action({.id = id, .title = QStringLiteral("Row number %1").arg(index),
+                                       .symbol = QStringLiteral("star"), .group = QStringLiteral("Bench"),
+                                       .run = [this] { ran = true; }}));
         }
     }
 };

@@ -15,7 +15,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Rows/AnswerSourceCollaborators.h"
 #include "Features/Palette/Rows/AppsPaletteSource.h"
@@ -67,9 +67,9 @@
 
 namespace {
 
-using Features::Palette::Action;
-using Features::Palette::PaletteOpening;
-using Features::Palette::PaletteSource;
+using Shell::Action;
+using Shell::PaletteOpening;
+using Shell::PaletteSource;
 
 constexpr int appCount = 500;
 constexpr int textRowCount = 2000;

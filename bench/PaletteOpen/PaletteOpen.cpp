@@ -7,7 +7,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/UI/PaletteServices.h"
 #include "Support/MemoryUserDefaults.h"
 #include "Support/PaletteKeyTiming.h"
@@ -25,9 +25,9 @@
 
 namespace {
 
-using Features::Palette::Action;
-using Features::Palette::PaletteOpening;
-using Features::Palette::PaletteSource;
+using Shell::Action;
+using Shell::PaletteOpening;
+using Shell::PaletteSource;
 
 constexpr int rowCount = 2000;
 

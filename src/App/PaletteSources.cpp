@@ -225,7 +225,7 @@ void PaletteSources::install(Composition& composition)
     catalogue.add(Shell::PaletteSlot::favouriteVerbs, std::make_unique<Features::Palette::FavouriteVerbSource>(
         [&composition]() -> Shell::FavouritesStore& { return composition.favourites(); },
         [&catalogue](const QString& id) {
-            const std::optional<Features::Palette::Action> row = catalogue.shownRow(id);
+            const std::optional<Shell::Action> row = catalogue.shownRow(id);
             return row && row->remembers();
         }));
 
@@ -241,7 +241,7 @@ void PaletteSources::install(Composition& composition)
     // The favourites find palette rows by id in the same catalogue.
     composition.contributions().add(Shell::Contributions::PaletteActions{[&catalogue] {
         QList<Shell::PaletteActionSummary> actions;
-        for (const Features::Palette::Action& row : catalogue.all({}))
+        for (const Shell::Action& row : catalogue.all({}))
             actions.append(row.summary());
         return actions;
     }});

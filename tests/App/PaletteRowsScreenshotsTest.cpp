@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 
 // The history, snippet and bookmark rows as the palette shows them for a
 // typed query, and a history row's Command-K verbs.

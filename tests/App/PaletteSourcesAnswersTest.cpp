@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 
 // The typed generator and developer-tool answers as the application
 // composes them: each at its step, a copied secret concealed and the kept

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(PaletteSources, TheComposedCatalogueLeadsToTheWindowsAndKnowsItsFavourites)
     const std::optional<Action> settings = catalogue.row("window.settings");
     ASSERT_TRUE(settings);
     const bool wasFavourite = composition.favourites().ids().contains("window.settings");
-    QList<Features::Palette::ActionAlternate> verbs = catalogue.verbs(*settings);
+    QList<Shell::ActionAlternate> verbs = catalogue.verbs(*settings);
     ASSERT_FALSE(verbs.isEmpty());
     EXPECT_EQ(verbs.last().title, wasFavourite ? "Remove from Favourites" : "Add to Favourites");
     verbs.last().run();

@@ -59,7 +59,7 @@ void ClipboardPaletteSource::setHooks(Hooks hooks)
     m_stale = true;
 }
 
-ClipboardPaletteSource::Rows ClipboardPaletteSource::rows(const Palette::PaletteOpening&)
+ClipboardPaletteSource::Rows ClipboardPaletteSource::rows(const Shell::PaletteOpening&)
 {
     if (m_hooks.sectionShown && !m_hooks.sectionShown())
         return {};
@@ -90,7 +90,7 @@ void ClipboardPaletteSource::rebuild()
             built.insert(entry.id, *kept);
             continue;
         }
-        Palette::Action made = row(entry);
+        Shell::Action made = row(entry);
         m_rows.append(made);
         if (!holdsFiles)
             built.insert(entry.id, Built{entry, std::move(made)});
@@ -99,7 +99,7 @@ void ClipboardPaletteSource::rebuild()
     m_stale = false;
 }
 
-Palette::Action ClipboardPaletteSource::row(const ClipboardEntry& entry)
+Shell::Action ClipboardPaletteSource::row(const ClipboardEntry& entry)
 {
     QString subtitle = entry.isPinned ? QStringLiteral("Pinned, ") : QString();
     subtitle += entry.sizeDescription();
@@ -108,7 +108,7 @@ Palette::Action ClipboardPaletteSource::row(const ClipboardEntry& entry)
     std::optional<QString> text;
     if (const QString* held = entry.payload.textValue())
         text = *held;
-    return Palette::Action(Palette::ActionFields{
+    return Shell::Action(Shell::ActionFields{
         .id = QStringLiteral("clipboard.entry.") + entry.id.toString(QUuid::WithoutBraces).toUpper(),
         .title = Palette::LeadingCharacters::of(entry.preview(), titleCharacters),
         .symbol = historySymbol(entry.payload.kind()),
@@ -121,8 +121,8 @@ Palette::Action ClipboardPaletteSource::row(const ClipboardEntry& entry)
         .isSearchOnly = true,
         .remembers = false,
         .scoreOffset = -150,
-        .alternate = Palette::ActionAlternate{QStringLiteral("Copy Without Pasting"), QStringLiteral("arrow.right.circle"),
-                                              [this, entry] { copyWithoutPasting(entry); }},
+        .alternate = Shell::ActionAlternate{QStringLiteral("Copy Without Pasting"), QStringLiteral("arrow.right.circle"),
+                                            [this, entry] { copyWithoutPasting(entry); }},
         .matchesScatteredLetters = false,
         .more = entryVerbs(entry),
         .largeText = text,
@@ -130,7 +130,7 @@ Palette::Action ClipboardPaletteSource::row(const ClipboardEntry& entry)
     });
 }
 
-QList<Palette::ActionAlternate> ClipboardPaletteSource::entryVerbs(const ClipboardEntry& entry) const
+QList<Shell::ActionAlternate> ClipboardPaletteSource::entryVerbs(const ClipboardEntry& entry) const
 {
     switch (entry.payload.kind()) {
     case Core::Payload::Kind::text: {

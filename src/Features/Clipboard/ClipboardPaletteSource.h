@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Clipboard/ClipboardEntry.h"
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <QHash>
 #include <QMetaObject>
@@ -25,14 +25,14 @@ class Paster;
 // panel's clipboard section is switched off. Rows are kept until the history
 // changes; a files entry's row is made again at every opening, since its
 // subtitle counts the files gone.
-class ClipboardPaletteSource : public Palette::PaletteSource {
+class ClipboardPaletteSource : public Shell::PaletteSource {
 public:
     // What the rows reach outside the feature; each may be missing.
     struct Hooks {
         // Whether the panel's clipboard section is switched on; missing: on.
         std::function<bool()> sectionShown = {};
         // The Command-K verbs of a file.
-        std::function<QList<Palette::ActionAlternate>(const QUrl& file)> fileVerbs = {};
+        std::function<QList<Shell::ActionAlternate>(const QUrl& file)> fileVerbs = {};
         std::function<void(const QString& text)> showLargeType = {};
         std::function<void(const QString& text)> saveAsSnippet = {};
     };
@@ -42,11 +42,11 @@ public:
 
     void setHooks(Hooks hooks);
 
-    Rows rows(const Palette::PaletteOpening& opening) override;
+    Rows rows(const Shell::PaletteOpening& opening) override;
 
-    Palette::Action row(const ClipboardEntry& entry);
+    Shell::Action row(const ClipboardEntry& entry);
     // An entry's own Ctrl+K verbs (the palette's verbs hook is another thing).
-    QList<Palette::ActionAlternate> entryVerbs(const ClipboardEntry& entry) const;
+    QList<Shell::ActionAlternate> entryVerbs(const ClipboardEntry& entry) const;
 
     // Return: put back, paste into the window in front, and move up.
     void paste(const ClipboardEntry& entry);
@@ -59,7 +59,7 @@ public:
 private:
     struct Built {
         ClipboardEntry entry;
-        Palette::Action row;
+        Shell::Action row;
     };
     void rebuild();
     bool putBack(const ClipboardEntry& entry);

@@ -59,14 +59,14 @@ void CommandPaletteController::show(const std::optional<PreviousApp>& previous)
     m_previousApp = previous ? previous : frontApp();
     QElapsedTimer clock;
     clock.start();
-    PaletteOpening opening;
+    Shell::PaletteOpening opening;
     if (m_previousApp) {
         opening.appName = m_previousApp->name;
         opening.appID = m_previousApp->identifier;
         opening.appProcessId = m_previousApp->processId;
     }
     const ActionCatalogue& catalogue = m_collaborators.catalogue;
-    const QList<Action> rows = catalogue.all(opening);
+    const QList<Shell::Action> rows = catalogue.all(opening);
     catalogue.install(*m_model);
     m_model->favouriteIDs = m_collaborators.favouriteIDs();
     m_model->reload(rows);
@@ -118,7 +118,8 @@ void CommandPaletteController::showSelectionActions()
     const int generation = ++m_selectionGeneration;
     const std::optional<PreviousApp> app = frontApp();
     if (!app) {
-        presentSelection(SelectionOutcome::of(SelectionOutcome::Kind::nothingSelected), std::nullopt, generation);
+        presentSelection(Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::nothingSelected), std::nullopt,
+                         generation);
         return;
     }
     readSelection(app, generation);
@@ -133,7 +134,7 @@ void CommandPaletteController::readSelection(const std::optional<PreviousApp>& a
     m_selectionQueue->async([controller, read = m_collaborators.readSelection, fileManagerInFront, app, generation] {
         QElapsedTimer clock;
         clock.start();
-        const SelectionOutcome outcome = read ? read(fileManagerInFront) : SelectionOutcome{};
+        const Shell::SelectionOutcome outcome = read ? read(fileManagerInFront) : Shell::SelectionOutcome{};
         const qint64 elapsed = clock.elapsed();
         QMetaObject::invokeMethod(
             controller,
@@ -146,14 +147,14 @@ void CommandPaletteController::readSelection(const std::optional<PreviousApp>& a
     });
 }
 
-void CommandPaletteController::presentSelection(const SelectionOutcome& outcome,
+void CommandPaletteController::presentSelection(const Shell::SelectionOutcome& outcome,
                                                 const std::optional<PreviousApp>& app, int generation)
 {
     if (generation != m_selectionGeneration)
         return; // a newer press has been made since
     m_previousApp = app;
     const std::optional<QString> appName = app ? app->name : std::nullopt;
-    const QList<Action> rows = m_collaborators.catalogue.selectionRows(outcome, appName);
+    const QList<Shell::Action> rows = m_collaborators.catalogue.selectionRows(outcome, appName);
     m_model->commandProvider = nullptr;
     m_model->fallbackProvider = nullptr;
     m_model->fileProvider = nullptr;
@@ -202,7 +203,7 @@ void CommandPaletteController::registerSelectionShortcut()
     emit shortcutsChanged();
 }
 
-void CommandPaletteController::recordRun(const Action& row)
+void CommandPaletteController::recordRun(const Shell::Action& row)
 {
     if (!row.remembers())
         return;
@@ -211,7 +212,7 @@ void CommandPaletteController::recordRun(const Action& row)
     m_collaborators.history.save(history);
 }
 
-void CommandPaletteController::run(const Action& row)
+void CommandPaletteController::run(const Shell::Action& row)
 {
     if (row.requirement())
         return;
@@ -243,7 +244,7 @@ void CommandPaletteController::run(const Action& row)
 
 void CommandPaletteController::runWithArguments()
 {
-    const std::optional<Action> row = m_model->argumentTarget();
+    const std::optional<Shell::Action> row = m_model->argumentTarget();
     if (!row || !row->argumentPrompt() || m_model->argumentProblem())
         return;
     const QString text = m_model->argumentText();
@@ -257,7 +258,7 @@ void CommandPaletteController::runWithArguments()
         close();
 }
 
-void CommandPaletteController::runAlternate(const Action& row)
+void CommandPaletteController::runAlternate(const Shell::Action& row)
 {
     if (row.requirement() || !row.alternate())
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Palette/Engine/PaletteKeyTable.h"
-#include "Features/Palette/Engine/SelectionOutcome.h"
+#include "Shell/Palette/SelectionOutcome.h"
 #include "Platform/Desktop/FrontmostApplication.h"
 
 #include <QObject>
@@ -53,7 +53,7 @@ public:
         // "palette.selectionShortcut"; none when not set or unreadable.
         std::function<std::optional<Core::GlobalShortcut>()> selectionShortcut;
         // Blocking; run on the palette's selection queue.
-        std::function<SelectionOutcome(bool fileManagerInFront)> readSelection;
+        std::function<Shell::SelectionOutcome(bool fileManagerInFront)> readSelection;
         std::function<bool()> fileManagerInFront = [] { return false; };
         std::function<QStringList()> favouriteIDs = [] { return QStringList(); };
         // Makes the window at the first opening.
@@ -85,7 +85,7 @@ public:
     // The act-on-selection key: closes a showing palette, else reads the
     // selection of the app in front and opens on its rows.
     void showSelectionActions();
-    void presentSelection(const SelectionOutcome& outcome, const std::optional<PreviousApp>& app, int generation);
+    void presentSelection(const Shell::SelectionOutcome& outcome, const std::optional<PreviousApp>& app, int generation);
     void close();
 
     void registerShortcut();
@@ -93,9 +93,9 @@ public:
     bool isShortcutRegistered() const;
     bool isSelectionShortcutRegistered() const { return m_selectionShortcutID.has_value(); }
 
-    void run(const Action& row);
+    void run(const Shell::Action& row);
     void runWithArguments();
-    void runAlternate(const Action& row);
+    void runAlternate(const Shell::Action& row);
 
     // A key the window saw; true when the palette took it.
     bool handleKey(const PaletteKey& key);
@@ -109,7 +109,7 @@ signals:
 private:
     std::optional<PreviousApp> frontApp() const;
     void showPanel();
-    void recordRun(const Action& row);
+    void recordRun(const Shell::Action& row);
     void perform(const PaletteKeyDecision& decision);
     void readSelection(const std::optional<PreviousApp>& app, int generation);
 

@@ -11,7 +11,7 @@ ActionShortcutVerbSource::ActionShortcutVerbSource(ActionShortcuts& shortcuts,
 {
 }
 
-QList<Palette::ActionAlternate> ActionShortcutVerbSource::verbs(const Palette::Action& row)
+QList<Shell::ActionAlternate> ActionShortcutVerbSource::verbs(const Shell::Action& row)
 {
     if (row.id().isEmpty() || !m_isCatalogueAction(row.id()))
         return {};

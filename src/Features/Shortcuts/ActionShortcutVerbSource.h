@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <functional>
 
@@ -11,11 +11,11 @@ class ActionShortcuts;
 // Adds "Assign Shortcut…" (or the change and remove verbs) to the verbs of
 // every action of the catalogue; searches, files and other passing rows get
 // none, since a shortcut could never find them again.
-class ActionShortcutVerbSource : public Palette::PaletteSource {
+class ActionShortcutVerbSource : public Shell::PaletteSource {
 public:
     ActionShortcutVerbSource(ActionShortcuts& shortcuts, std::function<bool(const QString& id)> isCatalogueAction);
 
-    QList<Palette::ActionAlternate> verbs(const Palette::Action& row) override;
+    QList<Shell::ActionAlternate> verbs(const Shell::Action& row) override;
 
 private:
     ActionShortcuts& m_shortcuts;

@@ -59,10 +59,10 @@ void ActionShortcuts::perform(const QString& actionID, const QString& title,
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    std::optional<Action> found;
+    std::optional<Shell::Action> found;
     // Const, so a list the catalogue shares is read, never copied.
-    const QList<Action> rows = m_collaborators.catalogueRows();
-    for (const Action& row : rows) {
+    const QList<Shell::Action> rows = m_collaborators.catalogueRows();
+    for (const Shell::Action& row : rows) {
         if (row.id() == actionID) {
             found = row;
             break;
@@ -79,7 +79,7 @@ void ActionShortcuts::perform(const QString& actionID, const QString& title,
     Base::Log::shortcut().notice("Action shortcut {} found in {} ms", Base::priv(actionID),
                                  Base::pub(elapsed.elapsed()));
 
-    const Action& action = *found;
+    const Shell::Action& action = *found;
     if (action.requirement()) {
         if (action.requirement()->startsWith(QStringLiteral("Needs Accessibility"))
             && !m_collaborators.isAccessibilityTrusted())
@@ -104,7 +104,7 @@ void ActionShortcuts::perform(const QString& actionID, const QString& title,
                                     QStringLiteral("terminal"), false);
 }
 
-void ActionShortcuts::run(const Action& action, const std::optional<QString>& handingBackTo)
+void ActionShortcuts::run(const Shell::Action& action, const std::optional<QString>& handingBackTo)
 {
     if (!action.run())
         return;
@@ -140,7 +140,7 @@ QList<ReservedShortcut> ActionShortcuts::reserved() const
     return m_collaborators.catalogue.reserved();
 }
 
-QList<Palette::ActionAlternate> ActionShortcuts::verbs(const Action& action)
+QList<Shell::ActionAlternate> ActionShortcuts::verbs(const Shell::Action& action)
 {
     const QString actionID = action.id();
     const QString title = action.title();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 #include "Features/Shortcuts/ActionShortcutStore.h"
 
 #include <QHash>
@@ -17,17 +17,16 @@ class ShortcutCatalogue;
 // opening the palette only when the action needs it. GUI thread only.
 class ActionShortcuts {
 public:
-    using Action = Palette::Action;
-    using Fallback = std::function<std::optional<Action>(const QString& actionID)>;
+    using Fallback = std::function<std::optional<Shell::Action>(const QString& actionID)>;
     using Assign = std::function<std::optional<QString>(const std::optional<Core::GlobalShortcut>&)>;
 
     struct Collaborators {
         ActionShortcutStore& store;
         ShortcutCatalogue& catalogue;
         // Every palette row, built afresh.
-        std::function<QList<Action>()> catalogueRows;
+        std::function<QList<Shell::Action>()> catalogueRows;
         std::function<void(const QString& query)> openPaletteWithQuery;
-        std::function<void(const Action& action)> openPaletteForArgument;
+        std::function<void(const Shell::Action& action)> openPaletteForArgument;
         std::function<void(const QString& text, const QString& symbol, bool isError)> showMessage;
         std::function<bool()> isAccessibilityTrusted;
         std::function<void(const QString& sentence)> offerAccessibility;
@@ -57,13 +56,13 @@ public:
     std::optional<QString> assign(const std::optional<Core::GlobalShortcut>& shortcut, const QString& actionID,
                                   const QString& title);
     QList<ReservedShortcut> reserved() const;
-    QList<Palette::ActionAlternate> verbs(const Action& action);
+    QList<Shell::ActionAlternate> verbs(const Shell::Action& action);
 
     static QString owner(const QString& actionID);
 
 private:
     void pressed(const QString& actionID);
-    void run(const Action& action, const std::optional<QString>& handingBackTo);
+    void run(const Shell::Action& action, const std::optional<QString>& handingBackTo);
 
     Collaborators m_collaborators;
     QHash<QString, uint32_t> m_registrations;

@@ -27,26 +27,26 @@ SnippetPaletteSource::~SnippetPaletteSource()
     QObject::disconnect(m_changes);
 }
 
-SnippetPaletteSource::Rows SnippetPaletteSource::rows(const Palette::PaletteOpening&)
+SnippetPaletteSource::Rows SnippetPaletteSource::rows(const Shell::PaletteOpening&)
 {
     const bool trusted = m_service.isAccessibilityTrusted();
     if (m_builtTrusted == trusted)
         return m_rows;
     m_rows.clear();
     for (const Snippet& snippet : m_service.snippets()) {
-        if (std::optional<Palette::Action> made = row(snippet, trusted, m_runs))
+        if (std::optional<Shell::Action> made = row(snippet, trusted, m_runs))
             m_rows.append(std::move(*made));
     }
     m_builtTrusted = trusted;
     return m_rows;
 }
 
-std::optional<Palette::Action> SnippetPaletteSource::row(const Snippet& snippet, bool isTrusted, const Runs& runs)
+std::optional<Shell::Action> SnippetPaletteSource::row(const Snippet& snippet, bool isTrusted, const Runs& runs)
 {
     if (!snippet.isEnabled || snippet.expansion.isEmpty())
         return std::nullopt;
     const QString expansion = snippet.expansion;
-    return Palette::Action(Palette::ActionFields{
+    return Shell::Action(Shell::ActionFields{
         .id = QStringLiteral("snippet.") + snippet.id.toString(QUuid::WithoutBraces).toUpper(),
         .title = Palette::LeadingCharacters::of(firstLine(expansion), titleCharacters),
         .symbol = QStringLiteral("text.append"),
@@ -61,11 +61,11 @@ std::optional<Palette::Action> SnippetPaletteSource::row(const Snippet& snippet,
         .requirement = isTrusted ? std::nullopt : std::optional(QStringLiteral("Needs Accessibility permission")),
         .needsFrontmostApp = true,
         .isSearchOnly = true,
-        .alternate = Palette::ActionAlternate{QStringLiteral("Copy"), QStringLiteral("arrow.right.circle"),
-                                              [copy = runs.copy, expansion] {
-                                                  if (copy)
-                                                      copy(expansion);
-                                              }},
+        .alternate = Shell::ActionAlternate{QStringLiteral("Copy"), QStringLiteral("arrow.right.circle"),
+                                            [copy = runs.copy, expansion] {
+                                                if (copy)
+                                                    copy(expansion);
+                                            }},
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <QMetaObject>
 
@@ -20,12 +20,12 @@ struct Snippet;
 // expand to, found only by typing. Return types the expansion, filled, into
 // the window the palette hands back; the alternate copies it as stored. The
 // rows are kept until the snippets change or the input permission does.
-class SnippetPaletteSource : public Palette::PaletteSource {
+class SnippetPaletteSource : public Shell::PaletteSource {
 public:
     SnippetPaletteSource(SnippetService& service, Platform::Pasteboard& pasteboard);
     ~SnippetPaletteSource() override;
 
-    Rows rows(const Palette::PaletteOpening& opening) override;
+    Rows rows(const Shell::PaletteOpening& opening) override;
 
     // What a row does, apart from the row.
     struct Runs {
@@ -33,7 +33,7 @@ public:
         std::function<void(const QString& text)> copy = {};
     };
     // Nothing for a switched-off snippet or an empty expansion.
-    static std::optional<Palette::Action> row(const Snippet& snippet, bool isTrusted, const Runs& runs);
+    static std::optional<Shell::Action> row(const Snippet& snippet, bool isTrusted, const Runs& runs);
     // The first non-empty line of the expansion, or the whole of it.
     static QString firstLine(const QString& expansion);
 

@@ -14,8 +14,8 @@
 
 using namespace Features::Clipboard;
 using ClipboardTesting::ClipboardRig;
-using Features::Palette::Action;
-using Features::Palette::ActionAlternate;
+using Shell::Action;
+using Shell::ActionAlternate;
 using Features::Palette::ActionMatcher;
 
 namespace {

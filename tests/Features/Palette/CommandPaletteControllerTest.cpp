@@ -8,15 +8,15 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
-using Features::Palette::ActionAlternate;
-using Features::Palette::ActionArgumentPrompt;
+using Shell::Action;
+using Shell::ActionAlternate;
+using Shell::ActionArgumentPrompt;
 using Features::Palette::CommandPaletteController;
 using Features::Palette::PaletteKey;
-using Features::Palette::PaletteOpening;
-using Features::Palette::PaletteSource;
-using Features::Palette::SelectionOutcome;
-using Features::Palette::SelectionTarget;
+using Shell::PaletteOpening;
+using Shell::PaletteSource;
+using Shell::SelectionOutcome;
+using Shell::SelectionTarget;
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
-using Features::Palette::ActionFields;
+using Shell::Action;
+using Shell::ActionFields;
 using namespace ShortcutsTest;
 
 namespace {
@@ -38,9 +38,9 @@ TEST_F(ActionShortcutsTest, APressRunsTheBoundActionOrOpensThePaletteWhenItNeeds
     ActionFields fills = rig.row(QStringLiteral("fills"), QStringLiteral("Fills")).fields();
     fills.fillsQuery = QStringLiteral("kill ");
     ActionFields required = rig.row(QStringLiteral("required"), QStringLiteral("Required")).fields();
-    required.argumentPrompt = Features::Palette::ActionArgumentPrompt{.placeholder = QStringLiteral("x"), .isRequired = true};
+    required.argumentPrompt = Shell::ActionArgumentPrompt{.placeholder = QStringLiteral("x"), .isRequired = true};
     ActionFields optional = rig.row(QStringLiteral("optional"), QStringLiteral("Optional")).fields();
-    optional.argumentPrompt = Features::Palette::ActionArgumentPrompt{.placeholder = QStringLiteral("x")};
+    optional.argumentPrompt = Shell::ActionArgumentPrompt{.placeholder = QStringLiteral("x")};
     ActionFields needsAccess = rig.row(QStringLiteral("access"), QStringLiteral("Type")).fields();
     needsAccess.requirement = QStringLiteral("Needs Accessibility permission");
     ActionFields needsOther = rig.row(QStringLiteral("other"), QStringLiteral("Eject")).fields();

@@ -50,7 +50,7 @@ struct Rig {
         .registerAgain = [this](const QString& owner) { registeredAgain.append(owner); },
     }};
 
-    QList<Features::Palette::Action> rows;
+    QList<Shell::Action> rows;
     QStringList events;
     QList<std::pair<int, std::function<void()>>> delayed;
     std::optional<QString> frontmost;
@@ -63,7 +63,7 @@ struct Rig {
         .catalogue = catalogue,
         .catalogueRows = [this] { return rows; },
         .openPaletteWithQuery = [this](const QString& q) { events.append(QStringLiteral("palette query ") + q); },
-        .openPaletteForArgument = [this](const Features::Palette::Action& a) {
+        .openPaletteForArgument = [this](const Shell::Action& a) {
             events.append(QStringLiteral("palette argument ") + a.id());
         },
         .showMessage = [this](const QString& text, const QString& symbol, bool isError) {
@@ -83,10 +83,10 @@ struct Rig {
     }};
 
     // A row whose run is written down as "ran <id>".
-    Features::Palette::Action row(const QString& id, const QString& title)
+    Shell::Action row(const QString& id, const QString& title)
     {
-        return Features::Palette::Action({.id = id, .title = title, .symbol = QStringLiteral("star"), .group = {},
-                                          .run = [this, id] { events.append(QStringLiteral("ran ") + id); }});
+        return Shell::Action({.id = id, .title = title, .symbol = QStringLiteral("star"), .group = {},
+                              .run = [this, id] { events.append(QStringLiteral("ran ") + id); }});
     }
 };
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::ActionMatcher;
 using Features::Snippets::Snippet;
 using Features::Snippets::SnippetPaletteSource;

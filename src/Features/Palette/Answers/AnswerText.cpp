@@ -1,6 +1,6 @@
 #include "Features/Palette/Answers/AnswerText.h"
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QString>
 #include <QTextBoundaryFinder>
@@ -55,7 +55,7 @@ QString AnswerText::leading(const QString& text, qsizetype count)
 
 qsizetype AnswerText::characterCount(const QString& text)
 {
-    return Action::characterCount(text);
+    return Shell::Action::characterCount(text);
 }
 
 std::optional<double> AnswerText::decimal(const std::string& text)

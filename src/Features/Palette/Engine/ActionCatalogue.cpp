@@ -16,7 +16,7 @@ constexpr int afterEverySlot = int(Shell::PaletteSlot::tryTyping) + 1;
 
 } // namespace
 
-void ActionCatalogue::add(Shell::PaletteSlot slot, PaletteSource& source)
+void ActionCatalogue::add(Shell::PaletteSlot slot, Shell::PaletteSource& source)
 {
     const auto place = std::upper_bound(m_slots.cbegin(), m_slots.cend(), int(slot));
     const qsizetype index = place - m_slots.cbegin();
@@ -24,28 +24,28 @@ void ActionCatalogue::add(Shell::PaletteSlot slot, PaletteSource& source)
     m_sources.insert(index, &source);
 }
 
-void ActionCatalogue::add(Shell::PaletteSlot slot, std::unique_ptr<PaletteSource> source)
+void ActionCatalogue::add(Shell::PaletteSlot slot, std::unique_ptr<Shell::PaletteSource> source)
 {
     add(slot, *source);
     m_kept.push_back(std::move(source));
 }
 
-void ActionCatalogue::add(PaletteSource& source)
+void ActionCatalogue::add(Shell::PaletteSource& source)
 {
     m_slots.append(afterEverySlot);
     m_sources.append(&source);
 }
 
-void ActionCatalogue::add(std::unique_ptr<PaletteSource> source)
+void ActionCatalogue::add(std::unique_ptr<Shell::PaletteSource> source)
 {
     add(*source);
     m_kept.push_back(std::move(source));
 }
 
-ActionCatalogue::Rows ActionCatalogue::all(const PaletteOpening& opening) const
+ActionCatalogue::Rows ActionCatalogue::all(const Shell::PaletteOpening& opening) const
 {
     Rows rows;
-    for (PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : m_sources)
         rows += source->rows(opening);
     rows = PolishPass::polished(std::move(rows));
     m_shown = rows;
@@ -54,7 +54,7 @@ ActionCatalogue::Rows ActionCatalogue::all(const PaletteOpening& opening) const
     return rows;
 }
 
-std::optional<Action> ActionCatalogue::shownRow(const QString& id) const
+std::optional<Shell::Action> ActionCatalogue::shownRow(const QString& id) const
 {
     if (!m_hasShown)
         all({});
@@ -70,10 +70,10 @@ std::optional<Action> ActionCatalogue::shownRow(const QString& id) const
     return m_shown.at(*found);
 }
 
-std::optional<Action> ActionCatalogue::row(const QString& id) const
+std::optional<Shell::Action> ActionCatalogue::row(const QString& id) const
 {
     const Rows rows = all({});
-    const auto found = std::find_if(rows.cbegin(), rows.cend(), [&id](const Action& row) { return row.id() == id; });
+    const auto found = std::find_if(rows.cbegin(), rows.cend(), [&id](const Shell::Action& row) { return row.id() == id; });
     if (found == rows.cend())
         return std::nullopt;
     return *found;
@@ -81,7 +81,7 @@ std::optional<Action> ActionCatalogue::row(const QString& id) const
 
 ActionCatalogue::Rows ActionCatalogue::commands(const QString& query) const
 {
-    for (PaletteSource* source : m_sources) {
+    for (Shell::PaletteSource* source : m_sources) {
         if (std::optional<Rows> answer = source->answer(query))
             return *answer;
     }
@@ -90,12 +90,12 @@ ActionCatalogue::Rows ActionCatalogue::commands(const QString& query) const
 
 ActionCatalogue::Rows ActionCatalogue::fallback(const QString& query) const
 {
-    for (const PaletteSource* source : m_sources) {
+    for (const Shell::PaletteSource* source : m_sources) {
         if (source->blocksFallback(query))
             return {};
     }
     Rows rows;
-    for (PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : m_sources)
         rows += source->fallback(query);
     return rows;
 }
@@ -117,47 +117,47 @@ void ActionCatalogue::mergedSearch(Search search, const QString& query, Deliver 
 
 void ActionCatalogue::files(const QString& query, Deliver deliver) const
 {
-    mergedSearch(&PaletteSource::files, query, std::move(deliver));
+    mergedSearch(&Shell::PaletteSource::files, query, std::move(deliver));
 }
 
 void ActionCatalogue::cancelFiles() const
 {
-    for (PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : m_sources)
         source->cancelFiles();
 }
 
 void ActionCatalogue::live(const QString& query, Deliver deliver) const
 {
-    mergedSearch(&PaletteSource::live, query, std::move(deliver));
+    mergedSearch(&Shell::PaletteSource::live, query, std::move(deliver));
 }
 
 void ActionCatalogue::cancelLive() const
 {
-    for (PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : m_sources)
         source->cancelLive();
 }
 
-QList<ActionAlternate> ActionCatalogue::verbs(const Action& row) const
+QList<Shell::ActionAlternate> ActionCatalogue::verbs(const Shell::Action& row) const
 {
-    QList<ActionAlternate> verbs;
-    for (PaletteSource* source : m_sources)
+    QList<Shell::ActionAlternate> verbs;
+    for (Shell::PaletteSource* source : m_sources)
         verbs += source->verbs(row);
     return verbs;
 }
 
-ActionCatalogue::Rows ActionCatalogue::selectionRows(const SelectionOutcome& outcome,
+ActionCatalogue::Rows ActionCatalogue::selectionRows(const Shell::SelectionOutcome& outcome,
                                                      const std::optional<QString>& appName) const
 {
     Rows rows;
-    for (PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : m_sources)
         rows += source->selectionRows(outcome, appName);
     return rows;
 }
 
-std::optional<Action> ActionCatalogue::tryTypingRow() const
+std::optional<Shell::Action> ActionCatalogue::tryTypingRow() const
 {
-    for (PaletteSource* source : m_sources) {
-        if (std::optional<Action> row = source->tryTypingRow())
+    for (Shell::PaletteSource* source : m_sources) {
+        if (std::optional<Shell::Action> row = source->tryTypingRow())
             return row;
     }
     return std::nullopt;
@@ -171,14 +171,14 @@ void ActionCatalogue::install(CommandPaletteModel& model) const
     model.cancelFileSearch = [this] { cancelFiles(); };
     model.liveProvider = [this](const QString& query, Deliver deliver) { live(query, std::move(deliver)); };
     model.cancelLiveSearch = [this] { cancelLive(); };
-    model.extraVerbs = [this](const Action& row) { return verbs(row); };
+    model.extraVerbs = [this](const Shell::Action& row) { return verbs(row); };
     model.tryTypingRow = tryTypingRow();
 }
 
-void ActionCatalogue::loadLateRows(const PaletteOpening& opening, CommandPaletteModel& model) const
+void ActionCatalogue::loadLateRows(const Shell::PaletteOpening& opening, CommandPaletteModel& model) const
 {
     QPointer<CommandPaletteModel> target(&model);
-    for (PaletteSource* source : m_sources) {
+    for (Shell::PaletteSource* source : m_sources) {
         source->lateRows(opening, [target, generation = opening.generation](const Rows& rows) {
             if (target)
                 target->appendLateRows(rows, generation);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Shell/Palette/PaletteSlot.h"
 
 #include <QHash>
@@ -21,28 +21,28 @@ class CommandPaletteModel;
 // order they were added in.
 class ActionCatalogue {
 public:
-    using Rows = PaletteSource::Rows;
-    using Deliver = PaletteSource::Deliver;
+    using Rows = Shell::PaletteSource::Rows;
+    using Deliver = Shell::PaletteSource::Deliver;
 
-    void add(Shell::PaletteSlot slot, PaletteSource& source);
+    void add(Shell::PaletteSlot slot, Shell::PaletteSource& source);
     // A source the catalogue keeps for as long as it lives.
-    void add(Shell::PaletteSlot slot, std::unique_ptr<PaletteSource> source);
+    void add(Shell::PaletteSlot slot, std::unique_ptr<Shell::PaletteSource> source);
     // After every slotted source, in the order added.
-    void add(PaletteSource& source);
-    void add(std::unique_ptr<PaletteSource> source);
-    const QList<PaletteSource*>& sources() const { return m_sources; }
+    void add(Shell::PaletteSource& source);
+    void add(std::unique_ptr<Shell::PaletteSource> source);
+    const QList<Shell::PaletteSource*>& sources() const { return m_sources; }
 
     // Every family's rows in registered order, polished; made afresh on each
     // call, so two calls without a change between them agree row for row.
-    Rows all(const PaletteOpening& opening) const;
+    Rows all(const Shell::PaletteOpening& opening) const;
     // The row of `all` with this id, for those that keep ids: action
     // shortcuts, favourites and the verbs offered on remembered rows.
-    std::optional<Action> row(const QString& id) const;
+    std::optional<Shell::Action> row(const QString& id) const;
     // The same among the rows of the latest `all`, which is what the open
     // palette shows: verbs are asked at every selection, and building every
     // family again each time would cost more than the keystroke itself.
     // Built once when `all` has not been called yet.
-    std::optional<Action> shownRow(const QString& id) const;
+    std::optional<Shell::Action> shownRow(const QString& id) const;
     // The first source that answers the query; nothing when none does.
     Rows commands(const QString& query) const;
     // None when any source blocks them.
@@ -52,25 +52,25 @@ public:
     void cancelFiles() const;
     void live(const QString& query, Deliver deliver) const;
     void cancelLive() const;
-    QList<ActionAlternate> verbs(const Action& row) const;
-    Rows selectionRows(const SelectionOutcome& outcome, const std::optional<QString>& appName) const;
-    std::optional<Action> tryTypingRow() const;
+    QList<Shell::ActionAlternate> verbs(const Shell::Action& row) const;
+    Rows selectionRows(const Shell::SelectionOutcome& outcome, const std::optional<QString>& appName) const;
+    std::optional<Shell::Action> tryTypingRow() const;
 
     // The model's typed-command, fallback, file and live providers, their
     // cancels, the extra verbs and the hint row.
     void install(CommandPaletteModel& model) const;
     // The slower rows, added to the model only while it still shows the
     // opening they were started for.
-    void loadLateRows(const PaletteOpening& opening, CommandPaletteModel& model) const;
+    void loadLateRows(const Shell::PaletteOpening& opening, CommandPaletteModel& model) const;
 
 private:
-    using Search = void (PaletteSource::*)(const QString&, Deliver);
+    using Search = void (Shell::PaletteSource::*)(const QString&, Deliver);
     void mergedSearch(Search search, const QString& query, Deliver deliver) const;
 
-    QList<PaletteSource*> m_sources;
+    QList<Shell::PaletteSource*> m_sources;
     // The slot of each source; those added without one come last.
     QList<int> m_slots;
-    std::vector<std::unique_ptr<PaletteSource>> m_kept;
+    std::vector<std::unique_ptr<Shell::PaletteSource>> m_kept;
     // Positions of the latest `all` rows by id.
     mutable Rows m_shown;
     mutable QHash<QString, qsizetype> m_shownByID;

@@ -6,7 +6,7 @@ namespace Features::Palette {
 
 namespace {
 
-ActionListIndex::Text letterText(const ActionSearchText& entry)
+ActionListIndex::Text letterText(const Shell::ActionSearchText& entry)
 {
     return {entry.characterBits, entry.wordStartBits, entry.wholeWordBits,
             entry.first,         entry.text.size() == 1, entry.isTitle};
@@ -14,18 +14,18 @@ ActionListIndex::Text letterText(const ActionSearchText& entry)
 
 } // namespace
 
-ActionListIndex ActionListIndex::of(const QList<Action>& actions)
+ActionListIndex ActionListIndex::of(const QList<Shell::Action>& actions)
 {
     ActionListIndex index;
     index.idRanks = ActionMatcher::idRanks(actions);
     index.byID = ActionMatcher::rowsInIDOrder(index.idRanks);
     index.rows.reserve(size_t(actions.size()));
     size_t textCount = 0;
-    for (const Action& action : actions)
+    for (const Shell::Action& action : actions)
         textCount += size_t(action.haystack().size()) + (action.groupHaystack() ? 1 : 0);
     index.texts.reserve(textCount);
     index.searchTexts.reserve(textCount);
-    for (const Action& action : actions) {
+    for (const Shell::Action& action : actions) {
         Row row{.characterBits = action.characterBits(),
                 .titleCharacters = action.haystack().isEmpty() ? 0 : action.haystack().first().characters,
                 .scoreOffset = action.scoreOffset(),
@@ -36,8 +36,8 @@ ActionListIndex ActionListIndex::of(const QList<Action>& actions)
                 .hasRequirement = action.requirement().has_value(),
                 .matchesScatteredLetters = action.matchesScatteredLetters()};
         for (const QString& word : action.demotedUnlessTyped())
-            row.undemotingLetters |= Action::letterBit(word);
-        for (const ActionSearchText& entry : action.haystack()) {
+            row.undemotingLetters |= Shell::Action::letterBit(word);
+        for (const Shell::ActionSearchText& entry : action.haystack()) {
             index.texts.push_back(letterText(entry));
             index.searchTexts.push_back(entry);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <vector>
 
@@ -41,9 +41,9 @@ struct ActionListIndex {
     std::vector<qsizetype> byID;    // the rows' positions in id order
     std::vector<Row> rows;
     std::vector<Text> texts;
-    std::vector<ActionSearchText> searchTexts; // the texts `texts` describes, in its order
+    std::vector<Shell::ActionSearchText> searchTexts; // the texts `texts` describes, in its order
 
-    static ActionListIndex of(const QList<Action>& actions);
+    static ActionListIndex of(const QList<Shell::Action>& actions);
 };
 
 } // namespace Features::Palette

@@ -1,7 +1,7 @@
 #include "Features/Palette/Engine/ActionMatcher.h"
 
 #include "Features/Palette/Engine/ActionListIndex.h"
-#include "Features/Palette/Engine/WordBoundary.h"
+#include "Shell/Palette/WordBoundary.h"
 
 #include <algorithm>
 #include <string_view>
@@ -24,7 +24,7 @@ std::u16string_view utf16View(const QString& text)
 
 // Where a term is found in a text. A one-letter term is answered from the
 // bits the text's entry keeps, without reading the text.
-ActionMatcher::MatchKind matchIn(const ActionMatcher::Term& term, const ActionSearchText& entry,
+ActionMatcher::MatchKind matchIn(const ActionMatcher::Term& term, const Shell::ActionSearchText& entry,
                                  ActionMatcher::MatchKind worthless = ActionMatcher::MatchKind::none)
 {
     if (!term.letterBit)
@@ -36,7 +36,7 @@ ActionMatcher::MatchKind matchIn(const ActionMatcher::Term& term, const ActionSe
     return (entry.characterBits & term.letterBit) ? ActionMatcher::MatchKind::inside : ActionMatcher::MatchKind::none;
 }
 
-bool beginsWith(const ActionMatcher::Term& term, const ActionSearchText& entry)
+bool beginsWith(const ActionMatcher::Term& term, const Shell::ActionSearchText& entry)
 {
     if (term.text.isEmpty())
         return true;
@@ -47,7 +47,7 @@ bool beginsWith(const ActionMatcher::Term& term, const ActionSearchText& entry)
 
 // The entry's score, or 0 when it cannot beat `toBeat`: the checks go from
 // the best kind of match down and stop once none left could beat it.
-int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, bool isTitle, bool scattered,
+int entryScore(const ActionMatcher::Term& term, const Shell::ActionSearchText& entry, bool isTitle, bool scattered,
                int toBeat)
 {
     const int weight = isTitle ? 2 : 1;
@@ -84,11 +84,12 @@ int entryScore(const ActionMatcher::Term& term, const ActionSearchText& entry, b
 
 // The term's score against a row's search texts (`texts` to `end`, then the
 // group's, when there is one), or nothing when the term is found nowhere.
-std::optional<int> termScore(const ActionMatcher::Term& term, const ActionSearchText* texts, const ActionSearchText* end,
-                             const ActionSearchText* group, bool scattered)
+std::optional<int> termScore(const ActionMatcher::Term& term, const Shell::ActionSearchText* texts,
+                             const Shell::ActionSearchText* end,
+                             const Shell::ActionSearchText* group, bool scattered)
 {
     int best = 0;
-    for (const ActionSearchText* entry = texts; entry != end; ++entry)
+    for (const Shell::ActionSearchText* entry = texts; entry != end; ++entry)
         best = std::max(best, entryScore(term, *entry, entry->isTitle, scattered, best));
     constexpr int groupWordScore = 200;
     // The group only raises a score to 200 or 80, or decides a row found nowhere else.
@@ -114,14 +115,6 @@ int rowAdjustment(int titleCharacters, bool demoted, bool hasRequirement)
     return std::max(0, (40 - titleCharacters) / 8) - (demoted ? demotionPenalty : 0)
            - (hasRequirement ? requirementPenalty : 0);
 }
-
-// Word starts by the character there, then by place.
-struct WordStartOrder {
-    const QString& text;
-    bool operator()(qsizetype a, qsizetype b) const { return text.at(a) < text.at(b); }
-    bool operator()(qsizetype a, QChar b) const { return text.at(a) < b; }
-    bool operator()(QChar a, qsizetype b) const { return a < text.at(b); }
-};
 
 // A matched row as one integer: the score, highest first, above the row's
 // place in id order, so that sorting the keys ascending gives the ranking.
@@ -155,14 +148,14 @@ int letterTextScore(const ActionMatcher::Term& term, const ActionListIndex::Text
 
 // Row positions ordered by their rows' ids, as the id ranks are.
 struct RowIDOrder {
-    const QList<Action>& actions;
+    const QList<Shell::Action>& actions;
     bool operator()(qsizetype row, const QString& id) const { return actions.at(row).id() < id; }
     bool operator()(const QString& id, qsizetype row) const { return id < actions.at(row).id(); }
 };
 
 // Which rows were run before, found by looking each run id up in id order
 // rather than by hashing the id of every row that matches.
-std::vector<bool> runRows(const QList<Action>& actions, const ActionMatcher::Recency& recency,
+std::vector<bool> runRows(const QList<Shell::Action>& actions, const ActionMatcher::Recency& recency,
                           const ActionMatcher::Order& byID)
 {
     std::vector<bool> run(byID.size(), false);
@@ -178,14 +171,15 @@ std::vector<bool> runRows(const QList<Action>& actions, const ActionMatcher::Rec
 
 QList<ActionMatcher::Term> ActionMatcher::terms(const QString& query)
 {
-    const QString form = Action::searchForm(query);
+    const QString form = Shell::Action::searchForm(query);
     QList<Term> result;
     qsizetype start = -1;
     for (qsizetype i = 0; i <= form.size(); ++i) {
         const bool space = i == form.size() || form.at(i).isSpace();
         if (space && start >= 0) {
             const QString word = form.mid(start, i - start);
-            result.append({word, Action::characterCount(word), Action::characterBits(word), Action::letterBit(word)});
+            result.append({word, Shell::Action::characterCount(word), Shell::Action::characterBits(word),
+                           Shell::Action::letterBit(word)});
             start = -1;
         } else if (!space && start < 0) {
             start = i;
@@ -194,7 +188,7 @@ QList<ActionMatcher::Term> ActionMatcher::terms(const QString& query)
     return result;
 }
 
-QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& query, const Recency& recency)
+QList<Shell::Action> ActionMatcher::rank(const QList<Shell::Action>& actions, const QString& query, const Recency& recency)
 {
     const QList<Term> queryTerms = terms(query);
     if (queryTerms.isEmpty())
@@ -203,8 +197,8 @@ QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& q
     return rankTerms(actions, queryTerms, recency, ranks, rowsInIDOrder(ranks), nullptr);
 }
 
-QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& query, const Recency& recency,
-                                  const ActionListIndex& index)
+QList<Shell::Action> ActionMatcher::rank(const QList<Shell::Action>& actions, const QString& query, const Recency& recency,
+                                         const ActionListIndex& index)
 {
     const QList<Term> queryTerms = terms(query);
     if (queryTerms.isEmpty())
@@ -212,7 +206,7 @@ QList<Action> ActionMatcher::rank(const QList<Action>& actions, const QString& q
     return rankTerms(actions, queryTerms, recency, index.idRanks, index.byID, &index);
 }
 
-ActionMatcher::Order ActionMatcher::idRanks(const QList<Action>& actions)
+ActionMatcher::Order ActionMatcher::idRanks(const QList<Shell::Action>& actions)
 {
     Order byID(size_t(actions.size()));
     for (qsizetype i = 0; i < actions.size(); ++i)
@@ -237,9 +231,9 @@ ActionMatcher::Order ActionMatcher::rowsInIDOrder(const Order& idRanks)
 // two ids, are compared, packed into one key per row. A one-letter query,
 // which can match every row, is scored from the list's index when there is
 // one.
-QList<Action> ActionMatcher::rankTerms(const QList<Action>& actions, const QList<Term>& queryTerms,
-                                       const Recency& recency, const Order& idRanks, const Order& byID,
-                                       const ActionListIndex* index)
+QList<Shell::Action> ActionMatcher::rankTerms(const QList<Shell::Action>& actions, const QList<Term>& queryTerms,
+                                              const Recency& recency, const Order& idRanks, const Order& byID,
+                                              const ActionListIndex* index)
 {
     const std::vector<bool> run = recency.isEmpty() ? std::vector<bool>() : runRows(actions, recency, byID);
     const bool byLetter = index && queryTerms.size() == 1 && queryTerms.first().letterBit != 0;
@@ -264,7 +258,7 @@ QList<Action> ActionMatcher::rankTerms(const QList<Action>& actions, const QList
                 continue;
             total = *value + index->rows[size_t(i)].scoreOffset;
         } else {
-            const Action& action = actions.at(i);
+            const Shell::Action& action = actions.at(i);
             const std::optional<int> value = score(action, queryTerms);
             if (!value)
                 continue;
@@ -282,12 +276,12 @@ QList<Action> ActionMatcher::rankTerms(const QList<Action>& actions, const QList
     return inOrder(actions, order);
 }
 
-std::optional<int> ActionMatcher::score(const Action& action, const QList<Term>& terms)
+std::optional<int> ActionMatcher::score(const Shell::Action& action, const QList<Term>& terms)
 {
-    const QList<ActionSearchText>& haystack = action.haystack();
+    const QList<Shell::ActionSearchText>& haystack = action.haystack();
     if (haystack.isEmpty())
         return std::nullopt;
-    const ActionSearchText* group = action.groupHaystack() ? &*action.groupHaystack() : nullptr;
+    const Shell::ActionSearchText* group = action.groupHaystack() ? &*action.groupHaystack() : nullptr;
     int total = 0;
     for (const Term& term : terms) {
         if ((term.characterBits & ~action.characterBits()) != 0)
@@ -306,13 +300,13 @@ std::optional<int> ActionMatcher::score(const Action& action, const QList<Term>&
 // The same score from the list's index, whose search texts lie side by side:
 // the row's own data is read only for the words that keep it low.
 std::optional<int> ActionMatcher::indexedScore(const QList<Term>& terms, const ActionListIndex& index,
-                                               const QList<Action>& actions, qsizetype row)
+                                               const QList<Shell::Action>& actions, qsizetype row)
 {
     const ActionListIndex::Row& summary = index.rows[size_t(row)];
     if (summary.textCount == 0)
         return std::nullopt;
-    const ActionSearchText* texts = index.searchTexts.data() + summary.firstText;
-    const ActionSearchText* group = summary.hasGroup ? texts + summary.textCount : nullptr;
+    const Shell::ActionSearchText* texts = index.searchTexts.data() + summary.firstText;
+    const Shell::ActionSearchText* group = summary.hasGroup ? texts + summary.textCount : nullptr;
     int total = 0;
     for (const Term& term : terms) {
         if ((term.characterBits & ~summary.characterBits) != 0)
@@ -363,20 +357,20 @@ ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const QS
     for (size_t found = haystack.find(needle); found != std::u16string_view::npos;
          found = haystack.find(needle, found + 1)) {
         const auto at = qsizetype(found);
-        if (!WordBoundary::beginsWord(text, at)) {
+        if (!Shell::WordBoundary::beginsWord(text, at)) {
             if (kind == MatchKind::none)
                 kind = MatchKind::inside;
             continue;
         }
         const qsizetype end = at + term.size();
-        if (WordBoundary::endsWord(text, end))
+        if (Shell::WordBoundary::endsWord(text, end))
             return MatchKind::wholeWord;
         kind = MatchKind::wordStart;
     }
     return kind;
 }
 
-ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const ActionSearchText& entry,
+ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const Shell::ActionSearchText& entry,
                                                    MatchKind worthless)
 {
     if (entry.wordStarts.isEmpty() || term.isEmpty()) {
@@ -389,7 +383,7 @@ ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const Ac
     bool atWordStart = false;
     // Only the word starts with the term's first character.
     const auto [from, to] = std::equal_range(entry.wordStarts.cbegin(), entry.wordStarts.cend(), needle.front(),
-                                             WordStartOrder{text});
+                                             Shell::WordBoundary::StartOrder{text});
     for (auto place = from; place != to; ++place) {
         const qsizetype at = *place;
         if (at > lastStart)
@@ -397,7 +391,7 @@ ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const Ac
         if (QStringView(text).sliced(at, needle.size()) != needle)
             continue;
         const qsizetype end = at + term.size();
-        if (WordBoundary::endsWord(text, end))
+        if (Shell::WordBoundary::endsWord(text, end))
             return MatchKind::wholeWord;
         atWordStart = true;
     }
@@ -405,17 +399,6 @@ ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const Ac
         return atWordStart && worthless < MatchKind::wordStart ? MatchKind::wordStart : MatchKind::none;
     // Found at no word start, any occurrence is inside a word.
     return utf16View(text).find(utf16View(term)) != std::u16string_view::npos ? MatchKind::inside : MatchKind::none;
-}
-
-QList<qsizetype> ActionMatcher::wordStarts(const QString& text)
-{
-    QList<qsizetype> starts;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (WordBoundary::beginsWord(text, at))
-            starts.append(at);
-    }
-    std::stable_sort(starts.begin(), starts.end(), WordStartOrder{text});
-    return starts;
 }
 
 bool ActionMatcher::isSubsequence(const QString& term, const QString& text)
@@ -439,21 +422,21 @@ bool ActionMatcher::asksFor(const QStringList& words, const QList<Term>& terms)
     return false;
 }
 
-QList<Action> ActionMatcher::byRecency(const QList<Action>& actions, const Recency& recency)
+QList<Shell::Action> ActionMatcher::byRecency(const QList<Shell::Action>& actions, const Recency& recency)
 {
     return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/false));
 }
 
 // Rows are large, so orders are worked out on positions and each row is
 // copied once.
-ActionMatcher::Order ActionMatcher::recencyOrder(const QList<Action>& actions, const Recency& recency,
+ActionMatcher::Order ActionMatcher::recencyOrder(const QList<Shell::Action>& actions, const Recency& recency,
                                                    bool listedOnly)
 {
     std::vector<std::pair<double, qsizetype>> recent;
     std::vector<qsizetype> order;
     order.reserve(size_t(actions.size()));
     for (qsizetype i = 0; i < actions.size(); ++i) {
-        const Action& action = actions.at(i);
+        const Shell::Action& action = actions.at(i);
         if (listedOnly && action.isSearchOnly())
             continue;
         const auto found = recency.constFind(action.id());
@@ -471,9 +454,9 @@ ActionMatcher::Order ActionMatcher::recencyOrder(const QList<Action>& actions, c
     return recentFirst;
 }
 
-QList<Action> ActionMatcher::inOrder(const QList<Action>& actions, const Order& order)
+QList<Shell::Action> ActionMatcher::inOrder(const QList<Shell::Action>& actions, const Order& order)
 {
-    QList<Action> ordered;
+    QList<Shell::Action> ordered;
     ordered.reserve(qsizetype(order.size()));
     for (qsizetype index : order)
         ordered.append(actions.at(index));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QHash>
 #include <QList>
@@ -37,47 +37,44 @@ public:
     // Positions of rows, in an order worked out once per list of rows.
     using Order = std::vector<qsizetype>;
 
-    static QList<Action> rank(const QList<Action>& actions, const QString& query, const Recency& recency);
+    static QList<Shell::Action> rank(const QList<Shell::Action>& actions, const QString& query, const Recency& recency);
     // The same, given the list's index, which a caller ranking one list at
     // every keystroke works out once.
-    static QList<Action> rank(const QList<Action>& actions, const QString& query, const Recency& recency,
-                              const ActionListIndex& index);
+    static QList<Shell::Action> rank(const QList<Shell::Action>& actions, const QString& query, const Recency& recency,
+                                     const ActionListIndex& index);
     // Each row's place when the rows are sorted by id ascending; rows with
     // one id keep their given order.
-    static Order idRanks(const QList<Action>& actions);
+    static Order idRanks(const QList<Shell::Action>& actions);
     // The rows' positions in id order, from their id ranks.
     static Order rowsInIDOrder(const Order& idRanks);
 
     // The query lower-cased and split at white space.
     static QList<Term> terms(const QString& query);
     // Nothing when the row does not match.
-    static std::optional<int> score(const Action& action, const QList<Term>& terms);
+    static std::optional<int> score(const Shell::Action& action, const QList<Term>& terms);
     // The same for a one-letter term (`letterBit` set), read from the
     // list's index rather than from the row.
     static std::optional<int> letterScore(const Term& term, const ActionListIndex& index, qsizetype row);
     // `score` of the row at `row`, read from the list's index.
     static std::optional<int> indexedScore(const QList<Term>& terms, const ActionListIndex& index,
-                                           const QList<Action>& actions, qsizetype row);
+                                           const QList<Shell::Action>& actions, qsizetype row);
     static MatchKind firstMatch(const QString& term, const QString& text);
     // The same, looking only at the entry's word starts when it keeps them;
     // a kind no better than `worthless` is reported as none, which spares
     // looking for it.
-    static MatchKind firstMatch(const QString& term, const ActionSearchText& entry,
+    static MatchKind firstMatch(const QString& term, const Shell::ActionSearchText& entry,
                                 MatchKind worthless = MatchKind::none);
-    // The places an occurrence counts as a word start at: the beginning,
-    // and after any character that is not a letter or a digit; ordered by
-    // the character there, then by place.
-    static QList<qsizetype> wordStarts(const QString& text);
     static bool isSubsequence(const QString& term, const QString& text);
     static bool asksFor(const QStringList& words, const QList<Term>& terms);
     // Rows run before first, newest first; then the rest in their order.
-    static QList<Action> byRecency(const QList<Action>& actions, const Recency& recency);
+    static QList<Shell::Action> byRecency(const QList<Shell::Action>& actions, const Recency& recency);
 
 private:
-    static QList<Action> rankTerms(const QList<Action>& actions, const QList<Term>& terms, const Recency& recency,
-                                   const Order& idRanks, const Order& byID, const ActionListIndex* index);
-    static Order recencyOrder(const QList<Action>& actions, const Recency& recency, bool listedOnly);
-    static QList<Action> inOrder(const QList<Action>& actions, const Order& order);
+    static QList<Shell::Action> rankTerms(const QList<Shell::Action>& actions, const QList<Term>& terms,
+                                          const Recency& recency, const Order& idRanks, const Order& byID,
+                                          const ActionListIndex* index);
+    static Order recencyOrder(const QList<Shell::Action>& actions, const Recency& recency, bool listedOnly);
+    static QList<Shell::Action> inOrder(const QList<Shell::Action>& actions, const Order& order);
 };
 
 } // namespace Features::Palette

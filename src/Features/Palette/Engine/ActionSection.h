@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +10,7 @@ namespace Features::Palette {
 // One titled block of the palette's result list; an empty title is untitled.
 struct ActionSection {
     QString group;
-    QList<Action> actions;
+    QList<Shell::Action> actions;
 
     friend bool operator==(const ActionSection&, const ActionSection&) = default;
 };

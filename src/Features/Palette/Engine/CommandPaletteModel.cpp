@@ -20,29 +20,29 @@ const QString recentTitle = QStringLiteral("Recent");
 const QString favouritesTitle = QStringLiteral("Favourites");
 const QString filesTitle = QStringLiteral("Files");
 
-bool isWebOrClipboardRow(const Action& row)
+bool isWebOrClipboardRow(const Shell::Action& row)
 {
     return row.id().startsWith(QLatin1String("web.")) || row.id().startsWith(QLatin1String("clipboard.entry."));
 }
 
-QList<Action> withoutSuperseded(const QList<Action>& rows)
+QList<Shell::Action> withoutSuperseded(const QList<Shell::Action>& rows)
 {
     QSet<QString> hidden;
-    for (const Action& row : rows) {
+    for (const Shell::Action& row : rows) {
         for (const QString& id : row.supersedes())
             hidden.insert(id);
     }
     if (hidden.isEmpty())
         return rows;
-    QList<Action> kept;
-    for (const Action& row : rows) {
+    QList<Shell::Action> kept;
+    for (const Shell::Action& row : rows) {
         if (!hidden.contains(row.id()))
             kept.append(row);
     }
     return kept;
 }
 
-std::optional<int> positionOf(const QList<Action>& rows, const QString& id)
+std::optional<int> positionOf(const QList<Shell::Action>& rows, const QString& id)
 {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows.at(i).id() == id)
@@ -51,14 +51,14 @@ std::optional<int> positionOf(const QList<Action>& rows, const QString& id)
     return std::nullopt;
 }
 
-Action verbRow(const Action& target, const ActionAlternate& verb, qsizetype position)
+Shell::Action verbRow(const Shell::Action& target, const Shell::ActionAlternate& verb, qsizetype position)
 {
-    return Action({.id = target.id() + QStringLiteral(".more.") + QString::number(position),
-                   .title = verb.title,
-                   .symbol = verb.symbol,
-                   .group = target.title(),
-                   .run = verb.run,
-                   .remembers = false});
+    return Shell::Action({.id = target.id() + QStringLiteral(".more.") + QString::number(position),
+                          .title = verb.title,
+                          .symbol = verb.symbol,
+                          .group = target.title(),
+                          .run = verb.run,
+                          .remembers = false});
 }
 
 } // namespace
@@ -180,7 +180,7 @@ void CommandPaletteModel::rank(bool keepingSelection)
     if (!trimmed.isEmpty()) {
         if (!found.isEmpty()) {
             const bool anyOwnRow = std::any_of(found.cbegin(), found.cend(),
-                                               [](const Action& row) { return !isWebOrClipboardRow(row); });
+                                               [](const Shell::Action& row) { return !isWebOrClipboardRow(row); });
             sections.append({anyOwnRow ? QString() : noMatchTitle(trimmed), found});
         }
         if (!m_fileResults.isEmpty())
@@ -213,8 +213,8 @@ void CommandPaletteModel::setList(QList<ActionSection> sections, const std::opti
 
 QList<ActionSection> CommandPaletteModel::emptySections() const
 {
-    QHash<QString, const Action*> idRanks;
-    for (const Action& row : m_actions)
+    QHash<QString, const Shell::Action*> idRanks;
+    for (const Shell::Action& row : m_actions)
         idRanks.insert(row.id(), idRanks.value(row.id(), &row));
 
     Rows favourites;
@@ -222,7 +222,7 @@ QList<ActionSection> CommandPaletteModel::emptySections() const
     for (const QString& id : favouriteIDs) {
         if (favourites.size() == favouriteLimit)
             break;
-        if (const Action* row = idRanks.value(id)) {
+        if (const Shell::Action* row = idRanks.value(id)) {
             favourites.append(*row);
             favouriteSet.insert(id);
         }
@@ -236,7 +236,7 @@ QList<ActionSection> CommandPaletteModel::emptySections() const
     for (const auto& [id, time] : std::as_const(runs)) {
         if (recent.size() == recentLimit)
             break;
-        const Action* row = idRanks.value(id);
+        const Shell::Action* row = idRanks.value(id);
         if (row && !favouriteSet.contains(id))
             recent.append(*row);
     }
@@ -254,7 +254,7 @@ QList<ActionSection> CommandPaletteModel::grouped(Rows rows)
 {
     QList<ActionSection> sections;
     QHash<QString, qsizetype> positions;
-    for (Action& row : rows) {
+    for (Shell::Action& row : rows) {
         const auto found = positions.constFind(row.group());
         if (found == positions.cend()) {
             positions.insert(row.group(), sections.size());
@@ -277,7 +277,7 @@ void CommandPaletteModel::scheduleFileSearch()
 
     const QString term = Base::trimmedOfSpacesAndTabs(m_query).toLower();
     Rows kept;
-    for (const Action& row : std::as_const(m_fileResults)) {
+    for (const Shell::Action& row : std::as_const(m_fileResults)) {
         if (!term.isEmpty() && row.title().toLower().contains(term))
             kept.append(row);
     }
@@ -377,7 +377,7 @@ void CommandPaletteModel::stopSearching()
     ++m_liveGeneration;
 }
 
-std::optional<Action> CommandPaletteModel::selected() const
+std::optional<Shell::Action> CommandPaletteModel::selected() const
 {
     if (m_selectedIndex < 0 || m_selectedIndex >= m_results.size())
         return std::nullopt;
@@ -393,12 +393,12 @@ void CommandPaletteModel::moveSelection(int step)
     setSelectedIndex(((m_selectedIndex + step) % count + count) % count);
 }
 
-std::optional<int> CommandPaletteModel::index(const Action& row) const
+std::optional<int> CommandPaletteModel::index(const Shell::Action& row) const
 {
     return positionOf(m_results, row.id());
 }
 
-std::optional<Action> CommandPaletteModel::favourite(int number) const
+std::optional<Shell::Action> CommandPaletteModel::favourite(int number) const
 {
     if (!Base::trimmedOfSpacesAndTabs(m_query).isEmpty() || m_actionsTarget || number < 1 || number > favouriteLimit)
         return std::nullopt;
@@ -409,7 +409,7 @@ std::optional<Action> CommandPaletteModel::favourite(int number) const
     return std::nullopt;
 }
 
-std::optional<int> CommandPaletteModel::digit(const Action& row) const
+std::optional<int> CommandPaletteModel::digit(const Shell::Action& row) const
 {
     if (!Base::trimmedOfSpacesAndTabs(m_query).isEmpty() || m_actionsTarget)
         return std::nullopt;
@@ -425,7 +425,7 @@ std::optional<int> CommandPaletteModel::digit(const Action& row) const
     return std::nullopt;
 }
 
-void CommandPaletteModel::beginArguments(const Action& row)
+void CommandPaletteModel::beginArguments(const Shell::Action& row)
 {
     if (!row.argumentPrompt() || row.requirement())
         return;
@@ -450,9 +450,9 @@ std::optional<QString> CommandPaletteModel::argumentProblem() const
     return m_argumentTarget->argumentPrompt()->check(m_argumentText);
 }
 
-void CommandPaletteModel::showActions(const Action& row)
+void CommandPaletteModel::showActions(const Shell::Action& row)
 {
-    QList<ActionAlternate> verbs = row.more();
+    QList<Shell::ActionAlternate> verbs = row.more();
     if (extraVerbs)
         verbs += extraVerbs(row);
     if (verbs.isEmpty() || row.requirement())
@@ -465,7 +465,7 @@ void CommandPaletteModel::showActions(const Action& row)
     setList({{row.title(), verbRows}}, std::nullopt);
 }
 
-bool CommandPaletteModel::hasVerbs(const Action& row) const
+bool CommandPaletteModel::hasVerbs(const Shell::Action& row) const
 {
     return !row.more().isEmpty() || (extraVerbs && !extraVerbs(row).isEmpty());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 #include "Features/Palette/Engine/ActionHistory.h"
 #include "Features/Palette/Engine/ActionListIndex.h"
 #include "Features/Palette/Engine/ActionSection.h"
@@ -28,7 +28,7 @@ class CommandPaletteModel : public QObject {
     Q_OBJECT
 
 public:
-    using Rows = QList<Action>;
+    using Rows = QList<Shell::Action>;
     using Deliver = std::function<void(const Rows&)>;
     static constexpr int fileSearchDelayMs = 150;
     static constexpr int recentLimit = 5;
@@ -44,9 +44,9 @@ public:
     std::function<void()> cancelFileSearch;
     std::function<void(const QString&, Deliver)> liveProvider;
     std::function<void()> cancelLiveSearch;
-    std::function<QList<ActionAlternate>(const Action&)> extraVerbs;
+    std::function<QList<Shell::ActionAlternate>(const Shell::Action&)> extraVerbs;
     QStringList favouriteIDs;
-    std::optional<Action> tryTypingRow;
+    std::optional<Shell::Action> tryTypingRow;
     // The home folder typed paths start from.
     QString home;
 
@@ -54,10 +54,10 @@ public:
     void setQuery(const QString& query);
     bool showingOutput() const { return m_showingOutput; }
     void setShowingOutput(bool showing);
-    const std::optional<Action>& argumentTarget() const { return m_argumentTarget; }
+    const std::optional<Shell::Action>& argumentTarget() const { return m_argumentTarget; }
     const QString& argumentText() const { return m_argumentText; }
     void setArgumentText(const QString& text);
-    const std::optional<Action>& actionsTarget() const { return m_actionsTarget; }
+    const std::optional<Shell::Action>& actionsTarget() const { return m_actionsTarget; }
     const std::optional<Shell::PaletteTarget>& selectionTarget() const { return m_selectionTarget; }
     void setSelectionTarget(const std::optional<Shell::PaletteTarget>& target);
     const Rows& fileResults() const { return m_fileResults; }
@@ -87,21 +87,21 @@ public:
     void runPendingFileSearch();
     bool hasPendingFileSearch() const { return m_pendingFileSearch.has_value(); }
 
-    std::optional<Action> selected() const;
+    std::optional<Shell::Action> selected() const;
     void moveSelection(int step);
-    std::optional<int> index(const Action& row) const;
-    std::optional<Action> favourite(int number) const;
-    std::optional<int> digit(const Action& row) const;
+    std::optional<int> index(const Shell::Action& row) const;
+    std::optional<Shell::Action> favourite(int number) const;
+    std::optional<int> digit(const Shell::Action& row) const;
 
-    void beginArguments(const Action& row);
+    void beginArguments(const Shell::Action& row);
     void cancelArguments();
     std::optional<QString> argumentProblem() const;
     bool isEnteringArguments() const { return m_argumentTarget.has_value(); }
 
-    void showActions(const Action& row);
+    void showActions(const Shell::Action& row);
     void hideActions();
     // The row has verbs of its own or from the extra verbs.
-    bool hasVerbs(const Action& row) const;
+    bool hasVerbs(const Shell::Action& row) const;
 
     // "No Tessary action for “query”".
     static QString noMatchTitle(const QString& trimmedQuery);
@@ -138,9 +138,9 @@ private:
     ActionHistoryStore& m_historyStore;
     QString m_query;
     bool m_showingOutput = false;
-    std::optional<Action> m_argumentTarget;
+    std::optional<Shell::Action> m_argumentTarget;
     QString m_argumentText;
-    std::optional<Action> m_actionsTarget;
+    std::optional<Shell::Action> m_actionsTarget;
     std::optional<Shell::PaletteTarget> m_selectionTarget;
     Rows m_fileResults;
     Rows m_liveResults;

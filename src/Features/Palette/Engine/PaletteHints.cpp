@@ -12,7 +12,7 @@ QList<PaletteHint> PaletteHints::footer(const CommandPaletteModel& model)
     const PaletteHint run{QStringLiteral("↩"), QStringLiteral("Run")};
     if (model.actionsTarget())
         return {run, {QStringLiteral("←"), QStringLiteral("Back")}};
-    const std::optional<Action> selected = model.selected();
+    const std::optional<Shell::Action> selected = model.selected();
     if (!selected)
         return {run};
     QList<PaletteHint> hints;

@@ -14,7 +14,7 @@ bool isReturnKey(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-PaletteKeyDecision decision(Command command, std::optional<Action> row = std::nullopt, QString text = {})
+PaletteKeyDecision decision(Command command, std::optional<Shell::Action> row = std::nullopt, QString text = {})
 {
     return {command, std::move(row), std::move(text)};
 }
@@ -69,7 +69,7 @@ PaletteKeyDecision PaletteKeyTable::decide(const PaletteKey& key, const Context&
 
 std::optional<PaletteKeyDecision> PaletteKeyTable::commandKey(const PaletteKey& key, const CommandPaletteModel& model)
 {
-    const std::optional<Action> selected = model.selected();
+    const std::optional<Shell::Action> selected = model.selected();
     if (key.key >= Qt::Key_0 && key.key <= Qt::Key_9) {
         if (auto favourite = model.favourite(key.key - Qt::Key_0))
             return decision(Command::run, favourite);
@@ -94,7 +94,7 @@ std::optional<PaletteKeyDecision> PaletteKeyTable::commandKey(const PaletteKey& 
 PaletteKeyDecision PaletteKeyTable::listKey(const PaletteKey& key, const Context& context,
                                             const CommandPaletteModel& model)
 {
-    const std::optional<Action> selected = model.selected();
+    const std::optional<Shell::Action> selected = model.selected();
     if (isReturnKey(key.key)) {
         if (!selected)
             return decision(Command::swallow);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QString>
 
@@ -43,7 +43,7 @@ struct PaletteKeyDecision {
     };
 
     Command command = Command::pass;
-    std::optional<Action> row = {}; // the row the command acts on
+    std::optional<Shell::Action> row = {}; // the row the command acts on
     QString text = {};              // complete: the new query; largeType: the text
 
     bool swallows() const { return command != Command::pass; }

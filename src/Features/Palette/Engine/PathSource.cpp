@@ -11,7 +11,7 @@ PathSource::PathSource(PathListing& listing, MakeRows makeRows)
 {
 }
 
-std::optional<PaletteSource::Rows> PathSource::answer(const QString& query)
+std::optional<Shell::PaletteSource::Rows> PathSource::answer(const QString& query)
 {
     if (!PathBrowser::parse(Base::trimmedOfSpacesAndTabs(query), m_listing.home()))
         return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Engine/PathBrowser.h"
 
 #include <functional>
@@ -13,7 +13,7 @@ class PathListing;
 // entries, listed on a worker and delivered as live rows. A typed path ends
 // the typed commands at once, even before its folder is listed and when
 // nothing in it matches.
-class PathSource : public PaletteSource {
+class PathSource : public Shell::PaletteSource {
 public:
     using MakeRows = std::function<Rows(const QList<PathBrowser::Entry>&)>;
 

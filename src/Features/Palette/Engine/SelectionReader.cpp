@@ -1,6 +1,8 @@
 #include "Features/Palette/Engine/SelectionReader.h"
 
+#include "Base/Text/Graphemes.h"
 #include "Base/Text/PlatformWording.h"
+#include "Features/Palette/Engine/CommandParser.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/FileManager.h"
 
@@ -16,19 +18,30 @@ SelectionReader::SelectionReader(Platform::Pasteboard& selectedText, Platform::F
 {
 }
 
-SelectionOutcome SelectionReader::read(bool fileManagerInFront)
+Shell::SelectionOutcome SelectionReader::read(bool fileManagerInFront)
 {
     const bool trusted = m_isTrusted();
     if (trusted) {
         if (const auto text = selectedText()) {
-            if (const auto target = SelectionTarget::from(*text))
-                return SelectionOutcome::found(*target);
+            if (const auto found = target(*text))
+                return Shell::SelectionOutcome::found(*found);
         }
     }
     if (fileManagerInFront)
         return fileManagerSelection();
-    return SelectionOutcome::of(trusted ? SelectionOutcome::Kind::nothingSelected
-                                        : SelectionOutcome::Kind::needsAccessibility);
+    return Shell::SelectionOutcome::of(trusted ? Shell::SelectionOutcome::Kind::nothingSelected
+                                        : Shell::SelectionOutcome::Kind::needsAccessibility);
+}
+
+std::optional<Shell::SelectionTarget> SelectionReader::target(const QString& text)
+{
+    const QString cut = Base::Graphemes::first(text, Shell::SelectionTarget::textLimit);
+    const QString trimmed = cut.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (const auto url = CommandParser::url(trimmed))
+        return Shell::SelectionTarget::ofLink(*url, trimmed);
+    return Shell::SelectionTarget::ofText(cut);
 }
 
 std::optional<QString> SelectionReader::selectedText()
@@ -39,27 +52,27 @@ std::optional<QString> SelectionReader::selectedText()
     return text;
 }
 
-SelectionOutcome SelectionReader::fileManagerSelection()
+Shell::SelectionOutcome SelectionReader::fileManagerSelection()
 {
     const Platform::FileManagerSelection selection = m_fileManager.selection();
     using Kind = Platform::FileManagerSelection::Kind;
     switch (selection.kind) {
     case Kind::files: {
         const QList<QUrl> files = paths(selection.paths, [](const QString& path) { return QFileInfo::exists(path); });
-        return files.isEmpty() ? SelectionOutcome::of(SelectionOutcome::Kind::nothingSelected)
-                               : SelectionOutcome::found(SelectionTarget::ofFiles(files));
+        return files.isEmpty() ? Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::nothingSelected)
+                               : Shell::SelectionOutcome::found(Shell::SelectionTarget::ofFiles(files));
     }
     case Kind::nothingSelected:
     case Kind::text:
     case Kind::link:
-        return SelectionOutcome::of(SelectionOutcome::Kind::nothingSelected);
+        return Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::nothingSelected);
     case Kind::needsPermission:
-        return SelectionOutcome::of(SelectionOutcome::Kind::needsFinderPermission);
+        return Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::needsFinderPermission);
     case Kind::failed:
         break;
     }
     // Where the file manager cannot tell, its own sentence says so.
-    return SelectionOutcome::failed(
+    return Shell::SelectionOutcome::failed(
         m_fileManager.unavailableReason().value_or(Base::PlatformWording::text(QStringLiteral("Could not ask Finder"))));
 }
 

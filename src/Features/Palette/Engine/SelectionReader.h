@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/SelectionOutcome.h"
+#include "Shell/Palette/SelectionOutcome.h"
 
 #include <QList>
 #include <QString>
@@ -30,9 +30,12 @@ public:
                     std::function<bool()> isTrusted = [] { return true; });
 
     // `fileManagerInFront` is asked on the GUI thread before the read.
-    SelectionOutcome read(bool fileManagerInFront);
+    Shell::SelectionOutcome read(bool fileManagerInFront);
     std::optional<QString> selectedText();
-    SelectionOutcome fileManagerSelection();
+    // What selected text stands for: a web address alone, else the text (cut
+    // to the target's limit); nothing when only white space is selected.
+    static std::optional<Shell::SelectionTarget> target(const QString& text);
+    Shell::SelectionOutcome fileManagerSelection();
     // Absolute paths that still exist, in order, as file URLs.
     static QList<QUrl> paths(const QStringList& reported, const Exists& exists);
 

@@ -4,19 +4,19 @@
 
 namespace Features::Palette {
 
-QList<Action> AppRows::build(const QList<LaunchableApp>& apps, const QSet<QString>& running, const Hooks& hooks)
+QList<Shell::Action> AppRows::build(const QList<LaunchableApp>& apps, const QSet<QString>& running, const Hooks& hooks)
 {
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     rows.reserve(apps.size());
     for (const LaunchableApp& app : apps)
         rows.append(row(app, app.bundleID && running.contains(*app.bundleID), hooks));
     return rows;
 }
 
-Action AppRows::row(const LaunchableApp& app, bool isRunning, const Hooks& hooks)
+Shell::Action AppRows::row(const LaunchableApp& app, bool isRunning, const Hooks& hooks)
 {
     const QString path = app.url.toLocalFile();
-    return Action({
+    return Shell::Action({
         .id = QStringLiteral("app.") + app.bundleID.value_or(path),
         .title = app.name,
         .symbol = QStringLiteral("app"),
@@ -26,9 +26,9 @@ Action AppRows::row(const LaunchableApp& app, bool isRunning, const Hooks& hooks
         .iconPath = path,
         .isSearchOnly = true,
         .scoreOffset = 50,
-        .alternate = ActionAlternate{Base::PlatformWording::text(QStringLiteral("Reveal in Finder")),
-                                     QStringLiteral("arrow.right.circle"),
-                                     [reveal = hooks.reveal, path] { reveal(path); }},
+        .alternate = Shell::ActionAlternate{Base::PlatformWording::text(QStringLiteral("Reveal in Finder")),
+                                            QStringLiteral("arrow.right.circle"),
+                                            [reveal = hooks.reveal, path] { reveal(path); }},
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 #include "Features/Palette/Sources/LaunchableApp.h"
 
 #include <QList>
@@ -21,8 +21,8 @@ public:
     };
 
     // In the index's order; `running` holds the ids of running applications.
-    static QList<Action> build(const QList<LaunchableApp>& apps, const QSet<QString>& running, const Hooks& hooks);
-    static Action row(const LaunchableApp& app, bool isRunning, const Hooks& hooks);
+    static QList<Shell::Action> build(const QList<LaunchableApp>& apps, const QSet<QString>& running, const Hooks& hooks);
+    static Shell::Action row(const LaunchableApp& app, bool isRunning, const Hooks& hooks);
 };
 
 } // namespace Features::Palette

@@ -26,7 +26,7 @@ QSet<QString> AppsPaletteSource::runningIDs() const
     return ids;
 }
 
-PaletteSource::Rows AppsPaletteSource::rows(const PaletteOpening&)
+Shell::PaletteSource::Rows AppsPaletteSource::rows(const Shell::PaletteOpening&)
 {
     QList<LaunchableApp> apps = m_index.apps();
     QSet<QString> running = runningIDs();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Sources/LaunchableApp.h"
 
 #include <QSet>
@@ -17,11 +17,11 @@ class AppIndex;
 // The application rows of every opening. They are made again only when the
 // index's list or the set of running applications changed since the last
 // opening; otherwise the rows made then are handed out again.
-class AppsPaletteSource : public PaletteSource {
+class AppsPaletteSource : public Shell::PaletteSource {
 public:
     AppsPaletteSource(AppIndex& index, Platform::RunningApplications& running, Platform::FileManager& fileManager);
 
-    Rows rows(const PaletteOpening& opening) override;
+    Rows rows(const Shell::PaletteOpening& opening) override;
 
 private:
     QSet<QString> runningIDs() const;

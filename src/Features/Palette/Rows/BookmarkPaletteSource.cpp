@@ -13,7 +13,7 @@ BookmarkPaletteSource::BookmarkPaletteSource(Refresh refresh, const Core::Defaul
 {
 }
 
-void BookmarkPaletteSource::lateRows(const PaletteOpening&, Deliver deliver)
+void BookmarkPaletteSource::lateRows(const Shell::PaletteOpening&, Deliver deliver)
 {
     QSet<Core::BookmarkBrowser> browsers;
     const QSet<Core::BookmarkBrowser> disabled = m_defaults.disabledBookmarkBrowsers();

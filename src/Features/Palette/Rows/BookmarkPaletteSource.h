@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Rows/BookmarkRows.h"
 #include "Features/Palette/Sources/Bookmark.h"
 
@@ -20,7 +20,7 @@ namespace Features::Palette {
 // files come from the index's cache), and the rows of an unchanged list are
 // the ones made before. An answer that comes after the palette opened again
 // still updates the kept rows; the palette drops it for the newer opening.
-class BookmarkPaletteSource : public PaletteSource {
+class BookmarkPaletteSource : public Shell::PaletteSource {
 public:
     using Completion = std::function<void(const QList<Bookmark>&)>;
     // Reads the browsers and calls back on the GUI thread, unless a newer
@@ -30,7 +30,7 @@ public:
     BookmarkPaletteSource(Refresh refresh, const Core::Defaults& defaults, BookmarkRows::EntryOf entryOf,
                           BookmarkRows::Effects effects);
 
-    void lateRows(const PaletteOpening& opening, Deliver deliver) override;
+    void lateRows(const Shell::PaletteOpening& opening, Deliver deliver) override;
 
     // The rows made from the last list the index answered with.
     const Rows& keptRows() const { return m_rows; }

@@ -21,10 +21,10 @@ std::function<void()> copying(const BookmarkRows::Effects& effects, const QStrin
     };
 }
 
-QList<ActionAlternate> bookmarkVerbs(const Bookmark& bookmark, const std::optional<QString>& entry,
-                                     const BookmarkRows::Effects& effects)
+QList<Shell::ActionAlternate> bookmarkVerbs(const Bookmark& bookmark, const std::optional<QString>& entry,
+                                            const BookmarkRows::Effects& effects)
 {
-    QList<ActionAlternate> verbs;
+    QList<Shell::ActionAlternate> verbs;
     if (BookmarkRows::isWebAddress(bookmark.url)) {
         verbs.append({QStringLiteral("Open in ") + Core::titleOf(bookmark.browser), QStringLiteral("safari"),
                       [bookmark, entry, effects] { BookmarkRows::open(bookmark, entry, effects); }});
@@ -39,10 +39,10 @@ QList<ActionAlternate> bookmarkVerbs(const Bookmark& bookmark, const std::option
 
 } // namespace
 
-QList<Action> BookmarkRows::rows(const QList<Bookmark>& bookmarks, const EntryOf& entryOf, const Effects& effects)
+QList<Shell::Action> BookmarkRows::rows(const QList<Bookmark>& bookmarks, const EntryOf& entryOf, const Effects& effects)
 {
     QHash<Core::BookmarkBrowser, std::optional<QString>> entries;
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     rows.reserve(bookmarks.size());
     for (const Bookmark& bookmark : bookmarks) {
         auto entry = entries.find(bookmark.browser);
@@ -53,14 +53,14 @@ QList<Action> BookmarkRows::rows(const QList<Bookmark>& bookmarks, const EntryOf
     return rows;
 }
 
-Action BookmarkRows::row(const Bookmark& bookmark, const std::optional<QString>& entry, const Effects& effects)
+Shell::Action BookmarkRows::row(const Bookmark& bookmark, const std::optional<QString>& entry, const Effects& effects)
 {
     const QString host = hostText(bookmark.url);
     QString location = Core::titleOf(bookmark.browser);
     if (bookmark.folder)
         location += QStringLiteral(", ") + *bookmark.folder;
     const QString address = addressText(bookmark.url);
-    return Action(ActionFields{
+    return Shell::Action(Shell::ActionFields{
         .id = QStringLiteral("bookmark.") + Core::nameOf(bookmark.browser) + u'.'
             + address,
         .title = bookmark.title.isEmpty() ? host : bookmark.title,
@@ -73,8 +73,8 @@ Action BookmarkRows::row(const Bookmark& bookmark, const std::optional<QString>&
         .isSearchOnly = true,
         .remembers = false,
         .scoreOffset = -10,
-        .alternate = ActionAlternate{QStringLiteral("Copy the Link"), QStringLiteral("arrow.right.circle"),
-                                     copying(effects, address)},
+        .alternate = Shell::ActionAlternate{QStringLiteral("Copy the Link"), QStringLiteral("arrow.right.circle"),
+                                            copying(effects, address)},
         .matchesScatteredLetters = false,
         .more = bookmarkVerbs(bookmark, entry, effects),
         .largeText = address,

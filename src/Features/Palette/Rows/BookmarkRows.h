@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Settings/Records/BookmarkBrowser.h"
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QList>
 #include <QString>
@@ -33,8 +33,8 @@ public:
     // installed here.
     using EntryOf = std::function<std::optional<QString>(Core::BookmarkBrowser browser)>;
 
-    static QList<Action> rows(const QList<Bookmark>& bookmarks, const EntryOf& entryOf, const Effects& effects);
-    static Action row(const Bookmark& bookmark, const std::optional<QString>& entry, const Effects& effects);
+    static QList<Shell::Action> rows(const QList<Bookmark>& bookmarks, const EntryOf& entryOf, const Effects& effects);
+    static Shell::Action row(const Bookmark& bookmark, const std::optional<QString>& entry, const Effects& effects);
 
     // The host, lower-cased and without a leading "www."; the whole address
     // when it has no host.

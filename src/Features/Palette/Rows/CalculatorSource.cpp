@@ -18,7 +18,7 @@ CalculatorSource::CalculatorSource(Platform::Pasteboard& pasteboard)
 {
 }
 
-std::optional<PaletteSource::Rows> CalculatorSource::answer(const QString& query)
+std::optional<Shell::PaletteSource::Rows> CalculatorSource::answer(const QString& query)
 {
     const Calculator::Outcome outcome = Calculator::evaluate(query);
     if (const auto* result = std::get_if<Calculator::Result>(&outcome))
@@ -28,32 +28,32 @@ std::optional<PaletteSource::Rows> CalculatorSource::answer(const QString& query
     return std::nullopt;
 }
 
-Action CalculatorSource::resultRow(const QString& trimmed, const Calculator::Result& result,
-                                   Platform::Pasteboard& pasteboard)
+Shell::Action CalculatorSource::resultRow(const QString& trimmed, const Calculator::Result& result,
+                                          Platform::Pasteboard& pasteboard)
 {
     const QString display = result.display();
     const QString plain = result.plain();
-    return Action({.id = calculatorID,
-                   .title = QStringLiteral("= ") + display,
-                   .symbol = calculatorSymbol,
-                   .group = calculatorGroup,
-                   .run = TypedAnswer::copying(pasteboard, plain),
-                   .subtitle = trimmed + QStringLiteral("   Return copies ") + plain,
-                   .remembers = false,
-                   .scoreOffset = TypedAnswer::top,
-                   .largeText = display});
+    return Shell::Action({.id = calculatorID,
+                          .title = QStringLiteral("= ") + display,
+                          .symbol = calculatorSymbol,
+                          .group = calculatorGroup,
+                          .run = TypedAnswer::copying(pasteboard, plain),
+                          .subtitle = trimmed + QStringLiteral("   Return copies ") + plain,
+                          .remembers = false,
+                          .scoreOffset = TypedAnswer::top,
+                          .largeText = display});
 }
 
-Action CalculatorSource::failureRow(const QString& trimmed, const QString& message)
+Shell::Action CalculatorSource::failureRow(const QString& trimmed, const QString& message)
 {
-    return Action({.id = calculatorID,
-                   .title = message,
-                   .symbol = calculatorSymbol,
-                   .group = calculatorGroup,
-                   .subtitle = trimmed,
-                   .requirement = QStringLiteral("No answer"),
-                   .remembers = false,
-                   .scoreOffset = TypedAnswer::top});
+    return Shell::Action({.id = calculatorID,
+                          .title = message,
+                          .symbol = calculatorSymbol,
+                          .group = calculatorGroup,
+                          .subtitle = trimmed,
+                          .requirement = QStringLiteral("No answer"),
+                          .remembers = false,
+                          .scoreOffset = TypedAnswer::top});
 }
 
 } // namespace Features::Palette

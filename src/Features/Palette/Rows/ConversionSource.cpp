@@ -9,28 +9,29 @@ ConversionSource::ConversionSource(Platform::Pasteboard& pasteboard)
 {
 }
 
-std::optional<PaletteSource::Rows> ConversionSource::answer(const QString& query)
+std::optional<Shell::PaletteSource::Rows> ConversionSource::answer(const QString& query)
 {
     if (const std::optional<UnitConversion::Answer> converted = UnitConversion::evaluate(query))
         return Rows{row(*converted, m_pasteboard)};
     return std::nullopt;
 }
 
-Action ConversionSource::row(const UnitConversion::Answer& answer, Platform::Pasteboard& pasteboard)
+Shell::Action ConversionSource::row(const UnitConversion::Answer& answer, Platform::Pasteboard& pasteboard)
 {
     const QString plain = answer.value.plain();
     const QString withUnit = answer.value.display() + QLatin1Char(' ') + answer.unitName;
-    return Action({.id = QStringLiteral("command.convert"),
-                   .title = QStringLiteral("= ") + withUnit,
-                   .symbol = QStringLiteral("arrow.left.arrow.right"),
-                   .group = QStringLiteral("Convert"),
-                   .run = TypedAnswer::copying(pasteboard, plain),
-                   .subtitle = answer.source + QStringLiteral("   Return copies ") + plain,
-                   .remembers = false,
-                   .scoreOffset = TypedAnswer::top,
-                   .alternate = ActionAlternate{QStringLiteral("Copy with Unit"), QStringLiteral("arrow.right.circle"),
-                                                TypedAnswer::copying(pasteboard, plain + QLatin1Char(' ') + answer.unitName)},
-                   .largeText = withUnit});
+    return Shell::Action({.id = QStringLiteral("command.convert"),
+                          .title = QStringLiteral("= ") + withUnit,
+                          .symbol = QStringLiteral("arrow.left.arrow.right"),
+                          .group = QStringLiteral("Convert"),
+                          .run = TypedAnswer::copying(pasteboard, plain),
+                          .subtitle = answer.source + QStringLiteral("   Return copies ") + plain,
+                          .remembers = false,
+                          .scoreOffset = TypedAnswer::top,
+                          .alternate = Shell::ActionAlternate{
+                              QStringLiteral("Copy with Unit"), QStringLiteral("arrow.right.circle"),
+                              TypedAnswer::copying(pasteboard, plain + QLatin1Char(' ') + answer.unitName)},
+                          .largeText = withUnit});
 }
 
 } // namespace Features::Palette

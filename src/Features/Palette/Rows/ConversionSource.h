@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Palette/Answers/UnitConversion.h"
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 
 namespace Platform {
 class Pasteboard;
@@ -11,13 +11,13 @@ namespace Features::Palette {
 
 // A unit conversion typed into the palette ("5 km to mi"): one row whose
 // Return copies the plain number and whose alternate copies it with the unit.
-class ConversionSource : public PaletteSource {
+class ConversionSource : public Shell::PaletteSource {
 public:
     explicit ConversionSource(Platform::Pasteboard& pasteboard);
 
     std::optional<Rows> answer(const QString& query) override;
 
-    static Action row(const UnitConversion::Answer& answer, Platform::Pasteboard& pasteboard);
+    static Shell::Action row(const UnitConversion::Answer& answer, Platform::Pasteboard& pasteboard);
 
 private:
     Platform::Pasteboard& m_pasteboard;

@@ -10,7 +10,7 @@ namespace Features::Palette {
 
 DevToolPaletteSource::DevToolPaletteSource(Collaborators collaborators) : m_collaborators(std::move(collaborators)) {}
 
-std::optional<PaletteSource::Rows> DevToolPaletteSource::answer(const QString& query)
+std::optional<Shell::PaletteSource::Rows> DevToolPaletteSource::answer(const QString& query)
 {
     const QTimeZone timeZone = m_collaborators.timeZone();
     const std::optional<DevTool> tool = DevTool::parse(query, timeZone);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Rows/AnswerSourceCollaborators.h"
 
 namespace Features::Palette {
@@ -8,7 +8,7 @@ namespace Features::Palette {
 // The developer-tool rows of a typed query: a token, a Unix time, a date, a
 // digest, a colour, "now" or "uuid". Reads the clock, the locale and zone at
 // each query, the clipboard only for a digest without text.
-class DevToolPaletteSource : public PaletteSource {
+class DevToolPaletteSource : public Shell::PaletteSource {
 public:
     using Collaborators = AnswerSourceCollaborators;
 

@@ -34,7 +34,8 @@ public:
 
     void add(DevRow row)
     {
-        ActionFields fields{.id = row.id, .title = row.title, .symbol = row.symbol, .group = QStringLiteral("Developer")};
+        Shell::ActionFields fields{.id = row.id, .title = row.title, .symbol = row.symbol,
+                                   .group = QStringLiteral("Developer")};
         fields.subtitle = row.subtitle;
         fields.requirement = row.requirement;
         fields.remembers = false;
@@ -43,17 +44,17 @@ public:
         if (row.copies)
             fields.run = [copy, text = *row.copies] { copy(text); };
         if (row.alternate)
-            fields.alternate = ActionAlternate{row.alternate->first, QStringLiteral("arrow.right.circle"),
+            fields.alternate = Shell::ActionAlternate{row.alternate->first, QStringLiteral("arrow.right.circle"),
                 [copy, text = row.alternate->second] { copy(text); }};
-        m_rows.append(Action(std::move(fields)));
+        m_rows.append(Shell::Action(std::move(fields)));
     }
 
-    QList<Action> take() { return std::move(m_rows); }
+    QList<Shell::Action> take() { return std::move(m_rows); }
 
 private:
     int m_offset;
     const DevToolRows::Context& m_context;
-    QList<Action> m_rows;
+    QList<Shell::Action> m_rows;
 };
 
 // The JSON written pretty and compactly; the text itself twice when it is no JSON.
@@ -182,7 +183,7 @@ void addUuidRow(DevRowMaker& maker, const DevToolRows::Context& context)
 
 } // namespace
 
-QList<Action> DevToolRows::rows(const DevTool& tool, int top, const Context& context)
+QList<Shell::Action> DevToolRows::rows(const DevTool& tool, int top, const Context& context)
 {
     DevRowMaker maker(top, context);
     if (const auto* token = tool.as<DevTool::Token>())

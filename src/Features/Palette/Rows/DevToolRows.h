@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QDateTime>
 #include <QList>
@@ -31,7 +31,7 @@ public:
         std::function<void(const QString&)> copy;
     };
 
-    static QList<Action> rows(const DevTool& tool, int top, const Context& context);
+    static QList<Shell::Action> rows(const DevTool& tool, int top, const Context& context);
 };
 
 } // namespace Features::Palette

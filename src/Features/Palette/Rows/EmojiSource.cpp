@@ -11,7 +11,7 @@ EmojiSource::EmojiSource(Platform::Pasteboard& pasteboard, IsTrusted isTrusted, 
 {
 }
 
-std::optional<PaletteSource::Rows> EmojiSource::answer(const QString& query)
+std::optional<Shell::PaletteSource::Rows> EmojiSource::answer(const QString& query)
 {
     const std::optional<QString> term = EmojiIndex::query(query);
     if (!term)
@@ -26,21 +26,22 @@ std::optional<PaletteSource::Rows> EmojiSource::answer(const QString& query)
     return rows;
 }
 
-Action EmojiSource::row(const EmojiIndex::Emoji& emoji, int index, Platform::Pasteboard& pasteboard, const Type& type)
+Shell::Action EmojiSource::row(const EmojiIndex::Emoji& emoji, int index, Platform::Pasteboard& pasteboard, const Type& type)
 {
     const QString& character = emoji.character;
     std::function<void()> copy = TypedAnswer::copying(pasteboard, character);
-    return Action({.id = QStringLiteral("emoji.") + emoji.name,
-                   .title = character + QStringLiteral("   ") + emoji.name,
-                   .symbol = QStringLiteral("face.smiling"),
-                   .group = QStringLiteral("Emoji"),
-                   .run = type ? std::function<void()>([type, character] { type(character); }) : copy,
-                   .subtitle = type ? QStringLiteral("Return types it, Command-Return copies")
-                                    : QStringLiteral("Return copies it"),
-                   .needsFrontmostApp = bool(type),
-                   .remembers = false,
-                   .scoreOffset = TypedAnswer::top - index,
-                   .alternate = ActionAlternate{QStringLiteral("Copy"), QStringLiteral("arrow.right.circle"), copy}});
+    return Shell::Action({.id = QStringLiteral("emoji.") + emoji.name,
+                          .title = character + QStringLiteral("   ") + emoji.name,
+                          .symbol = QStringLiteral("face.smiling"),
+                          .group = QStringLiteral("Emoji"),
+                          .run = type ? std::function<void()>([type, character] { type(character); }) : copy,
+                          .subtitle = type ? QStringLiteral("Return types it, Command-Return copies")
+                                           : QStringLiteral("Return copies it"),
+                          .needsFrontmostApp = bool(type),
+                          .remembers = false,
+                          .scoreOffset = TypedAnswer::top - index,
+                          .alternate = Shell::ActionAlternate{QStringLiteral("Copy"), QStringLiteral("arrow.right.circle"),
+                                                              copy}});
 }
 
 } // namespace Features::Palette

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Palette/Answers/EmojiIndex.h"
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ namespace Features::Palette {
 // Emoji found by name (":smile", "emoji heart"): up to 24 rows, best first.
 // Where this program may type into other windows, Return types the
 // character into the window that was in front; otherwise it copies it.
-class EmojiSource : public PaletteSource {
+class EmojiSource : public Shell::PaletteSource {
 public:
     using IsTrusted = std::function<bool()>;
     // Types the text into the window in front; empty where this build cannot.
@@ -25,7 +25,7 @@ public:
     std::optional<Rows> answer(const QString& query) override;
 
     // `type` is empty when the character is only copied.
-    static Action row(const EmojiIndex::Emoji& emoji, int index, Platform::Pasteboard& pasteboard, const Type& type);
+    static Shell::Action row(const EmojiIndex::Emoji& emoji, int index, Platform::Pasteboard& pasteboard, const Type& type);
 
 private:
     Platform::Pasteboard& m_pasteboard;

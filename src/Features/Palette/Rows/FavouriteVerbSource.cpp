@@ -11,7 +11,7 @@ FavouriteVerbSource::FavouriteVerbSource(Store store, IsRememberedRow isRemember
 {
 }
 
-QList<ActionAlternate> FavouriteVerbSource::verbs(const Action& row)
+QList<Shell::ActionAlternate> FavouriteVerbSource::verbs(const Shell::Action& row)
 {
     if (row.id().isEmpty() || !row.remembers() || !m_isRememberedRow(row.id()))
         return {};

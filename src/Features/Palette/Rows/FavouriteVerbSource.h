@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ namespace Features::Palette {
 // remembered catalogue row; typed answers, files and other passing rows get
 // none, since the favourites could never find them again. Which of the two
 // is decided each time the verbs are asked for.
-class FavouriteVerbSource : public PaletteSource {
+class FavouriteVerbSource : public Shell::PaletteSource {
 public:
     // The store is asked for only when a verb is made or runs.
     using Store = std::function<Shell::FavouritesStore&()>;
@@ -23,7 +23,7 @@ public:
 
     FavouriteVerbSource(Store store, IsRememberedRow isRememberedRow);
 
-    QList<ActionAlternate> verbs(const Action& row) override;
+    QList<Shell::ActionAlternate> verbs(const Shell::Action& row) override;
 
 private:
     Store m_store;

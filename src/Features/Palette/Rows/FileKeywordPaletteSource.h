@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Rows/FileKeywordRows.h"
 
 #include <functional>
@@ -12,7 +12,7 @@ class FileKeyword;
 // The palette's file rows for a typed query: a file keyword ("open",
 // "find", "in", "tag", "tags") runs the keyword search, anything else the
 // search of names, at most 12 files. A keyword query gets no web fallback.
-class FileKeywordPaletteSource : public PaletteSource {
+class FileKeywordPaletteSource : public Shell::PaletteSource {
 public:
     using Files = std::function<void(const QList<QUrl>& files)>;
     using Answer = std::function<void(const FileKeywordSearch::Result& result)>;

@@ -30,10 +30,10 @@ std::function<void()> onPath(const std::function<void(const QString&)>& effect, 
 
 } // namespace
 
-QList<Action> FileKeywordRows::rows(const FileKeywordSearch::Result& result, const FileKeyword& keyword,
-                                    const QString& home, const Hooks& hooks)
+QList<Shell::Action> FileKeywordRows::rows(const FileKeywordSearch::Result& result, const FileKeyword& keyword,
+                                           const QString& home, const Hooks& hooks)
 {
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     if (result.kind == FileKeywordSearch::Result::Kind::tags) {
         if (result.tags.isEmpty())
             return {noTagRow()};
@@ -48,10 +48,10 @@ QList<Action> FileKeywordRows::rows(const FileKeywordSearch::Result& result, con
     return rows;
 }
 
-Action FileKeywordRows::tagRow(const FileKeywordSearch::TagUse& use, const Hooks& hooks)
+Shell::Action FileKeywordRows::tagRow(const FileKeywordSearch::TagUse& use, const Hooks& hooks)
 {
     const QString query = QStringLiteral("tags ") + use.name;
-    return Action(ActionFields{
+    return Shell::Action(Shell::ActionFields{
         .id = QStringLiteral("tags.") + use.name,
         .title = use.name,
         .symbol = QStringLiteral("tag"),
@@ -72,9 +72,9 @@ Action FileKeywordRows::tagRow(const FileKeywordSearch::TagUse& use, const Hooks
     });
 }
 
-Action FileKeywordRows::noTagRow()
+Shell::Action FileKeywordRows::noTagRow()
 {
-    return Action(ActionFields{
+    return Shell::Action(Shell::ActionFields{
         .id = QStringLiteral("tags.none"),
         .title = Base::PlatformWording::text(QStringLiteral("No file in your home folder has a Finder tag")),
         .symbol = QStringLiteral("tag"),
@@ -85,11 +85,11 @@ Action FileKeywordRows::noTagRow()
     });
 }
 
-Action FileKeywordRows::findRow(const QUrl& file, const QString& home, const Hooks& hooks)
+Shell::Action FileKeywordRows::findRow(const QUrl& file, const QString& home, const Hooks& hooks)
 {
     const QString path = file.toLocalFile();
     const QFileInfo info(path);
-    return Action(ActionFields{
+    return Shell::Action(Shell::ActionFields{
         .id = QStringLiteral("find.") + path,
         .title = info.fileName(),
         .symbol = QStringLiteral("doc"),
@@ -99,9 +99,9 @@ Action FileKeywordRows::findRow(const QUrl& file, const QString& home, const Hoo
         .iconPath = path,
         .isSearchOnly = true,
         .remembers = false,
-        .alternate = ActionAlternate{QStringLiteral("Open"), QStringLiteral("arrow.right.circle"),
-                                     onPath(hooks.open, path)},
-        .more = hooks.fileVerbs ? hooks.fileVerbs(file) : QList<ActionAlternate>(),
+        .alternate = Shell::ActionAlternate{QStringLiteral("Open"), QStringLiteral("arrow.right.circle"),
+                                            onPath(hooks.open, path)},
+        .more = hooks.fileVerbs ? hooks.fileVerbs(file) : QList<Shell::ActionAlternate>(),
         .previewURL = file,
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 #include "Features/Palette/Sources/FileKeywordSearch.h"
 
 #include <QList>
@@ -21,19 +21,19 @@ public:
     // What the rows reach outside; each may be missing.
     struct Hooks {
         // The ordinary rows of files, whose Return opens them.
-        std::function<QList<Action>(const QList<QUrl>& files)> fileRows = {};
-        std::function<QList<ActionAlternate>(const QUrl& file)> fileVerbs = {};
+        std::function<QList<Shell::Action>(const QList<QUrl>& files)> fileRows = {};
+        std::function<QList<Shell::ActionAlternate>(const QUrl& file)> fileVerbs = {};
         std::function<void(const QString& path)> open = {};
         std::function<void(const QString& path)> reveal = {};
         // Replaces the palette's query, as typing would.
         std::function<void(const QString& query)> setQuery = {};
     };
 
-    static QList<Action> rows(const FileKeywordSearch::Result& result, const FileKeyword& keyword, const QString& home,
-                              const Hooks& hooks);
-    static Action tagRow(const FileKeywordSearch::TagUse& use, const Hooks& hooks);
-    static Action noTagRow();
-    static Action findRow(const QUrl& file, const QString& home, const Hooks& hooks);
+    static QList<Shell::Action> rows(const FileKeywordSearch::Result& result, const FileKeyword& keyword,
+                                     const QString& home, const Hooks& hooks);
+    static Shell::Action tagRow(const FileKeywordSearch::TagUse& use, const Hooks& hooks);
+    static Shell::Action noTagRow();
+    static Shell::Action findRow(const QUrl& file, const QString& home, const Hooks& hooks);
 };
 
 } // namespace Features::Palette

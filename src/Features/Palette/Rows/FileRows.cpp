@@ -12,23 +12,23 @@ FileRows::FileRows(const FileVerbs& verbs, QString home)
 {
 }
 
-QList<Action> FileRows::rows(const QStringList& paths) const
+QList<Shell::Action> FileRows::rows(const QStringList& paths) const
 {
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     rows.reserve(paths.size());
     for (const QString& path : paths) {
-        rows.append(Action({.id = QStringLiteral("file.") + path,
-                            .title = QFileInfo(path).fileName(),
-                            .symbol = QStringLiteral("doc"),
-                            .group = QStringLiteral("Files"),
-                            .run = [verbs = &m_verbs, path] { verbs->open(path); },
-                            .subtitle = folderText(path, m_home),
-                            .iconPath = path,
-                            .isSearchOnly = true,
-                            .remembers = false,
-                            .alternate = m_verbs.reveal(path),
-                            .more = m_verbs.verbs(path),
-                            .previewURL = QUrl::fromLocalFile(path)}));
+        rows.append(Shell::Action({.id = QStringLiteral("file.") + path,
+                                   .title = QFileInfo(path).fileName(),
+                                   .symbol = QStringLiteral("doc"),
+                                   .group = QStringLiteral("Files"),
+                                   .run = [verbs = &m_verbs, path] { verbs->open(path); },
+                                   .subtitle = folderText(path, m_home),
+                                   .iconPath = path,
+                                   .isSearchOnly = true,
+                                   .remembers = false,
+                                   .alternate = m_verbs.reveal(path),
+                                   .more = m_verbs.verbs(path),
+                                   .previewURL = QUrl::fromLocalFile(path)}));
     }
     return rows;
 }

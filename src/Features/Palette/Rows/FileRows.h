@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +17,7 @@ class FileRows {
 public:
     FileRows(const FileVerbs& verbs, QString home);
 
-    QList<Action> rows(const QStringList& paths) const;
+    QList<Shell::Action> rows(const QStringList& paths) const;
 
     // The path with the home folder at its start shown as "~"; any other
     // path as it is.

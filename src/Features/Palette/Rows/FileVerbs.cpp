@@ -7,7 +7,7 @@ namespace Features::Palette {
 
 namespace {
 
-ActionAlternate fileVerbAlternate(const QString& title, const char* symbol, std::function<void()> run)
+Shell::ActionAlternate fileVerbAlternate(const QString& title, const char* symbol, std::function<void()> run)
 {
     return {Base::PlatformWording::text(title), QString::fromLatin1(symbol), std::move(run)};
 }
@@ -20,7 +20,7 @@ FileVerbs::FileVerbs(Actions actions, Platform::Pasteboard& pasteboard)
 {
 }
 
-QList<ActionAlternate> FileVerbs::verbs(const QString& path) const
+QList<Shell::ActionAlternate> FileVerbs::verbs(const QString& path) const
 {
     Platform::Pasteboard* pasteboard = &m_pasteboard;
     return {
@@ -34,7 +34,7 @@ QList<ActionAlternate> FileVerbs::verbs(const QString& path) const
     };
 }
 
-ActionAlternate FileVerbs::reveal(const QString& path) const
+Shell::ActionAlternate FileVerbs::reveal(const QString& path) const
 {
     return fileVerbAlternate(QStringLiteral("Reveal in Finder"), "arrow.right.circle",
                     [reveal = m_actions.reveal, path] { reveal(path); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QList>
 #include <QString>
@@ -30,8 +30,8 @@ public:
 
     FileVerbs(Actions actions, Platform::Pasteboard& pasteboard);
 
-    QList<ActionAlternate> verbs(const QString& path) const;
-    ActionAlternate reveal(const QString& path) const;
+    QList<Shell::ActionAlternate> verbs(const QString& path) const;
+    Shell::ActionAlternate reveal(const QString& path) const;
     void open(const QString& path) const { m_actions.open(path); }
 
 private:

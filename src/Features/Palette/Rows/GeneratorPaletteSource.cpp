@@ -8,7 +8,7 @@
 namespace Features::Palette {
 
 // Reads every query before any other step answers; never answers itself.
-class GeneratorPaletteSource::RequestStep : public PaletteSource {
+class GeneratorPaletteSource::RequestStep : public Shell::PaletteSource {
 public:
     explicit RequestStep(GeneratorPaletteSource& owner) : m_owner(owner) {}
 
@@ -30,7 +30,7 @@ GeneratorPaletteSource::GeneratorPaletteSource(Collaborators collaborators)
 
 GeneratorPaletteSource::~GeneratorPaletteSource() = default;
 
-PaletteSource& GeneratorPaletteSource::requestStep()
+Shell::PaletteSource& GeneratorPaletteSource::requestStep()
 {
     return *m_requestStep;
 }
@@ -41,7 +41,7 @@ std::optional<Generator> GeneratorPaletteSource::read(const QString& query)
     return m_read->second;
 }
 
-std::optional<PaletteSource::Rows> GeneratorPaletteSource::answer(const QString& query)
+std::optional<Shell::PaletteSource::Rows> GeneratorPaletteSource::answer(const QString& query)
 {
     // The reading of the first step, unless it did not see this query.
     const std::optional<Generator> asked = m_read && m_read->first == query ? m_read->second : read(query);
@@ -50,7 +50,7 @@ std::optional<PaletteSource::Rows> GeneratorPaletteSource::answer(const QString&
     return requestRows(*asked, TypedAnswer::top);
 }
 
-PaletteSource::Rows GeneratorPaletteSource::requestRows(const Generator& request, int offset)
+Shell::PaletteSource::Rows GeneratorPaletteSource::requestRows(const Generator& request, int offset)
 {
     const GeneratorRows::Copy copy = [this](const QString& text, bool secret) { this->copy(text, secret); };
     const bool random = GeneratorAnswerMaker::isRandom(request);

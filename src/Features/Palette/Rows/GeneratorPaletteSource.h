@@ -2,7 +2,7 @@
 
 #include "Features/Palette/Answers/Generator.h"
 #include "Features/Palette/Answers/GeneratorAnswer.h"
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Rows/AnswerSourceCollaborators.h"
 
 #include <memory>
@@ -17,14 +17,14 @@ namespace Features::Palette {
 // source answers later, at its own step. A random answer (password, token,
 // identifiers, dice...) is kept while the same request is typed, so the value
 // on screen holds still, and is made anew once copied. Kept in memory only.
-class GeneratorPaletteSource : public PaletteSource {
+class GeneratorPaletteSource : public Shell::PaletteSource {
 public:
     using Collaborators = AnswerSourceCollaborators;
 
     explicit GeneratorPaletteSource(Collaborators collaborators);
     ~GeneratorPaletteSource() override;
 
-    PaletteSource& requestStep();
+    Shell::PaletteSource& requestStep();
     std::optional<Rows> answer(const QString& query) override;
 
     // The rows of one request, from the kept answer where there is one.

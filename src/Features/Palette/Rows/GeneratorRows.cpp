@@ -4,14 +4,14 @@
 
 namespace Features::Palette {
 
-QList<Action> GeneratorRows::rows(const GeneratorAnswer& answer, int top, const Copy& copy)
+QList<Shell::Action> GeneratorRows::rows(const GeneratorAnswer& answer, int top, const Copy& copy)
 {
-    QList<Action> made;
+    QList<Shell::Action> made;
     made.reserve(answer.lines.size());
     const bool secret = answer.isSecret;
     for (qsizetype i = 0; i < answer.lines.size(); ++i) {
         const GeneratorAnswer::Line& line = answer.lines[i];
-        ActionFields fields{
+        Shell::ActionFields fields{
             .id = QStringLiteral("generate.") + line.key,
             .title = line.title,
             .symbol = answer.symbol,
@@ -28,9 +28,9 @@ QList<Action> GeneratorRows::rows(const GeneratorAnswer& answer, int top, const 
             fields.run = [copy, text = line.copies, secret] { copy(text, secret); };
         }
         if (line.alternate)
-            fields.alternate = ActionAlternate{line.alternate->title, QStringLiteral("arrow.right.circle"),
+            fields.alternate = Shell::ActionAlternate{line.alternate->title, QStringLiteral("arrow.right.circle"),
                 [copy, text = line.alternate->copies, secret] { copy(text, secret); }};
-        made.append(Action(std::move(fields)));
+        made.append(Shell::Action(std::move(fields)));
     }
     return made;
 }

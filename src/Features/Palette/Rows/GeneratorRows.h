@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +19,7 @@ public:
     // Puts a line's text on the clipboard; `secret` when the answer is.
     using Copy = std::function<void(const QString& text, bool secret)>;
 
-    static QList<Action> rows(const GeneratorAnswer& answer, int top, const Copy& copy);
+    static QList<Shell::Action> rows(const GeneratorAnswer& answer, int top, const Copy& copy);
 };
 
 } // namespace Features::Palette

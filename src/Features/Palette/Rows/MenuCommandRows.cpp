@@ -23,16 +23,16 @@ QStringList menuKeywords(const QStringList& path)
 
 } // namespace
 
-QList<Action> MenuCommandRows::rows(const QList<Shell::MenuCommand>& commands, const QString& appName,
-                                    const QString& appID, const Press& press)
+QList<Shell::Action> MenuCommandRows::rows(const QList<Shell::MenuCommand>& commands, const QString& appName,
+                                           const QString& appID, const Press& press)
 {
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     rows.reserve(commands.size());
     for (qsizetype i = 0; i < commands.size(); ++i) {
         const Shell::MenuCommand& command = commands.at(i);
         const QString id = QStringLiteral("menu.%1.%2.%3/%4")
                                .arg(appID, QString::number(i), command.path.join(QLatin1Char('/')), command.title);
-        rows.append(Action({
+        rows.append(Shell::Action({
             .id = id,
             .title = command.title,
             .symbol = QStringLiteral("filemenu.and.selection"),

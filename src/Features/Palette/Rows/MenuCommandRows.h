@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 #include "Shell/Menus/MenuCommand.h"
 
 #include <QList>
@@ -19,8 +19,8 @@ class MenuCommandRows {
 public:
     using Press = std::function<void(const std::shared_ptr<Platform::MenuElement>&)>;
 
-    static QList<Action> rows(const QList<Shell::MenuCommand>& commands, const QString& appName,
-                              const QString& appID, const Press& press);
+    static QList<Shell::Action> rows(const QList<Shell::MenuCommand>& commands, const QString& appName,
+                                     const QString& appID, const Press& press);
 };
 
 } // namespace Features::Palette

@@ -18,7 +18,7 @@ MenuCommandSource::MenuCommandSource(Platform::ApplicationMenus& menus)
 
 MenuCommandSource::~MenuCommandSource() = default;
 
-void MenuCommandSource::lateRows(const PaletteOpening& opening, Deliver deliver)
+void MenuCommandSource::lateRows(const Shell::PaletteOpening& opening, Deliver deliver)
 {
     if (!opening.appProcessId) {
         m_reads.cancel(); // an earlier opening's menus are of no use now
@@ -40,7 +40,7 @@ void MenuCommandSource::lateRows(const PaletteOpening& opening, Deliver deliver)
         const QList<Shell::MenuCommand> commands = Shell::MenuReader::commands(*menus, processId, budget);
         const qint64 elapsed = clock.elapsed();
         return [commands, appName, appID, press, deliver, elapsed] {
-            const QList<Action> rows = MenuCommandRows::rows(commands, appName, appID, press);
+            const QList<Shell::Action> rows = MenuCommandRows::rows(commands, appName, appID, press);
             if (!rows.isEmpty())
                 deliver(rows);
             Base::Log::app().notice("Menus of the front app: {} commands in {} ms",

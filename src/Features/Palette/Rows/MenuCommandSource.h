@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Palette/Engine/LatestWork.h"
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <chrono>
 #include <memory>
@@ -21,14 +21,14 @@ namespace Features::Palette {
 // "com.tessary.palette.menus" within a budget, then added to that opening's
 // rows, so typing never waits for them. A read for an earlier opening that
 // has not started is skipped. Presses run on a queue of their own.
-class MenuCommandSource : public PaletteSource {
+class MenuCommandSource : public Shell::PaletteSource {
 public:
     static constexpr std::chrono::milliseconds budget{2500};
 
     explicit MenuCommandSource(Platform::ApplicationMenus& menus);
     ~MenuCommandSource() override;
 
-    void lateRows(const PaletteOpening& opening, Deliver deliver) override;
+    void lateRows(const Shell::PaletteOpening& opening, Deliver deliver) override;
 
 private:
     Platform::ApplicationMenus& m_menus;

@@ -15,7 +15,7 @@ NavigationPaletteSource::NavigationPaletteSource(const Core::Defaults& defaults,
 {
 }
 
-PaletteSource::Rows NavigationPaletteSource::rows(const PaletteOpening&)
+Shell::PaletteSource::Rows NavigationPaletteSource::rows(const Shell::PaletteOpening&)
 {
     const Shell::PanelSectionAvailability availability(m_defaults, m_contributions);
     const NavigationState state{

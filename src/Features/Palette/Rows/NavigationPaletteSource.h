@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Rows/NavigationRows.h"
 
 #include <functional>
@@ -17,12 +17,12 @@ namespace Features::Palette {
 
 // The navigation rows of every opening, made afresh from the panel's
 // section choice, the pages the features brought and the updater's state.
-class NavigationPaletteSource : public PaletteSource {
+class NavigationPaletteSource : public Shell::PaletteSource {
 public:
     NavigationPaletteSource(const Core::Defaults& defaults, const Shell::Contributions& contributions,
                             std::function<bool()> updatesReady, NavigationTargets targets);
 
-    Rows rows(const PaletteOpening& opening) override;
+    Rows rows(const Shell::PaletteOpening& opening) override;
 
 private:
     const Core::Defaults& m_defaults;

@@ -1,7 +1,7 @@
 #include "Features/Palette/Rows/NavigationRows.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
@@ -71,14 +71,14 @@ const QList<MainPageRow>& mainPageRows()
     return rows;
 }
 
-Action panelSectionRow(Core::PanelSection section, const NavigationState& state, const NavigationTargets& targets)
+Shell::Action panelSectionRow(Core::PanelSection section, const NavigationState& state, const NavigationTargets& targets)
 {
     const QString name = QString::fromLatin1(Core::EnumNames<Core::PanelSection>::names[size_t(section)]);
     QStringList keywords{QStringLiteral("panel"), QStringLiteral("tab"), QStringLiteral("section")};
     keywords += NavigationRows::sectionKeywords(section);
     // The panel hangs from the menu bar, which this desktop calls otherwise.
     static const QString panelGroup = Base::PlatformWording::text(QStringLiteral("Menu bar panel"));
-    return Action({
+    return Shell::Action({
         .id = QStringLiteral("panel.") + name,
         .title = QStringLiteral("Open ") + Shell::PanelSectionDescriptions::title(section),
         .symbol = Shell::PanelSectionDescriptions::symbol(section),
@@ -90,9 +90,9 @@ Action panelSectionRow(Core::PanelSection section, const NavigationState& state,
     });
 }
 
-Action settingsWindowRow(const NavigationTargets& targets)
+Shell::Action settingsWindowRow(const NavigationTargets& targets)
 {
-    return Action({
+    return Shell::Action({
         .id = QStringLiteral("window.settings"),
         .title = QStringLiteral("Open Tessary settings"),
         .symbol = QStringLiteral("gearshape"),
@@ -103,9 +103,9 @@ Action settingsWindowRow(const NavigationTargets& targets)
     });
 }
 
-Action mainPageRow(const MainPageRow& page, const NavigationTargets& targets)
+Shell::Action mainPageRow(const MainPageRow& page, const NavigationTargets& targets)
 {
-    return Action({
+    return Shell::Action({
         .id = page.id,
         .title = page.title,
         .symbol = page.symbol,
@@ -122,11 +122,11 @@ Action mainPageRow(const MainPageRow& page, const NavigationTargets& targets)
     });
 }
 
-Action selfUpdateRow(const NavigationState& state, const NavigationTargets& targets)
+Shell::Action selfUpdateRow(const NavigationState& state, const NavigationTargets& targets)
 {
     // The program's updates come with the rest of the system here, so the
     // row usually carries its requirement.
-    return Action({
+    return Shell::Action({
         .id = QStringLiteral("tessary.update"),
         .title = QStringLiteral("Check for Tessary updates"),
         .symbol = QStringLiteral("arrow.triangle.2.circlepath"),
@@ -138,12 +138,12 @@ Action selfUpdateRow(const NavigationState& state, const NavigationTargets& targ
     });
 }
 
-QList<Action> scratchpadRows(const NavigationTargets& targets)
+QList<Shell::Action> scratchpadRows(const NavigationTargets& targets)
 {
     if (!targets.openScratchpad || !targets.newScratchNote)
         return {};
     return {
-        Action({
+        Shell::Action({
             .id = QStringLiteral("window.scratchpad"),
             .title = QStringLiteral("Open Scratchpad"),
             .symbol = QStringLiteral("note.text"),
@@ -151,7 +151,7 @@ QList<Action> scratchpadRows(const NavigationTargets& targets)
             .run = targets.openScratchpad,
             .keywords = {"notes", "note", "jot", "scratch", "markdown", "write", "open", "window"},
         }),
-        Action({
+        Shell::Action({
             .id = QStringLiteral("window.scratchpad.new"),
             .title = QStringLiteral("New scratch note"),
             .symbol = QStringLiteral("square.and.pencil"),
@@ -164,9 +164,9 @@ QList<Action> scratchpadRows(const NavigationTargets& targets)
 
 } // namespace
 
-QList<Action> NavigationRows::rows(const NavigationState& state, const NavigationTargets& targets)
+QList<Shell::Action> NavigationRows::rows(const NavigationState& state, const NavigationTargets& targets)
 {
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     for (size_t i = 0; i < Core::EnumNames<Core::PanelSection>::names.size(); ++i)
         rows.append(panelSectionRow(Core::PanelSection(i), state, targets));
     rows.append(settingsWindowRow(targets));

@@ -11,14 +11,13 @@
 #include <optional>
 
 namespace Shell {
+class Action;
 class PanelSectionAvailability;
 enum class EnvironmentMode;
 enum class ApplicationsTab;
 }
 
 namespace Features::Palette {
-
-class Action;
 
 // Where the navigation rows lead; each hook runs when its row is chosen.
 struct NavigationTargets {
@@ -51,7 +50,7 @@ struct NavigationState {
 // the update check and the scratchpad.
 class NavigationRows {
 public:
-    static QList<Action> rows(const NavigationState& state, const NavigationTargets& targets);
+    static QList<Shell::Action> rows(const NavigationState& state, const NavigationTargets& targets);
 
     // The words beside a section's title that find its row.
     static QStringList sectionKeywords(Core::PanelSection section);

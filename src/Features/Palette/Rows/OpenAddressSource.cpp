@@ -10,7 +10,7 @@ OpenAddressSource::OpenAddressSource(Open open)
 {
 }
 
-std::optional<PaletteSource::Rows> OpenAddressSource::answer(const QString& query)
+std::optional<Shell::PaletteSource::Rows> OpenAddressSource::answer(const QString& query)
 {
     const std::optional<ParsedCommand> command = CommandParser::parse(query);
     if (!command || command->kind != ParsedCommand::Kind::openURL || !isWebAddress(command->url))
@@ -18,20 +18,20 @@ std::optional<PaletteSource::Rows> OpenAddressSource::answer(const QString& quer
     return Rows{row(command->url, m_open)};
 }
 
-Action OpenAddressSource::row(const QUrl& address, const Open& open)
+Shell::Action OpenAddressSource::row(const QUrl& address, const Open& open)
 {
-    return Action({.id = QStringLiteral("command.openURL"),
-                   .title = QStringLiteral("Open ") + address.toString(QUrl::FullyEncoded),
-                   .symbol = QStringLiteral("safari"),
-                   .group = QStringLiteral("Command"),
-                   .run =
-                       [open, address] {
-                           if (open && isWebAddress(address))
-                               open(address);
-                       },
-                   .subtitle = QStringLiteral("In your default browser"),
-                   .remembers = false,
-                   .scoreOffset = TypedAnswer::top});
+    return Shell::Action({.id = QStringLiteral("command.openURL"),
+                          .title = QStringLiteral("Open ") + address.toString(QUrl::FullyEncoded),
+                          .symbol = QStringLiteral("safari"),
+                          .group = QStringLiteral("Command"),
+                          .run =
+                              [open, address] {
+                                  if (open && isWebAddress(address))
+                                      open(address);
+                              },
+                          .subtitle = QStringLiteral("In your default browser"),
+                          .remembers = false,
+                          .scoreOffset = TypedAnswer::top});
 }
 
 bool OpenAddressSource::isWebAddress(const QUrl& address)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <QUrl>
 
@@ -12,7 +12,7 @@ namespace Features::Palette {
 // the default browser. The other typed commands (volume, brightness,
 // keeping awake, ports, sharing, uninstalling) pass on to the sources that
 // own those services.
-class OpenAddressSource : public PaletteSource {
+class OpenAddressSource : public Shell::PaletteSource {
 public:
     // Opens an address in the default browser.
     using Open = std::function<void(const QUrl&)>;
@@ -21,7 +21,7 @@ public:
 
     std::optional<Rows> answer(const QString& query) override;
 
-    static Action row(const QUrl& address, const Open& open);
+    static Shell::Action row(const QUrl& address, const Open& open);
     // Only http and https addresses are ever opened from typed text.
     static bool isWebAddress(const QUrl& address);
 

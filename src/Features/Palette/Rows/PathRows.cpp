@@ -14,32 +14,32 @@ PathRows::PathRows(const FileVerbs& verbs, QString home)
 {
 }
 
-QList<Action> PathRows::rows(const QList<PathBrowser::Entry>& entries) const
+QList<Shell::Action> PathRows::rows(const QList<PathBrowser::Entry>& entries) const
 {
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     rows.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i)
         rows.append(row(entries.at(i), int(i)));
     return rows;
 }
 
-Action PathRows::row(const PathBrowser::Entry& entry, int index) const
+Shell::Action PathRows::row(const PathBrowser::Entry& entry, int index) const
 {
     const QString& path = entry.path;
-    return Action({.id = QStringLiteral("path.") + path,
-                   .title = QFileInfo(path).fileName(),
-                   .symbol = entry.isDirectory ? QStringLiteral("folder") : QStringLiteral("doc"),
-                   .group = QStringLiteral("Files"),
-                   .run = [verbs = &m_verbs, path] { verbs->open(path); },
-                   .subtitle = entry.isDirectory ? QStringLiteral("Folder   ⇥ opens it here")
-                                                 : FileRows::folderText(path, m_home),
-                   .iconPath = path,
-                   .remembers = false,
-                   .scoreOffset = answerTop - index,
-                   .alternate = m_verbs.reveal(path),
-                   .more = m_verbs.verbs(path),
-                   .completion = entry.completion,
-                   .previewURL = QUrl::fromLocalFile(path)});
+    return Shell::Action({.id = QStringLiteral("path.") + path,
+                          .title = QFileInfo(path).fileName(),
+                          .symbol = entry.isDirectory ? QStringLiteral("folder") : QStringLiteral("doc"),
+                          .group = QStringLiteral("Files"),
+                          .run = [verbs = &m_verbs, path] { verbs->open(path); },
+                          .subtitle = entry.isDirectory ? QStringLiteral("Folder   ⇥ opens it here")
+                                                        : FileRows::folderText(path, m_home),
+                          .iconPath = path,
+                          .remembers = false,
+                          .scoreOffset = answerTop - index,
+                          .alternate = m_verbs.reveal(path),
+                          .more = m_verbs.verbs(path),
+                          .completion = entry.completion,
+                          .previewURL = QUrl::fromLocalFile(path)});
 }
 
 } // namespace Features::Palette

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 #include "Features/Palette/Engine/PathBrowser.h"
 
 #include <QList>
@@ -18,10 +18,10 @@ class PathRows {
 public:
     PathRows(const FileVerbs& verbs, QString home);
 
-    QList<Action> rows(const QList<PathBrowser::Entry>& entries) const;
+    QList<Shell::Action> rows(const QList<PathBrowser::Entry>& entries) const;
 
 private:
-    Action row(const PathBrowser::Entry& entry, int index) const;
+    Shell::Action row(const PathBrowser::Entry& entry, int index) const;
 
     const FileVerbs& m_verbs;
     QString m_home;

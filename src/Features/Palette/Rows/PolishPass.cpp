@@ -1,6 +1,6 @@
 #include "Features/Palette/Rows/PolishPass.h"
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QHash>
 
@@ -34,7 +34,7 @@ const QStringList settingsPaneWords{
 
 const QStringList keyboardCleaningWords{QStringLiteral("keyboard"), QStringLiteral("keys"), QStringLiteral("wipe")};
 
-void polishRow(Action& row)
+void polishRow(Shell::Action& row)
 {
     const QString duplicate = controlDuplicates().value(row.id());
     if (!duplicate.isEmpty())
@@ -47,9 +47,9 @@ void polishRow(Action& row)
 
 } // namespace
 
-QList<Action> PolishPass::polished(QList<Action> rows)
+QList<Shell::Action> PolishPass::polished(QList<Shell::Action> rows)
 {
-    for (Action& row : rows)
+    for (Shell::Action& row : rows)
         polishRow(row);
     return rows;
 }

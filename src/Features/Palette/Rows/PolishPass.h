@@ -2,9 +2,11 @@
 
 #include <QList>
 
-namespace Features::Palette {
-
+namespace Shell {
 class Action;
+}
+
+namespace Features::Palette {
 
 // The last step of the catalogue: ties each row to the switch row of the
 // controls that does the same thing, so the palette lists only one of them,
@@ -13,7 +15,7 @@ class Action;
 // order.
 class PolishPass {
 public:
-    static QList<Action> polished(QList<Action> rows);
+    static QList<Shell::Action> polished(QList<Shell::Action> rows);
 };
 
 } // namespace Features::Palette

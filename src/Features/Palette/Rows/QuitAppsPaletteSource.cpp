@@ -27,7 +27,7 @@ std::optional<QString> QuitAppsPaletteSource::fileManagerID() const
     return QFileInfo(*entry).completeBaseName();
 }
 
-PaletteSource::Rows QuitAppsPaletteSource::rows(const PaletteOpening& opening)
+Shell::PaletteSource::Rows QuitAppsPaletteSource::rows(const Shell::PaletteOpening& opening)
 {
     const QuitRows::Inputs inputs{
         .running = m_running.applications(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 
 namespace Platform {
 class ApplicationCatalogue;
@@ -11,13 +11,13 @@ namespace Features::Palette {
 
 // The quit rows of every opening, made from the running applications as
 // last reported and the application that was in front.
-class QuitAppsPaletteSource : public PaletteSource {
+class QuitAppsPaletteSource : public Shell::PaletteSource {
 public:
     // `ownID` is this program's application id.
     QuitAppsPaletteSource(Platform::RunningApplications& running, Platform::ApplicationCatalogue& catalogue,
                           QString ownID);
 
-    Rows rows(const PaletteOpening& opening) override;
+    Rows rows(const Shell::PaletteOpening& opening) override;
 
 private:
     std::optional<QString> fileManagerID() const;

@@ -34,9 +34,9 @@ QList<Platform::RunningApplication> QuitRows::others(const Inputs& inputs)
     return targets;
 }
 
-QList<Action> QuitRows::build(const Inputs& inputs, const Close& close)
+QList<Shell::Action> QuitRows::build(const Inputs& inputs, const Close& close)
 {
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     for (const Platform::RunningApplication& app : candidates(inputs)) {
         if (app.name)
             rows.append(applicationRow(app, inputs, close));
@@ -45,10 +45,10 @@ QList<Action> QuitRows::build(const Inputs& inputs, const Close& close)
     return rows;
 }
 
-Action QuitRows::applicationRow(const Platform::RunningApplication& app, const Inputs& inputs, const Close& close)
+Shell::Action QuitRows::applicationRow(const Platform::RunningApplication& app, const Inputs& inputs, const Close& close)
 {
     const QString& name = *app.name;
-    return Action({
+    return Shell::Action({
         .id = QStringLiteral("quit.%1.%2").arg(app.identifier.value_or(name)).arg(app.pid),
         .title = QStringLiteral("Quit ") + name,
         .symbol = QStringLiteral("xmark.app"),
@@ -62,13 +62,13 @@ Action QuitRows::applicationRow(const Platform::RunningApplication& app, const I
     });
 }
 
-Action QuitRows::othersRow(const Inputs& inputs, const Close& close)
+Shell::Action QuitRows::othersRow(const Inputs& inputs, const Close& close)
 {
     const QList<Platform::RunningApplication> targets = others(inputs);
     const qsizetype named = std::count_if(targets.cbegin(), targets.cend(),
                                           [](const Platform::RunningApplication& app) { return app.name.has_value(); });
     const QString spared = inputs.frontName.value_or(QStringLiteral("the one in front"));
-    return Action({
+    return Shell::Action({
         .id = QStringLiteral("quit.others"),
         .title = QStringLiteral("Quit every app but ") + spared,
         .symbol = QStringLiteral("xmark.rectangle.portrait"),

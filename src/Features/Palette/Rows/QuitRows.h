@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 #include "Platform/Applications/RunningApplication.h"
 
 #include <QList>
@@ -28,7 +28,7 @@ public:
     // Asks the window manager to close these windows.
     using Close = std::function<void(const QList<quint64>& windows)>;
 
-    static QList<Action> build(const Inputs& inputs, const Close& close);
+    static QList<Shell::Action> build(const Inputs& inputs, const Close& close);
 
     // The running applications a row may quit, in the desktop's order.
     static QList<Platform::RunningApplication> candidates(const Inputs& inputs);
@@ -36,8 +36,8 @@ public:
     static QList<Platform::RunningApplication> others(const Inputs& inputs);
 
 private:
-    static Action applicationRow(const Platform::RunningApplication& app, const Inputs& inputs, const Close& close);
-    static Action othersRow(const Inputs& inputs, const Close& close);
+    static Shell::Action applicationRow(const Platform::RunningApplication& app, const Inputs& inputs, const Close& close);
+    static Shell::Action othersRow(const Inputs& inputs, const Close& close);
 };
 
 } // namespace Features::Palette

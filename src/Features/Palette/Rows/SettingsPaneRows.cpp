@@ -7,13 +7,13 @@
 
 namespace Features::Palette {
 
-QList<Action> SettingsPaneRows::build(QList<Shell::Contributions::SettingsPane> panes, const Open& open)
+QList<Shell::Action> SettingsPaneRows::build(QList<Shell::Contributions::SettingsPane> panes, const Open& open)
 {
     std::stable_sort(panes.begin(), panes.end(),
                      [](const auto& a, const auto& b) { return a.pane < b.pane; });
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     for (const Shell::Contributions::SettingsPane& pane : panes) {
-        rows.append(Action({
+        rows.append(Shell::Action({
             .id = QStringLiteral("settings.") + Shell::SettingsPanes::rawValue(pane.pane),
             .title = Base::PlatformWording::text(pane.title + QStringLiteral(" settings")),
             .symbol = pane.symbol,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 #include "Shell/Contributions.h"
 
 #include <QList>
@@ -16,7 +16,7 @@ class SettingsPaneRows {
 public:
     using Open = std::function<void(const QString& pane)>;
 
-    static QList<Action> build(QList<Shell::Contributions::SettingsPane> panes, const Open& open);
+    static QList<Shell::Action> build(QList<Shell::Contributions::SettingsPane> panes, const Open& open);
 };
 
 } // namespace Features::Palette

@@ -9,7 +9,7 @@ SettingsPanesPaletteSource::SettingsPanesPaletteSource(Window window)
 {
 }
 
-PaletteSource::Rows SettingsPanesPaletteSource::rows(const PaletteOpening&)
+Shell::PaletteSource::Rows SettingsPanesPaletteSource::rows(const Shell::PaletteOpening&)
 {
     const QList<Shell::Contributions::SettingsPane> panes = m_window.panes();
     QList<Shell::SettingsPane> built;

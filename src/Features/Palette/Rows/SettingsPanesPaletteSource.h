@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Shell/Contributions.h"
 
 #include <QList>
@@ -11,7 +11,7 @@ namespace Features::Palette {
 
 // The settings-pane rows of every opening, for the panes the settings
 // window has. Made again only when the window's panes changed.
-class SettingsPanesPaletteSource : public PaletteSource {
+class SettingsPanesPaletteSource : public Shell::PaletteSource {
 public:
     struct Window {
         std::function<QList<Shell::Contributions::SettingsPane>()> panes;
@@ -20,7 +20,7 @@ public:
 
     explicit SettingsPanesPaletteSource(Window window);
 
-    Rows rows(const PaletteOpening& opening) override;
+    Rows rows(const Shell::PaletteOpening& opening) override;
 
 private:
     Window m_window;

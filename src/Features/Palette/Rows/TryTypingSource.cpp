@@ -2,10 +2,10 @@
 
 namespace Features::Palette {
 
-Action TryTypingSource::row()
+Shell::Action TryTypingSource::row()
 {
     // Three spaces between the examples.
-    return Action({
+    return Shell::Action({
         .id = QStringLiteral("palette.tryTyping"),
         .title = QStringLiteral("Try typing"),
         .symbol = QStringLiteral("lightbulb"),

@@ -36,17 +36,17 @@ WebSearchSource::WebSearchSource(Core::Defaults& defaults, Platform::Pasteboard&
 {
 }
 
-std::optional<PaletteSource::Rows> WebSearchSource::answer(const QString& query)
+std::optional<Shell::PaletteSource::Rows> WebSearchSource::answer(const QString& query)
 {
     const auto parsed = Core::WebSearch::parse(query, m_defaults.webSearches());
     if (!parsed)
         return std::nullopt;
-    if (std::optional<Action> row = rowFor(parsed->first, parsed->second, TypedAnswer::top))
+    if (std::optional<Shell::Action> row = rowFor(parsed->first, parsed->second, TypedAnswer::top))
         return Rows{*row};
     return std::nullopt;
 }
 
-PaletteSource::Rows WebSearchSource::fallback(const QString& query)
+Shell::PaletteSource::Rows WebSearchSource::fallback(const QString& query)
 {
     const QString terms = Core::WebSearch::trimmed(query);
     if (terms.isEmpty())
@@ -54,13 +54,14 @@ PaletteSource::Rows WebSearchSource::fallback(const QString& query)
     Rows rows;
     // A candidate without an address is left out, not replaced by a later one.
     for (const Core::WebSearch& search : webFallbackCandidates(m_defaults.webSearches(), m_defaults.defaultWebSearchID())) {
-        if (std::optional<Action> row = rowFor(search, terms, 0))
+        if (std::optional<Shell::Action> row = rowFor(search, terms, 0))
             rows.append(*row);
     }
     return rows;
 }
 
-std::optional<Action> WebSearchSource::rowFor(const Core::WebSearch& search, const QString& terms, int scoreOffset) const
+std::optional<Shell::Action> WebSearchSource::rowFor(const Core::WebSearch& search, const QString& terms,
+                                                     int scoreOffset) const
 {
     const std::optional<QUrl> url = address(search, terms);
     if (!url)
@@ -74,24 +75,25 @@ std::optional<QUrl> WebSearchSource::address(const Core::WebSearch& search, cons
     return url && OpenAddressSource::isWebAddress(*url) ? url : std::nullopt;
 }
 
-Action WebSearchSource::row(const Core::WebSearch& search, const QString& terms, const QUrl& address, int scoreOffset,
-                            Platform::Pasteboard& pasteboard, const Open& open)
+Shell::Action WebSearchSource::row(const Core::WebSearch& search, const QString& terms, const QUrl& address,
+                                   int scoreOffset, Platform::Pasteboard& pasteboard, const Open& open)
 {
-    return Action({.id = QStringLiteral("web.") + search.id,
-                   .title = QStringLiteral("Search ") + search.name + QStringLiteral(" for \u201C") + terms
-                       + QStringLiteral("\u201D"),
-                   .symbol = QStringLiteral("magnifyingglass"),
-                   .group = QStringLiteral("Search the web"),
-                   .run =
-                       [open, address] {
-                           if (open)
-                               open(address);
-                       },
-                   .subtitle = search.keyword + QLatin1Char(' ') + terms,
-                   .remembers = false,
-                   .scoreOffset = scoreOffset,
-                   .alternate = ActionAlternate{QStringLiteral("Copy the Link"), QStringLiteral("arrow.right.circle"),
-                                                TypedAnswer::copying(pasteboard, address.toString(QUrl::FullyEncoded))}});
+    return Shell::Action({.id = QStringLiteral("web.") + search.id,
+                          .title = QStringLiteral("Search ") + search.name + QStringLiteral(" for \u201C") + terms
+                              + QStringLiteral("\u201D"),
+                          .symbol = QStringLiteral("magnifyingglass"),
+                          .group = QStringLiteral("Search the web"),
+                          .run =
+                              [open, address] {
+                                  if (open)
+                                      open(address);
+                              },
+                          .subtitle = search.keyword + QLatin1Char(' ') + terms,
+                          .remembers = false,
+                          .scoreOffset = scoreOffset,
+                          .alternate = Shell::ActionAlternate{
+                              QStringLiteral("Copy the Link"), QStringLiteral("arrow.right.circle"),
+                              TypedAnswer::copying(pasteboard, address.toString(QUrl::FullyEncoded))}});
 }
 
 } // namespace Features::Palette

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <QUrl>
 
@@ -21,7 +21,7 @@ namespace Features::Palette {
 // ("g rust traits") gives one row, the last typed answer tried; a query
 // nothing else answered gives up to four rows, the default search first and
 // then its companions. The searches are read from the settings at each call.
-class WebSearchSource : public PaletteSource {
+class WebSearchSource : public Shell::PaletteSource {
 public:
     // Opens an address in the default browser.
     using Open = std::function<void(const QUrl&)>;
@@ -34,13 +34,13 @@ public:
     // The search's address for the terms; nothing when it is no http or https
     // address. The terms never go in unencoded.
     static std::optional<QUrl> address(const Core::WebSearch& search, const QString& terms);
-    static Action row(const Core::WebSearch& search, const QString& terms, const QUrl& address, int scoreOffset,
-                      Platform::Pasteboard& pasteboard, const Open& open);
+    static Shell::Action row(const Core::WebSearch& search, const QString& terms, const QUrl& address, int scoreOffset,
+                             Platform::Pasteboard& pasteboard, const Open& open);
 
     static constexpr int fallbackLimit = 4;
 
 private:
-    std::optional<Action> rowFor(const Core::WebSearch& search, const QString& terms, int scoreOffset) const;
+    std::optional<Shell::Action> rowFor(const Core::WebSearch& search, const QString& terms, int scoreOffset) const;
 
     Core::Defaults& m_defaults;
     Platform::Pasteboard& m_pasteboard;

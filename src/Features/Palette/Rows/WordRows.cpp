@@ -12,7 +12,7 @@ namespace {
 
 const QString wordRowCopiesIt = QStringLiteral("Return copies it");
 
-ActionFields wordRowFields(const QString& id, const QString& title, const char* symbol, const char* group)
+Shell::ActionFields wordRowFields(const QString& id, const QString& title, const char* symbol, const char* group)
 {
     return {.id = id,
             .title = title,
@@ -22,16 +22,16 @@ ActionFields wordRowFields(const QString& id, const QString& title, const char* 
             .scoreOffset = answerTop};
 }
 
-Action wordCopyingRow(ActionFields fields, const QString& text, const WordRows::Actions& actions)
+Shell::Action wordCopyingRow(Shell::ActionFields fields, const QString& text, const WordRows::Actions& actions)
 {
     fields.subtitle = wordRowCopiesIt;
     fields.run = [copy = actions.copy, text] { copy(text); };
-    return Action(std::move(fields));
+    return Shell::Action(std::move(fields));
 }
 
 } // namespace
 
-QList<Action> WordRows::rows(const Answer& answer, const Actions& actions)
+QList<Shell::Action> WordRows::rows(const Answer& answer, const Actions& actions)
 {
     const QString& word = answer.request.text;
     if (answer.request.kind == WordLookup::Request::Kind::define)
@@ -39,27 +39,27 @@ QList<Action> WordRows::rows(const Answer& answer, const Actions& actions)
     return spellingRows(word, answer.corrections, actions);
 }
 
-QList<Action> WordRows::definitionRows(const QString& word, const std::optional<QString>& definition,
-                                       const Actions& actions)
+QList<Shell::Action> WordRows::definitionRows(const QString& word, const std::optional<QString>& definition,
+                                              const Actions& actions)
 {
     const QString id = QStringLiteral("word.define");
     if (!definition) {
-        ActionFields fields =
+        Shell::ActionFields fields =
             wordRowFields(id, QStringLiteral("No definition for ") + word, "character.book.closed", "Dictionary");
         fields.requirement = Base::PlatformWording::text(QStringLiteral("Not in this Mac's dictionaries"));
-        return {Action(std::move(fields))};
+        return {Shell::Action(std::move(fields))};
     }
-    ActionFields fields = wordRowFields(id, word, "character.book.closed", "Dictionary");
+    Shell::ActionFields fields = wordRowFields(id, word, "character.book.closed", "Dictionary");
     fields.subtitle = shortened(*definition);
     fields.run = [open = actions.openAddress, address = dictionaryAddress(word)] { open(address); };
-    fields.alternate = ActionAlternate{QStringLiteral("Copy the Definition"), QStringLiteral("arrow.right.circle"),
-                                       [copy = actions.copy, text = *definition] { copy(text); }};
+    fields.alternate = Shell::ActionAlternate{QStringLiteral("Copy the Definition"), QStringLiteral("arrow.right.circle"),
+                                              [copy = actions.copy, text = *definition] { copy(text); }};
     fields.largeText = word;
-    return {Action(std::move(fields))};
+    return {Shell::Action(std::move(fields))};
 }
 
-QList<Action> WordRows::spellingRows(const QString& word, const std::optional<QStringList>& corrections,
-                                     const Actions& actions)
+QList<Shell::Action> WordRows::spellingRows(const QString& word, const std::optional<QStringList>& corrections,
+                                            const Actions& actions)
 {
     if (!corrections) {
         return {wordCopyingRow(
@@ -68,15 +68,16 @@ QList<Action> WordRows::spellingRows(const QString& word, const std::optional<QS
             word, actions)};
     }
     if (corrections->isEmpty()) {
-        ActionFields fields = wordRowFields(QStringLiteral("word.spell"), QStringLiteral("No suggestions for ") + word,
-                                            "textformat.abc", "Spelling");
+        Shell::ActionFields fields = wordRowFields(QStringLiteral("word.spell"),
+                                                   QStringLiteral("No suggestions for ") + word, "textformat.abc",
+                                                   "Spelling");
         fields.requirement = Base::PlatformWording::text(QStringLiteral("Not a word this Mac knows"));
-        return {Action(std::move(fields))};
+        return {Shell::Action(std::move(fields))};
     }
-    QList<Action> rows;
+    QList<Shell::Action> rows;
     for (int i = 0; i < corrections->size() && i < suggestionLimit; ++i) {
         const QString& suggestion = corrections->at(i);
-        ActionFields fields =
+        Shell::ActionFields fields =
             wordRowFields(QStringLiteral("word.spell.%1").arg(i), suggestion, "textformat.abc", "Spelling");
         fields.scoreOffset = answerTop - i;
         rows.append(wordCopyingRow(std::move(fields), suggestion, actions));

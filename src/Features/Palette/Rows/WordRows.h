@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Palette/Answers/WordLookup.h"
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +33,7 @@ public:
         std::function<void(const QString& address)> openAddress;
     };
 
-    static QList<Action> rows(const Answer& answer, const Actions& actions);
+    static QList<Shell::Action> rows(const Answer& answer, const Actions& actions);
 
     // The definition on one line, cut after 300 user-perceived characters.
     static QString shortened(const QString& definition);
@@ -41,10 +41,10 @@ public:
     static QString dictionaryAddress(const QString& word);
 
 private:
-    static QList<Action> definitionRows(const QString& word, const std::optional<QString>& definition,
-                                        const Actions& actions);
-    static QList<Action> spellingRows(const QString& word, const std::optional<QStringList>& corrections,
-                                      const Actions& actions);
+    static QList<Shell::Action> definitionRows(const QString& word, const std::optional<QString>& definition,
+                                               const Actions& actions);
+    static QList<Shell::Action> spellingRows(const QString& word, const std::optional<QStringList>& corrections,
+                                             const Actions& actions);
 };
 
 } // namespace Features::Palette

@@ -13,7 +13,7 @@ WordSource::WordSource(Platform::WordDictionary& dictionary, Platform::SpellChec
 {
 }
 
-std::optional<PaletteSource::Rows> WordSource::answer(const QString& query)
+std::optional<Shell::PaletteSource::Rows> WordSource::answer(const QString& query)
 {
     if (!WordLookup::parse(query))
         return std::nullopt;

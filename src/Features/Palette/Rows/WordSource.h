@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Palette/Engine/LatestWork.h"
-#include "Features/Palette/Engine/PaletteSource.h"
+#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Rows/WordRows.h"
 
 namespace Platform {
@@ -14,7 +14,7 @@ namespace Features::Palette {
 // "define <word>" and "spell <word>": the request ends the typed commands at
 // once, and the dictionary or spell checker is asked on a worker, so a slow
 // lookup never holds up typing; the rows come live for the latest request.
-class WordSource : public PaletteSource {
+class WordSource : public Shell::PaletteSource {
 public:
     WordSource(Platform::WordDictionary& dictionary, Platform::SpellChecker& checker, WordRows::Actions actions);
 

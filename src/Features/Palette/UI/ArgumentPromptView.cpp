@@ -62,7 +62,7 @@ QString ArgumentPromptView::helpText() const
 
 void ArgumentPromptView::refresh()
 {
-    const std::optional<Action>& row = m_model.argumentTarget();
+    const std::optional<Shell::Action>& row = m_model.argumentTarget();
     if (!row || !row->argumentPrompt())
         return;
     m_subtitle->setText(row->subtitle().value_or(QString()));

@@ -41,7 +41,7 @@ QFrame* paletteDivider(QWidget* parent)
 } // namespace
 
 CommandPaletteView::CommandPaletteView(CommandPaletteModel& model, ScriptRun* scriptRun, PaletteIconCache& icons,
-                                       std::function<void(const Action&)> onRun, QWidget* parent)
+                                       std::function<void(const Shell::Action&)> onRun, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_scriptRun(scriptRun)
@@ -137,7 +137,7 @@ QWidget* CommandPaletteView::makeResults()
     m_footer = new PaletteFooter({}, m_results);
     column->addWidget(m_footer);
     connect(m_list, &QListView::entered, this, [this](const QModelIndex& index) {
-        const Action* row = m_listModel->action(index);
+        const Shell::Action* row = m_listModel->action(index);
         if (!row)
             return;
         const std::optional<int> position = m_model.index(*row);
@@ -147,8 +147,8 @@ QWidget* CommandPaletteView::makeResults()
         }
     });
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) {
-        if (const Action* row = m_listModel->action(index)) {
-            const Action chosen = *row; // running may change the list
+        if (const Shell::Action* row = m_listModel->action(index)) {
+            const Shell::Action chosen = *row; // running may change the list
             m_onRun(chosen);
         }
     });
@@ -186,7 +186,7 @@ void CommandPaletteView::takeTypedText(const QString& text)
 
 void CommandPaletteView::refreshSearchBar()
 {
-    const std::optional<Action>& waiting = m_model.argumentTarget();
+    const std::optional<Shell::Action>& waiting = m_model.argumentTarget();
     m_argumentChip->setVisible(waiting.has_value());
     if (waiting)
         m_argumentChip->setText(waiting->title());
@@ -214,7 +214,7 @@ QWidget* CommandPaletteView::body() const
 
 void CommandPaletteView::refreshBody()
 {
-    const std::optional<Action>& waiting = m_model.argumentTarget();
+    const std::optional<Shell::Action>& waiting = m_model.argumentTarget();
     if (m_scriptOutput && m_model.showingOutput() && m_scriptRun->state() != ScriptRun::State::idle) {
         m_bodies->setCurrentWidget(m_scriptOutput);
     } else if (waiting && waiting->argumentPrompt()) {

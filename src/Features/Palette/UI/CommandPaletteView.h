@@ -14,9 +14,12 @@ namespace UI {
 class SelectionChip;
 }
 
+namespace Shell {
+class Action;
+}
+
 namespace Features::Palette {
 
-class Action;
 class ArgumentPromptView;
 class CommandPaletteModel;
 class PaletteFooter;
@@ -41,7 +44,7 @@ public:
     static constexpr int scrollMilliseconds = 120;
 
     CommandPaletteView(CommandPaletteModel& model, ScriptRun* scriptRun, PaletteIconCache& icons,
-                       std::function<void(const Action&)> onRun, QWidget* parent = nullptr);
+                       std::function<void(const Shell::Action&)> onRun, QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
     QListView* list() const { return m_list; }
@@ -67,7 +70,7 @@ private:
     CommandPaletteModel& m_model;
     ScriptRun* m_scriptRun;
     PaletteIconCache& m_icons;
-    std::function<void(const Action&)> m_onRun;
+    std::function<void(const Shell::Action&)> m_onRun;
     QLabel* m_magnifier = nullptr;
     QLabel* m_argumentChip = nullptr;
     UI::SelectionChip* m_selectionChip = nullptr;

@@ -65,7 +65,7 @@ Qt::ItemFlags PaletteListModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid() || m_items.at(index.row()).resultIndex < 0)
         return Qt::NoItemFlags;
-    const Action* row = action(index);
+    const Shell::Action* row = action(index);
     const bool isFile = row && row->previewURL() && row->previewURL()->isLocalFile();
     return isFile ? Qt::ItemIsEnabled | Qt::ItemIsDragEnabled : Qt::ItemIsEnabled;
 }
@@ -79,7 +79,7 @@ QMimeData* PaletteListModel::mimeData(const QModelIndexList& indexes) const
 {
     QList<QUrl> files;
     for (const QModelIndex& index : indexes) {
-        const Action* row = action(index);
+        const Shell::Action* row = action(index);
         if (row && row->previewURL() && row->previewURL()->isLocalFile())
             files.append(*row->previewURL());
     }
@@ -90,12 +90,12 @@ QMimeData* PaletteListModel::mimeData(const QModelIndexList& indexes) const
     return data;
 }
 
-QString PaletteListModel::accessibilityLabel(const Action& row)
+QString PaletteListModel::accessibilityLabel(const Shell::Action& row)
 {
     return row.requirement() ? row.title() + QStringLiteral(", ") + *row.requirement() : row.title();
 }
 
-const Action* PaletteListModel::action(const QModelIndex& index) const
+const Shell::Action* PaletteListModel::action(const QModelIndex& index) const
 {
     if (!index.isValid() || index.row() >= m_items.size())
         return nullptr;

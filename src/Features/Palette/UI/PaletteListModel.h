@@ -2,9 +2,12 @@
 
 #include <QAbstractListModel>
 
+namespace Shell {
+class Action;
+}
+
 namespace Features::Palette {
 
-class Action;
 class CommandPaletteModel;
 
 // The palette's sections as one list for the view: each section's header
@@ -26,10 +29,10 @@ public:
 
     // What assistive technologies read for a row: its title, then ", " and
     // the reason it cannot run, when there is one.
-    static QString accessibilityLabel(const Action& row);
+    static QString accessibilityLabel(const Shell::Action& row);
 
     // The palette row at this list index; none for a header.
-    const Action* action(const QModelIndex& index) const;
+    const Shell::Action* action(const QModelIndex& index) const;
     // The list index of the result at this position of the palette's results.
     QModelIndex indexOfResult(int resultIndex) const;
     CommandPaletteModel& palette() const { return m_palette; }

@@ -40,7 +40,7 @@ QSize PaletteRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
 {
     if (index.data(PaletteListModel::isHeaderRole).toBool())
         return {option.rect.width(), index.data().toString().isEmpty() ? 6 : 10 + 16 + 4};
-    const Action* row = m_list.action(index);
+    const Shell::Action* row = m_list.action(index);
     if (!row)
         return {};
     int content = row->subtitle() ? 16 + 1 + 14 : 18;
@@ -51,7 +51,7 @@ QSize PaletteRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
 
 QString PaletteRowDelegate::badge(const QModelIndex& index) const
 {
-    const Action* row = m_list.action(index);
+    const Shell::Action* row = m_list.action(index);
     if (!row)
         return {};
     if (row->requirement())
@@ -84,7 +84,7 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->restore();
         return;
     }
-    const Action* row = m_list.action(index);
+    const Shell::Action* row = m_list.action(index);
     if (!row) {
         painter->restore();
         return;

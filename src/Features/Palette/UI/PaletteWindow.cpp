@@ -24,7 +24,7 @@ PaletteWindow::PaletteWindow(CommandPaletteController& controller, PaletteIconCa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new CommandPaletteView(controller.model(), controller.scriptRun(), icons,
-                                    [&controller](const Action& row) { controller.run(row); }, this);
+                                    [&controller](const Shell::Action& row) { controller.run(row); }, this);
     layout->addWidget(m_view);
     setFixedSize(CommandPaletteView::width, CommandPaletteView::height);
     // The field holds the keyboard; the controller sees each key before it.

@@ -65,7 +65,7 @@ ShortcutsFeature::ShortcutsFeature(Needs needs)
             palette.show();
             palette.model().setQuery(query);
         },
-        .openPaletteForArgument = [&palette](const Palette::Action& action) {
+        .openPaletteForArgument = [&palette](const Shell::Action& action) {
             palette.show();
             palette.model().beginArguments(action);
         },

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::ActionCatalogue;
 using Features::Palette::CommandPaletteModel;
-using Features::Palette::PaletteOpening;
-using Features::Palette::PaletteSource;
+using Shell::PaletteOpening;
+using Shell::PaletteSource;
 using Rows = PaletteSource::Rows;
 
 namespace {

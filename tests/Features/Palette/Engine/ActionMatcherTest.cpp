@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-using Features::Palette::Action;
-using Features::Palette::ActionFields;
+using Shell::Action;
+using Shell::ActionFields;
 using Features::Palette::ActionListIndex;
 using Features::Palette::ActionMatcher;
-using Features::Palette::ActionSearchText;
+using Shell::ActionSearchText;
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST(ActionMatcher, LongTextsMatchAsWhenScannedWhole)
     };
     for (const auto& [term, text, expected] : cases) {
         const Action row({.id = "clipboard.entry.1", .title = "t", .symbol = "doc", .group = "", .keywords = {text}});
-        const Features::Palette::ActionSearchText& entry = row.haystack().last();
+        const Shell::ActionSearchText& entry = row.haystack().last();
         ASSERT_FALSE(entry.wordStarts.isEmpty()) << qPrintable(text);
         EXPECT_EQ(ActionMatcher::firstMatch(term, entry), expected) << qPrintable(term);
         EXPECT_EQ(ActionMatcher::firstMatch(term, text), expected) << qPrintable(term);

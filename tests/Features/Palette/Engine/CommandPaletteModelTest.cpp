@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
-using Features::Palette::ActionAlternate;
-using Features::Palette::ActionArgumentPrompt;
-using Features::Palette::ActionFields;
+using Shell::Action;
+using Shell::ActionAlternate;
+using Shell::ActionArgumentPrompt;
+using Shell::ActionFields;
 using Features::Palette::ActionHistory;
 using Features::Palette::ActionSection;
 using Features::Palette::CommandPaletteModel;

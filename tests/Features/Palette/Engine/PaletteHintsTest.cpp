@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
-using Features::Palette::ActionAlternate;
-using Features::Palette::ActionArgumentPrompt;
+using Shell::Action;
+using Shell::ActionAlternate;
+using Shell::ActionArgumentPrompt;
 using Features::Palette::PaletteHints;
 
 namespace {

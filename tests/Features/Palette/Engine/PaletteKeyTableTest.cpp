@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
-using Features::Palette::ActionAlternate;
-using Features::Palette::ActionArgumentPrompt;
-using Features::Palette::ActionFields;
+using Shell::Action;
+using Shell::ActionAlternate;
+using Shell::ActionArgumentPrompt;
+using Shell::ActionFields;
 using Features::Palette::CommandPaletteModel;
 using Features::Palette::PaletteKey;
 using Features::Palette::PaletteKeyTable;

@@ -115,9 +115,9 @@ TEST(PathListing, TypedPathsListAsLiveRowsOfThePalette)
     model.home = home.path();
     PathListing listing(home.path());
     Features::Palette::PathSource paths(listing, [](const PathListing::Entries& entries) {
-        QList<Features::Palette::Action> rows;
+        QList<Shell::Action> rows;
         for (const PathBrowser::Entry& entry : entries)
-            rows.append(Features::Palette::Action({.id = "path." + entry.path, .title = entry.completion, .symbol = {}, .group = {}}));
+            rows.append(Shell::Action({.id = "path." + entry.path, .title = entry.completion, .symbol = {}, .group = {}}));
         return rows;
     });
     Features::Palette::ActionCatalogue catalogue;

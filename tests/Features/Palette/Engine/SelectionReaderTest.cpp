@@ -7,41 +7,26 @@
 
 #include <QTemporaryDir>
 
-using Features::Palette::SelectionOutcome;
 using Features::Palette::SelectionReader;
-using Features::Palette::SelectionTarget;
-using Kind = Features::Palette::SelectionOutcome::Kind;
+using Shell::SelectionOutcome;
+using Shell::SelectionTarget;
+using Kind = Shell::SelectionOutcome::Kind;
 
-TEST(SelectionTarget, ClassifiesTextAndLinks)
+TEST(SelectionReader, ClassifiesTextAndLinks)
 {
-    EXPECT_FALSE(SelectionTarget::from(" \n\t "));
-    EXPECT_EQ(SelectionTarget::from(" Hello\n"), SelectionTarget::ofText(" Hello\n"));
-    const auto link = SelectionTarget::from("  docs.example.org/guide\n");
+    EXPECT_FALSE(SelectionReader::target(" \n\t "));
+    EXPECT_EQ(SelectionReader::target(" Hello\n"), SelectionTarget::ofText(" Hello\n"));
+    const auto link = SelectionReader::target("  docs.example.org/guide\n");
     ASSERT_TRUE(link);
     EXPECT_EQ(*link, SelectionTarget::ofLink(QUrl("https://docs.example.org/guide"), "docs.example.org/guide"));
     const Shell::PaletteTarget chip = link->chip(std::nullopt);
     EXPECT_EQ(chip, (Shell::PaletteTarget{"docs.example.org", "Selected", "link", std::nullopt}));
 
     const QString longText(250000, QLatin1Char('a'));
-    const auto cut = SelectionTarget::from(longText);
+    const auto cut = SelectionReader::target(longText);
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->text.size(), 200000);
     EXPECT_EQ(cut->chip("Notes").detail, "Selected in Notes, 200000 characters");
-}
-
-TEST(SelectionTarget, ChipsNameTextAndFiles)
-{
-    const QString text = QStringLiteral("Line one\r\nline two\u2028three ") + QString(480, QLatin1Char('x'));
-    const auto chip = SelectionTarget::ofText(text).chip("Notes");
-    EXPECT_EQ(chip.title, QStringLiteral("\u201cLine one line two three xxxxxxxx\u2026\u201d"));
-    EXPECT_EQ(chip.detail, QStringLiteral("Selected in Notes, %1 characters").arg(text.size() - 1));
-    EXPECT_EQ(chip.symbol, "text.cursor");
-    EXPECT_EQ(SelectionTarget::excerpt("\tshort\n", 32), QStringLiteral("\u201cshort\u201d"));
-
-    const auto one = SelectionTarget::ofFiles({QUrl::fromLocalFile("/home/me/Report.pdf")}).chip(std::nullopt);
-    EXPECT_EQ(one, (Shell::PaletteTarget{"Report.pdf", "Selected", "doc", QString("/home/me/Report.pdf")}));
-    const auto three = SelectionTarget::ofFiles({QUrl("file:///a"), QUrl("file:///b"), QUrl("file:///c")}).chip("Files");
-    EXPECT_EQ(three, (Shell::PaletteTarget{"3 items", "Selected in Files", "doc.on.doc", std::nullopt}));
 }
 
 TEST(SelectionReader, ReadsThePrimarySelectionThenTheFileManager)

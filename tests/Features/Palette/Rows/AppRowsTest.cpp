@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::AppIndex;
 using Features::Palette::AppRows;
 using Features::Palette::AppsPaletteSource;

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 using Core::BookmarkBrowser;
-using Features::Palette::Action;
-using Features::Palette::ActionAlternate;
+using Shell::Action;
+using Shell::ActionAlternate;
 using Features::Palette::Bookmark;
 using Features::Palette::BookmarkPaletteSource;
 using Features::Palette::BookmarkRows;

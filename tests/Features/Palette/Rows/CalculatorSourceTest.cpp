@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::CalculatorSource;
 
 TEST(CalculatorSource, AnswersACalculationWithOneRowThatCopiesThePlainNumber)

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::DevTool;
 using Features::Palette::DevToolDateTexts;
 using Features::Palette::DevToolRows;

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
-using Features::Palette::ActionAlternate;
+using Shell::Action;
+using Shell::ActionAlternate;
 using Features::Palette::FavouriteVerbSource;
 
 namespace {

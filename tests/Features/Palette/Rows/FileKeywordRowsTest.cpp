@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::FileKeyword;
 using Features::Palette::FileKeywordPaletteSource;
 using Features::Palette::FileKeywordRows;

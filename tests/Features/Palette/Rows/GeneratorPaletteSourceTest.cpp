@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::ActionCatalogue;
 using Features::Palette::Generator;
 using Features::Palette::GeneratorPaletteSource;
-using Features::Palette::PaletteSource;
+using Shell::PaletteSource;
 using Features::Palette::RowClipboard;
 
 namespace {

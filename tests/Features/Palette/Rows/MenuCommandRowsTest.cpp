@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::MenuCommandRows;
 using Platform::Fake::FakeMenuElement;
 

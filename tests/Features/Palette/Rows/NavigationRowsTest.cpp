@@ -3,7 +3,7 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using Core::PanelSection;
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::NavigationPaletteSource;
 using Features::Palette::NavigationRows;
 using Features::Palette::NavigationState;

@@ -74,7 +74,7 @@ TEST(PathSource, ATypedPathEndsTheTypedCommandsEvenBeforeItsRowsCome)
     Features::Palette::PathListing listing(QStringLiteral("/home/bob"), [](const QString&, const QString&) {
         return Features::Palette::PathListing::Entries{};
     });
-    Features::Palette::PathSource source(listing, [](const QList<PathBrowser::Entry>&) { return QList<Features::Palette::Action>{}; });
+    Features::Palette::PathSource source(listing, [](const QList<PathBrowser::Entry>&) { return QList<Shell::Action>{}; });
     const std::pair<const char*, bool> cases[] = {
         {"/2", true},       // a path before a calculation
         {"  ~/Doc\t", true}, // spaces and tabs around it do not count

@@ -1,12 +1,12 @@
 #include "Features/Palette/Rows/PolishPass.h"
 
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::PolishPass;
 
 namespace {

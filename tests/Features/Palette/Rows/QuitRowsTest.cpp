@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::QuitRows;
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::SettingsPaneRows;
 using Features::Palette::SettingsPanesPaletteSource;
 using Pane = Shell::Contributions::SettingsPane;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::TryTypingSource;
 
 TEST(TryTypingSource, IsAHintThatOnlyClearsTheQuery)

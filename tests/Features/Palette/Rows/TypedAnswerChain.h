@@ -31,14 +31,15 @@ struct TypedAnswerChain {
 
     void addTo(ActionCatalogue& catalogue)
     {
-        for (PaletteSource* source : std::initializer_list<PaletteSource*>{&calculator, &conversion, &emoji, &address, &web})
+        for (Shell::PaletteSource* source :
+             std::initializer_list<Shell::PaletteSource*>{&calculator, &conversion, &emoji, &address, &web})
             catalogue.add(*source);
     }
 
-    static QStringList ids(const QList<Action>& rows)
+    static QStringList ids(const QList<Shell::Action>& rows)
     {
         QStringList ids;
-        for (const Action& row : rows)
+        for (const Shell::Action& row : rows)
             ids.append(row.id());
         return ids;
     }

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::ActionCatalogue;
-using Features::Palette::PaletteSource;
+using Shell::PaletteSource;
 using Features::Palette::TypedAnswer;
 using Features::Palette::TypedAnswerChain;
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::WebSearchSource;
 
 namespace {

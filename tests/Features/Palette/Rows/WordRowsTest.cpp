@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::WordLookup;
 using Features::Palette::WordRows;
 

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::AnswerSourceCollaborators;
 using Features::Palette::CommandPaletteView;
 using Features::Palette::RowClipboard;

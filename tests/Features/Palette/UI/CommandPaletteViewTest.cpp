@@ -24,10 +24,10 @@
 
 #include <memory>
 
-using Features::Palette::Action;
-using Features::Palette::ActionAlternate;
-using Features::Palette::ActionArgumentPrompt;
-using Features::Palette::ActionFields;
+using Shell::Action;
+using Shell::ActionAlternate;
+using Shell::ActionArgumentPrompt;
+using Shell::ActionFields;
 using Features::Palette::CommandPaletteModel;
 using Features::Palette::CommandPaletteView;
 using Features::Palette::ScriptRun;

@@ -22,7 +22,7 @@ protected:
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
     Features::Palette::PaletteIconCache icons;
-    Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Features::Palette::Action&) {}};
+    Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
     void saveScreenshot(const char* name)
     {
@@ -54,7 +54,7 @@ TEST_F(LauncherRowsView, RendersOffscreenForScreenshots)
         .ownID = QStringLiteral("tessary"),
         .fileManagerID = QStringLiteral("org.gnome.Nautilus"),
     };
-    QList<Features::Palette::Action> rows = Features::Palette::QuitRows::build(inputs, [](const QList<quint64>&) {});
+    QList<Shell::Action> rows = Features::Palette::QuitRows::build(inputs, [](const QList<quint64>&) {});
     rows += Features::Palette::AppRows::build(apps, {QStringLiteral("org.gnome.TextEditor"), QStringLiteral("org.gnome.Nautilus")}, {});
     rows += Features::Palette::SettingsPaneRows::build(
         {{Shell::SettingsPane::commandPalette, QStringLiteral("Command Palette")},

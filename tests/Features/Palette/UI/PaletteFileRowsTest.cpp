@@ -56,7 +56,7 @@ TEST(PaletteFileRows, RendersOffscreenForScreenshots)
     catalogue.add(words);
     catalogue.install(model);
     Features::Palette::PaletteIconCache icons;
-    CommandPaletteView view{model, nullptr, icons, [](const Features::Palette::Action&) {}};
+    CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
     model.reload({});
 
     const auto save = [&](const char* name) {

@@ -16,14 +16,14 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::CommandPaletteController;
 
 namespace {
 
-class CatalogueRows : public Features::Palette::PaletteSource {
+class CatalogueRows : public Shell::PaletteSource {
 public:
-    Rows rows(const Features::Palette::PaletteOpening&) override
+    Rows rows(const Shell::PaletteOpening&) override
     {
         Rows made;
         for (const char* title : {"Calculator", "Calendar", "Keep Awake"}) {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
+using Shell::Action;
 using Features::Palette::ActionCatalogue;
 using Features::Palette::ActionHistoryStore;
 using Features::Palette::CommandPaletteModel;

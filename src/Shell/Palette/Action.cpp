@@ -1,11 +1,10 @@
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
-#include "Features/Palette/Engine/ActionMatcher.h"
-#include "Features/Palette/Engine/WordBoundary.h"
+#include "Shell/Palette/WordBoundary.h"
 
 #include <QTextBoundaryFinder>
 
-namespace Features::Palette {
+namespace Shell {
 
 namespace {
 
@@ -43,7 +42,7 @@ ActionSearchText preparedSearchText(const QString& text)
             prepared.wholeWordBits |= quint64(1) << index;
     }
     if (form.size() > wordStartsFrom)
-        prepared.wordStarts = ActionMatcher::wordStarts(form);
+        prepared.wordStarts = WordBoundary::starts(form);
     return prepared;
 }
 
@@ -71,7 +70,7 @@ Action::Action(ActionFields fields)
         d->characterBits |= d->groupHaystack->characterBits;
 }
 
-Shell::PaletteActionSummary Action::summary() const
+PaletteActionSummary Action::summary() const
 {
     return {id(), title(), symbol(), iconPath(), requirement()};
 }
@@ -117,4 +116,4 @@ quint64 Action::letterBit(const QString& text)
     return index < asciiLetterAndDigitBits ? quint64(1) << index : 0;
 }
 
-} // namespace Features::Palette
+} // namespace Shell

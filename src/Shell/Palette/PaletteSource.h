@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Features/Palette/Engine/Action.h"
-#include "Features/Palette/Engine/SelectionOutcome.h"
+#include "Shell/Palette/Action.h"
+#include "Shell/Palette/PaletteOpening.h"
+#include "Shell/Palette/SelectionOutcome.h"
 
 #include <QList>
 #include <QString>
@@ -9,16 +10,7 @@
 #include <functional>
 #include <optional>
 
-namespace Features::Palette {
-
-// One opening of the palette, as the sources see it.
-struct PaletteOpening {
-    quint64 generation = 0;
-    // The application that was in front; none when this one was, or none was.
-    std::optional<QString> appName = {};
-    std::optional<QString> appID = {};
-    std::optional<qint64> appProcessId = {};
-};
+namespace Shell {
 
 // What a feature adds to the palette: every hook gives nothing unless the
 // source overrides it, so a source says only what it brings. Sources are
@@ -56,4 +48,4 @@ public:
     virtual std::optional<Action> tryTypingRow() { return std::nullopt; }
 };
 
-} // namespace Features::Palette
+} // namespace Shell

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-namespace Features::Palette {
+namespace Shell {
 
 // A second way to run a row, or one of its verbs.
 struct ActionAlternate {
@@ -80,7 +80,7 @@ struct ActionSearchText {
     // word, and those that are a word on their own.
     quint64 wordStartBits = 0;
     quint64 wholeWordBits = 0;
-    // Where a word can begin (ActionMatcher::wordStarts), kept for long texts
+    // Where a word can begin (WordBoundary::starts), kept for long texts
     // only; empty for short ones, which are scanned whole.
     QList<qsizetype> wordStarts = {};
 };
@@ -132,7 +132,7 @@ public:
     quint64 characterBits() const { return d->characterBits; }
 
     // What the favourites and the hub show of the row.
-    Shell::PaletteActionSummary summary() const;
+    PaletteActionSummary summary() const;
 
     // Rows are the same row for sections and selection when these agree;
     // callbacks, flags and pictures take no part.
@@ -164,4 +164,4 @@ private:
     QSharedDataPointer<Data> d;
 };
 
-} // namespace Features::Palette
+} // namespace Shell

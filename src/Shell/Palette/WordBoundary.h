@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QChar>
+#include <QList>
 #include <QString>
 
-namespace Features::Palette {
+namespace Shell {
 
 // Where words begin and end in a search text: a word is a run of letters and
 // digits, of any script; a pair of surrogates counts as its one character.
@@ -36,6 +37,18 @@ struct WordBoundary {
     {
         return end == text.size() || !isWordCharacter(codePointAt(text, end));
     }
+
+    // Word starts by the character there, then by place: the order `starts`
+    // gives, in which the starts with one character are found by halving.
+    struct StartOrder {
+        const QString& text;
+        bool operator()(qsizetype a, qsizetype b) const { return text.at(a) < text.at(b); }
+        bool operator()(qsizetype a, QChar b) const { return text.at(a) < b; }
+        bool operator()(QChar a, qsizetype b) const { return a < text.at(b); }
+    };
+    // The places an occurrence counts as a word start at: the beginning,
+    // and after any character that is not a letter or a digit; in StartOrder.
+    static QList<qsizetype> starts(const QString& text);
 };
 
-} // namespace Features::Palette
+} // namespace Shell

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace Features::Palette {
+namespace Shell {
 
 // What the act-on-selection shortcut found selected: text, a single web
 // address, or files.
@@ -25,14 +25,12 @@ struct SelectionTarget {
     static SelectionTarget ofLink(const QUrl& url, const QString& text) { return {Kind::link, text, url}; }
     static SelectionTarget ofFiles(const QList<QUrl>& files) { return {Kind::files, {}, {}, files}; }
 
-    // Nothing when only white space is selected.
-    static std::optional<SelectionTarget> from(const QString& text);
     // The chip naming the selection, "Selected in <app>" below.
-    Shell::PaletteTarget chip(const std::optional<QString>& appName) const;
+    PaletteTarget chip(const std::optional<QString>& appName) const;
     // One line in curly quotes, cut with "…" after `length` characters.
     static QString excerpt(const QString& text, int length);
 
     friend bool operator==(const SelectionTarget&, const SelectionTarget&) = default;
 };
 
-} // namespace Features::Palette
+} // namespace Shell

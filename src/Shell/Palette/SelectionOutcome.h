@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Features/Palette/Engine/SelectionTarget.h"
+#include "Shell/Palette/SelectionTarget.h"
 
 #include <QString>
 
 #include <optional>
 
-namespace Features::Palette {
+namespace Shell {
 
 // What one read of the selection came to.
 struct SelectionOutcome {
@@ -23,4 +23,4 @@ struct SelectionOutcome {
     friend bool operator==(const SelectionOutcome&, const SelectionOutcome&) = default;
 };
 
-} // namespace Features::Palette
+} // namespace Shell

@@ -1,25 +1,13 @@
-#include "Features/Palette/Engine/SelectionTarget.h"
+#include "Shell/Palette/SelectionTarget.h"
 
 #include "Base/Text/Graphemes.h"
 #include "Base/Text/SpacesAndTabs.h"
-#include "Features/Palette/Engine/Action.h"
-#include "Features/Palette/Engine/CommandParser.h"
+#include "Shell/Palette/Action.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace Features::Palette {
-
-std::optional<SelectionTarget> SelectionTarget::from(const QString& text)
-{
-    const QString cut = Base::Graphemes::first(text, textLimit);
-    const QString trimmed = cut.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    if (const auto url = CommandParser::url(trimmed))
-        return ofLink(*url, trimmed);
-    return ofText(cut);
-}
+namespace Shell {
 
 QString SelectionTarget::excerpt(const QString& text, int length)
 {
@@ -31,7 +19,7 @@ QString SelectionTarget::excerpt(const QString& text, int length)
     return QChar(0x201C) + shown + QChar(0x201D);
 }
 
-Shell::PaletteTarget SelectionTarget::chip(const std::optional<QString>& appName) const
+PaletteTarget SelectionTarget::chip(const std::optional<QString>& appName) const
 {
     const QString source = appName ? QStringLiteral("Selected in ") + *appName : QStringLiteral("Selected");
     switch (kind) {
@@ -49,4 +37,4 @@ Shell::PaletteTarget SelectionTarget::chip(const std::optional<QString>& appName
     return {};
 }
 
-} // namespace Features::Palette
+} // namespace Shell

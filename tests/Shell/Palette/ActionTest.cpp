@@ -1,9 +1,9 @@
-#include "Features/Palette/Engine/Action.h"
+#include "Shell/Palette/Action.h"
 
 #include <gtest/gtest.h>
 
-using Features::Palette::Action;
-using Features::Palette::ActionFields;
+using Shell::Action;
+using Shell::ActionFields;
 
 namespace {
 
