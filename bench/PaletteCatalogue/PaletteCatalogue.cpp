@@ -37,7 +37,7 @@
 #include "Features/Palette/Rows/WebSearchSource.h"
 #include "Features/Palette/Rows/WordSource.h"
 #include "Features/Palette/Sources/AppIndex.h"
-#include "Features/Palette/UI/PaletteServices.h"
+#include "Support/PaletteAlone.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
@@ -162,65 +162,25 @@ private:
     Rows m_rows;
 };
 
-// The palette with its catalogue and its key registered, made once.
+// The palette as the application composes it, with the rows other features
+// would bring, its key registered; made once.
 struct Palette {
     DesktopEntryTree tree;
-    MemoryUserDefaults store;
-    Core::Defaults defaults{store};
-    Shell::Contributions contributions;
-    UI::HUD hud;
     TextRows textRows;
-    Features::Palette::PaletteServices services{defaults, [] { return QStringList(); }, hud};
+    PaletteAlone alone;
 
     Palette()
     {
-        addSources(services.catalogue());
+        alone.composition.contributions().add(
+            Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherClipboardHistory, &textRows});
         // The application prewarms the index before the first opening.
-        Features::Palette::AppIndex::shared().apps();
-        services.controller().registerShortcut();
+        alone.palette->apps().apps();
+        controller().registerShortcut();
     }
 
-    void addSources(Features::Palette::ActionCatalogue& catalogue)
-    {
-        using namespace Features::Palette;
-        Platform::Backends& platform = Platform::Backends::current();
-        Platform::RandomSource& random = platform.random().randomSource();
-        Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
-        const auto nowhere = [](const QUrl&) {};
-        // The typed commands in the application's order of steps.
-        auto generators =
-            std::make_unique<GeneratorPaletteSource>(AnswerSourceCollaborators{random, RowClipboard(pasteboard)});
-        catalogue.add(generators->requestStep());
-        catalogue.add(services.pathSource());
-        catalogue.add(services.wordSource());
-        catalogue.add(std::move(generators));
-        catalogue.add(
-            std::make_unique<DevToolPaletteSource>(AnswerSourceCollaborators{random, RowClipboard(pasteboard)}));
-        catalogue.add(std::make_unique<CalculatorSource>(pasteboard));
-        catalogue.add(std::make_unique<ConversionSource>(pasteboard));
-        catalogue.add(std::make_unique<EmojiSource>(
-            pasteboard, [] { return false; }, [](const QString&) {}));
-        catalogue.add(std::make_unique<OpenAddressSource>(nowhere));
-        catalogue.add(std::make_unique<WebSearchSource>(defaults, pasteboard, nowhere));
-        // The row families.
-        catalogue.add(std::make_unique<NavigationPaletteSource>(
-            defaults, contributions, [] { return false; }, NavigationTargets{}));
-        Platform::RunningApplications& running = platform.applications().runningApplications();
-        catalogue.add(std::make_unique<QuitAppsPaletteSource>(running, platform.applications().catalogue(),
-                                                              QStringLiteral("tessary")));
-        catalogue.add(std::make_unique<AppsPaletteSource>(AppIndex::shared(), running, platform.desktop().fileManager()));
-        catalogue.add(std::make_unique<SettingsPanesPaletteSource>(SettingsPanesPaletteSource::Window{
-            [] {
-                return QStringList{QStringLiteral("general"), QStringLiteral("palette"), QStringLiteral("clipboard"),
-                                   QStringLiteral("shortcuts"), QStringLiteral("about")};
-            },
-            [](const QString&) {}}));
-        catalogue.add(textRows);
-        catalogue.add(services.bookmarkSource());
-        catalogue.add(services.fileKeywordSource());
-        catalogue.add(services.menuCommandSource());
-        catalogue.add(std::make_unique<TryTypingSource>());
-    }
+    Features::Palette::CommandPaletteController& controller() { return alone.palette->controller(); }
+    Features::Palette::ActionCatalogue& catalogue() { return alone.palette->catalogue(); }
+    Core::Defaults& defaults() { return alone.composition.defaults(); }
 
     static Palette& shared()
     {
@@ -231,7 +191,11 @@ struct Palette {
 
 void FullCatalogueOpenFromItsKey(benchmark::State& state)
 {
-    Features::Palette::CommandPaletteController& controller = Palette::shared().services.controller();
+    if (!onX11Display()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    Features::Palette::CommandPaletteController& controller = Palette::shared().controller();
     if (measurePaletteFromItsKey(state, controller))
         state.counters["rows"] = double(controller.model().actions().size());
 }
@@ -239,7 +203,11 @@ BENCHMARK(FullCatalogueOpenFromItsKey)->Unit(benchmark::kMillisecond)->UseManual
 
 void BareWindowFromTheSameKey(benchmark::State& state)
 {
-    measureBareWindowFromThePaletteKey(state, Palette::shared().services.controller());
+    if (!onX11Display()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    measureBareWindowFromThePaletteKey(state, Palette::shared().controller());
 }
 BENCHMARK(BareWindowFromTheSameKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
@@ -248,11 +216,16 @@ BENCHMARK(BareWindowFromTheSameKey)->Unit(benchmark::kMillisecond)->UseManualTim
 // iterations, so that one preempted pass does not stand for it.
 void KeystrokeFullPass(benchmark::State& state)
 {
+    // The palette is composed as the application composes it, windows and all.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
     Palette& palette = Palette::shared();
-    Features::Palette::ActionHistoryStore history(palette.defaults);
+    Features::Palette::ActionHistoryStore history(palette.defaults());
     Features::Palette::CommandPaletteModel model(history);
-    palette.services.catalogue().install(model);
-    model.reload(palette.services.catalogue().all({.generation = 1}));
+    palette.catalogue().install(model);
+    model.reload(palette.catalogue().all({.generation = 1}));
     const QStringList typed = everyKeystroke(queries);
     std::vector<std::vector<double>> microseconds(size_t(typed.size()));
     for (auto _ : state) {

@@ -4,14 +4,12 @@
 // same run. Needs an X server: run it under xvfb-run; without one it reports
 // an error and measures nothing. The palette should paint within one frame
 // (16 ms).
-#include "Core/Settings/Defaults.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Shell/Contributions.h"
 #include "Shell/Palette/PaletteSource.h"
-#include "Features/Palette/UI/PaletteServices.h"
-#include "Support/MemoryUserDefaults.h"
+#include "Support/PaletteAlone.h"
 #include "Support/PaletteKeyTiming.h"
-#include "UI/Overlays/HUD.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -49,17 +47,16 @@ public:
 
 // The palette with its catalogue and its key registered, made once.
 struct Palette {
-    MemoryUserDefaults store;
-    Core::Defaults defaults{store};
     ManyRows rows;
-    UI::HUD hud;
-    Features::Palette::PaletteServices services{defaults, [] { return QStringList(); }, hud};
+    PaletteAlone alone;
 
     Palette()
     {
-        services.catalogue().add(rows);
-        services.controller().registerShortcut();
+        alone.composition.contributions().add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherApps, &rows});
+        controller().registerShortcut();
     }
+
+    Features::Palette::CommandPaletteController& controller() { return alone.palette->controller(); }
 
     static Palette& shared()
     {
@@ -70,14 +67,22 @@ struct Palette {
 
 void PaletteOpenFromItsKey(benchmark::State& state)
 {
-    if (measurePaletteFromItsKey(state, Palette::shared().services.controller()))
+    if (!onX11Display()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    if (measurePaletteFromItsKey(state, Palette::shared().controller()))
         state.counters["rows"] = rowCount;
 }
 BENCHMARK(PaletteOpenFromItsKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 void BareWindowFromTheSameKey(benchmark::State& state)
 {
-    measureBareWindowFromThePaletteKey(state, Palette::shared().services.controller());
+    if (!onX11Display()) {
+        state.SkipWithError("needs an X server (run under xvfb-run)");
+        return;
+    }
+    measureBareWindowFromThePaletteKey(state, Palette::shared().controller());
 }
 BENCHMARK(BareWindowFromTheSameKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 

@@ -8,9 +8,6 @@
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Features/Palette/CommandPaletteController.h"
-#include "Features/Palette/UI/PaletteServices.h"
-#include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Backends.h"
@@ -87,16 +84,14 @@ Shell::HubRegistry::Hosts hubHosts(UI::MainWindowController& mainWindow, UI::Set
     return hosts;
 }
 
-using OpenPalette = std::function<void(const std::optional<Platform::FrontAppSnapshot>&)>;
-
 UI::MainPanel::Hosts panelHosts(UI::MainWindowController& mainWindow, UI::SettingsWindowController& settings,
                                 UI::HUD& hud, Shell::FeatureLauncher& launcher, Platform::DesktopBackends& desktop,
-                                const OpenPalette& openPalette)
+                                const Shell::Contributions& contributions)
 {
     UI::MainPanel::Hosts hosts;
-    hosts.openPalette = [&openPalette](const std::optional<Platform::FrontAppSnapshot>& previous) {
-        if (openPalette)
-            openPalette(previous);
+    hosts.openPalette = [&contributions](const std::optional<Platform::FrontAppSnapshot>& previous) {
+        if (const auto& opener = contributions.paletteOpener(); opener.open)
+            opener.open(previous);
     };
     hosts.frontApp = [&front = desktop.frontmostApplication()] { return front.snapshot(ownIdentifier); };
     Platform::StatusItem& statusItem = desktop.statusItem();
@@ -144,7 +139,7 @@ struct Composition::Parts {
         , hub(contributions, defaults, platform.permissions().permissionProbe(), hubHosts(mainWindow, settingsWindow, hud))
         , selfUpdater(linuxSelfUpdater())
         , panel(defaults, contributions, platform.audio().outputDevices(),
-                panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop(), openPalette))
+                panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop(), contributions))
         , context{{
                       .platform = platform,
                       .defaults = defaults,
@@ -185,13 +180,7 @@ struct Composition::Parts {
     // Made on first use: the first use takes the first list from the hub.
     std::unique_ptr<Shell::FavouritesStore> favourites;
     Shell::SelfUpdater selfUpdater;
-    // Set once the composition exists: the palette is made on first use.
-    OpenPalette openPalette;
     UI::MainPanel panel;
-    // Last, so that its window goes first.
-    std::unique_ptr<Features::Palette::PaletteServices> palette;
-    // After the palette, whose catalogue and controller it uses.
-    std::unique_ptr<Features::Shortcuts::ShortcutsFeature> shortcuts;
     UI::FeatureContext context;
     // Last: the modules go first, in reverse, while what they were given lives.
     FeatureModules modules;
@@ -215,9 +204,6 @@ Composition::Composition(Platform::Backends& platform, const FeatureMaker& featu
     // the sound server is asked only when something needs it.
     if (panelMayShowSections(m_parts->defaults))
         m_parts->backends.audio().outputDevices().prepare();
-    m_parts->openPalette = [this](const std::optional<Platform::FrontAppSnapshot>& previous) {
-        palette().controller().show(previous);
-    };
     addShellPanes();
     if (features)
         features(m_parts->modules, *this);
@@ -279,35 +265,6 @@ Shell::FavouritesStore& Composition::favourites()
     return m_parts->favouritesStore();
 }
 Shell::SelfUpdater& Composition::selfUpdater() { return m_parts->selfUpdater; }
-
-Features::Palette::PaletteServices& Composition::palette()
-{
-    Parts& parts = *m_parts;
-    if (!parts.palette)
-        parts.palette = std::make_unique<Features::Palette::PaletteServices>(
-            parts.defaults, [this] { return favourites().ids(); }, parts.hud);
-    return *parts.palette;
-}
-
-Features::Shortcuts::ShortcutsFeature& Composition::shortcuts()
-{
-    Parts& parts = *m_parts;
-    if (!parts.shortcuts) {
-        Features::Palette::PaletteServices& paletteServices = palette();
-        parts.shortcuts = std::make_unique<Features::Shortcuts::ShortcutsFeature>(Features::Shortcuts::ShortcutsFeature::Needs{
-            .defaults = parts.defaults,
-            .contributions = parts.contributions,
-            .hud = parts.hud,
-            .permissionOffer = parts.permissionOffer,
-            .permissions = parts.backends.permissions().permissionProbe(),
-            .frontApp = parts.backends.desktop().frontmostApplication(),
-            .paletteCatalogue = paletteServices.catalogue(),
-            .palette = paletteServices.controller(),
-            .openSettings = [&parts](const QString& pane) { parts.settingsWindow.show(pane); },
-        });
-    }
-    return *parts.shortcuts;
-}
 
 AppDelegate::Environment Composition::environment()
 {

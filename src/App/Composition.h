@@ -15,14 +15,6 @@ namespace Platform {
 class Backends;
 }
 
-namespace Features::Palette {
-class PaletteServices;
-}
-
-namespace Features::Shortcuts {
-class ShortcutsFeature;
-}
-
 namespace Shell {
 class Contributions;
 class FavouritesStore;
@@ -77,10 +69,6 @@ public:
     // Made on first use.
     Shell::FavouritesStore& favourites();
     Shell::SelfUpdater& selfUpdater();
-    // The command palette and its window; made on first use.
-    Features::Palette::PaletteServices& palette();
-    // Every global shortcut: action shortcuts, catalogue and pane; made on first use.
-    Features::Shortcuts::ShortcutsFeature& shortcuts();
 
     FeatureModules& modules();
     // The module of this type, for tests; nothing when the build has none.

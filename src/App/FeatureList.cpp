@@ -2,7 +2,6 @@
 
 #include "App/Composition.h"
 #include "App/FeatureModules.h"
-#include "App/PaletteSources.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Battery/BatteryFeature.h"
 #include "Features/Battery/BatteryService.h"
@@ -25,11 +24,15 @@
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/UI/NetworkFeature.h"
-#include "Features/Palette/Sources/AppIndex.h"
-#include "Features/Palette/Sources/BookmarkIndex.h"
-#include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/UI/PaletteFeature.h"
-#include "Features/Palette/UI/PaletteServices.h"
+#include "Core/Services/CoreServices.h"
+#include "Features/Clipboard/ClipboardPaletteSource.h"
+#include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/CommandPaletteController.h"
+#include "Features/Scratchpad/ScratchpadService.h"
+#include "Features/Shortcuts/UI/ShortcutsFeature.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
 #include "Features/RecentFiles/RecentFilesFeature.h"
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
@@ -37,6 +40,7 @@
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
+#include "Features/Snippets/SnippetPaletteSource.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/StorageFeature.h"
@@ -71,14 +75,28 @@ void makeFeatures(FeatureModules& modules, Composition& services)
 {
     Shell::Contributions& contributions = modules.context().contributions;
     Platform::Backends& platform = modules.context().platform;
+    Core::Defaults& defaults = modules.context().defaults;
+    Core::CoreServices& core = modules.context().core;
     modules.add<Features::Trash::TrashFeature>(platform);
-    Features::Palette::PaletteFeature::registerWith(
-        contributions, services.defaults(),
-        {Features::Palette::AppIndex::shared(), Features::Palette::BookmarkIndex::shared(), Features::Palette::ContactDirectory::shared()});
-    Features::Palette::PaletteFeature::registerPalette(
-        contributions, services.defaults(),
-        services.palette().controller());
-    services.shortcuts().registerWith(contributions);
+    auto& palette = modules.add<Features::Palette::PaletteFeature>(
+        platform, defaults, core,
+        Features::Palette::PaletteFeature::Lent{
+            .ownClipboardWrite = [&defaults] {
+                Features::Clipboard::ClipboardMonitor& monitor =
+                    Features::Clipboard::ClipboardFeature::sharedServices(defaults).monitor();
+                monitor.setLastChangeCount(monitor.pasteboard().changeCount());
+            },
+            .typeText = [&defaults](const QString& text) {
+                Features::Snippets::SnippetService::shared(defaults.store()).typeLiteral(text);
+            },
+            .openScratchpad = [&defaults] { Features::Scratchpad::ScratchpadWindowController::shared(defaults).show(); },
+            .newScratchNote = [&defaults] {
+                Features::Scratchpad::ScratchpadService::shared().add();
+                Features::Scratchpad::ScratchpadWindowController::shared(defaults).show();
+            },
+        });
+    modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
+                                                       palette.controller());
     Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade,
                                                     Features::Storage::StoragePages::makers());
@@ -142,9 +160,27 @@ void makeFeatures(FeatureModules& modules, Composition& services)
         contributions, Features::Snippets::SnippetService::shared(services.defaults().store(), resyncClipboardHistory));
     Features::Scratchpad::ScratchpadFeature::registerWith(
         contributions, Features::Scratchpad::ScratchpadWindowController::shared(services.defaults()));
-    // After the features whose services bring rows, so each is made here
-    // first, with its collaborators.
-    PaletteSources::install(services);
+    contributions.add(Shell::Contributions::PaletteRows{
+        Shell::PaletteSlot::launcherSnippets,
+        &Features::Snippets::SnippetService::shared(services.defaults().store()).paletteSource()});
+    Features::Clipboard::ClipboardPaletteSource& clipboardRows =
+        Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()).paletteSource();
+    clipboardRows.setHooks({
+        .sectionShown =
+            [&services] {
+                return Shell::PanelSectionAvailability(services.defaults(), services.contributions())
+                    .available()
+                    .contains(Core::PanelSection::clipboard);
+            },
+        .fileVerbs = [&palette](const QUrl& file) { return palette.fileVerbs().verbs(file.toLocalFile()); },
+        .showLargeType = [&palette](const QString& text) { palette.showLargeType(text); },
+        .saveAsSnippet =
+            [&services](const QString& text) {
+                Features::Snippets::SnippetService::shared(services.defaults().store()).addExpanding(text);
+                services.mainWindow().show(Shell::MainDestination::snippets);
+            },
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherClipboardHistory, &clipboardRows});
 }
 
 } // namespace App

@@ -63,14 +63,6 @@ QList<Contributions::SettingsPane> Contributions::settingsPanes() const
     return panes;
 }
 
-QList<Contributions::PaletteRows> Contributions::paletteRows() const
-{
-    QList<PaletteRows> rows = m_paletteRows;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const PaletteRows& a, const PaletteRows& b) { return a.slot < b.slot; });
-    return rows;
-}
-
 QList<PaletteActionSummary> Contributions::paletteActionCatalogue() const
 {
     QList<PaletteActionSummary> actions;

@@ -25,6 +25,10 @@
 class QObject;
 class QWidget;
 
+namespace Platform {
+struct FrontAppSnapshot;
+}
+
 namespace Shell {
 
 class PaletteSource;
@@ -95,6 +99,12 @@ public:
     struct PaletteRows {
         PaletteSlot slot;
         PaletteSource* source = nullptr;
+    };
+
+    // Opens the command palette, returning afterwards to the app that was in
+    // front (none: the one in front now).
+    struct PaletteOpener {
+        std::function<void(const std::optional<Platform::FrontAppSnapshot>& previous)> open;
     };
 
     // What a feature draws in the status item: `attach` is called once the
@@ -187,6 +197,7 @@ public:
     void add(Greeting entry) { m_greetings.append(std::move(entry)); }
     void add(PaletteRows entry) { m_paletteRows.append(std::move(entry)); }
     void add(StatusItemReadouts entry) { m_statusItemReadouts.append(std::move(entry)); }
+    void add(PaletteOpener entry) { m_paletteOpener = std::move(entry); }
 
     const QList<Service>& services() const { return m_services; }
     const QList<Launch>& launchSteps() const { return m_launchSteps; }
@@ -202,9 +213,11 @@ public:
     const QList<PaletteActions>& paletteActions() const { return m_paletteActions; }
     const QList<Settings>& settings() const { return m_settings; }
     const QList<Greeting>& greetings() const { return m_greetings; }
-    // In slot order; sources at one slot in the order they were added.
-    QList<PaletteRows> paletteRows() const;
+    // In the order added; the palette places each at its slot.
+    const QList<PaletteRows>& paletteRows() const { return m_paletteRows; }
     const QList<StatusItemReadouts>& statusItemReadouts() const { return m_statusItemReadouts; }
+    // Nothing opens the palette until its feature brought the opener.
+    const PaletteOpener& paletteOpener() const { return m_paletteOpener; }
 
     // The entry a feature brought for it; nothing when none did.
     const Service* service(BackgroundService service) const;
@@ -235,6 +248,7 @@ private:
     QList<Greeting> m_greetings;
     QList<PaletteRows> m_paletteRows;
     QList<StatusItemReadouts> m_statusItemReadouts;
+    PaletteOpener m_paletteOpener;
 };
 
 } // namespace Shell

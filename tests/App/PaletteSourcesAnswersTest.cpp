@@ -1,6 +1,6 @@
 #include "App/Composition.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/UI/PaletteServices.h"
+#include "Features/Palette/UI/PaletteFeature.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/QtPrinters.h"
 #include "Support/TemporaryHome.h"
@@ -16,7 +16,7 @@ TEST(PaletteSources, TheComposedCatalogueAnswersGeneratorsAndDeveloperTools)
 {
     TemporaryHome home;
     App::Composition composition;
-    const Features::Palette::ActionCatalogue& catalogue = composition.palette().catalogue();
+    const Features::Palette::ActionCatalogue& catalogue = composition.feature<Features::Palette::PaletteFeature>()->catalogue();
 
     const QList<Action> uuid = catalogue.commands(QStringLiteral("uuid"));
     ASSERT_EQ(uuid.size(), 1);

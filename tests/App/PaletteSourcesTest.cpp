@@ -1,6 +1,6 @@
 #include "App/Composition.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/UI/PaletteServices.h"
+#include "Features/Palette/UI/PaletteFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -35,7 +35,7 @@ TEST(PaletteSources, TheComposedCatalogueLeadsToTheWindowsAndKnowsItsFavourites)
 {
     TemporaryHome home;
     App::Composition composition;
-    const Features::Palette::ActionCatalogue& catalogue = composition.palette().catalogue();
+    const Features::Palette::ActionCatalogue& catalogue = composition.feature<Features::Palette::PaletteFeature>()->catalogue();
 
     const QList<Action> rows = catalogue.all({});
     ASSERT_GT(rows.size(), 16);
@@ -70,7 +70,7 @@ TEST(PaletteSources, TheComposedCatalogueAnswersWhatIsTyped)
 {
     TemporaryHome home;
     App::Composition composition;
-    const Features::Palette::ActionCatalogue& catalogue = composition.palette().catalogue();
+    const Features::Palette::ActionCatalogue& catalogue = composition.feature<Features::Palette::PaletteFeature>()->catalogue();
     const struct {
         const char* query;
         const char* id;

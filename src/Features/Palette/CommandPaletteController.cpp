@@ -5,7 +5,6 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/PaletteShortcutRegistrar.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
-#include "Features/Palette/Answers/WordLookup.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
@@ -81,7 +80,8 @@ void CommandPaletteController::show(const std::optional<PreviousApp>& previous)
     showPanel();
     if (!m_spellingWarmed) {
         m_spellingWarmed = true;
-        WordLookup::prewarmSpelling();
+        if (m_collaborators.prewarmSpelling)
+            m_collaborators.prewarmSpelling();
     }
 }
 

@@ -65,6 +65,9 @@ public:
         ScriptRun* scriptRun = nullptr;
         std::function<void(const QUrl&)> quickLook = {};
         std::function<void(const QString&)> largeType = {};
+        // Loads the spell checker in the background, once, at the first
+        // opening: its word lists take megabytes, so not at launch.
+        std::function<void()> prewarmSpelling = {};
         // Runs `work` after `ms` on the GUI thread; tests hold it.
         std::function<void(int ms, std::function<void()> work)> later = {};
     };

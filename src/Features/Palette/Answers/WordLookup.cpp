@@ -1,9 +1,7 @@
 #include "Features/Palette/Answers/WordLookup.h"
 
 #include "Features/Palette/Answers/AnswerText.h"
-#include "Platform/Backends.h"
 #include "Platform/Text/SpellChecker.h"
-#include "Platform/Text/TextBackends.h"
 #include "Platform/Text/WordDictionary.h"
 
 #include <QThreadPool>
@@ -38,29 +36,9 @@ std::optional<WordLookup::Request> WordLookup::parse(const QString& text)
     return std::nullopt;
 }
 
-std::optional<QString> WordLookup::definition(const QString& word)
-{
-    return Platform::Backends::current().text().wordDictionary().definition(word);
-}
-
-std::optional<QStringList> WordLookup::corrections(const QString& word)
-{
-    return Platform::Backends::current().text().spellChecker().corrections(word);
-}
-
-void WordLookup::prewarm()
-{
-    prewarm(Platform::Backends::current().text().wordDictionary());
-}
-
 void WordLookup::prewarm(Platform::WordDictionary& dictionary)
 {
     QThreadPool::globalInstance()->start([&dictionary] { dictionary.definition(QStringLiteral("word")); });
-}
-
-void WordLookup::prewarmSpelling()
-{
-    prewarmSpelling(Platform::Backends::current().text().spellChecker());
 }
 
 void WordLookup::prewarmSpelling(Platform::SpellChecker& checker)

@@ -27,19 +27,11 @@ public:
 
     static std::optional<Request> parse(const QString& text);
 
-    // Nothing when no installed dictionary knows the word. Blocks while the
-    // dictionary is asked.
-    static std::optional<QString> definition(const QString& word);
-    // Nothing when the text is spelled right; otherwise the guesses, possibly none.
-    static std::optional<QStringList> corrections(const QString& word);
-
     // Returns at once; a worker looks up one word, so that the dictionary is
     // loaded before the person's first lookup.
-    static void prewarm();
     static void prewarm(Platform::WordDictionary& dictionary);
     // The same for the spell checker, whose word lists take megabytes: it is
     // loaded when the palette first opens rather than at launch.
-    static void prewarmSpelling();
     static void prewarmSpelling(Platform::SpellChecker& checker);
 };
 

@@ -2,6 +2,7 @@
 
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/Rows/PolishPass.h"
+#include "Shell/Contributions.h"
 
 #include <QPointer>
 
@@ -16,12 +17,42 @@ constexpr int afterEverySlot = int(Shell::PaletteSlot::tryTyping) + 1;
 
 } // namespace
 
+void ActionCatalogue::place(int slot, Shell::PaletteSource& source) const
+{
+    const auto after = std::upper_bound(m_slots.cbegin(), m_slots.cend(), slot);
+    const qsizetype index = after - m_slots.cbegin();
+    m_slots.insert(index, slot);
+    m_sources.insert(index, &source);
+}
+
 void ActionCatalogue::add(Shell::PaletteSlot slot, Shell::PaletteSource& source)
 {
-    const auto place = std::upper_bound(m_slots.cbegin(), m_slots.cend(), int(slot));
-    const qsizetype index = place - m_slots.cbegin();
-    m_slots.insert(index, int(slot));
-    m_sources.insert(index, &source);
+    place(int(slot), source);
+}
+
+void ActionCatalogue::adopt(const Shell::Contributions& contributions)
+{
+    m_contributions = &contributions;
+    m_adopted = 0;
+    takeContributed();
+}
+
+void ActionCatalogue::takeContributed() const
+{
+    if (!m_contributions)
+        return;
+    const QList<Shell::Contributions::PaletteRows>& contributed = m_contributions->paletteRows();
+    for (; m_adopted < contributed.size(); ++m_adopted) {
+        const Shell::Contributions::PaletteRows& rows = contributed.at(m_adopted);
+        if (rows.source)
+            place(int(rows.slot), *rows.source);
+    }
+}
+
+const QList<Shell::PaletteSource*>& ActionCatalogue::sources() const
+{
+    takeContributed();
+    return m_sources;
 }
 
 void ActionCatalogue::add(Shell::PaletteSlot slot, std::unique_ptr<Shell::PaletteSource> source)
@@ -45,7 +76,7 @@ void ActionCatalogue::add(std::unique_ptr<Shell::PaletteSource> source)
 ActionCatalogue::Rows ActionCatalogue::all(const Shell::PaletteOpening& opening) const
 {
     Rows rows;
-    for (Shell::PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : sources())
         rows += source->rows(opening);
     rows = PolishPass::polished(std::move(rows));
     m_shown = rows;
@@ -81,7 +112,7 @@ std::optional<Shell::Action> ActionCatalogue::row(const QString& id) const
 
 ActionCatalogue::Rows ActionCatalogue::commands(const QString& query) const
 {
-    for (Shell::PaletteSource* source : m_sources) {
+    for (Shell::PaletteSource* source : sources()) {
         if (std::optional<Rows> answer = source->answer(query))
             return *answer;
     }
@@ -90,22 +121,23 @@ ActionCatalogue::Rows ActionCatalogue::commands(const QString& query) const
 
 ActionCatalogue::Rows ActionCatalogue::fallback(const QString& query) const
 {
-    for (const Shell::PaletteSource* source : m_sources) {
+    for (const Shell::PaletteSource* source : sources()) {
         if (source->blocksFallback(query))
             return {};
     }
     Rows rows;
-    for (Shell::PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : sources())
         rows += source->fallback(query);
     return rows;
 }
 
 void ActionCatalogue::mergedSearch(Search search, const QString& query, Deliver deliver) const
 {
-    // One slot per source for this query; every answer hands on them all.
-    auto answers = std::make_shared<QList<Rows>>(m_sources.size());
-    for (qsizetype i = 0; i < m_sources.size(); ++i) {
-        (m_sources.at(i)->*search)(query, [answers, i, deliver](const Rows& rows) {
+    // One place per source for this query; every answer hands on them all.
+    const QList<Shell::PaletteSource*>& asked = sources();
+    auto answers = std::make_shared<QList<Rows>>(asked.size());
+    for (qsizetype i = 0; i < asked.size(); ++i) {
+        (asked.at(i)->*search)(query, [answers, i, deliver](const Rows& rows) {
             (*answers)[i] = rows;
             Rows merged;
             for (const Rows& answered : std::as_const(*answers))
@@ -122,7 +154,7 @@ void ActionCatalogue::files(const QString& query, Deliver deliver) const
 
 void ActionCatalogue::cancelFiles() const
 {
-    for (Shell::PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : sources())
         source->cancelFiles();
 }
 
@@ -133,14 +165,14 @@ void ActionCatalogue::live(const QString& query, Deliver deliver) const
 
 void ActionCatalogue::cancelLive() const
 {
-    for (Shell::PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : sources())
         source->cancelLive();
 }
 
 QList<Shell::ActionAlternate> ActionCatalogue::verbs(const Shell::Action& row) const
 {
     QList<Shell::ActionAlternate> verbs;
-    for (Shell::PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : sources())
         verbs += source->verbs(row);
     return verbs;
 }
@@ -149,14 +181,14 @@ ActionCatalogue::Rows ActionCatalogue::selectionRows(const Shell::SelectionOutco
                                                      const std::optional<QString>& appName) const
 {
     Rows rows;
-    for (Shell::PaletteSource* source : m_sources)
+    for (Shell::PaletteSource* source : sources())
         rows += source->selectionRows(outcome, appName);
     return rows;
 }
 
 std::optional<Shell::Action> ActionCatalogue::tryTypingRow() const
 {
-    for (Shell::PaletteSource* source : m_sources) {
+    for (Shell::PaletteSource* source : sources()) {
         if (std::optional<Shell::Action> row = source->tryTypingRow())
             return row;
     }
@@ -178,7 +210,7 @@ void ActionCatalogue::install(CommandPaletteModel& model) const
 void ActionCatalogue::loadLateRows(const Shell::PaletteOpening& opening, CommandPaletteModel& model) const
 {
     QPointer<CommandPaletteModel> target(&model);
-    for (Shell::PaletteSource* source : m_sources) {
+    for (Shell::PaletteSource* source : sources()) {
         source->lateRows(opening, [target, generation = opening.generation](const Rows& rows) {
             if (target)
                 target->appendLateRows(rows, generation);

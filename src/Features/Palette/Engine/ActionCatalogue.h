@@ -3,6 +3,10 @@
 #include "Shell/Palette/PaletteSource.h"
 #include "Shell/Palette/PaletteSlot.h"
 
+namespace Shell {
+class Contributions;
+}
+
 #include <QHash>
 #include <QList>
 
@@ -30,7 +34,10 @@ public:
     // After every slotted source, in the order added.
     void add(Shell::PaletteSource& source);
     void add(std::unique_ptr<Shell::PaletteSource> source);
-    const QList<Shell::PaletteSource*>& sources() const { return m_sources; }
+    // Takes in, each at its slot, the sources features contribute, now and
+    // whenever more were added since.
+    void adopt(const Shell::Contributions& contributions);
+    const QList<Shell::PaletteSource*>& sources() const;
 
     // Every family's rows in registered order, polished; made afresh on each
     // call, so two calls without a change between them agree row for row.
@@ -67,9 +74,15 @@ private:
     using Search = void (Shell::PaletteSource::*)(const QString&, Deliver);
     void mergedSearch(Search search, const QString& query, Deliver deliver) const;
 
-    QList<Shell::PaletteSource*> m_sources;
+    void takeContributed() const;
+    void place(int slot, Shell::PaletteSource& source) const;
+
+    // Mutable: contributed sources are taken in on the first question after they came.
+    mutable QList<Shell::PaletteSource*> m_sources;
     // The slot of each source; those added without one come last.
-    QList<int> m_slots;
+    mutable QList<int> m_slots;
+    const Shell::Contributions* m_contributions = nullptr;
+    mutable qsizetype m_adopted = 0;
     std::vector<std::unique_ptr<Shell::PaletteSource>> m_kept;
     // Positions of the latest `all` rows by id.
     mutable Rows m_shown;

@@ -47,12 +47,6 @@ std::optional<QString> iconOfDesktopEntryFile(const QString& path)
 
 } // namespace
 
-PaletteIconCache& PaletteIconCache::shared()
-{
-    static PaletteIconCache cache;
-    return cache;
-}
-
 QIcon PaletteIconCache::icon(const QString& path)
 {
     const auto cached = m_icons.constFind(path);

@@ -20,7 +20,6 @@ public:
     static constexpr int iconSize = 20;
     static constexpr int storeLimit = 500;
 
-    static PaletteIconCache& shared();
 
     // Never a null icon; the same icon object for the same path until the
     // store is next emptied.

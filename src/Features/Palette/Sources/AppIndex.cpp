@@ -3,8 +3,6 @@
 #include "Base/Threads/SerialQueue.h"
 #include "Core/FileSearch/NaturalOrder.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
-#include "Platform/Applications/ApplicationsBackends.h"
-#include "Platform/Backends.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,12 +47,6 @@ AppIndex::AppIndex(Platform::ApplicationCatalogue& catalogue)
 AppIndex::~AppIndex()
 {
     m_queue.reset();
-}
-
-AppIndex& AppIndex::shared()
-{
-    static AppIndex index(Platform::Backends::current().applications().catalogue());
-    return index;
 }
 
 QStringList AppIndex::subfolders(const QString& root)

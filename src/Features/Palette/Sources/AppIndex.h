@@ -36,7 +36,6 @@ public:
     explicit AppIndex(Platform::ApplicationCatalogue& catalogue);
     ~AppIndex();
 
-    static AppIndex& shared();
 
     // GUI thread. Rescans when a folder changed or the list is empty.
     QList<LaunchableApp> apps();

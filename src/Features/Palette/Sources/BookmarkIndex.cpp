@@ -20,12 +20,6 @@ BookmarkIndex::BookmarkIndex(QString home, QString temporaryParent, BookmarkRead
 
 BookmarkIndex::~BookmarkIndex() = default;
 
-BookmarkIndex& BookmarkIndex::shared()
-{
-    static BookmarkIndex* index = new BookmarkIndex(QDir::homePath(), BookmarkReader::privateTemporaryParent());
-    return *index;
-}
-
 void BookmarkIndex::refresh(const QSet<BookmarkBrowser>& browsers, Completion completion)
 {
     const int generation = ++m_generation;

@@ -25,8 +25,6 @@ public:
                   QObject* parent = nullptr);
     ~BookmarkIndex() override;
 
-    // Made on first use over the person's home folder.
-    static BookmarkIndex& shared();
 
     // Returns at once. Later, unless another refresh was asked for meanwhile,
     // updates the cache and `outcomes` and calls `completion` once with the

@@ -1,8 +1,6 @@
 #include "Features/Palette/Sources/ContactDirectory.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Backends.h"
-#include "Platform/Contacts/ContactsBackends.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -17,12 +15,6 @@ ContactDirectory::ContactDirectory(Platform::AddressBook& source, QObject* paren
 }
 
 ContactDirectory::~ContactDirectory() = default;
-
-ContactDirectory& ContactDirectory::shared()
-{
-    static ContactDirectory* directory = new ContactDirectory(Platform::Backends::current().contacts().addressBook());
-    return *directory;
-}
 
 void ContactDirectory::load(Callback callback)
 {

@@ -25,8 +25,6 @@ public:
     explicit ContactDirectory(Platform::AddressBook& source, QObject* parent = nullptr);
     ~ContactDirectory() override;
 
-    // Made on first use over the platform's address book.
-    static ContactDirectory& shared();
 
     Platform::AddressBook::Access access() const { return m_source.access(); }
     // The kept cards, at once; without access, an empty list at once;

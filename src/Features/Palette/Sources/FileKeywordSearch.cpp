@@ -5,9 +5,7 @@
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/FileSearch/MetadataGathering.h"
 #include "Core/FileSearch/NaturalOrder.h"
-#include "Platform/Backends.h"
 #include "Platform/Search/MetadataSearch.h"
-#include "Platform/Search/SearchBackends.h"
 
 #include <QDir>
 
@@ -22,13 +20,6 @@ FileKeywordSearch::FileKeywordSearch(Platform::MetadataSearch& search, Core::Gat
 }
 
 FileKeywordSearch::~FileKeywordSearch() = default;
-
-FileKeywordSearch& FileKeywordSearch::shared()
-{
-    static FileKeywordSearch search(Platform::Backends::current().search().metadataSearch(),
-                                    Core::GatheringClock::system(), QDir::homePath());
-    return search;
-}
 
 void FileKeywordSearch::search(const FileKeyword& keyword, Completion completion)
 {

@@ -44,7 +44,6 @@ public:
     FileKeywordSearch(Platform::MetadataSearch& search, Core::GatheringClock& clock, QString home);
     ~FileKeywordSearch();
 
-    static FileKeywordSearch& shared();
 
     // Cancels any running query and starts this one. `completion` runs on the
     // GUI thread: with non-empty file lists as they come (never for `tags`),

@@ -1,41 +1,411 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 
+#include "Base/Log/Log.h"
+#include "Core/FileSearch/FileSearch.h"
+#include "Core/FileSearch/GatheringClock.h"
+#include "Core/Services/CoreServices.h"
+#include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/PaletteShortcutRegistrar.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Palette/Answers/WordLookup.h"
 #include "Features/Palette/CommandPaletteController.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/Engine/ActionHistoryStore.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "Features/Palette/Engine/PathListing.h"
+#include "Features/Palette/Engine/PathSource.h"
+#include "Features/Palette/Engine/SelectionReader.h"
+#include "Features/Palette/Rows/AppsPaletteSource.h"
+#include "Features/Palette/Rows/BookmarkPaletteSource.h"
+#include "Features/Palette/Rows/CalculatorSource.h"
+#include "Features/Palette/Rows/ConversionSource.h"
+#include "Features/Palette/Rows/DevToolPaletteSource.h"
+#include "Features/Palette/Rows/EmojiSource.h"
+#include "Features/Palette/Rows/FavouriteVerbSource.h"
+#include "Features/Palette/Rows/FileKeywordPaletteSource.h"
+#include "Features/Palette/Rows/FileOpening.h"
+#include "Features/Palette/Rows/FileRows.h"
+#include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/Palette/Rows/GeneratorPaletteSource.h"
+#include "Features/Palette/Rows/MenuCommandSource.h"
+#include "Features/Palette/Rows/NavigationPaletteSource.h"
+#include "Features/Palette/Rows/OpenAddressSource.h"
+#include "Features/Palette/Rows/PathRows.h"
+#include "Features/Palette/Rows/QuitAppsPaletteSource.h"
+#include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
+#include "Features/Palette/Rows/TryTypingSource.h"
+#include "Features/Palette/Rows/WebSearchSource.h"
+#include "Features/Palette/Rows/WordSource.h"
 #include "Features/Palette/Sources/AppIndex.h"
+#include "Features/Palette/Sources/BookmarkIndex.h"
+#include "Features/Palette/Sources/BookmarkReader.h"
+#include "Features/Palette/Sources/BookmarkSettingsModel.h"
+#include "Features/Palette/Sources/ContactDirectory.h"
+#include "Features/Palette/Sources/FileKeyword.h"
+#include "Features/Palette/Sources/FileKeywordSearch.h"
 #include "Features/Palette/UI/BookmarkSettingsSection.h"
 #include "Features/Palette/UI/ContactsSettingsSection.h"
+#include "Features/Palette/UI/OpenWithChooser.h"
 #include "Features/Palette/UI/PaletteSettingsPane.h"
-#include "Core/Settings/Defaults.h"
+#include "Features/Palette/UI/PaletteWindow.h"
+#include "Platform/Applications/ApplicationCatalogue.h"
+#include "Platform/Applications/ApplicationsBackends.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Contacts/ContactsBackends.h"
+#include "Platform/Desktop/AddressOpener.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Permissions/PermissionsBackends.h"
+#include "Platform/Random/RandomBackends.h"
+#include "Platform/Search/SearchBackends.h"
+#include "Platform/Storage/StorageBackends.h"
+#include "Platform/Text/TextBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Favourites/FavouritesStore.h"
+#include "Shell/Files/QuickLookPreview.h"
+#include "Shell/MainWindow/MainWindowNavigation.h"
+#include "Shell/Panel/MainPanelModel.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
+#include "Shell/Updates/SelfUpdater.h"
+#include "UI/FeatureContext.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/Overlays/HUD.h"
+#include "UI/Overlays/LargeTypeController.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
+#include "UI/Settings/SettingsWindowController.h"
+
+#include <QMainWindow>
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace Features::Palette {
 
-void PaletteFeature::registerWith(Shell::Contributions& contributions, Core::Defaults& defaults, Sources sources)
+namespace {
+
+// How the desktop knows this application, so it is never its own "previous" one.
+const QString paletteOwnIdentifier = QStringLiteral("tessary");
+
+// The first desktop entry the browser is installed under.
+std::optional<QString> browserEntry(Core::BookmarkBrowser browser)
 {
-    const auto makePane = [&defaults, sources] {
-        auto* pane = new PaletteSettingsPane(defaults);
-        pane->addSection(new BookmarkSettingsSection(sources.bookmarks, defaults));
-        pane->addSection(new ContactsSettingsSection(sources.contacts, defaults.store()));
-        return static_cast<QWidget*>(pane);
-    };
-    contributions.add(Shell::Contributions::SettingsPane{
-        Shell::SettingsPane::commandPalette, QStringLiteral("Command Palette"), QStringLiteral("magnifyingglass"),
-        makePane,
-        {QStringLiteral("palette"), QStringLiteral("palette shortcut"), QStringLiteral("shortcut"), QStringLiteral("launcher"), QStringLiteral("spotlight"), QStringLiteral("web search"), QStringLiteral("search engine"), QStringLiteral("google"), QStringLiteral("duckduckgo"), QStringLiteral("keyword"), QStringLiteral("contacts"), QStringLiteral("address book"), QStringLiteral("bookmarks"), QStringLiteral("browser bookmarks"), QStringLiteral("action shortcuts"), QStringLiteral("assign shortcut"), QStringLiteral("selection"), QStringLiteral("terminal"), QStringLiteral("iterm"), QStringLiteral("shell command")},
-        {QStringLiteral("Open the Command Palette"), QStringLiteral("Act on the selection"), QStringLiteral("Shortcuts"), QStringLiteral("When nothing matches, search"), QStringLiteral("Name"), QStringLiteral("Keyword"), QStringLiteral("URL"), QStringLiteral("Web searches"), QStringLiteral("Add Search"), QStringLiteral("Browser bookmarks"), QStringLiteral("Action shortcuts"), QStringLiteral("Run commands and open folders in"), QStringLiteral("Terminal"), QStringLiteral("Search contacts in the Command Palette"), QStringLiteral("Contacts")}});
-    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::prewarmAppIndexAndDictionary,
-                                                   [&appIndex = sources.apps] {
-                                                       appIndex.prewarm();
-                                                       WordLookup::prewarm();
-                                                   }});
+    for (const QString& id : BookmarkSettingsModel::desktopFileIds(browser)) {
+        const QString entry =
+            QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id + QStringLiteral(".desktop"));
+        if (!entry.isEmpty())
+            return entry;
+    }
+    return std::nullopt;
 }
 
-void PaletteFeature::registerPalette(Shell::Contributions& contributions, Core::Defaults& defaults,
-                                     CommandPaletteController& controller)
+BookmarkRows::Effects bookmarkEffects(Platform::Backends& backends)
 {
+    return {
+        .openIn =
+            [&catalogue = backends.applications().catalogue()](const QString& entry, const QUrl& address) {
+                // The backend logs a failure; the row reports none.
+                [[maybe_unused]] const Base::Result<void> started = catalogue.launchOn(entry, address);
+            },
+        .openInDefaultBrowser = [](const QUrl& address) { QDesktopServices::openUrl(address); },
+        .reveal = [&fileManager = backends.desktop().fileManager()](const QString& path) { fileManager.reveal(path); },
+        .copy =
+            [&pasteboard = backends.clipboard().pasteboard()](const QString& text) {
+                pasteboard.clear();
+                pasteboard.writeText(text);
+            },
+    };
+}
+
+// Typed and searched addresses; their sources let only http and https through.
+void openTypedAddress(const QUrl& address)
+{
+    QDesktopServices::openUrl(address);
+}
+
+} // namespace
+
+PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core,
+                               Lent lent)
+    : m_platform(platform)
+    , m_defaults(defaults)
+    , m_core(core)
+    , m_lent(std::move(lent))
+    , m_apps(std::make_unique<AppIndex>(platform.applications().catalogue()))
+    , m_bookmarks(std::make_unique<BookmarkIndex>(QDir::homePath(), BookmarkReader::privateTemporaryParent()))
+    , m_contacts(std::make_unique<ContactDirectory>(platform.contacts().addressBook()))
+    , m_fileKeywords(std::make_unique<FileKeywordSearch>(platform.search().metadataSearch(),
+                                                         Core::GatheringClock::system(), QDir::homePath()))
+    , m_history(std::make_unique<ActionHistoryStore>(defaults))
+    , m_quickLook(std::make_unique<Shell::QuickLookPreview>(platform.desktop().filePreviewer()))
+    , m_paths(std::make_unique<PathListing>(QDir::homePath()))
+    , m_wordSource(std::make_unique<WordSource>(
+          platform.text().wordDictionary(), platform.text().spellChecker(),
+          WordRows::Actions{
+              .copy = [&pasteboard = platform.clipboard().pasteboard()](const QString& text) {
+                  pasteboard.writeText(text);
+              },
+              .openAddress = [&opener = platform.desktop().addressOpener()](const QString& address) {
+                  opener.open(address);
+              },
+          }))
+    , m_menuCommandSource(std::make_unique<MenuCommandSource>(platform.desktop().applicationMenus()))
+    , m_catalogue(std::make_unique<ActionCatalogue>())
+    , m_icons(std::make_unique<PaletteIconCache>())
+    , m_shortcut(std::make_unique<Core::PaletteShortcutRegistrar>(
+          core.shortcutRegistry(), core.systemShortcuts(), Core::PaletteShortcutRegistrar::Setting::in(defaults)))
+    , m_largeType(std::make_unique<UI::LargeTypeController>())
+{
+}
+
+PaletteFeature::~PaletteFeature() = default;
+
+void PaletteFeature::showLargeType(const QString& text)
+{
+    m_largeType->show(text);
+}
+
+void PaletteFeature::install(UI::FeatureContext& context)
+{
+    makeFiles(context.hud);
+    makeController(context);
+    addOwnRows(context);
+    addSettingsPane(context);
+    addShortcutsAndMenuLine(context);
+    m_catalogue->adopt(context.contributions);
+    // The favourites find palette rows by id in the same catalogue.
+    context.contributions.add(Shell::Contributions::PaletteActions{[&catalogue = *m_catalogue] {
+        QList<Shell::PaletteActionSummary> actions;
+        for (const Shell::Action& row : catalogue.all({}))
+            actions.append(row.summary());
+        return actions;
+    }});
+    context.contributions.add(Shell::Contributions::PaletteOpener{
+        [&controller = *m_controller](const std::optional<Platform::FrontAppSnapshot>& previous) {
+            controller.show(previous);
+        }});
+}
+
+// Files found, typed or shown in rows: opened by type, never run; revealed,
+// previewed or opened with a chosen application.
+void PaletteFeature::makeFiles(UI::HUD& hud)
+{
+    m_fileOpening = std::make_unique<FileOpening>(m_platform.storage().fileOpeners(), [&hud](const QString& sentence) {
+        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+    });
+    m_fileVerbs = std::make_unique<FileVerbs>(
+        FileVerbs::Actions{
+            .open = [opening = m_fileOpening.get()](const QString& path) { opening->open(path); },
+            .reveal = [&fileManager = m_platform.desktop().fileManager()](const QString& path) {
+                fileManager.reveal(path);
+            },
+            .quickLook = [preview = m_quickLook.get()](const QString& path) { preview->show(path); },
+            .openWith = [opening = m_fileOpening.get()](const QString& path) { OpenWithChooser::ask(*opening, path); },
+        },
+        m_platform.clipboard().pasteboard());
+    m_fileRows = std::make_unique<FileRows>(*m_fileVerbs, QDir::homePath());
+    m_pathRows = std::make_unique<PathRows>(*m_fileVerbs, QDir::homePath());
+    m_pathSource = std::make_unique<PathSource>(
+        *m_paths, [rows = m_pathRows.get()](const QList<PathBrowser::Entry>& entries) { return rows->rows(entries); });
+}
+
+void PaletteFeature::makeController(UI::FeatureContext& context)
+{
+    Platform::DesktopBackends& desktop = m_platform.desktop();
+    auto reader = std::make_shared<SelectionReader>(m_platform.clipboard().primarySelection(), desktop.fileManager());
+    m_controller = std::make_unique<CommandPaletteController>(CommandPaletteController::Collaborators{
+        .history = *m_history,
+        .catalogue = *m_catalogue,
+        .frontApp = desktop.frontmostApplication(),
+        .registry = m_core.shortcutRegistry(),
+        .paletteShortcut = *m_shortcut,
+        .selectionShortcut = [&defaults = m_defaults] {
+            return defaults.shortcut(QStringLiteral("palette.selectionShortcut"));
+        },
+        .readSelection = [reader](bool fileManagerInFront) { return reader->read(fileManagerInFront); },
+        .fileManagerInFront = [&fileManager = desktop.fileManager()] { return fileManager.isInFront(); },
+        .favouriteIDs = [favourites = context.favourites] { return favourites().ids(); },
+        .makePanel = [icons = m_icons.get()](CommandPaletteController& controller) -> std::unique_ptr<PalettePanel> {
+            return std::make_unique<PaletteWindow>(controller, *icons);
+        },
+        .home = QDir::homePath(),
+        .ownIdentifier = paletteOwnIdentifier,
+        .scriptRun = nullptr,
+        .quickLook = [preview = m_quickLook.get()](const QUrl& url) {
+            if (url.isLocalFile())
+                preview->show(url.toLocalFile());
+        },
+        .largeType = [largeType = m_largeType.get()](const QString& text) { largeType->show(text); },
+        .prewarmSpelling = [&checker = m_platform.text().spellChecker()] { WordLookup::prewarmSpelling(checker); },
+    });
+    m_bookmarkSource = std::make_unique<BookmarkPaletteSource>(
+        [&index = *m_bookmarks](const QSet<Core::BookmarkBrowser>& browsers, BookmarkPaletteSource::Completion done) {
+            index.refresh(browsers, std::move(done));
+        },
+        m_defaults, browserEntry, bookmarkEffects(m_platform));
+    Core::FileSearch& names = m_core.fileSearch();
+    m_fileKeywordSource = std::make_unique<FileKeywordPaletteSource>(
+        FileKeywordPaletteSource::Searches{
+            .names = [&names](const QString& term, int limit, FileKeywordPaletteSource::Files completion) {
+                names.search(term, limit, completion);
+            },
+            .cancelNames = [&names] { names.cancel(); },
+            .keyword = [&keywords = *m_fileKeywords](const FileKeyword& keyword,
+                                                    FileKeywordPaletteSource::Answer completion) {
+                keywords.search(keyword, completion);
+            },
+            .cancelKeyword = [&keywords = *m_fileKeywords] { keywords.cancel(); },
+        },
+        QDir::homePath(),
+        FileKeywordRows::Hooks{
+            .fileRows =
+                [rows = m_fileRows.get()](const QList<QUrl>& files) {
+                    QStringList paths;
+                    for (const QUrl& file : files)
+                        paths.append(file.toLocalFile());
+                    return rows->rows(paths);
+                },
+            .fileVerbs = [verbs = m_fileVerbs.get()](const QUrl& file) { return verbs->verbs(file.toLocalFile()); },
+            .open = [opening = m_fileOpening.get()](const QString& path) { opening->open(path); },
+            .reveal = [&fileManager = desktop.fileManager()](const QString& path) { fileManager.reveal(path); },
+            .setQuery = [controller = m_controller.get()](const QString& query) { controller->model().setQuery(query); },
+        });
+}
+
+// The palette's own row families, each at its slot among those the other
+// features bring.
+void PaletteFeature::addOwnRows(UI::FeatureContext& context)
+{
+    ActionCatalogue& catalogue = *m_catalogue;
+    Platform::RandomSource& random = m_platform.random().randomSource();
+    Platform::Pasteboard& pasteboard = m_platform.clipboard().pasteboard();
+    // A secret a generator row copies is the palette's own write, not a copy to record.
+    auto generators = std::make_unique<GeneratorPaletteSource>(
+        AnswerSourceCollaborators{random, RowClipboard(pasteboard, m_lent.ownClipboardWrite)});
+    catalogue.add(Shell::PaletteSlot::typedGeneratorRequest, generators->requestStep());
+    catalogue.add(Shell::PaletteSlot::typedPath, *m_pathSource);
+    catalogue.add(Shell::PaletteSlot::typedWordLookup, *m_wordSource);
+    catalogue.add(Shell::PaletteSlot::typedGenerator, std::move(generators));
+    catalogue.add(Shell::PaletteSlot::typedDeveloperTool,
+                  std::make_unique<DevToolPaletteSource>(AnswerSourceCollaborators{random, RowClipboard(pasteboard)}));
+    catalogue.add(Shell::PaletteSlot::typedCalculator, std::make_unique<CalculatorSource>(pasteboard));
+    catalogue.add(Shell::PaletteSlot::typedUnitConversion, std::make_unique<ConversionSource>(pasteboard));
+    catalogue.add(Shell::PaletteSlot::typedEmoji,
+                  std::make_unique<EmojiSource>(
+                      pasteboard,
+                      [&probe = m_platform.permissions().permissionProbe()] { return probe.isAccessibilityTrusted(); },
+                      m_lent.typeText));
+    // The address alone; then the search keywords and the web fallback.
+    catalogue.add(Shell::PaletteSlot::typedSystemCommand, std::make_unique<OpenAddressSource>(openTypedAddress));
+    catalogue.add(Shell::PaletteSlot::typedWebSearch,
+                  std::make_unique<WebSearchSource>(m_defaults, pasteboard, openTypedAddress));
+
+    catalogue.add(Shell::PaletteSlot::navigation,
+                  std::make_unique<NavigationPaletteSource>(
+                      m_defaults, context.contributions,
+                      [&updater = context.selfUpdater] { return updater.isReady(); }, navigationTargets(context)));
+    addLauncherRows(context);
+    catalogue.add(Shell::PaletteSlot::bookmarks, *m_bookmarkSource);
+    catalogue.add(Shell::PaletteSlot::fileKeywords, *m_fileKeywordSource);
+    catalogue.add(Shell::PaletteSlot::menuCommands, *m_menuCommandSource);
+    catalogue.add(Shell::PaletteSlot::favouriteVerbs,
+                  std::make_unique<FavouriteVerbSource>(context.favourites, [&catalogue](const QString& id) {
+                      const std::optional<Shell::Action> row = catalogue.shownRow(id);
+                      return row && row->remembers();
+                  }));
+    catalogue.add(Shell::PaletteSlot::tryTyping, std::make_unique<TryTypingSource>());
+}
+
+// Quit each running app, then every app but the one in front; open each
+// installed application; open each pane the settings window has.
+void PaletteFeature::addLauncherRows(UI::FeatureContext& context)
+{
+    Platform::RunningApplications& running = m_platform.applications().runningApplications();
+    m_catalogue->add(Shell::PaletteSlot::launcherQuitApps,
+                     std::make_unique<QuitAppsPaletteSource>(running, m_platform.applications().catalogue(),
+                                                             paletteOwnIdentifier));
+    m_catalogue->add(Shell::PaletteSlot::launcherApps,
+                     std::make_unique<AppsPaletteSource>(*m_apps, running, m_platform.desktop().fileManager()));
+    m_catalogue->add(Shell::PaletteSlot::launcherSettingsPanes,
+                     std::make_unique<SettingsPanesPaletteSource>(SettingsPanesPaletteSource::Window{
+                         [&contributions = context.contributions] { return contributions.settingsPanes(); },
+                         [&settings = context.settingsWindow](const QString& pane) { settings.show(pane); }}));
+}
+
+NavigationTargets PaletteFeature::navigationTargets(UI::FeatureContext& context) const
+{
+    UI::MainPanel& panel = context.panel;
+    UI::MainWindowController& mainWindow = context.mainWindow;
+    return {
+        .openPanelSection = [&panel](Core::PanelSection section) {
+            panel.model().select(section);
+            panel.controller().show(panel.controller().currentAnchor(), true);
+        },
+        .openSettings = [&settings = context.settingsWindow] { settings.show(); },
+        .openPage = [&mainWindow](Shell::MainDestination page) { mainWindow.show(page); },
+        .setEnvironmentMode = [&mainWindow](Shell::EnvironmentMode mode) {
+            mainWindow.navigation().setEnvironmentMode(mode);
+        },
+        .setApplicationsTab = [&mainWindow](Shell::ApplicationsTab tab) {
+            mainWindow.navigation().setApplicationsTab(tab);
+        },
+        .checkForUpdates = [&updater = context.selfUpdater] {
+            if (updater.canCheck())
+                updater.checkForUpdates();
+        },
+        .openScratchpad = m_lent.openScratchpad,
+        .newScratchNote = m_lent.newScratchNote,
+    };
+}
+
+void PaletteFeature::addSettingsPane(UI::FeatureContext& context)
+{
+    const auto makePane = [this] {
+        auto* pane = new PaletteSettingsPane(m_defaults);
+        pane->addSection(new BookmarkSettingsSection(*m_bookmarks, m_defaults));
+        pane->addSection(new ContactsSettingsSection(*m_contacts, m_defaults.store()));
+        return static_cast<QWidget*>(pane);
+    };
+    context.contributions.add(Shell::Contributions::SettingsPane{
+        Shell::SettingsPane::commandPalette, QStringLiteral("Command Palette"), QStringLiteral("magnifyingglass"),
+        makePane,
+        {QStringLiteral("palette"), QStringLiteral("palette shortcut"), QStringLiteral("shortcut"),
+         QStringLiteral("launcher"), QStringLiteral("spotlight"), QStringLiteral("web search"),
+         QStringLiteral("search engine"), QStringLiteral("google"), QStringLiteral("duckduckgo"),
+         QStringLiteral("keyword"), QStringLiteral("contacts"), QStringLiteral("address book"),
+         QStringLiteral("bookmarks"), QStringLiteral("browser bookmarks"), QStringLiteral("action shortcuts"),
+         QStringLiteral("assign shortcut"), QStringLiteral("selection"), QStringLiteral("terminal"),
+         QStringLiteral("iterm"), QStringLiteral("shell command")},
+        {QStringLiteral("Open the Command Palette"), QStringLiteral("Act on the selection"), QStringLiteral("Shortcuts"),
+         QStringLiteral("When nothing matches, search"), QStringLiteral("Name"), QStringLiteral("Keyword"),
+         QStringLiteral("URL"), QStringLiteral("Web searches"), QStringLiteral("Add Search"),
+         QStringLiteral("Browser bookmarks"), QStringLiteral("Action shortcuts"),
+         QStringLiteral("Run commands and open folders in"), QStringLiteral("Terminal"),
+         QStringLiteral("Search contacts in the Command Palette"), QStringLiteral("Contacts")},
+    });
+    // The app index and the dictionary warmed in the background, so the
+    // first opening of the palette waits for neither.
+    context.contributions.add(Shell::Contributions::Launch{
+        Shell::LaunchStep::prewarmAppIndexAndDictionary,
+        [&apps = *m_apps, &dictionary = m_platform.text().wordDictionary()] {
+            apps.prewarm();
+            WordLookup::prewarm(dictionary);
+        }});
+}
+
+// The palette's two shortcuts, at their launch steps and whenever their
+// settings change, and the status menu's line that opens it and shows its
+// shortcut while that is registered.
+void PaletteFeature::addShortcutsAndMenuLine(UI::FeatureContext& context)
+{
+    CommandPaletteController& controller = *m_controller;
+    Shell::Contributions& contributions = context.contributions;
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerPanelShortcuts,
                                                    [&controller] { controller.registerShortcut(); }});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerSelectionShortcuts,
@@ -47,7 +417,7 @@ void PaletteFeature::registerPalette(Shell::Contributions& contributions, Core::
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::openPalette,
         [&controller](const QVariant&) { controller.show(); },
-        [&controller, &defaults](Shell::StatusMenuState& state) {
+        [&controller, &defaults = m_defaults](Shell::StatusMenuState& state) {
             Shell::StatusMenuState::ShortcutItem item;
             if (controller.isShortcutRegistered())
                 item.registeredShortcut = defaults.commandPaletteShortcut();

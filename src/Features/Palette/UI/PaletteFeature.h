@@ -1,40 +1,123 @@
 #pragma once
 
+#include "Shell/FeatureModule.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
 namespace Core {
+class CoreServices;
 class Defaults;
+class PaletteShortcutRegistrar;
+}
+
+namespace Platform {
+class Backends;
 }
 
 namespace Shell {
-class Contributions;
+class QuickLookPreview;
+}
+
+namespace UI {
+struct FeatureContext;
+class HUD;
+class LargeTypeController;
 }
 
 namespace Features::Palette {
 
+class ActionCatalogue;
+class ActionHistoryStore;
 class AppIndex;
-class CommandPaletteController;
 class BookmarkIndex;
+class BookmarkPaletteSource;
+class CommandPaletteController;
 class ContactDirectory;
+class FileKeywordPaletteSource;
+class FileKeywordSearch;
+class FileOpening;
+class FileRows;
+class FileVerbs;
+class MenuCommandSource;
+class PaletteIconCache;
+class PathListing;
+class PathRows;
+class PathSource;
+class WordSource;
+struct NavigationTargets;
 
-// What the palette's sources, answers and settings bring the shell: the
-// Command Palette settings pane, and at its one launch step the app index
-// and the dictionary warmed in the background, so the first opening of the
-// palette waits for neither.
-class PaletteFeature {
+// The command palette: its window and controller, its history and
+// catalogue, its own row families (typed answers, navigation, launcher
+// steps, bookmarks, files, menu commands, favourites and the hint row), the
+// launcher sources they read (apps, bookmarks, contacts, file keywords), the
+// Command Palette settings pane, its warm-ups and its two shortcuts. Other
+// features bring their rows through their own contributions; the catalogue
+// takes them in at their slots.
+class PaletteFeature : public Shell::FeatureModule {
 public:
-
-    // The launcher sources the pane and the warm-up work on.
-    struct Sources {
-        AppIndex& apps;
-        BookmarkIndex& bookmarks;
-        ContactDirectory& contacts;
+    // What other features lend the palette's own rows; each may be empty.
+    struct Lent {
+        // Tells the clipboard history that a copy the palette made is its own.
+        std::function<void()> ownClipboardWrite = {};
+        // Types a text into the app in front, as snippets are typed.
+        std::function<void(const QString&)> typeText = {};
+        // The scratchpad window, and a new empty note shown in it.
+        std::function<void()> openScratchpad = {};
+        std::function<void()> newScratchNote = {};
     };
 
-    static void registerWith(Shell::Contributions& contributions, Core::Defaults& defaults, Sources sources);
-    // The palette's two shortcuts, at their launch steps and whenever their
-    // settings change, and the status menu's line that opens it and shows
-    // its shortcut while that is registered.
-    static void registerPalette(Shell::Contributions& contributions, Core::Defaults& defaults,
-                                CommandPaletteController& controller);
+    PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core, Lent lent);
+    ~PaletteFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    CommandPaletteController& controller() { return *m_controller; }
+    ActionCatalogue& catalogue() { return *m_catalogue; }
+    AppIndex& apps() { return *m_apps; }
+    // The rows and verbs of files, for every source whose rows stand for files.
+    const FileRows& fileRows() const { return *m_fileRows; }
+    const FileVerbs& fileVerbs() const { return *m_fileVerbs; }
+    // Shows a text full-screen, as the palette's own Large Type does.
+    void showLargeType(const QString& text);
+
+private:
+    void makeFiles(UI::HUD& hud);
+    void makeController(UI::FeatureContext& context);
+    void addOwnRows(UI::FeatureContext& context);
+    void addLauncherRows(UI::FeatureContext& context);
+    NavigationTargets navigationTargets(UI::FeatureContext& context) const;
+    void addSettingsPane(UI::FeatureContext& context);
+    void addShortcutsAndMenuLine(UI::FeatureContext& context);
+
+    Platform::Backends& m_platform;
+    Core::Defaults& m_defaults;
+    Core::CoreServices& m_core;
+    Lent m_lent;
+    std::unique_ptr<AppIndex> m_apps;
+    std::unique_ptr<BookmarkIndex> m_bookmarks;
+    std::unique_ptr<ContactDirectory> m_contacts;
+    std::unique_ptr<FileKeywordSearch> m_fileKeywords;
+    std::unique_ptr<ActionHistoryStore> m_history;
+    std::unique_ptr<Shell::QuickLookPreview> m_quickLook;
+    std::unique_ptr<PathListing> m_paths;
+    std::unique_ptr<WordSource> m_wordSource;
+    std::unique_ptr<MenuCommandSource> m_menuCommandSource;
+    std::unique_ptr<ActionCatalogue> m_catalogue;
+    std::unique_ptr<PaletteIconCache> m_icons;
+    std::unique_ptr<Core::PaletteShortcutRegistrar> m_shortcut;
+    std::unique_ptr<UI::LargeTypeController> m_largeType;
+    // Made at install, with the hosts they show through.
+    std::unique_ptr<FileOpening> m_fileOpening;
+    std::unique_ptr<FileVerbs> m_fileVerbs;
+    std::unique_ptr<FileRows> m_fileRows;
+    std::unique_ptr<PathRows> m_pathRows;
+    std::unique_ptr<PathSource> m_pathSource;
+    std::unique_ptr<CommandPaletteController> m_controller;
+    std::unique_ptr<BookmarkPaletteSource> m_bookmarkSource;
+    std::unique_ptr<FileKeywordPaletteSource> m_fileKeywordSource;
 };
 
 } // namespace Features::Palette

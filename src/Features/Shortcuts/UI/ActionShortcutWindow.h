@@ -22,7 +22,7 @@ public:
     using Assign = std::function<std::optional<QString>(const Shortcut&)>;
 
     ActionShortcutWindow(ShortcutCatalogue& catalogue, const QString& title, const Shortcut& current, Assign assign,
-                         ShortcutRecorderField::Hooks hooks = ShortcutRecorderField::Hooks::application());
+                         ShortcutRecorderField::Hooks hooks);
 
     const Shortcut& shortcut() const { return m_shortcut; }
     const std::optional<QString>& problem() const { return m_problem; }

@@ -11,8 +11,7 @@ namespace Features::Shortcuts {
 // applied when it was recorded.
 class ActionShortcutWindowController {
 public:
-    explicit ActionShortcutWindowController(ShortcutCatalogue& catalogue,
-                                            ShortcutRecorderField::Hooks hooks = ShortcutRecorderField::Hooks::application());
+    ActionShortcutWindowController(ShortcutCatalogue& catalogue, ShortcutRecorderField::Hooks hooks);
     ~ActionShortcutWindowController();
 
     void show(const QString& title, const ActionShortcutWindow::Shortcut& current, ActionShortcutWindow::Assign assign);

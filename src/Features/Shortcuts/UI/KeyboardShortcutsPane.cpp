@@ -42,9 +42,11 @@ QFrame* paneCard(QWidget* parent)
 } // namespace
 
 KeyboardShortcutsPane::KeyboardShortcutsPane(ShortcutCatalogue& catalogue, ActionShortcuts& actions,
-                                             Navigate navigate, QWidget* parent)
+                                             Navigate navigate, ShortcutRecorderField::Hooks recorderHooks,
+                                             QWidget* parent)
     : QWidget(parent)
     , m_catalogue(catalogue)
+    , m_recorderHooks(std::move(recorderHooks))
     , m_model(catalogue, actions)
     , m_navigate(std::move(navigate))
     , m_search(new QLineEdit(this))
@@ -263,7 +265,8 @@ void KeyboardShortcutsPane::addRow(const KeyboardShortcutsModel::Row& row,
     layout->addSpacing(8);
 
     auto* recorder = new ShortcutRecorder(m_catalogue, {read, write},
-                                          {.owner = row.owner, .label = row.title, .showsProblem = false, .followsChanges = false}, line);
+                                          {.owner = row.owner, .label = row.title, .showsProblem = false, .followsChanges = false}, line,
+                                          m_recorderHooks);
     layout->addWidget(recorder);
     auto* clear = new QPushButton(QStringLiteral("Clear"), line);
     clear->setEnabled(row.shortcut.has_value());

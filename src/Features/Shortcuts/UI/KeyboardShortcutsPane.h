@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Shortcuts/KeyboardShortcutsModel.h"
+#include "Features/Shortcuts/UI/ShortcutRecorderField.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ public:
     using Navigate = std::function<void(const QString& pane)>;
 
     KeyboardShortcutsPane(ShortcutCatalogue& catalogue, ActionShortcuts& actions, Navigate navigate,
-                          QWidget* parent = nullptr);
+                          ShortcutRecorderField::Hooks recorderHooks, QWidget* parent = nullptr);
 
     KeyboardShortcutsModel& model() { return m_model; }
     void setQuery(const QString& query);
@@ -44,6 +45,7 @@ private:
     QWidget* groupHeader(const KeyboardShortcutsModel::Group& group);
 
     ShortcutCatalogue& m_catalogue;
+    ShortcutRecorderField::Hooks m_recorderHooks;
     KeyboardShortcutsModel m_model;
     Navigate m_navigate;
     QLineEdit* m_search;

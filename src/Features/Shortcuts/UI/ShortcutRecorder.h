@@ -33,8 +33,8 @@ public:
         bool followsChanges = true;
     };
 
-    ShortcutRecorder(ShortcutCatalogue& catalogue, Binding binding, Options options, QWidget* parent = nullptr,
-                     ShortcutRecorderField::Hooks hooks = ShortcutRecorderField::Hooks::application());
+    ShortcutRecorder(ShortcutCatalogue& catalogue, Binding binding, Options options, QWidget* parent,
+                     ShortcutRecorderField::Hooks hooks);
 
     ShortcutRecorderField& field() { return *m_field; }
     // The short problem text beside the field; empty when none shows.

@@ -32,12 +32,6 @@ bool holdsCommandOptionOrControl(Qt::KeyboardModifiers modifiers)
 
 const QString ShortcutRecorderField::instruction = QStringLiteral("Press keys, Delete to clear, Esc to cancel");
 
-ShortcutRecorderField::Hooks& ShortcutRecorderField::Hooks::application()
-{
-    static Hooks hooks;
-    return hooks;
-}
-
 ShortcutRecorderField::ShortcutRecorderField(Hooks hooks, QWidget* parent)
     : QWidget(parent)
     , m_hooks(std::move(hooks))

@@ -26,16 +26,12 @@ public:
         std::function<void(const QString&)> announce;
         // Runs `work` on the GUI thread after `ms`.
         std::function<void(int ms, std::function<void()> work)> later;
-
-        // The hot-key centre's suspension and the application's announcer,
-        // set once when the application is composed.
-        static Hooks& application();
     };
 
     static constexpr int noticeMs = 3000;
     static const QString instruction;
 
-    explicit ShortcutRecorderField(Hooks hooks = Hooks::application(), QWidget* parent = nullptr);
+    explicit ShortcutRecorderField(Hooks hooks, QWidget* parent = nullptr);
     ~ShortcutRecorderField() override;
 
     std::function<void(const Shortcut&)> onChange;

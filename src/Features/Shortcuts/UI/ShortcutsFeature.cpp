@@ -1,6 +1,7 @@
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 
 #include "Core/Permissions/PrivacyPane.h"
+#include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
@@ -14,12 +15,18 @@
 #include "Features/Shortcuts/ShortcutCatalogue.h"
 #include "Features/Shortcuts/UI/ActionShortcutWindowController.h"
 #include "Features/Shortcuts/UI/KeyboardShortcutsPane.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
+#include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/PermissionOffer.h"
+#include "UI/Settings/SettingsWindowController.h"
 
+#include <QMainWindow>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -34,29 +41,41 @@ void runLaterOnGuiThread(int ms, std::function<void()> work)
 
 } // namespace
 
-ShortcutsFeature::ShortcutsFeature(Needs needs)
-    : m_needs(needs)
-    , m_store(std::make_unique<ActionShortcutStore>(ActionShortcutStore::Storage::in(needs.defaults.store())))
+ShortcutsFeature::ShortcutsFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core,
+                                   Palette::ActionCatalogue& paletteCatalogue,
+                                   Palette::CommandPaletteController& palette)
+    : m_platform(platform)
+    , m_core(core)
+    , m_paletteCatalogue(paletteCatalogue)
+    , m_palette(palette)
+    , m_store(std::make_unique<ActionShortcutStore>(ActionShortcutStore::Storage::in(defaults.store())))
 {
-    ShortcutRecorderField::Hooks& hooks = ShortcutRecorderField::Hooks::application();
-    hooks.suspendHotKeys = [] { Core::HotKeyCenter::shared().suspendAll(); };
-    hooks.resumeHotKeys = [] { Core::HotKeyCenter::shared().resumeAll(); };
-    hooks.announce = [&hud = needs.hud](const QString& text) { hud.announce(text); };
-    hooks.later = &runLaterOnGuiThread;
-
     m_catalogue = std::make_unique<ShortcutCatalogue>(ShortcutCatalogue::Collaborators{
-        .defaults = needs.defaults,
-        .registry = Core::ShortcutRegistry::shared(),
+        .defaults = defaults,
+        .registry = core.shortcutRegistry(),
         .actions = *m_store,
-        .isSystemShortcut = [](const Core::GlobalShortcut& shortcut) {
-            return Core::SystemShortcuts::shared().contains(shortcut);
+        .isSystemShortcut = [&system = core.systemShortcuts()](const Core::GlobalShortcut& shortcut) {
+            return system.contains(shortcut);
         },
         .registerAgain = [this](const QString& owner) { registerOwnerAgain(owner); },
     });
-    m_window = std::make_unique<ActionShortcutWindowController>(*m_catalogue);
+}
 
-    Palette::CommandPaletteController& palette = needs.palette;
-    Palette::ActionCatalogue& rows = needs.paletteCatalogue;
+ShortcutsFeature::~ShortcutsFeature() = default;
+
+void ShortcutsFeature::install(UI::FeatureContext& context)
+{
+    m_contributions = &context.contributions;
+    m_recorderHooks = {
+        .suspendHotKeys = [&hotKeys = m_core.hotKeys()] { hotKeys.suspendAll(); },
+        .resumeHotKeys = [&hotKeys = m_core.hotKeys()] { hotKeys.resumeAll(); },
+        .announce = [&hud = context.hud](const QString& text) { hud.announce(text); },
+        .later = &runLaterOnGuiThread,
+    };
+    m_window = std::make_unique<ActionShortcutWindowController>(*m_catalogue, m_recorderHooks);
+
+    Palette::CommandPaletteController& palette = m_palette;
+    Palette::ActionCatalogue& rows = m_paletteCatalogue;
     m_actionShortcuts = std::make_unique<ActionShortcuts>(ActionShortcuts::Collaborators{
         .store = *m_store,
         .catalogue = *m_catalogue,
@@ -69,14 +88,16 @@ ShortcutsFeature::ShortcutsFeature(Needs needs)
             palette.show();
             palette.model().beginArguments(action);
         },
-        .showMessage = [&hud = needs.hud](const QString& text, const QString& symbol, bool isError) {
+        .showMessage = [&hud = context.hud](const QString& text, const QString& symbol, bool isError) {
             hud.show(text, symbol, isError ? UI::HUD::errorTint : UI::HUD::primaryTint());
         },
-        .isAccessibilityTrusted = [&permissions = needs.permissions] { return permissions.isAccessibilityTrusted(); },
-        .offerAccessibility = [&offer = needs.permissionOffer](const QString& sentence) {
+        .isAccessibilityTrusted = [&permissions = m_platform.permissions().permissionProbe()] {
+            return permissions.isAccessibilityTrusted();
+        },
+        .offerAccessibility = [&offer = context.permissionOffer](const QString& sentence) {
             offer.show(sentence, Core::PrivacyPane::accessibility);
         },
-        .frontmostApp = [&frontApp = needs.frontApp] { return frontApp.identifier(); },
+        .frontmostApp = [&frontApp = m_platform.desktop().frontmostApplication()] { return frontApp.identifier(); },
         // Nothing hands an application over by identifier yet: the hub and
         // the radial menu that would are not part of this build.
         .activateApp = [](const QString&) {},
@@ -88,34 +109,37 @@ ShortcutsFeature::ShortcutsFeature(Needs needs)
     });
     m_verbSource = std::make_unique<ActionShortcutVerbSource>(
         *m_actionShortcuts, [&rows](const QString& id) { return rows.shownRow(id).has_value(); });
-}
 
-ShortcutsFeature::~ShortcutsFeature() = default;
+    Shell::Contributions& contributions = context.contributions;
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::shortcutVerbs, m_verbSource.get()});
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerActionShortcuts,
+                                                   [this] { m_actionShortcuts->start(); }});
+    contributions.add(Shell::Contributions::SettingsPane{
+        Shell::SettingsPane::shortcuts, QStringLiteral("Keyboard Shortcuts"), QStringLiteral("keyboard"),
+        [this, &settings = context.settingsWindow] {
+            return static_cast<QWidget*>(new KeyboardShortcutsPane(
+                *m_catalogue, *m_actionShortcuts, [&settings](const QString& pane) { settings.show(pane); },
+                m_recorderHooks));
+        },
+        {QStringLiteral("keyboard shortcuts"), QStringLiteral("hot keys"), QStringLiteral("hotkeys"),
+         QStringLiteral("global shortcut"), QStringLiteral("conflict"), QStringLiteral("taken"),
+         QStringLiteral("already used"), QStringLiteral("clear shortcut"), QStringLiteral("key combination")},
+        {QStringLiteral("Search shortcuts"), QStringLiteral("Needs attention"), QStringLiteral("Palette actions"),
+         QStringLiteral("Keyboard shortcuts")}});
+}
 
 void ShortcutsFeature::registerOwnerAgain(const QString& owner) const
 {
+    if (!m_contributions)
+        return;
     // The window shortcuts share one owner per map ("windowPositionShortcuts").
     const QString family = owner.section(u'.', 0, 0);
-    for (const Shell::Contributions::ShortcutOwner& registered : m_needs.contributions.shortcutOwners()) {
+    for (const Shell::Contributions::ShortcutOwner& registered : m_contributions->shortcutOwners()) {
         if ((registered.owner == owner || registered.owner == family) && registered.registerShortcuts) {
             registered.registerShortcuts();
             return;
         }
     }
-}
-
-void ShortcutsFeature::registerWith(Shell::Contributions& contributions)
-{
-    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerActionShortcuts,
-                                                   [this] { m_actionShortcuts->start(); }});
-    contributions.add(Shell::Contributions::SettingsPane{
-        Shell::SettingsPane::shortcuts, QStringLiteral("Keyboard Shortcuts"), QStringLiteral("keyboard"),
-        [this] {
-            return static_cast<QWidget*>(
-                new KeyboardShortcutsPane(*m_catalogue, *m_actionShortcuts, m_needs.openSettings));
-        },
-        {QStringLiteral("keyboard shortcuts"), QStringLiteral("hot keys"), QStringLiteral("hotkeys"), QStringLiteral("global shortcut"), QStringLiteral("conflict"), QStringLiteral("taken"), QStringLiteral("already used"), QStringLiteral("clear shortcut"), QStringLiteral("key combination")},
-        {QStringLiteral("Search shortcuts"), QStringLiteral("Needs attention"), QStringLiteral("Palette actions"), QStringLiteral("Keyboard shortcuts")}});
 }
 
 } // namespace Features::Shortcuts

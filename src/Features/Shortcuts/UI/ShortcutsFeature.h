@@ -1,26 +1,23 @@
 #pragma once
 
+#include "Features/Shortcuts/UI/ShortcutRecorderField.h"
+#include "Shell/FeatureModule.h"
+
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace Core {
+class CoreServices;
 class Defaults;
 }
 
 namespace Platform {
-class FrontmostApplication;
-class PermissionProbe;
-}
-
-namespace Shell {
-class Contributions;
+class Backends;
 }
 
 namespace UI {
-class HUD;
-class PermissionOffer;
+struct FeatureContext;
 }
 
 namespace Features::Palette {
@@ -39,38 +36,32 @@ class ShortcutCatalogue;
 // Every global shortcut of the application in one place: the palette's
 // action shortcuts (their store, hot keys and verbs), the catalogue of the
 // features' shortcuts, the Shortcut window and the Keyboard Shortcuts pane.
-// Made once, when the application is composed.
-class ShortcutsFeature {
+class ShortcutsFeature : public Shell::FeatureModule {
 public:
+    ShortcutsFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core,
+                     Palette::ActionCatalogue& paletteCatalogue, Palette::CommandPaletteController& palette);
+    ~ShortcutsFeature() override;
 
-    struct Needs {
-        Core::Defaults& defaults;
-        Shell::Contributions& contributions;
-        UI::HUD& hud;
-        UI::PermissionOffer& permissionOffer;
-        Platform::PermissionProbe& permissions;
-        Platform::FrontmostApplication& frontApp;
-        Palette::ActionCatalogue& paletteCatalogue;
-        Palette::CommandPaletteController& palette;
-        std::function<void(const QString& pane)> openSettings;
-    };
-
-    explicit ShortcutsFeature(Needs needs);
-    ~ShortcutsFeature();
-
-    // The settings pane, the launch step that registers the action shortcuts,
-    // and the palette's shortcut verbs.
-    void registerWith(Shell::Contributions& contributions);
+    // The settings pane, the launch step that registers the action
+    // shortcuts, and the palette's shortcut verbs.
+    void install(UI::FeatureContext& context);
 
     ActionShortcutStore& store() { return *m_store; }
     ShortcutCatalogue& catalogue() { return *m_catalogue; }
     ActionShortcuts& actionShortcuts() { return *m_actionShortcuts; }
-    ActionShortcutVerbSource& verbSource() { return *m_verbSource; }
+    // What every shortcut recorder of the application is made with: the hot
+    // keys suspended while it records, and the announcer.
+    const ShortcutRecorderField::Hooks& recorderHooks() const { return m_recorderHooks; }
 
 private:
     void registerOwnerAgain(const QString& owner) const;
 
-    Needs m_needs;
+    Platform::Backends& m_platform;
+    Core::CoreServices& m_core;
+    Palette::ActionCatalogue& m_paletteCatalogue;
+    Palette::CommandPaletteController& m_palette;
+    const Shell::Contributions* m_contributions = nullptr;
+    ShortcutRecorderField::Hooks m_recorderHooks;
     std::unique_ptr<ActionShortcutStore> m_store;
     std::unique_ptr<ShortcutCatalogue> m_catalogue;
     std::unique_ptr<ActionShortcutWindowController> m_window;

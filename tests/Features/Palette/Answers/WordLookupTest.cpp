@@ -36,17 +36,6 @@ TEST(WordLookup, ParsesDefineAndSpellWithTheirSpace)
         EXPECT_EQ(WordLookup::parse(QString::fromUtf8(c.text)), c.request) << c.text;
 }
 
-TEST(WordLookup, AsksThePlatformsDictionaryAndSpellChecker)
-{
-    auto& text = Platform::Fake::FakeBackends::installed().text();
-    text.wordDictionary().setDefinition(QStringLiteral("lookuptest"), QStringLiteral("noun\n1. a test"));
-    text.spellChecker().setGuesses(QStringLiteral("lookuptst"), {QStringLiteral("lookup test")});
-    EXPECT_EQ(WordLookup::definition(QStringLiteral("lookuptest")), QStringLiteral("noun\n1. a test"));
-    EXPECT_FALSE(WordLookup::definition(QStringLiteral("unknownword")));
-    EXPECT_EQ(WordLookup::corrections(QStringLiteral("lookuptst")), QStringList{QStringLiteral("lookup test")});
-    EXPECT_FALSE(WordLookup::corrections(QStringLiteral("lookuptest")));
-}
-
 namespace {
 
 // Holds every lookup until the test lets it go.

@@ -1,21 +1,22 @@
-#include "Features/Palette/UI/AddWebSearchSheet.h"
 #include "Features/Palette/UI/PaletteFeature.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Features/Palette/CommandPaletteController.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/Sources/AppIndex.h"
+#include "Features/Palette/UI/BookmarkSettingsSection.h"
+#include "Features/Palette/UI/ContactsSettingsSection.h"
 #include "Features/Palette/UI/PaletteSettingsPane.h"
 #include "Features/Palette/UI/TerminalSettingsSection.h"
 #include "Features/Palette/UI/WebSearchSettingsSection.h"
-
-#include "Core/Settings/Defaults.h"
-#include "Features/Palette/Sources/AppIndex.h"
-#include "Features/Palette/Sources/BookmarkIndex.h"
-#include "Features/Palette/Sources/ContactDirectory.h"
-#include "Features/Palette/UI/BookmarkSettingsSection.h"
-#include "Features/Palette/UI/ContactsSettingsSection.h"
-#include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
-#include "Platform/Contacts/Fake/FakeAddressBook.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
 #include "Support/Eventually.h"
+#include "Support/FeatureTestContext.h"
 #include "Support/FileTree.h"
+#include "Support/TemporaryHome.h"
 
 #include <QLabel>
 #include <QThreadPool>
@@ -24,26 +25,24 @@
 
 #include <memory>
 
+using Features::Palette::PaletteFeature;
+
 TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
 {
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults(store);
+    TemporaryHome home;
+    FeatureTestContext features;
     FileTree tree;
     tree.write("applications/alpha.desktop", "[Desktop Entry]\n");
-    Platform::Fake::FakeApplicationCatalogue catalogue;
-    catalogue.setFolders({tree.filePath("applications")});
-    Features::Palette::AppIndex index(catalogue);
-    Features::Palette::BookmarkIndex bookmarks(tree.filePath("home"), tree.filePath("home"));
-    Platform::Fake::FakeAddressBook addressBook;
-    Features::Palette::ContactDirectory contacts(addressBook);
-    Shell::Contributions contributions;
-    Features::Palette::PaletteFeature::registerWith(contributions, defaults, {index, bookmarks, contacts});
+    features.fakes().applications().catalogue().setFolders({tree.filePath("applications")});
+    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core(),
+                                                               PaletteFeature::Lent{});
 
-    ASSERT_EQ(contributions.settingsPanes().size(), 1);
-    const Shell::Contributions::SettingsPane pane = contributions.settingsPanes().first();
-    EXPECT_EQ(pane.pane, Shell::SettingsPane::commandPalette);
-    EXPECT_EQ(pane.title, QStringLiteral("Command Palette"));
-    std::unique_ptr<QWidget> made(pane.make());
+    const Shell::Contributions::SettingsPane* pane =
+        features.contributions().settingsPane(Shell::SettingsPane::commandPalette);
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->title, QStringLiteral("Command Palette"));
+    EXPECT_TRUE(pane->synonyms.contains(QStringLiteral("web search")));
+    std::unique_ptr<QWidget> made(pane->make());
     auto* palettePane = dynamic_cast<Features::Palette::PaletteSettingsPane*>(made.get());
     ASSERT_TRUE(palettePane);
 
@@ -65,10 +64,76 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     EXPECT_LT(top->y(), sections[1]->y());
     EXPECT_LT(sections[2]->y(), later->y());
 
-    ASSERT_EQ(contributions.launchSteps().size(), 1);
-    const Shell::Contributions::Launch& step = contributions.launchSteps().first();
-    EXPECT_EQ(step.step, Shell::LaunchStep::prewarmAppIndexAndDictionary);
-    step.run();
-    EXPECT_TRUE(eventually([&] { return index.hasList(); }));
+    bool warmed = false;
+    for (const Shell::Contributions::Launch& step : features.contributions().launchSteps()) {
+        if (step.step == Shell::LaunchStep::prewarmAppIndexAndDictionary) {
+            step.run();
+            warmed = true;
+        }
+    }
+    EXPECT_TRUE(warmed);
+    EXPECT_TRUE(eventually([&] { return palette.apps().hasList(); }));
     QThreadPool::globalInstance()->waitForDone();
+}
+
+TEST(PaletteFeature, RegistersBothShortcutsAndTheStatusMenuLine)
+{
+    TemporaryHome home;
+    FeatureTestContext features;
+    Core::Defaults& defaults = features.defaults();
+    defaults.setShortcut(Core::GlobalShortcut{1, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::shiftKey, "s"},
+                         QStringLiteral("palette.selectionShortcut"));
+    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), defaults, features.core(),
+                                                               PaletteFeature::Lent{});
+    Shell::Contributions& contributions = features.contributions();
+    QStringList owners;
+    for (const auto& owner : contributions.shortcutOwners())
+        owners.append(owner.owner);
+    EXPECT_EQ(owners, (QStringList{"commandPaletteShortcut", "selectionActionsShortcut"}));
+    const Core::GlobalShortcut first = Core::GlobalShortcut::commandPaletteCandidates().first();
+    features.fakes().input().hotKeys().holdElsewhere(first.keyCode, first.carbonModifiers);
+    for (const auto& step : contributions.launchSteps()) {
+        if (step.step == Shell::LaunchStep::registerPanelShortcuts
+            || step.step == Shell::LaunchStep::registerSelectionShortcuts)
+            step.run();
+    }
+    EXPECT_TRUE(palette.controller().isShortcutRegistered()) << "the next free candidate was settled";
+    EXPECT_TRUE(palette.controller().isSelectionShortcutRegistered());
+
+    const Shell::Contributions::MenuLine* line = contributions.menuLine(Shell::StatusMenuAction::openPalette);
+    ASSERT_TRUE(line);
+    Shell::StatusMenuState state;
+    line->state(state);
+    ASSERT_TRUE(state.palette);
+    EXPECT_EQ(state.palette->registeredShortcut, defaults.commandPaletteShortcut());
+    line->perform({});
+    EXPECT_TRUE(palette.controller().isShowing());
+    palette.controller().close();
+
+    defaults.setCommandPaletteShortcut(std::nullopt);
+    contributions.shortcutOwners().first().registerShortcuts();
+    line->state(state);
+    EXPECT_FALSE(state.palette->registeredShortcut) << "no shortcut shown while none is registered";
+}
+
+// What other features contribute joins the palette's own rows at its slot,
+// even when it is contributed after the palette was installed.
+TEST(PaletteFeature, TakesInTheRowsFeaturesContributeAtTheirSlots)
+{
+    TemporaryHome home;
+    FeatureTestContext features;
+    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core(),
+                                                               PaletteFeature::Lent{});
+    struct Answer : Shell::PaletteSource {
+        std::optional<Rows> answer(const QString& query) override
+        {
+            if (query != QStringLiteral("2+2"))
+                return std::nullopt;
+            return Rows{Shell::Action({.id = "early.answer", .title = "Early", .symbol = "s", .group = "G"})};
+        }
+    } early;
+    features.contributions().add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedPath, &early});
+    const Shell::PaletteSource::Rows answered = palette.catalogue().commands(QStringLiteral("2+2"));
+    ASSERT_EQ(answered.size(), 1);
+    EXPECT_EQ(answered.first().id(), "early.answer") << "a step before the calculator answers first";
 }

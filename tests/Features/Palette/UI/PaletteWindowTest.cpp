@@ -1,8 +1,5 @@
 #include "Features/Palette/UI/PaletteWindow.h"
 
-#include "Features/Palette/UI/PaletteFeature.h"
-#include "Shell/Contributions.h"
-#include "Shell/StatusMenu/StatusMenuState.h"
 
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
@@ -88,38 +85,4 @@ TEST_F(PaletteWindowTest, TypedKeysRankAndTheControllerTakesItsKeys)
     EXPECT_TRUE(field->text().isEmpty()) << "each opening starts afresh";
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
-}
-
-TEST_F(PaletteWindowTest, TheFeatureRegistersBothShortcutsAndTheStatusMenuLine)
-{
-    Shell::Contributions contributions;
-    Features::Palette::PaletteFeature::registerPalette(contributions, defaults, controller);
-    QStringList owners;
-    for (const auto& owner : contributions.shortcutOwners())
-        owners.append(owner.owner);
-    EXPECT_EQ(owners, (QStringList{"commandPaletteShortcut", "selectionActionsShortcut"}));
-    selectionKeys = Core::GlobalShortcut{1, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::shiftKey, "s"};
-    hotKeys.holdElsewhere(Core::GlobalShortcut::commandPaletteCandidates().first().keyCode,
-                          Core::GlobalShortcut::commandPaletteCandidates().first().carbonModifiers);
-    for (const auto& step : contributions.launchSteps()) {
-        EXPECT_TRUE(step.step == Shell::LaunchStep::registerPanelShortcuts
-                    || step.step == Shell::LaunchStep::registerSelectionShortcuts);
-        step.run();
-    }
-    EXPECT_TRUE(controller.isShortcutRegistered()) << "the next free candidate was settled";
-    EXPECT_TRUE(controller.isSelectionShortcutRegistered());
-
-    const Shell::Contributions::MenuLine* line = contributions.menuLine(Shell::StatusMenuAction::openPalette);
-    ASSERT_TRUE(line);
-    Shell::StatusMenuState state;
-    line->state(state);
-    ASSERT_TRUE(state.palette);
-    EXPECT_EQ(state.palette->registeredShortcut, defaults.commandPaletteShortcut());
-    line->perform({});
-    EXPECT_TRUE(window && window->isVisible());
-
-    defaults.setCommandPaletteShortcut(std::nullopt);
-    contributions.shortcutOwners().first().registerShortcuts();
-    line->state(state);
-    EXPECT_FALSE(state.palette->registeredShortcut) << "no shortcut shown while none is registered";
 }

@@ -19,8 +19,9 @@ protected:
     }
     std::unique_ptr<KeyboardShortcutsPane> makePane()
     {
-        auto pane = std::make_unique<KeyboardShortcutsPane>(rig.catalogue, rig.shortcuts,
-                                                           [this](const QString& p) { navigated.append(p); });
+        auto pane = std::make_unique<KeyboardShortcutsPane>(
+            rig.catalogue, rig.shortcuts, [this](const QString& p) { navigated.append(p); },
+            Features::Shortcuts::ShortcutRecorderField::Hooks{});
         pane->resize(640, 900);
         return pane;
     }
