@@ -23,18 +23,15 @@ void QueuedWork::cancel()
 
 void QueuedWork::post(std::function<Step()> work)
 {
-    const quint64 generation = m_generation.load();
     ++m_waiting;
-    // The queue is stopped before this object's members go, so its pieces may
-    // use them.
-    m_queue->async([this, generation, work = std::move(work)] {
-        if (m_generation.load() != generation)
-            return;
+    // The queue is stopped before the receiver goes, and the receiver takes
+    // with it the finishes still on their way, so both may use `this`.
+    m_queue->async([this, generation = m_generation, work = std::move(work)] {
         Step finish = work();
         QMetaObject::invokeMethod(
             m_receiver.get(),
             [this, generation, finish = std::move(finish)] {
-                if (m_generation.load() != generation)
+                if (m_generation != generation)
                     return;
                 --m_waiting;
                 finish();

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -16,11 +15,10 @@ namespace Base {
 class SerialQueue;
 
 // Work that leaves the GUI thread on a serial queue and is finished, with
-// what it returned, on the thread that made this object: its owner's. A
-// finish never runs once this object has gone, nor for a request made before
-// the latest cancel; such a request that had not started never starts.
-// Declare it after what its work refers to, so that the running piece ends
-// before those go.
+// what it returned, on the thread that made this object: its owner's. Every
+// piece of work runs; its finish is dropped when a cancel came after the
+// request or this object has gone. Declare it after what its work refers to,
+// so that the running piece ends before those go.
 class QueuedWork {
 public:
     explicit QueuedWork(QString label);
@@ -38,7 +36,7 @@ public:
     {
         run(std::move(work), [] {});
     }
-    // Cancels every earlier request, then runs this one.
+    // Drops the finishes of every earlier request, then runs this one.
     template <typename Work, typename Finish>
     void runLatest(Work work, Finish finish)
     {
@@ -46,18 +44,18 @@ public:
         run(std::move(work), std::move(finish));
     }
 
-    // Drops every request made so far.
+    // Drops the finishes of every request made so far.
     void cancel();
     // Whether a request made since the last cancel has still to finish.
     bool isBusy() const { return m_waiting > 0; }
     // Raised by every cancel.
-    quint64 generation() const { return m_generation.load(); }
+    quint64 generation() const { return m_generation; }
 
 private:
     using Step = std::function<void()>;
     void post(std::function<Step()> work);
 
-    std::atomic<quint64> m_generation = 0;
+    quint64 m_generation = 0;
     int m_waiting = 0;
     std::unique_ptr<QObject> m_receiver;
     // Last, so that it is stopped before the receiver its finishes go to.

@@ -67,9 +67,9 @@ TEST(QueuedWork, ALaterRequestOrACancelDropsWhatCameBefore)
     EXPECT_EQ(work.generation(), 2u);
     release.release();
     ASSERT_TRUE(eventually([&] { return !work.isBusy(); }));
-    // The running request ended but was not finished; the waiting one never ran.
+    // Every request's work ran; only the latest was finished.
     EXPECT_EQ(finished, QStringList({QStringLiteral("latest")}));
-    EXPECT_EQ(worksRun, 2);
+    EXPECT_EQ(worksRun, 3);
 
     bool cancelledFinished = false;
     work.run([] { return 1; }, [&](int) { cancelledFinished = true; });
