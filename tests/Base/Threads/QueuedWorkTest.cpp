@@ -48,16 +48,16 @@ TEST(QueuedWork, FinishesEveryRequestInOrderOnTheOwnersThreadWithWhatTheWorkGave
 
 TEST(QueuedWork, ALaterRequestOrACancelDropsWhatCameBefore)
 {
-    Base::QueuedWork work(QStringLiteral("com.tessary.test.latest"));
     QSemaphore release;
     std::atomic<bool> firstStarted = false;
     std::atomic<int> worksRun = 0;
     QStringList finished;
+    Base::QueuedWork work(QStringLiteral("com.tessary.test.latest"));
 
     work.runLatest(
         [&] {
             firstStarted = true;
-            release.acquire();
+            release.tryAcquire(1, 3000);
             ++worksRun;
         },
         [&] { finished.append(QStringLiteral("running")); });
