@@ -1,34 +1,52 @@
 #include "Base/Threads/SerialQueue.h"
 
-#include <QMetaObject>
-#include <QObject>
 #include <QThread>
+#include <QThreadPool>
+
+#include <pthread.h>
 
 namespace Base {
 
-SerialQueue::SerialQueue(QString label)
+namespace {
+
+// The pool's thread takes the label of the queue it works for, under the
+// kernel's limit of 15 bytes, so that debuggers and `top -H` show whose it is.
+void nameCurrentThread(const QString& label)
+{
+    QThread* thread = QThread::currentThread();
+    if (thread->objectName() == label)
+        return;
+    thread->setObjectName(label);
+    pthread_setname_np(pthread_self(), label.toUtf8().left(15).constData());
+}
+
+} // namespace
+
+SerialQueue::SerialQueue(QString label, std::chrono::milliseconds idleExpiry)
     : m_label(std::move(label))
+    , m_idleExpiry(idleExpiry)
 {
 }
 
 SerialQueue::~SerialQueue()
 {
-    if (!m_thread)
+    if (!m_pool)
         return;
-    m_thread->quit();
-    m_thread->wait();
+    m_pool->clear();
+    m_pool->waitForDone();
 }
 
 void SerialQueue::async(std::function<void()> work)
 {
-    if (!m_thread) {
-        m_thread = std::make_unique<QThread>();
-        m_thread->setObjectName(m_label);
-        m_context = std::make_unique<QObject>();
-        m_context->moveToThread(m_thread.get());
-        m_thread->start();
+    if (!m_pool) {
+        m_pool = std::make_unique<QThreadPool>();
+        m_pool->setMaxThreadCount(1);
+        m_pool->setExpiryTimeout(int(m_idleExpiry.count()));
     }
-    QMetaObject::invokeMethod(m_context.get(), std::move(work), Qt::QueuedConnection);
+    m_pool->start([label = m_label, work = std::move(work)] {
+        nameCurrentThread(label);
+        work();
+    });
 }
 
 } // namespace Base

@@ -2,20 +2,25 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
-class QObject;
-class QThread;
+class QThreadPool;
 
 namespace Base {
 
 // Work that must leave the GUI thread and run one piece at a time, in the
-// order given, on one named thread. The thread starts with the first piece;
-// dropping the queue lets the running piece finish and discards the rest.
+// order given. The pieces run on a thread that is started for them and given
+// back once the queue has been idle for `idleExpiry`; while a piece runs, the
+// thread carries the queue's label as its name. Dropping the queue lets the
+// running piece finish and discards the rest. Pieces are added from one
+// thread.
 class SerialQueue {
 public:
-    explicit SerialQueue(QString label);
+    static constexpr std::chrono::milliseconds defaultIdleExpiry{5000};
+
+    explicit SerialQueue(QString label, std::chrono::milliseconds idleExpiry = defaultIdleExpiry);
     ~SerialQueue();
     SerialQueue(const SerialQueue&) = delete;
     SerialQueue& operator=(const SerialQueue&) = delete;
@@ -26,8 +31,9 @@ public:
 
 private:
     QString m_label;
-    std::unique_ptr<QThread> m_thread;
-    std::unique_ptr<QObject> m_context;
+    std::chrono::milliseconds m_idleExpiry;
+    // Made with the first piece: a queue never used costs no more than its label.
+    std::unique_ptr<QThreadPool> m_pool;
 };
 
 } // namespace Base

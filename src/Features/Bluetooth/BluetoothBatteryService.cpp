@@ -2,7 +2,7 @@
 
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/Bluetooth/BluetoothBatteryReader.h"
 #include "Features/Bluetooth/BluetoothLevelMemory.h"
 #include "Platform/Backends.h"
@@ -20,7 +20,7 @@ BluetoothBatteryService::BluetoothBatteryService(Platform::BluetoothAccessories&
     , m_accessories(accessories)
     , m_memoryPath(std::move(memoryPath))
     , m_followUpDelayMs(followUpDelayMs)
-    , m_readQueue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.bluetooth.read")))
+    , m_reads(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.bluetooth.read")))
 {
     connect(&m_accessories, &Platform::BluetoothAccessories::changed, this,
             &BluetoothBatteryService::accessoriesChanged);
@@ -28,7 +28,7 @@ BluetoothBatteryService::BluetoothBatteryService(Platform::BluetoothAccessories&
 
 BluetoothBatteryService::~BluetoothBatteryService()
 {
-    m_readQueue.reset();
+    m_reads.reset();
     if (m_watching)
         m_accessories.unwatch();
 }
@@ -62,8 +62,7 @@ void BluetoothBatteryService::stop()
     if (m_watching)
         m_accessories.unwatch();
     m_watching = false;
-    ++m_generation;
-    m_inFlight.reset();
+    m_reads->cancel();
     if (!m_devices.isEmpty()) {
         m_devices.clear();
         emit devicesChanged();
@@ -77,27 +76,19 @@ bool BluetoothBatteryService::isRunning() const
 
 void BluetoothBatteryService::refresh()
 {
-    if (!m_timer || m_inFlight)
+    if (!m_timer || m_reads->isBusy())
         return;
-    const int generation = ++m_generation;
-    m_inFlight = generation;
-    Platform::BluetoothAccessories* accessories = &m_accessories;
-    const QString memoryPath = m_memoryPath;
-    m_readQueue->async([this, accessories, memoryPath, generation] {
-        const QList<QVariantMap> connected = accessories->connected();
-        BluetoothLevelMemory::remember(memoryPath, connected);
-        const QList<BluetoothDevice> devices =
-            BluetoothBatteryReader::merged(connected, BluetoothLevelMemory::load(memoryPath));
-        QMetaObject::invokeMethod(
-            this, [this, generation, devices] { publish(generation, devices); }, Qt::QueuedConnection);
-    });
+    m_reads->run(
+        [accessories = &m_accessories, memoryPath = m_memoryPath] {
+            const QList<QVariantMap> connected = accessories->connected();
+            BluetoothLevelMemory::remember(memoryPath, connected);
+            return BluetoothBatteryReader::merged(connected, BluetoothLevelMemory::load(memoryPath));
+        },
+        [this](const QList<BluetoothDevice>& devices) { publish(devices); });
 }
 
-void BluetoothBatteryService::publish(int generation, const QList<BluetoothDevice>& devices)
+void BluetoothBatteryService::publish(const QList<BluetoothDevice>& devices)
 {
-    if (m_inFlight != generation)
-        return;
-    m_inFlight.reset();
     m_devices = devices;
     emit devicesChanged();
 }

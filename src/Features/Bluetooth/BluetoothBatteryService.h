@@ -7,12 +7,11 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class QTimer;
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Platform {
@@ -49,7 +48,7 @@ signals:
 
 private:
     void accessoriesChanged();
-    void publish(int generation, const QList<BluetoothDevice>& devices);
+    void publish(const QList<BluetoothDevice>& devices);
 
     Platform::BluetoothAccessories& m_accessories;
     QString m_memoryPath;
@@ -57,10 +56,8 @@ private:
     QList<BluetoothDevice> m_devices;
     std::unique_ptr<QTimer> m_timer;
     bool m_watching = false;
-    int m_generation = 0;
-    std::optional<int> m_inFlight;
     // Last, so that it is ended first and no read outlives the service.
-    std::unique_ptr<Base::SerialQueue> m_readQueue;
+    std::unique_ptr<Base::QueuedWork> m_reads;
 };
 
 } // namespace Features::Bluetooth

@@ -1,6 +1,6 @@
 #include "Features/Clipboard/ClipboardThumbnailCache.h"
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Core/Payload/StoredImage.h"
 #include "Features/Clipboard/ClipboardImageStore.h"
 
@@ -12,15 +12,11 @@ namespace Features::Clipboard {
 
 ClipboardThumbnailCache::ClipboardThumbnailCache(QObject* parent)
     : QObject(parent)
-    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.clipboard-thumbnails")))
+    , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard-thumbnails")))
 {
 }
 
-ClipboardThumbnailCache::~ClipboardThumbnailCache()
-{
-    // Waits for a decode under way, whose answer then finds this object whole.
-    m_queue.reset();
-}
+ClipboardThumbnailCache::~ClipboardThumbnailCache() = default;
 
 std::optional<QImage> ClipboardThumbnailCache::thumbnail(const Core::StoredImage& image,
                                                          const ClipboardImageStore& images)
@@ -31,12 +27,8 @@ std::optional<QImage> ClipboardThumbnailCache::thumbnail(const Core::StoredImage
         return std::nullopt;
     m_pending.insert(image.digest);
     const QString path = images.pathOf(image.fileName);
-    m_queue->async([this, path, digest = image.digest] {
-        std::optional<QImage> made = decoded(path);
-        QMetaObject::invokeMethod(
-            this, [this, digest, made = std::move(made)]() mutable { store(digest, std::move(made)); },
-            Qt::QueuedConnection);
-    });
+    m_work->run([path] { return decoded(path); },
+                [this, digest = image.digest](std::optional<QImage> made) { store(digest, std::move(made)); });
     return std::nullopt;
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Core {
@@ -53,7 +53,7 @@ private:
 
     QCache<QString, QImage> m_cache{capacity};
     QSet<QString> m_pending;
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_work;
 };
 
 } // namespace Features::Clipboard

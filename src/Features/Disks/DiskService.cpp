@@ -1,7 +1,7 @@
 #include "Features/Disks/DiskService.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/Disks/DiskActivityReader.h"
 #include "Features/Disks/SMARTReader.h"
 #include "Features/Disks/VolumeReader.h"
@@ -38,7 +38,7 @@ DiskService::DiskService(Readers readers, Platform::VolumeEjector& ejector, Cloc
     : m_readers(std::move(readers))
     , m_ejector(ejector)
     , m_clock(std::move(clock))
-    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.disks.poll")))
+    , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.disks.poll")))
 {
     m_timer.setTimerType(Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &DiskService::refresh);
@@ -81,16 +81,10 @@ void DiskService::refresh()
         return;
     const int generation = ++m_generation;
     m_inFlight = generation;
-    QPointer<DiskService> self(this);
-    m_queue->async([self, readers = m_readers, cache = m_healthCache, clock = m_clock, generation] {
-        Sample sample = takeSample(readers, cache, clock());
-        QMetaObject::invokeMethod(
-            self.data(), [self, sample = std::move(sample), generation]() mutable {
-                if (self)
-                    self->receive(std::move(sample), generation);
-            },
-            Qt::QueuedConnection);
-    });
+    // Not dropped after a stop: its health readings are kept whoever asked.
+    m_work->run(
+        [readers = m_readers, cache = m_healthCache, clock = m_clock] { return takeSample(readers, cache, clock()); },
+        [this, generation](Sample sample) { receive(std::move(sample), generation); });
 }
 
 DiskService::Sample DiskService::takeSample(const Readers& readers, HealthCache health, double now)

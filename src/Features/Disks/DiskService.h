@@ -13,7 +13,7 @@
 #include <optional>
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Platform {
@@ -95,7 +95,7 @@ private:
     int m_generation = 0;
     std::optional<int> m_inFlight;
     // Last, so that it is gone (its running piece finished) before the rest.
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_work;
 };
 
 } // namespace Features::Disks

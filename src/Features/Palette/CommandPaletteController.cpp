@@ -1,7 +1,7 @@
 #include "Features/Palette/CommandPaletteController.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/PaletteShortcutRegistrar.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
@@ -24,6 +24,7 @@ CommandPaletteController::CommandPaletteController(Collaborators collaborators, 
     : QObject(parent)
     , m_collaborators(std::move(collaborators))
     , m_model(std::make_unique<CommandPaletteModel>(m_collaborators.history))
+    , m_selectionReads(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.palette.selection")))
 {
     m_model->home = m_collaborators.home;
     if (!m_collaborators.later) {
@@ -115,43 +116,32 @@ void CommandPaletteController::showSelectionActions()
         close();
         return;
     }
-    const int generation = ++m_selectionGeneration;
     const std::optional<PreviousApp> app = frontApp();
     if (!app) {
-        presentSelection(Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::nothingSelected), std::nullopt,
-                         generation);
+        m_selectionReads->cancel(); // the read of an earlier press is not shown
+        presentSelection(Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::nothingSelected), std::nullopt);
         return;
     }
-    readSelection(app, generation);
+    readSelection(app);
 }
 
-void CommandPaletteController::readSelection(const std::optional<PreviousApp>& app, int generation)
+void CommandPaletteController::readSelection(const std::optional<PreviousApp>& app)
 {
-    if (!m_selectionQueue)
-        m_selectionQueue = std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.palette.selection"));
     const bool fileManagerInFront = m_collaborators.fileManagerInFront();
-    QPointer<CommandPaletteController> controller(this);
-    m_selectionQueue->async([controller, read = m_collaborators.readSelection, fileManagerInFront, app, generation] {
-        QElapsedTimer clock;
-        clock.start();
-        const Shell::SelectionOutcome outcome = read ? read(fileManagerInFront) : Shell::SelectionOutcome{};
-        const qint64 elapsed = clock.elapsed();
-        QMetaObject::invokeMethod(
-            controller,
-            [controller, outcome, app, generation, elapsed] {
-                Base::Log::app().notice("Selection read in {} ms", Base::pub(elapsed));
-                if (controller)
-                    controller->presentSelection(outcome, app, generation);
-            },
-            Qt::QueuedConnection);
-    });
+    // Only the latest press is shown.
+    m_selectionReads->runLatest(
+        [read = m_collaborators.readSelection, fileManagerInFront] {
+            QElapsedTimer clock;
+            clock.start();
+            Shell::SelectionOutcome outcome = read ? read(fileManagerInFront) : Shell::SelectionOutcome{};
+            Base::Log::app().notice("Selection read in {} ms", Base::pub(clock.elapsed()));
+            return outcome;
+        },
+        [this, app](const Shell::SelectionOutcome& outcome) { presentSelection(outcome, app); });
 }
 
-void CommandPaletteController::presentSelection(const Shell::SelectionOutcome& outcome,
-                                                const std::optional<PreviousApp>& app, int generation)
+void CommandPaletteController::presentSelection(const Shell::SelectionOutcome& outcome, const std::optional<PreviousApp>& app)
 {
-    if (generation != m_selectionGeneration)
-        return; // a newer press has been made since
     m_previousApp = app;
     const std::optional<QString> appName = app ? app->name : std::nullopt;
     const QList<Shell::Action> rows = m_collaborators.catalogue.selectionRows(outcome, appName);

@@ -12,7 +12,7 @@
 #include <optional>
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Core {
@@ -88,7 +88,7 @@ public:
     // The act-on-selection key: closes a showing palette, else reads the
     // selection of the app in front and opens on its rows.
     void showSelectionActions();
-    void presentSelection(const Shell::SelectionOutcome& outcome, const std::optional<PreviousApp>& app, int generation);
+    void presentSelection(const Shell::SelectionOutcome& outcome, const std::optional<PreviousApp>& app);
     void close();
 
     void registerShortcut();
@@ -114,7 +114,7 @@ private:
     void showPanel();
     void recordRun(const Shell::Action& row);
     void perform(const PaletteKeyDecision& decision);
-    void readSelection(const std::optional<PreviousApp>& app, int generation);
+    void readSelection(const std::optional<PreviousApp>& app);
 
     Collaborators m_collaborators;
     std::unique_ptr<CommandPaletteModel> m_model;
@@ -122,8 +122,7 @@ private:
     std::optional<PreviousApp> m_previousApp;
     bool m_spellingWarmed = false;
     std::optional<uint32_t> m_selectionShortcutID;
-    int m_selectionGeneration = 0;
-    std::unique_ptr<Base::SerialQueue> m_selectionQueue;
+    std::unique_ptr<Base::QueuedWork> m_selectionReads;
 };
 
 } // namespace Features::Palette

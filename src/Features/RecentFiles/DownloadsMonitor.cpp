@@ -1,13 +1,12 @@
 #include "Features/RecentFiles/DownloadsMonitor.h"
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/RecentFiles/DownloadProgressMerge.h"
 #include "Features/RecentFiles/PartialDownloadScanner.h"
 #include "Features/RecentFiles/WatchedFolder.h"
 #include "Platform/Settings/UserDefaults.h"
 
 #include <QFileInfo>
-#include <QPointer>
 #include <QStandardPaths>
 
 #include <chrono>
@@ -38,7 +37,7 @@ DownloadsMonitor::DownloadsMonitor(Folders folders, Clock clock, Scan scan)
     : m_folders(std::move(folders))
     , m_clock(clock ? std::move(clock) : Clock(&monitorSeconds))
     , m_scan(scan ? std::move(scan) : Scan(&PartialDownloadScanner::scan))
-    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.downloads.progress")))
+    , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.downloads.progress")))
 {
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &DownloadsMonitor::poll);
@@ -81,35 +80,21 @@ void DownloadsMonitor::start()
 void DownloadsMonitor::stop()
 {
     m_timer.stop();
-    ++m_generation;
-    m_inFlight = false;
+    m_work->cancel();
     m_tracker = DownloadRateTracker();
     publish({});
 }
 
 void DownloadsMonitor::poll()
 {
-    if (m_inFlight)
+    if (m_work->isBusy())
         return;
-    m_inFlight = true;
-    const int generation = ++m_generation;
-    QPointer<DownloadsMonitor> self(this);
-    m_queue->async([self, scan = m_scan, folders = m_folders(), generation] {
-        const QList<PartialDownloadScan> found = scan(folders);
-        QMetaObject::invokeMethod(
-            self.data(), [self, found, generation] {
-                if (self)
-                    self->receive(found, generation);
-            },
-            Qt::QueuedConnection);
-    });
+    m_work->run([scan = m_scan, folders = m_folders()] { return scan(folders); },
+                [this](const QList<PartialDownloadScan>& found) { receive(found); });
 }
 
-void DownloadsMonitor::receive(const QList<PartialDownloadScan>& scan, int generation)
+void DownloadsMonitor::receive(const QList<PartialDownloadScan>& scan)
 {
-    if (generation != m_generation)
-        return;
-    m_inFlight = false;
     publish(DownloadProgressMerge::merge(m_items, scan, m_tracker, m_clock(), &finishedFileBeside));
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Platform {
@@ -57,7 +57,7 @@ signals:
     void itemsChanged();
 
 private:
-    void receive(const QList<PartialDownloadScan>& scan, int generation);
+    void receive(const QList<PartialDownloadScan>& scan);
     void publish(QList<DownloadProgressItem> items);
 
     Folders m_folders;
@@ -66,9 +66,7 @@ private:
     QTimer m_timer;
     QList<DownloadProgressItem> m_items;
     DownloadRateTracker m_tracker;
-    int m_generation = 0;
-    bool m_inFlight = false;
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_work;
 };
 
 } // namespace Features::RecentFiles

@@ -1,7 +1,7 @@
 #include "Features/RecentFiles/RecentFilesService.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/RecentFiles/DirectoryWatcher.h"
 #include "Features/RecentFiles/RecentFileFolders.h"
 #include "Features/RecentFiles/ScreenCaptureMarker.h"
@@ -47,7 +47,7 @@ RecentFilesService::RecentFilesService(Platform::UserDefaults& settings, Platfor
     , m_openers(openers)
     , m_marker(marker)
     , m_dependencies(withDefaults(std::move(dependencies)))
-    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.recentfiles.scan")))
+    , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.recentfiles.scan")))
 {
     m_rescan.setSingleShot(true);
     m_rescan.setInterval(m_dependencies.debounceMilliseconds);
@@ -103,8 +103,7 @@ void RecentFilesService::stop()
     for (auto& watcher : m_watchers)
         watcher->cancel();
     m_watchers.clear();
-    ++m_generation;
-    m_inFlight.reset();
+    m_work->cancel();
 }
 
 void RecentFilesService::scheduleRescan()
@@ -114,30 +113,17 @@ void RecentFilesService::scheduleRescan()
 
 void RecentFilesService::refresh()
 {
-    if (m_inFlight) {
+    if (m_work->isBusy()) {
         m_rescanPending = true;
         return;
     }
-    const int generation = ++m_generation;
-    m_inFlight = generation;
-    const int limit = scanLimit(storedCount());
-    QPointer<RecentFilesService> self(this);
-    m_queue->async([self, folders = m_folders, limit, generation] {
-        const RecentFilesScanner::Result result = RecentFilesScanner::scan(folders, limit);
-        QMetaObject::invokeMethod(
-            self.data(), [self, result, generation] {
-                if (self)
-                    self->receive(result, generation);
-            },
-            Qt::QueuedConnection);
-    });
+    m_work->run(
+        [folders = m_folders, limit = scanLimit(storedCount())] { return RecentFilesScanner::scan(folders, limit); },
+        [this](const RecentFilesScanner::Result& result) { receive(result); });
 }
 
-void RecentFilesService::receive(const RecentFilesScanner::Result& result, int generation)
+void RecentFilesService::receive(const RecentFilesScanner::Result& result)
 {
-    if (m_inFlight != generation)
-        return;
-    m_inFlight.reset();
     m_scanned = result.files;
     applyFilter();
     if (result.denied != m_deniedFolders) {

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Platform {
@@ -86,7 +86,7 @@ signals:
 
 private:
     void scheduleRescan();
-    void receive(const RecentFilesScanner::Result& result, int generation);
+    void receive(const RecentFilesScanner::Result& result);
     void applyFilter();
     void setLastError(std::optional<QString> error);
     std::optional<qint64> storedCount() const;
@@ -104,10 +104,8 @@ private:
     QList<RecentFile> m_scanned;
     std::vector<std::unique_ptr<DirectoryWatcher>> m_watchers;
     QTimer m_rescan;
-    int m_generation = 0;
-    std::optional<int> m_inFlight;
     bool m_rescanPending = false;
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_work;
 };
 
 } // namespace Features::RecentFiles

@@ -1,11 +1,10 @@
 #include "Features/RecentFiles/ThumbnailCache.h"
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/RecentFiles/DesktopThumbnails.h"
 #include "Features/RecentFiles/RecentFile.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 
 namespace Features::RecentFiles {
@@ -13,7 +12,7 @@ namespace Features::RecentFiles {
 ThumbnailCache::ThumbnailCache(Generator generator, std::optional<double> scale)
     : m_generator(generator ? std::move(generator) : Generator(&DesktopThumbnails::thumbnail))
     , m_scale(scale)
-    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.thumbnails")))
+    , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.thumbnails")))
 {
 }
 
@@ -42,16 +41,8 @@ std::optional<QImage> ThumbnailCache::thumbnail(const QString& path, const QDate
         return std::nullopt;
     m_inFlight.insert(key);
     const QSize pixels = (QSizeF(points) * scale()).toSize();
-    QPointer<ThumbnailCache> self(this);
-    m_queue->async([self, generator = m_generator, path, modifiedAt, pixels, key] {
-        std::optional<QImage> image = generator(path, modifiedAt, pixels);
-        QMetaObject::invokeMethod(
-            self.data(), [self, key, image = std::move(image)]() mutable {
-                if (self)
-                    self->store(key, std::move(image));
-            },
-            Qt::QueuedConnection);
-    });
+    m_work->run([generator = m_generator, path, modifiedAt, pixels] { return generator(path, modifiedAt, pixels); },
+                [this, key](std::optional<QImage> image) { store(key, std::move(image)); });
     return std::nullopt;
 }
 

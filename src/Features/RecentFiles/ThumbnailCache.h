@@ -12,7 +12,7 @@
 #include <optional>
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Features::RecentFiles {
@@ -53,7 +53,7 @@ private:
     QHash<QString, QImage> m_thumbnails;
     QSet<QString> m_declined;
     QSet<QString> m_inFlight;
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_work;
 };
 
 } // namespace Features::RecentFiles

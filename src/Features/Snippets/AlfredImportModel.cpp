@@ -1,11 +1,8 @@
 #include "Features/Snippets/AlfredImportModel.h"
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/Snippets/AlfredArchiveReader.h"
 #include "Features/Snippets/AlfredCollection.h"
-
-#include <QCoreApplication>
-#include <QPointer>
 
 namespace Features::Snippets {
 
@@ -21,7 +18,7 @@ AlfredImportModel::AlfredImportModel(QObject* parent)
 }
 
 AlfredImportModel::AlfredImportModel(ArchiveRead read, QObject* parent)
-    : QObject(parent), m_read(std::move(read)), m_queue(std::make_unique<Base::SerialQueue>(queueLabel))
+    : QObject(parent), m_read(std::move(read)), m_work(std::make_unique<Base::QueuedWork>(queueLabel))
 {
 }
 
@@ -33,27 +30,20 @@ AlfredImportModel::~AlfredImportModel()
 
 void AlfredImportModel::read(const QString& archivePath, std::function<QList<Snippet>()> existing)
 {
-    const quint64 token = ++m_generation;
     setReading(true);
     setError(std::nullopt);
-    QPointer<AlfredImportModel> self(this);
-    m_queue->async([self, token, archivePath, existing = std::move(existing), read = m_read, closing = m_closing] {
-        Base::Result<AlfredCollection> result = read(archivePath, [closing] { return closing->load(); });
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, token, result = std::move(result), existing] {
-                if (self)
-                    self->receive(token, result, existing);
-            },
-            Qt::QueuedConnection);
-    });
+    m_work->runLatest(
+        [archivePath, read = m_read, closing = m_closing] {
+            return read(archivePath, [closing] { return closing->load(); });
+        },
+        [this, existing = std::move(existing)](const Base::Result<AlfredCollection>& result) {
+            receive(result, existing);
+        });
 }
 
-void AlfredImportModel::receive(quint64 token, const Base::Result<AlfredCollection>& read,
+void AlfredImportModel::receive(const Base::Result<AlfredCollection>& read,
                                 const std::function<QList<Snippet>()>& existing)
 {
-    if (token != m_generation)
-        return;
     setReading(false);
     if (!read.ok()) {
         setError(read.error());

@@ -12,7 +12,7 @@
 #include <optional>
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Features::Snippets {
@@ -53,7 +53,7 @@ signals:
     void readingChanged();
 
 private:
-    void receive(quint64 token, const Base::Result<AlfredCollection>& read, const std::function<QList<Snippet>()>& existing);
+    void receive(const Base::Result<AlfredCollection>& read, const std::function<QList<Snippet>()>& existing);
     void setReading(bool isReading);
     void setError(std::optional<QString> error);
     void setPlan(std::optional<AlfredImportPlan> plan);
@@ -62,10 +62,9 @@ private:
     std::optional<AlfredImportPlan> m_plan;
     std::optional<QString> m_error;
     bool m_isReading = false;
-    quint64 m_generation = 0;
     // Set when the model goes, so that a read nobody waits for stops early.
     std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_work;
 };
 
 } // namespace Features::Snippets

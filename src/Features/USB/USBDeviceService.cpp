@@ -1,7 +1,7 @@
 #include "Features/USB/USBDeviceService.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/USB/USBDeviceClassifier.h"
 #include "Platform/Backends.h"
 #include "Platform/Devices/DevicesBackends.h"
@@ -12,14 +12,14 @@ namespace Features::USB {
 USBDeviceService::USBDeviceService(Platform::UsbDevices& usb, QObject* parent)
     : QObject(parent)
     , m_usb(usb)
-    , m_readQueue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.usb.read")))
+    , m_reads(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.usb.read")))
 {
     connect(&m_usb, &Platform::UsbDevices::changed, this, &USBDeviceService::refresh);
 }
 
 USBDeviceService::~USBDeviceService()
 {
-    m_readQueue.reset();
+    m_reads.reset();
     if (m_notified)
         m_usb.unwatch();
 }
@@ -48,7 +48,7 @@ void USBDeviceService::setConsumer(const QString& name, bool active)
         if (m_notified)
             m_usb.unwatch();
         m_notified = false;
-        ++m_generation;
+        m_reads->cancel();
         if (m_devices) {
             m_devices.reset();
             emit devicesChanged();
@@ -58,18 +58,13 @@ void USBDeviceService::setConsumer(const QString& name, bool active)
 
 void USBDeviceService::refresh()
 {
-    const int generation = ++m_generation;
-    Platform::UsbDevices* usb = &m_usb;
-    m_readQueue->async([this, usb, generation] {
-        const QList<USBDevice> devices = USBDeviceClassifier::read(*usb);
-        QMetaObject::invokeMethod(
-            this, [this, generation, devices] { publish(generation, devices); }, Qt::QueuedConnection);
-    });
+    m_reads->runLatest([usb = &m_usb] { return USBDeviceClassifier::read(*usb); },
+                       [this](const QList<USBDevice>& devices) { publish(devices); });
 }
 
-void USBDeviceService::publish(int generation, const QList<USBDevice>& devices)
+void USBDeviceService::publish(const QList<USBDevice>& devices)
 {
-    if (generation != m_generation || m_consumers.isEmpty())
+    if (m_consumers.isEmpty())
         return;
     m_devices = devices;
     emit devicesChanged();

@@ -11,7 +11,7 @@
 #include <optional>
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Platform {
@@ -43,15 +43,14 @@ signals:
     void devicesChanged();
 
 private:
-    void publish(int generation, const QList<USBDevice>& devices);
+    void publish(const QList<USBDevice>& devices);
 
     Platform::UsbDevices& m_usb;
     std::optional<QList<USBDevice>> m_devices;
     QSet<QString> m_consumers;
     bool m_notified = false;
-    int m_generation = 0;
     // Last, so that it is ended first and no read outlives the service.
-    std::unique_ptr<Base::SerialQueue> m_readQueue;
+    std::unique_ptr<Base::QueuedWork> m_reads;
 };
 
 } // namespace Features::USB

@@ -1,6 +1,6 @@
 #include "Platform/Applications/X11RunningApplications.h"
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Platform/Applications/X11ClientListReader.h"
 #include "Platform/Desktop/AppIdentity.h"
 #include "Platform/Desktop/X11DisplayConnection.h"
@@ -29,14 +29,14 @@ X11RunningApplications::X11RunningApplications(QByteArray displayName, QStringLi
     , m_display(std::make_unique<X11DisplayConnection>(displayName))
     , m_reader(std::make_shared<X11ClientListReader>(displayName, std::move(applicationFolders),
                                                      QStringLiteral("/proc")))
-    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.running-applications")))
+    , m_reads(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.running-applications")))
 {
 }
 
 X11RunningApplications::~X11RunningApplications()
 {
     // A read under way finishes before the connection it reports to goes.
-    m_queue.reset();
+    m_reads.reset();
     delete m_notifier;
 }
 
@@ -90,20 +90,14 @@ void X11RunningApplications::readEvents()
 
 void X11RunningApplications::readClientList()
 {
-    const quint64 generation = ++m_generation;
-    // The destructor waits for the queue, so `this` outlives every read.
-    m_queue->async([this, reader = m_reader, generation] {
-        QList<RunningApplication> applications = reader->read();
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, applications = std::move(applications)]() mutable {
-                if (generation != m_generation || applications == m_applications)
-                    return;
-                m_applications = std::move(applications);
-                emit changed();
-            },
-            Qt::QueuedConnection);
-    });
+    // Only the latest read answers.
+    m_reads->runLatest([reader = m_reader] { return reader->read(); },
+                       [this](QList<RunningApplication> applications) {
+                           if (applications == m_applications)
+                               return;
+                           m_applications = std::move(applications);
+                           emit changed();
+                       });
 }
 
 void X11RunningApplications::close(const QList<quint64>& windows)

@@ -10,7 +10,7 @@
 class QSocketNotifier;
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Platform::Linux {
@@ -41,12 +41,10 @@ private:
 
     std::unique_ptr<X11DisplayConnection> m_display;
     std::shared_ptr<X11ClientListReader> m_reader;
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_reads;
     QSocketNotifier* m_notifier = nullptr;
     uint32_t m_clientListAtom = 0;
     bool m_watching = false;
-    // A read answers only while no later one has started.
-    quint64 m_generation = 0;
     QList<RunningApplication> m_applications;
 };
 

@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMetaObject>
 
 namespace Shell {
 
@@ -47,18 +46,12 @@ void FinderHelpers::renameSelection()
 {
     if (refusedBeforeAsking(Base::PlatformWording::text(QStringLiteral("Rename works on Finder's selection, and Finder is not in front"))))
         return;
-    const int token = ++m_generation;
-    Platform::FileManager* fileManager = &m_fileManager;
-    m_queue.async([this, fileManager, token] {
-        const FinderRenamePlan plan = FinderRenamePlan::from(fileManager->selection());
-        QMetaObject::invokeMethod(this, [this, token, plan] { carryOut(token, plan); }, Qt::QueuedConnection);
-    });
+    m_work.runLatest([fileManager = &m_fileManager] { return FinderRenamePlan::from(fileManager->selection()); },
+                     [this](const FinderRenamePlan& plan) { carryOut(plan); });
 }
 
-void FinderHelpers::carryOut(int token, const FinderRenamePlan& plan)
+void FinderHelpers::carryOut(const FinderRenamePlan& plan)
 {
-    if (token != m_generation)
-        return;
     switch (plan.kind) {
     case FinderRenamePlan::Kind::rename:
         m_presenter.renameField(plan.value, [this](const QString& renamed) {
@@ -85,13 +78,9 @@ void FinderHelpers::pasteImageIntoFinder()
     if (refusedBeforeAsking(
             Base::PlatformWording::text(QStringLiteral("Paste as PNG writes into the front Finder window, and Finder is not in front"))))
         return;
-    const int token = ++m_generation;
-    Platform::FileManager* fileManager = &m_fileManager;
-    const Platform::Pasteboard* pasteboard = &m_pasteboard;
-    m_queue.async([this, fileManager, pasteboard, token] {
-        const PasteResult result = paste(*fileManager, *pasteboard);
-        QMetaObject::invokeMethod(this, [this, token, result] { pasted(token, result); }, Qt::QueuedConnection);
-    });
+    m_work.runLatest(
+        [fileManager = &m_fileManager, pasteboard = &m_pasteboard] { return paste(*fileManager, *pasteboard); },
+        [this](const PasteResult& result) { pasted(result); });
 }
 
 FinderHelpers::PasteResult FinderHelpers::paste(Platform::FileManager& fileManager,
@@ -110,10 +99,8 @@ FinderHelpers::PasteResult FinderHelpers::paste(Platform::FileManager& fileManag
     return result;
 }
 
-void FinderHelpers::pasted(int token, const PasteResult& result)
+void FinderHelpers::pasted(const PasteResult& result)
 {
-    if (token != m_generation)
-        return;
     if (const QString* path = std::get_if<QString>(&result.outcome)) {
         Base::Log::files().notice("Pasted a clipboard image into the file manager as a PNG");
         m_fileManager.reveal(*path);

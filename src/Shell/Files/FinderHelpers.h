@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Shell/Files/PastedImage.h"
 
 #include <QObject>
@@ -43,7 +43,7 @@ public:
                   QObject* parent = nullptr);
     ~FinderHelpers() override;
 
-    int generation() const { return m_generation; }
+    int generation() const { return int(m_work.generation()); }
 
     // Whether the clipboard offers PNG or TIFF data.
     bool clipboardHasImage() const;
@@ -55,8 +55,8 @@ public:
     static PasteResult paste(Platform::FileManager& fileManager, const Platform::Pasteboard& pasteboard);
 
 private:
-    void carryOut(int token, const FinderRenamePlan& plan);
-    void pasted(int token, const PasteResult& result);
+    void carryOut(const FinderRenamePlan& plan);
+    void pasted(const PasteResult& result);
     // Says why the file manager cannot be asked now (its own sentence where it
     // never can, else `notInFront` when it is not in front); false when it can.
     bool refusedBeforeAsking(const QString& notInFront);
@@ -66,9 +66,8 @@ private:
     Platform::FileManager& m_fileManager;
     const Platform::Pasteboard& m_pasteboard;
     Presenter m_presenter;
-    int m_generation = 0;
     // Last, so that it is stopped before anything its work refers to goes.
-    Base::SerialQueue m_queue{QStringLiteral("com.tessary.app.finderHelpers")};
+    Base::QueuedWork m_work{QStringLiteral("com.tessary.app.finderHelpers")};
 };
 
 } // namespace Shell

@@ -3,7 +3,6 @@
 #include "Platform/Desktop/FilePreviewer.h"
 
 #include <QFileInfo>
-#include <QMetaObject>
 
 namespace Shell {
 
@@ -17,16 +16,13 @@ QuickLookPreview::~QuickLookPreview() = default;
 
 void QuickLookPreview::show(const QString& path)
 {
-    const int token = ++m_generation;
-    m_queue.async([this, token, path] {
-        const bool exists = QFileInfo::exists(path);
-        QMetaObject::invokeMethod(this, [=, this] { checked(token, path, exists); }, Qt::QueuedConnection);
-    });
+    m_work.runLatest([path] { return QFileInfo::exists(path); },
+                     [this, path](bool exists) { checked(path, exists); });
 }
 
-void QuickLookPreview::checked(int token, const QString& path, bool exists)
+void QuickLookPreview::checked(const QString& path, bool exists)
 {
-    if (token != m_generation || !exists)
+    if (!exists)
         return;
     m_path = path;
     m_previewer.preview(path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 
 #include <QObject>
 #include <QString>
@@ -30,13 +30,12 @@ signals:
     void previewed(const QString& path);
 
 private:
-    void checked(int token, const QString& path, bool exists);
+    void checked(const QString& path, bool exists);
 
     Platform::FilePreviewer& m_previewer;
     QString m_path;
-    int m_generation = 0;
     // Last, so that it is stopped before anything its work refers to goes.
-    Base::SerialQueue m_queue{QStringLiteral("com.tessary.app.quickLook")};
+    Base::QueuedWork m_work{QStringLiteral("com.tessary.app.quickLook")};
 };
 
 } // namespace Shell

@@ -1,16 +1,40 @@
 #include "Base/Threads/SerialQueue.h"
 #include "Support/Eventually.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-TEST(SerialQueue, RunsWorkInOrderOnItsOwnNamedThread)
+#include <atomic>
+#include <unistd.h>
+
+namespace {
+
+// The kernel's name of the calling thread, as `ps -L` and debuggers show it.
+QString kernelThreadName()
+{
+    QFile comm(QStringLiteral("/proc/thread-self/comm"));
+    if (!comm.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(comm.readAll()).trimmed();
+}
+
+bool threadIsAlive(pid_t tid)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/self/task/") + QString::number(tid));
+}
+
+} // namespace
+
+TEST(SerialQueue, RunsWorkInOrderOffTheGuiThreadUnderItsLabel)
 {
     QMutex mutex;
     QList<int> order;
     QStringList threads;
+    QStringList kernelNames;
     {
         Base::SerialQueue queue(QStringLiteral("com.tessary.test"));
         for (int i = 0; i < 20; ++i) {
@@ -18,6 +42,7 @@ TEST(SerialQueue, RunsWorkInOrderOnItsOwnNamedThread)
                 QMutexLocker lock(&mutex);
                 order.append(i);
                 threads.append(QThread::currentThread()->objectName());
+                kernelNames.append(kernelThreadName());
                 EXPECT_NE(QThread::currentThread(), QCoreApplication::instance()->thread());
             });
         }
@@ -31,4 +56,44 @@ TEST(SerialQueue, RunsWorkInOrderOnItsOwnNamedThread)
         expected.append(i);
     EXPECT_EQ(order, expected);
     EXPECT_EQ(threads.count(QStringLiteral("com.tessary.test")), 20);
+    // The kernel keeps 15 bytes of a thread's name.
+    EXPECT_EQ(kernelNames.count(QStringLiteral("com.tessary.tes")), 20);
+}
+
+TEST(SerialQueue, DroppingWaitsForTheRunningPieceAndDiscardsTheRest)
+{
+    std::atomic<bool> started = false;
+    std::atomic<bool> finished = false;
+    std::atomic<int> laterPieces = 0;
+    {
+        Base::SerialQueue queue(QStringLiteral("com.tessary.test.drop"));
+        queue.async([&] {
+            started = true;
+            QThread::msleep(50);
+            finished = true;
+        });
+        for (int i = 0; i < 5; ++i)
+            queue.async([&] { ++laterPieces; });
+        ASSERT_TRUE(eventually([&] { return started.load(); }));
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(laterPieces, 0);
+}
+
+TEST(SerialQueue, GivesItsThreadBackWhenIdleAndTakesOneAgainForMoreWork)
+{
+    Base::SerialQueue queue(QStringLiteral("com.tessary.test.idle"), std::chrono::milliseconds(30));
+    std::atomic<pid_t> first = 0;
+    queue.async([&] { first = gettid(); });
+    ASSERT_TRUE(eventually([&] { return first.load() != 0; }));
+    EXPECT_TRUE(eventually([&] { return !threadIsAlive(first); }));
+
+    std::atomic<pid_t> second = 0;
+    QString name;
+    queue.async([&] {
+        name = kernelThreadName();
+        second = gettid();
+    });
+    ASSERT_TRUE(eventually([&] { return second.load() != 0; }));
+    EXPECT_EQ(name, QStringLiteral("com.tessary.tes"));
 }

@@ -6,10 +6,8 @@
 #include <functional>
 #include <memory>
 
-class QObject;
-
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Platform {
@@ -46,13 +44,10 @@ public:
     void openWith(const QString& path, const QString& applicationId);
 
 private:
-    void onGuiThread(std::function<void()> step);
-
     Platform::FileOpeners& m_openers;
     Refused m_refused;
-    std::unique_ptr<QObject> m_receiver;
     // Declared last, so it is stopped before what its work refers to goes.
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_work;
 };
 
 } // namespace Features::Palette

@@ -1,12 +1,11 @@
 #include "Features/Palette/Sources/AppIndex.h"
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Core/FileSearch/NaturalOrder.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QObject>
 #include <QSet>
 
 #include <algorithm>
@@ -39,15 +38,11 @@ QList<AppCandidate> entriesIn(const QString& folder, const QString& idPrefix)
 
 AppIndex::AppIndex(Platform::ApplicationCatalogue& catalogue)
     : m_catalogue(catalogue)
-    , m_context(std::make_unique<QObject>())
-    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.app-index")))
+    , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.app-index")))
 {
 }
 
-AppIndex::~AppIndex()
-{
-    m_queue.reset();
-}
+AppIndex::~AppIndex() = default;
 
 QStringList AppIndex::subfolders(const QString& root)
 {
@@ -122,20 +117,14 @@ QList<LaunchableApp> AppIndex::apps()
 
 void AppIndex::prewarm()
 {
-    m_queue->async([this] {
-        QList<LaunchableApp> scanned = scan(m_catalogue);
-        Stamps taken = stamps(m_catalogue);
-        QMetaObject::invokeMethod(
-            m_context.get(),
-            [this, scanned = std::move(scanned), taken = std::move(taken)]() mutable {
-                // A read on the GUI thread meanwhile built a newer list.
-                if (!m_cached.isEmpty())
-                    return;
-                m_cached = std::move(scanned);
-                m_cachedStamps = std::move(taken);
-            },
-            Qt::QueuedConnection);
-    });
+    m_work->run([this] { return std::pair(scan(m_catalogue), stamps(m_catalogue)); },
+                [this](std::pair<QList<LaunchableApp>, Stamps> taken) {
+                    // A read on the GUI thread meanwhile built a newer list.
+                    if (!m_cached.isEmpty())
+                        return;
+                    m_cached = std::move(taken.first);
+                    m_cachedStamps = std::move(taken.second);
+                });
 }
 
 Base::Result<void> AppIndex::launch(const LaunchableApp& app)

@@ -11,10 +11,8 @@
 
 #include <memory>
 
-class QObject;
-
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Platform {
@@ -57,10 +55,7 @@ private:
     Platform::ApplicationCatalogue& m_catalogue;
     QList<LaunchableApp> m_cached;
     Stamps m_cachedStamps;
-    // Destroyed in reverse: the queue finishes a running scan before the
-    // context its result is posted to goes.
-    std::unique_ptr<QObject> m_context;
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_work;
 };
 
 } // namespace Features::Palette

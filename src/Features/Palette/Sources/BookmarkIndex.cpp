@@ -3,8 +3,6 @@
 #include "Base/Log/Log.h"
 
 #include <QDir>
-#include <QMetaObject>
-#include <QPointer>
 
 namespace Features::Palette {
 
@@ -22,22 +20,11 @@ BookmarkIndex::~BookmarkIndex() = default;
 
 void BookmarkIndex::refresh(const QSet<BookmarkBrowser>& browsers, Completion completion)
 {
-    const int generation = ++m_generation;
-    const Reads cached = m_cache;
-    const QString home = m_home;
-    const QString temporaryParent = m_temporaryParent;
-    const BookmarkReader::Clock clock = m_clock;
-    const QPointer<BookmarkIndex> self(this);
-    m_queue.async([=, completion = std::move(completion)] {
-        const Pass pass = readChanged(browsers, cached, home, temporaryParent, clock);
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, generation, pass, completion] {
-                if (self)
-                    self->finish(generation, pass, completion);
-            },
-            Qt::QueuedConnection);
-    });
+    m_work.runLatest(
+        [browsers, cached = m_cache, home = m_home, temporaryParent = m_temporaryParent, clock = m_clock] {
+            return readChanged(browsers, cached, home, temporaryParent, clock);
+        },
+        [this, completion = std::move(completion)](const Pass& pass) { finish(pass, completion); });
 }
 
 BookmarkIndex::Pass BookmarkIndex::readChanged(const QSet<BookmarkBrowser>& browsers, const Reads& cached,
@@ -67,10 +54,8 @@ BookmarkIndex::Pass BookmarkIndex::readChanged(const QSet<BookmarkBrowser>& brow
     return pass;
 }
 
-void BookmarkIndex::finish(int generation, const Pass& pass, const Completion& completion)
+void BookmarkIndex::finish(const Pass& pass, const Completion& completion)
 {
-    if (generation != m_generation)
-        return;
     QMap<BookmarkBrowser, BookmarkReadOutcome> outcomes;
     for (auto read = pass.reads.cbegin(); read != pass.reads.cend(); ++read) {
         m_cache.insert(read.key(), read.value());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/Palette/Sources/BookmarkReader.h"
 
 #include <QMap>
@@ -36,7 +36,7 @@ public:
     const QMap<Core::BookmarkBrowser, BookmarkReadOutcome>& outcomes() const { return m_outcomes; }
     // The latest read of every browser ever read.
     const QMap<Core::BookmarkBrowser, BrowserBookmarks>& cache() const { return m_cache; }
-    int generation() const { return m_generation; }
+    int generation() const { return int(m_work.generation()); }
     const QString& home() const { return m_home; }
 
 signals:
@@ -51,7 +51,7 @@ private:
     };
     static Pass readChanged(const QSet<Core::BookmarkBrowser>& browsers, const Reads& cached, const QString& home,
                             const QString& temporaryParent, const BookmarkReader::Clock& clock);
-    void finish(int generation, const Pass& pass, const Completion& completion);
+    void finish(const Pass& pass, const Completion& completion);
     // The flat list of the cached reads of `browsers`, built again only when
     // the cache or the browsers changed: an unchanged refresh copies nothing.
     QList<Bookmark> listOf(const QList<Core::BookmarkBrowser>& browsers, bool cacheChanged);
@@ -61,12 +61,11 @@ private:
     BookmarkReader::Clock m_clock;
     QMap<Core::BookmarkBrowser, BookmarkReadOutcome> m_outcomes;
     Reads m_cache;
-    int m_generation = 0;
     QList<Bookmark> m_list;
     QList<Core::BookmarkBrowser> m_listBrowsers;
     bool m_hasList = false;
     // Last, so that a running read ends before what it refers to goes.
-    Base::SerialQueue m_queue{QStringLiteral("com.tessary.bookmarks")};
+    Base::QueuedWork m_work{QStringLiteral("com.tessary.bookmarks")};
 };
 
 } // namespace Features::Palette

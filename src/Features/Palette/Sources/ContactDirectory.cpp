@@ -31,31 +31,24 @@ void ContactDirectory::load(Callback callback)
         return;
     watchForChanges();
     const int generation = ++m_generation;
-    Platform::AddressBook* source = &m_source;
-    const QPointer<ContactDirectory> self(this);
-    m_queue.async([source, self, generation] {
-        QElapsedTimer clock;
-        clock.start();
-        const auto fetched = source->fetch();
-        std::optional<QList<ContactCard>> read;
-        if (fetched) {
-            read.emplace();
-            for (const Platform::AddressBookEntry& entry : *fetched) {
-                if (auto card = ContactCard::from(entry))
-                    read->append(std::move(*card));
+    m_work.run(
+        [source = &m_source] {
+            QElapsedTimer clock;
+            clock.start();
+            const auto fetched = source->fetch();
+            std::optional<QList<ContactCard>> read;
+            if (fetched) {
+                read.emplace();
+                for (const Platform::AddressBookEntry& entry : *fetched) {
+                    if (auto card = ContactCard::from(entry))
+                        read->append(std::move(*card));
+                }
+            } else {
+                Base::Log::contacts().error("Contacts could not be read: {}", Base::priv(fetched.error()));
             }
-        } else {
-            Base::Log::contacts().error("Contacts could not be read: {}", Base::priv(fetched.error()));
-        }
-        const qint64 elapsed = clock.elapsed();
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, read, generation, elapsed] {
-                if (self)
-                    self->finish(read, generation, elapsed);
-            },
-            Qt::QueuedConnection);
-    });
+            return Fetched{read, clock.elapsed()};
+        },
+        [this, generation](const Fetched& fetched) { finish(fetched, generation); });
 }
 
 void ContactDirectory::requestAccess(std::function<void(bool granted)> answered)
@@ -83,15 +76,16 @@ void ContactDirectory::watchForChanges()
     m_source.watchForChanges();
 }
 
-void ContactDirectory::finish(const std::optional<QList<ContactCard>>& read, int generation, qint64 elapsedMs)
+void ContactDirectory::finish(const Fetched& fetched, int generation)
 {
+    const std::optional<QList<ContactCard>>& read = fetched.cards;
     const QList<Callback> waiting = std::exchange(m_waiting, {});
     // A failed read is not kept: the next load tries again.
     if (read && generation == m_generation)
         m_cards = read;
     const QList<ContactCard> cards = read.value_or(QList<ContactCard>());
     if (read)
-        Base::Log::contacts().notice("Fetched {} contacts in {} ms", Base::pub(cards.size()), Base::pub(elapsedMs));
+        Base::Log::contacts().notice("Fetched {} contacts in {} ms", Base::pub(cards.size()), Base::pub(fetched.elapsedMs));
     for (const Callback& callback : waiting)
         callback(cards);
 }

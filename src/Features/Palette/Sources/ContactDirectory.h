@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/Palette/Sources/ContactCard.h"
 #include "Platform/Contacts/AddressBook.h"
 
@@ -40,14 +40,18 @@ public:
 
 private:
     void watchForChanges();
-    void finish(const std::optional<QList<ContactCard>>& read, int generation, qint64 elapsedMs);
+    struct Fetched {
+        std::optional<QList<ContactCard>> cards; // nothing when the read failed
+        qint64 elapsedMs = 0;
+    };
+    void finish(const Fetched& fetched, int generation);
 
     Platform::AddressBook& m_source;
     std::optional<QList<ContactCard>> m_cards;
     int m_generation = 0;
     QList<Callback> m_waiting;
     bool m_watching = false;
-    Base::SerialQueue m_queue{QStringLiteral("com.tessary.contacts")};
+    Base::QueuedWork m_work{QStringLiteral("com.tessary.contacts")};
 };
 
 } // namespace Features::Palette
