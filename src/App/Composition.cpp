@@ -14,6 +14,7 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Desktop/StatusItem.h"
+#include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Settings/SettingsBackends.h"
 #include "Platform/Settings/UserDefaults.h"
@@ -86,7 +87,7 @@ Shell::HubRegistry::Hosts hubHosts(UI::MainWindowController& mainWindow, UI::Set
 
 UI::MainPanel::Hosts panelHosts(UI::MainWindowController& mainWindow, UI::SettingsWindowController& settings,
                                 UI::HUD& hud, Shell::FeatureLauncher& launcher, Platform::DesktopBackends& desktop,
-                                const Shell::Contributions& contributions)
+                                Platform::HotKeyBackend& heldKeys, const Shell::Contributions& contributions)
 {
     UI::MainPanel::Hosts hosts;
     hosts.openPalette = [&contributions](const std::optional<Platform::FrontAppSnapshot>& previous) {
@@ -101,6 +102,7 @@ UI::MainPanel::Hosts panelHosts(UI::MainWindowController& mainWindow, UI::Settin
     hosts.reconcile = [&launcher] { launcher.reconcile(); };
     hosts.tell = [&hud](const QString& text, const QString& symbol) { hud.show(text, symbol, UI::HUD::primaryTint()); };
     hosts.anchor = [&statusItem] { return QRect(statusItem.anchor(), QSize()); };
+    hosts.heldKeys = &heldKeys;
     return hosts;
 }
 
@@ -139,7 +141,8 @@ struct Composition::Parts {
         , hub(contributions, defaults, platform.permissions().permissionProbe(), hubHosts(mainWindow, settingsWindow, hud))
         , selfUpdater(linuxSelfUpdater())
         , panel(defaults, contributions, platform.audio().outputDevices(),
-                panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop(), contributions))
+                panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop(), platform.input().hotKeys(),
+                           contributions))
         , context{{
                       .platform = platform,
                       .defaults = defaults,

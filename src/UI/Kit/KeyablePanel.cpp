@@ -4,11 +4,9 @@
 #include "UI/Kit/RoundedWindowShape.h"
 #include "UI/Kit/WindowActivation.h"
 
-#include "Platform/Backends.h"
 #include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Desktop/X11WindowShape.h"
 #include "Platform/Input/HotKeyBackend.h"
-#include "Platform/Input/InputBackends.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -28,8 +26,9 @@ bool desktopShowsThroughWindows()
 
 } // namespace
 
-KeyablePanel::KeyablePanel(QWidget* parent)
+KeyablePanel::KeyablePanel(Platform::HotKeyBackend* heldKeys, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_heldKeys(heldKeys)
 {
     WindowActivation::watchInput();
     setAttribute(Qt::WA_TranslucentBackground);
@@ -41,7 +40,8 @@ KeyablePanel::~KeyablePanel() = default;
 void KeyablePanel::present(quint32 eventTime)
 {
     m_pendingFocusTime = eventTime ? eventTime : WindowActivation::latestInputTime();
-    Platform::Backends::current().input().hotKeys().keepHeldKeys();
+    if (m_heldKeys)
+        m_heldKeys->keepHeldKeys();
     show();
     raise();
     activateWindow();
@@ -125,7 +125,8 @@ bool KeyablePanel::eventFilter(QObject* watched, QEvent* event)
 
 void KeyablePanel::takeHeldKeys()
 {
-    Platform::Backends::current().input().hotKeys().handHeldKeysTo(quint32(winId()));
+    if (m_heldKeys)
+        m_heldKeys->handHeldKeysTo(quint32(winId()));
 }
 
 void KeyablePanel::changeEvent(QEvent* event)

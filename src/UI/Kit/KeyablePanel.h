@@ -6,16 +6,22 @@
 #include <functional>
 #include <optional>
 
+namespace Platform {
+class HotKeyBackend;
+}
+
 namespace UI {
 
 // The one frameless floating panel that takes keyboard focus: the panel, the
 // palette, the clipboard panel, the hub, large type and the rename field are
 // all one of these. Escape calls `onCancel` when it is set and otherwise goes
-// where it would have gone. GUI thread.
+// where it would have gone. A panel a hot key may open is given the hot keys'
+// backend, which holds the keys typed right after the hot key for it; others
+// are given none. GUI thread.
 class KeyablePanel : public QWidget {
     Q_OBJECT
 public:
-    explicit KeyablePanel(QWidget* parent = nullptr);
+    explicit KeyablePanel(Platform::HotKeyBackend* heldKeys, QWidget* parent = nullptr);
     ~KeyablePanel() override;
 
     void setOnCancel(std::function<void()> onCancel) { m_onCancel = std::move(onCancel); }
@@ -55,6 +61,7 @@ private:
     QRegion shapeAt(qreal devicePixelRatio) const;
     void cutToCorners();
 
+    Platform::HotKeyBackend* m_heldKeys;
     std::function<void()> m_onCancel;
     // The time to ask focus with once the window is on screen.
     std::optional<quint32> m_pendingFocusTime;

@@ -32,9 +32,10 @@ bool isModifierKey(int key)
 
 } // namespace
 
-LargeTypeController::LargeTypeController(ScreenFrame screen, QObject* parent)
+LargeTypeController::LargeTypeController(Platform::HotKeyBackend* heldKeys, ScreenFrame screen, QObject* parent)
     : QObject(parent)
     , m_screen(std::move(screen))
+    , m_heldKeys(heldKeys)
 {
 }
 
@@ -64,10 +65,13 @@ void LargeTypeController::show(const QString& text)
     close();
 
     QPointer<LargeTypeController> self(this);
-    m_panel = new LargeTypeView(*shown, [self] {
-        if (self)
-            self->close();
-    });
+    m_panel = new LargeTypeView(
+        *shown,
+        [self] {
+            if (self)
+                self->close();
+        },
+        m_heldKeys);
     m_panel->setGeometry(*frame);
     m_panel->present();
     // Sees every event of the application first: key presses anywhere, and

@@ -7,6 +7,10 @@
 #include <functional>
 #include <optional>
 
+namespace Platform {
+class HotKeyBackend;
+}
+
 namespace UI {
 
 class LargeTypeView;
@@ -21,7 +25,10 @@ public:
     // The frame of the screen to cover; nothing without a screen.
     using ScreenFrame = std::function<std::optional<QRect>()>;
 
-    explicit LargeTypeController(ScreenFrame screen = defaultScreen(), QObject* parent = nullptr);
+    // `heldKeys`: the hot keys' backend, which holds keys typed right after
+    // a hot key for the panel; none in tests.
+    explicit LargeTypeController(Platform::HotKeyBackend* heldKeys, ScreenFrame screen = defaultScreen(),
+                                 QObject* parent = nullptr);
     ~LargeTypeController() override;
 
     static ScreenFrame defaultScreen();
@@ -40,6 +47,7 @@ protected:
 private:
     ScreenFrame m_screen;
     QPointer<LargeTypeView> m_panel;
+    Platform::HotKeyBackend* m_heldKeys;
     bool m_watchingKeys = false;
 };
 

@@ -45,7 +45,7 @@ QLabel* iconLabel(const QString& path, QWidget* parent)
 RenameFieldView::RenameFieldView(const QString& path, int selectedLength,
                                  std::function<void(const QString& typed)> commit, std::function<void()> cancel,
                                  QWidget* parent)
-    : KeyablePanel(parent)
+    : KeyablePanel(nullptr, parent)
     , m_selectedLength(selectedLength)
     , m_commit(std::move(commit))
     , m_cancel(std::move(cancel))

@@ -35,6 +35,7 @@ struct MainPanel::Parts {
         hooks.anchor = hosts.anchor;
         hooks.visibilityChanged = hosts.visibilityChanged;
         hooks.frontApp = hosts.frontApp;
+        hooks.heldKeys = hosts.heldKeys;
         hooks.refreshSections = [this, &contributions] {
             // The controller has just reloaded the model's sections.
             const QList<Core::PanelSection>& available = model.available();

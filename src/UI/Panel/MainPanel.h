@@ -17,6 +17,7 @@ class Defaults;
 
 namespace Platform {
 class AudioOutputDevices;
+class HotKeyBackend;
 }
 
 namespace Shell {
@@ -48,6 +49,8 @@ public:
         std::function<QRect()> anchor;
         std::function<void(bool visible)> visibilityChanged;
         std::function<std::optional<Platform::FrontAppSnapshot>()> frontApp;
+        // Holds the keys typed right after a hot key for the panel; none in tests.
+        Platform::HotKeyBackend* heldKeys = nullptr;
     };
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 

@@ -158,7 +158,7 @@ void MainPanelController::makePanel()
 {
     if (m_panel)
         return;
-    m_panel = new KeyablePanel;
+    m_panel = new KeyablePanel(m_hooks.heldKeys);
     m_panel->setObjectName(QStringLiteral("mainPanel"));
     m_panel->setAccessibleName(QStringLiteral("Tessary"));
     m_panel->setOnCancel([this] { cancel(); });

@@ -18,6 +18,10 @@ namespace Core {
 class Defaults;
 }
 
+namespace Platform {
+class HotKeyBackend;
+}
+
 namespace Shell {
 class MainPanelModel;
 }
@@ -49,6 +53,8 @@ public:
         std::function<std::optional<Platform::FrontAppSnapshot>()> frontApp;
         // Runs the sections' refreshes of readings nobody publishes unasked.
         std::function<void()> refreshSections;
+        // Holds the keys typed right after a hot key for the panel; none in tests.
+        Platform::HotKeyBackend* heldKeys = nullptr;
     };
 
     // A click on the status item this soon after the panel lost the focus to

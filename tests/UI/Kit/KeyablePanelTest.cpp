@@ -29,7 +29,7 @@ bool sendKey(QWidget* target, int key)
 
 TEST(KeyablePanel, IsAFramelessFloatingToolWindowThatTakesFocus)
 {
-    UI::KeyablePanel panel;
+    UI::KeyablePanel panel(nullptr);
     const Qt::WindowFlags flags = panel.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
@@ -43,7 +43,7 @@ TEST(KeyablePanel, IsAFramelessFloatingToolWindowThatTakesFocus)
 
 TEST(KeyablePanel, EscapeFromAnyFocusedChildCallsOnCancelWhenSet)
 {
-    UI::KeyablePanel panel;
+    UI::KeyablePanel panel(nullptr);
     auto* field = new QLineEdit(&panel);
     (new QVBoxLayout(&panel))->addWidget(field);
 
@@ -61,7 +61,7 @@ TEST(KeyablePanel, EscapeFromAnyFocusedChildCallsOnCancelWhenSet)
 
 TEST(KeyablePanel, WithoutSeeThroughIsOpaqueAndCutToItsCornersAtEverySize)
 {
-    UI::KeyablePanel panel;
+    UI::KeyablePanel panel(nullptr);
     panel.resize(200, 120);
     panel.setCornerRadius(16, false);
     EXPECT_FALSE(panel.isSeeThrough());
@@ -75,13 +75,13 @@ TEST(KeyablePanel, WithoutSeeThroughIsOpaqueAndCutToItsCornersAtEverySize)
     EXPECT_EQ(panel.cornerShape(), UI::RoundedWindowShape::region(QSize(260, 280), 16));
 
     // Where the desktop shows through, the rounded card does it all.
-    UI::KeyablePanel composited;
+    UI::KeyablePanel composited(nullptr);
     composited.resize(200, 120);
     composited.setCornerRadius(16, true);
     EXPECT_TRUE(composited.isSeeThrough());
     EXPECT_TRUE(composited.cornerShape().isEmpty());
     // Offscreen pictures keep their clear parts.
-    UI::KeyablePanel offscreen;
+    UI::KeyablePanel offscreen(nullptr);
     offscreen.setCornerRadius(16);
     EXPECT_TRUE(offscreen.isSeeThrough());
 }

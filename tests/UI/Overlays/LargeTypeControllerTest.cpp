@@ -37,7 +37,7 @@ struct OtherWindow {
 
 TEST(LargeTypeController, CoversTheScreenWithTheShownText)
 {
-    UI::LargeTypeController controller(oneScreen());
+    UI::LargeTypeController controller(nullptr, oneScreen());
     controller.show(QStringLiteral("  Gate 42\n"));
     ASSERT_NE(controller.panel(), nullptr);
     EXPECT_EQ(controller.panel()->text(), QStringLiteral("Gate 42"));
@@ -50,7 +50,7 @@ TEST(LargeTypeController, CoversTheScreenWithTheShownText)
     QPointer<UI::LargeTypeView> shown = controller.panel();
     controller.show(QStringLiteral(" \n"));
     EXPECT_EQ(controller.panel(), shown.data());
-    UI::LargeTypeController noScreen([] { return std::optional<QRect>(); });
+    UI::LargeTypeController noScreen(nullptr, [] { return std::optional<QRect>(); });
     noScreen.show(QStringLiteral("Gate 42"));
     EXPECT_EQ(noScreen.panel(), nullptr);
 
@@ -65,7 +65,7 @@ TEST(LargeTypeController, AnyKeyClosesItAndReachesNothingElse)
 {
     OtherWindow other;
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_A}) {
-        UI::LargeTypeController controller(oneScreen());
+        UI::LargeTypeController controller(nullptr, oneScreen());
         controller.show(QStringLiteral("Gate 42"));
         controller.show(QStringLiteral("Gate 43")); // one key monitor, not two
         QTest::keyClick(&other.field, key);
@@ -76,7 +76,7 @@ TEST(LargeTypeController, AnyKeyClosesItAndReachesNothingElse)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other.field, 1000));
     QTest::keyClick(&other.field, Qt::Key_W, Qt::ControlModifier);
     ASSERT_EQ(other.shortcutRuns, 1);
-    UI::LargeTypeController controller(oneScreen());
+    UI::LargeTypeController controller(nullptr, oneScreen());
     controller.show(QStringLiteral("Gate 42"));
     QTest::keyClick(&other.field, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(other.shortcutRuns, 1);
@@ -89,7 +89,7 @@ TEST(LargeTypeController, AnyKeyClosesItAndReachesNothingElse)
 
 TEST(LargeTypeController, AClickOrLosingFocusClosesIt)
 {
-    UI::LargeTypeController controller(oneScreen());
+    UI::LargeTypeController controller(nullptr, oneScreen());
     controller.show(QStringLiteral("Gate 42"));
     QTest::mouseClick(controller.panel(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(controller.panel(), nullptr);
@@ -103,7 +103,7 @@ TEST(LargeTypeController, AClickOrLosingFocusClosesIt)
 
 TEST(LargeTypeController, AssistiveTechnologiesSeeOneButtonThatPressOrEscapeCloses)
 {
-    UI::LargeTypeController controller(oneScreen());
+    UI::LargeTypeController controller(nullptr, oneScreen());
     for (const QString& action : {QAccessibleActionInterface::pressAction(), UI::LargeTypeAccessible::escapeAction}) {
         controller.show(QStringLiteral("Gate 42"));
         QAccessibleInterface* element = QAccessible::queryAccessibleInterface(controller.panel());
@@ -120,13 +120,13 @@ TEST(LargeTypeController, AssistiveTechnologiesSeeOneButtonThatPressOrEscapeClos
 
 TEST(LargeTypeView, AShortWordIsDrawnAtTheLargestSizeAndAParagraphShrinksToFit)
 {
-    UI::LargeTypeView word(QStringLiteral("Gate 42"), {});
+    UI::LargeTypeView word(QStringLiteral("Gate 42"), {}, nullptr);
     word.resize(largeTypeScreen.size());
     EXPECT_EQ(word.pixelSize(), UI::LargeTypeLayout::largestPixelSize);
 
     const QString paragraph = QStringLiteral(
         "The quick brown fox jumps over the lazy dog while the band plays on. ").repeated(6).left(400);
-    UI::LargeTypeView text(paragraph, {});
+    UI::LargeTypeView text(paragraph, {}, nullptr);
     text.resize(largeTypeScreen.size());
     EXPECT_LT(text.pixelSize(), UI::LargeTypeLayout::largestPixelSize / 2);
     EXPECT_GE(text.pixelSize(), UI::LargeTypeLayout::largestPixelSize * UI::LargeTypeLayout::smallestScale);
@@ -144,7 +144,7 @@ TEST(LargeTypeView, RendersForScreenshots)
          QStringLiteral("Wi-Fi network “Harbour View Guests”, password: seven-orange-lanterns-drift. "
                         "Ask at the front desk if it stops working, and remember the café closes at ten.")}};
     for (const auto& [name, text] : shots) {
-        UI::LargeTypeView view(text, {});
+        UI::LargeTypeView view(text, {}, nullptr);
         view.resize(largeTypeScreen.size());
         // A plain desktop behind, so the dimmed backdrop shows.
         QPixmap pixmap(view.size());

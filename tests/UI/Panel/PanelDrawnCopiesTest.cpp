@@ -197,7 +197,7 @@ TEST(PanelDrawnCopies, ATileLiesOnTheCardsColourOnlyWhereNothingShowsThrough)
     const UI::ModuleTile::Fields wifi{QStringLiteral("Wi-Fi"), QStringLiteral("wifi"), QStringLiteral("Home"), true,
                                       std::nullopt};
     const auto tileIn = [&](bool seeThrough, bool carried) {
-        UI::KeyablePanel window;
+        UI::KeyablePanel window(nullptr);
         window.setCornerRadius(16, seeThrough);
         auto* tile = new UI::ModuleTile(wifi, &window);
         tile->setGeometry(0, 0, 160, 50);

@@ -39,7 +39,8 @@ constexpr qreal glassRadius = 12;
 // The panel's window: frameless, floating, with rounded glass behind the view.
 class ClipboardPanelWindow : public UI::KeyablePanel {
 public:
-    ClipboardPanelWindow()
+    explicit ClipboardPanelWindow(Platform::HotKeyBackend* heldKeys)
+        : UI::KeyablePanel(heldKeys)
     {
         setWindowTitle(QStringLiteral("Clipboard History"));
         setCornerRadius(glassRadius);
@@ -96,6 +97,7 @@ ClipboardPanelController::ClipboardPanelController(Collaborators collaborators, 
     , m_permissions(collaborators.permissions)
     , m_frontmost(collaborators.frontmost)
     , m_defaults(collaborators.defaults)
+    , m_heldKeys(collaborators.heldKeys)
     , m_model(std::make_unique<ClipboardPanelModel>(collaborators.history))
     , m_thumbnails(std::make_unique<ClipboardThumbnailCache>())
 {
@@ -163,7 +165,7 @@ void ClipboardPanelController::hide()
 
 void ClipboardPanelController::makePanel()
 {
-    auto* window = new ClipboardPanelWindow;
+    auto* window = new ClipboardPanelWindow(m_heldKeys);
     QPointer<ClipboardPanelController> self(this);
     ClipboardPanelView::Actions actions{
         [self](const ClipboardEntry& entry) {

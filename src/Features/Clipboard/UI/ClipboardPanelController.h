@@ -21,6 +21,7 @@ class ShortcutRegistry;
 } // namespace Core
 
 namespace Platform {
+class HotKeyBackend;
 class PermissionProbe;
 }
 
@@ -47,6 +48,8 @@ public:
         Platform::PermissionProbe& permissions;
         Platform::FrontmostApplication& frontmost;
         Core::Defaults& defaults;
+        // Holds the keys typed right after the panel's hot key for it; none in tests.
+        Platform::HotKeyBackend* heldKeys = nullptr;
     };
     using Window = Platform::FrontmostApplication::Window;
 
@@ -92,6 +95,7 @@ private:
     Platform::PermissionProbe& m_permissions;
     Platform::FrontmostApplication& m_frontmost;
     Core::Defaults& m_defaults;
+    Platform::HotKeyBackend* m_heldKeys;
     std::unique_ptr<ClipboardPanelModel> m_model;
     std::unique_ptr<ClipboardThumbnailCache> m_thumbnails;
     QPointer<QWidget> m_panel;

@@ -6,6 +6,7 @@
 #include "Features/Clipboard/UI/ClipboardPanelController.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 
@@ -23,6 +24,7 @@ ClipboardPanelController& ClipboardPanelFeature::sharedController(ClipboardServi
         Platform::Backends::current().permissions().permissionProbe(),
         Platform::Backends::current().desktop().frontmostApplication(),
         services.settings().defaults(),
+        &Platform::Backends::current().input().hotKeys(),
     });
     return *controller;
 }

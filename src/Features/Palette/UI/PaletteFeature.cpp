@@ -59,6 +59,7 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Random/RandomBackends.h"
@@ -160,7 +161,7 @@ PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& def
     , m_icons(std::make_unique<PaletteIconCache>())
     , m_shortcut(std::make_unique<Core::PaletteShortcutRegistrar>(
           core.shortcutRegistry(), core.systemShortcuts(), Core::PaletteShortcutRegistrar::Setting::in(defaults)))
-    , m_largeType(std::make_unique<UI::LargeTypeController>())
+    , m_largeType(std::make_unique<UI::LargeTypeController>(&platform.input().hotKeys()))
 {
 }
 
@@ -231,8 +232,9 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
         .readSelection = [reader](bool fileManagerInFront) { return reader->read(fileManagerInFront); },
         .fileManagerInFront = [&fileManager = desktop.fileManager()] { return fileManager.isInFront(); },
         .favouriteIDs = [favourites = context.favourites] { return favourites().ids(); },
-        .makePanel = [icons = m_icons.get()](CommandPaletteController& controller) -> std::unique_ptr<PalettePanel> {
-            return std::make_unique<PaletteWindow>(controller, *icons);
+        .makePanel = [icons = m_icons.get(), &hotKeys = m_platform.input().hotKeys()](
+                         CommandPaletteController& controller) -> std::unique_ptr<PalettePanel> {
+            return std::make_unique<PaletteWindow>(controller, *icons, &hotKeys);
         },
         .home = QDir::homePath(),
         .ownIdentifier = paletteOwnIdentifier,

@@ -16,8 +16,10 @@
 
 namespace Features::Palette {
 
-PaletteWindow::PaletteWindow(CommandPaletteController& controller, PaletteIconCache& icons)
-    : m_controller(controller)
+PaletteWindow::PaletteWindow(CommandPaletteController& controller, PaletteIconCache& icons,
+                             Platform::HotKeyBackend* heldKeys)
+    : KeyablePanel(heldKeys)
+    , m_controller(controller)
 {
     setWindowTitle(QStringLiteral("Command Palette"));
     setCornerRadius(CommandPaletteView::cornerRadius);

@@ -4,6 +4,10 @@
 
 #include "UI/Kit/KeyablePanel.h"
 
+namespace Platform {
+class HotKeyBackend;
+}
+
 namespace Features::Palette {
 
 class CommandPaletteController;
@@ -17,7 +21,7 @@ class PaletteIconCache;
 // the palette. Dragging its background moves it.
 class PaletteWindow : public UI::KeyablePanel, public PalettePanel {
 public:
-    PaletteWindow(CommandPaletteController& controller, PaletteIconCache& icons);
+    PaletteWindow(CommandPaletteController& controller, PaletteIconCache& icons, Platform::HotKeyBackend* heldKeys);
 
     bool isShowing() const override { return isVisible(); }
     void present() override;

@@ -52,7 +52,7 @@ protected:
         .readSelection = {},
         .makePanel =
             [this](CommandPaletteController& owner) {
-                auto made = std::make_unique<Features::Palette::PaletteWindow>(owner, icons);
+                auto made = std::make_unique<Features::Palette::PaletteWindow>(owner, icons, nullptr);
                 window = made.get();
                 return made;
             },
