@@ -116,7 +116,9 @@ QByteArray historyFile()
 
 } // namespace
 
-TEST(ClipboardOnDisplay, RecordsCopiesKeepsPrivateOnesOutAndClearsBeforeSleep)
+// Polling every five seconds, the longest interval there is: copies are
+// seen when the display tells of them, not when the timer comes round.
+TEST(ClipboardOnDisplay, RecordsCopiesPromptlyKeepsPrivateOnesOutAndClearsBeforeSleep)
 {
     VirtualDisplay display;
     if (!display.isRunning())
@@ -129,7 +131,7 @@ TEST(ClipboardOnDisplay, RecordsCopiesKeepsPrivateOnesOutAndClearsBeforeSleep)
         Platform::Linux::FileUserDefaults settings(Base::ApplicationSupport::configurationDirectory()
                                                    + QStringLiteral("/settings.plist"));
         settings.setObject(QStringLiteral("clipboard.clearsOnSleep"), true);
-        settings.setObject(QStringLiteral("clipboard.pollInterval"), 0.2);
+        settings.setObject(QStringLiteral("clipboard.pollInterval"), 5.0);
         settings.flush();
     }
     // The login manager, as far as sleep goes.
@@ -171,8 +173,11 @@ TEST(ClipboardOnDisplay, RecordsCopiesKeepsPrivateOnesOutAndClearsBeforeSleep)
 
     owner.copy("hunter2-marked-private", true);
     serveUntil([] { return false; }, 1500);
-    owner.copy("after-the-private-one", false);
-    ASSERT_TRUE(serveUntil([] { return historyFile().contains("after-the-private-one"); }, 15000));
+    for (const QByteArray& copied : {QByteArray("after-the-private-one"), QByteArray("second-prompt-copy"),
+                                     QByteArray("third-prompt-copy"), QByteArray("fourth-prompt-copy")}) {
+        owner.copy(copied, false);
+        EXPECT_TRUE(serveUntil([&] { return historyFile().contains(copied); }, 1500)) << copied.constData();
+    }
     EXPECT_FALSE(historyFile().contains("hunter2"));
     const QString images = Base::ApplicationSupport::subdirectory(QStringLiteral("clipboard-images"));
     EXPECT_TRUE(QDir(images).entryList(QDir::Files).isEmpty());
