@@ -67,7 +67,7 @@ struct ScratchpadRig {
     {
         QStringList texts;
         const auto notes = Core::JsonRecords::decodeList<ScratchNote>(read(file()));
-        for (const ScratchNote& note : notes.value_or(QList<ScratchNote>()))
+        for (const ScratchNote& note : notes ? *notes : QList<ScratchNote>())
             texts.append(note.text);
         return texts;
     }
