@@ -2,6 +2,7 @@
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/PrivateBus.h"
 #include "Support/RunningApplication.h"
+#include "Support/StoreFolder.h"
 #include "Support/TemporaryHome.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XcbAtom.h"
@@ -10,7 +11,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -110,8 +110,7 @@ private:
 
 QByteArray historyFile()
 {
-    QFile file(Base::ApplicationSupport::directory() + QStringLiteral("/clipboard-history.json"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return StoreFolder::read(Base::ApplicationSupport::directory() + QStringLiteral("/clipboard-history.json"));
 }
 
 } // namespace
@@ -139,9 +138,7 @@ TEST(ClipboardOnDisplay, RecordsCopiesPromptlyKeepsPrivateOnesOutAndClearsBefore
     ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.login1")));
 
     ClipboardOwnerClient owner(display.name());
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(display.name()));
+    QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), systemBus.address());
     RunningApplication application(home.path(), environment);
 
