@@ -41,11 +41,10 @@ const char* const typedQueries[] = {"meeting notes", "https", "cafe", "image 480
 
 class QuietPasteboard : public Platform::Pasteboard {
 public:
-    QList<QUrl> urls() const override { return {}; }
+    Platform::PasteboardReading read(const std::function<bool(const QStringList&)>&) const override { return {}; }
     QByteArray data(const QString&) const override { return {}; }
     std::optional<QString> text() const override { return std::nullopt; }
     qint64 changeCount() const override { return 0; }
-    QStringList types() const override { return {}; }
     void writeText(const QString&, bool) override {}
     void writeImage(const QByteArray&) override {}
     bool writeFiles(const QStringList&) override { return false; }

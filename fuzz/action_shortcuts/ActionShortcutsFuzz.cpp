@@ -11,7 +11,8 @@ TESSARY_FUZZ_TARGET(ActionShortcuts)
     const auto bindings = ActionShortcutBinding::decodeList(fuzzBytes(data, size));
     if (!bindings)
         return 0;
-    if (ActionShortcutBinding::decodeList(ActionShortcutBinding::encodeList(*bindings)) != bindings)
+    const auto again = ActionShortcutBinding::decodeList(ActionShortcutBinding::encodeList(*bindings));
+    if (!again || *again != *bindings)
         __builtin_trap();
     return 0;
 }

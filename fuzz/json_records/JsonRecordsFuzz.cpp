@@ -14,7 +14,7 @@ namespace {
 
 template <typename Record> void decodeRecordsAs(const QByteArray& bytes)
 {
-    Core::JsonRecords::decodeList<Record>(bytes);
+    (void)Core::JsonRecords::decodeList<Record>(bytes);
     Core::JsonRecords::decode<Record>(bytes);
 }
 

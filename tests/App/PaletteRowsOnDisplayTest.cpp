@@ -61,12 +61,9 @@ public:
     QString launchedWith() const { return m_tree.filePath(QStringLiteral("calculator.arguments")); }
     QString openedAddresses() const { return m_tree.filePath(QStringLiteral("xdg-open.arguments")); }
 
-    QProcessEnvironment environment(const QByteArray& display) const
+    QProcessEnvironment environment(const VirtualDisplay& display) const
     {
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
+        QProcessEnvironment environment = display.environment();
         // Only the fixture's applications, so none of the machine's outranks them.
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_tree.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_DATA_DIRS"), m_tree.filePath(QStringLiteral("system")));
@@ -95,7 +92,7 @@ TEST(PaletteRowsOnDisplay, ReturnRunsTheRowATypedQueryPutsFirst)
         GTEST_SKIP() << "Xvfb could not start";
     TemporaryHome home;
     const PaletteDesktop desktop;
-    RunningApplication application(home.path(), desktop.environment(display.name()));
+    RunningApplication application(home.path(), desktop.environment(display));
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Palette shortcut settled"), 30000))
         << qPrintable(application.output());
 

@@ -18,11 +18,7 @@ TEST(PaletteTyping, KeysTypedRightAfterThePaletteKeyAllReachItsField)
     if (!display.isRunning())
         GTEST_SKIP() << "Xvfb could not start";
     TemporaryHome home;
-    QProcessEnvironment settings;
-    settings.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    settings.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.name()));
-    settings.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
-    RunningApplication application(home.path(), settings);
+    RunningApplication application(home.path(), display.environment());
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Palette shortcut settled"), 30000))
         << qPrintable(application.output());
 

@@ -3,12 +3,11 @@
 #include "Support/ClipboardReader.h"
 #include "Support/Eventually.h"
 #include "Support/RunningApplication.h"
+#include "Support/StoreFolder.h"
 #include "Support/TemporaryHome.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XTestKeyboard.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <X11/keysym.h>
 
@@ -29,18 +28,11 @@ TEST(SnippetTyping, ATriggerTypedInAWindowBecomesItsExpansion)
         settings.setObject(QStringLiteral("snippets.enabled"), true);
         settings.flush();
     }
-    QDir().mkpath(Base::ApplicationSupport::directory());
-    QFile snippets(Base::ApplicationSupport::directory() + QStringLiteral("/snippets.json"));
-    ASSERT_TRUE(snippets.open(QIODevice::WriteOnly));
-    snippets.write(R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","trigger":";sig",)"
-                   R"("expansion":"Best regards","isEnabled":true}])");
-    snippets.close();
+    StoreFolder::write(Base::ApplicationSupport::directory() + QStringLiteral("/snippets.json"),
+                       R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","trigger":";sig",)"
+                       R"("expansion":"Best regards","isEnabled":true}])");
 
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.name()));
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
-    RunningApplication application(home.path(), environment);
+    RunningApplication application(home.path(), display.environment());
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Snippet expansion started"), 30000))
         << qPrintable(application.output());
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Palette shortcut settled"), 10000));

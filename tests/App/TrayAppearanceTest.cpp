@@ -97,13 +97,10 @@ int viewableTopLevelWindows(const QByteArray& display)
 
 // The application on an X11 display of its own, without a session bus, so
 // only an X11 tray can appear.
-QProcessEnvironment onDisplay(const QByteArray& display)
+QProcessEnvironment onDisplay(const VirtualDisplay& display)
 {
-    QProcessEnvironment settings;
-    settings.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    settings.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    QProcessEnvironment settings = display.environment();
     settings.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
-    settings.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
     return settings;
 }
 
@@ -115,7 +112,7 @@ TEST(TrayAppearance, WithoutATrayTheMainWindowShowsAndTheIconFollowsALateTray)
     if (!display.isRunning())
         GTEST_SKIP() << "Xvfb could not start";
     TemporaryHome home;
-    RunningApplication application(home.path(), onDisplay(display.name()));
+    RunningApplication application(home.path(), onDisplay(display));
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Launch finished"), 20000)) << qPrintable(application.output());
     EXPECT_TRUE(application.output().contains(QStringLiteral("No system tray at launch; showing the main window")))
         << qPrintable(application.output());

@@ -31,6 +31,15 @@ VirtualDisplay::VirtualDisplay(const QStringList& serverArguments)
         m_keeper = xcb_connect(m_name.constData(), nullptr);
 }
 
+QProcessEnvironment VirtualDisplay::environment() const
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_name));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
+    return environment;
+}
+
 VirtualDisplay::~VirtualDisplay()
 {
     if (m_keeper)

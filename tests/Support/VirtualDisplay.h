@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 struct xcb_connection_t;
@@ -18,6 +19,9 @@ public:
     bool isRunning() const { return !m_name.isEmpty(); }
     // The display's name, such as ":12".
     const QByteArray& name() const { return m_name; }
+    // What a program started on this display is given: X11 and this display,
+    // never the session's Wayland one.
+    QProcessEnvironment environment() const;
 
 private:
     QProcess m_server;

@@ -276,11 +276,8 @@ void Defaults::recordFirstLaunchDate(const QDateTime& now)
 
 std::optional<QList<HubTilePreference>> Defaults::hubTiles() const
 {
-    return m_rules->record<std::optional<QList<HubTilePreference>>>(
-        SettingsKeys::hubTiles, SettingsKeys::hubTiles, std::nullopt,
-        [](const QByteArray& bytes) -> std::optional<std::optional<QList<HubTilePreference>>> {
-            return JsonRecords::decodeList<HubTilePreference>(bytes);
-        });
+    return m_rules->record<std::optional<QList<HubTilePreference>>>(SettingsKeys::hubTiles, SettingsKeys::hubTiles,
+                                                                     std::nullopt, JsonRecords::decodeList<HubTilePreference>);
 }
 
 void Defaults::setHubTiles(const QList<HubTilePreference>& tiles)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Core/Settings/EnumNames.h"
 #include "Core/Settings/Setting.h"
 #include "Platform/Settings/UserDefaults.h"
@@ -107,9 +108,10 @@ public:
     }
 
     // The decoded form of the record under a key: the fallback when the key
-    // holds no data or decode gives nothing. It is decoded again only when
-    // the stored bytes changed. The slot names the decoded form, so that one
-    // key can be read in more than one form.
+    // holds no data or decode gives nothing (an empty optional or a failed
+    // Result). It is decoded again only when the stored bytes changed. The
+    // slot names the decoded form, so that one key can be read in more than
+    // one form.
     template <typename T, typename Decode>
     T record(const QString& key, const QString& slot, const T& fallback, Decode decode) const
     {
@@ -123,13 +125,19 @@ public:
         };
         if (copyKeptRecord(slot, *bytes, typeid(T), &kept, copyOut))
             return std::move(*kept);
-        const std::optional<T> decoded = decode(*bytes);
+        const std::optional<T> decoded = asOptional<T>(decode(*bytes));
         const auto result = std::make_shared<const T>(decoded ? *decoded : fallback);
         keepRecord(slot, *bytes, typeid(T), result);
         return *result;
     }
 
 private:
+    template <typename T, typename U> static std::optional<T> asOptional(std::optional<U> decoded) { return decoded; }
+    template <typename T, typename U> static std::optional<T> asOptional(Base::Result<U> decoded)
+    {
+        return decoded ? std::optional<T>(std::move(decoded).value()) : std::nullopt;
+    }
+
     // Copies the kept form out under the lock, when it was decoded from these
     // bytes into this type.
     bool copyKeptRecord(const QString& slot, const QByteArray& bytes, const std::type_info& type, void* out,

@@ -2,7 +2,6 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Threads/SerialQueue.h"
-#include "Core/Payload/PasteboardContents.h"
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/FrontmostApplication.h"
@@ -19,32 +18,29 @@ namespace Features::Clipboard {
 struct ClipboardMonitor::PollContext {
     std::optional<QString> sourceID;
     std::optional<QString> sourceName;
-    bool ignoreConcealed = true;
     bool ignoreSecretLooking = true;
-    QSet<QString> ignored;
     bool secureInput = false;
 };
 
 struct ClipboardMonitor::ReadResult {
     quint64 generation = 0;
     std::optional<Core::Payload> payload;
-    bool skipped = false;
-    bool marked = false;
+    bool markedPrivate = false;
     PollContext context;
 };
 
 namespace {
 
-std::optional<Core::Payload> payloadOfContents(const Core::PasteboardContents& contents, const ClipboardImageStore& images)
+std::optional<Core::Payload> payloadOfContents(const Platform::PasteboardContents& contents, const ClipboardImageStore& images)
 {
     switch (contents.kind()) {
-    case Core::PasteboardContents::Kind::text:
+    case Platform::PasteboardContents::Kind::text:
         return Core::Payload::text(*contents.textValue());
-    case Core::PasteboardContents::Kind::image: {
+    case Platform::PasteboardContents::Kind::image: {
         std::optional<Core::StoredImage> stored = images.files().save(*contents.imageValue());
         return stored ? std::optional<Core::Payload>(Core::Payload::image(*stored)) : std::nullopt;
     }
-    case Core::PasteboardContents::Kind::files: {
+    case Platform::PasteboardContents::Kind::files: {
         QList<Core::PayloadFile> files;
         for (const QString& path : *contents.filesValue())
             files.append({path});
@@ -72,6 +68,15 @@ ClipboardMonitor::ClipboardMonitor(Platform::Pasteboard& pasteboard, Platform::F
     , m_readQueue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.clipboard-read")))
 {
     connect(m_timer, &QTimer::timeout, this, &ClipboardMonitor::poll);
+    // Queued, so that a write of our own has set the last change count before
+    // its change is looked at.
+    connect(
+        &m_pasteboard, &Platform::Pasteboard::changed, this,
+        [this] {
+            if (isRunning())
+                poll();
+        },
+        Qt::QueuedConnection);
     m_watchdog->setSingleShot(true);
     connect(m_watchdog, &QTimer::timeout, this, [this] {
         if (m_readGeneration != m_watchedGeneration)
@@ -123,31 +128,35 @@ void ClipboardMonitor::poll()
     PollContext context;
     context.sourceID = m_frontmost.identifier();
     context.sourceName = m_frontmost.name();
-    context.ignoreConcealed = m_settings.ignoreConcealed();
     context.ignoreSecretLooking = m_settings.ignoreSecretLooking();
-    context.ignored = m_settings.ignoredBundleIDs();
     context.secureInput = m_secureInput.isEnabled();
-    const bool ignoreDuringSecureInput = m_settings.ignoreDuringSecureInput();
+    // Refused before anything is read, the types included.
+    if ((context.secureInput && m_settings.ignoreDuringSecureInput())
+        || (context.sourceID && m_settings.ignoredBundleIDs().contains(*context.sourceID))) {
+        refuse();
+        return;
+    }
 
     m_readInFlight = true;
     const quint64 generation = ++m_readGeneration;
     armWatchdog(generation);
 
+    // The types are asked first; a copy marked private is never read.
+    const auto refusedAsPrivate = [isMarkedPrivate = m_rules.isMarkedPrivate,
+                                   ignoreConcealed = m_settings.ignoreConcealed()](const QStringList& types) {
+        return ignoreConcealed && isMarkedPrivate && isMarkedPrivate(types);
+    };
     QPointer<ClipboardMonitor> self(this);
     Platform::Pasteboard* pasteboard = &m_pasteboard;
-    m_readQueue->async([self, pasteboard, images = m_images, isMarkedPrivate = m_rules.isMarkedPrivate, context,
-                        ignoreDuringSecureInput, generation] {
+    m_readQueue->async([self, pasteboard, images = m_images, refusedAsPrivate, context, generation] {
         ReadResult result;
         result.generation = generation;
         result.context = context;
-        // The types are asked before anything is read.
-        result.marked = isMarkedPrivate && isMarkedPrivate(pasteboard->types());
-        result.skipped = (result.marked && context.ignoreConcealed) || (ignoreDuringSecureInput && context.secureInput)
-            || (context.sourceID && context.ignored.contains(*context.sourceID));
-        if (!result.skipped) {
-            if (const auto contents = Core::PasteboardContents::read(*pasteboard))
-                result.payload = payloadOfContents(*contents, images);
-        }
+        const Platform::PasteboardReading reading
+            = pasteboard->read([refusedAsPrivate](const QStringList& types) { return !refusedAsPrivate(types); });
+        result.markedPrivate = refusedAsPrivate(reading.types);
+        if (reading.contents)
+            result.payload = payloadOfContents(*reading.contents, images);
         // Through the application, so a result still arrives, and its image is
         // dropped, when the monitor has gone.
         QMetaObject::invokeMethod(
@@ -186,7 +195,7 @@ void ClipboardMonitor::handle(const ReadResult& result)
     m_readInFlight = false;
     const PollContext& context = result.context;
 
-    if (result.skipped) {
+    if (result.markedPrivate) {
         refuse();
         return;
     }
@@ -195,8 +204,8 @@ void ClipboardMonitor::handle(const ReadResult& result)
     const Core::Payload& payload = *result.payload;
     if (const QString* text = payload.textValue(); text && text->trimmed().isEmpty())
         return;
-    if ((context.ignoreConcealed && result.marked) || (context.secureInput && m_settings.ignoreDuringSecureInput())
-        || (context.sourceID && context.ignored.contains(*context.sourceID))) {
+    // Secure input was on and refusing during it was switched on while reading.
+    if (context.secureInput && m_settings.ignoreDuringSecureInput()) {
         dropImage(result.payload);
         refuse();
         return;

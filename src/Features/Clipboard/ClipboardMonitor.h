@@ -4,7 +4,6 @@
 #include "Features/Clipboard/ClipboardImageStore.h"
 
 #include <QObject>
-#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -27,11 +26,12 @@ namespace Features::Clipboard {
 
 class ClipboardSettings;
 
-// Notices every change of the clipboard by its change count on a timer,
-// reads what was copied on the queue "com.tessary.clipboard-read", applies
-// the privacy rules and hands each accepted copy over; refused copies are
-// only counted. A copy marked private, made during secure input or by an
-// ignored application is refused before its contents are read, so it never
+// Notices a change of the clipboard when the pasteboard tells of it, and by
+// its change count on a timer where it tells nothing; reads what was copied
+// on the queue "com.tessary.clipboard-read", applies the privacy rules and
+// hands each accepted copy over; refused copies are only counted. A copy made
+// during secure input or by an ignored application is refused before
+// anything is read, one marked private as soon as its types are, so none
 // reaches memory, the history file or the image folder. A read that takes
 // longer than the timeout is abandoned and polling goes on.
 class ClipboardMonitor : public QObject {
@@ -71,7 +71,7 @@ public:
     bool isReading() const { return m_readInFlight; }
 
     void setReadTimeout(int milliseconds) { m_readTimeoutMs = milliseconds; }
-    // One tick; the timer calls it.
+    // One tick; the timer and the pasteboard's change call it.
     void poll();
 
 private:

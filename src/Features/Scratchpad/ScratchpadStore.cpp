@@ -27,10 +27,10 @@ QList<ScratchNote> ScratchpadStore::load()
     const std::optional<QByteArray> bytes = m_file.read();
     if (!bytes)
         return {};
-    std::optional<QList<ScratchNote>> notes = Core::JsonRecords::decodeList<ScratchNote>(*bytes);
+    Base::Result<QList<ScratchNote>> notes = Core::JsonRecords::decodeList<ScratchNote>(*bytes);
     if (notes)
-        return std::move(*notes);
-    m_file.keepAside(QStringLiteral("The file does not hold a list of notes."));
+        return std::move(notes).value();
+    m_file.keepAside(notes.error());
     return {};
 }
 

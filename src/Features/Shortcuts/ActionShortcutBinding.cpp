@@ -1,5 +1,6 @@
 #include "Features/Shortcuts/ActionShortcutBinding.h"
 
+#include "Core/Settings/JsonRecords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,19 +24,6 @@ QByteArray orderedShortcutJson(const Core::GlobalShortcut& shortcut)
            + '}';
 }
 
-std::optional<ActionShortcutBinding> bindingFromJson(const QJsonObject& object)
-{
-    const QJsonValue id = object.value(QStringLiteral("actionID"));
-    const QJsonValue shortcut = object.value(QStringLiteral("shortcut"));
-    const QJsonValue title = object.value(QStringLiteral("title"));
-    if (!id.isString() || !shortcut.isObject() || !title.isString())
-        return std::nullopt;
-    const auto decoded = Core::GlobalShortcut::fromJson(shortcut.toObject());
-    if (!decoded)
-        return std::nullopt;
-    return ActionShortcutBinding{id.toString(), *decoded, title.toString()};
-}
-
 } // namespace
 
 QByteArray ActionShortcutBinding::encodeList(const QList<ActionShortcutBinding>& bindings)
@@ -50,19 +38,22 @@ QByteArray ActionShortcutBinding::encodeList(const QList<ActionShortcutBinding>&
     return json + ']';
 }
 
-std::optional<QList<ActionShortcutBinding>> ActionShortcutBinding::decodeList(const QByteArray& bytes)
+std::optional<ActionShortcutBinding> ActionShortcutBinding::fromJson(const QJsonObject& object)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    if (!document.isArray())
+    const QJsonValue id = object.value(QStringLiteral("actionID"));
+    const QJsonValue shortcut = object.value(QStringLiteral("shortcut"));
+    const QJsonValue title = object.value(QStringLiteral("title"));
+    if (!id.isString() || !shortcut.isObject() || !title.isString())
         return std::nullopt;
-    QList<ActionShortcutBinding> bindings;
-    for (const QJsonValue element : document.array()) {
-        const auto binding = element.isObject() ? bindingFromJson(element.toObject()) : std::nullopt;
-        if (!binding)
-            return std::nullopt;
-        bindings.append(*binding);
-    }
-    return bindings;
+    const auto decoded = Core::GlobalShortcut::fromJson(shortcut.toObject());
+    if (!decoded)
+        return std::nullopt;
+    return ActionShortcutBinding{id.toString(), *decoded, title.toString()};
+}
+
+Base::Result<QList<ActionShortcutBinding>> ActionShortcutBinding::decodeList(const QByteArray& bytes)
+{
+    return Core::JsonRecords::decodeList<ActionShortcutBinding>(bytes);
 }
 
 } // namespace Features::Shortcuts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 
 #include <QByteArray>
@@ -7,6 +8,8 @@
 #include <QString>
 
 #include <optional>
+
+class QJsonObject;
 
 namespace Features::Shortcuts {
 
@@ -24,7 +27,8 @@ struct ActionShortcutBinding {
     // "character"), which settings exports read as it stands.
     static QByteArray encodeList(const QList<ActionShortcutBinding>& bindings);
     // All or nothing: one object lacking a member makes the whole list unreadable.
-    static std::optional<QList<ActionShortcutBinding>> decodeList(const QByteArray& bytes);
+    static Base::Result<QList<ActionShortcutBinding>> decodeList(const QByteArray& bytes);
+    static std::optional<ActionShortcutBinding> fromJson(const QJsonObject& object);
 };
 
 } // namespace Features::Shortcuts

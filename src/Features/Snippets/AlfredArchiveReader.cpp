@@ -26,41 +26,24 @@ namespace {
 // libarchive, opened by the first import: it and the compressors and XML
 // parser it pulls in are no use to an app that never imports a collection.
 struct AlfredUnpacker {
-    decltype(&archive_entry_filetype) entryFiletype = nullptr;
-    decltype(&archive_entry_hardlink) entryHardlink = nullptr;
-    decltype(&archive_entry_pathname) entryPathname = nullptr;
-    decltype(&archive_entry_pathname_utf8) entryPathnameUtf8 = nullptr;
-    decltype(&archive_entry_size) entrySize = nullptr;
-    decltype(&archive_entry_size_is_set) entrySizeIsSet = nullptr;
-    decltype(&archive_read_data) readData = nullptr;
-    decltype(&archive_read_free) readFree = nullptr;
-    decltype(&archive_read_new) readNew = nullptr;
-    decltype(&archive_read_next_header) readNextHeader = nullptr;
-    decltype(&archive_read_open_fd) readOpenFd = nullptr;
-    decltype(&archive_read_open_memory) readOpenMemory = nullptr;
-    decltype(&archive_read_support_format_zip_seekable) readSupportZipSeekable = nullptr;
+    Platform::LoadedLibrary::Function<&archive_entry_filetype> entryFiletype;
+    Platform::LoadedLibrary::Function<&archive_entry_hardlink> entryHardlink;
+    Platform::LoadedLibrary::Function<&archive_entry_pathname> entryPathname;
+    Platform::LoadedLibrary::Function<&archive_entry_pathname_utf8> entryPathnameUtf8;
+    Platform::LoadedLibrary::Function<&archive_entry_size> entrySize;
+    Platform::LoadedLibrary::Function<&archive_entry_size_is_set> entrySizeIsSet;
+    Platform::LoadedLibrary::Function<&archive_read_data> readData;
+    Platform::LoadedLibrary::Function<&archive_read_free> readFree;
+    Platform::LoadedLibrary::Function<&archive_read_new> readNew;
+    Platform::LoadedLibrary::Function<&archive_read_next_header> readNextHeader;
+    Platform::LoadedLibrary::Function<&archive_read_open_fd> readOpenFd;
+    Platform::LoadedLibrary::Function<&archive_read_open_memory> readOpenMemory;
+    Platform::LoadedLibrary::Function<&archive_read_support_format_zip_seekable> readSupportZipSeekable;
 };
-
-bool bindAlfredUnpacker(const Platform::LoadedLibrary& library, AlfredUnpacker& functions)
-{
-    return library.bind(functions.entryFiletype, "archive_entry_filetype")
-        && library.bind(functions.entryHardlink, "archive_entry_hardlink")
-        && library.bind(functions.entryPathname, "archive_entry_pathname")
-        && library.bind(functions.entryPathnameUtf8, "archive_entry_pathname_utf8")
-        && library.bind(functions.entrySize, "archive_entry_size")
-        && library.bind(functions.entrySizeIsSet, "archive_entry_size_is_set")
-        && library.bind(functions.readData, "archive_read_data")
-        && library.bind(functions.readFree, "archive_read_free")
-        && library.bind(functions.readNew, "archive_read_new")
-        && library.bind(functions.readNextHeader, "archive_read_next_header")
-        && library.bind(functions.readOpenFd, "archive_read_open_fd")
-        && library.bind(functions.readOpenMemory, "archive_read_open_memory")
-        && library.bind(functions.readSupportZipSeekable, "archive_read_support_format_zip_seekable");
-}
 
 const AlfredUnpacker* loadedAlfredUnpacker()
 {
-    return Platform::LoadedLibrary::functions<AlfredUnpacker, bindAlfredUnpacker>(TESSARY_LIBARCHIVE_SONAME,
+    return Platform::LoadedLibrary::functions<AlfredUnpacker>(TESSARY_LIBARCHIVE_SONAME,
                                                                                   Base::Log::snippets());
 }
 

@@ -18,10 +18,7 @@ QByteArray SnippetFile::encode(const QList<Snippet>& snippets)
 
 Base::Result<QList<Snippet>> SnippetFile::decode(const QByteArray& bytes)
 {
-    std::optional<QList<Snippet>> snippets = Core::JsonRecords::decodeList<Snippet>(bytes);
-    if (!snippets)
-        return Base::failure(QStringLiteral("The file does not hold a list of snippets."));
-    return std::move(*snippets);
+    return Core::JsonRecords::decodeList<Snippet>(bytes);
 }
 
 } // namespace Features::Snippets

@@ -29,65 +29,36 @@ const Base::Logger& pulseLog()
 // libpulse, opened when the sound server is first asked: it and the codec
 // libraries it pulls in stay unmapped in an app that never shows a volume.
 struct PulseFunctions {
-    decltype(&pa_context_connect) contextConnect = nullptr;
-    decltype(&pa_context_disconnect) contextDisconnect = nullptr;
-    decltype(&pa_context_errno) contextErrno = nullptr;
-    decltype(&pa_context_get_server_info) contextGetServerInfo = nullptr;
-    decltype(&pa_context_get_sink_info_by_index) contextGetSinkInfoByIndex = nullptr;
-    decltype(&pa_context_get_sink_info_list) contextGetSinkInfoList = nullptr;
-    decltype(&pa_context_get_state) contextGetState = nullptr;
-    decltype(&pa_context_new) contextNew = nullptr;
-    decltype(&pa_context_set_sink_volume_by_index) contextSetSinkVolumeByIndex = nullptr;
-    decltype(&pa_context_set_state_callback) contextSetStateCallback = nullptr;
-    decltype(&pa_context_set_subscribe_callback) contextSetSubscribeCallback = nullptr;
-    decltype(&pa_context_subscribe) contextSubscribe = nullptr;
-    decltype(&pa_context_unref) contextUnref = nullptr;
-    decltype(&pa_cvolume_max) cvolumeMax = nullptr;
-    decltype(&pa_cvolume_scale) cvolumeScale = nullptr;
-    decltype(&pa_cvolume_valid) cvolumeValid = nullptr;
-    decltype(&pa_operation_unref) operationUnref = nullptr;
-    decltype(&pa_strerror) strerror = nullptr;
-    decltype(&pa_threaded_mainloop_free) threadedMainloopFree = nullptr;
-    decltype(&pa_threaded_mainloop_get_api) threadedMainloopGetApi = nullptr;
-    decltype(&pa_threaded_mainloop_lock) threadedMainloopLock = nullptr;
-    decltype(&pa_threaded_mainloop_new) threadedMainloopNew = nullptr;
-    decltype(&pa_threaded_mainloop_start) threadedMainloopStart = nullptr;
-    decltype(&pa_threaded_mainloop_stop) threadedMainloopStop = nullptr;
-    decltype(&pa_threaded_mainloop_unlock) threadedMainloopUnlock = nullptr;
+    LoadedLibrary::Function<&pa_context_connect> contextConnect;
+    LoadedLibrary::Function<&pa_context_disconnect> contextDisconnect;
+    LoadedLibrary::Function<&pa_context_errno> contextErrno;
+    LoadedLibrary::Function<&pa_context_get_server_info> contextGetServerInfo;
+    LoadedLibrary::Function<&pa_context_get_sink_info_by_index> contextGetSinkInfoByIndex;
+    LoadedLibrary::Function<&pa_context_get_sink_info_list> contextGetSinkInfoList;
+    LoadedLibrary::Function<&pa_context_get_state> contextGetState;
+    LoadedLibrary::Function<&pa_context_new> contextNew;
+    LoadedLibrary::Function<&pa_context_set_sink_volume_by_index> contextSetSinkVolumeByIndex;
+    LoadedLibrary::Function<&pa_context_set_state_callback> contextSetStateCallback;
+    LoadedLibrary::Function<&pa_context_set_subscribe_callback> contextSetSubscribeCallback;
+    LoadedLibrary::Function<&pa_context_subscribe> contextSubscribe;
+    LoadedLibrary::Function<&pa_context_unref> contextUnref;
+    LoadedLibrary::Function<&pa_cvolume_max> cvolumeMax;
+    LoadedLibrary::Function<&pa_cvolume_scale> cvolumeScale;
+    LoadedLibrary::Function<&pa_cvolume_valid> cvolumeValid;
+    LoadedLibrary::Function<&pa_operation_unref> operationUnref;
+    LoadedLibrary::Function<&pa_strerror> strerror;
+    LoadedLibrary::Function<&pa_threaded_mainloop_free> threadedMainloopFree;
+    LoadedLibrary::Function<&pa_threaded_mainloop_get_api> threadedMainloopGetApi;
+    LoadedLibrary::Function<&pa_threaded_mainloop_lock> threadedMainloopLock;
+    LoadedLibrary::Function<&pa_threaded_mainloop_new> threadedMainloopNew;
+    LoadedLibrary::Function<&pa_threaded_mainloop_start> threadedMainloopStart;
+    LoadedLibrary::Function<&pa_threaded_mainloop_stop> threadedMainloopStop;
+    LoadedLibrary::Function<&pa_threaded_mainloop_unlock> threadedMainloopUnlock;
 };
-
-bool bindPulse(const LoadedLibrary& library, PulseFunctions& functions)
-{
-    return library.bind(functions.contextConnect, "pa_context_connect")
-        && library.bind(functions.contextDisconnect, "pa_context_disconnect")
-        && library.bind(functions.contextErrno, "pa_context_errno")
-        && library.bind(functions.contextGetServerInfo, "pa_context_get_server_info")
-        && library.bind(functions.contextGetSinkInfoByIndex, "pa_context_get_sink_info_by_index")
-        && library.bind(functions.contextGetSinkInfoList, "pa_context_get_sink_info_list")
-        && library.bind(functions.contextGetState, "pa_context_get_state")
-        && library.bind(functions.contextNew, "pa_context_new")
-        && library.bind(functions.contextSetSinkVolumeByIndex, "pa_context_set_sink_volume_by_index")
-        && library.bind(functions.contextSetStateCallback, "pa_context_set_state_callback")
-        && library.bind(functions.contextSetSubscribeCallback, "pa_context_set_subscribe_callback")
-        && library.bind(functions.contextSubscribe, "pa_context_subscribe")
-        && library.bind(functions.contextUnref, "pa_context_unref")
-        && library.bind(functions.cvolumeMax, "pa_cvolume_max")
-        && library.bind(functions.cvolumeScale, "pa_cvolume_scale")
-        && library.bind(functions.cvolumeValid, "pa_cvolume_valid")
-        && library.bind(functions.operationUnref, "pa_operation_unref")
-        && library.bind(functions.strerror, "pa_strerror")
-        && library.bind(functions.threadedMainloopFree, "pa_threaded_mainloop_free")
-        && library.bind(functions.threadedMainloopGetApi, "pa_threaded_mainloop_get_api")
-        && library.bind(functions.threadedMainloopLock, "pa_threaded_mainloop_lock")
-        && library.bind(functions.threadedMainloopNew, "pa_threaded_mainloop_new")
-        && library.bind(functions.threadedMainloopStart, "pa_threaded_mainloop_start")
-        && library.bind(functions.threadedMainloopStop, "pa_threaded_mainloop_stop")
-        && library.bind(functions.threadedMainloopUnlock, "pa_threaded_mainloop_unlock");
-}
 
 const PulseFunctions* loadedPulse()
 {
-    return LoadedLibrary::functions<PulseFunctions, bindPulse>(TESSARY_PULSE_SONAME, pulseLog());
+    return LoadedLibrary::functions<PulseFunctions>(TESSARY_PULSE_SONAME, pulseLog());
 }
 
 // Only asked once the connection has started, which needs the library loaded.

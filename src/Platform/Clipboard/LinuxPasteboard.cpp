@@ -25,6 +25,15 @@ QClipboard::Mode clipboardMode(LinuxPasteboard::Source source)
     return source == LinuxPasteboard::Source::primarySelection ? QClipboard::Selection : QClipboard::Clipboard;
 }
 
+// QMimeData::hasText also answers true for a list of URLs; only real plain
+// text counts here.
+std::optional<QString> plainTextOf(const QMimeData& mime)
+{
+    if (!mime.hasFormat(plainText) && !mime.hasFormat(plainTextUtf8))
+        return std::nullopt;
+    return mime.text();
+}
+
 } // namespace
 
 LinuxPasteboard::LinuxPasteboard(int deadlineMs, Source source)
@@ -39,16 +48,20 @@ void LinuxPasteboard::countChanges()
     auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!application)
         return;
-    auto connectNow = [application, changes = m_changes, counted = clipboardMode(m_source)] {
-        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, application, [changes, counted](QClipboard::Mode mode) {
-            if (mode == counted)
-                ++*changes;
+    // Made on whichever thread asked first; counted and told on the GUI thread.
+    moveToThread(application->thread());
+    auto connectNow = [this, counted = clipboardMode(m_source)] {
+        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this, counted](QClipboard::Mode mode) {
+            if (mode != counted)
+                return;
+            ++m_changes;
+            emit changed();
         });
     };
     if (QThread::currentThread() == application->thread())
         connectNow();
     else
-        QMetaObject::invokeMethod(application, connectNow, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, connectNow, Qt::QueuedConnection);
 }
 
 void LinuxPasteboard::runOnGuiThread(std::function<void()> work) const
@@ -107,9 +120,17 @@ template <typename T> T LinuxPasteboard::onGuiThread(std::function<T(const QMime
     return std::move(handoff->result);
 }
 
-QList<QUrl> LinuxPasteboard::urls() const
+PasteboardReading LinuxPasteboard::read(const std::function<bool(const QStringList& types)>& contentsWanted) const
 {
-    return onGuiThread<QList<QUrl>>([](const QMimeData& mime) { return mime.hasUrls() ? mime.urls() : QList<QUrl>(); });
+    return onGuiThread<PasteboardReading>([contentsWanted](const QMimeData& mime) {
+        PasteboardReading reading{mime.formats(), std::nullopt};
+        if (!contentsWanted(reading.types))
+            return reading;
+        reading.contents = PasteboardContents::firstOf(
+            [&mime] { return mime.hasUrls() ? mime.urls() : QList<QUrl>(); },
+            [&mime](const QString& mimeType) { return mime.data(mimeType); }, [&mime] { return plainTextOf(mime); });
+        return reading;
+    });
 }
 
 QByteArray LinuxPasteboard::data(const QString& mimeType) const
@@ -119,13 +140,7 @@ QByteArray LinuxPasteboard::data(const QString& mimeType) const
 
 std::optional<QString> LinuxPasteboard::text() const
 {
-    // QMimeData::hasText also answers true for a list of URLs; only real
-    // plain text counts here.
-    return onGuiThread<std::optional<QString>>([](const QMimeData& mime) -> std::optional<QString> {
-        if (!mime.hasFormat(plainText) && !mime.hasFormat(plainTextUtf8))
-            return std::nullopt;
-        return mime.text();
-    });
+    return onGuiThread<std::optional<QString>>(plainTextOf);
 }
 
 } // namespace Platform::Linux
@@ -165,12 +180,7 @@ private:
 
 qint64 LinuxPasteboard::changeCount() const
 {
-    return m_changes->load();
-}
-
-QStringList LinuxPasteboard::types() const
-{
-    return onGuiThread<QStringList>([](const QMimeData& mime) { return mime.formats(); });
+    return m_changes.load();
 }
 
 void LinuxPasteboard::writeText(const QString& text, bool concealed)

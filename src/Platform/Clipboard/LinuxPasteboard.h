@@ -4,16 +4,16 @@
 
 #include <atomic>
 #include <functional>
-#include <memory>
 
 class QMimeData;
 
 namespace Platform::Linux {
 
 // The desktop clipboard (CLIPBOARD, never PRIMARY) through QClipboard. The
-// change count counts QClipboard's changes of it, our own writes included. QClipboard belongs to the GUI
-// thread, so a call from another thread hands the read to the GUI thread and
-// waits for the bytes; only the copying of the asked-for format happens there.
+// change count counts QClipboard's changes of it, our own writes included,
+// and each is told as `changed`. QClipboard belongs to the GUI thread, so a
+// call from another thread hands the read to the GUI thread and waits for the
+// bytes; only the copying of the asked-for formats happens there.
 // A GUI thread that does not answer within the deadline gives an empty
 // reading rather than a blocked caller.
 class LinuxPasteboard : public Pasteboard {
@@ -22,11 +22,10 @@ public:
 
     explicit LinuxPasteboard(int deadlineMs = 5000, Source source = Source::clipboard);
 
-    QList<QUrl> urls() const override;
+    PasteboardReading read(const std::function<bool(const QStringList& types)>& contentsWanted) const override;
     QByteArray data(const QString& mimeType) const override;
     std::optional<QString> text() const override;
     qint64 changeCount() const override;
-    QStringList types() const override;
 
     void writeText(const QString& text, bool concealed = false) override;
     void writeImage(const QByteArray& png) override;
@@ -45,8 +44,7 @@ private:
 
     int m_deadlineMs;
     Source m_source;
-    // Shared with the connection to QClipboard, which may outlive us.
-    std::shared_ptr<std::atomic<qint64>> m_changes = std::make_shared<std::atomic<qint64>>(0);
+    std::atomic<qint64> m_changes = 0;
 };
 
 } // namespace Platform::Linux

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Platform/Clipboard/PasteboardReading.h"
 #include "Platform/Clipboard/PasteboardSnapshot.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -15,12 +15,17 @@ namespace Platform {
 
 // The desktop's general clipboard. Every call may be made from any thread and
 // blocks only its caller.
-class Pasteboard {
+class Pasteboard : public QObject {
+    Q_OBJECT
 public:
-    virtual ~Pasteboard() = default;
+    using QObject::QObject;
+    ~Pasteboard() override = default;
 
-    // Every URL on the pasteboard in its order, file URLs and others.
-    virtual QList<QUrl> urls() const = 0;
+    // The types on offer, then, only when `contentsWanted` lets them through,
+    // the first contents present (in PasteboardContents' order): one call to
+    // the owner's side, and nothing of the contents fetched for types it
+    // refuses.
+    virtual PasteboardReading read(const std::function<bool(const QStringList& types)>& contentsWanted) const = 0;
     // The bytes of one MIME type; empty when there are none.
     virtual QByteArray data(const QString& mimeType) const = 0;
     // The plain text, empty included; nothing when the pasteboard has none.
@@ -29,8 +34,6 @@ public:
     // Grows by one at every change of the contents, ours included; a change
     // is noticed without reading anything.
     virtual qint64 changeCount() const = 0;
-    // The MIME types offered, without reading their bytes.
-    virtual QStringList types() const = 0;
 
     // Each write replaces the whole contents. A concealed text carries the
     // markers password managers use (an empty org.nspasteboard.ConcealedType
@@ -53,6 +56,11 @@ public:
     // thread after the request was answered, when a reader first takes the
     // text.
     virtual void writeTransientText(const QString& text, std::function<void()> fetched) = 0;
+
+signals:
+    // The contents changed, on the GUI thread, where the desktop tells of
+    // changes; a reader that must not miss one compares the change count too.
+    void changed();
 };
 
 } // namespace Platform

@@ -41,7 +41,8 @@ QStringList evolutionAttributeValues(const EvolutionLibrary& eds, EContact* cont
             values.append(QString::fromUtf8(value));
         g_free(value);
     }
-    g_list_free_full(attributes, reinterpret_cast<GDestroyNotify>(eds.vcardAttributeFree));
+    void (*const freeAttribute)(EVCardAttribute*) = eds.vcardAttributeFree;
+    g_list_free_full(attributes, reinterpret_cast<GDestroyNotify>(freeAttribute));
     return values;
 }
 

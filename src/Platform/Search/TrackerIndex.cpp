@@ -19,39 +19,23 @@ namespace {
 // The indexer's client library, opened on the first search: it pulls in a
 // stemmer, an XML parser and a JSON library that an idle app has no use for.
 struct TrackerFunctions {
-    decltype(&tracker_sparql_connection_bus_new) connectionBusNew = nullptr;
-    decltype(&tracker_sparql_connection_close) connectionClose = nullptr;
-    decltype(&tracker_sparql_connection_new) connectionNew = nullptr;
-    decltype(&tracker_sparql_connection_query_statement) connectionQueryStatement = nullptr;
-    decltype(&tracker_sparql_cursor_close) cursorClose = nullptr;
-    decltype(&tracker_sparql_cursor_get_n_columns) cursorGetNColumns = nullptr;
-    decltype(&tracker_sparql_cursor_get_string) cursorGetString = nullptr;
-    decltype(&tracker_sparql_cursor_next) cursorNext = nullptr;
-    decltype(&tracker_sparql_get_ontology_nepomuk) getOntologyNepomuk = nullptr;
-    decltype(&tracker_sparql_statement_bind_string) statementBindString = nullptr;
-    decltype(&tracker_sparql_statement_clear_bindings) statementClearBindings = nullptr;
-    decltype(&tracker_sparql_statement_execute) statementExecute = nullptr;
+    LoadedLibrary::Function<&tracker_sparql_connection_bus_new> connectionBusNew;
+    LoadedLibrary::Function<&tracker_sparql_connection_close> connectionClose;
+    LoadedLibrary::Function<&tracker_sparql_connection_new> connectionNew;
+    LoadedLibrary::Function<&tracker_sparql_connection_query_statement> connectionQueryStatement;
+    LoadedLibrary::Function<&tracker_sparql_cursor_close> cursorClose;
+    LoadedLibrary::Function<&tracker_sparql_cursor_get_n_columns> cursorGetNColumns;
+    LoadedLibrary::Function<&tracker_sparql_cursor_get_string> cursorGetString;
+    LoadedLibrary::Function<&tracker_sparql_cursor_next> cursorNext;
+    LoadedLibrary::Function<&tracker_sparql_get_ontology_nepomuk> getOntologyNepomuk;
+    LoadedLibrary::Function<&tracker_sparql_statement_bind_string> statementBindString;
+    LoadedLibrary::Function<&tracker_sparql_statement_clear_bindings> statementClearBindings;
+    LoadedLibrary::Function<&tracker_sparql_statement_execute> statementExecute;
 };
-
-bool bindTracker(const LoadedLibrary& library, TrackerFunctions& functions)
-{
-    return library.bind(functions.connectionBusNew, "tracker_sparql_connection_bus_new")
-        && library.bind(functions.connectionClose, "tracker_sparql_connection_close")
-        && library.bind(functions.connectionNew, "tracker_sparql_connection_new")
-        && library.bind(functions.connectionQueryStatement, "tracker_sparql_connection_query_statement")
-        && library.bind(functions.cursorClose, "tracker_sparql_cursor_close")
-        && library.bind(functions.cursorGetNColumns, "tracker_sparql_cursor_get_n_columns")
-        && library.bind(functions.cursorGetString, "tracker_sparql_cursor_get_string")
-        && library.bind(functions.cursorNext, "tracker_sparql_cursor_next")
-        && library.bind(functions.getOntologyNepomuk, "tracker_sparql_get_ontology_nepomuk")
-        && library.bind(functions.statementBindString, "tracker_sparql_statement_bind_string")
-        && library.bind(functions.statementClearBindings, "tracker_sparql_statement_clear_bindings")
-        && library.bind(functions.statementExecute, "tracker_sparql_statement_execute");
-}
 
 const TrackerFunctions* trackerFunctions()
 {
-    return LoadedLibrary::functions<TrackerFunctions, bindTracker>(TESSARY_TRACKER_SONAME, Base::Log::files());
+    return LoadedLibrary::functions<TrackerFunctions>(TESSARY_TRACKER_SONAME, Base::Log::files());
 }
 
 const char* const minerService = "org.freedesktop.Tracker3.Miner.Files";

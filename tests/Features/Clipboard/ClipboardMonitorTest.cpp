@@ -24,36 +24,38 @@ TEST(ClipboardMonitor, AppliesThePrivacyRules)
         std::function<void(ClipboardRig&)> copy;
         bool recorded;
         int blocked;
+        // Whether the read went on past the types to the contents.
+        bool fetched;
     };
     const QList<Case> cases{
-        {"plain text", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("hello")); }, true, 0},
-        {"marked private", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("hunter2"), true); }, false, 1},
+        {"plain text", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("hello")); }, true, 0, true},
+        {"marked private", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("hunter2"), true); }, false, 1, false},
         {"marked private, setting off",
          [](ClipboardRig& r) {
              r.store.setObject(Keys::clipboardIgnoreConcealed, false);
              r.pasteboard.writeText(QStringLiteral("hunter2"), true);
          },
-         true, 0},
+         true, 0, true},
         {"ignored application",
          [](ClipboardRig& r) {
              r.defaults.setClipboardIgnoredBundleIDs({QStringLiteral("org.keepassxc.KeePassXC")});
              r.frontmost.bringForward(QStringLiteral("org.keepassxc.KeePassXC"));
              r.pasteboard.writeText(QStringLiteral("hello"));
          },
-         false, 1},
+         false, 1, false},
         {"secure input", [](ClipboardRig& r) {
              r.secureInput.setEnabled(true);
              r.pasteboard.writeText(QStringLiteral("hello"));
-         }, false, 1},
-        {"only white space", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("  \n\t ")); }, false, 0},
-        {"looks secret", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("ghp_abcdefghijklmnop")); }, false, 1},
+         }, false, 1, false},
+        {"only white space", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("  \n\t ")); }, false, 0, true},
+        {"looks secret", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("ghp_abcdefghijklmnop")); }, false, 1, true},
         {"looks secret, setting off",
          [](ClipboardRig& r) {
              r.store.setObject(Keys::clipboardIgnoreSecretLooking, false);
              r.pasteboard.writeText(QStringLiteral("ghp_abcdefghijklmnop"));
          },
-         true, 0},
-        {"unsupported type only", [](ClipboardRig& r) { r.pasteboard.setData(QStringLiteral("application/x-thing"), "x"); }, false, 0},
+         true, 0, true},
+        {"unsupported type only", [](ClipboardRig& r) { r.pasteboard.setData(QStringLiteral("application/x-thing"), "x"); }, false, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,7 +65,25 @@ TEST(ClipboardMonitor, AppliesThePrivacyRules)
         rig.tick();
         EXPECT_EQ(rig.service.entries().size(), c.recorded ? 1 : 0);
         EXPECT_EQ(rig.service.blockedCount(), c.blocked);
+        EXPECT_EQ(rig.pasteboard.contentReads(), c.fetched ? 1 : 0);
     }
+}
+
+TEST(ClipboardMonitor, AChangeThePasteboardTellsIsReadWithoutWaitingForATick)
+{
+    ClipboardRig rig;
+    rig.store.setObject(Keys::clipboardPollInterval, 5.0);
+    rig.service.start();
+    rig.pasteboard.writeText(QStringLiteral("told"));
+    emit rig.pasteboard.changed();
+    EXPECT_TRUE(eventually([&] { return rig.service.entries().size() == 1; }, 2000));
+
+    rig.service.stop();
+    rig.pasteboard.writeText(QStringLiteral("while stopped"));
+    emit rig.pasteboard.changed();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rig.monitor.isReading());
+    EXPECT_EQ(rig.texts(), QStringList{QStringLiteral("told")});
 }
 
 TEST(ClipboardMonitor, APrivateImageNeverReachesTheFolder)
@@ -145,8 +165,8 @@ TEST(ClipboardMonitor, AbandonsAStuckReadAndDropsResultsOfOldReads)
     rig.monitor.poll();
     rig.service.stop();
     rig.service.start();
-    // Unhook before releasing: one read asks the pasteboard more than once,
-    // and a second wait with no permit left would never end.
+    // Unhook before releasing: a later read waiting with no permit left
+    // would never end.
     rig.pasteboard.setBeforeRead({});
     stuck.release();
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/PrivateBus.h"
 #include "Support/RunningApplication.h"
+#include "Support/StoreFolder.h"
 #include "Support/TemporaryHome.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XcbAtom.h"
@@ -10,7 +11,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -110,13 +110,14 @@ private:
 
 QByteArray historyFile()
 {
-    QFile file(Base::ApplicationSupport::directory() + QStringLiteral("/clipboard-history.json"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return StoreFolder::read(Base::ApplicationSupport::directory() + QStringLiteral("/clipboard-history.json"));
 }
 
 } // namespace
 
-TEST(ClipboardOnDisplay, RecordsCopiesKeepsPrivateOnesOutAndClearsBeforeSleep)
+// Polling every five seconds, the longest interval there is: copies are
+// seen when the display tells of them, not when the timer comes round.
+TEST(ClipboardOnDisplay, RecordsCopiesPromptlyKeepsPrivateOnesOutAndClearsBeforeSleep)
 {
     VirtualDisplay display;
     if (!display.isRunning())
@@ -129,7 +130,7 @@ TEST(ClipboardOnDisplay, RecordsCopiesKeepsPrivateOnesOutAndClearsBeforeSleep)
         Platform::Linux::FileUserDefaults settings(Base::ApplicationSupport::configurationDirectory()
                                                    + QStringLiteral("/settings.plist"));
         settings.setObject(QStringLiteral("clipboard.clearsOnSleep"), true);
-        settings.setObject(QStringLiteral("clipboard.pollInterval"), 0.2);
+        settings.setObject(QStringLiteral("clipboard.pollInterval"), 5.0);
         settings.flush();
     }
     // The login manager, as far as sleep goes.
@@ -137,9 +138,7 @@ TEST(ClipboardOnDisplay, RecordsCopiesKeepsPrivateOnesOutAndClearsBeforeSleep)
     ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.login1")));
 
     ClipboardOwnerClient owner(display.name());
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(display.name()));
+    QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), systemBus.address());
     RunningApplication application(home.path(), environment);
 
@@ -171,8 +170,11 @@ TEST(ClipboardOnDisplay, RecordsCopiesKeepsPrivateOnesOutAndClearsBeforeSleep)
 
     owner.copy("hunter2-marked-private", true);
     serveUntil([] { return false; }, 1500);
-    owner.copy("after-the-private-one", false);
-    ASSERT_TRUE(serveUntil([] { return historyFile().contains("after-the-private-one"); }, 15000));
+    for (const QByteArray& copied : {QByteArray("after-the-private-one"), QByteArray("second-prompt-copy"),
+                                     QByteArray("third-prompt-copy"), QByteArray("fourth-prompt-copy")}) {
+        owner.copy(copied, false);
+        EXPECT_TRUE(serveUntil([&] { return historyFile().contains(copied); }, 1500)) << copied.constData();
+    }
     EXPECT_FALSE(historyFile().contains("hunter2"));
     const QString images = Base::ApplicationSupport::subdirectory(QStringLiteral("clipboard-images"));
     EXPECT_TRUE(QDir(images).entryList(QDir::Files).isEmpty());

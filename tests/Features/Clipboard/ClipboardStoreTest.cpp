@@ -1,19 +1,18 @@
 #include "Features/Clipboard/ClipboardStore.h"
 
 #include "Features/Clipboard/ClipboardHistoryFile.h"
+#include "Support/StoreFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSemaphore>
-#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <sys/stat.h>
-#include <utime.h>
 
 using namespace Features::Clipboard;
 
@@ -36,36 +35,23 @@ ClipboardEntry imageEntryNaming(const QString& fileName)
     return entry;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes, int ageSeconds = 0)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-    if (ageSeconds > 0) {
-        const time_t when = time(nullptr) - ageSeconds;
-        utimbuf times{when, when};
-        ::utime(QFile::encodeName(path).constData(), &times);
-    }
-}
+struct ClipboardFolder : StoreFolder {
+    ClipboardFolder() : StoreFolder(QStringLiteral("clipboard-history.json")) {}
 
-struct StoreFolder {
-    QTemporaryDir folder;
-    QString images() const { return folder.filePath(QStringLiteral("clipboard-images")); }
+    QString images() const { return filePath(QStringLiteral("clipboard-images")); }
     std::unique_ptr<ClipboardStore> make() const
     {
-        auto store = std::make_unique<ClipboardStore>(folder.path(), ClipboardImageStore(images()));
-        store->setNow([] { return QDateTime::fromSecsSinceEpoch(1'700'000'000, QTimeZone::utc()); });
+        auto store = std::make_unique<ClipboardStore>(path(), ClipboardImageStore(images()));
+        store->setNow(settingAsideAt);
         return store;
     }
-    QString history() const { return folder.filePath(QStringLiteral("clipboard-history.json")); }
 };
 
 } // namespace
 
 TEST(ClipboardStore, NoFileIsAnEmptyHistoryAndTheFirstSaveIsPrivate)
 {
-    StoreFolder place;
+    ClipboardFolder place;
     auto store = place.make();
     EXPECT_TRUE(store->load().isEmpty());
     EXPECT_FALSE(store->isPruningSuspended());
@@ -73,7 +59,7 @@ TEST(ClipboardStore, NoFileIsAnEmptyHistoryAndTheFirstSaveIsPrivate)
     store->scheduleSave(entries);
     store->flush();
     struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(place.history()).constData(), &info), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(place.file()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(place.make()->load(), entries);
 }
@@ -96,54 +82,45 @@ TEST(ClipboardStore, UnreadableFilesAreKeptAsideAndPruningStops)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StoreFolder place;
+        ClipboardFolder place;
         if (c.unreadable)
-            ASSERT_TRUE(QDir(place.folder.path()).mkdir(QStringLiteral("clipboard-history.json")));
+            ASSERT_TRUE(QDir(place.path()).mkdir(QStringLiteral("clipboard-history.json")));
         else
-            writeFile(place.history(), c.bytes);
+            place.plant(c.bytes);
         // An earlier kept file of the same second is not replaced.
-        writeFile(place.history() + QStringLiteral(".corrupt-1700000000"), "earlier");
-        QDir().mkpath(place.images());
-        writeFile(place.images() + QStringLiteral("/old.png"), "png", 600);
+        StoreFolder::write(place.aside(), "earlier");
+        StoreFolder::write(place.images() + QStringLiteral("/old.png"), "png", 600);
 
         auto store = place.make();
         EXPECT_TRUE(store->load().isEmpty());
         EXPECT_TRUE(store->isPruningSuspended());
-        EXPECT_FALSE(QFileInfo::exists(place.history()));
-        EXPECT_TRUE(QFileInfo::exists(place.history() + QStringLiteral(".corrupt-1700000000-2")));
-        QFile earlier(place.history() + QStringLiteral(".corrupt-1700000000"));
-        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-        EXPECT_EQ(earlier.readAll(), "earlier");
+        EXPECT_FALSE(QFileInfo::exists(place.file()));
+        EXPECT_TRUE(QFileInfo::exists(place.aside() + QStringLiteral("-2")));
+        EXPECT_EQ(StoreFolder::read(place.aside()), "earlier");
 
         store->scheduleSave({});
         store->flush();
         EXPECT_TRUE(QFileInfo::exists(place.images() + QStringLiteral("/old.png")));
-        EXPECT_TRUE(QFileInfo::exists(place.history()));
+        EXPECT_TRUE(QFileInfo::exists(place.file()));
     }
 }
 
 TEST(ClipboardStore, AHistoryThatCannotBeMovedAsideIsNeverOverwritten)
 {
-    StoreFolder place;
-    writeFile(place.history(), "not json");
-    // Every name it could be moved to is taken.
-    const QString aside = place.history() + QStringLiteral(".corrupt-1700000000");
-    writeFile(aside, "taken");
-    for (int n = 2; n <= 100; ++n)
-        writeFile(aside + u'-' + QString::number(n), "taken");
+    ClipboardFolder place;
+    place.plant("not json");
+    place.takeEveryAsideName();
     auto store = place.make();
     EXPECT_TRUE(store->load().isEmpty());
     EXPECT_TRUE(store->isSavingRefused());
     store->scheduleSave({storedEntry(QStringLiteral("new"))});
     store->flush();
-    QFile kept(place.history());
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "not json");
+    EXPECT_EQ(StoreFolder::read(place.file()), "not json");
 }
 
 TEST(ClipboardStore, AHundredSchedulesDuringAWriteMakeTwoWrites)
 {
-    StoreFolder place;
+    ClipboardFolder place;
     auto store = place.make();
     QSemaphore firstWriteStarted, releaseFirstWrite;
     std::atomic<int> writes = 0;
@@ -175,12 +152,11 @@ TEST(ClipboardStore, AHundredSchedulesDuringAWriteMakeTwoWrites)
 
 TEST(ClipboardStore, PrunesOnlyOldUnnamedImages)
 {
-    StoreFolder place;
+    ClipboardFolder place;
     auto store = place.make();
-    QDir().mkpath(place.images());
-    writeFile(place.images() + QStringLiteral("/young.png"), "png", 30);
-    writeFile(place.images() + QStringLiteral("/old.png"), "png", 120);
-    writeFile(place.images() + QStringLiteral("/pinned.png"), "png", 100000);
+    StoreFolder::write(place.images() + QStringLiteral("/young.png"), "png", 30);
+    StoreFolder::write(place.images() + QStringLiteral("/old.png"), "png", 120);
+    StoreFolder::write(place.images() + QStringLiteral("/pinned.png"), "png", 100000);
     ClipboardEntry pinned = imageEntryNaming(QStringLiteral("pinned.png"));
     pinned.isPinned = true;
     store->scheduleSave({pinned});

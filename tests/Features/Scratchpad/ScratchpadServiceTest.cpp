@@ -5,6 +5,7 @@
 #include "Core/Settings/JsonRecords.h"
 #include "Features/Scratchpad/ScratchpadStore.h"
 #include "Platform/Fake/FakeBackends.h"
+#include "Support/StoreFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSemaphore>
-#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <sys/stat.h>
@@ -24,29 +24,17 @@ using Features::Scratchpad::ScratchpadStore;
 namespace {
 
 // A service over its own folder, with time moved by hand.
-struct ScratchpadRig {
-    QTemporaryDir folder;
+struct ScratchpadRig : StoreFolder {
+    ScratchpadRig() : StoreFolder(QStringLiteral("scratchpad.json")) {}
+
     ManualGatheringClock timers;
     QDateTime now = QDateTime(QDate(2026, 5, 1), QTime(9, 0), QTimeZone::utc());
     std::unique_ptr<ScratchpadService> service;
 
-    QString file() const { return folder.filePath(QStringLiteral("scratchpad.json")); }
-    QString aside() const { return file() + QStringLiteral(".corrupt-1700000000"); }
-    void plant(const QByteArray& bytes) const
-    {
-        QFile out(file());
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    QByteArray read(const QString& path) const
-    {
-        QFile in(path);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    }
     ScratchpadService& start()
     {
-        auto store = std::make_unique<ScratchpadStore>(folder.path());
-        store->setNow([] { return QDateTime::fromSecsSinceEpoch(1'700'000'000, QTimeZone::utc()); });
+        auto store = std::make_unique<ScratchpadStore>(path());
+        store->setNow(settingAsideAt);
         service = std::make_unique<ScratchpadService>(std::move(store), timers, [this] { return now; });
         return *service;
     }
@@ -67,7 +55,7 @@ struct ScratchpadRig {
     {
         QStringList texts;
         const auto notes = Core::JsonRecords::decodeList<ScratchNote>(read(file()));
-        for (const ScratchNote& note : notes.value_or(QList<ScratchNote>()))
+        for (const ScratchNote& note : notes ? *notes : QList<ScratchNote>())
             texts.append(note.text);
         return texts;
     }
@@ -235,7 +223,7 @@ TEST(ScratchpadService, AFileThatExistsButCannotBeReadIsMovedAsideBeforeTheFlush
 {
     // A folder where the file should be opens, but reading it fails.
     ScratchpadRig rig;
-    ASSERT_TRUE(QDir(rig.folder.path()).mkdir(QStringLiteral("scratchpad.json")));
+    ASSERT_TRUE(QDir(rig.path()).mkdir(QStringLiteral("scratchpad.json")));
     ScratchpadService& service = rig.start();
     EXPECT_TRUE(QFileInfo(rig.aside()).isDir());
     service.flush();
@@ -246,10 +234,7 @@ TEST(ScratchpadService, WhenTheUnreadableFileCannotBeMovedNothingIsSavedThisRun)
 {
     ScratchpadRig rig;
     rig.plant("not json");
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        QFile taken(attempt == 1 ? rig.aside() : rig.aside() + u'-' + QString::number(attempt));
-        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
-    }
+    rig.takeEveryAsideName();
     ScratchpadService& service = rig.start();
     EXPECT_TRUE(service.store().isSavingRefused());
     service.update(service.notes().first().id, QStringLiteral("typed"));

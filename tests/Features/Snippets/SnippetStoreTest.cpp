@@ -3,13 +3,12 @@
 #include "Features/Snippets/Snippet.h"
 #include "Features/Snippets/SnippetFile.h"
 #include "Platform/Fake/FakeBackends.h"
+#include "Support/StoreFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTimeZone>
 
 #include <sys/stat.h>
 
@@ -19,27 +18,14 @@ using Features::Snippets::SnippetStore;
 
 namespace {
 
-struct SnippetFolder {
-    QTemporaryDir folder;
-    QString file() const { return folder.filePath(QStringLiteral("snippets.json")); }
-    QString aside() const { return file() + QStringLiteral(".corrupt-1700000000"); }
-    QStringList names() const { return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
+struct SnippetFolder : StoreFolder {
+    SnippetFolder() : StoreFolder(QStringLiteral("snippets.json")) {}
+
     std::unique_ptr<SnippetStore> make() const
     {
-        auto store = std::make_unique<SnippetStore>(folder.path());
-        store->setNow([] { return QDateTime::fromSecsSinceEpoch(1'700'000'000, QTimeZone::utc()); });
+        auto store = std::make_unique<SnippetStore>(path());
+        store->setNow(settingAsideAt);
         return store;
-    }
-    void write(const QByteArray& bytes) const
-    {
-        QFile out(file());
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    QByteArray read(const QString& path) const
-    {
-        QFile in(path);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
 };
 
@@ -89,7 +75,7 @@ TEST(SnippetStore, AFileThatCannotBeReadIsMovedAsideAndTheNextSaveStartsAfresh)
     const QByteArray unreadable[] = {"{}", "[1]", "not json", missingSwitch, QByteArray("[\xff]", 3)};
     for (const QByteArray& bytes : unreadable) {
         SnippetFolder place;
-        place.write(bytes);
+        place.plant(bytes);
         Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
         auto store = place.make();
         EXPECT_TRUE(store->load().isEmpty()) << bytes.constData();
@@ -105,7 +91,7 @@ TEST(SnippetStore, AFileThatExistsButCannotBeOpenedIsKeptToo)
 {
     // A folder where the file should be: it opens, but reading fails.
     SnippetFolder place;
-    ASSERT_TRUE(QDir(place.folder.path()).mkdir(QStringLiteral("snippets.json")));
+    ASSERT_TRUE(QDir(place.path()).mkdir(QStringLiteral("snippets.json")));
     auto store = place.make();
     EXPECT_TRUE(store->load().isEmpty());
     EXPECT_TRUE(QFileInfo(place.aside()).isDir());
@@ -115,11 +101,8 @@ TEST(SnippetStore, AFileThatExistsButCannotBeOpenedIsKeptToo)
 TEST(SnippetStore, AnEarlierCopyAsideIsNeverReplaced)
 {
     SnippetFolder place;
-    place.write("{}");
-    QFile earlier(place.aside());
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("earlier");
-    earlier.close();
+    place.plant("{}");
+    StoreFolder::write(place.aside(), "earlier");
     place.make()->load();
     EXPECT_EQ(place.read(place.aside()), QByteArray("earlier"));
     EXPECT_EQ(place.read(place.aside() + QStringLiteral("-2")), QByteArray("{}"));
@@ -128,12 +111,8 @@ TEST(SnippetStore, AnEarlierCopyAsideIsNeverReplaced)
 TEST(SnippetStore, WhenTheFileCannotBeMovedNothingIsSavedThisRun)
 {
     SnippetFolder place;
-    place.write("{}");
-    // Every name it could move to is taken.
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        QFile taken(attempt == 1 ? place.aside() : place.aside() + u'-' + QString::number(attempt));
-        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
-    }
+    place.plant("{}");
+    place.takeEveryAsideName();
     auto store = place.make();
     EXPECT_TRUE(store->load().isEmpty());
     EXPECT_TRUE(store->isSavingRefused());

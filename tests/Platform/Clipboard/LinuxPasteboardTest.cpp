@@ -4,10 +4,30 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <thread>
+
+namespace {
+
+bool typesOnly(const QStringList&)
+{
+    return false;
+}
+
+bool everything(const QStringList&)
+{
+    return true;
+}
+
+QByteArray offeredBytes(const QString& mimeType)
+{
+    return QGuiApplication::clipboard()->mimeData()->data(mimeType);
+}
+
+} // namespace
 
 TEST(LinuxPasteboard, ABusyGuiThreadCostsTheCallerOnlyTheDeadline)
 {
@@ -37,9 +57,10 @@ TEST(LinuxPasteboard, LendsTheClipboardForATransientTextAndPutsEveryTypeBack)
 
     bool fetched = false;
     pasteboard.writeTransientText(QStringLiteral("Best regards"), [&] { fetched = true; });
-    const QStringList offered = pasteboard.types();
-    EXPECT_TRUE(offered.contains(QStringLiteral("org.nspasteboard.TransientType")));
-    EXPECT_EQ(pasteboard.data(QStringLiteral("x-kde-passwordManagerHint")), QByteArrayLiteral("secret"));
+    const Platform::PasteboardReading offered = pasteboard.read(typesOnly);
+    EXPECT_TRUE(offered.types.contains(QStringLiteral("org.nspasteboard.TransientType")));
+    EXPECT_EQ(offered.contents, std::nullopt);
+    EXPECT_EQ(offeredBytes(QStringLiteral("x-kde-passwordManagerHint")), QByteArrayLiteral("secret"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(fetched) << "asking what is offered is not taking the text";
 
@@ -53,7 +74,7 @@ TEST(LinuxPasteboard, LendsTheClipboardForATransientTextAndPutsEveryTypeBack)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("what was copied"));
 
     pasteboard.restore({});
-    EXPECT_TRUE(pasteboard.types().isEmpty()) << "an empty clipboard comes back empty";
+    EXPECT_TRUE(pasteboard.read(typesOnly).types.isEmpty()) << "an empty clipboard comes back empty";
 }
 
 TEST(LinuxPasteboard, CopiedFilesPasteAsFilesInFileManagers)
@@ -61,7 +82,18 @@ TEST(LinuxPasteboard, CopiedFilesPasteAsFilesInFileManagers)
     Platform::Linux::LinuxPasteboard pasteboard;
     const QString path = QStringLiteral("/home/bob/a plan.pdf");
     ASSERT_TRUE(pasteboard.writeFiles({path}));
-    EXPECT_EQ(pasteboard.urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
-    EXPECT_EQ(pasteboard.data(QStringLiteral("x-special/gnome-copied-files")),
+    EXPECT_EQ(pasteboard.read(everything).contents, Platform::PasteboardContents::files({path}));
+    EXPECT_EQ(offeredBytes(QStringLiteral("x-special/gnome-copied-files")),
               QByteArrayLiteral("copy\nfile:///home/bob/a%20plan.pdf"));
+}
+
+TEST(LinuxPasteboard, CountsAndTellsEveryChange)
+{
+    Platform::Linux::LinuxPasteboard pasteboard;
+    QSignalSpy told(&pasteboard, &Platform::Pasteboard::changed);
+    const qint64 before = pasteboard.changeCount();
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
+    pasteboard.writeText(QStringLiteral("ours"));
+    EXPECT_EQ(pasteboard.changeCount(), before + 2);
+    EXPECT_EQ(told.count(), 2);
 }

@@ -4,25 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstring>
+
+// Declared, never defined: naming it in a binding must not make the program
+// link to it.
+extern "C" int tessary_no_such_function(int);
 
 namespace {
 
+using Platform::LoadedLibrary;
+
 // zlib: every Qt program has it installed.
 struct ZlibFunctions {
-    const char* (*version)() = nullptr;
-    unsigned long (*crc32)(unsigned long, const unsigned char*, unsigned int) = nullptr;
+    LoadedLibrary::Function<&zlibVersion> version;
+    LoadedLibrary::Function<&crc32> checksum;
 };
 
-bool bindZlib(const Platform::LoadedLibrary& library, ZlibFunctions& functions)
-{
-    return library.bind(functions.version, "zlibVersion") && library.bind(functions.crc32, "crc32");
-}
-
-bool bindZlibAndOneItLacks(const Platform::LoadedLibrary& library, ZlibFunctions& functions)
-{
-    return bindZlib(library, functions) && library.bind(functions.version, "tessary_no_such_function");
-}
+struct ZlibAndOneItLacks {
+    LoadedLibrary::Function<&zlibVersion> version;
+    LoadedLibrary::Function<&tessary_no_such_function> missing;
+};
 
 } // namespace
 
@@ -30,26 +33,12 @@ bool bindZlibAndOneItLacks(const Platform::LoadedLibrary& library, ZlibFunctions
 // a half-bound table; one that has them all gives functions that work.
 TEST(LoadedLibrary, BindsEveryFunctionOrNothing)
 {
-    struct Case {
-        const char* name;
-        const char* soname;
-        bool (*bind)(const Platform::LoadedLibrary&, ZlibFunctions&);
-        bool bound;
-    };
-    const Case cases[] = {
-        {"installed, with every function", "libz.so.1", bindZlib, true},
-        {"installed, lacking one", "libz.so.1", bindZlibAndOneItLacks, false},
-        {"not installed", "libtessary-not-installed.so.7", bindZlib, false},
-    };
-    for (const Case& tried : cases) {
-        SCOPED_TRACE(tried.name);
-        const std::optional<ZlibFunctions> functions =
-            Platform::LoadedLibrary::bindAll<ZlibFunctions>(tried.soname, Base::Log::app(), tried.bind);
-        ASSERT_EQ(functions.has_value(), tried.bound);
-        if (functions) {
-            EXPECT_GT(std::strlen(functions->version()), 0u);
-            const unsigned char text[] = "123456789";
-            EXPECT_EQ(functions->crc32(0, text, 9), 0xCBF43926ul);
-        }
-    }
+    const std::optional<ZlibFunctions> zlib = LoadedLibrary::bindAll<ZlibFunctions>("libz.so.1", Base::Log::app());
+    ASSERT_TRUE(zlib);
+    EXPECT_GT(std::strlen(zlib->version()), 0u);
+    const unsigned char text[] = "123456789";
+    EXPECT_EQ(zlib->checksum(0, text, 9), 0xCBF43926ul);
+
+    EXPECT_FALSE(LoadedLibrary::bindAll<ZlibAndOneItLacks>("libz.so.1", Base::Log::app()));
+    EXPECT_FALSE(LoadedLibrary::bindAll<ZlibFunctions>("libtessary-not-installed.so.7", Base::Log::app()));
 }

@@ -4,6 +4,9 @@
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "UI/Kit/Symbols.h"
 
+#include <QFile>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 TEST(Symbols, NamesComeFromTheDesktopThemeOrADrawnStandIn)
@@ -39,4 +42,23 @@ TEST(Symbols, EverySymbolInUseHasAThemeIcon)
     for (const QString& symbol : symbols)
         EXPECT_FALSE(UI::Symbols::themeName(symbol).isEmpty()) << symbol.toStdString();
     EXPECT_TRUE(UI::Symbols::themeName("no.such.symbol").isEmpty());
+}
+
+// A line the table cannot read would drop its symbol without a word.
+TEST(Symbols, EveryLineOfTheTableIsOneSymbolWithItsThemeName)
+{
+    QFile file(QStringLiteral(":/UI/Kit/symbols.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QSet<QString> listed;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        ASSERT_EQ(fields.size(), 2) << line.constData();
+        const QString symbol = QString::fromLatin1(fields[0]);
+        EXPECT_FALSE(listed.contains(symbol)) << "listed twice: " << line.constData();
+        listed.insert(symbol);
+        EXPECT_EQ(UI::Symbols::themeName(symbol), QString::fromLatin1(fields[1]));
+    }
+    EXPECT_GT(listed.size(), 100);
 }

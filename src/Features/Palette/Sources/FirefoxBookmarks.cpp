@@ -51,33 +51,20 @@ bool isFirefoxRootFolder(const QString& title)
 
 // SQLite, opened by the first read of Firefox's bookmarks.
 struct PlacesFunctions {
-    decltype(&sqlite3_busy_timeout) busyTimeout = nullptr;
-    decltype(&sqlite3_close) close = nullptr;
-    decltype(&sqlite3_column_bytes) columnBytes = nullptr;
-    decltype(&sqlite3_column_text) columnText = nullptr;
-    decltype(&sqlite3_errmsg) errmsg = nullptr;
-    decltype(&sqlite3_finalize) finalize = nullptr;
-    decltype(&sqlite3_open_v2) openV2 = nullptr;
-    decltype(&sqlite3_prepare_v2) prepareV2 = nullptr;
-    decltype(&sqlite3_step) step = nullptr;
+    Platform::LoadedLibrary::Function<&sqlite3_busy_timeout> busyTimeout;
+    Platform::LoadedLibrary::Function<&sqlite3_close> close;
+    Platform::LoadedLibrary::Function<&sqlite3_column_bytes> columnBytes;
+    Platform::LoadedLibrary::Function<&sqlite3_column_text> columnText;
+    Platform::LoadedLibrary::Function<&sqlite3_errmsg> errmsg;
+    Platform::LoadedLibrary::Function<&sqlite3_finalize> finalize;
+    Platform::LoadedLibrary::Function<&sqlite3_open_v2> openV2;
+    Platform::LoadedLibrary::Function<&sqlite3_prepare_v2> prepareV2;
+    Platform::LoadedLibrary::Function<&sqlite3_step> step;
 };
-
-bool bindPlaces(const Platform::LoadedLibrary& library, PlacesFunctions& functions)
-{
-    return library.bind(functions.busyTimeout, "sqlite3_busy_timeout")
-        && library.bind(functions.close, "sqlite3_close")
-        && library.bind(functions.columnBytes, "sqlite3_column_bytes")
-        && library.bind(functions.columnText, "sqlite3_column_text")
-        && library.bind(functions.errmsg, "sqlite3_errmsg")
-        && library.bind(functions.finalize, "sqlite3_finalize")
-        && library.bind(functions.openV2, "sqlite3_open_v2")
-        && library.bind(functions.prepareV2, "sqlite3_prepare_v2")
-        && library.bind(functions.step, "sqlite3_step");
-}
 
 const PlacesFunctions* placesFunctions()
 {
-    return Platform::LoadedLibrary::functions<PlacesFunctions, bindPlaces>(TESSARY_SQLITE_SONAME, Base::Log::app());
+    return Platform::LoadedLibrary::functions<PlacesFunctions>(TESSARY_SQLITE_SONAME, Base::Log::app());
 }
 
 std::optional<QString> placesColumnText(const PlacesFunctions& sqlite, sqlite3_stmt* statement, int column)

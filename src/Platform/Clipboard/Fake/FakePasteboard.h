@@ -14,42 +14,53 @@
 namespace Platform::Fake {
 
 // A pasteboard whose contents a test sets. Every change, a test's setter
-// included, grows the change count as a real copy would.
+// included, grows the change count as a real copy would; none is told as
+// `changed` unless the test emits it, as on a desktop that tells nothing.
 class FakePasteboard : public Pasteboard {
 public:
-    QList<QUrl> urls() const override
+    PasteboardReading read(const std::function<bool(const QStringList& types)>& contentsWanted) const override
     {
         beforeRead();
-        QMutexLocker locker(&m_mutex);
-        return m_urls;
-    }
-    QByteArray data(const QString& mimeType) const override
-    {
-        beforeRead();
-        QMutexLocker locker(&m_mutex);
-        return m_data.value(mimeType);
+        PasteboardReading reading{types(), std::nullopt};
+        if (!contentsWanted(reading.types))
+            return reading;
+        {
+            QMutexLocker locker(&m_mutex);
+            ++m_contentReads;
+        }
+        reading.contents = PasteboardContents::firstOf([this] { return urls(); },
+                                                       [this](const QString& mimeType) { return data(mimeType); },
+                                                       [this] { return takeText(); });
+        return reading;
     }
     std::optional<QString> text() const override
     {
         beforeRead();
-        std::function<void()> fetched;
-        std::optional<QString> text;
-        {
-            QMutexLocker locker(&m_mutex);
-            text = m_text;
-            fetched = std::exchange(m_fetched, {});
-        }
-        // Told after the read was answered, as a real owner tells it.
-        if (fetched)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fetched), Qt::QueuedConnection);
-        return text;
+        return takeText();
     }
     qint64 changeCount() const override
     {
         QMutexLocker locker(&m_mutex);
         return m_changeCount;
     }
-    QStringList types() const override
+    // How many reads went past the types to the contents.
+    int contentReads() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_contentReads;
+    }
+
+    QList<QUrl> urls() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_urls;
+    }
+    QByteArray data(const QString& mimeType) const override
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_data.value(mimeType);
+    }
+    QStringList types() const
     {
         QMutexLocker locker(&m_mutex);
         QStringList types = m_data.keys();
@@ -168,6 +179,20 @@ public:
     }
 
 private:
+    std::optional<QString> takeText() const
+    {
+        std::function<void()> fetched;
+        std::optional<QString> text;
+        {
+            QMutexLocker locker(&m_mutex);
+            text = m_text;
+            fetched = std::exchange(m_fetched, {});
+        }
+        // Told after the read was answered, as a real owner tells it.
+        if (fetched)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fetched), Qt::QueuedConnection);
+        return text;
+    }
     void beforeRead() const
     {
         std::function<void()> hook;
@@ -187,6 +212,7 @@ private:
     std::function<void()> m_beforeRead;
     mutable std::function<void()> m_fetched;
     int m_restores = 0;
+    mutable int m_contentReads = 0;
 };
 
 } // namespace Platform::Fake

@@ -42,7 +42,7 @@ TEST(SnippetExpanderOnDisplay, SigTypedThroughXTestBecomesBestRegardsAndTheClipb
         GTEST_SKIP() << "No virtual display could be started.";
     QProcess copy;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(display.name()));
+    environment.insert(display.environment());
     environment.insert(QString::fromLatin1(displayVariable), QString::fromUtf8(display.name()));
     copy.setProcessEnvironment(environment);
     copy.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,4 +1,3 @@
-#include "Core/Payload/PasteboardContents.h"
 #include "Platform/Clipboard/LinuxPasteboard.h"
 #include "Support/Eventually.h"
 
@@ -26,12 +25,17 @@ void putOnClipboard(const QList<QUrl>& urls, const QByteArray& png, const QStrin
 }
 
 // Reads on a worker thread while this (GUI) thread keeps serving events.
-std::optional<Core::PasteboardContents> readFromWorker(const Platform::Linux::LinuxPasteboard& pasteboard)
+std::optional<Platform::PasteboardContents> contentsOf(const Platform::Linux::LinuxPasteboard& pasteboard)
 {
-    std::optional<Core::PasteboardContents> contents;
+    return pasteboard.read([](const QStringList&) { return true; }).contents;
+}
+
+std::optional<Platform::PasteboardContents> readFromWorker(const Platform::Linux::LinuxPasteboard& pasteboard)
+{
+    std::optional<Platform::PasteboardContents> contents;
     std::atomic<bool> finished = false;
     std::thread worker([&] {
-        contents = Core::PasteboardContents::read(pasteboard);
+        contents = contentsOf(pasteboard);
         finished = true;
     });
     const bool done = eventually([&] { return finished.load(); });
@@ -46,14 +50,14 @@ TEST(PasteboardContentsOnLinux, ReadsTheClipboardFromAnyThreadInThePayloadsOrder
 {
     const Platform::Linux::LinuxPasteboard pasteboard;
     putOnClipboard({QUrl::fromLocalFile(QStringLiteral("/tmp/one two"))}, QByteArray("\x89PNG"), QStringLiteral("x"));
-    EXPECT_EQ(readFromWorker(pasteboard), Core::PasteboardContents::files({QStringLiteral("/tmp/one two")}));
-    EXPECT_EQ(Core::PasteboardContents::read(pasteboard), Core::PasteboardContents::files({QStringLiteral("/tmp/one two")}));
+    EXPECT_EQ(readFromWorker(pasteboard), Platform::PasteboardContents::files({QStringLiteral("/tmp/one two")}));
+    EXPECT_EQ(contentsOf(pasteboard), Platform::PasteboardContents::files({QStringLiteral("/tmp/one two")}));
 
     putOnClipboard({}, QByteArray("\x89PNG"), QStringLiteral("x"));
-    EXPECT_EQ(readFromWorker(pasteboard), Core::PasteboardContents::image(QByteArray("\x89PNG")));
+    EXPECT_EQ(readFromWorker(pasteboard), Platform::PasteboardContents::image(QByteArray("\x89PNG")));
 
     putOnClipboard({}, {}, QString(""));
-    EXPECT_EQ(readFromWorker(pasteboard), Core::PasteboardContents::text(QString()));
+    EXPECT_EQ(readFromWorker(pasteboard), Platform::PasteboardContents::text(QString()));
 
     // A list of web addresses alone is neither files nor text.
     putOnClipboard({QUrl(QStringLiteral("https://example.com/"))}, {}, QString());

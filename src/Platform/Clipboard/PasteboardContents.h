@@ -1,17 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
 namespace Platform {
-class Pasteboard;
-}
-
-namespace Core {
 
 // What a pasteboard holds, in the one form a payload keeps of it: files, the
 // raw PNG or TIFF bytes of an image (not yet converted), or plain text.
@@ -23,9 +22,12 @@ public:
     static PasteboardContents image(QByteArray bytes) { return PasteboardContents(std::move(bytes)); }
     static PasteboardContents text(QString text) { return PasteboardContents(std::move(text)); }
 
-    // First match wins: file URLs, then PNG, then TIFF data, then plain text.
-    // Runs on the caller's thread (the clipboard monitor's reading queue).
-    static std::optional<PasteboardContents> read(const Platform::Pasteboard& pasteboard);
+    // First match wins: local files among the URLs, then PNG, then TIFF data,
+    // then plain text. Each is asked for only when none before it was there,
+    // so the owner of a copy hands over no more than is taken.
+    static std::optional<PasteboardContents> firstOf(const std::function<QList<QUrl>()>& urls,
+                                                     const std::function<QByteArray(const QString& mimeType)>& data,
+                                                     const std::function<std::optional<QString>()>& text);
 
     Kind kind() const { return Kind(m_value.index()); }
     const QStringList* filesValue() const { return std::get_if<QStringList>(&m_value); }
@@ -41,4 +43,4 @@ private:
     Value m_value;
 };
 
-} // namespace Core
+} // namespace Platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A fuzz target as the test program builds it: its folder under fuzz/ and
+// its entry point, which TESSARY_FUZZ_REPLAY names after the target.
+struct FuzzReplayTarget {
+    const char* folder;
+    int (*input)(const uint8_t* data, size_t size);
+};
+
+// Every folder of fuzz/, listed by CMake from the folders and their sources.
+const std::vector<FuzzReplayTarget>& fuzzReplayTargets();
