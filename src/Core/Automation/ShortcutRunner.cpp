@@ -4,17 +4,20 @@
 #include "Base/Process/ChildProcess.h"
 #include "Base/Process/Subprocess.h"
 #include "Base/SystemError.h"
-#include "Platform/Backends.h"
-#include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 
 #include <thread>
 
 namespace Core {
 
-QString ShortcutRunner::tool()
+ShortcutRunner::ShortcutRunner(Platform::SystemCommands& commands)
+    : m_commands(commands)
 {
-    return Platform::Backends::current().system().systemCommands().path(Platform::SystemCommand::shortcuts);
+}
+
+QString ShortcutRunner::tool() const
+{
+    return m_commands.path(Platform::SystemCommand::shortcuts);
 }
 
 std::optional<QStringList> ShortcutRunner::arguments(const QString& name)
@@ -25,7 +28,7 @@ std::optional<QStringList> ShortcutRunner::arguments(const QString& name)
     return QStringList{QStringLiteral("run"), trimmed};
 }
 
-void ShortcutRunner::run(const QString& name)
+void ShortcutRunner::run(const QString& name) const
 {
     const std::optional<QStringList> toolArguments = arguments(name);
     if (!toolArguments)
@@ -44,7 +47,7 @@ void ShortcutRunner::run(const QString& name)
     }).detach();
 }
 
-QStringList ShortcutRunner::names()
+QStringList ShortcutRunner::names() const
 {
     const std::optional<Base::Subprocess::Output> output = Base::Subprocess::run(tool(), {QStringLiteral("list")}, 10);
     if (!output || output->status != 0)

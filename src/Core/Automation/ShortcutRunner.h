@@ -4,6 +4,10 @@
 
 #include <optional>
 
+namespace Platform {
+class SystemCommands;
+}
+
 namespace Core {
 
 // Runs the person's Shortcuts through the system's Shortcuts tool and lists
@@ -11,16 +15,20 @@ namespace Core {
 // the list is empty.
 class ShortcutRunner {
 public:
+    explicit ShortcutRunner(Platform::SystemCommands& commands);
+
     // Starts the named shortcut without waiting; blank names are ignored.
-    static void run(const QString& name);
+    void run(const QString& name) const;
     // The names of the person's shortcuts in the tool's order; empty on any
     // failure. Blocks up to about ten seconds.
-    static QStringList names();
+    QStringList names() const;
     // "run" and the trimmed name, or nothing for a blank name.
     static std::optional<QStringList> arguments(const QString& name);
 
 private:
-    static QString tool();
+    QString tool() const;
+
+    Platform::SystemCommands& m_commands;
 };
 
 } // namespace Core

@@ -4,9 +4,7 @@
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/FileSearch/MetadataGathering.h"
 #include "Core/FileSearch/NaturalOrder.h"
-#include "Platform/Backends.h"
 #include "Platform/Search/MetadataSearch.h"
-#include "Platform/Search/SearchBackends.h"
 
 #include <QDir>
 
@@ -63,11 +61,6 @@ QDateTime recentDate(const FoundFile& file)
 FileFinder::FileFinder(Platform::MetadataSearch& search, GatheringClock& clock, QString home)
     : m_home(std::move(home))
     , m_gathering(std::make_unique<MetadataGathering>(search, clock, QStringLiteral("com.tessary.find")))
-{
-}
-
-FileFinder::FileFinder()
-    : FileFinder(Platform::Backends::current().search().metadataSearch(), GatheringClock::system(), QDir::homePath())
 {
 }
 

@@ -41,8 +41,6 @@ public:
     using Completion = std::function<void(const Result& result)>;
 
     FileFinder(Platform::MetadataSearch& search, GatheringClock& clock, QString home);
-    // With the installed backends.
-    FileFinder();
     ~FileFinder();
 
     // Stops any running search and starts this one; `completion` runs on the

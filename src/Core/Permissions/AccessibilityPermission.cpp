@@ -1,15 +1,8 @@
 #include "Core/Permissions/AccessibilityPermission.h"
 
 #include "Core/Permissions/PrivacySettings.h"
-#include "Platform/Backends.h"
-#include "Platform/Permissions/PermissionsBackends.h"
 
 namespace Core {
-
-Base::Result<void> AccessibilityPermission::openSystemSettings()
-{
-    return openSystemSettings(Platform::Backends::current().permissions().permissionProbe());
-}
 
 Base::Result<void> AccessibilityPermission::openSystemSettings(Platform::PermissionProbe& probe)
 {

@@ -12,7 +12,6 @@ namespace Core {
 class AccessibilityPermission {
 public:
     // The failure says why nothing opened, if the system says so.
-    static Base::Result<void> openSystemSettings();
     static Base::Result<void> openSystemSettings(Platform::PermissionProbe& probe);
 };
 

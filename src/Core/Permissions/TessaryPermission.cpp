@@ -2,9 +2,7 @@
 
 #include "Base/Text/PlatformWording.h"
 #include "Core/Permissions/PrivacySettings.h"
-#include "Platform/Backends.h"
 #include "Platform/Permissions/PermissionProbe.h"
-#include "Platform/Permissions/PermissionsBackends.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -197,11 +195,6 @@ Base::Result<void> TessaryPermission::request(Platform::PermissionProbe& probe, 
     if (completion)
         completion();
     return opened;
-}
-
-Base::Result<void> TessaryPermission::openSystemSettings() const
-{
-    return openSystemSettings(Platform::Backends::current().permissions().permissionProbe());
 }
 
 Base::Result<void> TessaryPermission::openSystemSettings(Platform::PermissionProbe& probe) const

@@ -52,7 +52,6 @@ public:
                                const std::function<void(bool isPermitted)>& screenRecordingAsked = {}) const;
 
     // The failure says why nothing opened, if the system says so.
-    Base::Result<void> openSystemSettings() const;
     Base::Result<void> openSystemSettings(Platform::PermissionProbe& probe) const;
 
     bool operator==(const TessaryPermission&) const = default;

@@ -1,5 +1,6 @@
 #include "Core/Services/CoreServices.h"
 
+#include "Core/Automation/ShortcutRunner.h"
 #include "Core/FileSearch/FileSearch.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Hardware/IOReportBridge.h"
@@ -15,6 +16,7 @@
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Search/SearchBackends.h"
 #include "Platform/Settings/SettingsBackends.h"
+#include "Platform/System/SystemBackends.h"
 
 #include <QDir>
 
@@ -57,6 +59,13 @@ FileSearch& CoreServices::fileSearch()
 WallpaperService& CoreServices::wallpaper()
 {
     return WallpaperService::shared();
+}
+
+ShortcutRunner& CoreServices::shortcutRunner()
+{
+    if (!m_shortcutRunner)
+        m_shortcutRunner = std::make_unique<ShortcutRunner>(m_platform.system().systemCommands());
+    return *m_shortcutRunner;
 }
 
 IOReportBridge* CoreServices::performanceReports()

@@ -13,6 +13,7 @@ class FileSearch;
 class HotKeyCenter;
 class IOReportBridge;
 class InputTapService;
+class ShortcutRunner;
 class ShortcutRegistry;
 class SystemShortcuts;
 class WallpaperService;
@@ -33,6 +34,8 @@ public:
     InputTapService& inputTap();
     FileSearch& fileSearch();
     WallpaperService& wallpaper();
+    // The person's Shortcuts, run and listed through the system's tool.
+    ShortcutRunner& shortcutRunner();
     // Nothing where the machine offers no performance reports. Any thread.
     IOReportBridge* performanceReports();
 
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<InputTapService> m_inputTap;
     std::unique_ptr<FileSearch> m_fileSearch;
     std::unique_ptr<WallpaperService> m_wallpaper;
+    std::unique_ptr<ShortcutRunner> m_shortcutRunner;
     std::once_flag m_performanceReportsMade;
     std::unique_ptr<IOReportBridge> m_performanceReports;
 };

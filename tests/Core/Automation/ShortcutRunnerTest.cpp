@@ -36,6 +36,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    Core::ShortcutRunner runner{FakeBackends::installed().system().systemCommands()};
 };
 
 } // namespace
@@ -49,13 +50,13 @@ TEST_F(ShortcutRunnerTest, ArgumentsTrimTheNameAndRefuseBlankOnes)
 
 TEST_F(ShortcutRunnerTest, RunsTheTrimmedNameWithoutWaiting)
 {
-    Core::ShortcutRunner::run(QStringLiteral("  Focus On "));
+    runner.run(QStringLiteral("  Focus On "));
     EXPECT_TRUE(eventually([&] { return recorded() == "run|Focus On"; }));
 }
 
 TEST_F(ShortcutRunnerTest, BlankNameStartsNothingAndLogsNothing)
 {
-    Core::ShortcutRunner::run(QStringLiteral("  \n"));
+    runner.run(QStringLiteral("  \n"));
     QThread::msleep(100);
     EXPECT_TRUE(recorded().isEmpty());
     EXPECT_TRUE(log().messages().isEmpty());
@@ -63,7 +64,7 @@ TEST_F(ShortcutRunnerTest, BlankNameStartsNothingAndLogsNothing)
 
 TEST_F(ShortcutRunnerTest, FailingShortcutLogsItsStatusOnce)
 {
-    Core::ShortcutRunner::run(QStringLiteral("Broken"));
+    runner.run(QStringLiteral("Broken"));
     ASSERT_TRUE(eventually([&] { return !log().messages().isEmpty(); }));
     QThread::msleep(50);
     EXPECT_EQ(log().messages(), QStringList{QStringLiteral("A Shortcut did not run: status 5")});
@@ -73,15 +74,15 @@ TEST_F(ShortcutRunnerTest, FailingShortcutLogsItsStatusOnce)
 TEST_F(ShortcutRunnerTest, MissingToolIsLoggedAndListsNothing)
 {
     useTool(QStringLiteral("/nonexistent/shortcuts"));
-    Core::ShortcutRunner::run(QStringLiteral("Morning"));
+    runner.run(QStringLiteral("Morning"));
     EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Could not run the Shortcut: No such file or directory")});
-    EXPECT_TRUE(Core::ShortcutRunner::names().isEmpty());
+    EXPECT_TRUE(runner.names().isEmpty());
 }
 
 TEST_F(ShortcutRunnerTest, NamesComeInTheToolsOrderWithoutEmptyOnes)
 {
     qputenv("SHORTCUTS_NAMES", "Zeta\n Alpha \n\nMorning\n");
-    EXPECT_EQ(Core::ShortcutRunner::names(), (QStringList{QStringLiteral("Zeta"), QStringLiteral(" Alpha "), QStringLiteral("Morning")}));
+    EXPECT_EQ(runner.names(), (QStringList{QStringLiteral("Zeta"), QStringLiteral(" Alpha "), QStringLiteral("Morning")}));
     qputenv("SHORTCUTS_NAMES", "");
-    EXPECT_TRUE(Core::ShortcutRunner::names().isEmpty());
+    EXPECT_TRUE(runner.names().isEmpty());
 }

@@ -17,7 +17,8 @@
 
 namespace Features::Palette {
 
-ContactsSettingsSection::ContactsSettingsSection(ContactDirectory& directory, Platform::UserDefaults& store, QWidget* parent)
+ContactsSettingsSection::ContactsSettingsSection(ContactDirectory& directory, Platform::UserDefaults& store,
+                                                 Platform::PermissionProbe& permissions, QWidget* parent)
     : QWidget(parent)
     , m_model(new ContactsSettingsModel(directory, store, this))
 {
@@ -58,8 +59,9 @@ ContactsSettingsSection::ContactsSettingsSection(ContactDirectory& directory, Pl
     // Only the person's clicks reach the model; its own corrections do not come back.
     connect(m_switch, &QCheckBox::clicked, m_model, &ContactsSettingsModel::apply);
     connect(m_model, &ContactsSettingsModel::changed, this, &ContactsSettingsSection::showState);
-    connect(m_openSettings, &QPushButton::clicked, this, [] {
-        if (const auto opened = Core::TessaryPermission(Core::TessaryPermission::contacts).openSystemSettings(); !opened)
+    connect(m_openSettings, &QPushButton::clicked, this, [&permissions] {
+        if (const auto opened = Core::TessaryPermission(Core::TessaryPermission::contacts).openSystemSettings(permissions);
+            !opened)
             Base::Log::contacts().error("The contacts settings did not open: {}", Base::pub(opened.error()));
     });
     showState();

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 namespace Platform {
+class PermissionProbe;
 class UserDefaults;
 }
 
@@ -20,7 +21,8 @@ class ContactsSettingsModel;
 class ContactsSettingsSection : public QWidget {
     Q_OBJECT
 public:
-    ContactsSettingsSection(ContactDirectory& directory, Platform::UserDefaults& store, QWidget* parent = nullptr);
+    ContactsSettingsSection(ContactDirectory& directory, Platform::UserDefaults& store,
+                            Platform::PermissionProbe& permissions, QWidget* parent = nullptr);
 
     ContactsSettingsModel& model() const { return *m_model; }
 

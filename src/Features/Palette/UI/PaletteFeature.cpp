@@ -371,7 +371,8 @@ void PaletteFeature::addSettingsPane(UI::FeatureContext& context)
     const auto makePane = [this] {
         auto* pane = new PaletteSettingsPane(m_defaults);
         pane->addSection(new BookmarkSettingsSection(*m_bookmarks, m_defaults));
-        pane->addSection(new ContactsSettingsSection(*m_contacts, m_defaults.store()));
+        pane->addSection(new ContactsSettingsSection(*m_contacts, m_defaults.store(),
+                                                     m_platform.permissions().permissionProbe()));
         return static_cast<QWidget*>(pane);
     };
     context.contributions.add(Shell::Contributions::SettingsPane{

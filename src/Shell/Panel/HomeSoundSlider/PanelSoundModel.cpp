@@ -1,15 +1,8 @@
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 
-#include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/AudioOutputDevices.h"
-#include "Platform/Backends.h"
 
 namespace Shell {
-
-PanelSoundModel::PanelSoundModel(QObject* parent)
-    : QObject(parent)
-{
-}
 
 PanelSoundModel::PanelSoundModel(Platform::AudioOutputDevices& devices, QObject* parent)
     : QObject(parent)
@@ -19,8 +12,6 @@ PanelSoundModel::PanelSoundModel(Platform::AudioOutputDevices& devices, QObject*
 
 Platform::AudioOutputDevices& PanelSoundModel::devices()
 {
-    if (!m_devices)
-        m_devices = &Platform::Backends::current().audio().outputDevices();
     return *m_devices;
 }
 

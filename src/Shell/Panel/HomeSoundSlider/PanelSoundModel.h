@@ -20,7 +20,6 @@ class PanelSoundModel : public QObject {
 
 public:
     // Over the installed backends' output devices, looked up at the first refresh.
-    explicit PanelSoundModel(QObject* parent = nullptr);
     explicit PanelSoundModel(Platform::AudioOutputDevices& devices, QObject* parent = nullptr);
 
     float level() const { return m_level; }

@@ -10,6 +10,8 @@
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -80,7 +82,8 @@ TEST_F(PaletteSettingsSectionsTest, ShowingTheBookmarksReadsThemAndASwitchStopsO
 TEST_F(PaletteSettingsSectionsTest, WithoutAnAddressBookTheContactsSwitchGoesBackOffWithoutAButton)
 {
     addressBook.currentAccess = Platform::AddressBook::Access::unavailable;
-    ContactsSettingsSection section(directory, store);
+    Platform::Fake::FakePermissionProbe permissions;
+    ContactsSettingsSection section(directory, store, permissions);
     section.show();
     auto* toggle = section.findChild<QCheckBox*>(QStringLiteral("switch"));
     EXPECT_FALSE(toggle->isChecked());
@@ -105,7 +108,8 @@ TEST_F(PaletteSettingsSectionsTest, RendersOffscreenForScreenshots)
     auto* layout = new QVBoxLayout(&window);
     BookmarkSettingsSection* bookmarks = bookmarkSection(&window);
     layout->addWidget(bookmarks);
-    auto* contacts = new ContactsSettingsSection(directory, store, &window);
+    Platform::Fake::FakePermissionProbe permissions;
+    auto* contacts = new ContactsSettingsSection(directory, store, permissions, &window);
     layout->addWidget(contacts);
     window.show();
     ASSERT_TRUE(eventually([&] { return statusOf(*bookmarks, BookmarkBrowser::chrome) == QLatin1String("1 bookmark"); }));
