@@ -1,6 +1,6 @@
-#include "Features/Clipboard/CanonicalText.h"
+#include "Base/Text/CanonicalText.h"
 
-namespace Features::Clipboard {
+namespace Base {
 
 bool CanonicalText::equal(const QString& first, const QString& second)
 {
@@ -19,4 +19,4 @@ bool CanonicalText::equal(const QString& first, const QString& second)
     return first.normalized(QString::NormalizationForm_C) == second.normalized(QString::NormalizationForm_C);
 }
 
-} // namespace Features::Clipboard
+} // namespace Base

@@ -1,10 +1,10 @@
-#include "Features/Clipboard/JsonValue.h"
+#include "Base/Text/JsonValue.h"
 
-#include "Features/Clipboard/CanonicalText.h"
+#include "Base/Text/CanonicalText.h"
 
 #include <algorithm>
 
-namespace Features::Clipboard {
+namespace Base {
 
 JsonValue::JsonValue(Kind kind, Payload payload) : m_kind(kind), m_payload(std::move(payload)) {}
 
@@ -91,4 +91,4 @@ bool operator==(const JsonValue::Member& first, const JsonValue::Member& second)
     return CanonicalText::equal(first.key, second.key) && first.value == second.value;
 }
 
-} // namespace Features::Clipboard
+} // namespace Base

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace Features::Clipboard {
+namespace Base {
 
 // Texts compared as a reader sees them: canonically equivalent spellings (a
 // letter with a combining accent and the same letter precomposed) are equal.
@@ -10,4 +10,4 @@ struct CanonicalText {
     static bool equal(const QString& first, const QString& second);
 };
 
-} // namespace Features::Clipboard
+} // namespace Base

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-namespace Features::Clipboard {
+namespace Base {
 
 // A parsed JSON document as it was written: object members in document order
 // (a repeated key stays twice), numbers as their text (so 1.50 stays 1.50 and
@@ -54,4 +54,4 @@ struct JsonValue::Member {
     friend bool operator==(const Member& first, const Member& second);
 };
 
-} // namespace Features::Clipboard
+} // namespace Base

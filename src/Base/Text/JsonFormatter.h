@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Clipboard/JsonValue.h"
+#include "Base/Text/JsonValue.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,7 +12,7 @@
 
 class QIODevice;
 
-namespace Features::Clipboard {
+namespace Base {
 
 // The JSON reader and printer for text a person looks at: members keep their
 // order, numbers their text, and a failure is one sentence with the line and
@@ -59,4 +59,4 @@ public:
     static void writeString(QStringView text, QByteArray& out);
 };
 
-} // namespace Features::Clipboard
+} // namespace Base

@@ -1,4 +1,4 @@
-#include "Features/Clipboard/JsonFormatter.h"
+#include "Base/Text/JsonFormatter.h"
 
 #include <QChar>
 #include <QIODevice>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace Features::Clipboard {
+namespace Base {
 
 namespace {
 
@@ -905,4 +905,4 @@ void JsonFormatter::writeString(QStringView text, QByteArray& out)
     writer.finish();
 }
 
-} // namespace Features::Clipboard
+} // namespace Base

@@ -1,4 +1,4 @@
-#include "Features/Clipboard/JsonFormatter.h"
+#include "Base/Text/JsonFormatter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include <ostream>
 
-using Features::Clipboard::JsonFormatter;
-using Features::Clipboard::JsonValue;
+using Base::JsonFormatter;
+using Base::JsonValue;
 
 namespace Features::Clipboard {
 
