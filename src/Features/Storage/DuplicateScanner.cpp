@@ -2,8 +2,8 @@
 
 #include "Base/Files/FileDescriptor.h"
 #include "Base/Log/Log.h"
+#include "Base/Threads/ParallelEach.h"
 #include "Features/Storage/LargeFileScanner.h"
-#include "Features/Storage/ParallelEach.h"
 #include "Platform/Storage/CloneProbe.h"
 #include "Platform/System/LoadedLibrary.h"
 
@@ -295,7 +295,7 @@ std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candid
         candidate.digest = isCancelled && isCancelled() ? QByteArray() : hash(candidate.path);
     };
     if (pool)
-        ParallelEach::run(*pool, qsizetype(candidates.size()), hashOne);
+        Base::ParallelEach::run(*pool, qsizetype(candidates.size()), hashOne);
     else
         for (qsizetype index = 0; index < qsizetype(candidates.size()); ++index)
             hashOne(index);

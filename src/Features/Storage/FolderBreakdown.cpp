@@ -1,8 +1,8 @@
 #include "Features/Storage/FolderBreakdown.h"
 
 #include "Base/Files/DirectorySizer.h"
+#include "Base/Threads/ParallelEach.h"
 #include "Features/Storage/FolderEntry.h"
-#include "Features/Storage/ParallelEach.h"
 #include "Features/Storage/ProjectArtifactKind.h"
 #include "Features/Storage/StorageWalkOptions.h"
 
@@ -53,7 +53,7 @@ QList<FolderItem> FolderBreakdown::scan(const QString& folder, const QList<Recla
     const std::vector<FolderEntry> children = FolderEntry::list(folder);
     std::vector<std::optional<FolderItem>> results(children.size());
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    ParallelEach::run(pool, qsizetype(children.size()), [&](qsizetype index) {
+    Base::ParallelEach::run(pool, qsizetype(children.size()), [&](qsizetype index) {
         if (isCancelled && isCancelled())
             return;
         results[size_t(index)] = measureChild(prefix + children[size_t(index)].name, children[size_t(index)], catalogue, isCancelled, pool);

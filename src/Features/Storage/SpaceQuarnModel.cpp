@@ -1,7 +1,7 @@
 #include "Features/Storage/SpaceQuarnModel.h"
 
 #include "Base/Log/Log.h"
-#include "Features/Storage/CancellationFlag.h"
+#include "Base/Threads/CancellationFlag.h"
 #include "Features/Storage/FolderBreakdown.h"
 #include "Features/Storage/FolderEntry.h"
 #include "Features/Storage/HomePlaces.h"
@@ -43,7 +43,7 @@ SpaceQuarnModel::SpaceQuarnModel(const QString& root, Environment environment, Q
     : QObject(parent)
     , m_environment(std::move(environment))
     , m_path{root}
-    , m_cancelled(std::make_shared<CancellationFlag>())
+    , m_cancelled(std::make_shared<Base::CancellationFlag>())
 {
     readVolume();
 }
@@ -173,11 +173,11 @@ void SpaceQuarnModel::load()
         return;
     }
 
-    m_cancelled = std::make_shared<CancellationFlag>();
+    m_cancelled = std::make_shared<Base::CancellationFlag>();
     setEntries({});
     setScanning(true, m_lastScanSeconds);
     m_queue.async([this, generation, folder, measure = m_environment.measure,
-                   isCancelled = CancellationFlag::question(m_cancelled)] {
+                   isCancelled = Base::CancellationFlag::question(m_cancelled)] {
         QElapsedTimer clock;
         clock.start();
         const QList<FolderItem> children = measure ? measure(folder, isCancelled) : QList<FolderItem>{};

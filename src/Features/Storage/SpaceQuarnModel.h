@@ -13,9 +13,12 @@
 #include <memory>
 #include <optional>
 
+namespace Base {
+class CancellationFlag;
+}
+
 namespace Features::Storage {
 
-class CancellationFlag;
 class VolumeInfo;
 
 // The Space page's state: the trail of folders drilled into from a root, the
@@ -117,7 +120,7 @@ private:
     Volume m_volume;
     QHash<QString, QList<FolderItem>> m_cache;
     int m_generation = 0;
-    std::shared_ptr<CancellationFlag> m_cancelled;
+    std::shared_ptr<Base::CancellationFlag> m_cancelled;
     // Last, so that it is stopped before anything its work refers to goes.
     Base::SerialQueue m_queue{QStringLiteral("com.tessary.app.disk.space")};
 };

@@ -3,16 +3,16 @@
 #include "Base/Files/DirectorySizer.h"
 #include "Base/Log/Log.h"
 #include "Base/Text/ByteFormatting.h"
-#include "Features/Storage/CancellationFlag.h"
+#include "Base/Threads/CancellationFlag.h"
+#include "Base/Threads/ParallelEach.h"
+#include "Features/Storage/CleanupStage.h"
 #include "Features/Storage/DesktopAppRegistry.h"
 #include "Features/Storage/DiskActivityLog.h"
 #include "Features/Storage/DiskCategories.h"
 #include "Features/Storage/DiskVolumeSpace.h"
-#include "Features/Storage/CleanupStage.h"
 #include "Features/Storage/DownloadScanner.h"
 #include "Features/Storage/DuplicateScanner.h"
 #include "Features/Storage/OrphanScanner.h"
-#include "Features/Storage/ParallelEach.h"
 #include "Features/Storage/ProjectArtifactScanner.h"
 #include "Features/Storage/ReclaimableCatalogue.h"
 #include "Features/Storage/StorageWalkOptions.h"
@@ -68,8 +68,8 @@ StorageService::StorageService(Environment environment, QObject* parent)
     : QObject(parent)
     , m_environment(std::move(environment))
     , m_pool(std::make_unique<QThreadPool>())
-    , m_cancelled(std::make_shared<CancellationFlag>())
-    , m_applicationsCancelled(std::make_shared<CancellationFlag>())
+    , m_cancelled(std::make_shared<Base::CancellationFlag>())
+    , m_applicationsCancelled(std::make_shared<Base::CancellationFlag>())
 {
     m_pool->setObjectName(QStringLiteral("com.tessary.app.storage.scan"));
     if (!m_environment.now)
@@ -174,7 +174,7 @@ std::optional<StorageService::Step> StorageService::startStep(const std::optiona
     if (m_isScanning)
         return std::nullopt;
     ++m_generation;
-    m_cancelled = std::make_shared<CancellationFlag>();
+    m_cancelled = std::make_shared<Base::CancellationFlag>();
     m_isScanning = true;
     if (progressText)
         m_progress = progressText;
@@ -212,7 +212,7 @@ void StorageService::scan()
         const QStringList apart = ReclaimableCatalogue::placesMeasuredApart(item, catalogue);
         QThreadPool* pool = m_pool.get();
         pool->start([this, pool, id = item.id, path = item.path, apart, generation = step->generation, flag = step->flag] {
-            const PlaceMeasurement measured = measurePlace(path, apart, *pool, CancellationFlag::question(flag));
+            const PlaceMeasurement measured = measurePlace(path, apart, *pool, Base::CancellationFlag::question(flag));
             post([this, id, measured, generation] {
                 if (isCurrent(generation))
                     m_skipped += measured.skipped;
@@ -347,7 +347,7 @@ void StorageService::scanProjects()
     emit stateChanged();
     QThreadPool* pool = m_pool.get();
     pool->start([this, pool, home = m_environment.places.home, generation = step->generation, flag = step->flag] {
-        const auto isCancelled = CancellationFlag::question(flag);
+        const auto isCancelled = Base::CancellationFlag::question(flag);
         const QList<ProjectArtifact> candidates = ProjectArtifactScanner::discover({home}, isCancelled);
         post([this, generation, count = candidates.size()] {
             if (!isCurrent(generation))
@@ -356,7 +356,7 @@ void StorageService::scanProjects()
             emit stateChanged();
         });
         QList<std::optional<ProjectArtifact>> measured(candidates.size());
-        ParallelEach::run(*pool, candidates.size(), [&](qsizetype index) {
+        Base::ParallelEach::run(*pool, candidates.size(), [&](qsizetype index) {
             if (flag->isSet())
                 return;
             const auto size = Base::DirectorySizer::measure(candidates.at(index).path, isCancelled, storageWalkOptions(pool));
@@ -396,7 +396,7 @@ void StorageService::scanDownloads()
     emit stateChanged();
     m_pool->start([this, folder = m_environment.downloadsFolder, now = m_environment.now(), generation = step->generation,
                       flag = step->flag] {
-        const auto downloads = DownloadScanner::scan(folder, now, CancellationFlag::question(flag), m_pool.get());
+        const auto downloads = DownloadScanner::scan(folder, now, Base::CancellationFlag::question(flag), m_pool.get());
         post([this, downloads, generation] {
             if (!isCurrent(generation))
                 return;
@@ -425,7 +425,7 @@ void StorageService::scanOrphans()
         const auto isRegistered = [registry](const QString& identifier) {
             return registry && registry->isRegistered(identifier);
         };
-        const auto orphans = OrphanScanner::scan(places, installed, isRegistered, CancellationFlag::question(flag));
+        const auto orphans = OrphanScanner::scan(places, installed, isRegistered, Base::CancellationFlag::question(flag));
         post([this, orphans, generation] {
             if (!isCurrent(generation))
                 return;
@@ -443,12 +443,12 @@ void StorageService::measureApplications()
 {
     const int generation = ++m_applicationsGeneration;
     m_applicationsCancelled->set();
-    m_applicationsCancelled = std::make_shared<CancellationFlag>();
+    m_applicationsCancelled = std::make_shared<Base::CancellationFlag>();
     QThreadPool* pool = m_pool.get();
     pool->start([this, pool, folders = m_environment.applicationsFolders, generation, flag = m_applicationsCancelled] {
         qint64 total = 0;
         for (const QString& folder : folders) {
-            const auto measured = Base::DirectorySizer::measure(folder, CancellationFlag::question(flag), storageWalkOptions(pool));
+            const auto measured = Base::DirectorySizer::measure(folder, Base::CancellationFlag::question(flag), storageWalkOptions(pool));
             total += measured ? measured->bytes : 0;
         }
         post([this, total, generation, flag] {
@@ -498,7 +498,7 @@ void StorageService::scanDuplicates()
             });
         };
         const DuplicateScanResult result = DuplicateScanner::scanReport(root, DuplicateScanner::minimumBytes,
-            CancellationFlag::question(flag), showProgress, {pool, clones});
+            Base::CancellationFlag::question(flag), showProgress, {pool, clones});
         post([this, result, generation] { receiveDuplicates(result, generation); });
     });
 }

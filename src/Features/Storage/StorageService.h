@@ -19,6 +19,10 @@
 
 class QThreadPool;
 
+namespace Base {
+class CancellationFlag;
+}
+
 namespace Platform {
 class CloneProbe;
 }
@@ -26,7 +30,6 @@ class CloneProbe;
 namespace Features::Storage {
 
 class AppRegistry;
-class CancellationFlag;
 class CleanupStage;
 struct DuplicateScanResult;
 class DiskActivityLog;
@@ -128,7 +131,7 @@ signals:
 private:
     struct Step {
         int generation;
-        std::shared_ptr<CancellationFlag> flag;
+        std::shared_ptr<Base::CancellationFlag> flag;
     };
     using Work = std::function<void()>;
 
@@ -173,12 +176,12 @@ private:
     QHash<QString, QString> m_keptCopy;
     QString m_largeFileRoot;
 
-    std::shared_ptr<CancellationFlag> m_cancelled;
+    std::shared_ptr<Base::CancellationFlag> m_cancelled;
     int m_generation = 0;
     QList<Work> m_pendingSteps;
     std::optional<QDateTime> m_fullScanStarted;
     int m_applicationsGeneration = 0;
-    std::shared_ptr<CancellationFlag> m_applicationsCancelled;
+    std::shared_ptr<Base::CancellationFlag> m_applicationsCancelled;
 };
 
 } // namespace Features::Storage

@@ -10,10 +10,8 @@
 class QObject;
 
 namespace Base {
-class SerialQueue;
-}
 
-namespace Features::Palette {
+class SerialQueue;
 
 // Work for the latest request only, away from the GUI thread, so that a
 // slow disk or dictionary never holds up typing. Every request and every
@@ -39,7 +37,7 @@ private:
     std::shared_ptr<std::atomic<quint64>> m_generation;
     std::unique_ptr<QObject> m_receiver;
     // Declared last, so it is stopped before the receiver goes.
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<SerialQueue> m_queue;
 };
 
-} // namespace Features::Palette
+} // namespace Base

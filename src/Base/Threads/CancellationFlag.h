@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-namespace Features::Storage {
+namespace Base {
 
 // Asks background work to stop: set once, never reset; every piece of work
 // gets a new one. Safe to read from any thread while another sets it.
@@ -23,4 +23,4 @@ private:
     std::atomic<bool> m_value{false};
 };
 
-} // namespace Features::Storage
+} // namespace Base

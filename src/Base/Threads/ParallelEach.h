@@ -6,7 +6,7 @@
 
 class QThreadPool;
 
-namespace Features::Storage {
+namespace Base {
 
 // Runs `work` once for each index below `count`, on the calling thread and on
 // free threads of `pool`, and returns when all are done. The caller takes part
@@ -17,4 +17,4 @@ public:
     static void run(QThreadPool& pool, qsizetype count, const std::function<void(qsizetype)>& work);
 };
 
-} // namespace Features::Storage
+} // namespace Base

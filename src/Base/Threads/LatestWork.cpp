@@ -1,16 +1,16 @@
-#include "Features/Palette/Engine/LatestWork.h"
+#include "Base/Threads/LatestWork.h"
 
 #include "Base/Threads/SerialQueue.h"
 
 #include <QMetaObject>
 #include <QObject>
 
-namespace Features::Palette {
+namespace Base {
 
 LatestWork::LatestWork(QString label)
     : m_generation(std::make_shared<std::atomic<quint64>>(0))
     , m_receiver(std::make_unique<QObject>())
-    , m_queue(std::make_unique<Base::SerialQueue>(std::move(label)))
+    , m_queue(std::make_unique<SerialQueue>(std::move(label)))
 {
 }
 
@@ -39,4 +39,4 @@ void LatestWork::cancel()
     ++*m_generation;
 }
 
-} // namespace Features::Palette
+} // namespace Base

@@ -1,4 +1,4 @@
-#include "Features/Storage/ParallelEach.h"
+#include "Base/Threads/ParallelEach.h"
 
 #include <QThreadPool>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-namespace Features::Storage {
+namespace Base {
 
 namespace {
 
@@ -57,4 +57,4 @@ void ParallelEach::run(QThreadPool& pool, qsizetype count, const std::function<v
     shared->helpersDone.wait(lock, [&shared] { return shared->activeHelpers == 0; });
 }
 
-} // namespace Features::Storage
+} // namespace Base
