@@ -4,10 +4,10 @@
 #include "Features/Storage/OrphanedFile.h"
 #include "Features/Storage/ProjectArtifact.h"
 #include "Features/Storage/ReclaimableItem.h"
+#include "Features/Storage/UI/DiskDonut.h"
 #include "Features/Storage/UI/DiskOverviewSummary.h"
-#include "UI/Kit/DiskDonut.h"
+#include "Features/Storage/UI/RowOrGrid.h"
 #include "UI/Kit/DiskFigure.h"
-#include "UI/Kit/RowOrGrid.h"
 
 #include <QLabel>
 

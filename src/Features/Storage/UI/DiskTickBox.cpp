@@ -1,11 +1,11 @@
-#include "UI/Kit/DiskTickBox.h"
+#include "Features/Storage/UI/DiskTickBox.h"
 
 #include "UI/Kit/TextStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace UI {
+namespace Features::Storage {
 
 namespace {
 constexpr int tickBoxSide = 15;
@@ -63,7 +63,7 @@ void DiskTickBox::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(0, 0, tickBoxSide, tickBoxSide).translated((width() - tickBoxSide) / 2.0,
                                                                            (height() - tickBoxSide) / 2.0);
     if (m_state == State::off) {
-        painter.setPen(QPen(TextStyle::colour(this, TextStyle::Tone::secondary), 1.3));
+        painter.setPen(QPen(UI::TextStyle::colour(this, UI::TextStyle::Tone::secondary), 1.3));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 3, 3);
         return;
@@ -85,4 +85,4 @@ void DiskTickBox::paintEvent(QPaintEvent*)
     painter.drawPath(tick);
 }
 
-} // namespace UI
+} // namespace Features::Storage

@@ -4,7 +4,7 @@
 
 class QLabel;
 
-namespace UI {
+namespace Features::Storage {
 
 // One line of a side panel: a dimmed label, then its value at the far end.
 class DiskFact : public QWidget {
@@ -20,4 +20,4 @@ private:
     QLabel* m_value;
 };
 
-} // namespace UI
+} // namespace Features::Storage

@@ -3,12 +3,12 @@
 #include "Core/Storage/ReclaimableSafety.h"
 #include "UI/Kit/CapsuleBadge.h"
 
-namespace UI {
+namespace Features::Storage {
 
 // The coloured capsule beside a reclaimable item that says how safe removing
 // it is: green when it rebuilds itself, orange when it downloads again, red
 // when it holds the person's data.
-class SafetyBadge : public CapsuleBadge {
+class SafetyBadge : public UI::CapsuleBadge {
 public:
     explicit SafetyBadge(Core::ReclaimableSafety safety, std::optional<int> width = std::nullopt,
                          QWidget* parent = nullptr);
@@ -22,4 +22,4 @@ private:
     Core::ReclaimableSafety m_safety;
 };
 
-} // namespace UI
+} // namespace Features::Storage

@@ -5,7 +5,7 @@
 
 class QGridLayout;
 
-namespace UI {
+namespace Features::Storage {
 
 // Widgets side by side in one row while the width allows it, else in a grid
 // of `columns` columns (one column stacks them), in the same order.
@@ -39,4 +39,4 @@ private:
     bool m_isRow = true;
 };
 
-} // namespace UI
+} // namespace Features::Storage

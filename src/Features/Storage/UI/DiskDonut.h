@@ -4,7 +4,7 @@
 #include <QList>
 #include <QWidget>
 
-namespace UI {
+namespace Features::Storage {
 
 // A ring split into coloured arcs, one per slice, from the top and clockwise;
 // what no slice covers shows as the faint background ring.
@@ -45,4 +45,4 @@ private:
     qreal m_lineWidth;
 };
 
-} // namespace UI
+} // namespace Features::Storage

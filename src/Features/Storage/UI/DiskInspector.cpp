@@ -1,10 +1,10 @@
-#include "UI/Kit/DiskInspector.h"
+#include "Features/Storage/UI/DiskInspector.h"
 
 #include "UI/Kit/DiskStyle.h"
 
 #include <QVBoxLayout>
 
-namespace UI {
+namespace Features::Storage {
 
 DiskInspector::DiskInspector(QWidget* parent)
     : QWidget(parent)
@@ -30,7 +30,7 @@ QSize DiskInspector::sizeHint() const
 
 void DiskInspector::paintEvent(QPaintEvent*)
 {
-    DiskStyle::paintPlate(*this, 12);
+    UI::DiskStyle::paintPlate(*this, 12);
 }
 
-} // namespace UI
+} // namespace Features::Storage

@@ -1,9 +1,9 @@
-#include "UI/Kit/RowOrGrid.h"
+#include "Features/Storage/UI/RowOrGrid.h"
 
 #include <QGridLayout>
 #include <QResizeEvent>
 
-namespace UI {
+namespace Features::Storage {
 
 RowOrGrid::RowOrGrid(const QList<QWidget*>& items, Arrangement arrangement, QWidget* parent)
     : QWidget(parent)
@@ -63,4 +63,4 @@ void RowOrGrid::arrange(bool asRow)
     updateGeometry();
 }
 
-} // namespace UI
+} // namespace Features::Storage

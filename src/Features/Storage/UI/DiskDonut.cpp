@@ -1,10 +1,10 @@
-#include "UI/Kit/DiskDonut.h"
+#include "Features/Storage/UI/DiskDonut.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-namespace UI {
+namespace Features::Storage {
 
 DiskDonut::DiskDonut(QList<Slice> slices, qint64 whole, qreal lineWidth, QWidget* parent)
     : QWidget(parent)
@@ -64,4 +64,4 @@ void DiskDonut::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace UI
+} // namespace Features::Storage

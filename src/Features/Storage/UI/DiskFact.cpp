@@ -1,16 +1,16 @@
-#include "UI/Kit/DiskFact.h"
+#include "Features/Storage/UI/DiskFact.h"
 
 #include "UI/Kit/TextStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace UI {
+namespace Features::Storage {
 
 DiskFact::DiskFact(const QString& label, const QString& value, QWidget* parent)
     : QWidget(parent)
-    , m_label(TextStyle::label(label, 12, this, TextStyle::Tone::secondary))
-    , m_value(TextStyle::label(value, 12, this))
+    , m_label(UI::TextStyle::label(label, 12, this, UI::TextStyle::Tone::secondary))
+    , m_value(UI::TextStyle::label(value, 12, this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -35,4 +35,4 @@ void DiskFact::setValue(const QString& value)
     m_value->setText(value);
 }
 
-} // namespace UI
+} // namespace Features::Storage

@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 
-namespace UI {
+namespace Features::Storage {
 
 // The storage pages' three-state tick box. It never changes its own state:
 // the page recomputes the state from its model after a click.
@@ -29,4 +29,4 @@ private:
     State m_state;
 };
 
-} // namespace UI
+} // namespace Features::Storage

@@ -1,21 +1,20 @@
-#include "UI/Kit/DiskDonut.h"
-#include "UI/Kit/DiskFact.h"
+#include "Features/Storage/UI/DiskDonut.h"
+#include "Features/Storage/UI/DiskFact.h"
+#include "Features/Storage/UI/DiskInspector.h"
+#include "Features/Storage/UI/DiskTickBox.h"
+#include "Features/Storage/UI/QuarnSplit.h"
+#include "Features/Storage/UI/SafetyBadge.h"
 #include "UI/Kit/DiskFigure.h"
-#include "UI/Kit/DiskInspector.h"
-#include "UI/Kit/DiskTickBox.h"
-#include "UI/Kit/FileActions.h"
-
-#include "Support/FileTree.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
-using UI::DiskDonut;
+using namespace Features::Storage;
 
 namespace {
 
@@ -32,6 +31,34 @@ void expectArcs(const QList<DiskDonut::Arc>& arcs, const QList<std::tuple<QStrin
         EXPECT_NEAR(arcs[index].start, std::get<1>(expected[index]), 1e-9) << index;
         EXPECT_NEAR(arcs[index].end, std::get<2>(expected[index]), 1e-9) << index;
     }
+}
+
+QWidget* badgeColumn(std::optional<int> width)
+{
+    auto* column = new QWidget;
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (const auto safety : {Core::ReclaimableSafety::regenerates, Core::ReclaimableSafety::redownloads,
+                              Core::ReclaimableSafety::losesState})
+        stack->addWidget(new SafetyBadge(safety, width));
+    return column;
+}
+
+QWidget* gallerySide()
+{
+    auto* side = new QLabel(QStringLiteral("Side column"));
+    side->setFixedWidth(140);
+    side->setAlignment(Qt::AlignCenter);
+    side->setStyleSheet(QStringLiteral("background: rgba(46,160,79,0.2)"));
+    return side;
+}
+
+QWidget* galleryMain()
+{
+    auto* main = new QLabel(QStringLiteral("Main column"));
+    main->setAlignment(Qt::AlignCenter);
+    main->setStyleSheet(QStringLiteral("background: rgba(47,122,229,0.2)"));
+    return main;
 }
 
 } // namespace
@@ -55,15 +82,15 @@ TEST(DiskDonut, SkipsEmptySlicesStopsAtAFullCircleAndDrawsNothingWithoutAWhole)
 TEST(DiskTickBox, ShowsEachStateAndNeverChangesItselfWhenPressed)
 {
     struct Case {
-        UI::DiskTickBox::State state;
+        DiskTickBox::State state;
         const char* symbol;
         const char* value;
     };
     for (const Case& c : {Case{Core::TickState::off, "square", "not ticked"},
                           Case{Core::TickState::partial, "minus.square.fill", "partly ticked"},
                           Case{Core::TickState::on, "checkmark.square.fill", "ticked"}}) {
-        UI::DiskTickBox box(c.state, QStringLiteral("Caches"));
-        EXPECT_EQ(UI::DiskTickBox::symbol(c.state), QString::fromLatin1(c.symbol));
+        DiskTickBox box(c.state, QStringLiteral("Caches"));
+        EXPECT_EQ(DiskTickBox::symbol(c.state), QString::fromLatin1(c.symbol));
         EXPECT_EQ(box.accessibleDescription(), QString::fromLatin1(c.value));
         EXPECT_EQ(box.accessibleName(), QStringLiteral("Caches"));
         QSignalSpy pressed(&box, &QAbstractButton::clicked);
@@ -73,55 +100,13 @@ TEST(DiskTickBox, ShowsEachStateAndNeverChangesItselfWhenPressed)
     }
 }
 
-TEST(DiskFigure, SplitsASizeAtItsLastSpaceAndHidesAnEmptyUnit)
-{
-    EXPECT_EQ(UI::DiskFigure::split(QStringLiteral("4.2 GB")), (UI::DiskFigure::Parts{QStringLiteral("4.2"), QStringLiteral("GB")}));
-    EXPECT_EQ(UI::DiskFigure::split(QStringLiteral("12")), (UI::DiskFigure::Parts{QStringLiteral("12"), {}}));
-    EXPECT_EQ(UI::DiskFigure::bytes(-3), (UI::DiskFigure::Parts{QStringLiteral("0"), QStringLiteral("B")}));
-    EXPECT_EQ(UI::DiskFigure::bytes(1'500'000'000), (UI::DiskFigure::Parts{QStringLiteral("1.5"), QStringLiteral("GB")}));
-
-    QWidget holder;
-    auto* figure = new UI::DiskFigure(QStringLiteral("3"), QString(), 26, &holder);
-    holder.show();
-    EXPECT_EQ(figure->value(), QStringLiteral("3"));
-    EXPECT_TRUE(figure->findChildren<QLabel*>().at(1)->isHidden());
-    figure->setParts({QStringLiteral("3"), QStringLiteral("cleanups")});
-    EXPECT_FALSE(figure->findChildren<QLabel*>().at(1)->isHidden());
-}
-
 TEST(DiskInspector, KeepsItsWidthBetweenTheBoundsOfASidePanel)
 {
-    UI::DiskInspector inspector;
-    inspector.addWidget(new UI::DiskFact(QStringLiteral("Free now"), QStringLiteral("100 GB")));
+    DiskInspector inspector;
+    inspector.addWidget(new DiskFact(QStringLiteral("Free now"), QStringLiteral("100 GB")));
     EXPECT_EQ(inspector.sizeHint().width(), 280);
     EXPECT_EQ(inspector.minimumWidth(), 220);
     EXPECT_EQ(inspector.maximumWidth(), 300);
-}
-
-TEST(FileActions, RefusesToOpenWhatItsDefaultHandlerWouldRun)
-{
-    FileTree tree;
-    tree.write(QStringLiteral("notes.txt"), "plain words\n");
-    tree.write(QStringLiteral("photo.png"), QByteArray::fromHex("89504e470d0a1a0a"));
-    tree.write(QStringLiteral("install.sh"), "#!/bin/sh\necho hi\n");
-    tree.write(QStringLiteral("launcher.desktop"), "[Desktop Entry]\nType=Application\nExec=sh\n");
-    tree.write(QStringLiteral("run-me"), "#!/bin/sh\n");
-    QFile::setPermissions(tree.filePath(QStringLiteral("run-me")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    struct Case {
-        const char* name;
-        bool refused;
-    };
-    for (const Case& c : {Case{"notes.txt", false}, Case{"photo.png", false}, Case{"install.sh", true},
-                          Case{"launcher.desktop", true}, Case{"run-me", true}}) {
-        const auto refusal = UI::FileActions::openRefusal(tree.filePath(QString::fromLatin1(c.name)));
-        EXPECT_EQ(refusal.has_value(), c.refused) << c.name;
-        if (refusal) {
-            EXPECT_TRUE(refusal->startsWith(QStringLiteral("“") + QString::fromLatin1(c.name) + QStringLiteral("” is a program")));
-            EXPECT_TRUE(refusal->contains(QStringLiteral("the file manager"))) << qPrintable(*refusal);
-        }
-    }
-    EXPECT_FALSE(UI::FileActions::openRefusal(tree.path()).has_value());
 }
 
 // The storage pages' parts side by side; the picture is the check that matters.
@@ -129,8 +114,10 @@ TEST(DiskParts, GalleryRendersOffscreenForScreenshots)
 {
     QWidget gallery;
     gallery.setAutoFillBackground(true);
-    auto* row = new QHBoxLayout(&gallery);
+    auto* rows = new QVBoxLayout(&gallery);
+    auto* row = new QHBoxLayout;
     row->setSpacing(20);
+    rows->addLayout(row);
     auto* donut = new DiskDonut({{QStringLiteral("caches"), 300, QColor(0x34, 0xc7, 0x59)},
                                  {QStringLiteral("logs"), 1, QColor(0x00, 0xc7, 0xbe)},
                                  {QStringLiteral("apps"), 150, QColor(142, 142, 147, 140)},
@@ -141,14 +128,26 @@ TEST(DiskParts, GalleryRendersOffscreenForScreenshots)
     auto* boxes = new QWidget;
     auto* boxRow = new QHBoxLayout(boxes);
     for (const auto state : {Core::TickState::off, Core::TickState::partial, Core::TickState::on})
-        boxRow->addWidget(new UI::DiskTickBox(state, QStringLiteral("Caches")));
+        boxRow->addWidget(new DiskTickBox(state, QStringLiteral("Caches")));
     row->addWidget(boxes);
-    auto* inspector = new UI::DiskInspector;
+    auto* inspector = new DiskInspector;
     inspector->addWidget(UI::DiskFigure::ofBytes(103'000'000'000, 28));
-    inspector->addWidget(new UI::DiskFact(QStringLiteral("Free now"), QStringLiteral("100 GB")));
-    inspector->addWidget(new UI::DiskFact(QStringLiteral("Items"), QStringLiteral("4")));
+    inspector->addWidget(new DiskFact(QStringLiteral("Free now"), QStringLiteral("100 GB")));
+    inspector->addWidget(new DiskFact(QStringLiteral("Items"), QStringLiteral("4")));
     row->addWidget(inspector);
-    gallery.resize(720, 200);
+    // The safety badges at their natural width and at 110; the split wide
+    // enough for its side column, then too narrow for it.
+    auto* second = new QHBoxLayout;
+    second->setSpacing(20);
+    second->addWidget(badgeColumn(std::nullopt));
+    second->addWidget(badgeColumn(110));
+    for (const int width : {400, 320}) {
+        auto* split = new QuarnSplit(380, 12, galleryMain(), gallerySide);
+        split->setFixedSize(width, 84);
+        second->addWidget(split);
+    }
+    rows->addLayout(second);
+    gallery.resize(1100, 320);
     gallery.show();
     QCoreApplication::processEvents();
     const QImage image = gallery.grab().toImage();

@@ -1,15 +1,15 @@
-#include "UI/Kit/SafetyBadge.h"
+#include "Features/Storage/UI/SafetyBadge.h"
 
 #include "Core/Appearance/Tint.h"
 
-namespace UI {
+namespace Features::Storage {
 
 namespace {
-constexpr CapsuleBadge::Style safetyBadgeStyle{9, QFont::DemiBold, 6, 2, 0.15};
+constexpr UI::CapsuleBadge::Style safetyBadgeStyle{9, QFont::DemiBold, 6, 2, 0.15};
 } // namespace
 
 SafetyBadge::SafetyBadge(Core::ReclaimableSafety safety, std::optional<int> width, QWidget* parent)
-    : CapsuleBadge(label(safety), colour(safety), safetyBadgeStyle, width, parent)
+    : UI::CapsuleBadge(label(safety), colour(safety), safetyBadgeStyle, width, parent)
     , m_safety(safety)
 {
 }
@@ -34,4 +34,4 @@ QColor SafetyBadge::colour(Core::ReclaimableSafety safety)
     return {};
 }
 
-} // namespace UI
+} // namespace Features::Storage
