@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/AppRegistry.h"
+#include "Features/Storage/Scan/AppRegistry.h"
 
 // No app installed, registered or running.
 class NoAppsRegistry : public Features::Storage::AppRegistry {

@@ -1,9 +1,9 @@
 #include "Features/Storage/UI/ActivityQuarnView.h"
 
-#include "Features/Storage/ActivityPageTexts.h"
-#include "Features/Storage/DiskActivityDigest.h"
-#include "Features/Storage/DiskActivityLog.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Activity/ActivityPageTexts.h"
+#include "Features/Storage/Activity/DiskActivityDigest.h"
+#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/UI/ActivityScanStrip.h"
 #include "Features/Storage/UI/ActivityShareBar.h"
 #include "Features/Storage/UI/ActivitySparkline.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Storage/DiskCategoryKind.h"
-#include "Features/Storage/StagedItem.h"
+#include "Features/Storage/Cleanup/DiskCategoryKind.h"
+#include "Features/Storage/Stage/StagedItem.h"
 
 #include <QDateTime>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Features/RecentFiles/RecentFile.h"
-#include "Features/Storage/DiskCleanupModel.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Cleanup/DiskCleanupModel.h"
+#include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/UI/DiskDonut.h"
 #include "Features/Storage/UI/RowOrGrid.h"
 #include "UI/Kit/ColourDot.h"

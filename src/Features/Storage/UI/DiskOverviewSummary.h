@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/StorageOverview.h"
+#include "Features/Storage/Cleanup/StorageOverview.h"
 
 #include <QDateTime>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "Features/Storage/UI/SpaceInspector.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/SpaceQuarnModel.h"
-#include "Features/Storage/SpaceStaging.h"
+#include "Features/Storage/Space/SpaceQuarnModel.h"
+#include "Features/Storage/Space/SpaceStaging.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/DiskFact.h"
 #include "Features/Storage/UI/SpaceFileIcon.h"
 #include "Features/Storage/UI/SpaceKindColours.h"

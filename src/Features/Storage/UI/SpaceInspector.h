@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Storage/LargeFileScanner.h"
-#include "Features/Storage/SpaceTexts.h"
+#include "Features/Storage/Scan/LargeFileScanner.h"
+#include "Features/Storage/Space/SpaceTexts.h"
 #include "Features/Storage/UI/DiskInspector.h"
 
 #include <QDateTime>

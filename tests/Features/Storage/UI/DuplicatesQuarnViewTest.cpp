@@ -1,9 +1,9 @@
 #include "Features/Storage/UI/DuplicatesQuarnView.h"
 
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/DiskActivityLog.h"
-#include "Features/Storage/DuplicateStager.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Features/Storage/Duplicates/DuplicateStager.h"
+#include "Features/Storage/Scan/StorageService.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 
 #include "../FakeVolumeInfo.h"
 #include "../NoAppsRegistry.h"
