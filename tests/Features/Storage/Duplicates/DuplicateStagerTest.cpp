@@ -1,15 +1,12 @@
 #include "Features/Storage/Duplicates/DuplicateStager.h"
 
-#include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Duplicates/DuplicateScanner.h"
 #include "Features/Storage/Duplicates/DuplicatesPage.h"
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 
-#include "../FakeVolumeInfo.h"
-#include "../NoAppsRegistry.h"
+#include "../StorageServiceRig.h"
 #include "Support/Eventually.h"
-#include "Support/FileTree.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +19,12 @@ namespace {
 
 // Copies of one file in a home folder, a stage that accepts the home folder,
 // and a stager whose comparisons wait until the test lets them run.
-class StagerHome : public testing::Test {
+class StagerHome : public testing::Test, protected StorageServiceRig {
 protected:
     StagerHome()
     {
         for (const char* name : {"a", "b", "c", "d", "e"})
-            m_home.write(QStringLiteral("dups/") + QLatin1String(name), QByteArray(4096, 'x'));
+            home.write(QStringLiteral("dups/") + QLatin1String(name), QByteArray(4096, 'x'));
         for (const char* name : {"a", "b", "c", "d", "e"})
             m_group.files.append(copy(QLatin1String(name)));
         m_group.digest = QStringLiteral("digest");
@@ -38,7 +35,7 @@ protected:
 
     DuplicateFile copy(const QString& name) const
     {
-        return {m_home.filePath(QStringLiteral("dups/") + name), 4096, {}, std::nullopt, 0};
+        return {home.filePath(QStringLiteral("dups/") + name), 4096, {}, std::nullopt, 0};
     }
 
     // Lets the comparison in flight run and its answer arrive.
@@ -49,18 +46,11 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    FileTree m_home;
-    QTemporaryDir m_support;
-    DiskActivityLog m_log{m_support.filePath(QStringLiteral("disk-activity.json"))};
-    FakeVolumeInfo m_volumes;
-    NoAppsRegistry m_registry;
-    StorageService m_service{{HomePlaces::under(m_home.path()), m_home.filePath(QStringLiteral("Downloads")), {},
-                              SnapshotStore(m_support.path()), &m_log, &m_volumes, &m_registry,
-                              [] { return QDateTime::currentDateTimeUtc(); }}};
-    CleanupStage m_stage{CleanupRules(m_home.path(), {}, {}, {})};
+    StorageService m_service{environment()};
+    CleanupStage m_stage{CleanupRules(home.path(), {}, {}, {})};
     QList<std::function<void()>> m_work;
     DuplicateStager m_stager{&DuplicateScanner::isIdentical, [this](std::function<void()> work) { m_work.append(work); },
-                             m_home.path()};
+                             home.path()};
     DuplicateGroup m_group;
 };
 
@@ -68,8 +58,8 @@ protected:
 
 TEST_F(StagerHome, ComparesEachCopyAtStagingTimeAndSkipsClonesWithoutComparing)
 {
-    ASSERT_TRUE(m_stage.stage(DuplicatesPage::staged(m_group.files[4], m_group.files[0], m_home.path())));
-    m_home.write(QStringLiteral("dups/c"), QByteArray(4096, 'y')); // edited since the scan
+    ASSERT_TRUE(m_stage.stage(DuplicatesPage::staged(m_group.files[4], m_group.files[0], home.path())));
+    home.write(QStringLiteral("dups/c"), QByteArray(4096, 'y')); // edited since the scan
 
     m_stager.run(DuplicatesPage::rest(m_group, m_group.files.first()), m_service, m_stage);
     EXPECT_TRUE(m_stager.isRunning());
@@ -144,7 +134,8 @@ TEST_F(StagerHome, ABatchWithNothingToCompareEndsAtOnce)
 
 TEST(DuplicateStagerQueue, ComparesOnItsOwnThreadAndRefusesAPlaceTheStageRefuses)
 {
-    FileTree home;
+    StorageServiceRig rig;
+    FileTree& home = rig.home;
     QTemporaryDir outside;
     home.write(QStringLiteral("kept"), "same");
     QFile copyFile(outside.filePath(QStringLiteral("copy")));
@@ -152,12 +143,7 @@ TEST(DuplicateStagerQueue, ComparesOnItsOwnThreadAndRefusesAPlaceTheStageRefuses
     copyFile.write("same");
     copyFile.close();
     // A home folder with no protected folders, and the stage's rules keep it.
-    QTemporaryDir support;
-    DiskActivityLog log(support.filePath(QStringLiteral("log.json")));
-    FakeVolumeInfo volumes;
-    NoAppsRegistry registry;
-    StorageService service({HomePlaces::under(home.path()), {}, {}, SnapshotStore(support.path()), &log, &volumes,
-                            &registry, [] { return QDateTime::currentDateTimeUtc(); }});
+    StorageService service(rig.environment());
     CleanupStage stage(CleanupRules(home.path(), {}, {}, {}));
     const DuplicateFile kept{home.filePath(QStringLiteral("kept")), 4, {}, std::nullopt, 0};
     const DuplicateFile extra{copyFile.fileName(), 4, {}, std::nullopt, 0};

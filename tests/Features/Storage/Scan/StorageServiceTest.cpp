@@ -1,17 +1,13 @@
-#include "Features/Storage/Activity/DiskActivityLog.h"
-#include "Features/Storage/Scan/AppRegistry.h"
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 
-#include "../FakeVolumeInfo.h"
+#include "../StorageServiceRig.h"
 #include "Support/Eventually.h"
-#include "Support/FileTree.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,44 +16,30 @@ using namespace Features::Storage;
 
 namespace {
 
-class NoApps : public AppRegistry {
-public:
-    QSet<QString> installedIdentifiers() const override { return {}; }
-    bool isRegistered(const QString&) const override { return false; }
-    QSet<QString> runningIdentifiers() const override { return running; }
-
-    QSet<QString> running;
-};
-
 // A home folder with something for every step of a full scan.
-class StorageServiceHome : public testing::Test {
+class StorageServiceHome : public testing::Test, protected StorageServiceRig {
 protected:
     StorageServiceHome()
     {
-        m_home.write(QStringLiteral(".cache/yarn/v6/pkg.tgz"), QByteArray(40'000, 'y'));
-        m_home.write(QStringLiteral(".cache/huggingface/hub/model.bin"), QByteArray(90'000, 'm'));
-        m_home.write(QStringLiteral(".cache/thumbnails/a.png"), QByteArray(10'000, 't'));
-        m_home.write(QStringLiteral(".npm/_cacache/index"), QByteArray(20'000, 'n'));
-        m_home.write(QStringLiteral("code/site/node_modules/left-pad/index.js"), QByteArray(30'000, 'j'));
-        m_home.write(QStringLiteral("code/site/package.json"), "{}");
-        m_home.write(QStringLiteral("Downloads/tool.iso"), QByteArray(8192, 'i'));
+        home.write(QStringLiteral(".cache/yarn/v6/pkg.tgz"), QByteArray(40'000, 'y'));
+        home.write(QStringLiteral(".cache/huggingface/hub/model.bin"), QByteArray(90'000, 'm'));
+        home.write(QStringLiteral(".cache/thumbnails/a.png"), QByteArray(10'000, 't'));
+        home.write(QStringLiteral(".npm/_cacache/index"), QByteArray(20'000, 'n'));
+        home.write(QStringLiteral("code/site/node_modules/left-pad/index.js"), QByteArray(30'000, 'j'));
+        home.write(QStringLiteral("code/site/package.json"), "{}");
+        home.write(QStringLiteral("Downloads/tool.iso"), QByteArray(8192, 'i'));
         setLongAgo(QStringLiteral("Downloads/tool.iso"));
-        m_home.write(QStringLiteral(".var/app/org.sample.Tool/config/state"), "state");
-        m_home.write(QStringLiteral("Applications/App.AppImage"), QByteArray(12'000, 'a'));
-        m_volumes.reading = VolumeInfo::Reading{QStringLiteral("Data"), 1'000'000'000, 500'000'000};
+        home.write(QStringLiteral(".var/app/org.sample.Tool/config/state"), "state");
+        home.write(QStringLiteral("Applications/App.AppImage"), QByteArray(12'000, 'a'));
+        volumes.reading = VolumeInfo::Reading{QStringLiteral("Data"), 1'000'000'000, 500'000'000};
+        applicationFolders = {home.filePath(QStringLiteral("Applications"))};
+        now = QDateTime(QDate(2026, 4, 1), QTime(10, 0), QTimeZone::utc());
     }
 
     void setLongAgo(const QString& relative) const
     {
         const timespec times[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
-        ::utimensat(AT_FDCWD, QFile::encodeName(m_home.filePath(relative)).constData(), times, 0);
-    }
-
-    StorageService::Environment environment()
-    {
-        const HomePlaces places = HomePlaces::under(m_home.path());
-        return {places, m_home.filePath(QStringLiteral("Downloads")), {m_home.filePath(QStringLiteral("Applications"))},
-            SnapshotStore(m_support.path()), &m_log, &m_volumes, &m_registry, [this] { return m_now; }};
+        ::utimensat(AT_FDCWD, QFile::encodeName(home.filePath(relative)).constData(), times, 0);
     }
 
     const ReclaimableItem* itemWithId(const StorageService& service, const QString& id) const
@@ -68,13 +50,6 @@ protected:
         }
         return nullptr;
     }
-
-    FileTree m_home;
-    QTemporaryDir m_support;
-    DiskActivityLog m_log{m_support.filePath(QStringLiteral("disk-activity.json"))};
-    FakeVolumeInfo m_volumes;
-    NoApps m_registry;
-    QDateTime m_now{QDate(2026, 4, 1), QTime(10, 0), QTimeZone::utc()};
 };
 
 } // namespace
@@ -112,14 +87,14 @@ TEST_F(StorageServiceHome, AFullScanRunsEveryStepInOrderThenRecordsTheScan)
     EXPECT_GE(*service.applicationsBytes(), 12'000);
 
     ASSERT_EQ(service.snapshots().size(), 1);
-    EXPECT_EQ(SnapshotStore(m_support.path()).load(), service.snapshots());
-    ASSERT_EQ(m_log.events().size(), 1);
-    const DiskActivityEvent& event = m_log.events().first();
+    EXPECT_EQ(SnapshotStore(support.path()).load(), service.snapshots());
+    ASSERT_EQ(activityLog.events().size(), 1);
+    const DiskActivityEvent& event = activityLog.events().first();
     EXPECT_EQ(event.kind, DiskActivityEvent::Kind::scan);
     EXPECT_EQ(event.summary, QStringLiteral("Data"));
     EXPECT_GE(event.count, 5);
     ASSERT_TRUE(service.lastFullScan());
-    m_log.waitForSaves();
+    activityLog.waitForSaves();
 }
 
 TEST_F(StorageServiceHome, CancellingStopsTheChainAndTakesNoSnapshot)
@@ -135,7 +110,7 @@ TEST_F(StorageServiceHome, CancellingStopsTheChainAndTakesNoSnapshot)
     for (const ReclaimableItem& item : service.items())
         EXPECT_FALSE(item.bytes) << item.id.toStdString();
     EXPECT_TRUE(service.snapshots().isEmpty());
-    EXPECT_TRUE(m_log.events().isEmpty());
+    EXPECT_TRUE(activityLog.events().isEmpty());
     EXPECT_FALSE(service.lastFullScan());
     EXPECT_FALSE(service.applicationsBytes());
     EXPECT_FALSE(service.downloadsScanned());
@@ -154,17 +129,17 @@ TEST_F(StorageServiceHome, ScansAskedForWhileOneRunsAreIgnoredAndSnapshotsWaitAn
     EXPECT_FALSE(service.previousSnapshotDate());
     EXPECT_TRUE(service.changesSinceLastSnapshot().isEmpty());
 
-    m_now = m_now.addSecs(3599);
+    now = now.addSecs(3599);
     service.scan();
     ASSERT_TRUE(eventually([&] { return !service.isScanning(); }, 20'000));
     EXPECT_EQ(service.snapshots().size(), 1);
 
-    m_home.write(QStringLiteral(".npm/_cacache/more"), QByteArray(100'000, 'n'));
-    m_now = m_now.addSecs(1);
+    home.write(QStringLiteral(".npm/_cacache/more"), QByteArray(100'000, 'n'));
+    now = now.addSecs(1);
     service.scan();
     ASSERT_TRUE(eventually([&] { return !service.isScanning(); }, 20'000));
     ASSERT_EQ(service.snapshots().size(), 2);
-    EXPECT_EQ(service.previousSnapshotDate(), m_now.addSecs(-3600));
+    EXPECT_EQ(service.previousSnapshotDate(), now.addSecs(-3600));
     const auto changes = service.changesSinceLastSnapshot();
     ASSERT_FALSE(changes.isEmpty());
     EXPECT_EQ(changes.first().name, QStringLiteral("npm Package cache"));
@@ -174,21 +149,21 @@ TEST_F(StorageServiceHome, KeepsTwentySnapshotsAndDropsTheOldest)
 {
     QList<StorageSnapshot> stored;
     for (int index = 0; index < 20; ++index)
-        stored.append({QUuid::createUuid(), m_now.addDays(-30 + index), {{QStringLiteral("/x"), index}}});
-    SnapshotStore(m_support.path()).save(stored);
+        stored.append({QUuid::createUuid(), now.addDays(-30 + index), {{QStringLiteral("/x"), index}}});
+    SnapshotStore(support.path()).save(stored);
     StorageService service(environment());
     ASSERT_EQ(service.snapshots().size(), 20);
     service.scan();
     ASSERT_TRUE(eventually([&] { return !service.isScanning(); }, 20'000));
     ASSERT_EQ(service.snapshots().size(), 20);
     EXPECT_EQ(service.snapshots().first(), stored.at(1));
-    EXPECT_EQ(SnapshotStore(m_support.path()).load().size(), 20);
+    EXPECT_EQ(SnapshotStore(support.path()).load().size(), 20);
 }
 
 TEST_F(StorageServiceHome, LeftoversOfARunningAppAreNotReported)
 {
     for (const bool running : {false, true}) {
-        m_registry.running = running ? QSet<QString>{QStringLiteral("org.sample.Tool")} : QSet<QString>{};
+        registry.running = running ? QSet<QString>{QStringLiteral("org.sample.Tool")} : QSet<QString>{};
         StorageService service(environment());
         service.scanOrphans();
         ASSERT_TRUE(eventually([&] { return service.orphansScanned(); }, 20'000));
@@ -200,11 +175,11 @@ TEST_F(StorageServiceHome, DuplicateScansKeepTheFirstCopyAndForgettingRepointsOr
 {
     const QByteArray copy(1024 * 1024, 'd');
     for (const char* name : {"Documents/a", "Documents/b", "Documents/c", "Music/x", "Music/y"})
-        m_home.write(QString::fromLatin1(name), QString::fromLatin1(name).startsWith(u'M') ? copy + "m" : copy);
+        home.write(QString::fromLatin1(name), QString::fromLatin1(name).startsWith(u'M') ? copy + "m" : copy);
     StorageService service(environment());
     service.scanDuplicates();
     // The scan searches the folder it started with.
-    service.setLargeFileRoot(m_home.filePath(QStringLiteral("Music")));
+    service.setLargeFileRoot(home.filePath(QStringLiteral("Music")));
     ASSERT_TRUE(eventually([&] { return service.duplicatesScanned(); }, 20'000));
     ASSERT_EQ(service.duplicates().size(), 2);
     qint64 total = 0;
@@ -217,7 +192,7 @@ TEST_F(StorageServiceHome, DuplicateScansKeepTheFirstCopyAndForgettingRepointsOr
     const DuplicateGroup three = service.duplicates().first();
     const DuplicateGroup two = service.duplicates().last();
     ASSERT_EQ(three.files.size(), 3);
-    CleanupStage stage(CleanupRules(m_home.path(), {}, {}, {}));
+    CleanupStage stage(CleanupRules(home.path(), {}, {}, {}));
     ASSERT_TRUE(stage.stage({three.files.at(2).path, QStringLiteral("Duplicates"), three.bytes, {}, {}, {}}));
     service.chooseKept(three.files.at(1), three, stage);
     EXPECT_TRUE(stage.items().isEmpty());
@@ -235,8 +210,8 @@ TEST_F(StorageServiceHome, DuplicateScansKeepTheFirstCopyAndForgettingRepointsOr
 
 TEST_F(StorageServiceHome, ACancelledDuplicateScanDropsItsResultAndLateProgress)
 {
-    m_home.write(QStringLiteral("Documents/a"), QByteArray(1024 * 1024, 'd'));
-    m_home.write(QStringLiteral("Documents/b"), QByteArray(1024 * 1024, 'd'));
+    home.write(QStringLiteral("Documents/a"), QByteArray(1024 * 1024, 'd'));
+    home.write(QStringLiteral("Documents/b"), QByteArray(1024 * 1024, 'd'));
     StorageService service(environment());
     service.scanDuplicates();
     EXPECT_EQ(service.progress(), QStringLiteral("Listing files"));
