@@ -14,8 +14,8 @@
 #include "Features/SystemMonitor/Page/SystemPageLayout.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Features/SystemMonitor/UI/MonitorUSBCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
-#include "Features/USB/UI/MonitorUSBCard.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QEvent>
@@ -90,7 +90,7 @@ SystemPageView::SystemPageView(Sources sources, QWidget* parent)
         m_cards.append(new SystemCardView({}, m_column));
     arrangeCards(SystemPageLayout::columns(0));
 
-    stack->addWidget(new USB::MonitorUSBCard(m_sources.usb, m_column));
+    stack->addWidget(new MonitorUSBCard(m_sources.usb, m_column));
     if (m_sources.makeSystemSection)
         stack->addWidget(detailGroup());
     stack->addStretch(1);

@@ -1,8 +1,8 @@
-#include "Features/USB/USBCardModel.h"
+#include "Features/SystemMonitor/Page/USBCardModel.h"
 
 #include <gtest/gtest.h>
 
-using Features::USB::USBCardModel;
+using Features::SystemMonitor::USBCardModel;
 using Features::USB::USBDevice;
 
 namespace {
