@@ -4,6 +4,7 @@
 #include "UI/Kit/QuarnHeading.h"
 #include "UI/Kit/SelectionChip.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>

@@ -2,6 +2,7 @@
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 #include "Features/SystemMonitor/Page/SystemPageActivity.h"
+#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
