@@ -3,7 +3,7 @@
 // `jq . > /dev/null` on the same file in the same run (target: at least 20
 // times jq's throughput). Beside them, the same printed into memory (what
 // Format JSON does) and through the parsed value (what a tree view needs).
-#include "Features/Clipboard/JsonFormatter.h"
+#include "Base/Text/JsonFormatter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,8 +16,8 @@
 #include <random>
 #include <vector>
 
-using Features::Clipboard::JsonFormatter;
-using Features::Clipboard::JsonValue;
+using Base::JsonFormatter;
+using Base::JsonValue;
 
 namespace {
 

@@ -6,7 +6,7 @@
 // sets the tree's size (2048 unless given).
 #include "Base/Files/FileDescriptor.h"
 #include "Base/Process/Subprocess.h"
-#include "Features/Storage/DuplicateScanner.h"
+#include "Features/Storage/Duplicates/DuplicateScanner.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,10 +5,10 @@
 // files (1,000,000 unless given).
 #include "Base/Files/FileDescriptor.h"
 #include "Base/Process/Subprocess.h"
-#include "Features/Storage/AppRegistry.h"
-#include "Features/Storage/DiskActivityLog.h"
-#include "Features/Storage/StorageService.h"
-#include "Features/Storage/VolumeInfo.h"
+#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Features/Storage/Scan/AppRegistry.h"
+#include "Features/Storage/Scan/StorageService.h"
+#include "Features/Storage/Scan/VolumeInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>

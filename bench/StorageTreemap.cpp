@@ -1,7 +1,7 @@
 // StorageTreemap::layout of 100,000 items next to std::stable_sort of the same
 // (id, size) pairs, the sort the layout does first. The layout should stay
 // under 16 ms, one frame.
-#include "Features/Storage/StorageTreemap.h"
+#include "Features/Storage/Space/StorageTreemap.h"
 
 #include <QString>
 

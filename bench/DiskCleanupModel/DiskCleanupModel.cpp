@@ -3,12 +3,12 @@
 // runs on the GUI thread on every change the storage service publishes, so
 // one that finds new results should stay under 4 ms; an unchanged one sees
 // that nothing was written to the results and publishes nothing.
-#include "Features/Storage/DiskCleanupModel.h"
-#include "Features/Storage/DownloadCandidate.h"
-#include "Features/Storage/LargeOldFile.h"
-#include "Features/Storage/OrphanedFile.h"
-#include "Features/Storage/ProjectArtifact.h"
-#include "Features/Storage/ReclaimableItem.h"
+#include "Features/Storage/Cleanup/DiskCleanupModel.h"
+#include "Features/Storage/Scan/DownloadCandidate.h"
+#include "Features/Storage/Scan/LargeOldFile.h"
+#include "Features/Storage/Scan/OrphanedFile.h"
+#include "Features/Storage/Scan/ProjectArtifact.h"
+#include "Features/Storage/Scan/ReclaimableItem.h"
 
 #include <benchmark/benchmark.h>
 

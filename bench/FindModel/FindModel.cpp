@@ -3,8 +3,8 @@
 // does on every batch of a search, beside std::stable_sort of the same files
 // by the same keys. Apply should stay under 4 ms.
 #include "Core/FileSearch/GatheringClock.h"
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/FindQuarnModel.h"
+#include "Features/Storage/Find/FindQuarnModel.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Platform/Search/MetadataSearch.h"
 
 #include <QTimeZone>

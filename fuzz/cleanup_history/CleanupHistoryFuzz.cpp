@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/Storage/CleanupHistory.h"
+#include "Features/Storage/Stage/CleanupHistory.h"
 
 // The cleanup history is read back from the support folder, where anything
 // may have been written to it; its places decide what put back moves.

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/Storage/DiskActivityLog.h"
+#include "Features/Storage/Activity/DiskActivityLog.h"
 
 // The activity log is read back from the support folder, where anything may
 // have been written to it.

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/Clipboard/JsonFormatter.h"
+#include "Base/Text/JsonFormatter.h"
 
 #include <cstdlib>
 
@@ -9,8 +9,8 @@
 // the same bytes (or the same failure); what fails must name a position.
 TESSARY_FUZZ_TARGET(JsonFormatter)
 {
-    using Features::Clipboard::JsonFormatter;
-    using Features::Clipboard::JsonValue;
+    using Base::JsonFormatter;
+    using Base::JsonValue;
     const QByteArray bytes = fuzzBytes(data, size);
     const JsonFormatter::Parsed parsed = JsonFormatter::parse(QByteArrayView(bytes));
     const JsonFormatter::Printed printed = JsonFormatter::reformatUtf8(QByteArrayView(bytes), true);

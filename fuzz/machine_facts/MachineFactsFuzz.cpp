@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/SystemMonitor/MachineFactsParser.h"
+#include "Features/SystemMonitor/Machine/MachineFactsParser.h"
 
 using Features::SystemMonitor::MachineFactsParser;
 

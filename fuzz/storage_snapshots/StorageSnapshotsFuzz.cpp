@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/Storage/SnapshotStore.h"
+#include "Features/Storage/Activity/SnapshotStore.h"
 
 // The snapshot file is read back from the support folder, where anything may
 // have been written to it.

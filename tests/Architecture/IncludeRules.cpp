@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace Architecture {
@@ -109,6 +110,44 @@ QString layerSentence(const TreePlace& from, const QList<TreeLayer>& reachable)
     return layerName(from.layer, from.feature) + QStringLiteral(" includes only ") + list + u'.';
 }
 
+bool isFeatureLayer(TreeLayer layer)
+{
+    return layer == TreeLayer::features || layer == TreeLayer::featureUI;
+}
+
+// Which features each feature includes headers of, with the first include
+// that does.
+struct FeatureInclude {
+    QString file;
+    QString include;
+};
+using FeatureUses = QMap<QString, QMap<QString, FeatureInclude>>;
+
+// The shortest way from one feature to another along what they use, both
+// ends included; empty when there is none. Neighbours are tried by name, so
+// the same tree always gives the same way.
+QStringList featureWay(const FeatureUses& uses, const QString& from, const QString& to)
+{
+    QHash<QString, QString> cameFrom{{from, from}};
+    QStringList reached{from};
+    for (qsizetype next = 0; next < reached.size(); ++next) {
+        const QString feature = reached.at(next);
+        if (feature == to) {
+            QStringList way{to};
+            while (way.first() != from)
+                way.prepend(cameFrom.value(way.first()));
+            return way;
+        }
+        for (const QString& used : uses.value(feature).keys()) {
+            if (!cameFrom.contains(used)) {
+                cameFrom.insert(used, feature);
+                reached.append(used);
+            }
+        }
+    }
+    return {};
+}
+
 bool isWidgetsHeader(const QString& name)
 {
     static const QSet<QString> widgetClasses{
@@ -199,8 +238,7 @@ std::optional<IncludeViolation> IncludeRules::quotedViolation(const QString& fil
         return std::optional(IncludeViolation{file, include, rule, reason});
     };
 
-    const bool bothFeatures = (from.layer == TreeLayer::features || from.layer == TreeLayer::featureUI)
-                              && (to.layer == TreeLayer::features || to.layer == TreeLayer::featureUI);
+    const bool bothFeatures = isFeatureLayer(from.layer) && isFeatureLayer(to.layer);
     if (bothFeatures && from.feature != to.feature && !featureUses(from.feature).contains(pathBelowRoot(target)))
         return violation(Rule::featureInternals,
                          QStringLiteral("Features/%1 uses another feature only through the service headers named on "
@@ -212,6 +250,12 @@ std::optional<IncludeViolation> IncludeRules::quotedViolation(const QString& fil
     if (reachable && to.layer != TreeLayer::none && !testHelper && !reachable->contains(to.layer))
         return violation(Rule::layer, layerSentence(from, *reachable));
 
+    if (bothFeatures && from.feature != to.feature && to.layer == TreeLayer::featureUI)
+        return violation(Rule::otherFeatureUI,
+                         QStringLiteral("a feature never includes the widgets of another (Features/%1/UI), whatever its "
+                                        "\"Uses:\" line names.")
+                             .arg(to.feature));
+
     if (from.inSource && !from.isFake && to.isFake)
         return violation(Rule::fakeBackend, QStringLiteral("only tests name a fake backend."));
 
@@ -220,6 +264,51 @@ std::optional<IncludeViolation> IncludeRules::quotedViolation(const QString& fil
     if (!mayNameLinux && isLinuxBackend(target))
         return violation(Rule::linuxBackend, QStringLiteral("only src/main.cpp, Platform and tests name a Linux backend."));
     return std::nullopt;
+}
+
+QList<IncludeViolation> IncludeRules::featureCycles(const QMap<QString, QStringList>& includes) const
+{
+    FeatureUses uses;
+    for (auto file = includes.cbegin(); file != includes.cend(); ++file) {
+        const TreePlace from = treePlaceOf(file.key());
+        if (!isFeatureLayer(from.layer))
+            continue;
+        for (const QString& include : file.value()) {
+            if (!include.startsWith(u'"'))
+                continue;
+            const TreePlace to = treePlaceOf(resolved(file.key(), include.mid(1, include.size() - 2)));
+            if (isFeatureLayer(to.layer) && to.feature != from.feature && !uses[from.feature].contains(to.feature))
+                uses[from.feature].insert(to.feature, {file.key(), include});
+        }
+    }
+
+    QList<IncludeViolation> found;
+    QSet<QString> named;
+    for (auto user = uses.cbegin(); user != uses.cend(); ++user) {
+        for (const QString& used : user.value().keys()) {
+            QStringList circle = featureWay(uses, used, user.key());
+            if (circle.isEmpty())
+                continue;
+            // The same circle found from any of its features reads from the
+            // first of them by name.
+            const auto first = std::min_element(circle.cbegin(), circle.cend()) - circle.cbegin();
+            circle = circle.mid(first) + circle.mid(0, first);
+            circle.append(circle.first());
+            QStringList folders;
+            for (const QString& feature : std::as_const(circle))
+                folders.append(QStringLiteral("Features/") + feature);
+            const QString way = folders.join(QStringLiteral(" \u2192 "));
+            if (named.contains(way))
+                continue;
+            named.insert(way);
+            const FeatureInclude& opening = uses.value(circle.at(0)).value(circle.at(1));
+            found.append({opening.file, opening.include, Rule::featureCycle,
+                          QStringLiteral("features use each other in a circle, %1; a feature never uses one that "
+                                         "uses it back.")
+                              .arg(way)});
+        }
+    }
+    return found;
 }
 
 std::optional<IncludeViolation> IncludeRules::angledViolation(const QString& file, const QString& include) const

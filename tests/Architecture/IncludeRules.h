@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -15,11 +16,13 @@ namespace Architecture {
 // The dependency rule of the source tree, checked one file at a time:
 // includes point down the layers (App, Features/*/UI, UI and Features side by
 // side, Shell, Core, Platform, Base), features meet only through the service
-// headers their README names on its "Uses:" line, widgets stay in the UI
+// headers their README names on its "Uses:" line and never through another
+// feature's widgets, widgets stay in the UI
 // layers (and the sources of Linux backends whose facility is a widget),
 // logic headers stay free of the test framework, and only the entry point
 // and tests name a backend. Tests are held to the rule of the layer
-// they mirror. Paths are relative to the repository root.
+// they mirror. Across the whole tree, no feature uses another that uses it
+// back, directly or through others. Paths are relative to the repository root.
 class IncludeRules {
 public:
     // The text of a file, or nothing when there is no such file.
@@ -32,6 +35,11 @@ public:
     static QStringList includesIn(const QString& text);
 
     QList<IncludeViolation> violations(const QString& file, const QStringList& includes) const;
+    // Features that include each other's headers, one feature to the next
+    // around a circle: one violation per circle, at an include of its
+    // first feature (by name). `includes` holds each file's includes as
+    // written.
+    QList<IncludeViolation> featureCycles(const QMap<QString, QStringList>& includes) const;
 
 private:
     QString resolved(const QString& file, const QString& target) const;

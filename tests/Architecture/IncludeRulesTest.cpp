@@ -105,6 +105,57 @@ TEST(IncludeRules, FeaturesMeetOnlyThroughTheServiceHeadersTheirReadmeNames)
     });
 }
 
+TEST(IncludeRules, AFeatureNeverIncludesTheWidgetsOfAnother)
+{
+    expectCases({
+        // Named on the Disks README's "Uses:" line, and still refused.
+        {"src/Features/Disks/UI/DiskSection.cpp", "\"Features/Network/UI/NetworkSection.h\"", Rule::otherFeatureUI},
+        {"tests/Features/Disks/UI/DiskSectionTest.cpp", "\"Features/Network/UI/NetworkSection.h\"",
+         Rule::otherFeatureUI},
+        {"src/Features/Disks/UI/DiskSection.cpp", "\"Features/Disks/UI/DiskRow.h\"", std::nullopt},
+        {"src/Features/Disks/UI/DiskSection.cpp", "\"Features/Trash/TrashService.h\"", std::nullopt},
+        {"src/App/FeatureList.cpp", "\"Features/Network/UI/NetworkSection.h\"", std::nullopt},
+    });
+}
+
+TEST(IncludeRules, FeaturesNeverUseEachOtherInACircle)
+{
+    const IncludeRules rules(readSmallTree);
+    struct Circle {
+        const char* what;
+        QMap<QString, QStringList> includes;
+        QStringList sentences;
+    };
+    const QList<Circle> circles{
+        {"each names the other on its Uses: line",
+         {{"src/Features/Trash/TrashEmptier.cpp", {"\"Features/Disks/DiskService.h\""}},
+          {"src/Features/Disks/UI/DiskSection.cpp", {"\"Features/Trash/TrashService.h\"", "<QWidget>"}}},
+         {"src/Features/Disks/UI/DiskSection.cpp includes \"Features/Trash/TrashService.h\": features use each other "
+          "in a circle, Features/Disks \u2192 Features/Trash \u2192 Features/Disks; a feature never uses one that uses "
+          "it back."}},
+        {"through a third feature, closed by a test",
+         {{"src/Features/Network/NetworkMonitor.cpp", {"\"Features/Trash/TrashService.h\""}},
+          {"src/Features/Trash/TrashEmptier.cpp", {"\"Features/Disks/DiskService.h\""}},
+          {"tests/Features/Disks/DiskServiceTest.cpp", {"\"Features/Network/NetworkMonitor.h\""}}},
+         {"tests/Features/Disks/DiskServiceTest.cpp includes \"Features/Network/NetworkMonitor.h\": features use each "
+          "other in a circle, Features/Disks \u2192 Features/Network \u2192 Features/Trash \u2192 Features/Disks; a "
+          "feature never uses one that uses it back."}},
+        {"one way only, beside its own headers and the app's",
+         {{"src/Features/Trash/TrashEmptier.cpp", {"\"Features/Disks/DiskService.h\"", "\"Features/Trash/TrashContents.h\""}},
+          {"src/Features/Disks/DiskService.cpp", {"\"Features/Disks/UI/DiskSection.h\"", "\"Base/Log/Log.h\""}},
+          {"src/App/FeatureList.cpp", {"\"Features/Trash/TrashFeature.h\"", "\"Features/Disks/DiskFeature.h\""}}},
+         {}},
+    };
+    for (const Circle& circle : circles) {
+        QStringList sentences;
+        for (const auto& violation : rules.featureCycles(circle.includes)) {
+            EXPECT_EQ(violation.rule, Rule::featureCycle);
+            sentences.append(violation.sentence());
+        }
+        EXPECT_EQ(sentences, circle.sentences) << circle.what;
+    }
+}
+
 TEST(IncludeRules, WidgetsAndTheTestFrameworkStayOutOfLogic)
 {
     expectCases({
@@ -205,12 +256,16 @@ TEST(IncludeRules, TheWholeTreeKeepsTheRules)
     ASSERT_TRUE(files.contains(QStringLiteral("src/main.cpp")));
 
     QStringList broken;
+    QMap<QString, QStringList> includes;
     for (const QString& path : std::as_const(files)) {
         QFile file(root.filePath(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        for (const auto& violation : rules.violations(path, IncludeRules::includesIn(QString::fromUtf8(file.readAll()))))
+        includes.insert(path, IncludeRules::includesIn(QString::fromUtf8(file.readAll())));
+        for (const auto& violation : rules.violations(path, includes.value(path)))
             broken.append(violation.sentence());
     }
+    for (const auto& violation : rules.featureCycles(includes))
+        broken.append(violation.sentence());
     EXPECT_TRUE(broken.isEmpty()) << "Includes that break the layering (" << broken.size() << "):\n"
                                   << broken.join(u'\n').toStdString();
 }

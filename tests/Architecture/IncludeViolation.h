@@ -6,7 +6,16 @@ namespace Architecture {
 
 // One include that breaks a rule of the layering, as one sentence.
 struct IncludeViolation {
-    enum class Rule { layer, featureInternals, widgets, testFramework, fakeBackend, linuxBackend };
+    enum class Rule {
+        layer,
+        featureInternals,
+        otherFeatureUI,
+        featureCycle,
+        widgets,
+        testFramework,
+        fakeBackend,
+        linuxBackend,
+    };
 
     QString file;
     QString include;

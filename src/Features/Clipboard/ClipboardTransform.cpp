@@ -1,7 +1,7 @@
 #include "Features/Clipboard/ClipboardTransform.h"
 
-#include "Features/Clipboard/CanonicalText.h"
-#include "Features/Clipboard/JsonFormatter.h"
+#include "Base/Text/CanonicalText.h"
+#include "Base/Text/JsonFormatter.h"
 #include "Features/Clipboard/LenientBase64.h"
 #include "Features/Clipboard/StrictUtf8.h"
 
@@ -49,7 +49,7 @@ const TransformRow& transformRowOf(Kind kind)
 std::optional<QString> reformattedJson(const QString& text, bool pretty)
 {
     const QByteArray utf8 = text.toUtf8();
-    const JsonFormatter::Printed printed = JsonFormatter::reformatUtf8(QByteArrayView(utf8), pretty);
+    const Base::JsonFormatter::Printed printed = Base::JsonFormatter::reformatUtf8(QByteArrayView(utf8), pretty);
     const auto* bytes = std::get_if<QByteArray>(&printed);
     if (!bytes)
         return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<QString> reformattedJson(const QString& text, bool pretty)
 QString quotedAsJsonString(const QString& text)
 {
     QByteArray out;
-    JsonFormatter::writeString(text, out);
+    Base::JsonFormatter::writeString(text, out);
     return QString::fromUtf8(out);
 }
 
@@ -283,7 +283,7 @@ ClipboardTransform::Outcome ClipboardTransform::outcome(const QString& text) con
     }
     // A JSON string literal and decoded Base64 are given even when equal.
     const bool givenWhenEqual = m_kind == Kind::jsonString || m_kind == Kind::base64Decode;
-    if (givenWhenEqual || !CanonicalText::equal(*candidate, text))
+    if (givenWhenEqual || !Base::CanonicalText::equal(*candidate, text))
         return {Outcome::Kind::changed, *candidate};
     return {Outcome::Kind::unchanged, QString()};
 }
@@ -300,8 +300,8 @@ std::optional<QString> ClipboardTransform::failureDetail(const QString& text) co
 {
     if (m_kind != Kind::formatJSON && m_kind != Kind::minifyJSON)
         return std::nullopt;
-    const JsonFormatter::Parsed parsed = JsonFormatter::parse(text);
-    if (const auto* failure = std::get_if<JsonFormatter::Failure>(&parsed))
+    const Base::JsonFormatter::Parsed parsed = Base::JsonFormatter::parse(text);
+    if (const auto* failure = std::get_if<Base::JsonFormatter::Failure>(&parsed))
         return failure->description();
     return std::nullopt;
 }

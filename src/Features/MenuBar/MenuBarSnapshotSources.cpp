@@ -5,8 +5,8 @@
 #include "Features/Disks/DiskService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/Network/NetworkMonitor.h"
-#include "Features/SystemMonitor/SensorService.h"
-#include "Features/SystemMonitor/SystemMonitor.h"
+#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Features/SystemMonitor/Sensors/SensorService.h"
 #include "Features/USB/USBDeviceService.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Features/Palette/Engine/PaletteKeyTable.h"
-#include "Shell/Palette/SelectionOutcome.h"
 #include "Platform/Desktop/FrontmostApplication.h"
+#include "Shell/Palette/SelectionOutcome.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/Palette/Action.h"
 #include "Features/Shortcuts/ActionShortcutStore.h"
+#include "Shell/Palette/Action.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "Features/Storage/StorageFeature.h"
 
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Scan/StorageService.h"
 #include "Shell/Contributions.h"
 
 namespace Features::Storage {

@@ -1,9 +1,9 @@
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
 
 #include "Core/Settings/Defaults.h"
-#include "Features/SystemMonitor/SensorService.h"
-#include "Features/SystemMonitor/SensorSettings.h"
-#include "Features/SystemMonitor/SystemMonitor.h"
+#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Features/SystemMonitor/Sensors/SensorSettings.h"
 #include "Shell/Contributions.h"
 
 namespace Features::SystemMonitor {

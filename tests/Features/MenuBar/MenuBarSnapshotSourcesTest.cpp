@@ -1,8 +1,8 @@
 #include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/MenuBar/MenuBarSnapshotSources.h"
 #include "Features/Network/NetworkMonitor.h"
-#include "Features/SystemMonitor/SensorReading.h"
-#include "Features/SystemMonitor/SensorService.h"
+#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Features/SystemMonitor/Sensors/SensorService.h"
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/VolumeInfo.h"
+#include "Features/Storage/Scan/VolumeInfo.h"
 
 // Mounts and space as a test sets them.
 class FakeVolumeInfo : public Features::Storage::VolumeInfo {

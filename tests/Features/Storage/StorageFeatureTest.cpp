@@ -1,8 +1,8 @@
 #include "Features/Storage/StorageFeature.h"
 
-#include "Features/Storage/AppRegistry.h"
-#include "Features/Storage/DiskActivityLog.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Features/Storage/Scan/AppRegistry.h"
+#include "Features/Storage/Scan/StorageService.h"
 #include "Shell/Contributions.h"
 
 #include "Support/FileTree.h"

@@ -2,10 +2,9 @@
 #include "UI/Kit/QuarnCard.h"
 #include "UI/Kit/QuarnEmptyState.h"
 #include "UI/Kit/QuarnHeading.h"
-#include "UI/Kit/QuarnSplit.h"
-#include "UI/Kit/SafetyBadge.h"
 #include "UI/Kit/SelectionChip.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -32,34 +31,6 @@ QWidget* captioned(const QString& caption, QWidget* part, int width, int height)
     inside->addStretch(1);
     column->addWidget(frame);
     return cell;
-}
-
-QWidget* badgeColumn(std::optional<int> width)
-{
-    auto* column = new QWidget;
-    auto* stack = new QVBoxLayout(column);
-    stack->setContentsMargins(0, 0, 0, 0);
-    for (const auto safety : {Core::ReclaimableSafety::regenerates, Core::ReclaimableSafety::redownloads,
-                              Core::ReclaimableSafety::losesState})
-        stack->addWidget(new UI::SafetyBadge(safety, width));
-    return column;
-}
-
-QWidget* gallerySide()
-{
-    auto* side = new QLabel(QStringLiteral("Side column"));
-    side->setFixedWidth(140);
-    side->setAlignment(Qt::AlignCenter);
-    side->setStyleSheet(QStringLiteral("background: rgba(46,160,79,0.2)"));
-    return side;
-}
-
-QWidget* galleryMain()
-{
-    auto* main = new QLabel(QStringLiteral("Main column"));
-    main->setAlignment(Qt::AlignCenter);
-    main->setStyleSheet(QStringLiteral("background: rgba(47,122,229,0.2)"));
-    return main;
 }
 
 } // namespace
@@ -104,16 +75,6 @@ TEST(PageParts, GalleryRendersOffscreenForScreenshots)
                               320, 260),
                     1, 2);
 
-    grid->addWidget(captioned(QStringLiteral("QuarnSplit at 400, side from 380"),
-                              new UI::QuarnSplit(380, 12, galleryMain(), gallerySide), 400, 100),
-                    2, 0, 1, 2);
-    grid->addWidget(captioned(QStringLiteral("QuarnSplit at 320, side from 380"),
-                              new UI::QuarnSplit(380, 12, galleryMain(), gallerySide), 320, 100),
-                    2, 2);
-
-    grid->addWidget(captioned(QStringLiteral("SafetyBadge, natural width"), badgeColumn(std::nullopt), 320, 100), 3, 0);
-    grid->addWidget(captioned(QStringLiteral("SafetyBadge, width 110"), badgeColumn(110), 320, 100), 3, 1);
-
     auto* chips = new QWidget;
     auto* chipStack = new QVBoxLayout(chips);
     chipStack->setContentsMargins(0, 0, 0, 0);
@@ -127,7 +88,7 @@ TEST(PageParts, GalleryRendersOffscreenForScreenshots)
                                                 QStringLiteral("3 files in Documents/Reports/2026/Quarterly"),
                                                 QStringLiteral("doc.text"), std::nullopt}),
                          0, Qt::AlignLeft);
-    grid->addWidget(captioned(QStringLiteral("SelectionChip: text, file, long"), chips, 320, 140), 3, 2);
+    grid->addWidget(captioned(QStringLiteral("SelectionChip: text, file, long"), chips, 320, 140), 2, 0);
 
     gallery.adjustSize();
     gallery.show();

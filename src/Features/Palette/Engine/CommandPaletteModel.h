@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Shell/Palette/Action.h"
 #include "Features/Palette/Engine/ActionHistory.h"
 #include "Features/Palette/Engine/ActionListIndex.h"
 #include "Features/Palette/Engine/ActionSection.h"
+#include "Shell/Palette/Action.h"
 #include "Shell/Palette/PaletteTarget.h"
 
 #include <QObject>

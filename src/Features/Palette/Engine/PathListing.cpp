@@ -17,7 +17,7 @@ void PathListing::list(const QString& text, Deliver deliver)
         m_work.cancel();
         return;
     }
-    m_work.run([text, home = m_home, lister = m_lister, deliver = std::move(deliver)]() -> LatestWork::Finish {
+    m_work.run([text, home = m_home, lister = m_lister, deliver = std::move(deliver)]() -> Base::LatestWork::Finish {
         return [entries = lister(text, home), deliver] { deliver(entries); };
     });
 }

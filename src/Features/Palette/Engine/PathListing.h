@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/LatestWork.h"
+#include "Base/Threads/LatestWork.h"
 #include "Features/Palette/Engine/PathBrowser.h"
 
 #include <QString>
@@ -35,7 +35,7 @@ public:
 private:
     QString m_home;
     Lister m_lister;
-    LatestWork m_work;
+    Base::LatestWork m_work;
 };
 
 } // namespace Features::Palette

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Engine/PathBrowser.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Rows/BookmarkRows.h"
 #include "Features/Palette/Sources/Bookmark.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <QSet>
 

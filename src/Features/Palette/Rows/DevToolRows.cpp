@@ -1,7 +1,7 @@
 #include "Features/Palette/Rows/DevToolRows.h"
 
+#include "Base/Text/JsonFormatter.h"
 #include "Core/Colour/PickedColor.h"
-#include "Features/Clipboard/JsonFormatter.h"
 #include "Features/Palette/Answers/AnswerText.h"
 #include "Features/Palette/Answers/DevTool.h"
 #include "Features/Palette/Rows/DevToolDateTexts.h"
@@ -60,11 +60,11 @@ private:
 // The JSON written pretty and compactly; the text itself twice when it is no JSON.
 std::pair<QString, QString> tokenPartTexts(const QString& json)
 {
-    const Clipboard::JsonFormatter::Parsed parsed = Clipboard::JsonFormatter::parse(json);
-    const auto* value = std::get_if<Clipboard::JsonValue>(&parsed);
+    const Base::JsonFormatter::Parsed parsed = Base::JsonFormatter::parse(json);
+    const auto* value = std::get_if<Base::JsonValue>(&parsed);
     if (!value)
         return {json, json};
-    return {Clipboard::JsonFormatter::format(*value, true), Clipboard::JsonFormatter::format(*value, false)};
+    return {Base::JsonFormatter::format(*value, true), Base::JsonFormatter::format(*value, false)};
 }
 
 void addTokenRows(DevRowMaker& maker, const DevTool::JWT& token, const DevToolRows::Context& context)

@@ -2,8 +2,8 @@
 
 #include "Features/Palette/Answers/Generator.h"
 #include "Features/Palette/Answers/GeneratorAnswer.h"
-#include "Shell/Palette/PaletteSource.h"
 #include "Features/Palette/Rows/AnswerSourceCollaborators.h"
+#include "Shell/Palette/PaletteSource.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/Palette/Action.h"
 #include "Shell/Menus/MenuCommand.h"
+#include "Shell/Palette/Action.h"
 
 #include <QList>
 #include <QString>

@@ -34,7 +34,7 @@ void MenuCommandSource::lateRows(const Shell::PaletteOpening& opening, Deliver d
             alive->async([element] { element->press(); });
     };
     m_reads.run([menus = &m_menus, processId, appName, appID, press,
-                 deliver = std::move(deliver)]() -> LatestWork::Finish {
+                 deliver = std::move(deliver)]() -> Base::LatestWork::Finish {
         QElapsedTimer clock;
         clock.start();
         const QList<Shell::MenuCommand> commands = Shell::MenuReader::commands(*menus, processId, budget);

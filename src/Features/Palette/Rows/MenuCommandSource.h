@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/LatestWork.h"
+#include "Base/Threads/LatestWork.h"
 #include "Shell/Palette/PaletteSource.h"
 
 #include <chrono>
@@ -34,7 +34,7 @@ private:
     Platform::ApplicationMenus& m_menus;
     std::shared_ptr<Base::SerialQueue> m_presses;
     // Declared last, so it is stopped before what its work refers to goes.
-    LatestWork m_reads{QStringLiteral("com.tessary.palette.menus")};
+    Base::LatestWork m_reads{QStringLiteral("com.tessary.palette.menus")};
 };
 
 } // namespace Features::Palette

@@ -1,9 +1,9 @@
 #include "Features/Palette/Rows/NavigationRows.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Shell/Palette/Action.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
+#include "Shell/Palette/Action.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 
 namespace Features::Palette {

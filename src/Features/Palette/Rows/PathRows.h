@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/Palette/Action.h"
 #include "Features/Palette/Engine/PathBrowser.h"
+#include "Shell/Palette/Action.h"
 
 #include <QList>
 #include <QString>

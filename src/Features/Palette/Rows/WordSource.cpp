@@ -34,7 +34,7 @@ void WordSource::live(const QString& query, Deliver deliver)
         return;
     }
     m_work.run([dictionary = &m_dictionary, checker = &m_checker, actions = m_actions, asked = *request,
-                deliver = std::move(deliver)]() -> LatestWork::Finish {
+                deliver = std::move(deliver)]() -> Base::LatestWork::Finish {
         WordRows::Answer answer{asked};
         if (asked.kind == WordLookup::Request::Kind::define)
             answer.definition = dictionary->definition(asked.text);

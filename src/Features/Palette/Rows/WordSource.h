@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Palette/Engine/LatestWork.h"
-#include "Shell/Palette/PaletteSource.h"
+#include "Base/Threads/LatestWork.h"
 #include "Features/Palette/Rows/WordRows.h"
+#include "Shell/Palette/PaletteSource.h"
 
 namespace Platform {
 class SpellChecker;
@@ -29,7 +29,7 @@ private:
     Platform::WordDictionary& m_dictionary;
     Platform::SpellChecker& m_checker;
     WordRows::Actions m_actions;
-    LatestWork m_work{QStringLiteral("com.tessary.palette.words")};
+    Base::LatestWork m_work{QStringLiteral("com.tessary.palette.words")};
 };
 
 } // namespace Features::Palette

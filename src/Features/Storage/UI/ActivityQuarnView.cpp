@@ -1,17 +1,17 @@
 #include "Features/Storage/UI/ActivityQuarnView.h"
 
-#include "Features/Storage/ActivityPageTexts.h"
-#include "Features/Storage/DiskActivityDigest.h"
-#include "Features/Storage/DiskActivityLog.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Activity/ActivityPageTexts.h"
+#include "Features/Storage/Activity/DiskActivityDigest.h"
+#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/UI/ActivityScanStrip.h"
 #include "Features/Storage/UI/ActivityShareBar.h"
 #include "Features/Storage/UI/ActivitySparkline.h"
 #include "Features/Storage/UI/ActivityWeekChart.h"
+#include "Features/Storage/UI/RowOrGrid.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/QuarnCard.h"
 #include "UI/Kit/QuarnEmptyState.h"
-#include "UI/Kit/RowOrGrid.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -200,14 +200,14 @@ QWidget* ActivityQuarnView::content()
     column->addWidget(chart());
     QWidget* snapshotCard = snapshots();
     snapshotCard->setMaximumWidth(300);
-    column->addWidget(new UI::RowOrGrid({history(), snapshotCard}, {640, 1, 14, 14}));
+    column->addWidget(new RowOrGrid({history(), snapshotCard}, {640, 1, 14, 14}));
     column->addStretch(1);
     return content;
 }
 
 QWidget* ActivityQuarnView::totals()
 {
-    auto* grid = new UI::RowOrGrid({cardMoved(), cardCleanups(), cardApps(), cardScans()}, {760, 2, 12, 12});
+    auto* grid = new RowOrGrid({cardMoved(), cardCleanups(), cardApps(), cardScans()}, {760, 2, 12, 12});
     grid->setObjectName(QStringLiteral("totals"));
     return grid;
 }

@@ -1,6 +1,6 @@
 #include "Features/Storage/UI/ActivityScanStrip.h"
 
-#include "Features/Storage/ActivityPageTexts.h"
+#include "Features/Storage/Activity/ActivityPageTexts.h"
 
 #include <QHelpEvent>
 #include <QLabel>

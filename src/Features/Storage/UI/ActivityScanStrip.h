@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/DiskActivityEvent.h"
+#include "Features/Storage/Activity/DiskActivityEvent.h"
 
 #include <QList>
 #include <QWidget>

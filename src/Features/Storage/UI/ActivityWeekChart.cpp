@@ -1,6 +1,6 @@
 #include "Features/Storage/UI/ActivityWeekChart.h"
 
-#include "Features/Storage/ActivityPageTexts.h"
+#include "Features/Storage/Activity/ActivityPageTexts.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/ActivityWeekChartLayout.h"
+#include "Features/Storage/Activity/ActivityWeekChartLayout.h"
 
 #include <QWidget>
 

@@ -1,26 +1,26 @@
 #include "Features/Storage/UI/CleanupQuarnView.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Features/Storage/CleanupConfirmation.h"
-#include "Features/Storage/CleanupPageRules.h"
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/CleanupStageTexts.h"
-#include "Features/Storage/DiskCleanupModel.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Cleanup/CleanupPageRules.h"
+#include "Features/Storage/Cleanup/DiskCleanupModel.h"
+#include "Features/Storage/Scan/StorageService.h"
+#include "Features/Storage/Stage/CleanupConfirmation.h"
+#include "Features/Storage/Stage/CleanupStage.h"
+#include "Features/Storage/Stage/CleanupStageTexts.h"
 #include "Features/Storage/UI/CleanupStageBar.h"
+#include "Features/Storage/UI/DiskFact.h"
+#include "Features/Storage/UI/DiskInspector.h"
 #include "Features/Storage/UI/DiskOverviewSummary.h"
 #include "Features/Storage/UI/DiskPutBackStrip.h"
-#include "UI/Kit/DiskFact.h"
+#include "Features/Storage/UI/DiskTickBox.h"
+#include "Features/Storage/UI/QuarnSplit.h"
+#include "Features/Storage/UI/SafetyBadge.h"
 #include "UI/Kit/DiskFigure.h"
-#include "UI/Kit/DiskInspector.h"
 #include "UI/Kit/DiskStyle.h"
-#include "UI/Kit/DiskTickBox.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/Kit/QuarnCard.h"
 #include "UI/Kit/QuarnEmptyState.h"
-#include "UI/Kit/QuarnSplit.h"
-#include "UI/Kit/SafetyBadge.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
@@ -187,7 +187,7 @@ CleanupQuarnView::CleanupQuarnView(StorageService& service, DiskCleanupModel& mo
     m_column->addStretch(1);
     m_scroll->setWidget(content);
 
-    m_split = new UI::QuarnSplit(minimumWithSide, 0, m_scroll, [this] { return buildSide(); }, this);
+    m_split = new QuarnSplit(minimumWithSide, 0, m_scroll, [this] { return buildSide(); }, this);
     page->addWidget(m_split, 1);
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
@@ -214,7 +214,7 @@ UI::RefreshToolbarButton* CleanupQuarnView::toolbarItem() const
     return m_toolbar.data();
 }
 
-UI::DiskInspector* CleanupQuarnView::sidePanel() const
+DiskInspector* CleanupQuarnView::sidePanel() const
 {
     return m_side.data();
 }
@@ -332,7 +332,7 @@ QWidget* CleanupQuarnView::stagedRow(const StagedItem& item)
     auto* nameLabel = new UI::ElidedLabel(name, row);
     UI::TextStyle::setPixelSize(nameLabel, 13, QFont::Medium);
     title->addWidget(nameLabel, 1);
-    title->addWidget(new UI::SafetyBadge(item.safety, std::nullopt, row));
+    title->addWidget(new SafetyBadge(item.safety, std::nullopt, row));
     texts->addLayout(title);
     auto* folder = new UI::ElidedLabel(CleanupPageRules::folderShown(item.path, m_home), row);
     folder->setObjectName(QStringLiteral("folder"));
@@ -397,9 +397,9 @@ QWidget* CleanupQuarnView::categoryRow(const DiskCategory& category)
     line->setSpacing(10);
 
     const Core::TickState state = m_model.tickState(category);
-    auto* tick = new UI::DiskTickBox(state, DiskCategoryKinds::title(kind), row);
+    auto* tick = new DiskTickBox(state, DiskCategoryKinds::title(kind), row);
     tick->setObjectName(QStringLiteral("tick"));
-    connect(tick, &UI::DiskTickBox::clicked, this, [this, kind, category] {
+    connect(tick, &DiskTickBox::clicked, this, [this, kind, category] {
         m_model.setKindTicked(kind, m_model.tickState(category) != Core::TickState::on);
     });
     line->addWidget(tick);
@@ -413,7 +413,7 @@ QWidget* CleanupQuarnView::categoryRow(const DiskCategory& category)
     auto* title = new QHBoxLayout;
     title->setSpacing(6);
     title->addWidget(UI::TextStyle::label(DiskCategoryKinds::title(kind), 13, row, UI::TextStyle::Tone::primary, QFont::Medium));
-    title->addWidget(new UI::SafetyBadge(category.typicalSafety(), std::nullopt, row));
+    title->addWidget(new SafetyBadge(category.typicalSafety(), std::nullopt, row));
     title->addStretch(1);
     texts->addLayout(title);
     auto* subtitle = UI::TextStyle::label(DiskCategoryKinds::subtitle(kind), 11, row, UI::TextStyle::Tone::secondary);
@@ -491,9 +491,9 @@ QWidget* CleanupQuarnView::itemRow(const DiskCandidate& candidate, const DiskCat
     line->setContentsMargins(12 + 28, 4, 12, 4);
     line->setSpacing(10);
     const bool ticked = m_model.isTicked(candidate, category.kind);
-    auto* tick = new UI::DiskTickBox(ticked ? Core::TickState::on : Core::TickState::off, candidate.name, row);
+    auto* tick = new DiskTickBox(ticked ? Core::TickState::on : Core::TickState::off, candidate.name, row);
     tick->setObjectName(QStringLiteral("tick"));
-    connect(tick, &UI::DiskTickBox::clicked, this,
+    connect(tick, &DiskTickBox::clicked, this,
             [this, candidate, category, ticked] { m_model.setCandidateTicked(candidate, !ticked, category); });
     line->addWidget(tick);
 
@@ -512,7 +512,7 @@ QWidget* CleanupQuarnView::itemRow(const DiskCandidate& candidate, const DiskCat
     line->addWidget(texts, 1);
     line->addSpacing(8);
     if (mixed)
-        line->addWidget(new UI::SafetyBadge(candidate.safety, std::nullopt, row));
+        line->addWidget(new SafetyBadge(candidate.safety, std::nullopt, row));
     line->addWidget(UI::TextStyle::label(CleanupPageRules::size(candidate.bytes), 11, row, UI::TextStyle::Tone::secondary));
     auto* reveal = plainSymbolButton(QStringLiteral("magnifyingglass"), UI::TextStyle::colour(this, UI::TextStyle::Tone::secondary),
                                      10, row);
@@ -528,7 +528,7 @@ QWidget* CleanupQuarnView::buildSide()
     auto* holder = new QWidget;
     auto* margins = new QVBoxLayout(holder);
     margins->setContentsMargins(0, 18, 18, 18);
-    m_side = new UI::DiskInspector(holder);
+    m_side = new DiskInspector(holder);
     margins->addWidget(m_side);
     fillSide(*m_side);
     return holder;
@@ -542,7 +542,7 @@ void CleanupQuarnView::refreshSide()
     fillSide(*m_side);
 }
 
-void CleanupQuarnView::fillSide(UI::DiskInspector& side)
+void CleanupQuarnView::fillSide(DiskInspector& side)
 {
     auto* heading = new QWidget(&side);
     auto* headingRow = new QHBoxLayout(heading);
@@ -568,9 +568,9 @@ void CleanupQuarnView::fillSide(UI::DiskInspector& side)
         where->setWordWrap(true);
         side.addWidget(where);
         side.addWidget(new CleanupSpaceBar(volume->total, volume->available, confirmation.bytes, &side));
-        side.addWidget(new UI::DiskFact(QStringLiteral("Free now"), CleanupPageRules::size(volume->available), &side));
-        side.addWidget(new UI::DiskFact(QStringLiteral("Will move to Trash"), CleanupPageRules::size(confirmation.bytes), &side));
-        auto* items = new UI::DiskFact(QStringLiteral("Items"), QString::number(moving.size()), &side);
+        side.addWidget(new DiskFact(QStringLiteral("Free now"), CleanupPageRules::size(volume->available), &side));
+        side.addWidget(new DiskFact(QStringLiteral("Will move to Trash"), CleanupPageRules::size(confirmation.bytes), &side));
+        auto* items = new DiskFact(QStringLiteral("Items"), QString::number(moving.size()), &side);
         items->setObjectName(QStringLiteral("itemsFact"));
         side.addWidget(items);
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Storage/DiskCategoryKind.h"
-#include "Features/Storage/StagedItem.h"
+#include "Features/Storage/Cleanup/DiskCategoryKind.h"
+#include "Features/Storage/Stage/StagedItem.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -17,8 +17,6 @@ class QScrollArea;
 class QVBoxLayout;
 
 namespace UI {
-class DiskInspector;
-class QuarnSplit;
 class RefreshToolbarButton;
 }
 
@@ -29,8 +27,10 @@ struct DiskCandidate;
 struct DiskCategory;
 class CleanupStage;
 class DiskCleanupModel;
+class DiskInspector;
 class DiskOverviewSummary;
 class DiskPutBackStrip;
+class QuarnSplit;
 class StorageService;
 
 // The Cleanup page: what the scans found in two groups of categories to tick
@@ -51,9 +51,9 @@ public:
 
     // The window's toolbar owns it once shown there, and may drop it before the page goes.
     UI::RefreshToolbarButton* toolbarItem() const;
-    UI::QuarnSplit* split() const { return m_split; }
+    QuarnSplit* split() const { return m_split; }
     // Nothing while the page is too narrow for it.
-    UI::DiskInspector* sidePanel() const;
+    DiskInspector* sidePanel() const;
     QPushButton* moveButton() const { return m_move; }
     QPushButton* clearButton() const { return m_clear; }
     QPushButton* stopButton() const { return m_stop; }
@@ -78,7 +78,7 @@ private:
     QWidget* itemList(const DiskCategory& category);
     QWidget* itemRow(const DiskCandidate& candidate, const DiskCategory& category, bool mixed);
     QWidget* buildSide();
-    void fillSide(UI::DiskInspector& side);
+    void fillSide(DiskInspector& side);
     QWidget* buildFooter();
 
     StorageService& m_service;
@@ -92,13 +92,13 @@ private:
     QSet<DiskCategoryKind> m_showingAll;
 
     QPointer<UI::RefreshToolbarButton> m_toolbar;
-    UI::QuarnSplit* m_split = nullptr;
+    QuarnSplit* m_split = nullptr;
     QScrollArea* m_scroll = nullptr;
     QVBoxLayout* m_column = nullptr;
     DiskOverviewSummary* m_overview = nullptr;
     DiskPutBackStrip* m_putBack = nullptr;
     QWidget* m_categories = nullptr;
-    QPointer<UI::DiskInspector> m_side;
+    QPointer<DiskInspector> m_side;
     QProgressBar* m_spinner = nullptr;
     QLabel* m_progress = nullptr;
     QPushButton* m_stop = nullptr;

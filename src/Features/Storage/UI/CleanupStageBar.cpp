@@ -1,8 +1,8 @@
 #include "Features/Storage/UI/CleanupStageBar.h"
 
-#include "Features/Storage/CleanupConfirmation.h"
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/CleanupStageTexts.h"
+#include "Features/Storage/Stage/CleanupConfirmation.h"
+#include "Features/Storage/Stage/CleanupStage.h"
+#include "Features/Storage/Stage/CleanupStageTexts.h"
 #include "Features/Storage/UI/CleanupReviewSheet.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"

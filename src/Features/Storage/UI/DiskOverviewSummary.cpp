@@ -2,13 +2,13 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Features/RecentFiles/RecentFile.h"
-#include "Features/Storage/DiskCleanupModel.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Cleanup/DiskCleanupModel.h"
+#include "Features/Storage/Scan/StorageService.h"
+#include "Features/Storage/UI/DiskDonut.h"
+#include "Features/Storage/UI/RowOrGrid.h"
 #include "UI/Kit/ColourDot.h"
-#include "UI/Kit/DiskDonut.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/DiskStyle.h"
-#include "UI/Kit/RowOrGrid.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QGridLayout>
@@ -22,9 +22,9 @@ namespace {
 
 constexpr int donutSide = 132;
 
-QList<UI::DiskDonut::Slice> donutSlices(const QList<StorageOverview::Slice>& slices)
+QList<DiskDonut::Slice> donutSlices(const QList<StorageOverview::Slice>& slices)
 {
-    QList<UI::DiskDonut::Slice> drawn;
+    QList<DiskDonut::Slice> drawn;
     for (const StorageOverview::Slice& slice : slices)
         drawn.append({slice.id, slice.bytes, slice.colour});
     return drawn;
@@ -47,7 +47,7 @@ DiskOverviewSummary::DiskOverviewSummary(StorageService* service, DiskCleanupMod
     ring->setFixedSize(donutSide, donutSide);
     auto* ringStack = new QGridLayout(ring);
     ringStack->setContentsMargins(0, 0, 0, 0);
-    m_donut = new UI::DiskDonut({}, 0, 16, ring);
+    m_donut = new DiskDonut({}, 0, 16, ring);
     ringStack->addWidget(m_donut, 0, 0);
     auto* centre = new QWidget(ring);
     auto* centreStack = new QVBoxLayout(centre);
@@ -114,7 +114,7 @@ void DiskOverviewSummary::refresh()
         for (const StorageOverview::Total& total : overview.totals)
             views.append(totalView(total));
         delete m_totals;
-        m_totals = new UI::RowOrGrid(views, {0, 1, 22, 6}, this);
+        m_totals = new RowOrGrid(views, {0, 1, 22, 6}, this);
         m_details->insertWidget(1, m_totals);
     }
     m_overview = std::move(overview);

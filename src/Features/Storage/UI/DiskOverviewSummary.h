@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/StorageOverview.h"
+#include "Features/Storage/Cleanup/StorageOverview.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -11,14 +11,14 @@ class QLabel;
 class QVBoxLayout;
 
 namespace UI {
-class DiskDonut;
 class DiskFigure;
-class RowOrGrid;
 }
 
 namespace Features::Storage {
 
 class DiskCleanupModel;
+class DiskDonut;
+class RowOrGrid;
 class StorageService;
 
 // The card at the top of the Cleanup page: how full the home folder's volume
@@ -33,12 +33,12 @@ public:
     DiskOverviewSummary(StorageService* service, DiskCleanupModel& model, Clock now = {}, QWidget* parent = nullptr);
 
     const StorageOverview& overview() const { return m_overview; }
-    UI::DiskDonut* donut() const { return m_donut; }
+    DiskDonut* donut() const { return m_donut; }
     UI::DiskFigure* centreFigure() const { return m_centre; }
     QLabel* volumeName() const { return m_name; }
     QLabel* volumeLine() const { return m_line; }
     QLabel* lastScan() const { return m_lastScan; }
-    UI::RowOrGrid* totals() const { return m_totals; }
+    RowOrGrid* totals() const { return m_totals; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,13 +51,13 @@ private:
     DiskCleanupModel& m_model;
     Clock m_now;
     StorageOverview m_overview;
-    UI::DiskDonut* m_donut;
+    DiskDonut* m_donut;
     UI::DiskFigure* m_centre;
     QLabel* m_name;
     QLabel* m_line;
     QLabel* m_lastScan;
     QVBoxLayout* m_details;
-    UI::RowOrGrid* m_totals = nullptr;
+    RowOrGrid* m_totals = nullptr;
 };
 
 } // namespace Features::Storage

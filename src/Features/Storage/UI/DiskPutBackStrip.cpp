@@ -3,7 +3,7 @@
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/PlatformWording.h"
 #include "Features/RecentFiles/RecentFile.h"
-#include "Features/Storage/CleanupStage.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "UI/Kit/DiskStyle.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"

@@ -2,9 +2,9 @@
 
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Wallpaper/WallpaperService.h"
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/DuplicateStager.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Duplicates/DuplicateStager.h"
+#include "Features/Storage/Scan/StorageService.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/DuplicatesQuarnView.h"
 #include "Features/Storage/UI/FindQuarnView.h"
 #include "Platform/Backends.h"

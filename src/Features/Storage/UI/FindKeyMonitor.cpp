@@ -1,6 +1,6 @@
 #include "Features/Storage/UI/FindKeyMonitor.h"
 
-#include "Features/Storage/FindQuarnModel.h"
+#include "Features/Storage/Find/FindQuarnModel.h"
 
 #include <QApplication>
 #include <QKeyEvent>

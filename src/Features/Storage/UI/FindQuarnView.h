@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/FindQuarnModel.h"
+#include "Features/Storage/Find/FindQuarnModel.h"
 
 #include <QWidget>
 

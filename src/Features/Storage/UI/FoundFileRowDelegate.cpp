@@ -2,10 +2,10 @@
 
 #include "Base/Text/PlatformWording.h"
 #include "Core/FileSearch/FileFinder.h"
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/FindQuarnModel.h"
-#include "Features/Storage/FoundFileRowTexts.h"
-#include "Features/Storage/FoundFileStaging.h"
+#include "Features/Storage/Find/FindQuarnModel.h"
+#include "Features/Storage/Find/FoundFileRowTexts.h"
+#include "Features/Storage/Find/FoundFileStaging.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 

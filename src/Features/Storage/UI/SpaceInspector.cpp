@@ -1,13 +1,13 @@
 #include "Features/Storage/UI/SpaceInspector.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/SpaceQuarnModel.h"
-#include "Features/Storage/SpaceStaging.h"
+#include "Features/Storage/Space/SpaceQuarnModel.h"
+#include "Features/Storage/Space/SpaceStaging.h"
+#include "Features/Storage/Stage/CleanupStage.h"
+#include "Features/Storage/UI/DiskFact.h"
 #include "Features/Storage/UI/SpaceFileIcon.h"
 #include "Features/Storage/UI/SpaceKindColours.h"
 #include "Features/Storage/UI/SpaceLayouts.h"
-#include "UI/Kit/DiskFact.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -59,7 +59,7 @@ private:
 } // namespace
 
 SpaceInspector::SpaceInspector(SpaceQuarnModel& model, CleanupStage& stage, Environment environment, QWidget* parent)
-    : UI::DiskInspector(parent)
+    : DiskInspector(parent)
     , m_model(model)
     , m_stage(stage)
     , m_environment(std::move(environment))
@@ -209,7 +209,7 @@ void SpaceInspector::addFacts(const QList<SpaceTexts::Fact>& facts, int spacing)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     for (const SpaceTexts::Fact& fact : facts)
-        layout->addWidget(new UI::DiskFact(fact.first, fact.second, rows));
+        layout->addWidget(new DiskFact(fact.first, fact.second, rows));
     column()->addWidget(rows);
 }
 

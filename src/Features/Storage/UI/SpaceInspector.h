@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Storage/LargeFileScanner.h"
-#include "Features/Storage/SpaceTexts.h"
-#include "UI/Kit/DiskInspector.h"
+#include "Features/Storage/Scan/LargeFileScanner.h"
+#include "Features/Storage/Space/SpaceTexts.h"
+#include "Features/Storage/UI/DiskInspector.h"
 
 #include <QDateTime>
 
@@ -21,7 +21,7 @@ struct FolderItem;
 // The Space page's right-hand column: with nothing selected, what the folder
 // shown holds; with a child selected, what it is, and the ways to reveal it,
 // open it and put it on the cleanup stage, or why it cannot go there.
-class SpaceInspector : public UI::DiskInspector {
+class SpaceInspector : public DiskInspector {
     Q_OBJECT
 public:
     struct Environment {

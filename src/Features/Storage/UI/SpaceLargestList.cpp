@@ -1,7 +1,7 @@
 #include "Features/Storage/UI/SpaceLargestList.h"
 
-#include "Features/Storage/SpaceTexts.h"
-#include "Features/Storage/SpaceTreemapLayout.h"
+#include "Features/Storage/Space/SpaceTexts.h"
+#include "Features/Storage/Space/SpaceTreemapLayout.h"
 #include "Features/Storage/UI/SpaceFileIcon.h"
 #include "Features/Storage/UI/SpaceKindColours.h"
 

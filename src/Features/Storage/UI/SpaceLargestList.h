@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/FolderItem.h"
+#include "Features/Storage/Space/FolderItem.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "Features/Storage/UI/SpaceLegend.h"
 
-#include "Features/Storage/SpaceTexts.h"
+#include "Features/Storage/Space/SpaceTexts.h"
 #include "Features/Storage/UI/SpaceKindColours.h"
 #include "Features/Storage/UI/SpaceLayouts.h"
 #include "UI/Kit/TextStyle.h"

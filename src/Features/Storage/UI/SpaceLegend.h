@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Storage/FolderItem.h"
-#include "Features/Storage/SpaceQuarnModel.h"
+#include "Features/Storage/Space/FolderItem.h"
+#include "Features/Storage/Space/SpaceQuarnModel.h"
 
 #include <QList>
 #include <QWidget>

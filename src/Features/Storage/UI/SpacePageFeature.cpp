@@ -1,8 +1,8 @@
 #include "Features/Storage/UI/SpacePageFeature.h"
 
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/HomePlaces.h"
-#include "Features/Storage/SpaceQuarnModel.h"
+#include "Features/Storage/Scan/HomePlaces.h"
+#include "Features/Storage/Space/SpaceQuarnModel.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/SpaceQuarnView.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"

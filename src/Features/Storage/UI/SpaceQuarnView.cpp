@@ -1,7 +1,7 @@
 #include "Features/Storage/UI/SpaceQuarnView.h"
 
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/SpaceTexts.h"
+#include "Features/Storage/Space/SpaceTexts.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/SpaceLargestList.h"
 #include "Features/Storage/UI/SpaceLayouts.h"

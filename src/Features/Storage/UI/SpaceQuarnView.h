@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/SpaceQuarnModel.h"
+#include "Features/Storage/Space/SpaceQuarnModel.h"
 #include "Features/Storage/UI/SpaceInspector.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
 

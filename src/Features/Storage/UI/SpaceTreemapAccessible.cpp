@@ -1,6 +1,6 @@
 #include "Features/Storage/UI/SpaceTreemapAccessible.h"
 
-#include "Features/Storage/SpaceTreemapLayout.h"
+#include "Features/Storage/Space/SpaceTreemapLayout.h"
 #include "Features/Storage/UI/SpaceTreemap.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "Features/Storage/UI/StoragePages.h"
 
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/DiskActivityLog.h"
-#include "Features/Storage/DiskCleanupModel.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Features/Storage/Cleanup/DiskCleanupModel.h"
+#include "Features/Storage/Scan/StorageService.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/ActivityQuarnView.h"
 #include "Features/Storage/UI/CleanupQuarnView.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"

@@ -1,6 +1,6 @@
 #include "Features/SystemMonitor/UI/HardwareCardView.h"
 
-#include "Features/SystemMonitor/HardwareCardModel.h"
+#include "Features/SystemMonitor/Section/HardwareCardModel.h"
 #include "Features/SystemMonitor/UI/DisclosureGroup.h"
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Kit/ColourDot.h"

@@ -1,8 +1,8 @@
 #include "Features/SystemMonitor/UI/MemoryCardView.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Features/SystemMonitor/HardwareCardModel.h"
-#include "Features/SystemMonitor/MemoryCardModel.h"
+#include "Features/SystemMonitor/Section/HardwareCardModel.h"
+#include "Features/SystemMonitor/Section/MemoryCardModel.h"
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Panel/SegmentKey.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/SystemMonitor/MonitorTint.h"
+#include "Features/SystemMonitor/Section/MonitorTint.h"
 
 #include <QColor>
 #include <QFont>

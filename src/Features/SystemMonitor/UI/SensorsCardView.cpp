@@ -1,6 +1,6 @@
 #include "Features/SystemMonitor/UI/SensorsCardView.h"
 
-#include "Features/SystemMonitor/SensorsCardModel.h"
+#include "Features/SystemMonitor/Section/SensorsCardModel.h"
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/TextStyle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/SystemMonitor/SystemCardFace.h"
+#include "Features/SystemMonitor/Page/SystemCardFace.h"
 
 #include <QWidget>
 

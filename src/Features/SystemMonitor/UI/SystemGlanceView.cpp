@@ -1,6 +1,6 @@
 #include "Features/SystemMonitor/UI/SystemGlanceView.h"
 
-#include "Features/SystemMonitor/SystemGlanceModel.h"
+#include "Features/SystemMonitor/Section/SystemGlanceModel.h"
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/UsageBar.h"

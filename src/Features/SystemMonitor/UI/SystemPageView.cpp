@@ -1,21 +1,21 @@
 #include "Features/SystemMonitor/UI/SystemPageView.h"
 
 #include "Features/Network/NetworkMonitor.h"
-#include "Features/SystemMonitor/BatteryCard.h"
-#include "Features/SystemMonitor/CPUCard.h"
-#include "Features/SystemMonitor/FanCard.h"
-#include "Features/SystemMonitor/GPUCard.h"
-#include "Features/SystemMonitor/MachineCard.h"
-#include "Features/SystemMonitor/MemoryCard.h"
-#include "Features/SystemMonitor/MonitorReadings.h"
-#include "Features/SystemMonitor/NetworkCard.h"
-#include "Features/SystemMonitor/SensorService.h"
-#include "Features/SystemMonitor/StartupDiskCard.h"
-#include "Features/SystemMonitor/SystemMonitor.h"
-#include "Features/SystemMonitor/SystemPageActivity.h"
-#include "Features/SystemMonitor/SystemPageLayout.h"
+#include "Features/SystemMonitor/Machine/MonitorReadings.h"
+#include "Features/SystemMonitor/Page/BatteryCard.h"
+#include "Features/SystemMonitor/Page/CPUCard.h"
+#include "Features/SystemMonitor/Page/FanCard.h"
+#include "Features/SystemMonitor/Page/GPUCard.h"
+#include "Features/SystemMonitor/Page/MachineCard.h"
+#include "Features/SystemMonitor/Page/MemoryCard.h"
+#include "Features/SystemMonitor/Page/NetworkCard.h"
+#include "Features/SystemMonitor/Page/StartupDiskCard.h"
+#include "Features/SystemMonitor/Page/SystemPageActivity.h"
+#include "Features/SystemMonitor/Page/SystemPageLayout.h"
+#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Features/SystemMonitor/UI/MonitorUSBCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
-#include "Features/USB/UI/MonitorUSBCard.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QEvent>
@@ -90,7 +90,7 @@ SystemPageView::SystemPageView(Sources sources, QWidget* parent)
         m_cards.append(new SystemCardView({}, m_column));
     arrangeCards(SystemPageLayout::columns(0));
 
-    stack->addWidget(new USB::MonitorUSBCard(m_sources.usb, m_column));
+    stack->addWidget(new MonitorUSBCard(m_sources.usb, m_column));
     if (m_sources.makeSystemSection)
         stack->addWidget(detailGroup());
     stack->addStretch(1);

@@ -1,7 +1,7 @@
 #include "Features/SystemMonitor/UI/SystemPanelSection.h"
 
-#include "Features/SystemMonitor/SystemHomeTile.h"
-#include "Features/SystemMonitor/SystemMonitor.h"
+#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Features/SystemMonitor/Section/SystemHomeTile.h"
 #include "Features/SystemMonitor/UI/SystemSectionView.h"
 #include "Shell/Contributions.h"
 

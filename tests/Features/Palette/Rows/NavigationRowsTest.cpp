@@ -3,10 +3,10 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Shell/Palette/Action.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
+#include "Shell/Palette/Action.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
-#include "Features/Storage/DiskActivityLog.h"
-#include "Features/Storage/SnapshotStore.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Features/Storage/Activity/SnapshotStore.h"
+#include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/UI/ActivityQuarnView.h"
 #include "Features/Storage/UI/ActivityScanStrip.h"
 #include "Features/Storage/UI/ActivityShareBar.h"
 #include "Features/Storage/UI/ActivitySparkline.h"
 #include "Features/Storage/UI/ActivityWeekChart.h"
+#include "Features/Storage/UI/RowOrGrid.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/QuarnEmptyState.h"
-#include "UI/Kit/RowOrGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +181,7 @@ TEST_F(ActivityPageLog, CleanupHistoryFullRendersOffscreenForScreenshots)
             activityEvent(ActivityKind::scan, 0, activityNow.addSecs(-7200), 3.24, 0, QString()),
             activityEvent(ActivityKind::uninstall, 450'000'000, activityNow.addSecs(-3600), std::nullopt, 1, QStringLiteral("Old Editor"))});
     auto view = page(&storage, 1100);
-    auto* totals = view->findChild<QScrollArea*>()->widget()->findChild<UI::RowOrGrid*>(QStringLiteral("totals"));
+    auto* totals = view->findChild<QScrollArea*>()->widget()->findChild<Features::Storage::RowOrGrid*>(QStringLiteral("totals"));
     ASSERT_TRUE(totals);
     EXPECT_TRUE(totals->isRow());
     auto* weekChart = named<ActivityWeekChart>(*view, QStringLiteral("weekChart"));

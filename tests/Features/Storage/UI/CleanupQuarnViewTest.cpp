@@ -1,20 +1,20 @@
-#include "Features/Storage/CleanupConfirmation.h"
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/DiskCleanupModel.h"
-#include "Features/Storage/DownloadCandidate.h"
-#include "Features/Storage/LargeOldFile.h"
-#include "Features/Storage/OrphanedFile.h"
-#include "Features/Storage/ProjectArtifact.h"
-#include "Features/Storage/ReclaimableItem.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Cleanup/DiskCleanupModel.h"
+#include "Features/Storage/Scan/DownloadCandidate.h"
+#include "Features/Storage/Scan/LargeOldFile.h"
+#include "Features/Storage/Scan/OrphanedFile.h"
+#include "Features/Storage/Scan/ProjectArtifact.h"
+#include "Features/Storage/Scan/ReclaimableItem.h"
+#include "Features/Storage/Scan/StorageService.h"
+#include "Features/Storage/Stage/CleanupConfirmation.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/CleanupQuarnView.h"
+#include "Features/Storage/UI/DiskFact.h"
+#include "Features/Storage/UI/DiskInspector.h"
 #include "Features/Storage/UI/DiskPutBackStrip.h"
+#include "Features/Storage/UI/DiskTickBox.h"
+#include "Features/Storage/UI/SafetyBadge.h"
 #include "Platform/Storage/LinuxTrash.h"
-#include "UI/Kit/DiskFact.h"
-#include "UI/Kit/DiskInspector.h"
-#include "UI/Kit/DiskTickBox.h"
 #include "UI/Kit/ElidedLabel.h"
-#include "UI/Kit/SafetyBadge.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
 
 #include "Support/FileTree.h"
@@ -104,7 +104,7 @@ protected:
     {
         int count = 0;
         for (QWidget* widget : list->findChildren<QWidget*>())
-            count += dynamic_cast<UI::SafetyBadge*>(widget) ? 1 : 0;
+            count += dynamic_cast<Features::Storage::SafetyBadge*>(widget) ? 1 : 0;
         return count;
     }
 
@@ -166,7 +166,7 @@ TEST_F(CleanupPageHome, TickingOneItemMakesTheCategoryPartlyTickedUntilAllAre)
     m_found.largeOldFiles = {{file(QStringLiteral("Videos/a.mov")), 3000, {}}, {file(QStringLiteral("Videos/b.mov")), 1000, {}}};
     m_model.rebuild();
     auto view = page();
-    auto categoryTick = [&] { return part<UI::DiskTickBox>(*view, QStringLiteral("category:largeFiles"), QStringLiteral("tick")); };
+    auto categoryTick = [&] { return part<Features::Storage::DiskTickBox>(*view, QStringLiteral("category:largeFiles"), QStringLiteral("tick")); };
     auto subline = [&] { return part<QLabel>(*view, QStringLiteral("category:largeFiles"), QStringLiteral("subline"))->text(); };
     EXPECT_EQ(categoryTick()->state(), Core::TickState::off);
     EXPECT_EQ(subline(), QStringLiteral("2 items"));
@@ -175,11 +175,11 @@ TEST_F(CleanupPageHome, TickingOneItemMakesTheCategoryPartlyTickedUntilAllAre)
 
     part<QToolButton>(*view, QStringLiteral("category:largeFiles"), QStringLiteral("fold"))->click();
     flush();
-    part<UI::DiskTickBox>(*view, QStringLiteral("item:") + home() + QStringLiteral("/Videos/b.mov"), QStringLiteral("tick"))->click();
+    part<Features::Storage::DiskTickBox>(*view, QStringLiteral("item:") + home() + QStringLiteral("/Videos/b.mov"), QStringLiteral("tick"))->click();
     flush();
     EXPECT_EQ(categoryTick()->state(), Core::TickState::partial);
     EXPECT_EQ(subline(), QStringLiteral("1.0 KB ticked"));
-    part<UI::DiskTickBox>(*view, QStringLiteral("item:") + home() + QStringLiteral("/Videos/a.mov"), QStringLiteral("tick"))->click();
+    part<Features::Storage::DiskTickBox>(*view, QStringLiteral("item:") + home() + QStringLiteral("/Videos/a.mov"), QStringLiteral("tick"))->click();
     flush();
     EXPECT_EQ(categoryTick()->state(), Core::TickState::on);
     EXPECT_EQ(subline(), QStringLiteral("2 items"));
@@ -200,7 +200,7 @@ TEST_F(CleanupPageHome, MovesWhatOtherPagesStagedWithWhatIsTickedCountingEachOnc
     ASSERT_TRUE(m_stage.stage({home() + QStringLiteral("/Videos/a.mov"), QStringLiteral("Find"), 3000, Safety::losesState, {}, {}}));
     auto view = page();
     ASSERT_TRUE(view->sidePanel());
-    EXPECT_EQ(view->sidePanel()->findChild<UI::DiskFact*>(QStringLiteral("itemsFact"))->value(), QStringLiteral("4"));
+    EXPECT_EQ(view->sidePanel()->findChild<Features::Storage::DiskFact*>(QStringLiteral("itemsFact"))->value(), QStringLiteral("4"));
     EXPECT_EQ(view->willMove().size(), 4);
     auto* folder = part<UI::ElidedLabel>(*view, QStringLiteral("staged:") + home() + QStringLiteral("/Projects/old.iso"),
                                          QStringLiteral("folder"));

@@ -1,5 +1,5 @@
-#include "Features/Storage/CleanupConfirmation.h"
-#include "Features/Storage/CleanupStage.h"
+#include "Features/Storage/Stage/CleanupConfirmation.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/CleanupReviewSheet.h"
 #include "Features/Storage/UI/CleanupStageBar.h"
 #include "Platform/Storage/LinuxTrash.h"

@@ -1,13 +1,13 @@
-#include "Features/Storage/DiskCleanupModel.h"
-#include "Features/Storage/DownloadCandidate.h"
-#include "Features/Storage/LargeOldFile.h"
-#include "Features/Storage/OrphanedFile.h"
-#include "Features/Storage/ProjectArtifact.h"
-#include "Features/Storage/ReclaimableItem.h"
+#include "Features/Storage/Cleanup/DiskCleanupModel.h"
+#include "Features/Storage/Scan/DownloadCandidate.h"
+#include "Features/Storage/Scan/LargeOldFile.h"
+#include "Features/Storage/Scan/OrphanedFile.h"
+#include "Features/Storage/Scan/ProjectArtifact.h"
+#include "Features/Storage/Scan/ReclaimableItem.h"
+#include "Features/Storage/UI/DiskDonut.h"
 #include "Features/Storage/UI/DiskOverviewSummary.h"
-#include "UI/Kit/DiskDonut.h"
+#include "Features/Storage/UI/RowOrGrid.h"
 #include "UI/Kit/DiskFigure.h"
-#include "UI/Kit/RowOrGrid.h"
 
 #include <QLabel>
 

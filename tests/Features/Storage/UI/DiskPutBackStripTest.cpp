@@ -1,4 +1,4 @@
-#include "Features/Storage/CleanupStage.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/DiskPutBackStrip.h"
 #include "Platform/Storage/LinuxTrash.h"
 

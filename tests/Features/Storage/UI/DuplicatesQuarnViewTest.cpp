@@ -1,37 +1,33 @@
 #include "Features/Storage/UI/DuplicatesQuarnView.h"
 
-#include "Features/Storage/CleanupStage.h"
-#include "Features/Storage/DiskActivityLog.h"
-#include "Features/Storage/DuplicateStager.h"
-#include "Features/Storage/StorageService.h"
+#include "Features/Storage/Duplicates/DuplicateStager.h"
+#include "Features/Storage/Scan/StorageService.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 
-#include "../FakeVolumeInfo.h"
-#include "../NoAppsRegistry.h"
+#include "../StorageServiceRig.h"
 #include "Support/Eventually.h"
-#include "Support/FileTree.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 using namespace Features::Storage;
 
 namespace {
 
 // A home folder with copies of a few large files, scanned for duplicates.
-class DuplicatesPageHome : public testing::Test {
+class DuplicatesPageHome : public testing::Test, protected StorageServiceRig {
 protected:
     DuplicatesPageHome()
     {
         const qint64 megabyte = 1024 * 1024;
-        m_home.write(QStringLiteral("Pictures/Trip/beach.jpg"), QByteArray(3 * megabyte, 'b'));
-        m_home.write(QStringLiteral("Downloads/beach.jpg"), QByteArray(3 * megabyte, 'b'));
-        m_home.write(QStringLiteral("Desktop/beach copy.jpg"), QByteArray(3 * megabyte, 'b'));
-        m_home.write(QStringLiteral("Documents/Taxes 2025.pdf"), QByteArray(2 * megabyte, 't'));
-        m_home.write(QStringLiteral("Downloads/Taxes 2025 (1).pdf"), QByteArray(2 * megabyte, 't'));
-        m_service.setLargeFileRoot(m_home.path());
+        home.write(QStringLiteral("Pictures/Trip/beach.jpg"), QByteArray(3 * megabyte, 'b'));
+        home.write(QStringLiteral("Downloads/beach.jpg"), QByteArray(3 * megabyte, 'b'));
+        home.write(QStringLiteral("Desktop/beach copy.jpg"), QByteArray(3 * megabyte, 'b'));
+        home.write(QStringLiteral("Documents/Taxes 2025.pdf"), QByteArray(2 * megabyte, 't'));
+        home.write(QStringLiteral("Downloads/Taxes 2025 (1).pdf"), QByteArray(2 * megabyte, 't'));
+        m_service.setLargeFileRoot(home.path());
     }
 
     void scanned()
@@ -41,16 +37,9 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    FileTree m_home;
-    QTemporaryDir m_support;
-    DiskActivityLog m_log{m_support.filePath(QStringLiteral("disk-activity.json"))};
-    FakeVolumeInfo m_volumes;
-    NoAppsRegistry m_registry;
-    StorageService m_service{{HomePlaces::under(m_home.path()), m_home.filePath(QStringLiteral("Downloads")), {},
-                              SnapshotStore(m_support.path()), &m_log, &m_volumes, &m_registry,
-                              [] { return QDateTime::currentDateTimeUtc(); }}};
-    CleanupStage m_stage{CleanupRules(m_home.path(), {}, {}, {})};
-    DuplicateStager m_stager{m_home.path()};
+    StorageService m_service{environment()};
+    CleanupStage m_stage{CleanupRules(home.path(), {}, {}, {})};
+    DuplicateStager m_stager{home.path()};
     QStringList m_revealed;
     DuplicatesQuarnView m_view{m_service, m_stage, m_stager, [this](const QString& path) { m_revealed.append(path); }};
 };

@@ -2,7 +2,7 @@
 
 #include "Core/FileSearch/ManualGatheringClock.h"
 #include "Core/Wallpaper/WallpaperService.h"
-#include "Features/Storage/CleanupStage.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/FindKeyMonitor.h"
 #include "Features/Storage/UI/KindChip.h"
 #include "Platform/Search/Fake/FakeMetadataSearch.h"

@@ -1,6 +1,6 @@
 #include "Features/Storage/UI/SpaceQuarnView.h"
 
-#include "Features/Storage/CleanupStage.h"
+#include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/SpaceInspector.h"
 #include "Features/Storage/UI/SpaceLargestList.h"
 #include "Features/Storage/UI/SpaceLegend.h"

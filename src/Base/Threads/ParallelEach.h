@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class QThreadPool;
+
+namespace Base {
+
+// Runs `work` once for each index below `count`, on the calling thread and on
+// free threads of `pool`, and returns when all are done. The caller takes part
+// and helpers that start after the work ran out leave at once, so it never
+// waits on a thread the pool cannot give, even from inside the pool.
+class ParallelEach {
+public:
+    static void run(QThreadPool& pool, qsizetype count, const std::function<void(qsizetype)>& work);
+};
+
+} // namespace Base

@@ -1,0 +1,425 @@
+#include "Features/Storage/Duplicates/DuplicateScanner.h"
+
+#include "Base/Files/FileDescriptor.h"
+#include "Base/Log/Log.h"
+#include "Base/Threads/ParallelEach.h"
+#include "Features/Storage/Scan/LargeFileScanner.h"
+#include "Platform/Storage/CloneProbe.h"
+#include "Platform/System/LoadedLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QTimeZone>
+
+#include <openssl/evp.h>
+// XXH3 compiled in here: the one function the scan needs, without a library to map.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Features::Storage {
+
+namespace {
+
+using Base::FileDescriptor;
+
+constexpr size_t fullHashChunk = 1024 * 1024;
+constexpr size_t compareChunk = 256 * 1024;
+constexpr qint64 walkCancelInterval = 256;
+
+struct DuplicateCandidate {
+    QString path;
+    qint64 bytes = 0;
+    QDateTime modifiedAt;
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray digest; // of the last hashing stage; empty when it gave none
+};
+
+struct DeviceInode {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const DeviceInode&) const = default;
+};
+
+struct DeviceInodeHash {
+    size_t operator()(const DeviceInode& key) const
+    {
+        return std::hash<uint64_t>()(uint64_t(key.inode) * 0x9e3779b97f4a7c15ULL ^ uint64_t(key.device));
+    }
+};
+
+// Reading never marks a file as used: Downloads are judged by when they were
+// last opened.
+FileDescriptor openForReading(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+    FileDescriptor file(::open(name.constData(), flags | O_NOATIME));
+    if (!file.isValid() && errno == EPERM)
+        file = FileDescriptor(::open(name.constData(), flags));
+    return file;
+}
+
+// Reads up to `size` bytes, fewer only at the end; -1 when a read failed.
+ssize_t readFully(int file, char* buffer, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t read = ::read(file, buffer + done, size - done);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return -1;
+        if (read == 0)
+            break;
+        done += size_t(read);
+    }
+    return ssize_t(done);
+}
+
+// A quick filter: XXH3 of the file's first 64 KiB.
+QByteArray quickDigest(const QString& path)
+{
+    const FileDescriptor file = openForReading(path);
+    if (!file.isValid())
+        return {};
+    std::vector<char> buffer(static_cast<size_t>(DuplicateScanner::quickHashBytes));
+    const ssize_t read = readFully(file.get(), buffer.data(), buffer.size());
+    if (read < 0)
+        return {};
+    const XXH128_hash_t hash = XXH3_128bits(buffer.data(), size_t(read));
+    return QByteArray::number(hash.high64, 16) + ':' + QByteArray::number(hash.low64, 16);
+}
+
+// libcrypto's digests, opened by the first scan that compares whole files.
+struct DigestFunctions {
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&EVP_MD_CTX_new) contextNew = nullptr;
+    decltype(&EVP_MD_CTX_free) contextFree = nullptr;
+    decltype(&EVP_DigestInit_ex) initialise = nullptr;
+    decltype(&EVP_DigestUpdate) update = nullptr;
+    decltype(&EVP_DigestFinal_ex) finish = nullptr;
+};
+
+bool bindDigests(const Platform::LoadedLibrary& library, DigestFunctions& functions)
+{
+    return library.bind(functions.sha256, "EVP_sha256") && library.bind(functions.contextNew, "EVP_MD_CTX_new")
+        && library.bind(functions.contextFree, "EVP_MD_CTX_free") && library.bind(functions.initialise, "EVP_DigestInit_ex")
+        && library.bind(functions.update, "EVP_DigestUpdate") && library.bind(functions.finish, "EVP_DigestFinal_ex");
+}
+
+const DigestFunctions* digestFunctions()
+{
+    return Platform::LoadedLibrary::functions<DigestFunctions, bindDigests>(TESSARY_CRYPTO_SONAME, Base::Log::storage());
+}
+
+// SHA-256 of the whole file, as 64 lower-case hexadecimal digits.
+QByteArray fullDigest(const QString& path)
+{
+    const DigestFunctions* crypto = digestFunctions();
+    if (!crypto)
+        return {};
+    const FileDescriptor file = openForReading(path);
+    if (!file.isValid())
+        return {};
+    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(crypto->contextNew(), crypto->contextFree);
+    if (!context || crypto->initialise(context.get(), crypto->sha256(), nullptr) != 1)
+        return {};
+    std::vector<char> buffer(fullHashChunk);
+    for (;;) {
+        const ssize_t read = readFully(file.get(), buffer.data(), buffer.size());
+        if (read < 0)
+            return {};
+        if (read == 0)
+            break;
+        crypto->update(context.get(), buffer.data(), size_t(read));
+        if (size_t(read) < buffer.size())
+            break;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (crypto->finish(context.get(), digest, &length) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+}
+
+QDateTime modificationDate(const struct stat& status)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000,
+                                          QTimeZone::utc());
+}
+
+// The candidates under the root in the order a depth-first walk meets them.
+// Links are never followed, other file systems never entered.
+class DuplicateWalk {
+public:
+    DuplicateWalk(qint64 minimum, const DuplicateScanner::CancellationCheck& isCancelled)
+        : m_minimum(minimum)
+        , m_isCancelled(isCancelled)
+    {
+    }
+
+    std::vector<DuplicateCandidate> run(const QString& root)
+    {
+        FileDescriptor folder(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+        struct stat status {};
+        if (!folder.isValid() || ::fstat(folder.get(), &status) != 0 || cancelled())
+            return {};
+        m_rootDevice = status.st_dev;
+        walk(folder.get(), QFile::encodeName(QDir::cleanPath(root)));
+        return std::move(m_candidates);
+    }
+
+    qint64 skipped() const { return m_skipped; }
+
+private:
+    bool cancelled() { return m_isCancelled && m_isCancelled(); }
+
+    void walk(int folder, const QByteArray& path)
+    {
+        for (const std::string& name : namesIn(folder)) {
+            if (++m_entries % walkCancelInterval == 0 && cancelled()) {
+                m_stopped = true;
+                return;
+            }
+            struct stat status {};
+            if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                ++m_skipped;
+                continue;
+            }
+            const QByteArray childPath = (path == "/" ? path : path + '/') + QByteArray(name.c_str());
+            if (S_ISDIR(status.st_mode)) {
+                enter(folder, name, status, childPath);
+                if (m_stopped)
+                    return;
+            } else if (S_ISREG(status.st_mode) && status.st_size >= m_minimum) {
+                m_candidates.push_back({QFile::decodeName(childPath), qint64(status.st_size), modificationDate(status),
+                    status.st_dev, status.st_ino, {}});
+            }
+        }
+    }
+
+    void enter(int parent, const std::string& name, const struct stat& status, const QByteArray& path)
+    {
+        if (status.st_dev != m_rootDevice || DuplicateScanner::excludedDirectoryNames().contains(QString::fromStdString(name)))
+            return;
+        const FileDescriptor child(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        if (!child.isValid()) {
+            ++m_skipped;
+            return;
+        }
+        walk(child.get(), path);
+    }
+
+    std::vector<std::string> namesIn(int folder)
+    {
+        std::vector<std::string> names;
+        for (;;) {
+            const ssize_t length = ::getdents64(folder, m_buffer.data(), m_buffer.size());
+            if (length < 0)
+                ++m_skipped;
+            if (length <= 0)
+                return names;
+            for (ssize_t offset = 0; offset < length;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(m_buffer.data() + offset);
+                offset += entry->d_reclen;
+                const std::string_view name(entry->d_name);
+                if (name != "." && name != ".." && entry->d_type != DT_LNK)
+                    names.emplace_back(name);
+            }
+        }
+    }
+
+    const qint64 m_minimum;
+    const DuplicateScanner::CancellationCheck& m_isCancelled;
+    dev_t m_rootDevice = 0;
+    qint64 m_entries = 0;
+    qint64 m_skipped = 0;
+    bool m_stopped = false;
+    std::vector<DuplicateCandidate> m_candidates;
+    std::vector<char> m_buffer = std::vector<char>(64 * 1024);
+};
+
+// Members of the groups that share a key, in their order, groups of one left out.
+template <typename Key, typename KeyOf>
+std::vector<DuplicateCandidate> membersSharingKeys(std::vector<DuplicateCandidate> candidates, KeyOf keyOf)
+{
+    QHash<Key, int> counts;
+    for (const DuplicateCandidate& candidate : candidates)
+        ++counts[keyOf(candidate)];
+    std::vector<DuplicateCandidate> kept;
+    for (DuplicateCandidate& candidate : candidates) {
+        if (counts.value(keyOf(candidate)) >= 2)
+            kept.push_back(std::move(candidate));
+    }
+    return kept;
+}
+
+// Of several links to one file, the first the walk met; a size left with one
+// file drops out.
+std::vector<DuplicateCandidate> withoutHardLinks(std::vector<DuplicateCandidate> candidates)
+{
+    std::unordered_set<DeviceInode, DeviceInodeHash> seen;
+    std::vector<DuplicateCandidate> kept;
+    for (DuplicateCandidate& candidate : candidates) {
+        if (seen.insert({candidate.device, candidate.inode}).second)
+            kept.push_back(std::move(candidate));
+    }
+    return membersSharingKeys<qint64>(std::move(kept), [](const DuplicateCandidate& candidate) { return candidate.bytes; });
+}
+
+// Hashes every candidate, over the pool when there is one, and keeps those
+// that collide on size and digest.
+std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candidates, QByteArray (*hash)(const QString&),
+                                          const DuplicateScanner::CancellationCheck& isCancelled, QThreadPool* pool)
+{
+    const auto hashOne = [&](qsizetype index) {
+        DuplicateCandidate& candidate = candidates[size_t(index)];
+        candidate.digest = isCancelled && isCancelled() ? QByteArray() : hash(candidate.path);
+    };
+    if (pool)
+        Base::ParallelEach::run(*pool, qsizetype(candidates.size()), hashOne);
+    else
+        for (qsizetype index = 0; index < qsizetype(candidates.size()); ++index)
+            hashOne(index);
+    std::erase_if(candidates, [](const DuplicateCandidate& candidate) { return candidate.digest.isEmpty(); });
+    return membersSharingKeys<QByteArray>(std::move(candidates), [](const DuplicateCandidate& candidate) {
+        return QByteArray::number(candidate.bytes) + ':' + candidate.digest;
+    });
+}
+
+// The oldest copy of each clone family stands for it and counts the others.
+QList<DuplicateFile> collapsingClones(const QList<DuplicateFile>& files, const Platform::CloneProbe* probe)
+{
+    QList<DuplicateFile> collapsed;
+    QHash<quint64, qsizetype> families;
+    for (DuplicateFile file : files) {
+        const auto info = probe ? probe->read(file.path) : std::nullopt;
+        if (!info) {
+            collapsed.append(file);
+            continue;
+        }
+        if (const auto family = families.constFind(info->cloneId); family != families.cend()) {
+            ++collapsed[*family].clones;
+            continue;
+        }
+        file.privateBytes = std::max<qint64>(0, info->privateBytes);
+        families.insert(info->cloneId, collapsed.size());
+        collapsed.append(file);
+    }
+    return collapsed;
+}
+
+bool isWorthListing(const QList<DuplicateFile>& files)
+{
+    return files.size() >= 2
+           && std::any_of(files.cbegin(), files.cend(), [](const DuplicateFile& file) { return file.freedBytes() > 0; });
+}
+
+} // namespace
+
+const QSet<QString>& DuplicateScanner::excludedDirectoryNames()
+{
+    static const QSet<QString> names = LargeFileScanner::excludedDirectoryNames()
+                                       + QSet<QString>{QStringLiteral("CoreSimulator"), QStringLiteral("DerivedData"),
+                                           QStringLiteral("Caches")};
+    return names;
+}
+
+DuplicateScanResult DuplicateScanner::scanReport(const QString& root, qint64 minimum, const CancellationCheck& isCancelled,
+                                                 const Progress& progress, const Environment& environment)
+{
+    const auto cancelled = [&isCancelled] { return isCancelled && isCancelled(); };
+    const auto say = [&progress](const QString& line) {
+        if (progress)
+            progress(line);
+    };
+    say(QStringLiteral("Listing files"));
+    DuplicateWalk walk(minimum, isCancelled);
+    std::vector<DuplicateCandidate> candidates = walk.run(root);
+    if (cancelled())
+        return {};
+    candidates = membersSharingKeys<qint64>(std::move(candidates), [](const DuplicateCandidate& candidate) { return candidate.bytes; });
+    candidates = withoutHardLinks(std::move(candidates));
+    if (cancelled() || candidates.empty())
+        return {{}, 0, walk.skipped()};
+
+    say(QStringLiteral("Comparing %1 files").arg(candidates.size()));
+    candidates = colliding(std::move(candidates), &quickDigest, isCancelled, environment.pool);
+    if (cancelled())
+        return {};
+    if (candidates.empty())
+        return {{}, 0, walk.skipped()};
+    say(QStringLiteral("Reading %1 files in full").arg(candidates.size()));
+    candidates = colliding(std::move(candidates), &fullDigest, isCancelled, environment.pool);
+    if (cancelled())
+        return {};
+
+    DuplicateScanResult result{{}, 0, walk.skipped()};
+    QList<QByteArray> digests;
+    QHash<QByteArray, QList<DuplicateFile>> byDigest;
+    for (const DuplicateCandidate& candidate : candidates) {
+        if (!byDigest.contains(candidate.digest))
+            digests.append(candidate.digest);
+        byDigest[candidate.digest].append({candidate.path, candidate.bytes, candidate.modifiedAt, std::nullopt, 0});
+    }
+    for (const QByteArray& digest : std::as_const(digests)) {
+        QList<DuplicateFile> files = byDigest.value(digest);
+        std::stable_sort(files.begin(), files.end(), [](const DuplicateFile& left, const DuplicateFile& right) {
+            return left.modifiedAt < right.modifiedAt;
+        });
+        const QList<DuplicateFile> collapsed = collapsingClones(files, environment.clones);
+        if (!isWorthListing(collapsed)) {
+            result.clonesLeftAlone += int(files.size());
+            continue;
+        }
+        for (const DuplicateFile& file : collapsed)
+            result.clonesLeftAlone += file.clones;
+        result.groups.append({QString::fromLatin1(digest), collapsed, files.first().bytes});
+    }
+    std::stable_sort(result.groups.begin(), result.groups.end(), [](const DuplicateGroup& left, const DuplicateGroup& right) {
+        return left.reclaimable(left.files.first().path) > right.reclaimable(right.files.first().path);
+    });
+    return result;
+}
+
+bool DuplicateScanner::isIdentical(const QString& first, const QString& second)
+{
+    const auto standardised = [](const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); };
+    if (standardised(first) == standardised(second))
+        return false;
+    const FileDescriptor one = openForReading(first);
+    const FileDescriptor other = openForReading(second);
+    if (!one.isValid() || !other.isValid())
+        return false;
+    std::vector<char> left(compareChunk);
+    std::vector<char> right(compareChunk);
+    for (;;) {
+        const ssize_t leftRead = readFully(one.get(), left.data(), left.size());
+        const ssize_t rightRead = readFully(other.get(), right.data(), right.size());
+        if (leftRead < 0 || rightRead < 0 || leftRead != rightRead
+            || std::memcmp(left.data(), right.data(), size_t(leftRead)) != 0)
+            return false;
+        if (leftRead == 0)
+            return true;
+    }
+}
+
+} // namespace Features::Storage

@@ -1,0 +1,27 @@
+#include "Features/Storage/Scan/DiskVolumeSpace.h"
+
+#include "Base/Text/PlatformWording.h"
+#include "Features/Storage/Scan/VolumeInfo.h"
+
+namespace Features::Storage {
+
+QString DiskVolumeSpace::unnamedVolumeName()
+{
+    return Base::PlatformWording::text(QStringLiteral("This Mac"));
+}
+
+std::optional<DiskVolumeSpace> DiskVolumeSpace::read(const QString& path)
+{
+    return read(path, VolumeInfo::system());
+}
+
+std::optional<DiskVolumeSpace> DiskVolumeSpace::read(const QString& path, const VolumeInfo& volumes)
+{
+    const auto reading = volumes.read(path);
+    if (!reading || reading->total <= 0)
+        return std::nullopt;
+    const QString name = reading->name && !reading->name->isEmpty() ? *reading->name : unnamedVolumeName();
+    return DiskVolumeSpace{name, reading->total, reading->available.value_or(0)};
+}
+
+} // namespace Features::Storage

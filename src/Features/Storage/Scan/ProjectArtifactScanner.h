@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Features/Storage/Scan/ProjectArtifact.h"
+
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+namespace Features::Storage {
+
+// Finds build-output folders under roots: depth first, down to 12 levels,
+// never entering hidden folders, symbolic links, other file systems or the
+// folders of `neverEnter`. Found folders are not entered and not measured.
+class ProjectArtifactScanner {
+public:
+    using CancellationCheck = std::function<bool()>;
+
+    // A found folder, unmeasured (its `bytes` is 0).
+    using Candidate = ProjectArtifact;
+
+    static constexpr int deepestListedLevel = 12;
+
+    static const QSet<QString>& neverEnter();
+
+    // In the order the walk meets them: roots in the order given, entries in
+    // the order the file system lists them. Cancelling gives what was found.
+    static QList<Candidate> discover(const QStringList& roots, const CancellationCheck& isCancelled);
+};
+
+} // namespace Features::Storage

@@ -1,0 +1,279 @@
+#include "Features/Storage/Space/SpaceQuarnModel.h"
+
+#include "Base/Log/Log.h"
+#include "Base/Threads/CancellationFlag.h"
+#include "Features/Storage/Scan/FolderEntry.h"
+#include "Features/Storage/Scan/HomePlaces.h"
+#include "Features/Storage/Scan/ReclaimableCatalogue.h"
+#include "Features/Storage/Scan/VolumeInfo.h"
+#include "Features/Storage/Space/FolderBreakdown.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QThreadPool>
+
+#include <atomic>
+
+namespace Features::Storage {
+
+namespace {
+
+std::atomic<SpaceQuarnModel*> sharedSpaceModel{nullptr};
+
+bool spaceChildExists(const FolderItem& item)
+{
+    // Read without following links, so a link whose target went still counts.
+    return FolderEntry::at(item.path).has_value();
+}
+
+QList<FolderItem> withoutMissing(const QList<FolderItem>& items)
+{
+    QList<FolderItem> kept;
+    kept.reserve(items.size());
+    for (const FolderItem& item : items) {
+        if (spaceChildExists(item))
+            kept.append(item);
+    }
+    return kept;
+}
+
+} // namespace
+
+SpaceQuarnModel::SpaceQuarnModel(const QString& root, Environment environment, QObject* parent)
+    : QObject(parent)
+    , m_environment(std::move(environment))
+    , m_path{root}
+    , m_cancelled(std::make_shared<Base::CancellationFlag>())
+{
+    readVolume();
+}
+
+SpaceQuarnModel::~SpaceQuarnModel()
+{
+    // A measurement still running ends early, so the queue stops soon.
+    m_cancelled->set();
+    SpaceQuarnModel* self = this;
+    sharedSpaceModel.compare_exchange_strong(self, nullptr);
+}
+
+SpaceQuarnModel& SpaceQuarnModel::shared()
+{
+    static SpaceQuarnModel model(HomePlaces::current().home, systemEnvironment());
+    sharedSpaceModel.store(&model);
+    return model;
+}
+
+SpaceQuarnModel* SpaceQuarnModel::sharedIfMade()
+{
+    return sharedSpaceModel.load();
+}
+
+SpaceQuarnModel::Environment SpaceQuarnModel::systemEnvironment()
+{
+    static QThreadPool pool;
+    static const QList<ReclaimableItem> catalogue = ReclaimableCatalogue::all(HomePlaces::current());
+    return {[](const QString& folder, const std::function<bool()>& isCancelled) {
+                return FolderBreakdown::scan(folder, catalogue, pool, isCancelled);
+            },
+        &VolumeInfo::system()};
+}
+
+QString SpaceQuarnModel::rawValue(Mode mode)
+{
+    switch (mode) {
+    case Mode::map:
+        return QStringLiteral("Map");
+    case Mode::largest:
+        return QStringLiteral("Largest");
+    }
+    return {};
+}
+
+const QList<SpaceQuarnModel::Mode>& SpaceQuarnModel::allModes()
+{
+    static const QList<Mode> modes{Mode::map, Mode::largest};
+    return modes;
+}
+
+qint64 SpaceQuarnModel::total() const
+{
+    qint64 sum = 0;
+    for (const FolderItem& item : m_entries)
+        sum += item.allocatedBytes;
+    return sum;
+}
+
+std::optional<FolderItem> SpaceQuarnModel::selected() const
+{
+    if (!m_selection)
+        return std::nullopt;
+    for (const FolderItem& item : m_entries) {
+        if (item.path == *m_selection)
+            return item;
+    }
+    return std::nullopt;
+}
+
+void SpaceQuarnModel::setSelection(const std::optional<QString>& selection)
+{
+    if (selection == m_selection)
+        return;
+    m_selection = selection;
+    emit selectionChanged();
+}
+
+void SpaceQuarnModel::setMode(Mode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    emit modeChanged();
+}
+
+void SpaceQuarnModel::setRoot(const QString& root)
+{
+    if (root == m_path.constFirst())
+        return;
+    setPath({root});
+    readVolume();
+    load();
+}
+
+void SpaceQuarnModel::goTo(int index)
+{
+    if (index < 0 || index >= m_path.size() - 1)
+        return;
+    const QString left = current();
+    setPath(m_path.mid(0, index + 1));
+    load();
+    for (const FolderItem& item : m_entries) {
+        if (item.path == left) {
+            setSelection(left);
+            break;
+        }
+    }
+}
+
+void SpaceQuarnModel::loadIfNeeded()
+{
+    if (m_entries.isEmpty() && !m_isScanning)
+        load();
+}
+
+void SpaceQuarnModel::load()
+{
+    supersede();
+    const int generation = m_generation;
+    setSelection(std::nullopt);
+
+    const QString folder = current();
+    if (const auto cached = m_cache.constFind(folder); cached != m_cache.cend()) {
+        setEntries(*cached);
+        setScanning(false, m_lastScanSeconds);
+        return;
+    }
+
+    m_cancelled = std::make_shared<Base::CancellationFlag>();
+    setEntries({});
+    setScanning(true, m_lastScanSeconds);
+    m_queue.async([this, generation, folder, measure = m_environment.measure,
+                   isCancelled = Base::CancellationFlag::question(m_cancelled)] {
+        QElapsedTimer clock;
+        clock.start();
+        const QList<FolderItem> children = measure ? measure(folder, isCancelled) : QList<FolderItem>{};
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        QMetaObject::invokeMethod(
+            this, [this, generation, folder, children, seconds] { take(generation, folder, children, seconds); },
+            Qt::QueuedConnection);
+    });
+}
+
+void SpaceQuarnModel::open(const FolderItem& item)
+{
+    if (!item.isDirectory)
+        return;
+    setPath(m_path + QStringList{item.path});
+    load();
+}
+
+void SpaceQuarnModel::measureAgain()
+{
+    m_cache.remove(current());
+    load();
+}
+
+void SpaceQuarnModel::dropMissing()
+{
+    setEntries(withoutMissing(m_entries));
+    for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
+        it.value() = withoutMissing(it.value());
+}
+
+void SpaceQuarnModel::cancel()
+{
+    if (!m_isScanning)
+        return;
+    supersede();
+    setScanning(false, m_lastScanSeconds);
+}
+
+void SpaceQuarnModel::readVolume()
+{
+    Volume volume;
+    if (m_environment.volumes) {
+        if (const auto reading = m_environment.volumes->read(m_path.constFirst())) {
+            if (reading->name && !reading->name->isEmpty())
+                volume.name = *reading->name;
+            if (reading->total > 0)
+                volume.capacity = reading->total;
+        }
+    }
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    emit volumeChanged();
+}
+
+void SpaceQuarnModel::supersede()
+{
+    m_cancelled->set();
+    ++m_generation;
+}
+
+void SpaceQuarnModel::take(int generation, const QString& folder, const QList<FolderItem>& children, double seconds)
+{
+    if (generation != m_generation)
+        return;
+    m_cache.insert(folder, children);
+    setEntries(children);
+    setScanning(false, seconds);
+    Base::Log::storage().notice("Space map measured {} items in {} s", Base::pub(children.size()),
+                                Base::pub(QString::number(seconds, 'f', 2)));
+}
+
+void SpaceQuarnModel::setPath(QStringList path)
+{
+    if (path == m_path)
+        return;
+    m_path = std::move(path);
+    emit pathChanged();
+}
+
+void SpaceQuarnModel::setEntries(QList<FolderItem> entries)
+{
+    if (entries == m_entries)
+        return;
+    m_entries = std::move(entries);
+    emit entriesChanged();
+}
+
+void SpaceQuarnModel::setScanning(bool isScanning, std::optional<double> lastScanSeconds)
+{
+    if (isScanning == m_isScanning && lastScanSeconds == m_lastScanSeconds)
+        return;
+    m_isScanning = isScanning;
+    m_lastScanSeconds = lastScanSeconds;
+    emit scanningChanged();
+}
+
+} // namespace Features::Storage

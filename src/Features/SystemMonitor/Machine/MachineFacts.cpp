@@ -1,0 +1,30 @@
+#include "Features/SystemMonitor/Machine/MachineFacts.h"
+
+#include "Features/SystemMonitor/Machine/MachineFactsParser.h"
+#include "Platform/Backends.h"
+#include "Platform/System/MachineIdentity.h"
+#include "Platform/System/SystemBackends.h"
+
+namespace Features::SystemMonitor {
+
+MachineFacts MachineFacts::current()
+{
+    return from(Platform::Backends::current().system().machineIdentity());
+}
+
+MachineFacts MachineFacts::from(Platform::MachineIdentity& identity)
+{
+    MachineFacts facts;
+    facts.modelIdentifier = MachineFactsParser::modelName(identity.firmwareField(QStringLiteral("sys_vendor")),
+                                                          identity.firmwareField(QStringLiteral("product_name")));
+    if (const auto cpuinfo = identity.processorInfo())
+        facts.chip = MachineFactsParser::processorModel(*cpuinfo);
+    if (const auto memory = identity.physicalMemory(); memory && *memory > 0)
+        facts.memoryBytes = memory;
+    facts.operatingSystem = MachineFactsParser::operatingSystem(identity.osRelease());
+    if (const auto statistics = identity.kernelStatistics())
+        facts.bootedAt = MachineFactsParser::bootTime(*statistics);
+    return facts;
+}
+
+} // namespace Features::SystemMonitor

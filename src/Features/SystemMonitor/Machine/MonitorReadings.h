@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Features/Battery/BatteryInfo.h"
+#include "Features/Disks/Disk.h"
+#include "Features/Disks/DiskHealth.h"
+#include "Features/Network/InterfaceKind.h"
+#include "Features/SystemMonitor/Machine/MachineFacts.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace Base {
+class SerialQueue;
+}
+
+namespace Features::SystemMonitor {
+
+// The System page's slow readings: the battery, the startup volume and its
+// drive's health, the primary link's kind, and the machine's fixed facts.
+// They run only while the page is in view. The battery is read on the GUI
+// thread; the rest on the "com.tessary.app.monitor.readings" queue, one read
+// at a time: refreshes that come while one is under way fold into one more
+// read, and a result whose refresh was superseded is dropped.
+class MonitorReadings : public QObject {
+    Q_OBJECT
+public:
+    struct Sources {
+        std::function<std::optional<Battery::BatteryInfo>()> battery; // GUI thread
+        // The rest on the readings queue.
+        std::function<QList<Disks::Disk>()> volumes;
+        std::function<std::optional<Disks::DiskHealth>(const QString& deviceName)> health;
+        std::function<std::optional<Network::InterfaceKind>()> interfaceKind;
+    };
+    // Runs a background read; by default on the readings queue.
+    using Runner = std::function<void(std::function<void()>)>;
+
+    MonitorReadings(Sources sources, MachineFacts machine, Runner background = {}, QObject* parent = nullptr);
+    ~MonitorReadings() override;
+
+    // Built on first use over the installed backends.
+    static MonitorReadings& shared();
+
+    // Stops, refreshes with the drive's health, then refreshes without it
+    // every `seconds`.
+    void start(double seconds);
+    // Keeps every reading as it is.
+    void stop();
+    bool isRunning() const { return m_timer != nullptr; }
+    void refresh(bool includingHealth);
+
+    const std::optional<Battery::BatteryInfo>& battery() const { return m_battery; }
+    bool batteryRead() const { return m_batteryRead; }
+    const std::optional<Disks::Disk>& startupDisk() const { return m_startupDisk; }
+    const std::optional<Disks::DiskHealth>& diskHealth() const { return m_diskHealth; }
+    bool diskHealthRead() const { return m_diskHealthRead; }
+    std::optional<Network::InterfaceKind> interfaceKind() const { return m_interfaceKind; }
+    const MachineFacts& machine() const { return m_machine; }
+
+signals:
+    void changed();
+
+private:
+    struct Result {
+        std::optional<Disks::Disk> startupDisk;
+        std::optional<Disks::DiskHealth> health;
+        std::optional<Network::InterfaceKind> interfaceKind;
+    };
+
+    void launchRead(qint64 generation, bool includingHealth);
+    void receive(qint64 generation, bool includingHealth, const Result& result);
+
+    Sources m_sources;
+    const MachineFacts m_machine;
+    Runner m_background;
+    QTimer* m_timer = nullptr;
+    qint64 m_generation = 0;
+    bool m_readInFlight = false;
+    // A refresh that came while a read was under way, and whether it wanted health.
+    std::optional<bool> m_pendingHealth;
+
+    std::optional<Battery::BatteryInfo> m_battery;
+    bool m_batteryRead = false;
+    std::optional<Disks::Disk> m_startupDisk;
+    std::optional<Disks::DiskHealth> m_diskHealth;
+    bool m_diskHealthRead = false;
+    std::optional<Network::InterfaceKind> m_interfaceKind;
+
+    // Last, so that it ends first and no read outlives the readings.
+    std::unique_ptr<Base::SerialQueue> m_queue;
+};
+
+} // namespace Features::SystemMonitor

@@ -1,0 +1,90 @@
+#include "Features/SystemMonitor/Page/FanCard.h"
+
+#include "Base/Text/PlatformWording.h"
+#include "Features/SystemMonitor/Page/SystemCardText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Features::SystemMonitor {
+
+namespace {
+
+bool isKnownSpeed(const std::optional<double>& speed)
+{
+    return speed && std::isfinite(*speed);
+}
+
+// The fraction dropped, as the range caption writes its ends.
+QString truncatedRPM(double value)
+{
+    return QString::number(std::trunc(value), 'f', 0);
+}
+
+void addNoFanContent(SystemCardFace& face, const FanCard::Readings& readings)
+{
+    if (readings.isRunning && readings.isAvailable) {
+        face.figure = SystemCardFace::Figure{QStringLiteral("None"), QString(), SystemCardFace::absenceFigureSize};
+        face.captions.emplaceBack(Base::PlatformWording::text(QStringLiteral("This Mac has no fans.")));
+        return;
+    }
+    face.figure = SystemCardFace::Figure{SystemCardText::dash(), QString()};
+    face.captions.emplaceBack(readings.sensorsEnabled ? QStringLiteral("Reading sensors")
+                                                  : QStringLiteral("Sensors are off in Settings"));
+}
+
+} // namespace
+
+std::optional<FanReading> FanCard::fastest(const QList<FanReading>& fans)
+{
+    std::optional<FanReading> found;
+    const auto speedOf = [](const FanReading& fan) { return isKnownSpeed(fan.currentRPM) ? *fan.currentRPM : -1.0; };
+    for (const FanReading& fan : fans) {
+        if (!found || speedOf(fan) > speedOf(*found))
+            found = fan;
+    }
+    return found;
+}
+
+double FanCard::barFraction(const FanReading& fan)
+{
+    if (!isKnownSpeed(fan.currentRPM) || !isKnownSpeed(fan.minimumRPM) || !isKnownSpeed(fan.maximumRPM))
+        return 0;
+    if (!(*fan.minimumRPM < *fan.maximumRPM))
+        return 0;
+    return std::clamp((*fan.currentRPM - *fan.minimumRPM) / (*fan.maximumRPM - *fan.minimumRPM), 0.0, 1.0);
+}
+
+SystemCardFace FanCard::face(const Readings& readings)
+{
+    SystemCardFace face;
+    face.title = readings.fans.size() < 2 ? QStringLiteral("Fan") : QStringLiteral("Fans");
+    face.symbol = QStringLiteral("fan");
+    const std::optional<FanReading> fan = fastest(readings.fans);
+    if (!fan) {
+        addNoFanContent(face, readings);
+        return face;
+    }
+    const bool hasSpeed = isKnownSpeed(fan->currentRPM);
+    if (hasSpeed) {
+        const bool spinning = *fan->currentRPM != 0;
+        face.badge = spinning ? QStringLiteral("Spinning") : QStringLiteral("Off");
+        face.badgeTint = spinning ? MonitorTint::teal : MonitorTint::secondary;
+    }
+    face.figure = SystemCardFace::Figure{hasSpeed ? SystemCardText::wholeNumber(*fan->currentRPM) : SystemCardText::dash(),
+                                         QStringLiteral("rpm")};
+    face.graph = SystemCardFace::Graph::bar;
+    face.barFraction = barFraction(*fan);
+    face.graphTint = MonitorTint::teal;
+    if (isKnownSpeed(fan->minimumRPM) && isKnownSpeed(fan->maximumRPM))
+        face.captions.emplaceBack(QStringLiteral("Range %1 to %2 rpm").arg(truncatedRPM(*fan->minimumRPM),
+                                                                        truncatedRPM(*fan->maximumRPM)));
+    const bool stopped = hasSpeed && *fan->currentRPM == 0;
+    face.captions.emplaceBack(Base::PlatformWording::text(stopped ? QStringLiteral("Stopped, managed by macOS")
+                                                              : QStringLiteral("Managed by macOS")));
+    if (readings.fans.size() >= 2)
+        face.captions.emplaceBack(QStringLiteral("%1 fans, the fastest shown").arg(readings.fans.size()));
+    return face;
+}
+
+} // namespace Features::SystemMonitor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Core/Hardware/IOReportBridge.h"
+#include "Features/SystemMonitor/Sampling/ClusterFrequency.h"
+
+#include <QList>
+#include <QMap>
+
+#include <memory>
+
+namespace Platform {
+class CPUFrequencyTables;
+}
+
+namespace Features::SystemMonitor {
+
+// Joins the clusters' performance-state residencies with their frequency
+// tables: each read gives every cluster kind's average frequency since the
+// previous read. The tables are read once; only a table whose length no
+// other table has can be matched to a channel.
+class CPUFrequencyReader {
+public:
+    // Nothing without a bridge, a subscription to the clusters' channels, or
+    // a usable frequency table.
+    static std::unique_ptr<CPUFrequencyReader> create(const Core::IOReportBridge* bridge,
+                                                      Platform::CPUFrequencyTables& tables);
+    // Over the installed backends.
+    static std::unique_ptr<CPUFrequencyReader> create();
+
+    // Performance first, then efficiency; empty on the first call and when
+    // nothing can be computed.
+    QList<ClusterFrequency> read();
+
+    // The tables worth keeping: at least two entries, ascending, above 0.
+    static QList<QList<double>> usableTables(const QList<QList<double>>& tables);
+    // Those whose length no other table shares, by length.
+    static QMap<qsizetype, QList<double>> byUniqueLength(const QList<QList<double>>& tables);
+    static QList<ClusterFrequency> frequencies(const QList<Core::IOReportBridge::Channel>& channels,
+                                               const QMap<qsizetype, QList<double>>& tablesByLength);
+
+private:
+    CPUFrequencyReader(Core::IOReportBridge::Subscription subscription, QMap<qsizetype, QList<double>> tablesByLength);
+
+    Core::IOReportBridge::Subscription m_subscription;
+    QMap<qsizetype, QList<double>> m_tablesByLength;
+};
+
+} // namespace Features::SystemMonitor

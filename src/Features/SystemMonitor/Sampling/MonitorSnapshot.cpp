@@ -1,0 +1,15 @@
+#include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
+
+#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+
+namespace Features::SystemMonitor {
+
+MonitorSnapshot MonitorSnapshot::of(const SystemMonitor& monitor)
+{
+    return {monitor.cpuUsage(),  monitor.cpuHistory(), monitor.cpuBreakdown(),  monitor.loadAverage(),
+            monitor.clusterFrequencies(), monitor.cores(), monitor.gpuUsage(), monitor.gpuHistory(),
+            monitor.gpu(),       monitor.memory(),     monitor.memoryHistory(), monitor.uptime(),
+            monitor.topEnergyUsers()};
+}
+
+} // namespace Features::SystemMonitor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Features/SystemMonitor/Sensors/FanReading.h"
+#include "Features/SystemMonitor/Sensors/SensorReading.h"
+
+#include <QList>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace Base {
+class SerialQueue;
+}
+
+namespace Features::SystemMonitor {
+
+class SensorEngine;
+
+// Keeps the temperatures, power figures, battery voltage and fan speeds
+// current while something needs them. Polls run one at a time on the
+// "com.tessary.app.sensors.poll" queue; results come back to the GUI thread
+// with the generation that started them, and a late one is dropped.
+class SensorService : public QObject {
+    Q_OBJECT
+public:
+    explicit SensorService(std::shared_ptr<SensorEngine> engine, QObject* parent = nullptr);
+    ~SensorService() override;
+
+    // Built on first use over the installed backends.
+    static SensorService& shared();
+
+    // Restarts polling every `seconds`, polling at once.
+    void start(double seconds);
+    // Stops polling and empties what is published.
+    void stop();
+    // Starts one poll unless one is under way.
+    void refresh();
+    // Exactly while the repeating timer exists.
+    bool isRunning() const { return m_timer != nullptr; }
+
+    bool isAvailable() const { return m_isAvailable; }
+    const QList<SensorReading>& temperatures() const { return m_temperatures; }
+    const QList<SensorReading>& power() const { return m_power; }
+    const QList<SensorReading>& voltage() const { return m_voltage; }
+    const QList<FanReading>& fans() const { return m_fans; }
+
+signals:
+    // Emitted after every poll that arrived and after a stop.
+    void changed();
+
+private:
+    struct Result;
+    void receive(const std::shared_ptr<Result>& result, quint64 generation);
+
+    std::shared_ptr<SensorEngine> m_engine;
+    std::unique_ptr<Base::SerialQueue> m_pollQueue;
+    QTimer* m_timer = nullptr;
+    quint64 m_generation = 0;
+    std::optional<quint64> m_inFlight;
+
+    bool m_isAvailable = false;
+    QList<SensorReading> m_temperatures;
+    QList<SensorReading> m_power;
+    QList<SensorReading> m_voltage;
+    QList<FanReading> m_fans;
+};
+
+} // namespace Features::SystemMonitor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace UI {
+class QuarnCard;
+}
+
+namespace Features::USB {
+class USBDeviceService;
+}
+
+namespace Features::SystemMonitor {
+
+// The System page's card of the USB devices plugged in, one row per device;
+// it only observes the service, the page sets its consumer.
+class MonitorUSBCard : public QWidget {
+public:
+    explicit MonitorUSBCard(USB::USBDeviceService& service, QWidget* parent = nullptr);
+
+    UI::QuarnCard* card() const { return m_card; }
+
+private:
+    void rebuild();
+
+    USB::USBDeviceService& m_service;
+    QVBoxLayout* m_layout;
+    UI::QuarnCard* m_card = nullptr;
+};
+
+} // namespace Features::SystemMonitor
