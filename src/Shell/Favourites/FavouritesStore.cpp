@@ -1,5 +1,6 @@
 #include "Shell/Favourites/FavouritesStore.h"
 
+#include "Shell/Palette/PaletteActionIDs.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/HubTilePreference.h"
 #include "Shell/Favourites/FavouriteList.h"
@@ -11,14 +12,18 @@
 
 namespace Shell {
 
+namespace ActionIDs = Shell::PaletteActionIDs;
+
 namespace {
 
 constexpr int seedLength = 15;
 
 const QStringList builtInSeedTiles{
-    QStringLiteral("tool.clipboard"), QStringLiteral("tool.captureArea"), QStringLiteral("tool.screenText"),
-    QStringLiteral("tool.colour"),    QStringLiteral("tool.scratchpad"),  QStringLiteral("tool.shelf"),
-    QStringLiteral("window.storage"), QStringLiteral("window.processes"), QStringLiteral("window.system"),
+    QString::fromLatin1(ActionIDs::toolClipboard),   QString::fromLatin1(ActionIDs::toolCaptureArea),
+    QString::fromLatin1(ActionIDs::toolScreenText),  QString::fromLatin1(ActionIDs::toolColour),
+    QString::fromLatin1(ActionIDs::toolScratchpad),  QString::fromLatin1(ActionIDs::toolShelf),
+    QString::fromLatin1(ActionIDs::windowStorage),   QString::fromLatin1(ActionIDs::windowProcesses),
+    QString::fromLatin1(ActionIDs::windowSystem),
 };
 
 // By favourite id; the first destination of each id counts.
@@ -136,7 +141,8 @@ std::optional<QString> FavouritesStore::favouriteId(const HubDestination& destin
 
 const QSet<QString>& FavouritesStore::leftOutOfTheSeed()
 {
-    static const QSet<QString> ids{QStringLiteral("tool.palette"), QStringLiteral("tool.radial")};
+    static const QSet<QString> ids{QString::fromLatin1(ActionIDs::toolPalette),
+                                   QString::fromLatin1(ActionIDs::toolRadial)};
     return ids;
 }
 

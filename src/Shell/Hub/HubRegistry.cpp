@@ -1,5 +1,6 @@
 #include "Shell/Hub/HubRegistry.h"
 
+#include "Shell/Palette/PaletteActionIDs.h"
 #include "Base/Text/PlatformWording.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/HubTilePreference.h"
@@ -14,6 +15,8 @@
 #include <iterator>
 
 namespace Shell {
+
+namespace ActionIDs = Shell::PaletteActionIDs;
 
 const QString HubRegistry::needsScreenRecording = QStringLiteral("Needs Screen Recording");
 const QString HubRegistry::needsAccessibility = QStringLiteral("Needs Accessibility");
@@ -51,20 +54,22 @@ struct ToolDescription {
 
 // The tools in hub order; the hub lists the first four before the pages.
 const ToolDescription toolDescriptions[] = {
-    {"tool.palette", "Command Palette", "magnifyingglass", "palette, command, find, launcher, search tessary",
-     "palette.open", "palette.shortcut"},
-    {"tool.clipboard", "Clipboard History", "doc.on.clipboard", "paste, copied, pasteboard", "clipboard.open",
+    {ActionIDs::toolPalette, "Command Palette", "magnifyingglass", "palette, command, find, launcher, search tessary",
+     ActionIDs::paletteOpen, "palette.shortcut"},
+    {ActionIDs::toolClipboard, "Clipboard History", "doc.on.clipboard", "paste, copied, pasteboard",
+     ActionIDs::clipboardOpen,
      "clipboard.panelShortcut"},
-    {"tool.scratchpad", "Scratchpad", "note.text", "notes, jot, markdown", "window.scratchpad", "scratchpad.shortcut"},
-    {"tool.shelf", "Shelf", "tray", "drag, park, drop, files", "tools.shelf", "shelf.shortcut"},
-    {"tool.radial", "Radial Menu", "circle.circle", "wheel, ring, pie", "radial.open"},
+    {ActionIDs::toolScratchpad, "Scratchpad", "note.text", "notes, jot, markdown", ActionIDs::windowScratchpad,
+     "scratchpad.shortcut"},
+    {ActionIDs::toolShelf, "Shelf", "tray", "drag, park, drop, files", ActionIDs::shelfOpen, "shelf.shortcut"},
+    {ActionIDs::toolRadial, "Radial Menu", "circle.circle", "wheel, ring, pie", "radial.open"},
     {"tool.camera", "Camera Preview", "web.camera", "camera, mirror, webcam, preview", "camera.preview"},
     {"tool.wallpaper", "Wallpaper Gallery", "photo.on.rectangle.angled", "wallpaper, desktop, background, picture",
      "wallpaper.gallery"},
     {"tool.notifications", "Recent Notifications", "bell.badge", "banners, recent, alerts", "notifications.recent"},
-    {"tool.colour", "Pick a Colour", "eyedropper", "color, hex, rgb, eyedropper", "tools.pickColour"},
-    {"tool.screenText", "Copy Text from Screen", "text.viewfinder", "ocr, recognise, read", "tools.screenText"},
-    {"tool.captureArea", "Screenshot an Area", "rectangle.dashed", "capture, screenshot, snap", "capture.area",
+    {ActionIDs::toolColour, "Pick a Colour", "eyedropper", "color, hex, rgb, eyedropper", "tools.pickColour"},
+    {ActionIDs::toolScreenText, "Copy Text from Screen", "text.viewfinder", "ocr, recognise, read", "tools.screenText"},
+    {ActionIDs::toolCaptureArea, "Screenshot an Area", "rectangle.dashed", "capture, screenshot, snap", "capture.area",
      "capture.areaShortcut", ToolNeed::screenRecording},
     {"tool.captureWindow", "Screenshot a Window", "macwindow", "capture, screenshot", "capture.window",
      "capture.windowShortcut", ToolNeed::screenRecording},
@@ -85,7 +90,7 @@ const ToolDescription toolDescriptions[] = {
     {"tool.appUpdates", "App Updates", "arrow.down.app", "update, outdated, upgrade", "window.appUpdates", nullptr,
      ToolNeed::nothing, MainDestination::applications},
     {"tool.diskImage", "Install from Disk Image", "opticaldiscdrive", "dmg, install, mount", "window.diskImage"},
-    {"tool.settings", "Settings", "gearshape", "preferences, options", "window.settings"},
+    {ActionIDs::toolSettings, "Settings", "gearshape", "preferences, options", ActionIDs::windowSettings},
 };
 
 constexpr int toolsBeforePages = 4;
@@ -161,18 +166,18 @@ std::optional<QString> pagePaletteId(MainDestination page)
 {
     using D = MainDestination;
     switch (page) {
-    case D::processes: return QStringLiteral("window.processes");
-    case D::health: return QStringLiteral("window.health");
-    case D::storage: return QStringLiteral("window.storage");
-    case D::applications: return QStringLiteral("window.uninstaller");
-    case D::environment: return QStringLiteral("window.environment");
-    case D::homebrew: return QStringLiteral("window.homebrew");
-    case D::servers: return QStringLiteral("window.servers");
-    case D::networkInspector: return QStringLiteral("window.inspector");
-    case D::aiUsage: return QStringLiteral("window.aiUsage");
-    case D::speedTest: return QStringLiteral("network.speedTest");
-    case D::automation: return QStringLiteral("automation.open");
-    case D::snippets: return QStringLiteral("window.snippets");
+    case D::processes: return QString::fromLatin1(ActionIDs::windowProcesses);
+    case D::health: return QString::fromLatin1(ActionIDs::windowHealth);
+    case D::storage: return QString::fromLatin1(ActionIDs::windowStorage);
+    case D::applications: return QString::fromLatin1(ActionIDs::windowUninstaller);
+    case D::environment: return QString::fromLatin1(ActionIDs::windowEnvironment);
+    case D::homebrew: return QString::fromLatin1(ActionIDs::windowHomebrew);
+    case D::servers: return QString::fromLatin1(ActionIDs::windowServers);
+    case D::networkInspector: return QString::fromLatin1(ActionIDs::windowInspector);
+    case D::aiUsage: return QString::fromLatin1(ActionIDs::windowAIUsage);
+    case D::speedTest: return QString::fromLatin1(ActionIDs::networkSpeedTest);
+    case D::automation: return QString::fromLatin1(ActionIDs::automationOpen);
+    case D::snippets: return QString::fromLatin1(ActionIDs::windowSnippets);
     default: return std::nullopt;
     }
 }
@@ -402,7 +407,7 @@ HubDestination HubRegistry::tool(int index) const
     const ToolDescription& description = toolDescriptions[index];
     HubDestination destination = describedPlace(description.id, description.title, description.symbol,
                                                 description.keywords, description.paletteId);
-    destination.needsFrontmostApp = destination.id == QLatin1String("tool.clipboard");
+    destination.needsFrontmostApp = destination.id == QLatin1String(ActionIDs::toolClipboard);
     if (description.shortcutKey) {
         const QString key = QString::fromLatin1(description.shortcutKey);
         destination.dedicated = HubDestination::DedicatedShortcut{key, [with = m_with, key] {
@@ -412,7 +417,7 @@ HubDestination HubRegistry::tool(int index) const
         }};
     }
 
-    if (destination.id == QLatin1String("tool.settings")) {
+    if (destination.id == QLatin1String(ActionIDs::toolSettings)) {
         destination.open = openSettings(std::nullopt, destination.title);
         return destination;
     }

@@ -1,5 +1,6 @@
 #include "Features/Palette/Rows/NavigationRows.h"
 
+#include "Shell/Palette/PaletteActionIDs.h"
 #include "Base/Text/PlatformWording.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
@@ -7,6 +8,8 @@
 #include "Shell/Panel/PanelSectionAvailability.h"
 
 namespace Features::Palette {
+
+namespace ActionIDs = Shell::PaletteActionIDs;
 
 namespace {
 
@@ -30,41 +33,41 @@ const QList<MainPageRow>& mainPageRows()
 {
     using Shell::MainDestination;
     static const QList<MainPageRow> rows{
-        {"window.health", "Run Health Check", "stethoscope",
+        {ActionIDs::windowHealth, "Run Health Check", "stethoscope",
          {"health", "check", "diagnose", "problems", "review", "status", "open", "window"}, MainDestination::health},
-        {"window.storage", "Open Cleanup", "externaldrive.badge.minus",
+        {ActionIDs::windowStorage, "Open Cleanup", "externaldrive.badge.minus",
          {"disk space", "clean", "caches", "duplicates", "big files", "storage", "storage analyzer", "analyzer",
           "analyser", "open", "window"},
          MainDestination::storage, 10},
-        {"window.processes", "Open Processes", "list.bullet.rectangle",
+        {ActionIDs::windowProcesses, "Open Processes", "list.bullet.rectangle",
          {"activity monitor", "cpu", "memory", "tasks", "process", "processes", "kill", "force quit", "task manager",
           "end task", "open", "window"},
          MainDestination::processes},
         // "open" but not "window": it reads as a task, not a place.
-        {"window.uninstaller", "Uninstall an app", "trash",
+        {ActionIDs::windowUninstaller, "Uninstall an app", "trash",
          {"remove", "delete app", "leftovers", "applications", "apps", "uninstaller", "open"},
          MainDestination::applications, 60, std::nullopt, Shell::ApplicationsTab::apps},
-        {"window.servers", "Open Servers & Tunnels", "server.rack",
+        {ActionIDs::windowServers, "Open Servers & Tunnels", "server.rack",
          {"ssh", "remote", "hosts", "servers", "tunnels", "open", "window"}, MainDestination::servers},
-        {"window.homebrew", "Open Homebrew", "shippingbox", {"brew", "packages", "formulae", "open", "window"},
+        {ActionIDs::windowHomebrew, "Open Homebrew", "shippingbox", {"brew", "packages", "formulae", "open", "window"},
          MainDestination::homebrew},
-        {"window.environment", "Open Environment", "hammer",
+        {ActionIDs::windowEnvironment, "Open Environment", "hammer",
          {"node", "python", "go", "rust", "java", "docker", "version", "versions", "tool versions", "toolchain", "open",
           "window"},
          MainDestination::environment, 0, Shell::EnvironmentMode::tools},
         {"window.path", "Inspect PATH", "arrow.triangle.branch",
          {"path", "which", "shell", "duplicate", "shadow", "open", "window"}, MainDestination::environment, 0,
          Shell::EnvironmentMode::path},
-        {"window.inspector", "Open Network Inspector", "antenna.radiowaves.left.and.right",
+        {ActionIDs::windowInspector, "Open Network Inspector", "antenna.radiowaves.left.and.right",
          {"proxy", "http", "traffic", "requests", "debug", "charles", "network", "open", "window"},
          MainDestination::networkInspector},
         {"window.services", "Local services", "cylinder.split.1x2",
          {"postgres", "postgresql", "mysql", "redis", "mongodb", "nginx", "database", "start", "stop", "restart", "open",
           "window"},
          MainDestination::environment, 0, Shell::EnvironmentMode::services},
-        {"window.snippets", "Open Snippets", "text.badge.plus",
+        {ActionIDs::windowSnippets, "Open Snippets", "text.badge.plus",
          {"abbreviations", "expansions", "macros", "edit", "text snippets", "open", "window"}, MainDestination::snippets},
-        {"window.aiUsage", "Open AI Usage", "sparkles",
+        {ActionIDs::windowAIUsage, "Open AI Usage", "sparkles",
          {"claude", "codex", "tokens", "usage", "limits", "ai", "llm", "agent", "open", "window"},
          MainDestination::aiUsage},
     };
@@ -93,7 +96,7 @@ Shell::Action panelSectionRow(Core::PanelSection section, const NavigationState&
 Shell::Action settingsWindowRow(const NavigationTargets& targets)
 {
     return Shell::Action({
-        .id = QStringLiteral("window.settings"),
+        .id = QString::fromLatin1(ActionIDs::windowSettings),
         .title = QStringLiteral("Open Tessary settings"),
         .symbol = QStringLiteral("gearshape"),
         .group = ownWindowsGroup,
@@ -144,7 +147,7 @@ QList<Shell::Action> scratchpadRows(const NavigationTargets& targets)
         return {};
     return {
         Shell::Action({
-            .id = QStringLiteral("window.scratchpad"),
+            .id = QString::fromLatin1(ActionIDs::windowScratchpad),
             .title = QStringLiteral("Open Scratchpad"),
             .symbol = QStringLiteral("note.text"),
             .group = ownWindowsGroup,

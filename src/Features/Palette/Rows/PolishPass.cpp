@@ -1,10 +1,13 @@
 #include "Features/Palette/Rows/PolishPass.h"
 
+#include "Shell/Palette/PaletteActionIDs.h"
 #include "Shell/Palette/Action.h"
 
 #include <QHash>
 
 namespace Features::Palette {
+
+namespace ActionIDs = Shell::PaletteActionIDs;
 
 namespace {
 
@@ -14,14 +17,14 @@ const QHash<QString, QString>& controlDuplicates()
     static const QHash<QString, QString> duplicates{
         {QStringLiteral("presentation.toggle"), QStringLiteral("control.presentation")},
         {QStringLiteral("windows.maximise"), QStringLiteral("control.windows.maximise")},
-        {QStringLiteral("tools.shelf"), QStringLiteral("control.shelf")},
+        {QString::fromLatin1(ActionIDs::shelfOpen), QStringLiteral("control.shelf")},
         {QStringLiteral("keyboard.clean"), QStringLiteral("control.keyboardCleaning")},
-        {QStringLiteral("palette.open"), QStringLiteral("control.commandPalette")},
-        {QStringLiteral("window.snippets"), QStringLiteral("control.snippets")},
-        {QStringLiteral("automation.open"), QStringLiteral("control.automation")},
+        {QString::fromLatin1(ActionIDs::paletteOpen), QStringLiteral("control.commandPalette")},
+        {QString::fromLatin1(ActionIDs::windowSnippets), QStringLiteral("control.snippets")},
+        {QString::fromLatin1(ActionIDs::automationOpen), QStringLiteral("control.automation")},
         {QStringLiteral("menuBar.toggle"), QStringLiteral("control.menuBarSections")},
         {QStringLiteral("audio.output.cycle"), QStringLiteral("control.sound.cycleOutput")},
-        {QStringLiteral("clipboard.open"), QStringLiteral("control.clipboard.history")},
+        {QString::fromLatin1(ActionIDs::clipboardOpen), QStringLiteral("control.clipboard.history")},
     };
     return duplicates;
 }
