@@ -9,10 +9,8 @@
 #include "Features/Battery/UI/BatteryPanelSection.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
-#include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
-#include "Features/Clipboard/ClipboardServices.h"
-#include "Features/Clipboard/UI/ClipboardPanelFeature.h"
+#include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksFeature.h"
 #include "Features/Disks/UI/DisksPanelSection.h"
@@ -27,6 +25,7 @@
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
+#include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Palette/UI/PaletteServices.h"
@@ -79,7 +78,12 @@ void makeFeatures(FeatureModules& modules, Composition& services)
         contributions, services.defaults(),
         services.palette().controller());
     services.shortcuts().registerWith(contributions);
-    Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
+    auto& clipboard = modules.add<Features::Clipboard::ClipboardFeature>(
+        platform, services.defaults(),
+        Features::Clipboard::ClipboardFeature::PaletteHooks{
+            .fileVerbs = [&services](const QUrl& file) { return services.palette().fileVerbs().verbs(file.toLocalFile()); },
+            .showLargeType = [&services](const QString& text) { services.palette().showLargeType(text); },
+        });
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade,
                                                     Features::Storage::StoragePages::makers());
     Features::Storage::DuplicatesAndFindPages::registerWith(contributions, services.hud());
@@ -133,18 +137,17 @@ void makeFeatures(FeatureModules& modules, Composition& services)
                  Features::SystemMonitor::SensorService::shared(), Features::SystemMonitor::SystemSectionView::Form::wide);
          }});
     // The expander lends the clipboard; the history must not take its text for a copy.
-    const auto resyncClipboardHistory = [&services] {
-        Features::Clipboard::ClipboardMonitor& monitor =
-            Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()).monitor();
-        monitor.setLastChangeCount(Platform::Backends::current().clipboard().pasteboard().changeCount());
+    const auto ownClipboardWrite = [&monitor = clipboard.monitor()] {
+        monitor.setLastChangeCount(monitor.pasteboard().changeCount());
     };
     Features::Snippets::SnippetsFeature::registerWith(
-        contributions, Features::Snippets::SnippetService::shared(services.defaults().store(), resyncClipboardHistory));
+        contributions, Features::Snippets::SnippetService::shared(services.defaults().store(), ownClipboardWrite));
+    clipboard.saveSnippetsIn(Features::Snippets::SnippetService::shared(services.defaults().store()));
     Features::Scratchpad::ScratchpadFeature::registerWith(
         contributions, Features::Scratchpad::ScratchpadWindowController::shared(services.defaults()));
     // After the features whose services bring rows, so each is made here
     // first, with its collaborators.
-    PaletteSources::install(services);
+    PaletteSources::install(services, {.ownClipboardWrite = ownClipboardWrite});
 }
 
 } // namespace App

@@ -2,10 +2,6 @@
 
 #include "App/Composition.h"
 #include "Core/Settings/Defaults.h"
-#include "Features/Clipboard/ClipboardFeature.h"
-#include "Features/Clipboard/ClipboardMonitor.h"
-#include "Features/Clipboard/ClipboardPaletteSource.h"
-#include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Rows/AppsPaletteSource.h"
@@ -45,7 +41,6 @@
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Panel/MainPanelModel.h"
-#include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Panel/MainPanel.h"
@@ -60,29 +55,6 @@
 namespace App {
 
 namespace {
-
-Features::Clipboard::ClipboardPaletteSource& clipboardHistoryRows(Composition& composition)
-{
-    Features::Clipboard::ClipboardPaletteSource& source =
-        Features::Clipboard::ClipboardFeature::sharedServices(composition.defaults()).paletteSource();
-    source.setHooks({
-        .sectionShown =
-            [&composition] {
-                return Shell::PanelSectionAvailability(composition.defaults(), composition.contributions())
-                    .available()
-                    .contains(Core::PanelSection::clipboard);
-            },
-        .fileVerbs =
-            [&palette = composition.palette()](const QUrl& file) { return palette.fileVerbs().verbs(file.toLocalFile()); },
-        .showLargeType = [&composition](const QString& text) { composition.palette().showLargeType(text); },
-        .saveAsSnippet =
-            [&composition](const QString& text) {
-                Features::Snippets::SnippetService::shared(composition.defaults().store()).addExpanding(text);
-                composition.mainWindow().show(Shell::MainDestination::snippets);
-            },
-    });
-    return source;
-}
 
 Features::Palette::NavigationTargets navigationTargets(Composition& composition)
 {
@@ -124,7 +96,7 @@ void openTypedAddress(const QUrl& address)
 
 } // namespace
 
-void PaletteSources::install(Composition& composition)
+void PaletteSources::install(Composition& composition, const FromFeatures& features)
 {
     Features::Palette::PaletteServices& palette = composition.palette();
     Features::Palette::ActionCatalogue& catalogue = palette.catalogue();
@@ -145,13 +117,8 @@ void PaletteSources::install(Composition& composition)
     Platform::RandomSource& random = Platform::Backends::current().random().randomSource();
     Platform::Pasteboard& pasteboard = Platform::Backends::current().clipboard().pasteboard();
     // A secret a generator row copies is the clipboard history's own write, not a copy to record.
-    const auto ownClipboardWrite = [&composition] {
-        Features::Clipboard::ClipboardMonitor& monitor =
-            Features::Clipboard::ClipboardFeature::sharedServices(composition.defaults()).monitor();
-        monitor.setLastChangeCount(monitor.pasteboard().changeCount());
-    };
-    auto generators = std::make_unique<Features::Palette::GeneratorPaletteSource>(
-        Features::Palette::AnswerSourceCollaborators{random, Features::Palette::RowClipboard(pasteboard, ownClipboardWrite)});
+    auto generators = std::make_unique<Features::Palette::GeneratorPaletteSource>(Features::Palette::AnswerSourceCollaborators{
+        random, Features::Palette::RowClipboard(pasteboard, features.ownClipboardWrite)});
     catalogue.add(Shell::PaletteSlot::typedGeneratorRequest, generators->requestStep());
     catalogue.add(Shell::PaletteSlot::typedPath, palette.pathSource());
     catalogue.add(Shell::PaletteSlot::typedWordLookup, palette.wordSource());
@@ -208,8 +175,6 @@ void PaletteSources::install(Composition& composition)
             [&settings](const QString& pane) { settings.show(pane); }}));
     // 12, launcher step 10: the switched-on snippets.
     catalogue.add(Shell::PaletteSlot::launcherSnippets, Features::Snippets::SnippetService::shared(composition.defaults().store()).paletteSource());
-    // 12, launcher step 11: the clipboard history.
-    catalogue.add(Shell::PaletteSlot::launcherClipboardHistory, clipboardHistoryRows(composition));
 
     // Rows that come after the opening or the typing: browser bookmarks when
     // the index answers, files by keyword ("open", "find", "in", "tag",

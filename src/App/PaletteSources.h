@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace App {
 
 class Composition;
@@ -9,7 +11,14 @@ class Composition;
 // palette asks them.
 class PaletteSources {
 public:
-    static void install(Composition& composition);
+    // What the palette's own rows use of the features' services, handed
+    // over by the feature list.
+    struct FromFeatures {
+        // Tells the clipboard history that the last write was ours, not a copy.
+        std::function<void()> ownClipboardWrite = {};
+    };
+
+    static void install(Composition& composition, const FromFeatures& features);
 };
 
 } // namespace App

@@ -16,9 +16,8 @@ class QSize;
 class QWidget;
 
 namespace Core {
-class Defaults;
 class ShortcutRegistry;
-} // namespace Core
+}
 
 namespace Platform {
 class PermissionProbe;
@@ -30,6 +29,7 @@ struct ClipboardEntry;
 class ClipboardHistoryService;
 class ClipboardImageStore;
 class ClipboardPanelModel;
+class ClipboardSettings;
 class ClipboardThumbnailCache;
 class Paster;
 
@@ -46,7 +46,7 @@ public:
         Paster& paster;
         Platform::PermissionProbe& permissions;
         Platform::FrontmostApplication& frontmost;
-        Core::Defaults& defaults;
+        const ClipboardSettings& settings;
     };
     using Window = Platform::FrontmostApplication::Window;
 
@@ -91,7 +91,7 @@ private:
     Paster& m_paster;
     Platform::PermissionProbe& m_permissions;
     Platform::FrontmostApplication& m_frontmost;
-    Core::Defaults& m_defaults;
+    const ClipboardSettings& m_settings;
     std::unique_ptr<ClipboardPanelModel> m_model;
     std::unique_ptr<ClipboardThumbnailCache> m_thumbnails;
     QPointer<QWidget> m_panel;
