@@ -136,18 +136,20 @@ void makeFeatures(FeatureModules& modules, Composition& services)
                  Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
                  Features::SystemMonitor::SensorService::shared(), Features::SystemMonitor::SystemSectionView::Form::wide);
          }});
-    // The expander lends the clipboard; the history must not take its text for a copy.
-    const auto ownClipboardWrite = [&monitor = clipboard.monitor()] {
-        monitor.setLastChangeCount(monitor.pasteboard().changeCount());
-    };
-    Features::Snippets::SnippetsFeature::registerWith(
-        contributions, Features::Snippets::SnippetService::shared(services.defaults().store(), ownClipboardWrite));
-    clipboard.saveSnippetsIn(Features::Snippets::SnippetService::shared(services.defaults().store()));
+    auto& snippets = modules.add<Features::Snippets::SnippetsFeature>(platform, services.defaults(), clipboard.monitor());
+    // The snippets come after the clipboard, whose monitor their expander
+    // tells of its own writes; the history's rows save into them.
+    clipboard.saveSnippetsIn(snippets.service());
     Features::Scratchpad::ScratchpadFeature::registerWith(
         contributions, Features::Scratchpad::ScratchpadWindowController::shared(services.defaults()));
     // After the features whose services bring rows, so each is made here
     // first, with its collaborators.
-    PaletteSources::install(services, {.ownClipboardWrite = ownClipboardWrite});
+    PaletteSources::install(
+        services,
+        {
+            .ownClipboardWrite = [&monitor = clipboard.monitor()] { monitor.setLastChangeCount(monitor.pasteboard().changeCount()); },
+            .typeLiteral = [&service = snippets.service()](const QString& text) { service.typeLiteral(text); },
+        });
 }
 
 } // namespace App

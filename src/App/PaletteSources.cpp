@@ -28,8 +28,6 @@
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
-#include "Features/Snippets/SnippetPaletteSource.h"
-#include "Features/Snippets/SnippetService.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
@@ -133,9 +131,7 @@ void PaletteSources::install(Composition& composition, const FromFeatures& featu
     catalogue.add(Shell::PaletteSlot::typedEmoji, std::make_unique<Features::Palette::EmojiSource>(
         Platform::Backends::current().clipboard().pasteboard(),
         [] { return Platform::Backends::current().permissions().permissionProbe().isAccessibilityTrusted(); },
-        [&composition](const QString& text) {
-            Features::Snippets::SnippetService::shared(composition.defaults().store()).typeLiteral(text);
-        }));
+        features.typeLiteral));
     catalogue.add(Shell::PaletteSlot::typedSystemCommand, std::make_unique<Features::Palette::OpenAddressSource>(openTypedAddress));
     catalogue.add(Shell::PaletteSlot::typedWebSearch, std::make_unique<Features::Palette::WebSearchSource>(
         composition.defaults(), Platform::Backends::current().clipboard().pasteboard(), openTypedAddress));
@@ -173,8 +169,6 @@ void PaletteSources::install(Composition& composition, const FromFeatures& featu
         Features::Palette::SettingsPanesPaletteSource::Window{
             [&contributions = composition.contributions()] { return contributions.settingsPanes(); },
             [&settings](const QString& pane) { settings.show(pane); }}));
-    // 12, launcher step 10: the switched-on snippets.
-    catalogue.add(Shell::PaletteSlot::launcherSnippets, Features::Snippets::SnippetService::shared(composition.defaults().store()).paletteSource());
 
     // Rows that come after the opening or the typing: browser bookmarks when
     // the index answers, files by keyword ("open", "find", "in", "tag",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace App {
@@ -16,6 +18,8 @@ public:
     struct FromFeatures {
         // Tells the clipboard history that the last write was ours, not a copy.
         std::function<void()> ownClipboardWrite = {};
+        // Types a text into the window in front, as the snippet expander does.
+        std::function<void(const QString& text)> typeLiteral = {};
     };
 
     static void install(Composition& composition, const FromFeatures& features);
