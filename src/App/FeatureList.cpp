@@ -33,6 +33,7 @@
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
+#include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
@@ -140,8 +141,7 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     // The snippets come after the clipboard, whose monitor their expander
     // tells of its own writes; the history's rows save into them.
     clipboard.saveSnippetsIn(snippets.service());
-    Features::Scratchpad::ScratchpadFeature::registerWith(
-        contributions, Features::Scratchpad::ScratchpadWindowController::shared(services.defaults()));
+    auto& scratchpad = modules.add<Features::Scratchpad::ScratchpadFeature>(services.defaults());
     // After the features whose services bring rows, so each is made here
     // first, with its collaborators.
     PaletteSources::install(
@@ -149,6 +149,12 @@ void makeFeatures(FeatureModules& modules, Composition& services)
         {
             .ownClipboardWrite = [&monitor = clipboard.monitor()] { monitor.setLastChangeCount(monitor.pasteboard().changeCount()); },
             .typeLiteral = [&service = snippets.service()](const QString& text) { service.typeLiteral(text); },
+            .openScratchpad = [&window = scratchpad.window()] { window.show(); },
+            .newScratchNote =
+                [&notes = scratchpad.service(), &window = scratchpad.window()] {
+                    notes.add();
+                    window.show();
+                },
         });
 }
 

@@ -24,8 +24,6 @@
 #include "Features/Palette/Rows/WordSource.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteServices.h"
-#include "Features/Scratchpad/ScratchpadService.h"
-#include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Platform/Applications/ApplicationsBackends.h"
@@ -54,7 +52,7 @@ namespace App {
 
 namespace {
 
-Features::Palette::NavigationTargets navigationTargets(Composition& composition)
+Features::Palette::NavigationTargets navigationTargets(Composition& composition, const PaletteSources::FromFeatures& features)
 {
     UI::MainPanel& panel = composition.panel();
     UI::MainWindowController& mainWindow = composition.mainWindow();
@@ -76,13 +74,8 @@ Features::Palette::NavigationTargets navigationTargets(Composition& composition)
             if (updater.canCheck())
                 updater.checkForUpdates();
         },
-        .openScratchpad = [&defaults = composition.defaults()] {
-            Features::Scratchpad::ScratchpadWindowController::shared(defaults).show();
-        },
-        .newScratchNote = [&defaults = composition.defaults()] {
-            Features::Scratchpad::ScratchpadService::shared().add();
-            Features::Scratchpad::ScratchpadWindowController::shared(defaults).show();
-        },
+        .openScratchpad = features.openScratchpad,
+        .newScratchNote = features.newScratchNote,
     };
 }
 
@@ -154,7 +147,7 @@ void PaletteSources::install(Composition& composition, const FromFeatures& featu
     //  25 notch hub    26 water reminder   27 display power
     catalogue.add(Shell::PaletteSlot::navigation, std::make_unique<Features::Palette::NavigationPaletteSource>(
         composition.defaults(), composition.contributions(),
-        [&updater = composition.selfUpdater()] { return updater.isReady(); }, navigationTargets(composition)));
+        [&updater = composition.selfUpdater()] { return updater.isReady(); }, navigationTargets(composition, features)));
     Platform::Backends& platform = Platform::Backends::current();
     Platform::RunningApplications& running = platform.applications().runningApplications();
     // 12.6: quit each running app, then every app but the one in front.

@@ -20,6 +20,9 @@ public:
         std::function<void()> ownClipboardWrite = {};
         // Types a text into the window in front, as the snippet expander does.
         std::function<void(const QString& text)> typeLiteral = {};
+        // The scratchpad's window, and a new note in it.
+        std::function<void()> openScratchpad = {};
+        std::function<void()> newScratchNote = {};
     };
 
     static void install(Composition& composition, const FromFeatures& features);

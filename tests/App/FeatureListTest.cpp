@@ -4,6 +4,12 @@
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardPaletteSource.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/UI/PaletteServices.h"
+#include "Features/Scratchpad/ScratchpadService.h"
+#include "Features/Scratchpad/UI/ScratchpadFeature.h"
+#include "Features/Scratchpad/UI/ScratchpadView.h"
+#include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Platform/Backends.h"
@@ -42,4 +48,24 @@ TEST(FeatureList, TheClipboardAndTheSnippetsReachEachOther)
     ASSERT_FALSE(snippets->service().snippets().isEmpty());
     EXPECT_EQ(snippets->service().snippets().last().expansion, QStringLiteral("Kind regards"));
     EXPECT_EQ(composition.mainWindow().entered(), Shell::MainDestination::snippets);
+}
+
+// The palette's scratchpad rows reach the scratchpad's window and notes.
+TEST(FeatureList, ThePalettesScratchpadRowsReachTheScratchpad)
+{
+    TemporaryHome home;
+    App::Composition composition;
+    auto* scratchpad = composition.feature<Features::Scratchpad::ScratchpadFeature>();
+    ASSERT_TRUE(scratchpad);
+    const Features::Palette::ActionCatalogue& catalogue = composition.palette().catalogue();
+    const std::optional<Shell::Action> open = catalogue.row(QStringLiteral("window.scratchpad"));
+    const std::optional<Shell::Action> newNote = catalogue.row(QStringLiteral("window.scratchpad.new"));
+    ASSERT_TRUE(open && newNote);
+
+    open->run()();
+    ASSERT_TRUE(scratchpad->window().window());
+    EXPECT_TRUE(scratchpad->window().window()->isVisible());
+    const qsizetype notes = scratchpad->service().notes().size();
+    newNote->run()();
+    EXPECT_EQ(scratchpad->service().notes().size(), notes + 1);
 }

@@ -17,7 +17,6 @@ inline const QString displaysBrightnessUpShortcut = QStringLiteral("displays.bri
 inline const QString displaysBrightnessDownShortcut = QStringLiteral("displays.brightnessDownShortcut");
 inline const QString displaysAllOnShortcut = QStringLiteral("displays.allOnShortcut");
 inline const QString presentationShortcut = QStringLiteral("presentation.shortcut");
-inline const QString scratchpadShortcut = QStringLiteral("scratchpad.shortcut");
 inline const QString shelfShortcut = QStringLiteral("shelf.shortcut");
 inline const QString captureAreaShortcut = QStringLiteral("capture.areaShortcut");
 inline const QString captureWindowShortcut = QStringLiteral("capture.windowShortcut");
