@@ -29,10 +29,7 @@
 #include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Palette/UI/PaletteServices.h"
-#include "Features/RecentFiles/RecentFilesFeature.h"
-#include "Features/RecentFiles/RecentFilesService.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
-#include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
+#include "Features/RecentFiles/UI/RecentFilesFeature.h"
 #include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
@@ -123,11 +120,7 @@ void makeFeatures(FeatureModules& modules, Composition& services)
         contributions, Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
         Features::SystemMonitor::SensorService::shared());
     Features::Disks::DisksPanelSection::registerWith(contributions, Features::Disks::DiskService::shared());
-    Features::RecentFiles::RecentFilesFeature::registerWith(
-        contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()));
-    Features::RecentFiles::RecentFilesPanelSection::registerWith(
-        contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
-        Features::RecentFiles::ThumbnailCache::shared());
+    modules.add<Features::RecentFiles::RecentFilesFeature>(platform, services.defaults());
     Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
     Features::SystemMonitor::SystemPageFeature::registerWith(
         contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(), services.defaults(),
