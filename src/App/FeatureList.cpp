@@ -51,7 +51,6 @@
 #include "Features/USB/USBDeviceService.h"
 #include "Features/USB/USBFeature.h"
 #include "Platform/Backends.h"
-#include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/PanelSettingsModel.h"
@@ -135,8 +134,7 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     // tells of its own writes; the history's rows save into them.
     clipboard.saveSnippetsIn(snippets.service());
     auto& scratchpad = modules.add<Features::Scratchpad::ScratchpadFeature>(services.defaults());
-    // After the features whose services bring rows, so each is made here
-    // first, with its collaborators.
+    // Last: the palette's own rows, given what they use of the features above.
     PaletteSources::install(
         services,
         {

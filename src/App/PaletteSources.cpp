@@ -12,7 +12,6 @@
 #include "Features/Palette/Rows/EmojiSource.h"
 #include "Features/Palette/Rows/FavouriteVerbSource.h"
 #include "Features/Palette/Rows/FileKeywordPaletteSource.h"
-#include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/GeneratorPaletteSource.h"
 #include "Features/Palette/Rows/MenuCommandSource.h"
 #include "Features/Palette/Rows/NavigationPaletteSource.h"

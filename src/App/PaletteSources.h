@@ -8,9 +8,8 @@ namespace App {
 
 class Composition;
 
-// The one place where the palette's row sources are registered: a feature
-// brings its rows with one source and one line here, in the order the
-// palette asks them.
+// Registers the palette's own row sources at their slots, then the sources
+// the features contributed (Shell::Contributions::PaletteRows) at theirs.
 class PaletteSources {
 public:
     // What the palette's own rows use of the features' services, handed
