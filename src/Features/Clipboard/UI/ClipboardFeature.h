@@ -5,7 +5,6 @@
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/Palette/Action.h"
 
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,11 +38,12 @@ class ClipboardStore;
 class Paster;
 
 // Clipboard history: owns its settings, store, monitor, history, auto-clear,
-// paster, the palette's history rows and the panel, made at the first use
-// of its shortcut or menu line. Brings the shell the background service and
-// its demand, the retention schedule and auto-clear at launch, the two
-// global shortcuts, stopping and flushing at teardown, the status menu's
-// "Clipboard History" line, the home tile's count and the palette rows.
+// paster, the palette's history rows and the panel, made when its shortcut
+// is first bound or its menu line first chosen. Brings the shell the
+// background service and its demand, the retention schedule and auto-clear
+// at launch, the two global shortcuts, stopping and flushing at teardown,
+// the status menu's "Clipboard History" line, the home tile's count and the
+// palette rows.
 class ClipboardFeature : public Shell::FeatureModule {
 public:
     // What the history rows take from the palette.
@@ -69,7 +69,7 @@ public:
     ClipboardAutoClear& autoClear() { return *m_autoClear; }
     Paster& paster() { return *m_paster; }
     ClipboardPaletteSource& paletteSource() { return *m_paletteSource; }
-    // Made on first use.
+    // Made on first use; its window at its first show.
     ClipboardPanelController& panel();
 
 private:
