@@ -5,7 +5,8 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/Threshold.h"
-#include "Core/Settings/SettingsKeys.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Features/Clipboard/ClipboardSettings.h"
 #include "Platform/Settings/FileUserDefaults.h"
 
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@ struct Settings {
 
     Settings()
     {
-        store.setObject(Core::SettingsKeys::clipboardHistoryEnabled, false);
+        store.setObject(Features::Clipboard::ClipboardSettings::Declared::historyEnabled.key, false);
         QList<Core::Threshold> thresholds = Core::Threshold::defaults();
         thresholds[3].isEnabled = true;
         defaults.setAlertThresholds(thresholds);
@@ -41,7 +42,7 @@ static void ReadSwitch(benchmark::State& state)
 {
     const Core::Defaults& defaults = settings().defaults;
     for (auto _ : state)
-        benchmark::DoNotOptimize(defaults.clipboardHistoryEnabled());
+        benchmark::DoNotOptimize(defaults.rules().read(Features::Clipboard::ClipboardSettings::Declared::historyEnabled));
 }
 BENCHMARK(ReadSwitch);
 

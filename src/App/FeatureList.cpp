@@ -8,10 +8,8 @@
 #include "Features/Battery/UI/BatteryPanelSection.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
-#include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
-#include "Features/Clipboard/ClipboardServices.h"
-#include "Features/Clipboard/UI/ClipboardPanelFeature.h"
+#include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksFeature.h"
 #include "Features/Disks/UI/DisksPanelSection.h"
@@ -26,17 +24,13 @@
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Core/Services/CoreServices.h"
-#include "Features/Clipboard/ClipboardPaletteSource.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/CommandPaletteController.h"
-#include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
-#include "Features/RecentFiles/RecentFilesFeature.h"
-#include "Features/RecentFiles/RecentFilesService.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
-#include "Features/RecentFiles/UI/RecentFilesPanelSection.h"
+#include "Features/RecentFiles/UI/RecentFilesFeature.h"
+#include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
@@ -58,7 +52,6 @@
 #include "Features/USB/USBDeviceService.h"
 #include "Features/USB/USBFeature.h"
 #include "Platform/Backends.h"
-#include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/PanelSettingsModel.h"
@@ -78,26 +71,32 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     Core::Defaults& defaults = modules.context().defaults;
     Core::CoreServices& core = modules.context().core;
     modules.add<Features::Trash::TrashFeature>(platform);
+    auto& clipboard = modules.add<Features::Clipboard::ClipboardFeature>(platform, defaults);
+    // The snippets come after the clipboard, whose monitor their expander
+    // tells of its own writes; the history's rows save into them.
+    auto& snippets = modules.add<Features::Snippets::SnippetsFeature>(platform, defaults, clipboard.monitor());
+    clipboard.saveSnippetsWith([&service = snippets.service()](const QString& text) { service.addExpanding(text); });
+    auto& scratchpad = modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(
         platform, defaults, core,
         Features::Palette::PaletteFeature::Lent{
-            .ownClipboardWrite = [&defaults] {
-                Features::Clipboard::ClipboardMonitor& monitor =
-                    Features::Clipboard::ClipboardFeature::sharedServices(defaults).monitor();
+            .ownClipboardWrite = [&monitor = clipboard.monitor()] {
                 monitor.setLastChangeCount(monitor.pasteboard().changeCount());
             },
-            .typeText = [&defaults](const QString& text) {
-                Features::Snippets::SnippetService::shared(defaults.store()).typeLiteral(text);
-            },
-            .openScratchpad = [&defaults] { Features::Scratchpad::ScratchpadWindowController::shared(defaults).show(); },
-            .newScratchNote = [&defaults] {
-                Features::Scratchpad::ScratchpadService::shared().add();
-                Features::Scratchpad::ScratchpadWindowController::shared(defaults).show();
+            .typeText = [&service = snippets.service()](const QString& text) { service.typeLiteral(text); },
+            .openScratchpad = [&window = scratchpad.window()] { window.show(); },
+            .newScratchNote = [&notes = scratchpad.service(), &window = scratchpad.window()] {
+                notes.add();
+                window.show();
             },
         });
+    // The history's rows show files with the palette's verbs, made after it.
+    clipboard.usePalette({
+        .fileVerbs = [&palette](const QUrl& file) { return palette.fileVerbs().verbs(file.toLocalFile()); },
+        .showLargeType = [&palette](const QString& text) { palette.showLargeType(text); },
+    });
     modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                        palette.controller());
-    Features::Clipboard::ClipboardPanelFeature::registerWith(contributions, Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()));
     Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade,
                                                     Features::Storage::StoragePages::makers());
     Features::Storage::DuplicatesAndFindPages::registerWith(contributions, services.hud());
@@ -136,11 +135,7 @@ void makeFeatures(FeatureModules& modules, Composition& services)
         contributions, Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
         Features::SystemMonitor::SensorService::shared());
     Features::Disks::DisksPanelSection::registerWith(contributions, Features::Disks::DiskService::shared());
-    Features::RecentFiles::RecentFilesFeature::registerWith(
-        contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()));
-    Features::RecentFiles::RecentFilesPanelSection::registerWith(
-        contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
-        Features::RecentFiles::ThumbnailCache::shared());
+    modules.add<Features::RecentFiles::RecentFilesFeature>(platform, services.defaults());
     Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
     Features::SystemMonitor::SystemPageFeature::registerWith(
         contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(), services.defaults(),
@@ -150,37 +145,6 @@ void makeFeatures(FeatureModules& modules, Composition& services)
                  Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
                  Features::SystemMonitor::SensorService::shared(), Features::SystemMonitor::SystemSectionView::Form::wide);
          }});
-    // The expander lends the clipboard; the history must not take its text for a copy.
-    const auto resyncClipboardHistory = [&services] {
-        Features::Clipboard::ClipboardMonitor& monitor =
-            Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()).monitor();
-        monitor.setLastChangeCount(Platform::Backends::current().clipboard().pasteboard().changeCount());
-    };
-    Features::Snippets::SnippetsFeature::registerWith(
-        contributions, Features::Snippets::SnippetService::shared(services.defaults().store(), resyncClipboardHistory));
-    Features::Scratchpad::ScratchpadFeature::registerWith(
-        contributions, Features::Scratchpad::ScratchpadWindowController::shared(services.defaults()));
-    contributions.add(Shell::Contributions::PaletteRows{
-        Shell::PaletteSlot::launcherSnippets,
-        &Features::Snippets::SnippetService::shared(services.defaults().store()).paletteSource()});
-    Features::Clipboard::ClipboardPaletteSource& clipboardRows =
-        Features::Clipboard::ClipboardFeature::sharedServices(services.defaults()).paletteSource();
-    clipboardRows.setHooks({
-        .sectionShown =
-            [&services] {
-                return Shell::PanelSectionAvailability(services.defaults(), services.contributions())
-                    .available()
-                    .contains(Core::PanelSection::clipboard);
-            },
-        .fileVerbs = [&palette](const QUrl& file) { return palette.fileVerbs().verbs(file.toLocalFile()); },
-        .showLargeType = [&palette](const QString& text) { palette.showLargeType(text); },
-        .saveAsSnippet =
-            [&services](const QString& text) {
-                Features::Snippets::SnippetService::shared(services.defaults().store()).addExpanding(text);
-                services.mainWindow().show(Shell::MainDestination::snippets);
-            },
-    });
-    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherClipboardHistory, &clipboardRows});
 }
 
 } // namespace App

@@ -4,7 +4,6 @@
 #include "Core/Settings/Records/AudioPriorityEntry.h"
 #include "Core/Settings/Records/BookmarkBrowser.h"
 #include "Core/Settings/Records/HubTilePreference.h"
-#include "Core/Settings/Records/IgnoredClipboardApps.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
@@ -435,42 +434,6 @@ int Defaults::focusLongBreakEvery() const
 int Defaults::waterIntervalMinutes() const { return m_rules->withinOrDefault(SettingsKeys::waterIntervalMinutes, 60, 15, 240); }
 int Defaults::waterStartMinute() const { return m_rules->withinOrDefault(SettingsKeys::waterStartMinute, 540, 0, 1439); }
 int Defaults::waterEndMinute() const { return m_rules->withinOrDefault(SettingsKeys::waterEndMinute, 1260, 0, 1439); }
-
-// MARK: Clipboard
-
-bool Defaults::clipboardHistoryEnabled() const { return m_rules->switchValue(SettingsKeys::clipboardHistoryEnabled, true); }
-bool Defaults::clipboardPasteOnSelect() const { return m_rules->switchValue(SettingsKeys::clipboardPasteOnSelect, true); }
-bool Defaults::clipboardIgnoreConcealed() const { return m_rules->switchValue(SettingsKeys::clipboardIgnoreConcealed, true); }
-
-bool Defaults::clipboardIgnoreSecretLooking() const
-{
-    return m_rules->switchValue(SettingsKeys::clipboardIgnoreSecretLooking, true);
-}
-
-bool Defaults::clipboardIgnoreDuringSecureInput() const
-{
-    return m_rules->switchValue(SettingsKeys::clipboardIgnoreDuringSecureInput, true);
-}
-
-QSet<QString> Defaults::clipboardIgnoredBundleIDs() const
-{
-    const auto stored = m_rules->object(SettingsKeys::clipboardIgnoredBundleIDs);
-    const auto apps = stored ? stored->toStringList() : std::nullopt;
-    return apps ? QSet<QString>(apps->cbegin(), apps->cend()) : IgnoredClipboardApps::builtIn();
-}
-
-void Defaults::setClipboardIgnoredBundleIDs(const QSet<QString>& apps)
-{
-    QStringList sorted(apps.cbegin(), apps.cend());
-    sorted.sort();
-    m_rules->setTexts(SettingsKeys::clipboardIgnoredBundleIDs, sorted);
-}
-
-int Defaults::clipboardRetentionDays() const
-{
-    const auto days = m_rules->wholeNumber(SettingsKeys::clipboardRetentionDays);
-    return days && (*days == 1 || *days == 7 || *days == 30) ? int(*days) : 0;
-}
 
 // MARK: Keyboard and mouse input
 

@@ -145,17 +145,6 @@ public:
     int waterStartMinute() const;
     int waterEndMinute() const;
 
-    // Clipboard.
-    bool clipboardHistoryEnabled() const;
-    bool clipboardPasteOnSelect() const;
-    bool clipboardIgnoreConcealed() const;
-    bool clipboardIgnoreSecretLooking() const;
-    bool clipboardIgnoreDuringSecureInput() const;
-    QSet<QString> clipboardIgnoredBundleIDs() const;
-    void setClipboardIgnoredBundleIDs(const QSet<QString>& apps);
-    // 1, 7 or 30 days; 0 keeps items forever.
-    int clipboardRetentionDays() const;
-
     // Keyboard and mouse input.
     QList<qint64> keyDebounceKeys() const;
     QString superKeyModifiers() const;

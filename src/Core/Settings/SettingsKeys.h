@@ -17,9 +17,6 @@ inline const QString displaysBrightnessUpShortcut = QStringLiteral("displays.bri
 inline const QString displaysBrightnessDownShortcut = QStringLiteral("displays.brightnessDownShortcut");
 inline const QString displaysAllOnShortcut = QStringLiteral("displays.allOnShortcut");
 inline const QString presentationShortcut = QStringLiteral("presentation.shortcut");
-inline const QString clipboardPanelShortcut = QStringLiteral("clipboard.panelShortcut");
-inline const QString clipboardPlainTextPasteShortcut = QStringLiteral("clipboard.plainTextPasteShortcut");
-inline const QString scratchpadShortcut = QStringLiteral("scratchpad.shortcut");
 inline const QString shelfShortcut = QStringLiteral("shelf.shortcut");
 inline const QString captureAreaShortcut = QStringLiteral("capture.areaShortcut");
 inline const QString captureWindowShortcut = QStringLiteral("capture.windowShortcut");
@@ -96,20 +93,6 @@ inline const QString timerFocusLongBreakEvery = QStringLiteral("timer.focusLongB
 inline const QString waterIntervalMinutes = QStringLiteral("water.intervalMinutes");
 inline const QString waterStartMinute = QStringLiteral("water.startMinute");
 inline const QString waterEndMinute = QStringLiteral("water.endMinute");
-
-// Clipboard
-inline const QString clipboardHistoryEnabled = QStringLiteral("clipboard.historyEnabled");
-inline const QString clipboardPasteOnSelect = QStringLiteral("clipboard.pasteOnSelect");
-inline const QString clipboardIgnoreConcealed = QStringLiteral("clipboard.ignoreConcealed");
-inline const QString clipboardIgnoreSecretLooking = QStringLiteral("clipboard.ignoreSecretLooking");
-inline const QString clipboardIgnoreDuringSecureInput = QStringLiteral("clipboard.ignoreDuringSecureInput");
-inline const QString clipboardIgnoredBundleIDs = QStringLiteral("clipboard.ignoredBundleIDs");
-inline const QString clipboardRetentionDays = QStringLiteral("clipboard.retentionDays");
-inline const QString clipboardMaxEntries = QStringLiteral("clipboard.maxEntries");
-inline const QString clipboardPollInterval = QStringLiteral("clipboard.pollInterval");
-inline const QString clipboardCleansTrackingParameters = QStringLiteral("clipboard.cleansTrackingParameters");
-inline const QString clipboardAutoClearInterval = QStringLiteral("clipboard.autoClearInterval");
-inline const QString clipboardClearsOnSleep = QStringLiteral("clipboard.clearsOnSleep");
 
 // Keyboard and mouse input
 inline const QString inputKeyDebounceKeys = QStringLiteral("input.keyDebounceKeys");

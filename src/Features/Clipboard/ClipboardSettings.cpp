@@ -2,84 +2,102 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
-#include "Core/Settings/SettingsKeys.h"
+#include "Features/Clipboard/SecretFilter.h"
 #include "Platform/Settings/UserDefaults.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace Features::Clipboard {
 
-namespace Keys = Core::SettingsKeys;
+namespace {
+
+QStringList sortedTexts(const QSet<QString>& texts)
+{
+    QStringList sorted(texts.cbegin(), texts.cend());
+    sorted.sort();
+    return sorted;
+}
+
+// One of the periods the history offers, else the fallback.
+Core::SettingRule<int> retentionPeriod()
+{
+    return {[](const Core::SettingsRules& rules, const QString& key, const int& fallback) {
+                const std::optional<qint64> days = rules.wholeNumber(key);
+                return days && (*days == 1 || *days == 7 || *days == 30) ? int(*days) : fallback;
+            },
+            [](Core::SettingsRules& rules, const QString& key, const int& days) {
+                rules.store().setObject(key, Platform::PropertyListValue(days));
+            }};
+}
+
+} // namespace
+
+const Core::Setting<QStringList> ClipboardSettings::Declared::ignoredBundleIDs{
+    QStringLiteral("clipboard.ignoredBundleIDs"), sortedTexts(SecretFilter::defaultIgnoredBundleIDs()),
+    Core::Rules::texts()};
+const Core::Setting<int> ClipboardSettings::Declared::retentionDays{QStringLiteral("clipboard.retentionDays"), 0,
+                                                                    retentionPeriod()};
+
+QList<Core::SettingDeclaration> ClipboardSettings::declarations()
+{
+    return {
+        Declared::historyEnabled.declaration(),
+        Declared::pasteOnSelect.declaration(),
+        Declared::ignoreConcealed.declaration(),
+        Declared::ignoreSecretLooking.declaration(),
+        Declared::ignoreDuringSecureInput.declaration(),
+        Declared::ignoredBundleIDs.declaration(),
+        Declared::retentionDays.declaration(),
+        Declared::maxEntries.declaration(),
+        Declared::pollInterval.declaration(),
+        Declared::cleansTrackingParameters.declaration(),
+        Declared::autoClearInterval.declaration(),
+        Declared::clearsOnSleep.declaration(),
+        {Declared::panelShortcut},
+        {Declared::plainTextPasteShortcut},
+    };
+}
 
 ClipboardSettings::ClipboardSettings(Core::Defaults& defaults)
     : m_defaults(defaults)
 {
 }
 
-int ClipboardSettings::maxEntries() const
+template <typename T> T ClipboardSettings::read(const Core::Setting<T>& setting) const
 {
-    const auto stored = m_defaults.store().object(Keys::clipboardMaxEntries);
-    const std::optional<qint64> limit = stored ? stored->toInteger() : std::nullopt;
-    if (!limit || *limit < 1)
-        return 200;
-    return int(std::min<qint64>(*limit, 2000));
+    return m_defaults.rules().read(setting);
 }
 
-double ClipboardSettings::pollInterval() const
-{
-    const auto stored = m_defaults.store().object(Keys::clipboardPollInterval);
-    const std::optional<double> seconds = stored ? stored->toReal() : std::nullopt;
-    if (!seconds || std::isnan(*seconds) || *seconds <= 0)
-        return 0.5;
-    return std::clamp(*seconds, 0.2, 5.0);
-}
-
-bool ClipboardSettings::cleansTrackingParameters() const
-{
-    return m_defaults.store().boolean(Keys::clipboardCleansTrackingParameters);
-}
-
-double ClipboardSettings::autoClearInterval() const
-{
-    const auto stored = m_defaults.store().object(Keys::clipboardAutoClearInterval);
-    const std::optional<double> seconds = stored ? stored->toReal() : std::nullopt;
-    return seconds && !std::isnan(*seconds) && *seconds > 0 ? *seconds : 0;
-}
-
-bool ClipboardSettings::clearsOnSleep() const
-{
-    return m_defaults.store().boolean(Keys::clipboardClearsOnSleep);
-}
-
-int ClipboardSettings::retentionDays() const
-{
-    return m_defaults.clipboardRetentionDays();
-}
-
-bool ClipboardSettings::ignoreConcealed() const
-{
-    return m_defaults.clipboardIgnoreConcealed();
-}
-
-bool ClipboardSettings::ignoreSecretLooking() const
-{
-    return m_defaults.clipboardIgnoreSecretLooking();
-}
-
-bool ClipboardSettings::ignoreDuringSecureInput() const
-{
-    return m_defaults.clipboardIgnoreDuringSecureInput();
-}
+bool ClipboardSettings::historyEnabled() const { return read(Declared::historyEnabled); }
+bool ClipboardSettings::pasteOnSelect() const { return read(Declared::pasteOnSelect); }
+int ClipboardSettings::maxEntries() const { return read(Declared::maxEntries); }
+double ClipboardSettings::pollInterval() const { return read(Declared::pollInterval); }
+bool ClipboardSettings::cleansTrackingParameters() const { return read(Declared::cleansTrackingParameters); }
+double ClipboardSettings::autoClearInterval() const { return read(Declared::autoClearInterval); }
+bool ClipboardSettings::clearsOnSleep() const { return read(Declared::clearsOnSleep); }
+int ClipboardSettings::retentionDays() const { return read(Declared::retentionDays); }
+bool ClipboardSettings::ignoreConcealed() const { return read(Declared::ignoreConcealed); }
+bool ClipboardSettings::ignoreSecretLooking() const { return read(Declared::ignoreSecretLooking); }
+bool ClipboardSettings::ignoreDuringSecureInput() const { return read(Declared::ignoreDuringSecureInput); }
 
 QSet<QString> ClipboardSettings::ignoredBundleIDs() const
 {
-    return m_defaults.clipboardIgnoredBundleIDs();
+    const QStringList apps = read(Declared::ignoredBundleIDs);
+    return QSet<QString>(apps.cbegin(), apps.cend());
+}
+
+void ClipboardSettings::setIgnoredBundleIDs(const QSet<QString>& apps)
+{
+    m_defaults.rules().write(Declared::ignoredBundleIDs, sortedTexts(apps));
+}
+
+std::optional<Core::GlobalShortcut> ClipboardSettings::panelShortcut() const
+{
+    return m_defaults.shortcut(Declared::panelShortcut);
 }
 
 std::optional<Core::GlobalShortcut> ClipboardSettings::plainTextPasteShortcut() const
 {
-    return m_defaults.shortcut(Keys::clipboardPlainTextPasteShortcut);
+    return m_defaults.shortcut(Declared::plainTextPasteShortcut);
 }
 
 } // namespace Features::Clipboard

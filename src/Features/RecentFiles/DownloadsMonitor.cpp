@@ -3,8 +3,8 @@
 #include "Base/Threads/QueuedWork.h"
 #include "Features/RecentFiles/DownloadProgressMerge.h"
 #include "Features/RecentFiles/PartialDownloadScanner.h"
+#include "Features/RecentFiles/RecentFilesSettings.h"
 #include "Features/RecentFiles/WatchedFolder.h"
-#include "Platform/Settings/UserDefaults.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -31,8 +31,6 @@ std::optional<QString> finishedFileBeside(const DownloadProgressItem& item)
 
 } // namespace
 
-const QString DownloadsMonitor::extraFolderKey = QStringLiteral("downloads.extraFolder");
-
 DownloadsMonitor::DownloadsMonitor(Folders folders, Clock clock, Scan scan)
     : m_folders(std::move(folders))
     , m_clock(clock ? std::move(clock) : Clock(&monitorSeconds))
@@ -45,15 +43,10 @@ DownloadsMonitor::DownloadsMonitor(Folders folders, Clock clock, Scan scan)
 
 DownloadsMonitor::~DownloadsMonitor() = default;
 
-DownloadsMonitor& DownloadsMonitor::shared(Platform::UserDefaults& settings)
+QStringList DownloadsMonitor::defaultFolders(const Core::SettingsRules& settings)
 {
-    static DownloadsMonitor monitor([&settings] { return defaultFolders(settings); });
-    return monitor;
-}
-
-QStringList DownloadsMonitor::defaultFolders(const Platform::UserDefaults& settings)
-{
-    return foldersFrom(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), settings.string(extraFolderKey));
+    return foldersFrom(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                       settings.read(RecentFilesSettings::extraDownloadsFolder));
 }
 
 QStringList DownloadsMonitor::foldersFrom(const QString& downloads, const std::optional<QString>& extraFolder)

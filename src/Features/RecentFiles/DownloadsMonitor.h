@@ -15,8 +15,8 @@ namespace Base {
 class QueuedWork;
 }
 
-namespace Platform {
-class UserDefaults;
+namespace Core {
+class SettingsRules;
 }
 
 namespace Features::RecentFiles {
@@ -38,13 +38,10 @@ public:
     explicit DownloadsMonitor(Folders folders, Clock clock = {}, Scan scan = {});
     ~DownloadsMonitor() override;
 
-    static DownloadsMonitor& shared(Platform::UserDefaults& settings);
-
-    // Downloads, then the folder stored under "downloads.extraFolder" unless
+    // Downloads, then the person's extra folder (RecentFilesSettings) unless
     // it is Downloads itself; links resolved.
-    static QStringList defaultFolders(const Platform::UserDefaults& settings);
+    static QStringList defaultFolders(const Core::SettingsRules& settings);
     static QStringList foldersFrom(const QString& downloads, const std::optional<QString>& extraFolder);
-    static const QString extraFolderKey;
 
     const QList<DownloadProgressItem>& items() const { return m_items; }
     bool isRunning() const { return m_timer.isActive(); }

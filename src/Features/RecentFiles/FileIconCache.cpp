@@ -19,12 +19,6 @@ QIcon desktopIconFor(const RecentFile& file)
 
 } // namespace
 
-FileIconCache& FileIconCache::shared()
-{
-    static FileIconCache cache;
-    return cache;
-}
-
 QIcon FileIconCache::icon(const RecentFile& file)
 {
     const QString key = RecentFile::fileKey(file.url, file.modifiedAt);

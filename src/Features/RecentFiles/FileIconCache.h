@@ -13,8 +13,6 @@ class FileIconCache {
 public:
     static constexpr int limit = 300;
 
-    static FileIconCache& shared();
-
     QIcon icon(const RecentFile& file);
     qsizetype count() const { return m_icons.size(); }
 

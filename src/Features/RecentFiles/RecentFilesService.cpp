@@ -3,12 +3,11 @@
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
 #include "Features/RecentFiles/DirectoryWatcher.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Features/RecentFiles/RecentFileFolders.h"
+#include "Features/RecentFiles/RecentFilesSettings.h"
 #include "Features/RecentFiles/ScreenCaptureMarker.h"
-#include "Platform/Backends.h"
-#include "Platform/Settings/UserDefaults.h"
 #include "Platform/Storage/FileOpeners.h"
-#include "Platform/Storage/StorageBackends.h"
 #include "Shell/Files/FileRename.h"
 
 #include <QFile>
@@ -39,9 +38,7 @@ RecentFilesService::Dependencies withDefaults(RecentFilesService::Dependencies d
 
 } // namespace
 
-const QString RecentFilesService::countKey = QStringLiteral("recentFiles.count");
-
-RecentFilesService::RecentFilesService(Platform::UserDefaults& settings, Platform::FileOpeners& openers,
+RecentFilesService::RecentFilesService(const Core::SettingsRules& settings, Platform::FileOpeners& openers,
                                        ScreenCaptureMarker& marker, Dependencies dependencies)
     : m_settings(settings)
     , m_openers(openers)
@@ -56,29 +53,15 @@ RecentFilesService::RecentFilesService(Platform::UserDefaults& settings, Platfor
 
 RecentFilesService::~RecentFilesService() = default;
 
-RecentFilesService& RecentFilesService::shared(Platform::UserDefaults& settings)
-{
-    static RecentFilesService service(settings, Platform::Backends::current().storage().fileOpeners(),
-                                      ScreenCaptureMarker::shared(), Dependencies{});
-    return service;
-}
-
-int RecentFilesService::visibleCount(std::optional<qint64> stored)
-{
-    const qint64 count = stored.value_or(0);
-    return count <= 0 ? 8 : int(std::clamp<qint64>(count, 3, 30));
-}
-
-int RecentFilesService::scanLimit(std::optional<qint64> stored)
+int RecentFilesService::scanLimit(int shown)
 {
     // Twenty per shown file, and never fewer than 400.
-    return std::max(400, visibleCount(stored) * 20);
+    return std::max(400, shown * 20);
 }
 
-std::optional<qint64> RecentFilesService::storedCount() const
+int RecentFilesService::shownCount() const
 {
-    const auto stored = m_settings.object(countKey);
-    return stored ? stored->toInteger() : std::nullopt;
+    return m_settings.read(RecentFilesSettings::count);
 }
 
 void RecentFilesService::start()
@@ -118,7 +101,7 @@ void RecentFilesService::refresh()
         return;
     }
     m_work->run(
-        [folders = m_folders, limit = scanLimit(storedCount())] { return RecentFilesScanner::scan(folders, limit); },
+        [folders = m_folders, limit = scanLimit(shownCount())] { return RecentFilesScanner::scan(folders, limit); },
         [this](const RecentFilesScanner::Result& result) { receive(result); });
 }
 
@@ -156,8 +139,8 @@ void RecentFilesService::applyFilter()
             kept.append(file);
     }
     const int hidden = int(m_scanned.size() - kept.size());
-    if (kept.size() > visibleCount(storedCount()))
-        kept.resize(visibleCount(storedCount()));
+    if (const int shown = shownCount(); kept.size() > shown)
+        kept.resize(shown);
     if (kept != m_files) {
         m_files = kept;
         emit filesChanged();

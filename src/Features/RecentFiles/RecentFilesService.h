@@ -17,10 +17,13 @@ namespace Base {
 class QueuedWork;
 }
 
+namespace Core {
+class SettingsRules;
+}
+
 namespace Platform {
 class FileOpeners;
-class UserDefaults;
-} // namespace Platform
+}
 
 namespace Features::RecentFiles {
 
@@ -45,16 +48,12 @@ public:
     };
 
     // Empty dependencies take the system's own.
-    RecentFilesService(Platform::UserDefaults& settings, Platform::FileOpeners& openers, ScreenCaptureMarker& marker,
+    RecentFilesService(const Core::SettingsRules& settings, Platform::FileOpeners& openers, ScreenCaptureMarker& marker,
                        Dependencies dependencies);
     ~RecentFilesService() override;
 
-    static RecentFilesService& shared(Platform::UserDefaults& settings);
-
-    static const QString countKey;
-    // From "recentFiles.count": how many files show, and how many a scan keeps.
-    static int visibleCount(std::optional<qint64> stored);
-    static int scanLimit(std::optional<qint64> stored);
+    // How many files a scan keeps for this many shown.
+    static int scanLimit(int shown);
 
     const QList<RecentFile>& files() const { return m_files; }
     const RecentFileFilter& filter() const { return m_filter; }
@@ -89,9 +88,10 @@ private:
     void receive(const RecentFilesScanner::Result& result);
     void applyFilter();
     void setLastError(std::optional<QString> error);
-    std::optional<qint64> storedCount() const;
+    // How many files show (RecentFilesSettings).
+    int shownCount() const;
 
-    Platform::UserDefaults& m_settings;
+    const Core::SettingsRules& m_settings;
     Platform::FileOpeners& m_openers;
     ScreenCaptureMarker& m_marker;
     Dependencies m_dependencies;

@@ -17,12 +17,6 @@ ScreenCaptureMarker::ScreenCaptureMarker(AttributeProbe probe)
 {
 }
 
-ScreenCaptureMarker& ScreenCaptureMarker::shared()
-{
-    static ScreenCaptureMarker marker;
-    return marker;
-}
-
 bool ScreenCaptureMarker::hasAttribute(const QString& path, const char* attribute)
 {
     return ::getxattr(QFile::encodeName(path).constData(), attribute, nullptr, 0) >= 0;

@@ -25,7 +25,6 @@ public:
     using AttributeProbe = std::function<bool(const QString& path, const char* attribute)>;
 
     explicit ScreenCaptureMarker(AttributeProbe probe = {});
-    static ScreenCaptureMarker& shared();
 
     // `downloadsPath` is Downloads with links resolved, or none.
     RecentFileKind kind(const RecentFile& file, const std::optional<QString>& downloadsPath);

@@ -18,12 +18,6 @@ ThumbnailCache::ThumbnailCache(Generator generator, std::optional<double> scale)
 
 ThumbnailCache::~ThumbnailCache() = default;
 
-ThumbnailCache& ThumbnailCache::shared()
-{
-    static ThumbnailCache cache;
-    return cache;
-}
-
 double ThumbnailCache::scale() const
 {
     if (m_scale)

@@ -35,8 +35,6 @@ public:
     explicit ThumbnailCache(Generator generator = {}, std::optional<double> scale = {});
     ~ThumbnailCache() override;
 
-    static ThumbnailCache& shared();
-
     std::optional<QImage> thumbnail(const QString& path, const QDateTime& modifiedAt, QSize points);
     int version() const { return m_version; }
 

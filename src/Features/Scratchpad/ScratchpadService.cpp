@@ -29,13 +29,6 @@ ScratchpadService::~ScratchpadService()
     cancelPendingSave();
 }
 
-ScratchpadService& ScratchpadService::shared()
-{
-    // Kept for the life of the process: the teardown flushes it last thing.
-    static auto* service = new ScratchpadService(ScratchpadStore::atDefaultLocation(), Core::GatheringClock::system());
-    return *service;
-}
-
 void ScratchpadService::setSelectedID(std::optional<QUuid> id)
 {
     if (id == m_selectedID)

@@ -33,8 +33,6 @@ public:
                       std::function<QDateTime()> now = {}, QObject* parent = nullptr);
     ~ScratchpadService() override;
 
-    static ScratchpadService& shared();
-
     const QList<ScratchNote>& notes() const { return m_notes; }
     std::optional<QUuid> selectedID() const { return m_selectedID; }
     void setSelectedID(std::optional<QUuid> id);

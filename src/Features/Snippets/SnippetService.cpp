@@ -1,18 +1,10 @@
 #include "Features/Snippets/SnippetService.h"
 
 #include "Base/Log/Log.h"
-#include "Features/Snippets/SnippetExpander.h"
 #include "Features/Snippets/SnippetExpansion.h"
 #include "Features/Snippets/SnippetMatcher.h"
-#include "Features/Snippets/SnippetPaletteSource.h"
 #include "Features/Snippets/SnippetStore.h"
-#include "Platform/Backends.h"
-#include "Platform/Clipboard/ClipboardBackends.h"
-#include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Input/InputBackends.h"
-#include "Platform/Permissions/PermissionProbe.h"
-#include "Platform/Permissions/PermissionsBackends.h"
-#include "Platform/Settings/UserDefaults.h"
+#include "Features/Snippets/SnippetsSettings.h"
 
 #include <QGuiApplication>
 
@@ -35,7 +27,7 @@ QList<Snippet> snippetCandidatesOf(const QList<Snippet>& snippets)
 
 } // namespace
 
-SnippetService::SnippetService(std::unique_ptr<SnippetStore> store, Platform::UserDefaults& settings,
+SnippetService::SnippetService(std::unique_ptr<SnippetStore> store, const Core::SettingsRules& settings,
                                std::unique_ptr<SnippetExpansion> expansion,
                                std::function<bool()> isAccessibilityTrusted, QObject* parent)
     : QObject(parent)
@@ -51,26 +43,9 @@ SnippetService::SnippetService(std::unique_ptr<SnippetStore> store, Platform::Us
 
 SnippetService::~SnippetService() = default;
 
-SnippetService& SnippetService::shared(Platform::UserDefaults& settings, std::function<void()> clipboardResync)
-{
-    static SnippetService service = [&settings, &clipboardResync] {
-        Platform::Backends& backends = Platform::Backends::current();
-        auto expander = std::make_unique<SnippetExpander>(
-            backends.input().inputTapMaker(), backends.clipboard().pasteboard(), backends.input().secureInput(),
-            backends.permissions().permissionProbe(), backends.desktop().frontmostApplication(),
-            backends.input().keyboardLayout(),
-            [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
-        expander->setClipboardResync(std::move(clipboardResync));
-        return SnippetService(SnippetStore::atDefaultLocation(), settings, std::move(expander), [] {
-            return Platform::Backends::current().permissions().permissionProbe().isAccessibilityTrusted();
-        });
-    }();
-    return service;
-}
-
 bool SnippetService::isEnabledInSettings() const
 {
-    return m_settings.boolean(enabledKey);
+    return m_settings.read(SnippetsSettings::enabled);
 }
 
 void SnippetService::start()
@@ -208,14 +183,6 @@ void SnippetService::typeFilled(const QString& templateText)
 {
     if (m_expansion)
         m_expansion->insert(templateText);
-}
-
-SnippetPaletteSource& SnippetService::paletteSource()
-{
-    if (!m_paletteSource)
-        m_paletteSource =
-            std::make_unique<SnippetPaletteSource>(*this, Platform::Backends::current().clipboard().pasteboard());
-    return *m_paletteSource;
 }
 
 std::optional<QString> SnippetService::problem(const Snippet& snippet) const

@@ -11,37 +11,29 @@
 #include <memory>
 #include <optional>
 
-namespace Platform {
-class UserDefaults;
+namespace Core {
+class SettingsRules;
 }
 
 namespace Features::Snippets {
 
 class SnippetExpansion;
-class SnippetPaletteSource;
 class SnippetStore;
 
 // The one owner of the person's snippets: keeps the list, saves every change
 // to snippets.json, hands the live snippets to the expander and starts or
-// stops expansion from "snippets.enabled", the live set and the Accessibility
-// permission. GUI thread only.
+// stops expansion from the snippets' switch (SnippetsSettings), the live set
+// and the Accessibility permission. GUI thread only.
 class SnippetService : public QObject {
     Q_OBJECT
 
 public:
     // `expansion` may be null where this build has no expander: starting
     // then fails as a refused tap would.
-    SnippetService(std::unique_ptr<SnippetStore> store, Platform::UserDefaults& settings,
+    SnippetService(std::unique_ptr<SnippetStore> store, const Core::SettingsRules& settings,
                    std::unique_ptr<SnippetExpansion> expansion, std::function<bool()> isAccessibilityTrusted,
                    QObject* parent = nullptr);
     ~SnippetService() override;
-
-    // Built on first use over the default store and the platform's backends.
-    // With the expander on the installed backends; it runs `clipboardResync`
-    // after each of its own writes to the clipboard.
-    static SnippetService& shared(Platform::UserDefaults& settings, std::function<void()> clipboardResync = {});
-
-    static inline const QString enabledKey = QStringLiteral("snippets.enabled");
 
     const QList<Snippet>& snippets() const { return m_snippets; }
     bool isRunning() const { return m_isRunning; }
@@ -77,8 +69,6 @@ public:
     static QList<Snippet> live(const QList<Snippet>& snippets);
 
     bool isAccessibilityTrusted() const { return m_isAccessibilityTrusted && m_isAccessibilityTrusted(); }
-    // The palette's snippet rows, made on first use over the installed clipboard.
-    SnippetPaletteSource& paletteSource();
 
 signals:
     void snippetsChanged();
@@ -94,14 +84,13 @@ private:
     void publish(bool isRunning, std::optional<QString> startError);
 
     std::unique_ptr<SnippetStore> m_store;
-    Platform::UserDefaults& m_settings;
+    const Core::SettingsRules& m_settings;
     std::unique_ptr<SnippetExpansion> m_expansion;
     std::function<bool()> m_isAccessibilityTrusted;
     QList<Snippet> m_snippets;
     bool m_isRunning = false;
     std::optional<QString> m_startError;
     QMetaObject::Connection m_activationWatch;
-    std::unique_ptr<SnippetPaletteSource> m_paletteSource;
 };
 
 } // namespace Features::Snippets

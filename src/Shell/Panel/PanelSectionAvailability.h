@@ -28,6 +28,7 @@ public:
     bool canServe(Core::PanelSection section) const;
 
     const Core::Defaults& defaults() const { return m_defaults; }
+    const Contributions& contributions() const { return m_contributions; }
 
 private:
     const Core::Defaults& m_defaults;

@@ -1,6 +1,7 @@
 #include "Shell/Panel/PanelSettingsModel.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Shell/Contributions.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelReopenRule.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
@@ -90,7 +91,11 @@ QString PanelSettingsModel::keptRunningLine(Core::PanelSection section) const
     ServiceDemandInputs inputs;
     inputs.sections = {section};
     inputs.sensorsEnabled = m_defaults.sensorsEnabled();
-    inputs.clipboardHistoryEnabled = m_defaults.clipboardHistoryEnabled();
+    // What only the features know, as the demand reads it.
+    for (const Contributions::Service& service : m_panel.availability().contributions().services()) {
+        if (service.demandInput)
+            service.demandInput(inputs);
+    }
     return ServiceDemand::keptRunningLine(section, inputs);
 }
 

@@ -52,10 +52,7 @@ QList<Reading> everySetting()
         READING(notchHubControls), READING(radialMenuWedgeCount), READING(shelfPinned), READING(quitOnCloseApps),
         READING(focusWorkMinutes), READING(focusBreakMinutes), READING(focusLongBreakMinutes),
         READING(focusLongBreakEvery), READING(waterIntervalMinutes), READING(waterStartMinute),
-        READING(waterEndMinute), READING(clipboardHistoryEnabled), READING(clipboardPasteOnSelect),
-        READING(clipboardIgnoreConcealed), READING(clipboardIgnoreSecretLooking),
-        READING(clipboardIgnoreDuringSecureInput), READING(clipboardIgnoredBundleIDs),
-        READING(clipboardRetentionDays), READING(keyDebounceKeys), READING(superKeyModifiers),
+        READING(waterEndMinute), READING(keyDebounceKeys), READING(superKeyModifiers),
         READING(quitProtectionApps), READING(greenButtonExcludedApps), READING(mouseSideButtonsExcludedApps),
         READING(inputSavedKeyMapping), READING(inputSavedMouseLinearScaling),
         READING(keyboardCleaningBlocksMediaKeys), READING(appVolumes), READING(appOutputDevices),
@@ -88,9 +85,7 @@ void changeEverySetting(Core::Defaults& d)
     Platform::UserDefaults& store = d.store();
     for (const char* key : {"panel.showsDisplaySlider", "panel.showsSoundSlider", "keepAwake.showsInMenuBar",
                             "automation.enabled", "sensors.enabled", "disks.enabled", "network.monitorEnabled",
-                            "recentFiles.enabled", "notchHub.hidesInFullScreen", "clipboard.historyEnabled",
-                            "clipboard.pasteOnSelect", "clipboard.ignoreConcealed", "clipboard.ignoreSecretLooking",
-                            "clipboard.ignoreDuringSecureInput", "keyboardCleaning.blocksMediaKeys",
+                            "recentFiles.enabled", "notchHub.hidesInFullScreen", "keyboardCleaning.blocksMediaKeys",
                             "presentation.hidesDesktop", "presentation.keepsAwake", "presentation.hidesMenuBarIcons",
                             "presentation.pausesClipboard"})
         store.setObject(QString::fromUtf8(key), false);
@@ -111,7 +106,6 @@ void changeEverySetting(Core::Defaults& d)
         {"water.intervalMinutes", 30},
         {"water.startMinute", 480},
         {"water.endMinute", 1200},
-        {"clipboard.retentionDays", 7},
         {"input.keyDebounceKeys", PropertyListValue::Array{qint64(0), qint64(53)}},
         {"input.superKeyModifiers", QStringLiteral("commandOption")},
         {"input.quitProtectionApps", QStringList{"firefox"}},
@@ -144,7 +138,6 @@ void changeEverySetting(Core::Defaults& d)
     thresholds[3].value = 75.5;
     thresholds[3].duration = 120;
     d.setAlertThresholds(thresholds);
-    d.setClipboardIgnoredBundleIDs({QStringLiteral("org.keepassxc.KeePassXC")});
     d.setInputSavedKeyMapping({{QStringLiteral("kbd"), {{{QStringLiteral("src"), 0x700000039}}}}});
     d.setInputSavedMouseLinearScaling({{QStringLiteral("scale"), 45056}});
     d.setAppVolumes({{QStringLiteral("firefox"), 0.3f}});

@@ -1,7 +1,6 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/AudioPriorityEntry.h"
 #include "Core/Settings/Records/BookmarkBrowser.h"
-#include "Core/Settings/Records/IgnoredClipboardApps.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
@@ -84,11 +83,6 @@ QList<PlainKey> plainKeys()
         onByDefault("network.monitorEnabled", &Core::Defaults::networkMonitorEnabled),
         onByDefault("recentFiles.enabled", &Core::Defaults::recentFilesEnabled),
         onByDefault("notchHub.hidesInFullScreen", &Core::Defaults::notchHubHidesInFullScreen),
-        onByDefault("clipboard.historyEnabled", &Core::Defaults::clipboardHistoryEnabled),
-        onByDefault("clipboard.pasteOnSelect", &Core::Defaults::clipboardPasteOnSelect),
-        onByDefault("clipboard.ignoreConcealed", &Core::Defaults::clipboardIgnoreConcealed),
-        onByDefault("clipboard.ignoreSecretLooking", &Core::Defaults::clipboardIgnoreSecretLooking),
-        onByDefault("clipboard.ignoreDuringSecureInput", &Core::Defaults::clipboardIgnoreDuringSecureInput),
         onByDefault("keyboardCleaning.blocksMediaKeys", &Core::Defaults::keyboardCleaningBlocksMediaKeys),
         onByDefault("presentation.hidesDesktop", &Core::Defaults::presentationHidesDesktop),
         onByDefault("presentation.keepsAwake", &Core::Defaults::presentationKeepsAwake),
@@ -110,8 +104,6 @@ QList<PlainKey> plainKeys()
          {{12, qint64(12)}, {0, qint64(0)}, {someText, qint64(8)}}},
         {"whatsNew.lastSeenBuild", reading(&Core::Defaults::whatsNewLastSeenBuild), QVariant(),
          {{42, qint64(42)}, {4.5, QVariant()}, {QStringLiteral("42"), QVariant()}}},
-        {"clipboard.retentionDays", reading(&Core::Defaults::clipboardRetentionDays), 0,
-         {{1, 1}, {7, 7}, {30, 30}, {14, 0}, {QStringLiteral("7"), 0}}},
         {"menuBarSections.autoHideDelay", reading(&Core::Defaults::menuBarAutoHideDelay), 10.0,
          {{1, 3.0}, {1000, 600.0}, {45.5, 45.5}, {0, QVariant()}, {-5, QVariant()}, {someText, QVariant()}}},
         {"mixer.headphoneGuard.level", reading(&Core::Defaults::headphoneGuardLevel), 0.2,
@@ -423,20 +415,6 @@ TEST_F(DefaultsTest, MenuBarOptionsFallBackPerStyleAndDropAnEmptyPeripheral)
     defaults.setMenuBarOptions(Core::MenuBarOptions());
     EXPECT_FALSE(stored("menuBar.peripheral"));
     EXPECT_EQ(stored("menuBar.diskStyle"), PropertyListValue("usedPercent"));
-}
-
-TEST_F(DefaultsTest, IgnoredClipboardAppsFallBackToTheBuiltInsOnlyWhenNothingUsableIsStored)
-{
-    EXPECT_EQ(defaults.clipboardIgnoredBundleIDs(), Core::IgnoredClipboardApps::builtIn());
-    store("clipboard.ignoredBundleIDs", PropertyListValue::Array{QStringLiteral("a"), qint64(1)});
-    EXPECT_EQ(defaults.clipboardIgnoredBundleIDs(), Core::IgnoredClipboardApps::builtIn());
-
-    defaults.setClipboardIgnoredBundleIDs({});
-    EXPECT_EQ(stored("clipboard.ignoredBundleIDs"), PropertyListValue(PropertyListValue::Array()));
-    EXPECT_TRUE(defaults.clipboardIgnoredBundleIDs().isEmpty());
-
-    defaults.setClipboardIgnoredBundleIDs({QStringLiteral("org.b"), QStringLiteral("org.a"), QStringLiteral("1p")});
-    EXPECT_EQ(stored("clipboard.ignoredBundleIDs"), PropertyListValue(QStringList{"1p", "org.a", "org.b"}));
 }
 
 TEST_F(DefaultsTest, DisabledBookmarkBrowsersDropUnknownNamesAndAreStoredSorted)

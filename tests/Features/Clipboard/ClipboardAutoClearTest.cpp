@@ -3,7 +3,6 @@
 #include "Features/Clipboard/ClipboardSettings.h"
 
 #include "Core/Settings/Defaults.h"
-#include "Core/Settings/SettingsKeys.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
@@ -16,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace Features::Clipboard;
-namespace Keys = Core::SettingsKeys;
+using Declared = Features::Clipboard::ClipboardSettings::Declared;
 
 namespace {
 
@@ -62,7 +61,7 @@ TEST(ClipboardAutoClear, ClearsAfterTheHeldIdleTimeOncePerCopy)
     for (const Case& c : {Case{30, 60}, Case{200000, 86400}, Case{90, 90}}) {
         SCOPED_TRACE(c.interval);
         AutoClearRig rig;
-        rig.store.setObject(Keys::clipboardAutoClearInterval, c.interval);
+        rig.store.setObject(Declared::autoClearInterval.key, c.interval);
         rig.autoClear.start();
         rig.copy(QStringLiteral("secret"));
         EXPECT_FALSE(rig.idleFor(c.clearsAfter - 5));
@@ -79,7 +78,7 @@ TEST(ClipboardAutoClear, ClearsAfterTheHeldIdleTimeOncePerCopy)
 TEST(ClipboardAutoClear, ACopyRestartsTheWait)
 {
     AutoClearRig rig;
-    rig.store.setObject(Keys::clipboardAutoClearInterval, 60.0);
+    rig.store.setObject(Declared::autoClearInterval.key, 60.0);
     rig.autoClear.start();
     EXPECT_FALSE(rig.idleFor(50));
     rig.copy(QStringLiteral("again"));
@@ -90,7 +89,7 @@ TEST(ClipboardAutoClear, ACopyRestartsTheWait)
 TEST(ClipboardAutoClear, SleepClearsOncePerCopy)
 {
     AutoClearRig rig;
-    rig.store.setObject(Keys::clipboardClearsOnSleep, true);
+    rig.store.setObject(Declared::clearsOnSleep.key, true);
     rig.autoClear.start();
     EXPECT_TRUE(rig.sleep.isWatching());
     EXPECT_FALSE(rig.autoClear.isIdleTimerRunning());
@@ -111,14 +110,14 @@ TEST(ClipboardAutoClear, StartingCountsFromNowAndBothOffStopsEverything)
     AutoClearRig rig;
     rig.pasteboard.writeText(QStringLiteral("long ago"));
     rig.clock = rig.clock.addSecs(3600);
-    rig.store.setObject(Keys::clipboardAutoClearInterval, 60.0);
-    rig.store.setObject(Keys::clipboardClearsOnSleep, true);
+    rig.store.setObject(Declared::autoClearInterval.key, 60.0);
+    rig.store.setObject(Declared::clearsOnSleep.key, true);
     rig.autoClear.start();
     EXPECT_FALSE(rig.idleFor(55));
     EXPECT_TRUE(rig.idleFor(5));
 
-    rig.store.setObject(Keys::clipboardAutoClearInterval, 0.0);
-    rig.store.setObject(Keys::clipboardClearsOnSleep, false);
+    rig.store.setObject(Declared::autoClearInterval.key, 0.0);
+    rig.store.setObject(Declared::clearsOnSleep.key, false);
     rig.autoClear.start();
     EXPECT_FALSE(rig.autoClear.isIdleTimerRunning());
     EXPECT_FALSE(rig.sleep.isWatching());

@@ -1,6 +1,5 @@
 #include "Features/Clipboard/ClipboardRig.h"
 
-#include "Core/Settings/SettingsKeys.h"
 #include "Support/Eventually.h"
 #include "Support/ImageBytes.h"
 
@@ -14,7 +13,7 @@
 
 using namespace Features::Clipboard;
 using ClipboardTesting::ClipboardRig;
-namespace Keys = Core::SettingsKeys;
+using Declared = Features::Clipboard::ClipboardSettings::Declared;
 
 
 TEST(ClipboardMonitor, AppliesThePrivacyRules)
@@ -32,13 +31,13 @@ TEST(ClipboardMonitor, AppliesThePrivacyRules)
         {"marked private", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("hunter2"), true); }, false, 1, false},
         {"marked private, setting off",
          [](ClipboardRig& r) {
-             r.store.setObject(Keys::clipboardIgnoreConcealed, false);
+             r.store.setObject(Declared::ignoreConcealed.key, false);
              r.pasteboard.writeText(QStringLiteral("hunter2"), true);
          },
          true, 0, true},
         {"ignored application",
          [](ClipboardRig& r) {
-             r.defaults.setClipboardIgnoredBundleIDs({QStringLiteral("org.keepassxc.KeePassXC")});
+             r.settings.setIgnoredBundleIDs({QStringLiteral("org.keepassxc.KeePassXC")});
              r.frontmost.bringForward(QStringLiteral("org.keepassxc.KeePassXC"));
              r.pasteboard.writeText(QStringLiteral("hello"));
          },
@@ -51,7 +50,7 @@ TEST(ClipboardMonitor, AppliesThePrivacyRules)
         {"looks secret", [](ClipboardRig& r) { r.pasteboard.writeText(QStringLiteral("ghp_abcdefghijklmnop")); }, false, 1, true},
         {"looks secret, setting off",
          [](ClipboardRig& r) {
-             r.store.setObject(Keys::clipboardIgnoreSecretLooking, false);
+             r.store.setObject(Declared::ignoreSecretLooking.key, false);
              r.pasteboard.writeText(QStringLiteral("ghp_abcdefghijklmnop"));
          },
          true, 0, true},
@@ -72,7 +71,7 @@ TEST(ClipboardMonitor, AppliesThePrivacyRules)
 TEST(ClipboardMonitor, AChangeThePasteboardTellsIsReadWithoutWaitingForATick)
 {
     ClipboardRig rig;
-    rig.store.setObject(Keys::clipboardPollInterval, 5.0);
+    rig.store.setObject(Declared::pollInterval.key, 5.0);
     rig.service.start();
     rig.pasteboard.writeText(QStringLiteral("told"));
     emit rig.pasteboard.changed();
@@ -98,10 +97,10 @@ TEST(ClipboardMonitor, APrivateImageNeverReachesTheFolder)
 
     // Secure input switched on while the image was read: the saved file goes.
     rig.secureInput.setEnabled(true);
-    rig.store.setObject(Keys::clipboardIgnoreDuringSecureInput, false);
+    rig.store.setObject(Declared::ignoreDuringSecureInput.key, false);
     rig.pasteboard.writeImage(encodedImage(QImage(5, 3, QImage::Format_RGB32), "PNG"));
     rig.monitor.poll();
-    rig.store.setObject(Keys::clipboardIgnoreDuringSecureInput, true);
+    rig.store.setObject(Declared::ignoreDuringSecureInput.key, true);
     ASSERT_TRUE(eventually([&] { return !rig.monitor.isReading(); }));
     EXPECT_TRUE(rig.service.entries().isEmpty());
     EXPECT_EQ(rig.imageFiles(), 0);
@@ -200,7 +199,7 @@ TEST(ClipboardHistoryService, FoldsRepeatsPinsAndTrims)
 
     rig.service.togglePin(rig.service.entries().last().id); // "b"
     EXPECT_EQ(rig.texts().first(), QStringLiteral("b"));
-    rig.store.setObject(Keys::clipboardMaxEntries, qint64(1));
+    rig.store.setObject(Declared::maxEntries.key, qint64(1));
     copy(QStringLiteral("c"));
     EXPECT_EQ(rig.texts(), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
 
@@ -228,7 +227,7 @@ TEST(ClipboardHistoryService, EntryLimitDefaultsAndClamps)
     for (const Case& c : {Case{std::nullopt, 200}, Case{0, 200}, Case{5000, 2000}, Case{1, 1}, Case{1999, 1999}}) {
         ClipboardRig rig;
         if (c.stored)
-            rig.store.setObject(Keys::clipboardMaxEntries, *c.stored);
+            rig.store.setObject(Declared::maxEntries.key, *c.stored);
         EXPECT_EQ(rig.settings.maxEntries(), c.limit);
     }
     QList<ClipboardEntry> entries;
@@ -259,10 +258,10 @@ TEST(ClipboardHistoryService, PausedCopiesAndRetention)
 
     rig.service.record(ClipboardCapture{Core::Payload::text(QStringLiteral("old")), {}, {}});
     rig.clock = rig.clock.addDays(8);
-    rig.store.setObject(Keys::clipboardRetentionDays, qint64(14));
+    rig.store.setObject(Declared::retentionDays.key, qint64(14));
     rig.service.applyRetention(rig.clock);
     EXPECT_EQ(rig.service.entries().size(), 1);
-    rig.store.setObject(Keys::clipboardRetentionDays, qint64(7));
+    rig.store.setObject(Declared::retentionDays.key, qint64(7));
     rig.service.applyRetention(rig.clock);
     EXPECT_TRUE(rig.service.entries().isEmpty());
 }

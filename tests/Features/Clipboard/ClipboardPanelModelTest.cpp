@@ -2,7 +2,6 @@
 #include "Features/Clipboard/ClipboardRig.h"
 #include "Features/Clipboard/ClipboardTransform.h"
 
-#include "Core/Settings/SettingsKeys.h"
 
 #include <QCoreApplication>
 
@@ -118,7 +117,7 @@ TEST(ClipboardPanelModel, TheSelectionFollowsItsEntryThroughHistoryChanges)
 
     // The selected entry trimmed away: the index stays, clamped to the rows.
     rig.model.setSelectedIndex(3);
-    rig.store.setObject(Core::SettingsKeys::clipboardMaxEntries, qint64(2));
+    rig.store.setObject(Features::Clipboard::ClipboardSettings::Declared::maxEntries.key, qint64(2));
     rig.service.applyEntryLimit();
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.results(), (QStringList{QStringLiteral("b"), QStringLiteral("new"), QStringLiteral("a")}));

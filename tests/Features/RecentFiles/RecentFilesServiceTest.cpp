@@ -1,4 +1,6 @@
+#include "Core/Settings/SettingsRules.h"
 #include "Features/RecentFiles/RecentFilesService.h"
+#include "Features/RecentFiles/RecentFilesSettings.h"
 #include "Features/RecentFiles/ScreenCaptureMarker.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Platform/Storage/Fake/FakeFileOpeners.h"
@@ -23,7 +25,7 @@ protected:
     RecentFilesService& service(int debounce = 400)
     {
         m_service = std::make_unique<RecentFilesService>(
-            settings, openers, marker,
+            rules, openers, marker,
             RecentFilesService::Dependencies{[this] { return QList<WatchedFolder>{{downloads.path(), "Downloads"}}; },
                                              [this] { return std::optional(downloads.path()); },
                                              [this](const QString& path) { return trashWorks && QFile::remove(path); },
@@ -46,6 +48,7 @@ protected:
 
     FileTree downloads;
     Platform::Fake::FakeUserDefaults settings;
+    Core::SettingsRules rules{settings};
     Platform::Fake::FakeFileOpeners openers;
     ScreenCaptureMarker marker{[](const QString&, const char*) { return false; }};
     bool trashWorks = true;
@@ -56,14 +59,22 @@ protected:
 
 TEST(RecentFilesService, CountsFollowTheStoredSetting)
 {
+    Platform::Fake::FakeUserDefaults store;
+    const Core::SettingsRules rules{store};
     const struct {
-        std::optional<qint64> stored;
+        std::optional<Platform::PropertyListValue> stored;
         int visible, limit;
-    } cases[] = {{std::nullopt, 8, 400}, {0, 8, 400}, {-4, 8, 400}, {1, 3, 400}, {20, 20, 400},
-                 {21, 21, 420}, {25, 25, 500}, {50, 30, 600}};
+    } cases[] = {{std::nullopt, 8, 400}, {0, 8, 400},   {-4, 8, 400},  {1, 3, 400},
+                 {20, 20, 400},          {21, 21, 420}, {25, 25, 500}, {50, 30, 600},
+                 {QStringLiteral("20"), 8, 400}};
     for (const auto& c : cases) {
-        EXPECT_EQ(RecentFilesService::visibleCount(c.stored), c.visible);
-        EXPECT_EQ(RecentFilesService::scanLimit(c.stored), c.limit);
+        if (c.stored)
+            store.setObject(RecentFilesSettings::count.key, *c.stored);
+        else
+            store.removeObject(RecentFilesSettings::count.key);
+        const int visible = rules.read(RecentFilesSettings::count);
+        EXPECT_EQ(visible, c.visible);
+        EXPECT_EQ(RecentFilesService::scanLimit(visible), c.limit);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Features/Snippets/SnippetStore.h"
 #include "FakeSnippetExpansion.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ namespace {
 struct SnippetRowsRig {
     QTemporaryDir folder;
     Platform::Fake::FakeUserDefaults settings;
+    Core::SettingsRules rules{settings};
     Platform::Fake::FakePasteboard pasteboard;
     FakeSnippetExpansion* expansion = nullptr;
     bool trusted = true;
@@ -36,7 +38,7 @@ struct SnippetRowsRig {
         SnippetStore(folder.path()).save(stored);
         auto fake = std::make_unique<FakeSnippetExpansion>();
         expansion = fake.get();
-        service = std::make_unique<SnippetService>(std::make_unique<SnippetStore>(folder.path()), settings,
+        service = std::make_unique<SnippetService>(std::make_unique<SnippetStore>(folder.path()), rules,
                                                    std::move(fake), [this] { return trusted; });
         source = std::make_unique<SnippetPaletteSource>(*service, pasteboard);
     }

@@ -1,7 +1,9 @@
 #include "Features/Snippets/SnippetService.h"
 
 #include "Features/Snippets/SnippetStore.h"
+#include "Features/Snippets/SnippetsSettings.h"
 #include "FakeSnippetExpansion.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -27,19 +29,20 @@ Snippet snippetFiring(const QString& trigger, bool isEnabled = true)
 struct SnippetRig {
     QTemporaryDir folder;
     Platform::Fake::FakeUserDefaults settings;
+    Core::SettingsRules rules{settings};
     FakeSnippetExpansion* expansion = nullptr;
     bool trusted = false;
     std::unique_ptr<SnippetService> service;
 
     QString file() const { return folder.filePath(QStringLiteral("snippets.json")); }
-    void switchOn() { settings.setObject(SnippetService::enabledKey, Platform::PropertyListValue(true)); }
+    void switchOn() { rules.write(Features::Snippets::SnippetsSettings::enabled, true); }
     SnippetService& make(const QList<Snippet>& stored = {})
     {
         if (!stored.isEmpty())
             SnippetStore(folder.path()).save(stored);
         auto fake = std::make_unique<FakeSnippetExpansion>();
         expansion = fake.get();
-        service = std::make_unique<SnippetService>(std::make_unique<SnippetStore>(folder.path()), settings,
+        service = std::make_unique<SnippetService>(std::make_unique<SnippetStore>(folder.path()), rules,
                                                    std::move(fake), [this] { return trusted; });
         return *service;
     }
@@ -165,7 +168,7 @@ TEST(SnippetService, ARefusedTapIsSaidAndNotRetriedOnActivation)
     // Without an expander in the build, starting says the same.
     QTemporaryDir folder;
     SnippetStore(folder.path()).save({snippetFiring(QStringLiteral(";sig"))});
-    SnippetService bare(std::make_unique<SnippetStore>(folder.path()), rig.settings, nullptr, [] { return true; });
+    SnippetService bare(std::make_unique<SnippetStore>(folder.path()), rig.rules, nullptr, [] { return true; });
     bare.start();
     EXPECT_EQ(bare.startError(), QStringLiteral("Snippets could not start."));
 }

@@ -3,6 +3,7 @@
 #include "Features/Snippets/SnippetEditorModel.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetStore.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,13 @@ using RowStatus = SnippetsPageModel::RowStatus;
 struct SnippetPageRig {
     QTemporaryDir folder;
     Platform::Fake::FakeUserDefaults settings;
+    Core::SettingsRules rules{settings};
     std::unique_ptr<SnippetService> service;
 
     explicit SnippetPageRig(const QList<Snippet>& stored = {})
     {
         SnippetStore(folder.path()).save(stored);
-        service = std::make_unique<SnippetService>(std::make_unique<SnippetStore>(folder.path()), settings, nullptr,
+        service = std::make_unique<SnippetService>(std::make_unique<SnippetStore>(folder.path()), rules, nullptr,
                                                    [] { return true; });
     }
 };

@@ -105,6 +105,15 @@ TEST_F(PanelSettingsModelTest, EachRowSaysWhatItKeepsRunning)
 {
     EXPECT_TRUE(settings.keptRunningLine(PanelSection::system).startsWith(QStringLiteral("Keeps running: ")));
     EXPECT_EQ(settings.keptRunningLine(PanelSection::keyboard), QStringLiteral("Nothing until opened"));
+
+    // A feature's own switch counts as the demand reads it.
+    bool historyEnabled = false;
+    contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::clipboard, {},
+        [&historyEnabled](Shell::ServiceDemandInputs& inputs) { inputs.clipboardHistoryEnabled = historyEnabled; }});
+    EXPECT_EQ(settings.keptRunningLine(PanelSection::clipboard), QStringLiteral("Nothing until opened"));
+    historyEnabled = true;
+    EXPECT_EQ(settings.keptRunningLine(PanelSection::clipboard), QStringLiteral("Keeps running: clipboard monitor"));
 }
 
 } // namespace

@@ -2,14 +2,13 @@
 
 #include "Base/Log/Log.h"
 #include "Core/Permissions/AccessibilityPermission.h"
-#include "Core/Settings/Defaults.h"
-#include "Core/Settings/SettingsKeys.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Clipboard/ClipboardEntry.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardPanelModel.h"
+#include "Features/Clipboard/ClipboardSettings.h"
 #include "Features/Clipboard/ClipboardStore.h"
 #include "Features/Clipboard/ClipboardThumbnailCache.h"
 #include "Features/Clipboard/Paster.h"
@@ -96,7 +95,7 @@ ClipboardPanelController::ClipboardPanelController(Collaborators collaborators, 
     , m_paster(collaborators.paster)
     , m_permissions(collaborators.permissions)
     , m_frontmost(collaborators.frontmost)
-    , m_defaults(collaborators.defaults)
+    , m_settings(collaborators.settings)
     , m_heldKeys(collaborators.heldKeys)
     , m_model(std::make_unique<ClipboardPanelModel>(collaborators.history))
     , m_thumbnails(std::make_unique<ClipboardThumbnailCache>())
@@ -121,7 +120,7 @@ void ClipboardPanelController::registerShortcut(Core::ShortcutRegistry& registry
         m_registry->unregister(*m_shortcutID);
     m_shortcutID.reset();
     m_registry = &registry;
-    const std::optional<Core::GlobalShortcut> shortcut = m_defaults.shortcut(Core::SettingsKeys::clipboardPanelShortcut);
+    const std::optional<Core::GlobalShortcut> shortcut = m_settings.panelShortcut();
     if (!shortcut)
         return;
     QPointer<ClipboardPanelController> self(this);
@@ -176,7 +175,7 @@ void ClipboardPanelController::makePanel()
             if (self && self->putBack(entry))
                 self->m_history.touch(entry.id);
         },
-        [self] { return !self || self->m_defaults.clipboardPasteOnSelect(); },
+        [self] { return !self || self->m_settings.pasteOnSelect(); },
         [self] {
             if (!self)
                 return;
@@ -280,7 +279,7 @@ bool ClipboardPanelController::chooseRow(int number)
 
 void ClipboardPanelController::choose(const ClipboardEntry& entry)
 {
-    if (m_defaults.clipboardPasteOnSelect())
+    if (m_settings.pasteOnSelect())
         paste(entry);
     else
         copyOnly(entry);

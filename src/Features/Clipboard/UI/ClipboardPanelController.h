@@ -16,9 +16,8 @@ class QSize;
 class QWidget;
 
 namespace Core {
-class Defaults;
 class ShortcutRegistry;
-} // namespace Core
+}
 
 namespace Platform {
 class HotKeyBackend;
@@ -31,6 +30,7 @@ struct ClipboardEntry;
 class ClipboardHistoryService;
 class ClipboardImageStore;
 class ClipboardPanelModel;
+class ClipboardSettings;
 class ClipboardThumbnailCache;
 class Paster;
 
@@ -47,7 +47,7 @@ public:
         Paster& paster;
         Platform::PermissionProbe& permissions;
         Platform::FrontmostApplication& frontmost;
-        Core::Defaults& defaults;
+        const ClipboardSettings& settings;
         // Holds the keys typed right after the panel's hot key for it; none in tests.
         Platform::HotKeyBackend* heldKeys = nullptr;
     };
@@ -94,7 +94,7 @@ private:
     Paster& m_paster;
     Platform::PermissionProbe& m_permissions;
     Platform::FrontmostApplication& m_frontmost;
-    Core::Defaults& m_defaults;
+    const ClipboardSettings& m_settings;
     Platform::HotKeyBackend* m_heldKeys;
     std::unique_ptr<ClipboardPanelModel> m_model;
     std::unique_ptr<ClipboardThumbnailCache> m_thumbnails;

@@ -23,7 +23,7 @@ QLabel* textLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QWidget* fileRow(const RecentFile& file, ThumbnailCache& thumbnails, QWidget* parent)
+QWidget* fileRow(const RecentFile& file, ThumbnailCache& thumbnails, FileIconCache& icons, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
@@ -37,7 +37,7 @@ QWidget* fileRow(const RecentFile& file, ThumbnailCache& thumbnails, QWidget* pa
         picture.setDevicePixelRatio(row->devicePixelRatio());
         preview->setPixmap(picture);
     } else {
-        preview->setPixmap(FileIconCache::shared().icon(file).pixmap(QSize(28, 28)));
+        preview->setPixmap(icons.icon(file).pixmap(QSize(28, 28)));
     }
     layout->addWidget(preview);
     auto* texts = new QVBoxLayout;
@@ -52,10 +52,12 @@ QWidget* fileRow(const RecentFile& file, ThumbnailCache& thumbnails, QWidget* pa
 
 } // namespace
 
-RecentFilesSection::RecentFilesSection(RecentFilesService& service, ThumbnailCache& thumbnails, QWidget* parent)
+RecentFilesSection::RecentFilesSection(RecentFilesService& service, ThumbnailCache& thumbnails, FileIconCache& icons,
+                                       QWidget* parent)
     : QWidget(parent)
     , m_service(service)
     , m_thumbnails(thumbnails)
+    , m_icons(icons)
     , m_rows(new QVBoxLayout)
     , m_notice(textLabel(QString(), this))
 {
@@ -79,7 +81,7 @@ void RecentFilesSection::rebuild()
         delete item;
     }
     for (const RecentFile& file : m_service.files())
-        m_rows->addWidget(fileRow(file, m_thumbnails, this));
+        m_rows->addWidget(fileRow(file, m_thumbnails, m_icons, this));
     if (m_service.files().isEmpty())
         m_rows->addWidget(textLabel(QStringLiteral("No recent files"), this));
     QStringList notices;

@@ -7,6 +7,7 @@ class QVBoxLayout;
 
 namespace Features::RecentFiles {
 
+class FileIconCache;
 class RecentFilesService;
 class ThumbnailCache;
 
@@ -17,7 +18,8 @@ class RecentFilesSection : public QWidget {
     Q_OBJECT
 
 public:
-    RecentFilesSection(RecentFilesService& service, ThumbnailCache& thumbnails, QWidget* parent = nullptr);
+    RecentFilesSection(RecentFilesService& service, ThumbnailCache& thumbnails, FileIconCache& icons,
+                       QWidget* parent = nullptr);
 
     QLabel* noticeLabel() const { return m_notice; }
 
@@ -26,6 +28,7 @@ private:
 
     RecentFilesService& m_service;
     ThumbnailCache& m_thumbnails;
+    FileIconCache& m_icons;
     QVBoxLayout* m_rows;
     QLabel* m_notice;
 };

@@ -2,10 +2,10 @@
 
 #include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
-#include "Core/Settings/SettingsKeys.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Scratchpad/ScratchpadService.h"
+#include "Features/Scratchpad/ScratchpadSettings.h"
 #include "Features/Scratchpad/UI/ScratchpadView.h"
 #include "Platform/Settings/UserDefaults.h"
 
@@ -26,14 +26,6 @@ ScratchpadWindowController::ScratchpadWindowController(ScratchpadService& servic
 ScratchpadWindowController::~ScratchpadWindowController()
 {
     delete m_window;
-}
-
-ScratchpadWindowController& ScratchpadWindowController::shared(Core::Defaults& defaults)
-{
-    // Kept for the life of the process: its window must not outlive the
-    // application object in a static's destructor.
-    static auto* controller = new ScratchpadWindowController(ScratchpadService::shared(), defaults);
-    return *controller;
 }
 
 ScratchpadView* ScratchpadWindowController::window() const
@@ -64,7 +56,7 @@ void ScratchpadWindowController::registerShortcut(Core::ShortcutRegistry& regist
         m_registry->unregister(*m_shortcutID);
     m_shortcutID.reset();
     m_registry = &registry;
-    const std::optional<Core::GlobalShortcut> shortcut = m_defaults.shortcut(Core::SettingsKeys::scratchpadShortcut);
+    const std::optional<Core::GlobalShortcut> shortcut = m_defaults.shortcut(ScratchpadSettings::shortcut);
     if (!shortcut)
         return;
     QPointer<ScratchpadWindowController> self(this);

@@ -27,8 +27,6 @@ public:
     ScratchpadWindowController(ScratchpadService& service, Core::Defaults& defaults, QObject* parent = nullptr);
     ~ScratchpadWindowController() override;
 
-    static ScratchpadWindowController& shared(Core::Defaults& defaults);
-
     // Nothing before the first show.
     ScratchpadView* window() const;
     bool isShortcutRegistered() const { return m_shortcutID.has_value(); }
@@ -38,7 +36,7 @@ public:
     void show();
     // The shortcut's press: closes the window when it has the focus, else shows it.
     void toggle();
-    // (Re)binds "scratchpad.shortcut".
+    // (Re)binds the scratchpad's shortcut (ScratchpadSettings).
     void registerShortcut(Core::ShortcutRegistry& registry);
     // At quit: the notes and, while the window is open, its frame.
     void flush();

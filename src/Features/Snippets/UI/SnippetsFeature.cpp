@@ -1,13 +1,50 @@
 #include "Features/Snippets/UI/SnippetsFeature.h"
 
+#include "Core/Settings/Defaults.h"
+#include "Features/Clipboard/ClipboardMonitor.h"
+#include "Features/Snippets/SnippetExpander.h"
+#include "Features/Snippets/SnippetPaletteSource.h"
 #include "Features/Snippets/SnippetService.h"
+#include "Features/Snippets/SnippetStore.h"
+#include "Features/Snippets/SnippetsSettings.h"
 #include "Features/Snippets/UI/SnippetsPage.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Input/InputBackends.h"
+#include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
+#include "UI/FeatureContext.h"
+
+#include <QGuiApplication>
 
 namespace Features::Snippets {
 
-void SnippetsFeature::registerWith(Shell::Contributions& contributions, SnippetService& service)
+SnippetsFeature::SnippetsFeature(Platform::Backends& platform, Core::Defaults& defaults,
+                                 Clipboard::ClipboardMonitor& clipboard)
 {
+    Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
+    Platform::PermissionProbe& permissions = platform.permissions().permissionProbe();
+    auto expander = std::make_unique<SnippetExpander>(
+        platform.input().inputTapMaker(), pasteboard, platform.input().secureInput(), permissions,
+        platform.desktop().frontmostApplication(), platform.input().keyboardLayout(),
+        [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
+    // The history must not take the expander's text, or what it puts back, for a copy.
+    expander->setClipboardResync([&clipboard] { clipboard.setLastChangeCount(clipboard.pasteboard().changeCount()); });
+    m_service = std::make_unique<SnippetService>(SnippetStore::atDefaultLocation(), defaults.rules(), std::move(expander),
+                                                 [&permissions] { return permissions.isAccessibilityTrusted(); });
+    m_paletteSource = std::make_unique<SnippetPaletteSource>(*m_service, pasteboard);
+}
+
+SnippetsFeature::~SnippetsFeature() = default;
+
+void SnippetsFeature::install(UI::FeatureContext& context)
+{
+    Shell::Contributions& contributions = context.contributions;
+    SnippetService& service = *m_service;
+    contributions.add(Shell::Contributions::Settings{QStringLiteral("snippets"), SnippetsSettings::declarations()});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startSnippets, [&service] { service.start(); }});
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopSnippetsAudioAndTunnels,
                                                      [&service] { service.stop(); }});
@@ -15,6 +52,7 @@ void SnippetsFeature::registerWith(Shell::Contributions& contributions, SnippetS
         Shell::MainDestination::snippets,
         [&service] { return Shell::MainPage{new SnippetsPage(service), {}}; },
     });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherSnippets, m_paletteSource.get()});
 }
 
 } // namespace Features::Snippets

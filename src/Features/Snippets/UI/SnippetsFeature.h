@@ -1,18 +1,48 @@
 #pragma once
 
-namespace Shell {
-class Contributions;
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Clipboard {
+class ClipboardMonitor;
 }
 
 namespace Features::Snippets {
 
+class SnippetPaletteSource;
 class SnippetService;
 
-// What snippets bring the shell: starting expansion at launch, stopping it
-// at teardown, and the main window's Snippets page.
-class SnippetsFeature {
+// Snippets: owns the service with its expander and the palette's snippet
+// rows. The expander lends the clipboard, so it tells the clipboard history's
+// monitor of each of its own writes. Brings the shell starting expansion at
+// launch, stopping it at teardown, the main window's Snippets page, the
+// settings' declarations and the rows at their palette slot.
+class SnippetsFeature : public Shell::FeatureModule {
 public:
-    static void registerWith(Shell::Contributions& contributions, SnippetService& service);
+    SnippetsFeature(Platform::Backends& platform, Core::Defaults& defaults, Clipboard::ClipboardMonitor& clipboard);
+    ~SnippetsFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    SnippetService& service() { return *m_service; }
+    SnippetPaletteSource& paletteSource() { return *m_paletteSource; }
+
+private:
+    std::unique_ptr<SnippetService> m_service;
+    std::unique_ptr<SnippetPaletteSource> m_paletteSource;
 };
 
 } // namespace Features::Snippets

@@ -6,7 +6,6 @@
 #include "Features/Clipboard/UI/ClipboardPanelController.h"
 #include "Features/Clipboard/UI/ClipboardPanelView.h"
 
-#include "Core/Settings/SettingsKeys.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
@@ -27,7 +26,7 @@
 #include <gtest/gtest.h>
 
 using namespace Features::Clipboard;
-namespace Keys = Core::SettingsKeys;
+using Declared = Features::Clipboard::ClipboardSettings::Declared;
 
 namespace {
 
@@ -37,7 +36,7 @@ struct PanelWindowRig : ClipboardTesting::ClipboardRig {
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
     Paster paster{pasteboard, frontmost, input, layout, permissions, [] { return false; }};
-    ClipboardPanelController controller{{service, paster, permissions, frontmost, defaults}};
+    ClipboardPanelController controller{{service, paster, permissions, frontmost, settings}};
 
     explicit PanelWindowRig(const QStringList& newestFirst = {})
     {
@@ -160,7 +159,7 @@ TEST(ClipboardPanelController, ChoosingPastesIntoTheWindowThatWasInFront)
     EXPECT_TRUE(rig.input.synthesised().empty());
 
     // Pasting off: Return copies and closes.
-    rig.store.setObject(Keys::clipboardPasteOnSelect, false);
+    rig.store.setObject(Declared::pasteOnSelect.key, false);
     rig.controller.show(7);
     rig.press(Qt::Key_Down);
     EXPECT_TRUE(rig.press(Qt::Key_Return));
@@ -180,7 +179,7 @@ TEST(ClipboardPanelController, TheShortcutOpensThePanelOverTheWindowInFrontAndCl
 
     rig.defaults.setShortcut(Core::GlobalShortcut{9, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::shiftKey,
                                                   QStringLiteral("v")},
-                             Keys::clipboardPanelShortcut);
+                             Declared::panelShortcut);
     rig.controller.registerShortcut(registry);
     ASSERT_TRUE(rig.controller.isShortcutRegistered());
     ASSERT_EQ(hotKeys.grabbedIds().size(), 1);
@@ -267,7 +266,7 @@ TEST(ClipboardPanelView, EmptyStatesFooterAndSearchField)
     EXPECT_EQ(view->searchField()->text(), QString());
     EXPECT_FALSE(view->clearButton()->isVisibleTo(view));
 
-    rig.store.setObject(Keys::clipboardPasteOnSelect, false);
+    rig.store.setObject(Declared::pasteOnSelect.key, false);
     rig.controller.hide();
     view->searchField()->clearFocus();
     rig.controller.show(std::nullopt);

@@ -1,3 +1,5 @@
+#include "Core/Settings/SettingsRules.h"
+#include "Features/RecentFiles/FileIconCache.h"
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ScreenCaptureMarker.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
@@ -27,13 +29,15 @@ TEST(RecentFilesSection, ShowsTheNewestFilesWithPreviewsAndUnreadableFoldersForS
     home.link("Loop", home.filePath("Loop"));
 
     Platform::Fake::FakeUserDefaults settings;
+    const Core::SettingsRules rules{settings};
     Platform::Fake::FakeFileOpeners openers;
     ScreenCaptureMarker marker([](const QString&, const char*) { return false; });
-    RecentFilesService service(settings, openers, marker,
+    RecentFilesService service(rules, openers, marker,
                                {[&] { return QList<WatchedFolder>{{downloads.path(), "Downloads"}, {home.filePath("Loop"), "Screenshots"}}; },
                                 [&] { return std::optional(downloads.path()); }, {}, {}, 400});
     ThumbnailCache thumbnails({}, 1.0);
-    RecentFilesSection section(service, thumbnails);
+    FileIconCache icons;
+    RecentFilesSection section(service, thumbnails, icons);
     section.resize(340, 240);
     service.start();
     ASSERT_TRUE(eventually([&] { return service.files().size() == 3 && thumbnails.version() >= 3; }));

@@ -1,13 +1,14 @@
 #include "Features/Scratchpad/UI/ScratchpadView.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 
+#include "Base/Files/ApplicationSupport.h"
 #include "Core/FileSearch/ManualGatheringClock.h"
 #include "Core/Settings/Defaults.h"
-#include "Core/Settings/SettingsKeys.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Scratchpad/ScratchpadService.h"
+#include "Features/Scratchpad/ScratchpadSettings.h"
 #include "Features/Scratchpad/ScratchpadStore.h"
 #include "Features/Scratchpad/ScratchpadWindowModel.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
@@ -17,7 +18,9 @@
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Support/Eventually.h"
+#include "Support/FeatureTestContext.h"
 #include "Support/OpenedUrls.h"
+#include "Support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -97,22 +100,29 @@ TEST(ScratchpadWindow, TheWindowIsMadeOnceAndCentredOnlyTheFirstTime)
     EXPECT_EQ(nextRun.window()->pos(), QPoint(20, 30));
 }
 
-TEST(ScratchpadWindow, TheFeatureBindsTheShortcutAtLaunchAndFlushesAtQuit)
+TEST(ScratchpadFeature, BindsTheShortcutAtLaunchAndFlushesAtQuit)
 {
-    ScratchpadWindowRig rig;
-    Shell::Contributions contributions;
-    ScratchpadFeature::registerWith(contributions, rig.controller);
+    TemporaryHome home;
+    FeatureTestContext features;
+    ScratchpadFeature& scratchpad = features.install<ScratchpadFeature>(features.defaults());
+    const Shell::Contributions& contributions = features.contributions();
     ASSERT_EQ(contributions.shortcutOwners().size(), 1);
     EXPECT_EQ(contributions.shortcutOwners().first().owner, QStringLiteral("scratchpadShortcut"));
     ASSERT_EQ(contributions.launchSteps().size(), 1);
     EXPECT_EQ(contributions.launchSteps().first().step, Shell::LaunchStep::registerPresentationScratchpadAndRadialMenu);
+    features.defaults().setShortcut(Core::GlobalShortcut{45, Core::GlobalShortcut::controlKey, QStringLiteral("n")},
+                                    ScratchpadSettings::shortcut);
+    contributions.launchSteps().first().run();
+    EXPECT_TRUE(scratchpad.window().isShortcutRegistered());
+
     ASSERT_EQ(contributions.teardownSteps().size(), 1);
     EXPECT_EQ(contributions.teardownSteps().first().step, Shell::TeardownStep::flushScratchpad);
-
-    rig.service.update(rig.service.notes().first().id, QStringLiteral("typed before quitting"));
+    scratchpad.service().update(scratchpad.service().notes().first().id, QStringLiteral("typed before quitting"));
     contributions.teardownSteps().first().run();
-    EXPECT_FALSE(rig.service.isSavePending());
-    EXPECT_TRUE(rig.stored().contains("typed before quitting"));
+    EXPECT_FALSE(scratchpad.service().isSavePending());
+    QFile file(Base::ApplicationSupport::directory() + QStringLiteral("/scratchpad.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("typed before quitting"));
 }
 
 TEST(ScratchpadWindow, ClosingWritesTheNotesAtOnceAndKeepsTheFrame)
@@ -138,7 +148,7 @@ TEST(ScratchpadWindow, TheShortcutShowsTheWindowAndAnUnavailableOneIsLogged)
 
     const Core::GlobalShortcut shortcut{45, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::shiftKey,
                                         QStringLiteral("n")};
-    rig.defaults.setShortcut(shortcut, Core::SettingsKeys::scratchpadShortcut);
+    rig.defaults.setShortcut(shortcut, ScratchpadSettings::shortcut);
     rig.controller.registerShortcut(registry);
     ASSERT_TRUE(rig.controller.isShortcutRegistered());
     ASSERT_EQ(hotKeys.grabbedIds().size(), 1);
@@ -146,12 +156,12 @@ TEST(ScratchpadWindow, TheShortcutShowsTheWindowAndAnUnavailableOneIsLogged)
     ASSERT_TRUE(eventually([&] { return rig.controller.window() && rig.controller.window()->isVisible(); }));
 
     // Cleared: the old binding goes and none comes.
-    rig.defaults.setShortcut(std::nullopt, Core::SettingsKeys::scratchpadShortcut);
+    rig.defaults.setShortcut(std::nullopt, ScratchpadSettings::shortcut);
     rig.controller.registerShortcut(registry);
     EXPECT_FALSE(rig.controller.isShortcutRegistered());
     EXPECT_TRUE(hotKeys.grabbedIds().isEmpty());
 
-    rig.defaults.setShortcut(shortcut, Core::SettingsKeys::scratchpadShortcut);
+    rig.defaults.setShortcut(shortcut, ScratchpadSettings::shortcut);
     hotKeys.holdElsewhere(shortcut.keyCode, shortcut.carbonModifiers);
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     rig.controller.registerShortcut(registry);

@@ -6,6 +6,7 @@
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetStore.h"
 #include "Features/Snippets/UI/AlfredImportSheet.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 
@@ -34,6 +35,7 @@ const Snippet alfredExisting{QUuid::createUuid(), QStringLiteral(";sig"), QStrin
 struct AlfredImportRig {
     QTemporaryDir folder;
     Platform::Fake::FakeUserDefaults settings;
+    Core::SettingsRules rules{settings};
     std::unique_ptr<SnippetService> service;
     QWidget host;
     std::optional<QString> chosen;
@@ -42,7 +44,7 @@ struct AlfredImportRig {
     AlfredImportRig()
     {
         SnippetStore(folder.path()).save({alfredExisting});
-        service = std::make_unique<SnippetService>(std::make_unique<SnippetStore>(folder.path()), settings, nullptr,
+        service = std::make_unique<SnippetService>(std::make_unique<SnippetStore>(folder.path()), rules, nullptr,
                                                    [] { return true; });
         controller = new AlfredImportController(*service, &host, [this](QWidget*) { return chosen; });
         host.resize(600, 400);

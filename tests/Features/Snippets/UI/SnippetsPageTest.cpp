@@ -5,6 +5,7 @@
 #include "Features/Snippets/SnippetStore.h"
 #include "Features/Snippets/SnippetsPageModel.h"
 #include "Features/Snippets/UI/SnippetEditor.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +33,14 @@ namespace {
 struct SnippetsPageRig {
     QTemporaryDir folder;
     Platform::Fake::FakeUserDefaults settings;
+    Core::SettingsRules rules{settings};
     std::unique_ptr<SnippetService> service;
     std::unique_ptr<SnippetsPage> page;
 
     explicit SnippetsPageRig(const QList<Snippet>& stored)
     {
         SnippetStore(folder.path()).save(stored);
-        service = std::make_unique<SnippetService>(std::make_unique<SnippetStore>(folder.path()), settings, nullptr,
+        service = std::make_unique<SnippetService>(std::make_unique<SnippetStore>(folder.path()), rules, nullptr,
                                                    [] { return true; });
         page = std::make_unique<SnippetsPage>(*service);
         page->resize(760, 420);

@@ -1,0 +1,149 @@
+#include "Features/Clipboard/UI/ClipboardFeature.h"
+
+#include "Core/Services/CoreServices.h"
+#include "Features/Clipboard/ClipboardAutoClear.h"
+#include "Features/Clipboard/ClipboardHistoryService.h"
+#include "Features/Clipboard/ClipboardHomeTile.h"
+#include "Features/Clipboard/ClipboardMonitor.h"
+#include "Features/Clipboard/ClipboardPaletteSource.h"
+#include "Features/Clipboard/ClipboardStore.h"
+#include "Features/Clipboard/LinkCleaner.h"
+#include "Features/Clipboard/Paster.h"
+#include "Features/Clipboard/SecretFilter.h"
+#include "Features/Clipboard/UI/ClipboardPanelController.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Input/InputBackends.h"
+#include "Platform/Permissions/PermissionsBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+#include "UI/FeatureContext.h"
+
+#include <QGuiApplication>
+
+namespace Features::Clipboard {
+
+ClipboardFeature::ClipboardFeature(Platform::Backends& platform, Core::Defaults& defaults)
+    : m_frontmost(platform.desktop().frontmostApplication())
+    , m_permissions(platform.permissions().permissionProbe())
+    , m_hotKeys(platform.input().hotKeys())
+    , m_settings(defaults)
+    , m_store(ClipboardStore::atDefaultLocation())
+{
+    Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
+    m_monitor = std::make_unique<ClipboardMonitor>(
+        pasteboard, m_frontmost, platform.input().secureInput(), m_settings, m_store->images(),
+        ClipboardMonitor::SecretRules{&SecretFilter::isMarkedPrivate, &SecretFilter::looksLikeSecret});
+    m_history = std::make_unique<ClipboardHistoryService>(*m_store, *m_monitor, m_settings, &LinkCleaner::clean);
+    m_autoClear = std::make_unique<ClipboardAutoClear>(pasteboard, platform.desktop().sleepWatcher(), *m_monitor,
+                                                       m_settings);
+    m_paster = std::make_unique<Paster>(pasteboard, m_frontmost, platform.input().inputTapMaker(),
+                                        platform.input().keyboardLayout(), m_permissions,
+                                        [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
+    m_paletteSource = std::make_unique<ClipboardPaletteSource>(*m_history, *m_paster, m_frontmost);
+}
+
+ClipboardFeature::~ClipboardFeature() = default;
+
+ClipboardPanelController& ClipboardFeature::panel()
+{
+    if (!m_panel)
+        m_panel = std::make_unique<ClipboardPanelController>(
+            ClipboardPanelController::Collaborators{*m_history, *m_paster, m_permissions, m_frontmost, m_settings,
+                                                    &m_hotKeys});
+    return *m_panel;
+}
+
+void ClipboardFeature::usePalette(PaletteHooks hooks)
+{
+    m_paletteHooks = std::move(hooks);
+    setRowHooks();
+}
+
+void ClipboardFeature::install(UI::FeatureContext& context)
+{
+    Shell::Contributions& contributions = context.contributions;
+    contributions.add(Shell::Contributions::Settings{QStringLiteral("clipboard"), ClipboardSettings::declarations()});
+    ClipboardHistoryService& history = *m_history;
+    contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::clipboard,
+        Shell::FeatureLauncher::Control{
+            [&history] { return history.isRunning(); },
+            [&history] { history.start(); },
+            [&history] { history.stop(); },
+            {},
+        },
+        [&settings = m_settings](Shell::ServiceDemandInputs& inputs) {
+            inputs.clipboardHistoryEnabled = settings.historyEnabled();
+        },
+    });
+    // The home tile's count; the section itself is not in this build.
+    Shell::Contributions::PanelSection section{Core::PanelSection::clipboard};
+    section.tile = [&history] { return ClipboardHomeTile::state(history.entries().size()); };
+    section.watchTile = [&history](QObject* context, std::function<void()> changed) {
+        QObject::connect(&history, &ClipboardHistoryService::entriesChanged, context, changed);
+    };
+    contributions.add(section);
+
+    Core::CoreServices& core = context.core;
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startClipboardRetention,
+                                                   [&history] { history.startRetentionSchedule(); }});
+    const auto registerPlainTextPaste = [&history, &paster = *m_paster, &core] {
+        history.registerPlainTextPasteShortcut(core.shortcutRegistry(), paster);
+    };
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerSelectionShortcuts, registerPlainTextPaste});
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startClipboardAutoClear,
+                                                   [&autoClear = *m_autoClear] { autoClear.start(); }});
+    contributions.add(
+        Shell::Contributions::ShortcutOwner{QStringLiteral("clipboardPlainTextPasteShortcut"), registerPlainTextPaste});
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopSnippetsAudioAndTunnels,
+                                                     [&autoClear = *m_autoClear] { autoClear.stop(); }});
+    // Stops recording, then writes the history before quitting.
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopClipboardAndFlush,
+                                                     [&history, &store = *m_store] {
+                                                         history.stop();
+                                                         store.flush();
+                                                     }});
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::openClipboard,
+        [this](const QVariant&) { panel().show(m_frontmost.activeWindow()); },
+        [&settings = m_settings](Shell::StatusMenuState& state) { state.clipboardAvailable = settings.historyEnabled(); },
+    });
+    const auto registerPanelShortcut = [this, &core] { panel().registerShortcut(core.shortcutRegistry()); };
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerPanelShortcuts, registerPanelShortcut});
+    contributions.add(Shell::Contributions::ShortcutOwner{QStringLiteral("clipboardPanelShortcut"), registerPanelShortcut});
+
+    m_sectionShown = [&defaults = context.defaults, &contributions] {
+        return Shell::PanelSectionAvailability(defaults, contributions).available().contains(Core::PanelSection::clipboard);
+    };
+    m_openMainWindow = context.openMainWindow;
+    setRowHooks();
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherClipboardHistory, m_paletteSource.get()});
+}
+
+void ClipboardFeature::saveSnippetsWith(std::function<void(const QString& text)> addSnippet)
+{
+    m_addSnippet = std::move(addSnippet);
+    setRowHooks();
+}
+
+void ClipboardFeature::setRowHooks()
+{
+    ClipboardPaletteSource::Hooks hooks{
+        .sectionShown = m_sectionShown,
+        .fileVerbs = m_paletteHooks.fileVerbs,
+        .showLargeType = m_paletteHooks.showLargeType,
+    };
+    if (m_addSnippet) {
+        hooks.saveAsSnippet = [this](const QString& text) {
+            m_addSnippet(text);
+            if (m_openMainWindow)
+                m_openMainWindow(Shell::MainDestination::snippets);
+        };
+    }
+    m_paletteSource->setHooks(std::move(hooks));
+}
+
+} // namespace Features::Clipboard

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Features/Clipboard/ClipboardSettings.h"
+#include "Shell/FeatureModule.h"
+#include "Shell/MainWindow/MainDestination.h"
+#include "Shell/Palette/Action.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+class FrontmostApplication;
+class HotKeyBackend;
+class PermissionProbe;
+} // namespace Platform
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Clipboard {
+
+class ClipboardAutoClear;
+class ClipboardHistoryService;
+class ClipboardMonitor;
+class ClipboardPaletteSource;
+class ClipboardPanelController;
+class ClipboardStore;
+class Paster;
+
+// Clipboard history: owns its settings, store, monitor, history, auto-clear,
+// paster, the palette's history rows and the panel, made when its shortcut
+// is first bound or its menu line first chosen. Brings the shell the
+// background service and its demand, the retention schedule and auto-clear
+// at launch, the two global shortcuts, stopping and flushing at teardown,
+// the status menu's "Clipboard History" line, the home tile's count and the
+// palette rows.
+class ClipboardFeature : public Shell::FeatureModule {
+public:
+    // What the history rows take from the palette.
+    struct PaletteHooks {
+        std::function<QList<Shell::ActionAlternate>(const QUrl& file)> fileVerbs = {};
+        std::function<void(const QString& text)> showLargeType = {};
+    };
+
+    ClipboardFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    ~ClipboardFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    // The history rows' file verbs and large type, from the palette, which
+    // is made after the clipboard: its own copies are the clipboard's to
+    // recognise.
+    void usePalette(PaletteHooks hooks);
+
+    // The rows' "Save as Snippet" hands the text to `addSnippet` and opens
+    // the snippets' page. The snippets are made after the clipboard, whose
+    // monitor their expander tells of its own writes.
+    void saveSnippetsWith(std::function<void(const QString& text)> addSnippet);
+
+    ClipboardSettings& settings() { return m_settings; }
+    ClipboardStore& store() { return *m_store; }
+    ClipboardMonitor& monitor() { return *m_monitor; }
+    ClipboardHistoryService& history() { return *m_history; }
+    ClipboardAutoClear& autoClear() { return *m_autoClear; }
+    Paster& paster() { return *m_paster; }
+    ClipboardPaletteSource& paletteSource() { return *m_paletteSource; }
+    // Made on first use; its window at its first show.
+    ClipboardPanelController& panel();
+
+private:
+    void setRowHooks();
+
+    Platform::FrontmostApplication& m_frontmost;
+    Platform::PermissionProbe& m_permissions;
+    Platform::HotKeyBackend& m_hotKeys;
+    PaletteHooks m_paletteHooks;
+    std::function<bool()> m_sectionShown;
+    std::function<void(std::optional<Shell::MainDestination>)> m_openMainWindow;
+    std::function<void(const QString& text)> m_addSnippet;
+    ClipboardSettings m_settings;
+    std::unique_ptr<ClipboardStore> m_store;
+    std::unique_ptr<ClipboardMonitor> m_monitor;
+    std::unique_ptr<ClipboardHistoryService> m_history;
+    std::unique_ptr<ClipboardAutoClear> m_autoClear;
+    std::unique_ptr<Paster> m_paster;
+    std::unique_ptr<ClipboardPaletteSource> m_paletteSource;
+    std::unique_ptr<ClipboardPanelController> m_panel;
+};
+
+} // namespace Features::Clipboard

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::RecentFiles {
+
+class DownloadsMonitor;
+class FileIconCache;
+class RecentFilesService;
+class ScreenCaptureMarker;
+class ThumbnailCache;
+
+// Recent files: owns the folder watcher and what tells a file's kind, and,
+// made on first use, the previews, the file icons and the downloads monitor.
+// Brings the shell the watcher as a background service while it is in
+// demand, stopped with the other monitors at teardown, the panel's Recent
+// Files section with its home tile, and the settings' declarations.
+class RecentFilesFeature : public Shell::FeatureModule {
+public:
+    RecentFilesFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    ~RecentFilesFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    RecentFilesService& service() { return *m_service; }
+    ScreenCaptureMarker& marker() { return *m_marker; }
+    ThumbnailCache& thumbnails();
+    FileIconCache& icons();
+    DownloadsMonitor& downloads();
+
+private:
+    Core::Defaults& m_defaults;
+    std::unique_ptr<ScreenCaptureMarker> m_marker;
+    std::unique_ptr<RecentFilesService> m_service;
+    std::unique_ptr<ThumbnailCache> m_thumbnails;
+    std::unique_ptr<FileIconCache> m_icons;
+    std::unique_ptr<DownloadsMonitor> m_downloads;
+};
+
+} // namespace Features::RecentFiles

@@ -1,0 +1,71 @@
+#include "App/Composition.h"
+#include "Features/Clipboard/ClipboardCapture.h"
+#include "Features/Clipboard/ClipboardHistoryService.h"
+#include "Features/Clipboard/ClipboardMonitor.h"
+#include "Features/Clipboard/ClipboardPaletteSource.h"
+#include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/UI/PaletteFeature.h"
+#include "Features/Scratchpad/ScratchpadService.h"
+#include "Features/Scratchpad/UI/ScratchpadFeature.h"
+#include "Features/Scratchpad/UI/ScratchpadView.h"
+#include "Features/Scratchpad/UI/ScratchpadWindowController.h"
+#include "Features/Snippets/SnippetService.h"
+#include "Features/Snippets/UI/SnippetsFeature.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Support/TemporaryHome.h"
+#include "UI/MainWindow/MainWindowController.h"
+
+#include <gtest/gtest.h>
+
+// The clipboard and the snippets need each other, and the feature list hands
+// each its side: the expander's writes are not copies for the history, and
+// the history's "Save as Snippet" adds to the snippets and opens their page.
+TEST(FeatureList, TheClipboardAndTheSnippetsReachEachOther)
+{
+    TemporaryHome home;
+    App::Composition composition;
+    auto* clipboard = composition.feature<Features::Clipboard::ClipboardFeature>();
+    auto* snippets = composition.feature<Features::Snippets::SnippetsFeature>();
+    ASSERT_TRUE(clipboard && snippets);
+
+    const Platform::Pasteboard& pasteboard = Platform::Backends::current().clipboard().pasteboard();
+    const qint64 before = pasteboard.changeCount();
+    snippets->service().typeLiteral(QStringLiteral("\U0001F642"));
+    EXPECT_GT(pasteboard.changeCount(), before);
+    EXPECT_EQ(clipboard->monitor().lastChangeCount(), pasteboard.changeCount());
+
+    clipboard->history().record(
+        {Core::Payload::text(QStringLiteral("Kind regards")), QStringLiteral("org.example.Editor"), QStringLiteral("Editor")});
+    const QList<Shell::Action> rows = clipboard->paletteSource().rows({});
+    ASSERT_EQ(rows.size(), 1);
+    for (const Shell::ActionAlternate& verb : rows.first().more()) {
+        if (verb.title == QStringLiteral("Save as Snippet\u2026"))
+            verb.run();
+    }
+    ASSERT_FALSE(snippets->service().snippets().isEmpty());
+    EXPECT_EQ(snippets->service().snippets().last().expansion, QStringLiteral("Kind regards"));
+    EXPECT_EQ(composition.mainWindow().entered(), Shell::MainDestination::snippets);
+}
+
+// The palette's scratchpad rows reach the scratchpad's window and notes.
+TEST(FeatureList, ThePalettesScratchpadRowsReachTheScratchpad)
+{
+    TemporaryHome home;
+    App::Composition composition;
+    auto* scratchpad = composition.feature<Features::Scratchpad::ScratchpadFeature>();
+    ASSERT_TRUE(scratchpad);
+    const Features::Palette::ActionCatalogue& catalogue = composition.feature<Features::Palette::PaletteFeature>()->catalogue();
+    const std::optional<Shell::Action> open = catalogue.row(QStringLiteral("window.scratchpad"));
+    const std::optional<Shell::Action> newNote = catalogue.row(QStringLiteral("window.scratchpad.new"));
+    ASSERT_TRUE(open && newNote);
+
+    open->run()();
+    ASSERT_TRUE(scratchpad->window().window());
+    EXPECT_TRUE(scratchpad->window().window()->isVisible());
+    const qsizetype notes = scratchpad->service().notes().size();
+    newNote->run()();
+    EXPECT_EQ(scratchpad->service().notes().size(), notes + 1);
+}

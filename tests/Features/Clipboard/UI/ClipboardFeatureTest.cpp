@@ -1,0 +1,52 @@
+#include "Features/Clipboard/UI/ClipboardFeature.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Features/Clipboard/ClipboardCapture.h"
+#include "Features/Clipboard/ClipboardHistoryService.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Platform/Settings/UserDefaults.h"
+#include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteSource.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+#include "Support/FeatureTestContext.h"
+#include "Support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+using Features::Clipboard::ClipboardFeature;
+using Features::Clipboard::ClipboardSettings;
+
+// The history's switch reaches the demand and the menu line; the history's
+// rows sit at their palette slot.
+TEST(ClipboardFeature, TheSwitchReachesTheDemandAndTheMenuAndTheRowsTheirSlot)
+{
+    TemporaryHome home;
+    FeatureTestContext features;
+    ClipboardFeature& clipboard =
+        features.install<ClipboardFeature>(features.fakes(), features.defaults());
+    Shell::Contributions& contributions = features.contributions();
+
+    const Shell::Contributions::Service* service = contributions.service(Shell::BackgroundService::clipboard);
+    const Shell::Contributions::MenuLine* line = contributions.menuLine(Shell::StatusMenuAction::openClipboard);
+    ASSERT_TRUE(service && service->demandInput && line && line->state);
+    const auto told = [&] {
+        Shell::ServiceDemandInputs inputs;
+        service->demandInput(inputs);
+        Shell::StatusMenuState state;
+        line->state(state);
+        return std::pair(inputs.clipboardHistoryEnabled, state.clipboardAvailable);
+    };
+    EXPECT_EQ(told(), std::pair(true, true));
+    features.defaults().store().setObject(ClipboardSettings::Declared::historyEnabled.key, false);
+    EXPECT_EQ(told(), std::pair(false, false));
+
+    features.defaults().store().setObject(ClipboardSettings::Declared::historyEnabled.key, true);
+    clipboard.history().record(
+        {Core::Payload::text(QStringLiteral("Kind regards")), QStringLiteral("org.example.Editor"), QStringLiteral("Editor")});
+    const QList<Shell::Contributions::PaletteRows> rows = contributions.paletteRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().slot, Shell::PaletteSlot::launcherClipboardHistory);
+    const QList<Shell::Action> shown = rows.first().source->rows({});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().title(), QStringLiteral("Kind regards"));
+}
