@@ -27,6 +27,8 @@
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DockPresence.h"
+#include "UI/Kit/KeyablePanel.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
@@ -39,6 +41,7 @@
 #include "Shell/Panel/PanelSettingsModel.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 
 #include <algorithm>
 
@@ -248,7 +251,14 @@ void Composition::addShellPanes()
     });
 }
 
-Composition::~Composition() = default;
+// The windows show what the features made, so they go first; then the
+// modules, last made first; then what the modules were given.
+Composition::~Composition()
+{
+    delete m_parts->mainWindow.window();
+    delete m_parts->settingsWindow.window();
+    delete m_parts->panel.controller().panel();
+}
 
 Shell::Contributions& Composition::contributions() { return m_parts->contributions; }
 Core::Defaults& Composition::defaults() { return m_parts->defaults; }
