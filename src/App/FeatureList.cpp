@@ -7,7 +7,6 @@
 #include "Features/Battery/BatteryFeature.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Battery/UI/BatteryPanelSection.h"
-#include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -87,11 +86,11 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
     Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
-    Features::Bluetooth::BluetoothFeature::registerWith(contributions, Features::Bluetooth::BluetoothBatteryService::shared());
+    auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     Features::USB::USBFeature::registerWith(contributions, Features::USB::USBDeviceService::shared());
     Features::MenuBar::MenuBarFeature::registerWith(
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
-        {Features::Battery::BatteryService::shared(), Features::Bluetooth::BluetoothBatteryService::shared(),
+        {Features::Battery::BatteryService::shared(), bluetooth.service(),
          Features::USB::USBDeviceService::shared(), Features::SystemMonitor::SystemMonitor::shared(),
          Features::Disks::DiskService::shared(),
          Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(),
@@ -108,10 +107,10 @@ void makeFeatures(FeatureModules& modules, Composition& services)
         },
     });
     Features::Battery::BatteryPanelSection::registerWith(contributions, Features::Battery::BatteryService::shared(),
-                                                         Features::Bluetooth::BluetoothBatteryService::shared());
+                                                         bluetooth.service());
     Features::MenuBar::MenuBarSettingsPane::registerWith(
         contributions, services.defaults(), Features::MenuBar::MenuBarService::shared(services.defaults()),
-        Features::Bluetooth::BluetoothBatteryService::shared(), [&services] { services.launcher().reconcile(); });
+        bluetooth.service(), [&services] { services.launcher().reconcile(); });
     Features::MenuBarSections::MenuBarSectionsFeature::registerWith(
         contributions, Features::MenuBarSections::MenuBarSectionsService::shared());
     Features::SystemMonitor::SystemPanelSection::registerWith(
