@@ -4,9 +4,7 @@
 #include "App/FeatureModules.h"
 #include "App/PaletteSources.h"
 #include "Core/Settings/Defaults.h"
-#include "Features/Battery/BatteryFeature.h"
-#include "Features/Battery/BatteryService.h"
-#include "Features/Battery/UI/BatteryPanelSection.h"
+#include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -85,12 +83,12 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     Features::Storage::SpacePageFeature::registerWith(contributions);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
-    Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
+    auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     Features::USB::USBFeature::registerWith(contributions, Features::USB::USBDeviceService::shared());
     Features::MenuBar::MenuBarFeature::registerWith(
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
-        {Features::Battery::BatteryService::shared(), bluetooth.service(),
+        {battery.service(), bluetooth.service(),
          Features::USB::USBDeviceService::shared(), Features::SystemMonitor::SystemMonitor::shared(),
          Features::Disks::DiskService::shared(),
          Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(),
@@ -106,15 +104,13 @@ void makeFeatures(FeatureModules& modules, Composition& services)
             return Features::MenuBar::MenuBarTitlePresenter::freshLines(readouts);
         },
     });
-    Features::Battery::BatteryPanelSection::registerWith(contributions, Features::Battery::BatteryService::shared(),
-                                                         bluetooth.service());
     Features::MenuBar::MenuBarSettingsPane::registerWith(
         contributions, services.defaults(), Features::MenuBar::MenuBarService::shared(services.defaults()),
         bluetooth.service(), [&services] { services.launcher().reconcile(); });
     Features::MenuBarSections::MenuBarSectionsFeature::registerWith(
         contributions, Features::MenuBarSections::MenuBarSectionsService::shared());
     Features::SystemMonitor::SystemPanelSection::registerWith(
-        contributions, Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
+        contributions, Features::SystemMonitor::SystemMonitor::shared(), battery.service(),
         Features::SystemMonitor::SensorService::shared());
     Features::Disks::DisksPanelSection::registerWith(contributions, Features::Disks::DiskService::shared());
     Features::RecentFiles::RecentFilesFeature::registerWith(
@@ -126,9 +122,9 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     Features::SystemMonitor::SystemPageFeature::registerWith(
         contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(), services.defaults(),
         {[&services](Shell::MainDestination destination) { services.mainWindow().show(destination); },
-         [] {
+         [&batteryService = battery.service()] {
              return new Features::SystemMonitor::SystemSectionView(
-                 Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
+                 Features::SystemMonitor::SystemMonitor::shared(), batteryService,
                  Features::SystemMonitor::SensorService::shared(), Features::SystemMonitor::SystemSectionView::Form::wide);
          }});
     // The expander lends the clipboard; the history must not take its text for a copy.
