@@ -85,11 +85,11 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
-    Features::USB::USBFeature::registerWith(contributions, Features::USB::USBDeviceService::shared());
+    auto& usb = modules.add<Features::USB::USBFeature>(Features::USB::USBDeviceService::shared());
     Features::MenuBar::MenuBarFeature::registerWith(
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
         {battery.service(), bluetooth.service(),
-         Features::USB::USBDeviceService::shared(), Features::SystemMonitor::SystemMonitor::shared(),
+         usb.service(), Features::SystemMonitor::SystemMonitor::shared(),
          Features::Disks::DiskService::shared(),
          Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(),
          Features::SystemMonitor::SensorService::shared()});
