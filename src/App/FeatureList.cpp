@@ -10,9 +10,7 @@
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Clipboard/UI/ClipboardPanelFeature.h"
-#include "Features/Disks/DiskService.h"
-#include "Features/Disks/DisksFeature.h"
-#include "Features/Disks/UI/DisksPanelSection.h"
+#include "Features/Disks/UI/DisksFeature.h"
 #include "Features/MenuBar/MenuBarFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/UI/MenuBarSettingsPane.h"
@@ -82,7 +80,7 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     Features::Storage::DuplicatesAndFindPages::registerWith(contributions, services.hud());
     Features::Storage::SpacePageFeature::registerWith(contributions);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
-    Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
+    auto& disks = modules.add<Features::Disks::DisksFeature>(platform);
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(Features::USB::USBDeviceService::shared());
@@ -90,7 +88,7 @@ void makeFeatures(FeatureModules& modules, Composition& services)
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
         {battery.service(), bluetooth.service(),
          usb.service(), Features::SystemMonitor::SystemMonitor::shared(),
-         Features::Disks::DiskService::shared(),
+         disks.service(),
          Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(),
          Features::SystemMonitor::SensorService::shared()});
     contributions.add(Shell::Contributions::StatusItemReadouts{
@@ -112,7 +110,6 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     Features::SystemMonitor::SystemPanelSection::registerWith(
         contributions, Features::SystemMonitor::SystemMonitor::shared(), battery.service(),
         Features::SystemMonitor::SensorService::shared());
-    Features::Disks::DisksPanelSection::registerWith(contributions, Features::Disks::DiskService::shared());
     Features::RecentFiles::RecentFilesFeature::registerWith(
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()));
     Features::RecentFiles::RecentFilesPanelSection::registerWith(
