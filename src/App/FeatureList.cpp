@@ -84,12 +84,13 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(Features::USB::USBDeviceService::shared());
+    auto& network = modules.add<Features::Network::NetworkFeature>(platform, services.defaults());
     Features::MenuBar::MenuBarFeature::registerWith(
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
         {battery.service(), bluetooth.service(),
          usb.service(), Features::SystemMonitor::SystemMonitor::shared(),
          disks.service(),
-         Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(),
+         network.services().monitor(),
          Features::SystemMonitor::SensorService::shared()});
     contributions.add(Shell::Contributions::StatusItemReadouts{
         [&readouts = Features::MenuBar::MenuBarService::shared(services.defaults()),
@@ -115,9 +116,8 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     Features::RecentFiles::RecentFilesPanelSection::registerWith(
         contributions, Features::RecentFiles::RecentFilesService::shared(services.defaults().store()),
         Features::RecentFiles::ThumbnailCache::shared());
-    Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
     Features::SystemMonitor::SystemPageFeature::registerWith(
-        contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(), services.defaults(),
+        contributions, network.services().monitor(), services.defaults(),
         {[&services](Shell::MainDestination destination) { services.mainWindow().show(destination); },
          [&batteryService = battery.service()] {
              return new Features::SystemMonitor::SystemSectionView(

@@ -390,7 +390,6 @@ QStringList Defaults::mediaAutomationGranted() const { return m_rules->texts(Set
 
 bool Defaults::automationEnabled() const { return m_rules->switchValue(SettingsKeys::automationEnabled, true); }
 bool Defaults::sensorsEnabled() const { return m_rules->switchValue(SettingsKeys::sensorsEnabled, true); }
-bool Defaults::networkMonitorEnabled() const { return m_rules->switchValue(SettingsKeys::networkMonitorEnabled, true); }
 bool Defaults::recentFilesEnabled() const { return m_rules->switchValue(SettingsKeys::recentFilesEnabled, true); }
 
 QList<Threshold> Defaults::alertThresholds() const

@@ -123,7 +123,6 @@ public:
     // Features.
     bool automationEnabled() const;
     bool sensorsEnabled() const;
-    bool networkMonitorEnabled() const;
     bool recentFilesEnabled() const;
     // Always the six built-ins in their order, with the stored switches,
     // values and durations laid over them.

@@ -79,7 +79,6 @@ inline const QString serversTerminalApp = QStringLiteral("servers.terminalApp");
 // Features
 inline const QString automationEnabled = QStringLiteral("automation.enabled");
 inline const QString sensorsEnabled = QStringLiteral("sensors.enabled");
-inline const QString networkMonitorEnabled = QStringLiteral("network.monitorEnabled");
 inline const QString recentFilesEnabled = QStringLiteral("recentFiles.enabled");
 inline const QString alertsThresholds = QStringLiteral("alerts.thresholds");
 inline const QString notchHubHidesInFullScreen = QStringLiteral("notchHub.hidesInFullScreen");

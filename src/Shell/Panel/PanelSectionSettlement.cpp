@@ -53,22 +53,23 @@ void PanelSectionSettlement::settleInitialChoice(Core::Defaults& defaults, const
 void PanelSectionSettlement::foldRetiredSwitches(Core::Defaults& defaults, const Contributions& contributions)
 {
     const std::optional<Core::Setting<bool>> disksSwitch = retiredSwitchOf(contributions, Core::PanelSection::disks);
+    const std::optional<Core::Setting<bool>> networkSwitch = retiredSwitchOf(contributions, Core::PanelSection::network);
     const auto isOn = [&defaults](const std::optional<Core::Setting<bool>>& retired) {
         return !retired || defaults.rules().read(*retired);
     };
     const bool disks = isOn(disksSwitch);
-    const bool network = defaults.networkMonitorEnabled();
+    const bool network = isOn(networkSwitch);
     const bool recentFiles = defaults.recentFilesEnabled();
     const auto folded =
         Core::PanelSectionPreference::foldingRetiredSwitches(defaults.panelSections(), disks, network, recentFiles);
     if (!folded)
         return;
     defaults.setPanelSections(*folded);
-    if (disksSwitch)
-        defaults.rules().write(*disksSwitch, true);
-    Platform::UserDefaults& store = defaults.store();
-    for (const QString& key : {Core::SettingsKeys::networkMonitorEnabled, Core::SettingsKeys::recentFilesEnabled})
-        store.setObject(key, true);
+    for (const std::optional<Core::Setting<bool>>& retired : {disksSwitch, networkSwitch}) {
+        if (retired)
+            defaults.rules().write(*retired, true);
+    }
+    defaults.store().setObject(Core::SettingsKeys::recentFilesEnabled, true);
     Base::Log::settings().notice("Folded retired monitor switches into sections: disks {}, network {}, files {}",
                                  Base::pub(disks), Base::pub(network), Base::pub(recentFiles));
 }

@@ -47,7 +47,7 @@ QList<Reading> everySetting()
         READING(menuBarAutoHideDelay), READING(keepAwakeShowsInMenuBar), READING(mainWindowCollapsedGroups),
         READING(whatsNewLastSeenBuild), READING(firstLaunchDate), READING(customWebSearches), READING(webSearches),
         READING(disabledBookmarkBrowsers), READING(actionHistory), READING(mediaAutomationGranted),
-        READING(automationEnabled), READING(sensorsEnabled), READING(networkMonitorEnabled),
+        READING(automationEnabled), READING(sensorsEnabled),
         READING(recentFilesEnabled), READING(alertThresholds), READING(notchHubHidesInFullScreen),
         READING(notchHubControls), READING(radialMenuWedgeCount), READING(shelfPinned), READING(quitOnCloseApps),
         READING(focusWorkMinutes), READING(focusBreakMinutes), READING(focusLongBreakMinutes),
@@ -87,7 +87,7 @@ void changeEverySetting(Core::Defaults& d)
 {
     Platform::UserDefaults& store = d.store();
     for (const char* key : {"panel.showsDisplaySlider", "panel.showsSoundSlider", "keepAwake.showsInMenuBar",
-                            "automation.enabled", "sensors.enabled", "network.monitorEnabled",
+                            "automation.enabled", "sensors.enabled",
                             "recentFiles.enabled", "notchHub.hidesInFullScreen", "clipboard.historyEnabled",
                             "clipboard.pasteOnSelect", "clipboard.ignoreConcealed", "clipboard.ignoreSecretLooking",
                             "clipboard.ignoreDuringSecureInput", "keyboardCleaning.blocksMediaKeys",

@@ -80,7 +80,6 @@ QList<PlainKey> plainKeys()
         onByDefault("keepAwake.showsInMenuBar", &Core::Defaults::keepAwakeShowsInMenuBar),
         onByDefault("automation.enabled", &Core::Defaults::automationEnabled),
         onByDefault("sensors.enabled", &Core::Defaults::sensorsEnabled),
-        onByDefault("network.monitorEnabled", &Core::Defaults::networkMonitorEnabled),
         onByDefault("recentFiles.enabled", &Core::Defaults::recentFilesEnabled),
         onByDefault("notchHub.hidesInFullScreen", &Core::Defaults::notchHubHidesInFullScreen),
         onByDefault("clipboard.historyEnabled", &Core::Defaults::clipboardHistoryEnabled),

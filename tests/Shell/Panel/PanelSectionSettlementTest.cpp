@@ -79,16 +79,18 @@ TEST_F(PanelSectionSettlementTest, DockerCountsAsPresentWhenTheContainersSection
 }
 
 // The feature that brings a section names its retired switch; stored off,
-// it turns the section off once and then reads on.
+// it turns the section off once and then reads on. A switch no section was
+// brought with is left alone.
 TEST_F(PanelSectionSettlementTest, ARetiredSwitchTurnsItsSectionOffOnceOnly)
 {
     const Core::Setting<bool> disksSwitch{QStringLiteral("old.disksSwitch"), true, Core::Rules::switchValue()};
+    const Core::Setting<bool> networkSwitch{QStringLiteral("old.networkSwitch"), true, Core::Rules::switchValue()};
     Shell::Contributions contributions;
-    Shell::Contributions::PanelSection disks{Core::PanelSection::disks};
-    disks.retiredSwitch = disksSwitch;
-    contributions.add(disks);
+    Shell::Contributions::PanelSection network{Core::PanelSection::network};
+    network.retiredSwitch = networkSwitch;
+    contributions.add(network);
     store.setObject(disksSwitch.key, false);
-    store.setObject(QStringLiteral("network.monitorEnabled"), false);
+    store.setObject(networkSwitch.key, false);
     PanelSectionSettlement::settleInitialChoice(defaults, contributions, now);
     auto isOn = [this](Core::PanelSection section) {
         for (const PanelSectionPreference& preference : defaults.panelSections()) {
@@ -97,19 +99,17 @@ TEST_F(PanelSectionSettlementTest, ARetiredSwitchTurnsItsSectionOffOnceOnly)
         }
         return true;
     };
-    EXPECT_FALSE(isOn(Core::PanelSection::disks));
     EXPECT_FALSE(isOn(Core::PanelSection::network));
-    EXPECT_EQ(store.object(disksSwitch.key), Platform::PropertyListValue(true));
-    EXPECT_EQ(store.object(QStringLiteral("network.monitorEnabled")), Platform::PropertyListValue(true));
+    EXPECT_TRUE(isOn(Core::PanelSection::disks));
+    EXPECT_EQ(store.object(networkSwitch.key), Platform::PropertyListValue(true));
+    EXPECT_EQ(store.object(disksSwitch.key), Platform::PropertyListValue(false));
     EXPECT_EQ(store.object(QStringLiteral("recentFiles.enabled")), Platform::PropertyListValue(true));
     EXPECT_EQ(sink.messages(),
-              QStringList{"Folded retired monitor switches into sections: disks false, network false, files true"});
+              QStringList{"Folded retired monitor switches into sections: disks true, network false, files true"});
 
-    for (Core::PanelSection section : {Core::PanelSection::disks, Core::PanelSection::network})
-        defaults.setPanelSections(PanelSectionPreference::setting(section, true, defaults.panelSections()));
+    defaults.setPanelSections(PanelSectionPreference::setting(Core::PanelSection::network, true, defaults.panelSections()));
     PanelSectionSettlement::settleInitialChoice(defaults, contributions, now);
-    EXPECT_TRUE(isOn(Core::PanelSection::disks)) << "turning Disks on again is not undone at the next launch";
-    EXPECT_TRUE(isOn(Core::PanelSection::network));
+    EXPECT_TRUE(isOn(Core::PanelSection::network)) << "turning Network on again is not undone at the next launch";
     EXPECT_EQ(sink.messages().size(), 1);
 }
 
