@@ -17,7 +17,6 @@
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
-#include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Palette/Sources/AppIndex.h"
@@ -106,8 +105,7 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     Features::MenuBar::MenuBarSettingsPane::registerWith(
         contributions, services.defaults(), Features::MenuBar::MenuBarService::shared(services.defaults()),
         bluetooth.service(), [&services] { services.launcher().reconcile(); });
-    Features::MenuBarSections::MenuBarSectionsFeature::registerWith(
-        contributions, Features::MenuBarSections::MenuBarSectionsService::shared());
+    modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
     Features::SystemMonitor::SystemPanelSection::registerWith(
         contributions, Features::SystemMonitor::SystemMonitor::shared(), battery.service(),
         Features::SystemMonitor::SensorService::shared());

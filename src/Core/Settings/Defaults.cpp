@@ -234,17 +234,6 @@ void Defaults::setMenuBarOptions(const MenuBarOptions& options)
         m_store.removeObject(SettingsKeys::menuBarPeripheral);
 }
 
-std::optional<double> Defaults::menuBarAutoHideDelay() const
-{
-    const auto stored = m_rules->object(SettingsKeys::menuBarSectionsAutoHideDelay);
-    if (!stored)
-        return 10.0;
-    const auto seconds = stored->toReal();
-    if (!seconds || !(*seconds > 0))
-        return std::nullopt;
-    return std::clamp(*seconds, 3.0, 600.0);
-}
-
 bool Defaults::keepAwakeShowsInMenuBar() const { return m_rules->switchValue(SettingsKeys::keepAwakeShowsInMenuBar, true); }
 QStringList Defaults::mainWindowCollapsedGroups() const { return m_rules->texts(SettingsKeys::mainWindowCollapsedGroups); }
 void Defaults::setMainWindowCollapsedGroups(const QStringList& groups) { m_rules->setTexts(SettingsKeys::mainWindowCollapsedGroups, groups); }

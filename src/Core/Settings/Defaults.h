@@ -79,8 +79,6 @@ public:
     void setMenuBarOrder(const QList<MenuBarModule>& order);
     MenuBarOptions menuBarOptions() const;
     void setMenuBarOptions(const MenuBarOptions& options);
-    // Seconds; none means never.
-    std::optional<double> menuBarAutoHideDelay() const;
     bool keepAwakeShowsInMenuBar() const;
     QStringList mainWindowCollapsedGroups() const;
     void setMainWindowCollapsedGroups(const QStringList& groups);

@@ -49,7 +49,6 @@ inline const QString menuBarMemoryStyle = QStringLiteral("menuBar.memoryStyle");
 inline const QString menuBarNetworkStyle = QStringLiteral("menuBar.networkStyle");
 inline const QString menuBarDiskStyle = QStringLiteral("menuBar.diskStyle");
 inline const QString menuBarPeripheral = QStringLiteral("menuBar.peripheral");
-inline const QString menuBarSectionsAutoHideDelay = QStringLiteral("menuBarSections.autoHideDelay");
 inline const QString keepAwakeShowsInMenuBar = QStringLiteral("keepAwake.showsInMenuBar");
 inline const QString mainWindowCollapsedGroups = QStringLiteral("mainWindow.collapsedGroups");
 inline const QString whatsNewLastSeenBuild = QStringLiteral("whatsNew.lastSeenBuild");

@@ -44,7 +44,7 @@ QList<Reading> everySetting()
     QList<Reading> readings{
         READING(commandPaletteShortcut), READING(panelSections), READING(panelShowsDisplaySlider),
         READING(panelShowsSoundSlider), READING(menuBarModules), READING(menuBarOrder), READING(menuBarOptions),
-        READING(menuBarAutoHideDelay), READING(keepAwakeShowsInMenuBar), READING(mainWindowCollapsedGroups),
+        READING(keepAwakeShowsInMenuBar), READING(mainWindowCollapsedGroups),
         READING(whatsNewLastSeenBuild), READING(firstLaunchDate), READING(customWebSearches), READING(webSearches),
         READING(disabledBookmarkBrowsers), READING(actionHistory), READING(mediaAutomationGranted),
         READING(automationEnabled), READING(sensorsEnabled),
@@ -96,7 +96,6 @@ void changeEverySetting(Core::Defaults& d)
         store.setObject(QString::fromUtf8(key), false);
     store.setObject(QStringLiteral("shelf.pinned"), true);
     const QList<std::pair<const char*, PropertyListValue>> plain{
-        {"menuBarSections.autoHideDelay", 45.5},
         {"mainWindow.collapsedGroups", QStringList{"Storage"}},
         {"whatsNew.lastSeenBuild", 42},
         {"palette.actionHistory", PropertyListValue::Dictionary{{QStringLiteral("app.quit"), 1700000000.25}}},

@@ -110,8 +110,6 @@ QList<PlainKey> plainKeys()
          {{42, qint64(42)}, {4.5, QVariant()}, {QStringLiteral("42"), QVariant()}}},
         {"clipboard.retentionDays", reading(&Core::Defaults::clipboardRetentionDays), 0,
          {{1, 1}, {7, 7}, {30, 30}, {14, 0}, {QStringLiteral("7"), 0}}},
-        {"menuBarSections.autoHideDelay", reading(&Core::Defaults::menuBarAutoHideDelay), 10.0,
-         {{1, 3.0}, {1000, 600.0}, {45.5, 45.5}, {0, QVariant()}, {-5, QVariant()}, {someText, QVariant()}}},
         {"mixer.headphoneGuard.level", reading(&Core::Defaults::headphoneGuardLevel), 0.2,
          {{0.9, 0.5}, {-1, 0.0}, {0.3, 0.3}, {someText, 0.2}}},
         {"displays.brightnessStep", reading(&Core::Defaults::brightnessStep), 0.1, {{0.01, 0.05}, {1, 0.25}, {0.2, 0.2}}},
