@@ -16,6 +16,7 @@
 #include "Features/MenuBar/UI/MenuBarSettingsPane.h"
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 #include "Platform/Settings/UserDefaults.h"
+#include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/UI/NetworkFeature.h"
@@ -50,6 +51,7 @@
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/System/SystemBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/PanelSettingsModel.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
@@ -60,7 +62,7 @@
 
 namespace App {
 
-// One line per feature. Launch at login has nothing to contribute yet.
+// One line per feature.
 void makeFeatures(FeatureModules& modules, Composition& services)
 {
     Shell::Contributions& contributions = modules.context().contributions;
@@ -106,6 +108,7 @@ void makeFeatures(FeatureModules& modules, Composition& services)
         contributions, services.defaults(), Features::MenuBar::MenuBarService::shared(services.defaults()),
         bluetooth.service(), [&services] { services.launcher().reconcile(); });
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
+    modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
     Features::SystemMonitor::SystemPanelSection::registerWith(
         contributions, Features::SystemMonitor::SystemMonitor::shared(), battery.service(),
         Features::SystemMonitor::SensorService::shared());
