@@ -88,11 +88,8 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, services.defaults());
     Features::MenuBar::MenuBarFeature::registerWith(
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
-        {battery.service(), bluetooth.service(),
-         usb.service(), Features::SystemMonitor::SystemMonitor::shared(),
-         disks.service(),
-         network.services().monitor(),
-         Features::SystemMonitor::SensorService::shared()});
+        {battery.service(), bluetooth.service(), usb.service(), Features::SystemMonitor::SystemMonitor::shared(),
+         disks.service(), network.services().monitor(), Features::SystemMonitor::SensorService::shared()});
     contributions.add(Shell::Contributions::StatusItemReadouts{
         [&readouts = Features::MenuBar::MenuBarService::shared(services.defaults()),
          &defaults = services.defaults()](Shell::StatusItemTitle& title) {

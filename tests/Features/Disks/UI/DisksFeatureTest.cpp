@@ -26,15 +26,6 @@ Platform::MountedVolumes::Volume someVolume()
     return volume;
 }
 
-bool disksSectionIsOn(const Core::Defaults& defaults)
-{
-    for (const Core::PanelSectionPreference& preference : defaults.panelSections()) {
-        if (preference.section == Core::PanelSection::disks)
-            return preference.isEnabled;
-    }
-    return false;
-}
-
 } // namespace
 
 // The demand starts the module's monitor over the platform's volumes and the
@@ -70,6 +61,7 @@ TEST(DisksFeature, ItsSectionCarriesTheRetiredSwitch)
     store.setObject(QStringLiteral("disks.enabled"), false);
 
     Shell::PanelSectionSettlement::foldRetiredSwitches(defaults, features.contributions());
-    EXPECT_FALSE(disksSectionIsOn(defaults));
+    EXPECT_FALSE(defaults.panelSections().contains(Core::PanelSectionPreference{Core::PanelSection::disks, true}));
+    EXPECT_TRUE(defaults.panelSections().contains(Core::PanelSectionPreference{Core::PanelSection::disks, false}));
     EXPECT_EQ(store.object(QStringLiteral("disks.enabled")), Platform::PropertyListValue(true));
 }
