@@ -3,23 +3,18 @@
 #include "App/Composition.h"
 #include "App/FeatureModules.h"
 #include "Core/Settings/Defaults.h"
-#include "Features/Battery/BatteryFeature.h"
-#include "Features/Battery/BatteryService.h"
-#include "Features/Battery/UI/BatteryPanelSection.h"
-#include "Features/Bluetooth/BluetoothBatteryService.h"
+#include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
-#include "Features/Disks/DiskService.h"
-#include "Features/Disks/DisksFeature.h"
-#include "Features/Disks/UI/DisksPanelSection.h"
+#include "Features/Disks/UI/DisksFeature.h"
 #include "Features/MenuBar/MenuBarFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/UI/MenuBarSettingsPane.h"
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 #include "Platform/Settings/UserDefaults.h"
+#include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
-#include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Palette/UI/PaletteFeature.h"
@@ -53,6 +48,7 @@
 #include "Features/USB/USBFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/System/SystemBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/PanelSettingsModel.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
@@ -63,7 +59,7 @@
 
 namespace App {
 
-// One line per feature. Launch at login has nothing to contribute yet.
+// One line per feature.
 void makeFeatures(FeatureModules& modules, Composition& services)
 {
     Shell::Contributions& contributions = modules.context().contributions;
@@ -102,17 +98,15 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     Features::Storage::DuplicatesAndFindPages::registerWith(contributions, services.hud());
     Features::Storage::SpacePageFeature::registerWith(contributions);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
-    Features::Disks::DisksFeature::registerWith(contributions, Features::Disks::DiskService::shared(), services.defaults().store());
-    Features::Battery::BatteryFeature::registerWith(contributions, Features::Battery::BatteryService::shared());
-    Features::Bluetooth::BluetoothFeature::registerWith(contributions, Features::Bluetooth::BluetoothBatteryService::shared());
-    Features::USB::USBFeature::registerWith(contributions, Features::USB::USBDeviceService::shared());
+    auto& disks = modules.add<Features::Disks::DisksFeature>(platform);
+    auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
+    auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
+    auto& usb = modules.add<Features::USB::USBFeature>(Features::USB::USBDeviceService::shared());
+    auto& network = modules.add<Features::Network::NetworkFeature>(platform, services.defaults());
     Features::MenuBar::MenuBarFeature::registerWith(
         contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
-        {Features::Battery::BatteryService::shared(), Features::Bluetooth::BluetoothBatteryService::shared(),
-         Features::USB::USBDeviceService::shared(), Features::SystemMonitor::SystemMonitor::shared(),
-         Features::Disks::DiskService::shared(),
-         Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(),
-         Features::SystemMonitor::SensorService::shared()});
+        {battery.service(), bluetooth.service(), usb.service(), Features::SystemMonitor::SystemMonitor::shared(),
+         disks.service(), network.services().monitor(), Features::SystemMonitor::SensorService::shared()});
     contributions.add(Shell::Contributions::StatusItemReadouts{
         [&readouts = Features::MenuBar::MenuBarService::shared(services.defaults()),
          &defaults = services.defaults()](Shell::StatusItemTitle& title) {
@@ -124,25 +118,21 @@ void makeFeatures(FeatureModules& modules, Composition& services)
             return Features::MenuBar::MenuBarTitlePresenter::freshLines(readouts);
         },
     });
-    Features::Battery::BatteryPanelSection::registerWith(contributions, Features::Battery::BatteryService::shared(),
-                                                         Features::Bluetooth::BluetoothBatteryService::shared());
     Features::MenuBar::MenuBarSettingsPane::registerWith(
         contributions, services.defaults(), Features::MenuBar::MenuBarService::shared(services.defaults()),
-        Features::Bluetooth::BluetoothBatteryService::shared(), [&services] { services.launcher().reconcile(); });
-    Features::MenuBarSections::MenuBarSectionsFeature::registerWith(
-        contributions, Features::MenuBarSections::MenuBarSectionsService::shared());
+        bluetooth.service(), [&services] { services.launcher().reconcile(); });
+    modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
+    modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
     Features::SystemMonitor::SystemPanelSection::registerWith(
-        contributions, Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
+        contributions, Features::SystemMonitor::SystemMonitor::shared(), battery.service(),
         Features::SystemMonitor::SensorService::shared());
-    Features::Disks::DisksPanelSection::registerWith(contributions, Features::Disks::DiskService::shared());
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, services.defaults());
-    Features::Network::NetworkFeature::registerWith(contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()));
     Features::SystemMonitor::SystemPageFeature::registerWith(
-        contributions, Features::Network::NetworkFeature::sharedServices(services.defaults()).monitor(), services.defaults(),
+        contributions, network.services().monitor(), services.defaults(),
         {[&services](Shell::MainDestination destination) { services.mainWindow().show(destination); },
-         [] {
+         [&batteryService = battery.service()] {
              return new Features::SystemMonitor::SystemSectionView(
-                 Features::SystemMonitor::SystemMonitor::shared(), Features::Battery::BatteryService::shared(),
+                 Features::SystemMonitor::SystemMonitor::shared(), batteryService,
                  Features::SystemMonitor::SensorService::shared(), Features::SystemMonitor::SystemSectionView::Form::wide);
          }});
 }

@@ -133,6 +133,9 @@ public:
         // Makes the section with the panel's way to the main window, which
         // hides the panel first; used in place of `make` when set.
         std::function<QWidget*(std::function<void(std::optional<MainDestination>)> openMainWindow)> makeLeading = {};
+        // The feature's switch of an earlier version, which turned it off
+        // everywhere; a launch folds it into this section's choice once.
+        std::optional<Core::Setting<bool>> retiredSwitch = {};
     };
 
     // An action of the status menu and, where the line's state comes from the

@@ -233,17 +233,6 @@ void Defaults::setMenuBarOptions(const MenuBarOptions& options)
         m_store.removeObject(SettingsKeys::menuBarPeripheral);
 }
 
-std::optional<double> Defaults::menuBarAutoHideDelay() const
-{
-    const auto stored = m_rules->object(SettingsKeys::menuBarSectionsAutoHideDelay);
-    if (!stored)
-        return 10.0;
-    const auto seconds = stored->toReal();
-    if (!seconds || !(*seconds > 0))
-        return std::nullopt;
-    return std::clamp(*seconds, 3.0, 600.0);
-}
-
 bool Defaults::keepAwakeShowsInMenuBar() const { return m_rules->switchValue(SettingsKeys::keepAwakeShowsInMenuBar, true); }
 QStringList Defaults::mainWindowCollapsedGroups() const { return m_rules->texts(SettingsKeys::mainWindowCollapsedGroups); }
 void Defaults::setMainWindowCollapsedGroups(const QStringList& groups) { m_rules->setTexts(SettingsKeys::mainWindowCollapsedGroups, groups); }
@@ -386,8 +375,6 @@ QStringList Defaults::mediaAutomationGranted() const { return m_rules->texts(Set
 
 bool Defaults::automationEnabled() const { return m_rules->switchValue(SettingsKeys::automationEnabled, true); }
 bool Defaults::sensorsEnabled() const { return m_rules->switchValue(SettingsKeys::sensorsEnabled, true); }
-bool Defaults::disksEnabled() const { return m_rules->switchValue(SettingsKeys::disksEnabled, true); }
-bool Defaults::networkMonitorEnabled() const { return m_rules->switchValue(SettingsKeys::networkMonitorEnabled, true); }
 bool Defaults::recentFilesEnabled() const { return m_rules->switchValue(SettingsKeys::recentFilesEnabled, true); }
 
 QList<Threshold> Defaults::alertThresholds() const

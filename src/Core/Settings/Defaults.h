@@ -79,8 +79,6 @@ public:
     void setMenuBarOrder(const QList<MenuBarModule>& order);
     MenuBarOptions menuBarOptions() const;
     void setMenuBarOptions(const MenuBarOptions& options);
-    // Seconds; none means never.
-    std::optional<double> menuBarAutoHideDelay() const;
     bool keepAwakeShowsInMenuBar() const;
     QStringList mainWindowCollapsedGroups() const;
     void setMainWindowCollapsedGroups(const QStringList& groups);
@@ -123,8 +121,6 @@ public:
     // Features.
     bool automationEnabled() const;
     bool sensorsEnabled() const;
-    bool disksEnabled() const;
-    bool networkMonitorEnabled() const;
     bool recentFilesEnabled() const;
     // Always the six built-ins in their order, with the stored switches,
     // values and durations laid over them.

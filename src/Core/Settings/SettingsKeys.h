@@ -46,7 +46,6 @@ inline const QString menuBarMemoryStyle = QStringLiteral("menuBar.memoryStyle");
 inline const QString menuBarNetworkStyle = QStringLiteral("menuBar.networkStyle");
 inline const QString menuBarDiskStyle = QStringLiteral("menuBar.diskStyle");
 inline const QString menuBarPeripheral = QStringLiteral("menuBar.peripheral");
-inline const QString menuBarSectionsAutoHideDelay = QStringLiteral("menuBarSections.autoHideDelay");
 inline const QString keepAwakeShowsInMenuBar = QStringLiteral("keepAwake.showsInMenuBar");
 inline const QString mainWindowCollapsedGroups = QStringLiteral("mainWindow.collapsedGroups");
 inline const QString whatsNewLastSeenBuild = QStringLiteral("whatsNew.lastSeenBuild");
@@ -76,8 +75,6 @@ inline const QString serversTerminalApp = QStringLiteral("servers.terminalApp");
 // Features
 inline const QString automationEnabled = QStringLiteral("automation.enabled");
 inline const QString sensorsEnabled = QStringLiteral("sensors.enabled");
-inline const QString disksEnabled = QStringLiteral("disks.enabled");
-inline const QString networkMonitorEnabled = QStringLiteral("network.monitorEnabled");
 inline const QString recentFilesEnabled = QStringLiteral("recentFiles.enabled");
 inline const QString alertsThresholds = QStringLiteral("alerts.thresholds");
 inline const QString notchHubHidesInFullScreen = QStringLiteral("notchHub.hidesInFullScreen");

@@ -7,7 +7,6 @@
 #include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Devices/PowerSupplies.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -37,14 +36,6 @@ BatteryService::BatteryService(const Platform::PowerSupplies& supplies, QString 
 }
 
 BatteryService::~BatteryService() = default;
-
-BatteryService& BatteryService::shared()
-{
-    static BatteryService service(Platform::Backends::current().devices().powerSupplies(),
-                                  QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("power-history.json")),
-                                  [] { return QDateTime::currentDateTimeUtc(); });
-    return service;
-}
 
 std::optional<BatteryInfo> BatteryService::read()
 {

@@ -30,8 +30,8 @@ public:
     BatteryService(const Platform::PowerSupplies& supplies, QString historyPath, Clock clock, QObject* parent = nullptr);
     ~BatteryService() override;
 
-    static BatteryService& shared();
     // One reading from the installed backends; any thread, records nothing.
+    // Kept for the System page's readings until they are handed the supplies.
     static std::optional<BatteryInfo> read();
 
     void start(double intervalSeconds);

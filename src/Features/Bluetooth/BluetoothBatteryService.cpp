@@ -1,15 +1,11 @@
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 
-#include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
 #include "Features/Bluetooth/BluetoothBatteryReader.h"
 #include "Features/Bluetooth/BluetoothLevelMemory.h"
-#include "Platform/Backends.h"
 #include "Platform/Devices/BluetoothAccessories.h"
-#include "Platform/Devices/DevicesBackends.h"
 
-#include <QDir>
 #include <QTimer>
 
 namespace Features::Bluetooth {
@@ -31,14 +27,6 @@ BluetoothBatteryService::~BluetoothBatteryService()
     m_reads.reset();
     if (m_watching)
         m_accessories.unwatch();
-}
-
-BluetoothBatteryService& BluetoothBatteryService::shared()
-{
-    static BluetoothBatteryService service(
-        Platform::Backends::current().devices().bluetoothAccessories(),
-        QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("bluetooth-levels.json")));
-    return service;
 }
 
 void BluetoothBatteryService::start(double intervalSeconds)

@@ -31,8 +31,6 @@ public:
                             int followUpDelayMs = 3000, QObject* parent = nullptr);
     ~BluetoothBatteryService() override;
 
-    static BluetoothBatteryService& shared();
-
     void start(double intervalSeconds);
     void stop();
     bool isRunning() const;

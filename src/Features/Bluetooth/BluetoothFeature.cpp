@@ -1,14 +1,30 @@
 #include "Features/Bluetooth/BluetoothFeature.h"
 
+#include "Base/Files/ApplicationSupport.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
+#include "Platform/Backends.h"
+#include "Platform/Devices/DevicesBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/FeatureContext.h"
 #include "Shell/ServiceDemand/ServiceDemand.h"
+
+#include <QDir>
 
 namespace Features::Bluetooth {
 
-void BluetoothFeature::registerWith(Shell::Contributions& contributions, BluetoothBatteryService& service)
+BluetoothFeature::BluetoothFeature(Platform::Backends& platform)
+    : m_service(std::make_unique<BluetoothBatteryService>(
+          platform.devices().bluetoothAccessories(),
+          QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("bluetooth-levels.json"))))
 {
-    contributions.add(Shell::Contributions::Service{
+}
+
+BluetoothFeature::~BluetoothFeature() = default;
+
+void BluetoothFeature::install(Shell::FeatureContext& context)
+{
+    BluetoothBatteryService& service = *m_service;
+    context.contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::accessoryBattery,
         Shell::FeatureLauncher::Control{
             [&service] { return service.isRunning(); },

@@ -1,18 +1,35 @@
 #pragma once
 
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Platform {
+class Backends;
+}
+
 namespace Shell {
-class Contributions;
+struct FeatureContext;
 }
 
 namespace Features::Bluetooth {
 
 class BluetoothBatteryService;
 
-// What the accessory batteries bring the shell: their service, started and
-// stopped with the demand at the one-minute interval.
-class BluetoothFeature {
+// The accessory batteries: owns their service, whose remembered levels live
+// in "bluetooth-levels.json", and hands it to the launcher, which starts and
+// stops it with the demand at the one-minute interval.
+class BluetoothFeature : public Shell::FeatureModule {
 public:
-    static void registerWith(Shell::Contributions& contributions, BluetoothBatteryService& service);
+    explicit BluetoothFeature(Platform::Backends& platform);
+    ~BluetoothFeature() override;
+
+    void install(Shell::FeatureContext& context);
+
+    BluetoothBatteryService& service() { return *m_service; }
+
+private:
+    std::unique_ptr<BluetoothBatteryService> m_service;
 };
 
 } // namespace Features::Bluetooth

@@ -2,10 +2,8 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
-#include "Features/Disks/DiskActivityReader.h"
 #include "Features/Disks/SMARTReader.h"
 #include "Features/Disks/VolumeReader.h"
-#include "Platform/Backends.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/Storage/VolumeEjector.h"
 
@@ -27,10 +25,11 @@ constexpr double shortestRateSpan = 0.1;
 
 } // namespace
 
-DiskService::DiskService()
-    : DiskService(Readers{&VolumeReader::current, &DiskActivityReader::counters,
-                          [](const QString& name) { return SMARTReader::health(name); }},
-                  Platform::Backends::current().storage().volumeEjector(), &steadySeconds)
+DiskService::DiskService(Platform::StorageBackends& storage)
+    : DiskService(Readers{[&volumes = storage.mountedVolumes()] { return VolumeReader::disksFrom(volumes.current()); },
+                          [&drives = storage.blockDevices()](const QString& name) { return drives.counters(name); },
+                          [&drives = storage.blockDevices()](const QString& name) { return SMARTReader::health(drives, name); }},
+                  storage.volumeEjector(), &steadySeconds)
 {
 }
 
@@ -45,12 +44,6 @@ DiskService::DiskService(Readers readers, Platform::VolumeEjector& ejector, Cloc
 }
 
 DiskService::~DiskService() = default;
-
-DiskService& DiskService::shared()
-{
-    static DiskService service;
-    return service;
-}
 
 void DiskService::start(double interval)
 {

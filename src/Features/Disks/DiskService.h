@@ -17,6 +17,7 @@ class QueuedWork;
 }
 
 namespace Platform {
+class StorageBackends;
 class VolumeEjector;
 }
 
@@ -39,12 +40,10 @@ public:
     // Seconds on a clock that never goes back.
     using Clock = std::function<double()>;
 
-    // Over the installed platform backends and the monotonic clock.
-    DiskService();
+    // Over the platform's volumes, drives and ejector, and the monotonic clock.
+    explicit DiskService(Platform::StorageBackends& storage);
     DiskService(Readers readers, Platform::VolumeEjector& ejector, Clock clock);
     ~DiskService() override;
-
-    static DiskService& shared();
 
     const QList<Disk>& disks() const { return m_disks; }
     const std::optional<QString>& lastError() const { return m_lastError; }

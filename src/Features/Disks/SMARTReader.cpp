@@ -21,8 +21,13 @@ qint64 signedCount(std::uint64_t count)
 
 std::optional<DiskHealth> SMARTReader::health(const QString& deviceName)
 {
+    return health(Platform::Backends::current().storage().blockDevices(), deviceName);
+}
+
+std::optional<DiskHealth> SMARTReader::health(Platform::BlockDevices& drives, const QString& deviceName)
+{
     // A partition answers for its drive.
-    const QByteArray drive = Platform::Backends::current().storage().blockDevices().driveName(deviceName).toUtf8();
+    const QByteArray drive = drives.driveName(deviceName).toUtf8();
     CDiskSMARTData record;
     if (Core::cdisk_read_nvme_smart(drive.constData(), &record))
         return health(record, DiskHealth::Source::nvme);

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace Platform {
+class BlockDevices;
+}
+
 namespace Features::Disks {
 
 // The SMART health of the drive behind a device name, NVMe first, ATA
@@ -14,6 +18,8 @@ namespace Features::Disks {
 // GUI thread.
 class SMARTReader {
 public:
+    static std::optional<DiskHealth> health(Platform::BlockDevices& drives, const QString& deviceName);
+    // Over the installed backends' drives, for the System page's readings.
     static std::optional<DiskHealth> health(const QString& deviceName);
     static DiskHealth health(const CDiskSMARTData& data, DiskHealth::Source source);
 };

@@ -1,19 +1,35 @@
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 
+#include "Core/Settings/Defaults.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
+#include "Features/MenuBarSections/MenuBarSectionsSettings.h"
 #include "Shell/Contributions.h"
+#include "Shell/FeatureContext.h"
 
 namespace Features::MenuBarSections {
 
-void MenuBarSectionsFeature::registerWith(Shell::Contributions& contributions, MenuBarSectionsService& service)
+MenuBarSectionsFeature::MenuBarSectionsFeature()
+    : m_service(std::make_unique<MenuBarSectionsService>())
 {
-    contributions.add(Shell::Contributions::Service{
+}
+
+MenuBarSectionsFeature::~MenuBarSectionsFeature() = default;
+
+void MenuBarSectionsFeature::install(Shell::FeatureContext& context)
+{
+    MenuBarSectionsService& service = *m_service;
+    context.contributions.add(
+        Shell::Contributions::Settings{QStringLiteral("menuBarSections"), MenuBarSectionsSettings::declarations()});
+    context.contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::menuBarSections,
         Shell::FeatureLauncher::Control{
             [&service] { return service.isRunning(); },
             [&service] { service.start(); },
             [&service] { service.stop(); },
             {},
+        },
+        [&settings = context.defaults.rules()](Shell::ServiceDemandInputs& inputs) {
+            inputs.menuBarSectionsEnabled = settings.read(MenuBarSectionsSettings::enabled);
         },
     });
 }

@@ -1,18 +1,31 @@
 #pragma once
 
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
 namespace Shell {
-class Contributions;
+struct FeatureContext;
 }
 
 namespace Features::MenuBarSections {
 
 class MenuBarSectionsService;
 
-// What the icon hiding brings the shell: its service, which the launcher
-// starts when "menuBarSections.enabled" asks for it.
-class MenuBarSectionsFeature {
+// The icon hiding: owns its service and brings the shell its settings and
+// the service, which the launcher starts while "menuBarSections.enabled"
+// asks for it.
+class MenuBarSectionsFeature : public Shell::FeatureModule {
 public:
-    static void registerWith(Shell::Contributions& contributions, MenuBarSectionsService& service);
+    MenuBarSectionsFeature();
+    ~MenuBarSectionsFeature() override;
+
+    void install(Shell::FeatureContext& context);
+
+    MenuBarSectionsService& service() { return *m_service; }
+
+private:
+    std::unique_ptr<MenuBarSectionsService> m_service;
 };
 
 } // namespace Features::MenuBarSections

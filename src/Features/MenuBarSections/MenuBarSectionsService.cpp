@@ -4,12 +4,6 @@
 
 namespace Features::MenuBarSections {
 
-MenuBarSectionsService& MenuBarSectionsService::shared()
-{
-    static MenuBarSectionsService service;
-    return service;
-}
-
 QString MenuBarSectionsService::unavailableReason()
 {
     return QStringLiteral("Hiding other icons is not available here: the tray of this desktop orders and hides its icons itself.");

@@ -15,8 +15,6 @@ class MenuBarSectionsService : public QObject {
 public:
     using QObject::QObject;
 
-    static MenuBarSectionsService& shared();
-
     static QString unavailableReason();
 
     // Logs once that the feature is unavailable; nothing starts.

@@ -1,7 +1,6 @@
 #include "Features/MenuBarSections/MenuBarSectionsState.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Features::MenuBarSections {
 
@@ -47,7 +46,7 @@ std::optional<double> MenuBarSectionsState::autoHideDelay(std::optional<double> 
 {
     if (!stored)
         return 10;
-    if (!std::isfinite(*stored) || !(*stored > 0))
+    if (!(*stored > 0))
         return std::nullopt;
     return std::clamp(*stored, 3.0, 600.0);
 }

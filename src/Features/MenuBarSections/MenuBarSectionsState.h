@@ -39,7 +39,8 @@ public:
     static QString toggleDescription(Visibility visibility);
 
     // Seconds until the icons hide by themselves: 10 when nothing is stored,
-    // a stored value above 0 clamped to 3...600, never for 0 or less.
+    // a stored value above 0 clamped to 3...600, never for 0, less or not a
+    // number.
     static std::optional<double> autoHideDelay(std::optional<double> stored);
     // Whether the pointer rests in the strip above the visible frame of the
     // first screen whose frame holds it (lower and left edges included).

@@ -25,16 +25,15 @@ double networkMonotonicSeconds()
 
 } // namespace
 
-NetworkServices::NetworkServices(Core::Defaults& defaults, Platform::NetworkBackends& network)
-    : m_settings(std::make_unique<NetworkSettings>(defaults))
+NetworkServices::NetworkServices(const Core::SettingsRules& settings, Platform::NetworkBackends& network)
 {
     m_monitor = std::make_unique<NetworkMonitor>(
         network, NetworkMonitor::Clocks{&networkMonotonicSeconds, [] { return QDateTime::currentDateTime(); }},
         [this] { return m_authorization && m_authorization->state() == WiFiNameAuthorization::State::allowed; },
-        [this] { return NetworkProbe::endpointsFor(m_settings->probeAddress()); });
+        [&settings] { return NetworkProbe::endpointsFor(settings.read(NetworkSettings::probeAddress)); });
     m_vpn = std::make_unique<VPNService>(network.vpn(), &networkMonotonicSeconds);
     m_authorization = std::make_unique<WiFiNameAuthorization>(network.wifiNameAccess(), [this] { m_monitor->refreshDetails(); });
-    m_speedTest = std::make_unique<SpeedTest>([this] { return m_settings->speedTestOrigin(); });
+    m_speedTest = std::make_unique<SpeedTest>([&settings] { return settings.read(NetworkSettings::speedTestOrigin); });
 }
 
 NetworkServices::~NetworkServices() = default;

@@ -1,53 +1,56 @@
 #include "Features/Network/NetworkSettings.h"
 
-#include "Core/Settings/Defaults.h"
 #include "Platform/Settings/UserDefaults.h"
-#include "Shell/ServiceDemand/ServiceDemand.h"
-
-#include <cmath>
 
 namespace Features::Network {
 
-const QString NetworkSettings::pollIntervalKey = QStringLiteral("network.pollInterval");
-const QString NetworkSettings::probeAddressKey = QStringLiteral("network.probeAddress");
-const QString NetworkSettings::speedTestServerKey = QStringLiteral("speedTest.server");
-
 namespace {
 
-const QString defaultProbeAddress = QStringLiteral("1.1.1.1");
-const QString defaultSpeedTestOrigin = QStringLiteral("https://speed.cloudflare.com");
+QString storedText(const Core::SettingsRules& rules, const QString& key)
+{
+    return rules.store().string(key).value_or(QString()).trimmed();
+}
+
+void storeText(Core::SettingsRules& rules, const QString& key, const QString& text)
+{
+    rules.store().setObject(key, Platform::PropertyListValue(text));
+}
 
 } // namespace
 
-NetworkSettings::NetworkSettings(Core::Defaults& defaults) : m_defaults(defaults) {}
-
-double NetworkSettings::pollInterval() const
+Core::SettingRule<QString> NetworkSettings::hostRule()
 {
-    const auto stored = m_defaults.store().object(pollIntervalKey);
-    const std::optional<double> seconds = stored ? stored->toReal() : std::nullopt;
-    return Shell::ServiceDemand::startInterval(Shell::BackgroundService::networkMonitor,
-                                               seconds && !std::isnan(*seconds) ? seconds : std::nullopt)
-        .value_or(1.0);
+    return {[](const Core::SettingsRules& rules, const QString& key, const QString& fallback) {
+                const QString stored = storedText(rules, key);
+                QUrl check;
+                check.setHost(stored, QUrl::StrictMode);
+                return stored.isEmpty() || !check.isValid() || check.host().isEmpty() ? fallback : stored;
+            },
+            storeText};
 }
 
-QString NetworkSettings::probeAddress() const
+Core::SettingRule<QUrl> NetworkSettings::webOriginRule()
 {
-    const QString stored = m_defaults.store().string(probeAddressKey).value_or(QString()).trimmed();
-    QUrl check;
-    check.setHost(stored, QUrl::StrictMode);
-    return stored.isEmpty() || !check.isValid() || check.host().isEmpty() ? defaultProbeAddress : stored;
+    return {[](const Core::SettingsRules& rules, const QString& key, const QUrl& fallback) {
+                const QUrl stored(storedText(rules, key), QUrl::StrictMode);
+                if (!stored.isValid() || stored.host().isEmpty()
+                    || (stored.scheme() != u"https" && stored.scheme() != u"http"))
+                    return fallback;
+                QUrl origin;
+                origin.setScheme(stored.scheme());
+                origin.setHost(stored.host());
+                origin.setPort(stored.port());
+                return origin;
+            },
+            [](Core::SettingsRules& rules, const QString& key, const QUrl& origin) {
+                storeText(rules, key, origin.toString());
+            }};
 }
 
-QUrl NetworkSettings::speedTestOrigin() const
+QList<Core::SettingDeclaration> NetworkSettings::declarations()
 {
-    const QUrl stored(m_defaults.store().string(speedTestServerKey).value_or(QString()).trimmed(), QUrl::StrictMode);
-    if (!stored.isValid() || stored.host().isEmpty() || (stored.scheme() != u"https" && stored.scheme() != u"http"))
-        return QUrl(defaultSpeedTestOrigin);
-    QUrl origin;
-    origin.setScheme(stored.scheme());
-    origin.setHost(stored.host());
-    origin.setPort(stored.port());
-    return origin;
+    return {pollInterval.declaration(), probeAddress.declaration(), speedTestOrigin.declaration(),
+            monitorEnabled.declaration()};
 }
 
 } // namespace Features::Network

@@ -2,18 +2,24 @@
 
 #include "Features/USB/USBDeviceService.h"
 #include "Shell/Contributions.h"
+#include "Shell/FeatureContext.h"
 
 namespace Features::USB {
 
-void USBFeature::registerWith(Shell::Contributions& contributions, USBDeviceService& service)
+USBFeature::USBFeature(USBDeviceService& service)
+    : m_service(service)
 {
-    contributions.add(Shell::Contributions::Service{
+}
+
+void USBFeature::install(Shell::FeatureContext& context)
+{
+    context.contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::usb,
         Shell::FeatureLauncher::Control{
             {},
             {},
             {},
-            [&service](bool needed) { service.setConsumer(QStringLiteral("menuBar"), needed); },
+            [&service = m_service](bool needed) { service.setConsumer(QStringLiteral("menuBar"), needed); },
         },
     });
 }

@@ -1,18 +1,29 @@
 #pragma once
 
+#include "Shell/FeatureModule.h"
+
 namespace Shell {
-class Contributions;
+struct FeatureContext;
 }
 
 namespace Features::USB {
 
 class USBDeviceService;
 
-// What the USB list brings the shell: the launcher sets the "menuBar"
-// consumer on every reconcile, as the readouts need it.
-class USBFeature {
+// The USB list: the launcher sets the service's "menuBar" consumer on every
+// reconcile, as the readouts need it. The service is the one the System
+// page also finds through `USBDeviceService::shared()`, so this module is
+// given it until the page is handed it too.
+class USBFeature : public Shell::FeatureModule {
 public:
-    static void registerWith(Shell::Contributions& contributions, USBDeviceService& service);
+    explicit USBFeature(USBDeviceService& service);
+
+    void install(Shell::FeatureContext& context);
+
+    USBDeviceService& service() { return m_service; }
+
+private:
+    USBDeviceService& m_service;
 };
 
 } // namespace Features::USB

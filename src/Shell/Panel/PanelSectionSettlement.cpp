@@ -5,6 +5,7 @@
 #include "Core/Settings/DeveloperSectionSplit.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/SettingsKeys.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
 
@@ -22,6 +23,12 @@ bool isNewInstallation(const std::optional<QDateTime>& firstLaunch, const QDateT
     return !firstLaunch || firstLaunch->secsTo(now) < newInstallationSeconds;
 }
 
+std::optional<Core::Setting<bool>> retiredSwitchOf(const Contributions& contributions, Core::PanelSection section)
+{
+    const Contributions::PanelSection* brought = contributions.panelSection(section);
+    return brought ? brought->retiredSwitch : std::nullopt;
+}
+
 } // namespace
 
 void PanelSectionSettlement::settleInitialChoice(Core::Defaults& defaults, bool dockerPresent, const QDateTime& now)
@@ -32,7 +39,6 @@ void PanelSectionSettlement::settleInitialChoice(Core::Defaults& defaults, bool 
                                       ? Core::PanelSectionPreference::defaults()
                                       : Core::PanelSectionPreference::existingInstall(dockerPresent));
     }
-    foldRetiredSwitches(defaults);
 }
 
 void PanelSectionSettlement::settleInitialChoice(Core::Defaults& defaults, const Contributions& contributions,
@@ -41,22 +47,29 @@ void PanelSectionSettlement::settleInitialChoice(Core::Defaults& defaults, const
     const Contributions::PanelSection* containers = contributions.panelSection(Core::PanelSection::containers);
     const bool dockerPresent = containers && (!containers->isAvailable || containers->isAvailable());
     settleInitialChoice(defaults, dockerPresent, now);
+    foldRetiredSwitches(defaults, contributions);
 }
 
-void PanelSectionSettlement::foldRetiredSwitches(Core::Defaults& defaults)
+void PanelSectionSettlement::foldRetiredSwitches(Core::Defaults& defaults, const Contributions& contributions)
 {
-    const bool disks = defaults.disksEnabled();
-    const bool network = defaults.networkMonitorEnabled();
+    const std::optional<Core::Setting<bool>> disksSwitch = retiredSwitchOf(contributions, Core::PanelSection::disks);
+    const std::optional<Core::Setting<bool>> networkSwitch = retiredSwitchOf(contributions, Core::PanelSection::network);
+    const auto isOn = [&defaults](const std::optional<Core::Setting<bool>>& retired) {
+        return !retired || defaults.rules().read(*retired);
+    };
+    const bool disks = isOn(disksSwitch);
+    const bool network = isOn(networkSwitch);
     const bool recentFiles = defaults.recentFilesEnabled();
     const auto folded =
         Core::PanelSectionPreference::foldingRetiredSwitches(defaults.panelSections(), disks, network, recentFiles);
     if (!folded)
         return;
     defaults.setPanelSections(*folded);
-    Platform::UserDefaults& store = defaults.store();
-    for (const QString& key : {Core::SettingsKeys::disksEnabled, Core::SettingsKeys::networkMonitorEnabled,
-                               Core::SettingsKeys::recentFilesEnabled})
-        store.setObject(key, true);
+    for (const std::optional<Core::Setting<bool>>& retired : {disksSwitch, networkSwitch}) {
+        if (retired)
+            defaults.rules().write(*retired, true);
+    }
+    defaults.store().setObject(Core::SettingsKeys::recentFilesEnabled, true);
     Base::Log::settings().notice("Folded retired monitor switches into sections: disks {}, network {}, files {}",
                                  Base::pub(disks), Base::pub(network), Base::pub(recentFiles));
 }

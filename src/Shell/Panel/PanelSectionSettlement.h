@@ -17,13 +17,15 @@ class Contributions;
 // once. Runs after a staged settings import and before the status item.
 class PanelSectionSettlement {
 public:
+    // Migrates and stores the first choice; folds nothing.
     static void settleInitialChoice(Core::Defaults& defaults, bool dockerPresent, const QDateTime& now);
     // Docker counts as present when the feature that brings Containers says
-    // this machine can serve them.
+    // this machine can serve them; then the retired switches are folded.
     static void settleInitialChoice(Core::Defaults& defaults, const Contributions& contributions, const QDateTime& now);
-    // Turns off the sections whose retired switch is off, then sets the three
-    // switches on so that the fold happens once.
-    static void foldRetiredSwitches(Core::Defaults& defaults);
+    // Turns off the sections whose retired switch is off, then sets the
+    // switches on so that the fold happens once. The Disks and Network
+    // switches are those their sections were brought with.
+    static void foldRetiredSwitches(Core::Defaults& defaults, const Contributions& contributions);
 };
 
 } // namespace Shell

@@ -44,10 +44,10 @@ QList<Reading> everySetting()
     QList<Reading> readings{
         READING(commandPaletteShortcut), READING(panelSections), READING(panelShowsDisplaySlider),
         READING(panelShowsSoundSlider), READING(menuBarModules), READING(menuBarOrder), READING(menuBarOptions),
-        READING(menuBarAutoHideDelay), READING(keepAwakeShowsInMenuBar), READING(mainWindowCollapsedGroups),
+        READING(keepAwakeShowsInMenuBar), READING(mainWindowCollapsedGroups),
         READING(whatsNewLastSeenBuild), READING(firstLaunchDate), READING(customWebSearches), READING(webSearches),
         READING(disabledBookmarkBrowsers), READING(actionHistory), READING(mediaAutomationGranted),
-        READING(automationEnabled), READING(sensorsEnabled), READING(disksEnabled), READING(networkMonitorEnabled),
+        READING(automationEnabled), READING(sensorsEnabled),
         READING(recentFilesEnabled), READING(alertThresholds), READING(notchHubHidesInFullScreen),
         READING(notchHubControls), READING(radialMenuWedgeCount), READING(shelfPinned), READING(quitOnCloseApps),
         READING(focusWorkMinutes), READING(focusBreakMinutes), READING(focusLongBreakMinutes),
@@ -84,14 +84,13 @@ void changeEverySetting(Core::Defaults& d)
 {
     Platform::UserDefaults& store = d.store();
     for (const char* key : {"panel.showsDisplaySlider", "panel.showsSoundSlider", "keepAwake.showsInMenuBar",
-                            "automation.enabled", "sensors.enabled", "disks.enabled", "network.monitorEnabled",
+                            "automation.enabled", "sensors.enabled",
                             "recentFiles.enabled", "notchHub.hidesInFullScreen", "keyboardCleaning.blocksMediaKeys",
                             "presentation.hidesDesktop", "presentation.keepsAwake", "presentation.hidesMenuBarIcons",
                             "presentation.pausesClipboard"})
         store.setObject(QString::fromUtf8(key), false);
     store.setObject(QStringLiteral("shelf.pinned"), true);
     const QList<std::pair<const char*, PropertyListValue>> plain{
-        {"menuBarSections.autoHideDelay", 45.5},
         {"mainWindow.collapsedGroups", QStringList{"Storage"}},
         {"whatsNew.lastSeenBuild", 42},
         {"palette.actionHistory", PropertyListValue::Dictionary{{QStringLiteral("app.quit"), 1700000000.25}}},

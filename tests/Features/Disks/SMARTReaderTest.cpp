@@ -30,9 +30,10 @@ TEST(SMARTReader, AsksThePartitionsDriveNVMeFirstThenATA)
     fakes().hardware().driveSMART().setATA("smartdrive", ata);
     fakes().hardware().driveSMART().setATA("atadrive", ata);
 
-    EXPECT_EQ(SMARTReader::health("smartp1"), SMARTReader::health(nvme, DiskHealth::Source::nvme));
-    EXPECT_EQ(SMARTReader::health("atap1"), SMARTReader::health(ata, DiskHealth::Source::ata));
-    EXPECT_EQ(SMARTReader::health("silentp1"), std::nullopt);
+    Platform::BlockDevices& drives = fakes().storage().blockDevices();
+    EXPECT_EQ(SMARTReader::health(drives, "smartp1"), SMARTReader::health(nvme, DiskHealth::Source::nvme));
+    EXPECT_EQ(SMARTReader::health(drives, "atap1"), SMARTReader::health(ata, DiskHealth::Source::ata));
+    EXPECT_EQ(SMARTReader::health(drives, "silentp1"), std::nullopt);
 }
 
 TEST(SMARTReader, CopiesOnlyTheFieldsMarkedPresent)

@@ -3,6 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/SectionListText.h"
+#include "Core/Settings/Rules.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Log/Fake/FakeLogSink.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
@@ -77,28 +78,38 @@ TEST_F(PanelSectionSettlementTest, DockerCountsAsPresentWhenTheContainersSection
     EXPECT_EQ(defaults.panelSections(), PanelSectionPreference::existingInstall(true));
 }
 
+// The feature that brings a section names its retired switch; stored off,
+// it turns the section off once and then reads on. A switch no section was
+// brought with is left alone.
 TEST_F(PanelSectionSettlementTest, ARetiredSwitchTurnsItsSectionOffOnceOnly)
 {
-    store.setObject(QStringLiteral("network.monitorEnabled"), false);
-    PanelSectionSettlement::settleInitialChoice(defaults, false, now);
-    auto network = [this] {
+    const Core::Setting<bool> disksSwitch{QStringLiteral("old.disksSwitch"), true, Core::Rules::switchValue()};
+    const Core::Setting<bool> networkSwitch{QStringLiteral("old.networkSwitch"), true, Core::Rules::switchValue()};
+    Shell::Contributions contributions;
+    Shell::Contributions::PanelSection network{Core::PanelSection::network};
+    network.retiredSwitch = networkSwitch;
+    contributions.add(network);
+    store.setObject(disksSwitch.key, false);
+    store.setObject(networkSwitch.key, false);
+    PanelSectionSettlement::settleInitialChoice(defaults, contributions, now);
+    auto isOn = [this](Core::PanelSection section) {
         for (const PanelSectionPreference& preference : defaults.panelSections()) {
-            if (preference.section == Core::PanelSection::network)
+            if (preference.section == section)
                 return preference.isEnabled;
         }
         return true;
     };
-    EXPECT_FALSE(network());
-    EXPECT_TRUE(defaults.disksEnabled());
-    EXPECT_TRUE(defaults.networkMonitorEnabled());
-    EXPECT_TRUE(defaults.recentFilesEnabled());
-    EXPECT_EQ(store.object(QStringLiteral("network.monitorEnabled")), Platform::PropertyListValue(true));
+    EXPECT_FALSE(isOn(Core::PanelSection::network));
+    EXPECT_TRUE(isOn(Core::PanelSection::disks));
+    EXPECT_EQ(store.object(networkSwitch.key), Platform::PropertyListValue(true));
+    EXPECT_EQ(store.object(disksSwitch.key), Platform::PropertyListValue(false));
+    EXPECT_EQ(store.object(QStringLiteral("recentFiles.enabled")), Platform::PropertyListValue(true));
     EXPECT_EQ(sink.messages(),
               QStringList{"Folded retired monitor switches into sections: disks true, network false, files true"});
 
     defaults.setPanelSections(PanelSectionPreference::setting(Core::PanelSection::network, true, defaults.panelSections()));
-    PanelSectionSettlement::settleInitialChoice(defaults, false, now);
-    EXPECT_TRUE(network()) << "turning Network on again is not undone at the next launch";
+    PanelSectionSettlement::settleInitialChoice(defaults, contributions, now);
+    EXPECT_TRUE(isOn(Core::PanelSection::network)) << "turning Network on again is not undone at the next launch";
     EXPECT_EQ(sink.messages().size(), 1);
 }
 

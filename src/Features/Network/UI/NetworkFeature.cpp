@@ -1,6 +1,7 @@
 #include "Features/Network/UI/NetworkFeature.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Core/Settings/Defaults.h"
 #include "Features/Network/NetworkHomeTile.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/NetworkServices.h"
@@ -13,6 +14,7 @@
 #include "Platform/Backends.h"
 #include "Shell/Contributions.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
+#include "UI/FeatureContext.h"
 
 namespace Features::Network {
 
@@ -54,21 +56,25 @@ void fillNetworkMenuState(NetworkServices& services, Shell::StatusMenuState& sta
 
 } // namespace
 
-NetworkServices& NetworkFeature::sharedServices(Core::Defaults& defaults)
+NetworkFeature::NetworkFeature(Platform::Backends& platform, Core::Defaults& defaults)
+    : m_services(std::make_unique<NetworkServices>(defaults.rules(), platform.network()))
 {
-    static NetworkServices services(defaults, Platform::Backends::current().network());
-    return services;
 }
 
-void NetworkFeature::registerWith(Shell::Contributions& contributions, NetworkServices& services)
+NetworkFeature::~NetworkFeature() = default;
+
+void NetworkFeature::install(UI::FeatureContext& context)
 {
+    Shell::Contributions& contributions = context.contributions;
+    NetworkServices& services = *m_services;
     NetworkMonitor& monitor = services.monitor();
     VPNService& vpn = services.vpn();
+    contributions.add(Shell::Contributions::Settings{QStringLiteral("network"), NetworkSettings::declarations()});
     contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::networkMonitor,
         Shell::FeatureLauncher::Control{
             [&monitor] { return monitor.isRunning(); },
-            [&services] { services.monitor().start(services.settings().pollInterval()); },
+            [&monitor, &settings = context.defaults.rules()] { monitor.start(settings.read(NetworkSettings::pollInterval)); },
             [&monitor] { monitor.stop(); },
             {},
         },
@@ -118,6 +124,7 @@ void NetworkFeature::registerWith(Shell::Contributions& contributions, NetworkSe
     };
     // The list is read again each time the panel opens with this section.
     section.refreshOnShow = [&vpn] { vpn.refresh(); };
+    section.retiredSwitch = NetworkSettings::monitorEnabled;
     contributions.add(section);
     SpeedTest& speedTest = services.speedTest();
     contributions.add(Shell::Contributions::Page{

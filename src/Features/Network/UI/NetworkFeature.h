@@ -1,26 +1,41 @@
 #pragma once
 
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
 namespace Core {
 class Defaults;
 }
 
-namespace Shell {
-class Contributions;
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
 }
 
 namespace Features::Network {
 
 class NetworkServices;
 
-// What the network brings the shell: the monitor and the VPN list for the
-// demand, stopping them at teardown, the status menu's network lines and
-// VPN switches, the panel's Network section, and the Speed Test page, whose
-// run the window's closing cancels.
-class NetworkFeature {
+// The machine's network: owns its services and brings the shell its
+// settings, the monitor and the VPN list for the demand, stopping them at
+// teardown, the status menu's network lines and VPN switches, the panel's
+// Network section, and the Speed Test page, whose run the window's closing
+// cancels.
+class NetworkFeature : public Shell::FeatureModule {
 public:
-    static void registerWith(Shell::Contributions& contributions, NetworkServices& services);
-    // Built on first use with the installed backends over the application's settings.
-    static NetworkServices& sharedServices(Core::Defaults& defaults);
+    NetworkFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    ~NetworkFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    NetworkServices& services() { return *m_services; }
+
+private:
+    std::unique_ptr<NetworkServices> m_services;
 };
 
 } // namespace Features::Network

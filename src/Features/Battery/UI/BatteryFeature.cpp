@@ -1,0 +1,54 @@
+#include "Features/Battery/UI/BatteryFeature.h"
+
+#include "Base/Files/ApplicationSupport.h"
+#include "Features/Battery/BatteryHomeTile.h"
+#include "Features/Battery/BatteryService.h"
+#include "Features/Battery/UI/BatterySectionView.h"
+#include "Platform/Backends.h"
+#include "Platform/Devices/DevicesBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/ServiceDemand/ServiceDemand.h"
+#include "UI/FeatureContext.h"
+
+#include <QDir>
+
+namespace Features::Battery {
+
+BatteryFeature::BatteryFeature(Platform::Backends& platform, const Bluetooth::BluetoothBatteryService& bluetooth)
+    : m_service(std::make_unique<BatteryService>(
+          platform.devices().powerSupplies(),
+          QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("power-history.json")),
+          [] { return QDateTime::currentDateTimeUtc(); }))
+    , m_bluetooth(bluetooth)
+{
+}
+
+BatteryFeature::~BatteryFeature() = default;
+
+void BatteryFeature::install(UI::FeatureContext& context)
+{
+    BatteryService& service = *m_service;
+    context.contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::battery,
+        Shell::FeatureLauncher::Control{
+            [&service] { return service.isRunning(); },
+            [&service] {
+                service.start(Shell::ServiceDemand::startInterval(Shell::BackgroundService::battery).value_or(10.0));
+            },
+            [&service] { service.stop(); },
+            {},
+        },
+    });
+    context.contributions.add(Shell::Contributions::PanelSection{
+        Core::PanelSection::battery,
+        [&service, &bluetooth = m_bluetooth]() -> QWidget* { return new BatterySectionView(service, bluetooth); },
+        {},
+        // Nothing keeps the machine awake in this build.
+        [&service] { return BatteryHomeTile::state(service.info(), false); },
+        [&service](QObject* context, std::function<void()> changed) {
+            QObject::connect(&service, &BatteryService::infoChanged, context, changed);
+        },
+    });
+}
+
+} // namespace Features::Battery

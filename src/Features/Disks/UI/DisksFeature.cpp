@@ -1,0 +1,48 @@
+#include "Features/Disks/UI/DisksFeature.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Features/Disks/DiskService.h"
+#include "Features/Disks/DisksHomeTile.h"
+#include "Features/Disks/DisksSettings.h"
+#include "Features/Disks/UI/DisksSection.h"
+#include "Platform/Backends.h"
+#include "Shell/Contributions.h"
+#include "UI/FeatureContext.h"
+
+namespace Features::Disks {
+
+DisksFeature::DisksFeature(Platform::Backends& platform)
+    : m_service(std::make_unique<DiskService>(platform.storage()))
+{
+}
+
+DisksFeature::~DisksFeature() = default;
+
+void DisksFeature::install(UI::FeatureContext& context)
+{
+    DiskService& service = *m_service;
+    context.contributions.add(Shell::Contributions::Settings{QStringLiteral("disks"), DisksSettings::declarations()});
+    context.contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::disks,
+        Shell::FeatureLauncher::Control{
+            [&service] { return service.isRunning(); },
+            [&service, &rules = context.defaults.rules()] { service.start(rules.read(DisksSettings::pollInterval)); },
+            [&service] { service.stop(); },
+            {},
+        },
+    });
+    context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
+    Shell::Contributions::PanelSection section{
+        Core::PanelSection::disks,
+        [&service] { return new DisksSection(service); },
+        {},
+        [&service] { return DisksHomeTile::state(service.disks()); },
+        [&service](QObject* context, std::function<void()> changed) {
+            QObject::connect(&service, &DiskService::disksChanged, context, changed);
+        },
+    };
+    section.retiredSwitch = DisksSettings::enabled;
+    context.contributions.add(std::move(section));
+}
+
+} // namespace Features::Disks

@@ -1,0 +1,52 @@
+#include "Features/Network/UI/NetworkFeature.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Features/Network/NetworkMonitor.h"
+#include "Features/Network/NetworkServices.h"
+#include "Features/Network/VPNService.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Contributions.h"
+#include "Shell/Panel/PanelSectionSettlement.h"
+#include "Support/FeatureTestContext.h"
+
+#include <gtest/gtest.h>
+
+// The demand starts the module's monitor and VPN list; the teardown stops both.
+TEST(NetworkFeature, TheDemandAndTheTeardownDriveItsMonitorAndVPNList)
+{
+    FeatureTestContext features;
+    auto& network = features.install<Features::Network::NetworkFeature>(features.fakes(), features.defaults());
+
+    for (Shell::BackgroundService id : {Shell::BackgroundService::networkMonitor, Shell::BackgroundService::vpn}) {
+        const Shell::Contributions::Service* service = features.contributions().service(id);
+        ASSERT_TRUE(service && service->control.start);
+        service->control.start();
+    }
+    EXPECT_TRUE(network.services().monitor().isRunning());
+    EXPECT_TRUE(network.services().vpn().isRunning());
+    for (const Shell::Contributions::Teardown& step : features.contributions().teardownSteps()) {
+        if (step.step == Shell::TeardownStep::stopNetworkAndBatteryReaders)
+            step.run();
+    }
+    EXPECT_FALSE(network.services().monitor().isRunning());
+    EXPECT_FALSE(network.services().vpn().isRunning());
+}
+
+// "network.monitorEnabled" stored off by an earlier version turns the
+// Network section off at the next launch, once.
+TEST(NetworkFeature, ItsSectionCarriesTheRetiredSwitch)
+{
+    FeatureTestContext features;
+    features.install<Features::Network::NetworkFeature>(features.fakes(), features.defaults());
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults(store);
+    defaults.setPanelSections(Core::PanelSectionPreference::defaults());
+    store.setObject(QStringLiteral("network.monitorEnabled"), false);
+
+    Shell::PanelSectionSettlement::foldRetiredSwitches(defaults, features.contributions());
+    EXPECT_FALSE(defaults.panelSections().contains(Core::PanelSectionPreference{Core::PanelSection::network, true}));
+    EXPECT_TRUE(defaults.panelSections().contains(Core::PanelSectionPreference{Core::PanelSection::network, false}));
+    EXPECT_EQ(store.object(QStringLiteral("network.monitorEnabled")), Platform::PropertyListValue(true));
+}
