@@ -8,10 +8,7 @@
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
-#include "Features/MenuBar/MenuBarFeature.h"
-#include "Features/MenuBar/MenuBarService.h"
-#include "Features/MenuBar/UI/MenuBarSettingsPane.h"
-#include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
+#include "Features/MenuBar/UI/MenuBarFeature.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
@@ -103,24 +100,10 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(Features::USB::USBDeviceService::shared());
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, services.defaults());
-    Features::MenuBar::MenuBarFeature::registerWith(
-        contributions, Features::MenuBar::MenuBarService::shared(services.defaults()),
-        {battery.service(), bluetooth.service(), usb.service(), Features::SystemMonitor::SystemMonitor::shared(),
-         disks.service(), network.services().monitor(), Features::SystemMonitor::SensorService::shared()});
-    contributions.add(Shell::Contributions::StatusItemReadouts{
-        [&readouts = Features::MenuBar::MenuBarService::shared(services.defaults()),
-         &defaults = services.defaults()](Shell::StatusItemTitle& title) {
-            Features::MenuBar::MenuBarTitlePresenter::attach(readouts, title, [&defaults] {
-                return defaults.store().boolean(QStringLiteral("menuBar.showsGraphs"));
-            });
-        },
-        [&readouts = Features::MenuBar::MenuBarService::shared(services.defaults())] {
-            return Features::MenuBar::MenuBarTitlePresenter::freshLines(readouts);
-        },
-    });
-    Features::MenuBar::MenuBarSettingsPane::registerWith(
-        contributions, services.defaults(), Features::MenuBar::MenuBarService::shared(services.defaults()),
-        bluetooth.service(), [&services] { services.launcher().reconcile(); });
+    modules.add<Features::MenuBar::MenuBarFeature>(
+        defaults, Features::MenuBar::MenuBarFeature::Sources{
+                      battery.service(), bluetooth.service(), usb.service(), Features::SystemMonitor::SystemMonitor::shared(),
+                      disks.service(), network.services().monitor(), Features::SystemMonitor::SensorService::shared()});
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
     Features::SystemMonitor::SystemPanelSection::registerWith(

@@ -30,8 +30,6 @@ Shell::ServiceDemandInputs ServiceDemandSources::current() const
         if (preference.isEnabled && sectionAvailable(preference.section))
             inputs.sections.insert(preference.section);
     }
-    for (Core::MenuBarModule module : m_defaults.menuBarModules())
-        inputs.menuBarModules.insert(module);
     for (const Core::Threshold& threshold : m_defaults.alertThresholds()) {
         if (threshold.isEnabled)
             inputs.enabledThresholds.insert(threshold.id);
@@ -44,6 +42,10 @@ Shell::ServiceDemandInputs ServiceDemandSources::current() const
     for (const Shell::Contributions::Service& service : m_contributions.services()) {
         if (service.demandInput)
             service.demandInput(inputs);
+    }
+    for (const Shell::Contributions::DemandInput& input : m_contributions.demandInputs()) {
+        if (input.fill)
+            input.fill(inputs);
     }
     return inputs;
 }

@@ -53,6 +53,12 @@ public:
         std::function<void(ServiceDemandInputs&)> demandInput = {};
     };
 
+    // What a feature without a service of its own tells the demand (the
+    // readouts it shows need their monitors).
+    struct DemandInput {
+        std::function<void(ServiceDemandInputs&)> fill = {};
+    };
+
     // An action at its fixed place in the launch or the teardown.
     struct Launch {
         LaunchStep step;
@@ -186,6 +192,7 @@ public:
     };
 
     void add(Service entry) { m_services.append(std::move(entry)); }
+    void add(DemandInput entry) { m_demandInputs.append(std::move(entry)); }
     void add(Launch entry) { m_launchSteps.append(std::move(entry)); }
     void add(Teardown entry) { m_teardownSteps.append(std::move(entry)); }
     void add(Page entry) { m_pages.append(std::move(entry)); }
@@ -203,6 +210,7 @@ public:
     void add(PaletteOpener entry) { m_paletteOpener = std::move(entry); }
 
     const QList<Service>& services() const { return m_services; }
+    const QList<DemandInput>& demandInputs() const { return m_demandInputs; }
     const QList<Launch>& launchSteps() const { return m_launchSteps; }
     const QList<Teardown>& teardownSteps() const { return m_teardownSteps; }
     const QList<Page>& pages() const { return m_pages; }
@@ -237,6 +245,7 @@ public:
 
 private:
     QList<Service> m_services;
+    QList<DemandInput> m_demandInputs;
     QList<Launch> m_launchSteps;
     QList<Teardown> m_teardownSteps;
     QList<Page> m_pages;

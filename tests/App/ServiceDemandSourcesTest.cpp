@@ -1,5 +1,6 @@
 #include "App/ServiceDemandSources.h"
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
@@ -33,6 +34,13 @@ TEST(ServiceDemandSources, WhatFeaturesTellDecidesWhichContributedServicesStart)
     contributions.add(Shell::Contributions::PanelSection{Core::PanelSection::battery, {}, [&] { return hasBattery; }});
     contributions.add(Shell::Contributions::Service{
         S::timer, service(S::timer), [&](Shell::ServiceDemandInputs& inputs) { inputs.timerHasActivity = timerRunning; }});
+    // A feature with no service of its own: the readouts it shows need theirs.
+    bool usbReadoutShown = false;
+    contributions.add(Shell::Contributions::Service{S::usb, service(S::usb)});
+    contributions.add(Shell::Contributions::DemandInput{[&](Shell::ServiceDemandInputs& inputs) {
+        if (usbReadoutShown)
+            inputs.menuBarModules.insert(Core::MenuBarModule::usbDevices);
+    }});
     UI::MainWindowController mainWindow(contributions, {});
     App::ServiceDemandSources sources(defaults, mainWindow, contributions);
     Shell::FeatureLauncher launcher(contributions, [&] { return sources.current(); });
@@ -44,4 +52,9 @@ TEST(ServiceDemandSources, WhatFeaturesTellDecidesWhichContributedServicesStart)
     timerRunning = true;
     launcher.reconcile();
     EXPECT_EQ(started, (QStringList{QStringLiteral("battery"), QStringLiteral("timer")}));
+
+    started.clear();
+    usbReadoutShown = true;
+    launcher.reconcile();
+    EXPECT_TRUE(started.contains(QStringLiteral("usb")));
 }

@@ -4,8 +4,6 @@
 #include "Core/Settings/Records/AudioPriorityEntry.h"
 #include "Core/Settings/Records/BookmarkBrowser.h"
 #include "Core/Settings/Records/HubTilePreference.h"
-#include "Core/Settings/Records/MenuBarModule.h"
-#include "Core/Settings/Records/MenuBarOptions.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Core/Settings/Records/SavedSystemProxy.h"
@@ -190,48 +188,6 @@ bool Defaults::hasStoredPanelSections() const
 
 bool Defaults::panelShowsDisplaySlider() const { return m_rules->switchValue(SettingsKeys::panelShowsDisplaySlider, true); }
 bool Defaults::panelShowsSoundSlider() const { return m_rules->switchValue(SettingsKeys::panelShowsSoundSlider, true); }
-
-QList<MenuBarModule> Defaults::menuBarModules() const
-{
-    return m_rules->namedCases<MenuBarModule>(SettingsKeys::menuBarModules);
-}
-
-void Defaults::setMenuBarModules(const QList<MenuBarModule>& modules)
-{
-    m_rules->setNamedCases(SettingsKeys::menuBarModules, modules);
-}
-
-QList<MenuBarModule> Defaults::menuBarOrder() const
-{
-    return reconciledOrder(m_rules->namedCases<MenuBarModule>(SettingsKeys::menuBarOrder));
-}
-
-void Defaults::setMenuBarOrder(const QList<MenuBarModule>& order)
-{
-    m_rules->setNamedCases(SettingsKeys::menuBarOrder, order);
-}
-
-MenuBarOptions Defaults::menuBarOptions() const
-{
-    MenuBarOptions options;
-    options.memory = m_rules->namedCase(SettingsKeys::menuBarMemoryStyle, options.memory);
-    options.network = m_rules->namedCase(SettingsKeys::menuBarNetworkStyle, options.network);
-    options.disk = m_rules->namedCase(SettingsKeys::menuBarDiskStyle, options.disk);
-    if (const auto peripheral = m_store.string(SettingsKeys::menuBarPeripheral); peripheral && !peripheral->isEmpty())
-        options.peripheralID = *peripheral;
-    return options;
-}
-
-void Defaults::setMenuBarOptions(const MenuBarOptions& options)
-{
-    m_store.setObject(SettingsKeys::menuBarMemoryStyle, nameOf(options.memory));
-    m_store.setObject(SettingsKeys::menuBarNetworkStyle, nameOf(options.network));
-    m_store.setObject(SettingsKeys::menuBarDiskStyle, nameOf(options.disk));
-    if (options.peripheralID)
-        m_store.setObject(SettingsKeys::menuBarPeripheral, *options.peripheralID);
-    else
-        m_store.removeObject(SettingsKeys::menuBarPeripheral);
-}
 
 bool Defaults::keepAwakeShowsInMenuBar() const { return m_rules->switchValue(SettingsKeys::keepAwakeShowsInMenuBar, true); }
 QStringList Defaults::mainWindowCollapsedGroups() const { return m_rules->texts(SettingsKeys::mainWindowCollapsedGroups); }

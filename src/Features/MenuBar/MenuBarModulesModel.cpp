@@ -4,15 +4,10 @@
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Features/MenuBar/MenuBarModulesChoice.h"
 #include "Features/MenuBar/MenuBarService.h"
-#include "Platform/Settings/UserDefaults.h"
+#include "Features/MenuBar/MenuBarSettings.h"
+#include "Core/Settings/SettingsRules.h"
 
 namespace Features::MenuBar {
-
-namespace {
-
-const QString showsGraphsKey = QStringLiteral("menuBar.showsGraphs");
-
-} // namespace
 
 MenuBarModulesModel::MenuBarModulesModel(Core::Defaults& defaults, MenuBarService& service,
                                          std::function<void()> reconcile, QObject* parent)
@@ -20,10 +15,10 @@ MenuBarModulesModel::MenuBarModulesModel(Core::Defaults& defaults, MenuBarServic
     , m_defaults(defaults)
     , m_service(service)
     , m_reconcile(std::move(reconcile))
-    , m_order(defaults.menuBarOrder())
-    , m_modules(MenuBarModulesChoice::sortedBy(defaults.menuBarModules(), m_order))
-    , m_options(defaults.menuBarOptions())
-    , m_showsGraphs(defaults.store().boolean(showsGraphsKey))
+    , m_order(defaults.rules().read(MenuBarSettings::order))
+    , m_modules(MenuBarModulesChoice::sortedBy(defaults.rules().read(MenuBarSettings::modules), m_order))
+    , m_options(MenuBarSettings::options(defaults.rules()))
+    , m_showsGraphs(defaults.rules().read(MenuBarSettings::showsGraphs))
 {
 }
 
@@ -52,7 +47,7 @@ void MenuBarModulesModel::setOrder(const QList<Core::MenuBarModule>& order)
     if (order == m_order)
         return;
     m_order = order;
-    m_defaults.setMenuBarOrder(order);
+    m_defaults.rules().write(MenuBarSettings::order, order);
     const QList<Core::MenuBarModule> sorted = MenuBarModulesChoice::sortedBy(m_modules, m_order);
     if (sorted != m_modules)
         setModules(sorted);
@@ -62,7 +57,7 @@ void MenuBarModulesModel::setOrder(const QList<Core::MenuBarModule>& order)
 void MenuBarModulesModel::setModules(const QList<Core::MenuBarModule>& modules)
 {
     m_modules = modules;
-    m_defaults.setMenuBarModules(modules);
+    m_defaults.rules().write(MenuBarSettings::modules, modules);
     m_service.setModules(modules);
     m_service.start(1);
     if (m_reconcile)
@@ -76,7 +71,7 @@ void MenuBarModulesModel::setOptions(const Core::MenuBarOptions& options)
     if (options == m_options)
         return;
     m_options = options;
-    m_defaults.setMenuBarOptions(options);
+    MenuBarSettings::setOptions(m_defaults.rules(), options);
     m_service.setOptions(options);
     m_service.refresh();
     emit changed();
@@ -85,7 +80,7 @@ void MenuBarModulesModel::setOptions(const Core::MenuBarOptions& options)
 void MenuBarModulesModel::setShowsGraphs(bool showsGraphs)
 {
     m_showsGraphs = showsGraphs;
-    m_defaults.store().setObject(showsGraphsKey, showsGraphs);
+    m_defaults.rules().write(MenuBarSettings::showsGraphs, showsGraphs);
     m_service.refresh();
     emit changed();
 }

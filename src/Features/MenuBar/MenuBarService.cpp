@@ -34,12 +34,6 @@ MenuBarService::MenuBarService(QList<Core::MenuBarModule> modules, Core::MenuBar
 
 MenuBarService::~MenuBarService() = default;
 
-MenuBarService& MenuBarService::shared(Core::Defaults& defaults)
-{
-    static MenuBarService service(defaults.menuBarModules(), defaults.menuBarOptions(), &localeTemperatureUnit);
-    return service;
-}
-
 TemperatureUnit MenuBarService::localeTemperatureUnit()
 {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? TemperatureUnit::fahrenheit

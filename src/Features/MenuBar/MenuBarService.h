@@ -33,8 +33,6 @@ public:
                    std::function<TemperatureUnit()> temperatureUnit, QObject* parent = nullptr);
     ~MenuBarService() override;
 
-    // Made once with the stored choices and the locale's temperature unit.
-    static MenuBarService& shared(Core::Defaults& defaults);
     // Celsius, or Fahrenheit where the locale measures in US units.
     static TemperatureUnit localeTemperatureUnit();
 

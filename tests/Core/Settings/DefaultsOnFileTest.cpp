@@ -43,7 +43,7 @@ QList<Reading> everySetting()
 {
     QList<Reading> readings{
         READING(commandPaletteShortcut), READING(panelSections), READING(panelShowsDisplaySlider),
-        READING(panelShowsSoundSlider), READING(menuBarModules), READING(menuBarOrder), READING(menuBarOptions),
+        READING(panelShowsSoundSlider),
         READING(keepAwakeShowsInMenuBar), READING(mainWindowCollapsedGroups),
         READING(whatsNewLastSeenBuild), READING(firstLaunchDate), READING(customWebSearches), READING(webSearches),
         READING(disabledBookmarkBrowsers), READING(actionHistory), READING(mediaAutomationGranted),
@@ -125,10 +125,6 @@ void changeEverySetting(Core::Defaults& d)
     for (const QString& key : shortcutMapKeys)
         d.setShortcutMap({{QStringLiteral("next"), {124, Core::GlobalShortcut::cmdKey, QStringLiteral("")}}}, key);
     d.setPanelSections({{Core::PanelSection::timer, true}, {Core::PanelSection::system, false}});
-    d.setMenuBarModules({Core::MenuBarModule::cpu, Core::MenuBarModule::power});
-    d.setMenuBarOrder({Core::MenuBarModule::power, Core::MenuBarModule::cpu});
-    d.setMenuBarOptions({Core::MenuBarMemoryStyle::used, Core::MenuBarNetworkStyle::down, Core::MenuBarDiskStyle::free,
-                         QStringLiteral("headset")});
     d.setCustomWebSearches({{QStringLiteral("C0FFEE"), QStringLiteral("Docs"), QStringLiteral("g"),
                              QStringLiteral("https://docs.example/?q={query}")}});
     d.setDisabledBookmarkBrowsers({Core::BookmarkBrowser::safari});

@@ -370,49 +370,6 @@ TEST_F(DefaultsTest, PanelSectionsAreReconciledWithEverySection)
                                                                                  {Core::PanelSection::displays, true}}));
 }
 
-TEST_F(DefaultsTest, MenuBarModulesKeepTheirOrderAndTheOrderHoldsEveryModuleOnce)
-{
-    EXPECT_TRUE(defaults.menuBarModules().isEmpty());
-    EXPECT_EQ(defaults.menuBarOrder(), Core::allCases<Core::MenuBarModule>());
-
-    store("menuBar.modules", QStringList{"gpu", "clock", "cpu", "cpu"});
-    EXPECT_EQ(defaults.menuBarModules(),
-              (QList<Core::MenuBarModule>{Core::MenuBarModule::gpu, Core::MenuBarModule::cpu, Core::MenuBarModule::cpu}));
-    store("menuBar.modules", PropertyListValue::Array{QStringLiteral("cpu"), qint64(1)});
-    EXPECT_TRUE(defaults.menuBarModules().isEmpty());
-
-    store("menuBar.order", QStringList{"gpu", "cpu", "gpu", "clock"});
-    const QList<Core::MenuBarModule> order = defaults.menuBarOrder();
-    ASSERT_EQ(order.size(), 16);
-    EXPECT_EQ(order.mid(0, 3),
-              (QList<Core::MenuBarModule>{Core::MenuBarModule::gpu, Core::MenuBarModule::cpu, Core::MenuBarModule::memory}));
-    EXPECT_EQ(order.last(), Core::MenuBarModule::power);
-
-    defaults.setMenuBarModules({Core::MenuBarModule::power, Core::MenuBarModule::diskUsage});
-    EXPECT_EQ(stored("menuBar.modules"), PropertyListValue(QStringList{"power", "diskUsage"}));
-    defaults.setMenuBarOrder({});
-    EXPECT_EQ(stored("menuBar.order"), PropertyListValue(PropertyListValue::Array()));
-}
-
-TEST_F(DefaultsTest, MenuBarOptionsFallBackPerStyleAndDropAnEmptyPeripheral)
-{
-    EXPECT_EQ(defaults.menuBarOptions(), Core::MenuBarOptions());
-    store("menuBar.memoryStyle", QStringLiteral("used"));
-    store("menuBar.diskStyle", QStringLiteral("Free"));
-    store("menuBar.networkStyle", qint64(1));
-    store("menuBar.peripheral", QStringLiteral(""));
-    EXPECT_EQ(defaults.menuBarOptions(), (Core::MenuBarOptions{Core::MenuBarMemoryStyle::used, Core::MenuBarNetworkStyle::both,
-                                                         Core::MenuBarDiskStyle::usedPercent, std::nullopt}));
-
-    const Core::MenuBarOptions chosen{Core::MenuBarMemoryStyle::pressure, Core::MenuBarNetworkStyle::up, Core::MenuBarDiskStyle::free,
-                                QStringLiteral("mouse-1")};
-    defaults.setMenuBarOptions(chosen);
-    EXPECT_EQ(defaults.menuBarOptions(), chosen);
-    defaults.setMenuBarOptions(Core::MenuBarOptions());
-    EXPECT_FALSE(stored("menuBar.peripheral"));
-    EXPECT_EQ(stored("menuBar.diskStyle"), PropertyListValue("usedPercent"));
-}
-
 TEST_F(DefaultsTest, DisabledBookmarkBrowsersDropUnknownNamesAndAreStoredSorted)
 {
     store("palette.disabledBookmarkBrowsers", QStringList{"safari", "opera", "arc"});

@@ -3,6 +3,8 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Features/MenuBar/MenuBarService.h"
+#include "Features/MenuBar/MenuBarSettings.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +25,17 @@ TEST(MenuBarModulesModel, ChoosingSavesRestartsAndReconciles)
 
     model.toggleModule(MenuBarModule::battery, true);
     model.toggleModule(MenuBarModule::cpu, true);
-    EXPECT_EQ(defaults.menuBarModules(), (QList<MenuBarModule>{MenuBarModule::cpu, MenuBarModule::battery}));
-    EXPECT_EQ(service.modules(), defaults.menuBarModules());
+    EXPECT_EQ(defaults.rules().read(Features::MenuBar::MenuBarSettings::modules), (QList<MenuBarModule>{MenuBarModule::cpu, MenuBarModule::battery}));
+    EXPECT_EQ(service.modules(), defaults.rules().read(Features::MenuBar::MenuBarSettings::modules));
     EXPECT_TRUE(service.isRunning());
     EXPECT_EQ(reconciles, 2);
 
     model.moveModule(MenuBarModule::battery, -1); // before memory: the chosen order stays
-    EXPECT_EQ(defaults.menuBarOrder().mid(0, 3), (QList<MenuBarModule>{MenuBarModule::cpu, MenuBarModule::battery, MenuBarModule::memory}));
+    EXPECT_EQ(defaults.rules().read(Features::MenuBar::MenuBarSettings::order).mid(0, 3), (QList<MenuBarModule>{MenuBarModule::cpu, MenuBarModule::battery, MenuBarModule::memory}));
     EXPECT_EQ(model.modules(), (QList<MenuBarModule>{MenuBarModule::cpu, MenuBarModule::battery}));
     model.moveModule(MenuBarModule::battery, -1); // before cpu
     EXPECT_EQ(model.modules(), (QList<MenuBarModule>{MenuBarModule::battery, MenuBarModule::cpu}));
-    EXPECT_EQ(defaults.menuBarModules(), model.modules());
+    EXPECT_EQ(defaults.rules().read(Features::MenuBar::MenuBarSettings::modules), model.modules());
     EXPECT_EQ(service.modules(), model.modules());
 
     model.toggleModule(MenuBarModule::cpu, false);
@@ -43,7 +45,7 @@ TEST(MenuBarModulesModel, ChoosingSavesRestartsAndReconciles)
     Core::MenuBarOptions options;
     options.peripheralID = QStringLiteral("A");
     model.setOptions(options);
-    EXPECT_EQ(defaults.menuBarOptions(), options);
+    EXPECT_EQ(Features::MenuBar::MenuBarSettings::options(defaults.rules()), options);
     EXPECT_EQ(service.options(), options);
     model.setShowsGraphs(true);
     EXPECT_TRUE(store.boolean(QStringLiteral("menuBar.showsGraphs")));
