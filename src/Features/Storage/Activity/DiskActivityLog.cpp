@@ -36,10 +36,9 @@ DiskActivityLog::DiskActivityLog(QString filePath, QObject* parent)
 
 DiskActivityLog::~DiskActivityLog() = default;
 
-DiskActivityLog& DiskActivityLog::shared()
+QString DiskActivityLog::defaultFilePath()
 {
-    static DiskActivityLog log(QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("disk-activity.json")));
-    return log;
+    return QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("disk-activity.json"));
 }
 
 void DiskActivityLog::load()

@@ -6,7 +6,6 @@
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace Features::Storage {
@@ -24,12 +23,6 @@ DuplicateStager::DuplicateStager(Comparison compare, QString home, QObject* pare
 }
 
 DuplicateStager::~DuplicateStager() = default;
-
-DuplicateStager& DuplicateStager::shared()
-{
-    static DuplicateStager stager(QDir::homePath());
-    return stager;
-}
 
 void DuplicateStager::run(const QList<Job>& jobs, const StorageService& service, CleanupStage& stage)
 {

@@ -45,8 +45,6 @@ public:
     DuplicateStager(Comparison compare, QString home, QObject* parent = nullptr);
     ~DuplicateStager() override;
 
-    static DuplicateStager& shared();
-
     // Starts a batch, or adds the jobs to the one running.
     void run(const QList<Job>& jobs, const StorageService& service, CleanupStage& stage);
     void cancel();

@@ -11,13 +11,9 @@
 #include <QElapsedTimer>
 #include <QThreadPool>
 
-#include <atomic>
-
 namespace Features::Storage {
 
 namespace {
-
-std::atomic<SpaceQuarnModel*> sharedSpaceModel{nullptr};
 
 bool spaceChildExists(const FolderItem& item)
 {
@@ -51,30 +47,15 @@ SpaceQuarnModel::~SpaceQuarnModel()
 {
     // A measurement still running ends early, so the queue stops soon.
     m_cancelled->set();
-    SpaceQuarnModel* self = this;
-    sharedSpaceModel.compare_exchange_strong(self, nullptr);
 }
 
-SpaceQuarnModel& SpaceQuarnModel::shared()
+SpaceQuarnModel::Environment SpaceQuarnModel::systemEnvironment(QThreadPool& pool, const VolumeInfo& volumes)
 {
-    static SpaceQuarnModel model(HomePlaces::current().home, systemEnvironment());
-    sharedSpaceModel.store(&model);
-    return model;
-}
-
-SpaceQuarnModel* SpaceQuarnModel::sharedIfMade()
-{
-    return sharedSpaceModel.load();
-}
-
-SpaceQuarnModel::Environment SpaceQuarnModel::systemEnvironment()
-{
-    static QThreadPool pool;
-    static const QList<ReclaimableItem> catalogue = ReclaimableCatalogue::all(HomePlaces::current());
-    return {[](const QString& folder, const std::function<bool()>& isCancelled) {
+    return {[&pool, catalogue = ReclaimableCatalogue::all(HomePlaces::current())](
+                const QString& folder, const std::function<bool()>& isCancelled) {
                 return FolderBreakdown::scan(folder, catalogue, pool, isCancelled);
             },
-        &VolumeInfo::system()};
+        &volumes};
 }
 
 QString SpaceQuarnModel::rawValue(Mode mode)

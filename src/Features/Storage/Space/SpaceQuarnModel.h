@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class QThreadPool;
+
 namespace Base {
 class CancellationFlag;
 }
@@ -50,10 +52,9 @@ public:
     SpaceQuarnModel(const QString& root, Environment environment, QObject* parent = nullptr);
     ~SpaceQuarnModel() override;
 
-    // Over the person's home folder, made on first use.
-    static SpaceQuarnModel& shared();
-    static SpaceQuarnModel* sharedIfMade();
-    static Environment systemEnvironment();
+    // Measures with FolderBreakdown on `pool`, the person's catalogue
+    // measured apart; both `pool` and `volumes` must outlive the model.
+    static Environment systemEnvironment(QThreadPool& pool, const VolumeInfo& volumes);
 
     static QString rawValue(Mode mode);
     static const QList<Mode>& allModes();
