@@ -29,11 +29,7 @@
 #include "Features/Snippets/SnippetPaletteSource.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
-#include "Features/Storage/Scan/StorageService.h"
-#include "Features/Storage/StorageFeature.h"
-#include "Features/Storage/UI/DuplicatesAndFindPages.h"
-#include "Features/Storage/UI/SpacePageFeature.h"
-#include "Features/Storage/UI/StoragePages.h"
+#include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorFeature.h"
@@ -90,10 +86,7 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     });
     modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                        palette.controller());
-    Features::Storage::StorageFeature::registerWith(contributions, &Features::Storage::StorageService::sharedIfMade,
-                                                    Features::Storage::StoragePages::makers());
-    Features::Storage::DuplicatesAndFindPages::registerWith(contributions, services.hud());
-    Features::Storage::SpacePageFeature::registerWith(contributions);
+    modules.add<Features::Storage::StorageFeature>(platform);
     Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform);
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);

@@ -77,26 +77,6 @@ public:
         return functions;
     }
 
-    // The older form, a function that binds the members one by one through
-    // `bind(member, name)`; the digest functions still use it.
-    template <typename Functions, bool (*bind)(const LoadedLibrary&, Functions&)>
-    static const Functions* functions(const char* soname, const Base::Logger& log)
-    {
-        static const std::optional<Functions> bound = [&]() -> std::optional<Functions> {
-            const std::optional<LoadedLibrary> library = open(soname, log);
-            Functions functions{};
-            if (!library || !reportBound(bind(*library, functions), soname, log))
-                return std::nullopt;
-            return functions;
-        }();
-        return bound ? &*bound : nullptr;
-    }
-    template <typename Function> bool bind(Function& function, const char* name) const
-    {
-        function = reinterpret_cast<Function>(symbol(name));
-        return function != nullptr;
-    }
-
 private:
     // Turns every braced initialiser into the member it meets.
     struct Binder {

@@ -1,8 +1,5 @@
 #include "UI/Kit/FileActions.h"
 
-#include "Platform/Backends.h"
-#include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
 #include "Shell/Files/FileOpenRule.h"
 #include "UI/Overlays/HUD.h"
 
@@ -30,11 +27,6 @@ QIcon FileActions::icon(const QString& path)
 {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
     return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), QIcon::fromTheme(QStringLiteral("text-x-generic"))));
-}
-
-void FileActions::reveal(const QString& path)
-{
-    Platform::Backends::current().desktop().fileManager().reveal(path);
 }
 
 } // namespace UI

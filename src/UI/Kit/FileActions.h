@@ -9,9 +9,9 @@ namespace UI {
 
 class HUD;
 
-// Opening and revealing files that the pages list. Open hands a data file to
-// its default application; a program, script, shared library or launcher is
-// never opened from a page, since its default handler would run it.
+// Opening files that the pages list. Open hands a data file to its default
+// application; a program, script, shared library or launcher is never opened
+// from a page, since its default handler would run it.
 class FileActions {
 public:
     // The sentence that says why the file is not opened, or nothing when it may be.
@@ -20,8 +20,6 @@ public:
     static bool open(const QString& path, HUD& hud);
     // The icon theme's icon for the file's type, as the file manager shows it.
     static QIcon icon(const QString& path);
-    // Selects the item in a file manager window, or opens its folder.
-    static void reveal(const QString& path);
 };
 
 } // namespace UI

@@ -4,7 +4,7 @@
 #include "Base/Files/AtomicFile.h"
 #include "Base/Log/Log.h"
 #include "Base/Threads/SerialQueue.h"
-#include "Features/Storage/Activity/JsonArrayFile.h"
+#include "Core/Settings/JsonRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,10 +36,9 @@ DiskActivityLog::DiskActivityLog(QString filePath, QObject* parent)
 
 DiskActivityLog::~DiskActivityLog() = default;
 
-DiskActivityLog& DiskActivityLog::shared()
+QString DiskActivityLog::defaultFilePath()
 {
-    static DiskActivityLog log(QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("disk-activity.json")));
-    return log;
+    return QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("disk-activity.json"));
 }
 
 void DiskActivityLog::load()
@@ -131,12 +130,12 @@ QList<DiskActivityLog::Week> DiskActivityLog::weekly(const QList<DiskActivityEve
 
 Base::Result<QList<DiskActivityEvent>> DiskActivityLog::decode(const QByteArray& bytes)
 {
-    return decodeJsonArray<DiskActivityEvent>(bytes);
+    return Core::JsonRecords::decodeList<DiskActivityEvent>(bytes);
 }
 
 QByteArray DiskActivityLog::encode(const QList<DiskActivityEvent>& events)
 {
-    return encodeJsonArray(events);
+    return Core::JsonRecords::encodeList(events);
 }
 
 } // namespace Features::Storage

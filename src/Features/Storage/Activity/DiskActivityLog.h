@@ -36,7 +36,7 @@ public:
     ~DiskActivityLog() override;
 
     // "disk-activity.json" in the application's support folder.
-    static DiskActivityLog& shared();
+    static QString defaultFilePath();
 
     const QList<DiskActivityEvent>& events() const { return m_events; }
     const QString& filePath() const { return m_filePath; }

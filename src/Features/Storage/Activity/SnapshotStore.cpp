@@ -3,7 +3,7 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Files/AtomicFile.h"
 #include "Base/Log/Log.h"
-#include "Features/Storage/Activity/JsonArrayFile.h"
+#include "Core/Settings/JsonRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +59,7 @@ bool SnapshotStore::shouldKeep(const StorageSnapshot& candidate, const QList<Sto
 
 Base::Result<QList<StorageSnapshot>> SnapshotStore::decode(const QByteArray& bytes)
 {
-    auto snapshots = decodeJsonArray<StorageSnapshot>(bytes);
+    auto snapshots = Core::JsonRecords::decodeList<StorageSnapshot>(bytes);
     if (snapshots) {
         std::stable_sort(snapshots->begin(), snapshots->end(), [](const StorageSnapshot& left, const StorageSnapshot& right) {
             return left.takenAt < right.takenAt;
@@ -71,7 +71,7 @@ Base::Result<QList<StorageSnapshot>> SnapshotStore::decode(const QByteArray& byt
 QByteArray SnapshotStore::encode(const QList<StorageSnapshot>& snapshots)
 {
     const qsizetype first = std::max<qsizetype>(0, snapshots.size() - keptSnapshots);
-    return encodeJsonArray(snapshots.mid(first));
+    return Core::JsonRecords::encodeList(snapshots.mid(first));
 }
 
 } // namespace Features::Storage

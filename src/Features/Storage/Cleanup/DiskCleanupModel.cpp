@@ -4,7 +4,6 @@
 #include "Features/Storage/Cleanup/DiskCategories.h"
 #include "Features/Storage/Scan/StorageService.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QThread>
 
@@ -66,7 +65,7 @@ void releaseReadingAhead(QList<DiskCategory> categories)
 DiskCleanupModel::DiskCleanupModel(Source source, VolumeReader readVolume, Clock now, QObject* parent)
     : QObject(parent)
     , m_source(std::move(source))
-    , m_readVolume(readVolume ? std::move(readVolume) : VolumeReader([] { return DiskVolumeSpace::read(QDir::homePath()); }))
+    , m_readVolume(std::move(readVolume))
     , m_now(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); }))
 {
 }
@@ -81,12 +80,6 @@ DiskCleanupModel::DiskCleanupModel(StorageService* service, VolumeReader readVol
         Q_ASSERT(QThread::currentThread() == thread());
         rebuild();
     });
-}
-
-DiskCleanupModel& DiskCleanupModel::shared()
-{
-    static DiskCleanupModel model(&StorageService::shared());
-    return model;
 }
 
 void DiskCleanupModel::rebuild()

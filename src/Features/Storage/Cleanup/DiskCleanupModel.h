@@ -31,14 +31,11 @@ public:
     using Source = std::function<std::optional<DiskCategories::Found>()>;
 
     // Follows every change of the service; with no service the model stays
-    // empty. Without a reader the home folder's volume is read; without a
-    // clock the current time is used.
-    explicit DiskCleanupModel(StorageService* service, VolumeReader readVolume = {}, Clock now = {},
-                              QObject* parent = nullptr);
+    // empty. `readVolume` reads the home folder's volume; without a clock the
+    // current time is used.
+    DiskCleanupModel(StorageService* service, VolumeReader readVolume, Clock now = {}, QObject* parent = nullptr);
     // Rebuilds only when asked (tests, benchmarks).
     DiskCleanupModel(Source source, VolumeReader readVolume, Clock now = {}, QObject* parent = nullptr);
-
-    static DiskCleanupModel& shared();
 
     const QList<DiskCategory>& categories() const { return m_categories; }
     const std::optional<DiskVolumeSpace>& volume() const { return m_volume; }

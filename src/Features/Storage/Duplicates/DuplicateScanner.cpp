@@ -109,24 +109,17 @@ QByteArray quickDigest(const QString& path)
 
 // libcrypto's digests, opened by the first scan that compares whole files.
 struct DigestFunctions {
-    decltype(&EVP_sha256) sha256 = nullptr;
-    decltype(&EVP_MD_CTX_new) contextNew = nullptr;
-    decltype(&EVP_MD_CTX_free) contextFree = nullptr;
-    decltype(&EVP_DigestInit_ex) initialise = nullptr;
-    decltype(&EVP_DigestUpdate) update = nullptr;
-    decltype(&EVP_DigestFinal_ex) finish = nullptr;
+    Platform::LoadedLibrary::Function<&EVP_sha256> sha256;
+    Platform::LoadedLibrary::Function<&EVP_MD_CTX_new> contextNew;
+    Platform::LoadedLibrary::Function<&EVP_MD_CTX_free> contextFree;
+    Platform::LoadedLibrary::Function<&EVP_DigestInit_ex> initialise;
+    Platform::LoadedLibrary::Function<&EVP_DigestUpdate> update;
+    Platform::LoadedLibrary::Function<&EVP_DigestFinal_ex> finish;
 };
-
-bool bindDigests(const Platform::LoadedLibrary& library, DigestFunctions& functions)
-{
-    return library.bind(functions.sha256, "EVP_sha256") && library.bind(functions.contextNew, "EVP_MD_CTX_new")
-        && library.bind(functions.contextFree, "EVP_MD_CTX_free") && library.bind(functions.initialise, "EVP_DigestInit_ex")
-        && library.bind(functions.update, "EVP_DigestUpdate") && library.bind(functions.finish, "EVP_DigestFinal_ex");
-}
 
 const DigestFunctions* digestFunctions()
 {
-    return Platform::LoadedLibrary::functions<DigestFunctions, bindDigests>(TESSARY_CRYPTO_SONAME, Base::Log::storage());
+    return Platform::LoadedLibrary::functions<DigestFunctions>(TESSARY_CRYPTO_SONAME, Base::Log::storage());
 }
 
 // SHA-256 of the whole file, as 64 lower-case hexadecimal digits.

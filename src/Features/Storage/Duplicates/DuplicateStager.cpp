@@ -1,39 +1,28 @@
 #include "Features/Storage/Duplicates/DuplicateStager.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Threads/SerialQueue.h"
 #include "Features/Storage/Duplicates/DuplicateScanner.h"
 #include "Features/Storage/Duplicates/DuplicatesPage.h"
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace Features::Storage {
 
 DuplicateStager::DuplicateStager(QString home, QObject* parent)
-    : DuplicateStager(&DuplicateScanner::isIdentical, {}, std::move(home), parent)
+    : DuplicateStager(&DuplicateScanner::isIdentical, std::move(home), parent)
 {
-    m_queue = std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.disk.duplicates.verify"));
-    m_worker = [queue = m_queue.get()](std::function<void()> work) { queue->async(std::move(work)); };
 }
 
-DuplicateStager::DuplicateStager(Comparison compare, Worker worker, QString home, QObject* parent)
+DuplicateStager::DuplicateStager(Comparison compare, QString home, QObject* parent)
     : QObject(parent)
     , m_compare(std::move(compare))
-    , m_worker(std::move(worker))
     , m_home(std::move(home))
 {
 }
 
 DuplicateStager::~DuplicateStager() = default;
-
-DuplicateStager& DuplicateStager::shared()
-{
-    static DuplicateStager stager(QDir::homePath());
-    return stager;
-}
 
 void DuplicateStager::run(const QList<Job>& jobs, const StorageService& service, CleanupStage& stage)
 {
@@ -54,7 +43,6 @@ void DuplicateStager::run(const QList<Job>& jobs, const StorageService& service,
         emit changed();
         return;
     }
-    ++m_generation;
     m_pending = work;
     m_done = 0;
     m_total = int(work.size());
@@ -62,12 +50,12 @@ void DuplicateStager::run(const QList<Job>& jobs, const StorageService& service,
     m_outcome.reset();
     m_service = &service;
     m_stage = &stage;
-    next(m_generation);
+    next();
 }
 
 void DuplicateStager::cancel()
 {
-    ++m_generation;
+    m_comparisons.cancel();
     m_pending.clear();
     m_checking.reset();
     m_total = 0;
@@ -76,10 +64,8 @@ void DuplicateStager::cancel()
     emit changed();
 }
 
-void DuplicateStager::next(int generation)
+void DuplicateStager::next()
 {
-    if (generation != m_generation)
-        return;
     if (m_pending.isEmpty()) {
         m_checking.reset();
         m_outcome = m_running;
@@ -94,23 +80,18 @@ void DuplicateStager::next(int generation)
     const Job job = m_pending.takeFirst();
     m_checking = job.file.path;
     emit changed();
-    m_worker([this, job, generation, compare = m_compare] {
-        const bool identical = compare(job.file.path, job.kept.path);
-        QMetaObject::invokeMethod(
-            this, [this, job, identical, generation] { finish(job, identical, generation); }, Qt::QueuedConnection);
-    });
+    m_comparisons.run([job, compare = m_compare] { return compare(job.file.path, job.kept.path); },
+                      [this, job](bool identical) { finish(job, identical); });
 }
 
-void DuplicateStager::finish(const Job& job, bool identical, int generation)
+void DuplicateStager::finish(const Job& job, bool identical)
 {
-    if (generation != m_generation)
-        return;
     ++m_done;
     if (mayStage(job, identical) && m_stage->stage(DuplicatesPage::staged(job.file, job.kept, m_home)))
         ++m_running.staged;
     else
         m_running.refused.append(QFileInfo(job.file.path).fileName());
-    next(generation);
+    next();
 }
 
 bool DuplicateStager::mayStage(const Job& job, bool identical) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Threads/QueuedWork.h"
 #include "Features/Storage/Duplicates/DuplicateGroup.h"
 
 #include <QList>
@@ -8,12 +9,7 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <optional>
-
-namespace Base {
-class SerialQueue;
-}
 
 namespace Features::Storage {
 
@@ -24,7 +20,7 @@ class StorageService;
 // after a fresh byte-for-byte comparison with the copy that stays and only
 // while that copy is still the one recorded as kept. One comparison at a time
 // on the queue "com.tessary.app.disk.duplicates.verify"; everything else on
-// the GUI thread. A batch that was stopped or replaced drops its late answers.
+// the GUI thread. A stopped batch drops its late answers.
 class DuplicateStager : public QObject {
     Q_OBJECT
 public:
@@ -41,16 +37,13 @@ public:
         bool operator==(const Outcome&) const = default;
     };
 
+    // Blocks; runs on the stager's queue.
     using Comparison = std::function<bool(const QString& first, const QString& second)>;
-    // Runs a piece of work away from the GUI thread.
-    using Worker = std::function<void(std::function<void()> work)>;
 
-    // Compares with DuplicateScanner on its own serial queue.
+    // Compares with DuplicateScanner.
     explicit DuplicateStager(QString home, QObject* parent = nullptr);
-    DuplicateStager(Comparison compare, Worker worker, QString home, QObject* parent = nullptr);
+    DuplicateStager(Comparison compare, QString home, QObject* parent = nullptr);
     ~DuplicateStager() override;
-
-    static DuplicateStager& shared();
 
     // Starts a batch, or adds the jobs to the one running.
     void run(const QList<Job>& jobs, const StorageService& service, CleanupStage& stage);
@@ -66,24 +59,22 @@ signals:
     void changed();
 
 private:
-    void next(int generation);
-    void finish(const Job& job, bool identical, int generation);
+    void next();
+    void finish(const Job& job, bool identical);
     bool mayStage(const Job& job, bool identical) const;
 
     Comparison m_compare;
-    Worker m_worker;
     QString m_home;
     std::optional<QString> m_checking;
     int m_done = 0;
     int m_total = 0;
     std::optional<Outcome> m_outcome;
     QList<Job> m_pending;
-    int m_generation = 0;
     Outcome m_running;
     QPointer<const StorageService> m_service;
     QPointer<CleanupStage> m_stage;
     // Last, so that a comparison in flight ends before the rest goes.
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    Base::QueuedWork m_comparisons{QStringLiteral("com.tessary.app.disk.duplicates.verify")};
 };
 
 } // namespace Features::Storage

@@ -10,11 +10,6 @@ QString DiskVolumeSpace::unnamedVolumeName()
     return Base::PlatformWording::text(QStringLiteral("This Mac"));
 }
 
-std::optional<DiskVolumeSpace> DiskVolumeSpace::read(const QString& path)
-{
-    return read(path, VolumeInfo::system());
-}
-
 std::optional<DiskVolumeSpace> DiskVolumeSpace::read(const QString& path, const VolumeInfo& volumes)
 {
     const auto reading = volumes.read(path);

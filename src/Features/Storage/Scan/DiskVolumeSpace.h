@@ -19,7 +19,6 @@ struct DiskVolumeSpace {
     // Nothing when the file system cannot be read or reports no size. A
     // file system without a label is called "This computer".
     static std::optional<DiskVolumeSpace> read(const QString& path, const VolumeInfo& volumes);
-    static std::optional<DiskVolumeSpace> read(const QString& path);
 
     static QString unnamedVolumeName();
 };

@@ -2,8 +2,6 @@
 
 #include "Features/Storage/Scan/VolumeInfo.h"
 
-#include <QDir>
-
 namespace Features::Storage {
 
 QList<LargeFileScanner::Root> LargeFileScanner::availableRoots(const QString& home, const VolumeInfo& volumes)
@@ -14,11 +12,6 @@ QList<LargeFileScanner::Root> LargeFileScanner::availableRoots(const QString& ho
         roots.append({name.isEmpty() ? mount.mountPoint : name, mount.mountPoint});
     }
     return roots;
-}
-
-QList<LargeFileScanner::Root> LargeFileScanner::availableRoots()
-{
-    return availableRoots(QDir::homePath(), VolumeInfo::system());
 }
 
 const QSet<QString>& LargeFileScanner::excludedDirectoryNames()

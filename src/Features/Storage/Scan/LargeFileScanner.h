@@ -21,7 +21,6 @@ public:
     // "Home" first, then the person's own mounted disks. Reads the mount
     // table only, so a hung network mount cannot block it.
     static QList<Root> availableRoots(const QString& home, const VolumeInfo& volumes);
-    static QList<Root> availableRoots();
 
     static const QSet<QString>& excludedDirectoryNames();
 };

@@ -29,12 +29,6 @@ std::optional<QString> labelOfDevice(const QString& source)
 
 } // namespace
 
-const VolumeInfo& VolumeInfo::system()
-{
-    static const LinuxVolumeInfo info;
-    return info;
-}
-
 Platform::MountTable LinuxVolumeInfo::mountTable() const
 {
     QFile file(QStringLiteral("/proc/self/mountinfo"));

@@ -8,7 +8,6 @@
 #include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Cleanup/DiskCategories.h"
 #include "Features/Storage/Duplicates/DuplicateScanner.h"
-#include "Features/Storage/Scan/DesktopAppRegistry.h"
 #include "Features/Storage/Scan/DiskVolumeSpace.h"
 #include "Features/Storage/Scan/DownloadScanner.h"
 #include "Features/Storage/Scan/OrphanScanner.h"
@@ -17,8 +16,6 @@
 #include "Features/Storage/Scan/StorageWalkOptions.h"
 #include "Features/Storage/Scan/VolumeInfo.h"
 #include "Features/Storage/Stage/CleanupStage.h"
-#include "Platform/Backends.h"
-#include "Platform/Storage/StorageBackends.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +23,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <atomic>
 
 namespace Features::Storage {
 
@@ -89,39 +85,19 @@ StorageService::~StorageService()
     m_pool->waitForDone();
 }
 
-StorageService::Environment StorageService::systemEnvironment()
+StorageService::Environment StorageService::systemEnvironment(DiskActivityLog& activityLog, const VolumeInfo& volumes,
+                                                               const AppRegistry& registry,
+                                                               const Platform::CloneProbe& clones)
 {
     const HomePlaces places = HomePlaces::current();
-    static const DesktopAppRegistry registry(DesktopAppRegistry::defaultFolders());
-    return {places, DownloadScanner::downloadsFolder(), defaultApplicationsFolders(places), SnapshotStore(), nullptr,
-        &VolumeInfo::system(), &registry, {}, &Platform::Backends::current().storage().cloneProbe()};
-}
-
-namespace {
-std::atomic<StorageService*> madeSharedService{nullptr};
-} // namespace
-
-StorageService& StorageService::shared()
-{
-    static StorageService service(systemEnvironment());
-    madeSharedService.store(&service);
-    return service;
-}
-
-StorageService* StorageService::sharedIfMade()
-{
-    return madeSharedService.load();
+    return {places, DownloadScanner::downloadsFolder(), defaultApplicationsFolders(places), SnapshotStore(),
+        &activityLog, &volumes, &registry, {}, &clones};
 }
 
 QStringList StorageService::defaultApplicationsFolders(const HomePlaces& places)
 {
     return {QStringLiteral("/opt"), QStringLiteral("/var/lib/flatpak/app"), places.data + QStringLiteral("/flatpak/app"),
         places.home + QStringLiteral("/Applications")};
-}
-
-DiskActivityLog& StorageService::activityLog() const
-{
-    return m_environment.activityLog ? *m_environment.activityLog : DiskActivityLog::shared();
 }
 
 void StorageService::waitForBackgroundWork()
@@ -316,8 +292,10 @@ void StorageService::finishScanAll()
     }
     const auto volume = m_environment.volumes ? DiskVolumeSpace::read(m_environment.places.home, *m_environment.volumes)
                                               : std::nullopt;
-    activityLog().record({QUuid::createUuid(), now, DiskActivityEvent::Kind::scan, bytes, count,
-        volume ? volume->name : DiskVolumeSpace::unnamedVolumeName(), duration});
+    if (m_environment.activityLog) {
+        m_environment.activityLog->record({QUuid::createUuid(), now, DiskActivityEvent::Kind::scan, bytes, count,
+            volume ? volume->name : DiskVolumeSpace::unnamedVolumeName(), duration});
+    }
     Base::Log::storage().notice("Full scan: {} things, {}, {} s", Base::pub(count), Base::pub(sizeForLog(bytes)),
                                 Base::pub(QString::asprintf("%.1f", duration)));
     emit stateChanged();

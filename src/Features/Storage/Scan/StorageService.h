@@ -52,7 +52,7 @@ public:
         QString downloadsFolder;
         QStringList applicationsFolders;
         SnapshotStore snapshotStore;
-        DiskActivityLog* activityLog = nullptr; // the shared log when absent
+        DiskActivityLog* activityLog = nullptr; // no full scan is recorded without one
         const VolumeInfo* volumes = nullptr;
         const AppRegistry* registry = nullptr;
         Clock now;
@@ -67,10 +67,10 @@ public:
     explicit StorageService(Environment environment, QObject* parent = nullptr);
     ~StorageService() override;
 
-    static StorageService& shared();
-    // The shared service if something made it already, else none.
-    static StorageService* sharedIfMade();
-    static Environment systemEnvironment();
+    // The person's home folder, Downloads and applications, with what the
+    // caller gives to record, read the disks and apps, and fold clones.
+    static Environment systemEnvironment(DiskActivityLog& activityLog, const VolumeInfo& volumes,
+                                         const AppRegistry& registry, const Platform::CloneProbe& clones);
     // The folders summed as the person's applications: /opt, Flatpak's app
     // folders and ~/Applications.
     static QStringList defaultApplicationsFolders(const HomePlaces& places);
@@ -148,8 +148,6 @@ private:
     void measureApplications();
     void receiveArtifacts(QList<ProjectArtifact> artifacts, int generation);
     void receiveDuplicates(const DuplicateScanResult& result, int generation);
-
-    DiskActivityLog& activityLog() const;
 
     Environment m_environment;
     std::unique_ptr<QThreadPool> m_pool;

@@ -25,9 +25,6 @@ public:
     virtual std::optional<Reading> read(const QString& path) const = 0;
     // The login name whose removable-media folders count as the person's.
     virtual QString userName() const = 0;
-
-    // The system's own, made on first use.
-    static const VolumeInfo& system();
 };
 
 } // namespace Features::Storage

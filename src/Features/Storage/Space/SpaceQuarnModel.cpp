@@ -9,16 +9,11 @@
 #include "Features/Storage/Space/FolderBreakdown.h"
 
 #include <QElapsedTimer>
-#include <QMetaObject>
 #include <QThreadPool>
-
-#include <atomic>
 
 namespace Features::Storage {
 
 namespace {
-
-std::atomic<SpaceQuarnModel*> sharedSpaceModel{nullptr};
 
 bool spaceChildExists(const FolderItem& item)
 {
@@ -52,30 +47,15 @@ SpaceQuarnModel::~SpaceQuarnModel()
 {
     // A measurement still running ends early, so the queue stops soon.
     m_cancelled->set();
-    SpaceQuarnModel* self = this;
-    sharedSpaceModel.compare_exchange_strong(self, nullptr);
 }
 
-SpaceQuarnModel& SpaceQuarnModel::shared()
+SpaceQuarnModel::Environment SpaceQuarnModel::systemEnvironment(QThreadPool& pool, const VolumeInfo& volumes)
 {
-    static SpaceQuarnModel model(HomePlaces::current().home, systemEnvironment());
-    sharedSpaceModel.store(&model);
-    return model;
-}
-
-SpaceQuarnModel* SpaceQuarnModel::sharedIfMade()
-{
-    return sharedSpaceModel.load();
-}
-
-SpaceQuarnModel::Environment SpaceQuarnModel::systemEnvironment()
-{
-    static QThreadPool pool;
-    static const QList<ReclaimableItem> catalogue = ReclaimableCatalogue::all(HomePlaces::current());
-    return {[](const QString& folder, const std::function<bool()>& isCancelled) {
+    return {[&pool, catalogue = ReclaimableCatalogue::all(HomePlaces::current())](
+                const QString& folder, const std::function<bool()>& isCancelled) {
                 return FolderBreakdown::scan(folder, catalogue, pool, isCancelled);
             },
-        &VolumeInfo::system()};
+        &volumes};
 }
 
 QString SpaceQuarnModel::rawValue(Mode mode)
@@ -163,7 +143,6 @@ void SpaceQuarnModel::loadIfNeeded()
 void SpaceQuarnModel::load()
 {
     supersede();
-    const int generation = m_generation;
     setSelection(std::nullopt);
 
     const QString folder = current();
@@ -176,16 +155,18 @@ void SpaceQuarnModel::load()
     m_cancelled = std::make_shared<Base::CancellationFlag>();
     setEntries({});
     setScanning(true, m_lastScanSeconds);
-    m_queue.async([this, generation, folder, measure = m_environment.measure,
-                   isCancelled = Base::CancellationFlag::question(m_cancelled)] {
-        QElapsedTimer clock;
-        clock.start();
-        const QList<FolderItem> children = measure ? measure(folder, isCancelled) : QList<FolderItem>{};
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        QMetaObject::invokeMethod(
-            this, [this, generation, folder, children, seconds] { take(generation, folder, children, seconds); },
-            Qt::QueuedConnection);
-    });
+    struct Measured {
+        QList<FolderItem> children;
+        double seconds;
+    };
+    m_measuring.run(
+        [folder, measure = m_environment.measure, isCancelled = Base::CancellationFlag::question(m_cancelled)] {
+            QElapsedTimer clock;
+            clock.start();
+            QList<FolderItem> children = measure ? measure(folder, isCancelled) : QList<FolderItem>{};
+            return Measured{std::move(children), double(clock.nsecsElapsed()) / 1e9};
+        },
+        [this, folder](const Measured& measured) { take(folder, measured.children, measured.seconds); });
 }
 
 void SpaceQuarnModel::open(const FolderItem& item)
@@ -237,13 +218,11 @@ void SpaceQuarnModel::readVolume()
 void SpaceQuarnModel::supersede()
 {
     m_cancelled->set();
-    ++m_generation;
+    m_measuring.cancel();
 }
 
-void SpaceQuarnModel::take(int generation, const QString& folder, const QList<FolderItem>& children, double seconds)
+void SpaceQuarnModel::take(const QString& folder, const QList<FolderItem>& children, double seconds)
 {
-    if (generation != m_generation)
-        return;
     m_cache.insert(folder, children);
     setEntries(children);
     setScanning(false, seconds);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/Storage/Space/FolderItem.h"
 
 #include <QHash>
@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QThreadPool;
 
 namespace Base {
 class CancellationFlag;
@@ -50,10 +52,9 @@ public:
     SpaceQuarnModel(const QString& root, Environment environment, QObject* parent = nullptr);
     ~SpaceQuarnModel() override;
 
-    // Over the person's home folder, made on first use.
-    static SpaceQuarnModel& shared();
-    static SpaceQuarnModel* sharedIfMade();
-    static Environment systemEnvironment();
+    // Measures with FolderBreakdown on `pool`, the person's catalogue
+    // measured apart; both `pool` and `volumes` must outlive the model.
+    static Environment systemEnvironment(QThreadPool& pool, const VolumeInfo& volumes);
 
     static QString rawValue(Mode mode);
     static const QList<Mode>& allModes();
@@ -105,7 +106,7 @@ signals:
 private:
     void readVolume();
     void supersede();
-    void take(int generation, const QString& folder, const QList<FolderItem>& children, double seconds);
+    void take(const QString& folder, const QList<FolderItem>& children, double seconds);
     void setPath(QStringList path);
     void setEntries(QList<FolderItem> entries);
     void setScanning(bool isScanning, std::optional<double> lastScanSeconds);
@@ -119,10 +120,9 @@ private:
     Mode m_mode = Mode::map;
     Volume m_volume;
     QHash<QString, QList<FolderItem>> m_cache;
-    int m_generation = 0;
     std::shared_ptr<Base::CancellationFlag> m_cancelled;
     // Last, so that it is stopped before anything its work refers to goes.
-    Base::SerialQueue m_queue{QStringLiteral("com.tessary.app.disk.space")};
+    Base::QueuedWork m_measuring{QStringLiteral("com.tessary.app.disk.space")};
 };
 
 } // namespace Features::Storage

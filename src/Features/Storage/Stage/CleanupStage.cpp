@@ -6,10 +6,6 @@
 #include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Scan/HomePlaces.h"
 #include "Features/Storage/Scan/ReclaimableCatalogue.h"
-#include "Features/Storage/Scan/StorageService.h"
-#include "Features/Storage/Scan/VolumeInfo.h"
-#include "Platform/Backends.h"
-#include "Platform/Storage/StorageBackends.h"
 #include "Platform/Storage/Trash.h"
 
 #include <QDir>
@@ -47,26 +43,6 @@ bool isAtOrInside(const QString& path, const QString& folder)
     return path == folder || path.startsWith(folder + u'/');
 }
 
-// The person's: their Trash, the support folder's history, the user caches
-// emptied but their AI models kept, the shared service told what went.
-CleanupStage::Environment personalEnvironment()
-{
-    const HomePlaces places = HomePlaces::current();
-    QStringList models;
-    for (const ReclaimableItem& item : ReclaimableCatalogue::all(places)) {
-        if (ReclaimableCatalogue::isAiModelPlace(item))
-            models.append(item.path);
-    }
-    return {&Platform::Backends::current().storage().trash(),
-        QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("cleanup-history.json")), &DiskActivityLog::shared(),
-        {places.cache, places.home + QStringLiteral("/Library/Caches"), places.home + QStringLiteral("/Library/Logs")}, models,
-        [](const QSet<QString>& paths) {
-            if (StorageService* service = StorageService::sharedIfMade())
-                service->forget(paths);
-        },
-        {}};
-}
-
 } // namespace
 
 CleanupStage::CleanupStage(CleanupRules rules, QObject* parent)
@@ -84,10 +60,19 @@ CleanupStage::CleanupStage(CleanupRules rules, Environment environment, QObject*
     loadHistory();
 }
 
-CleanupStage& CleanupStage::shared()
+CleanupStage::Environment CleanupStage::personalEnvironment(Platform::Trash& trash, DiskActivityLog& activityLog,
+                                                            std::function<void(const QSet<QString>&)> forget)
 {
-    static CleanupStage stage(CleanupRules::forPerson(HomePlaces::current(), VolumeInfo::system()), personalEnvironment());
-    return stage;
+    const HomePlaces places = HomePlaces::current();
+    QStringList models;
+    for (const ReclaimableItem& item : ReclaimableCatalogue::all(places)) {
+        if (ReclaimableCatalogue::isAiModelPlace(item))
+            models.append(item.path);
+    }
+    return {&trash, QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("cleanup-history.json")),
+        &activityLog,
+        {places.cache, places.home + QStringLiteral("/Library/Caches"), places.home + QStringLiteral("/Library/Logs")}, models,
+        std::move(forget), {}};
 }
 
 bool CleanupStage::stage(const StagedItem& item)

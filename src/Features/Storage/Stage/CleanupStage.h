@@ -42,7 +42,10 @@ public:
     explicit CleanupStage(CleanupRules rules, QObject* parent = nullptr);
     CleanupStage(CleanupRules rules, Environment environment, QObject* parent = nullptr);
 
-    static CleanupStage& shared();
+    // The person's: their Trash, the support folder's history, the user
+    // caches emptied but their AI models kept, and `forget` told what went.
+    static Environment personalEnvironment(Platform::Trash& trash, DiskActivityLog& activityLog,
+                                           std::function<void(const QSet<QString>&)> forget);
 
     const QList<StagedItem>& items() const { return m_items; }
     const QStringList& failures() const { return m_failures; }

@@ -15,6 +15,7 @@
 #include "Features/Storage/UI/DiskTickBox.h"
 #include "Features/Storage/UI/QuarnSplit.h"
 #include "Features/Storage/UI/SafetyBadge.h"
+#include "Platform/Desktop/FileManager.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/DiskStyle.h"
 #include "UI/Kit/ElidedLabel.h"
@@ -156,12 +157,13 @@ QString nothingInGroup(DiskCategoryGroup group)
 
 } // namespace
 
-CleanupQuarnView::CleanupQuarnView(StorageService& service, DiskCleanupModel& model, CleanupStage& stage, Confirm confirm,
-                                   Clock now, QWidget* parent)
+CleanupQuarnView::CleanupQuarnView(StorageService& service, DiskCleanupModel& model, CleanupStage& stage,
+                                   Platform::FileManager& fileManager, Confirm confirm, Clock now, QWidget* parent)
     : QWidget(parent)
     , m_service(service)
     , m_model(model)
     , m_stage(stage)
+    , m_fileManager(fileManager)
     , m_confirm(confirm ? std::move(confirm) : Confirm(&CleanupStageBar::askBeforeMoving))
     , m_now(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); }))
     , m_home(QDir::homePath())
@@ -518,7 +520,7 @@ QWidget* CleanupQuarnView::itemRow(const DiskCandidate& candidate, const DiskCat
                                      10, row);
     reveal->setToolTip(Base::PlatformWording::text(QStringLiteral("Show in Finder")));
     reveal->setAccessibleName(QStringLiteral("Show ") + candidate.name + Base::PlatformWording::text(QStringLiteral(" in Finder")));
-    connect(reveal, &QToolButton::clicked, this, [path = candidate.path] { UI::FileActions::reveal(path); });
+    connect(reveal, &QToolButton::clicked, this, [this, path = candidate.path] { m_fileManager.reveal(path); });
     line->addWidget(reveal);
     return row;
 }

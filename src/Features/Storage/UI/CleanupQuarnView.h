@@ -16,6 +16,10 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
+namespace Platform {
+class FileManager;
+}
+
 namespace UI {
 class RefreshToolbarButton;
 }
@@ -46,8 +50,9 @@ public:
 
     static constexpr int minimumWithSide = 680;
 
-    CleanupQuarnView(StorageService& service, DiskCleanupModel& model, CleanupStage& stage, Confirm confirm = {},
-                     Clock now = {}, QWidget* parent = nullptr);
+    // "Show in Finder" selects an item through `fileManager`.
+    CleanupQuarnView(StorageService& service, DiskCleanupModel& model, CleanupStage& stage,
+                     Platform::FileManager& fileManager, Confirm confirm = {}, Clock now = {}, QWidget* parent = nullptr);
 
     // The window's toolbar owns it once shown there, and may drop it before the page goes.
     UI::RefreshToolbarButton* toolbarItem() const;
@@ -84,6 +89,7 @@ private:
     StorageService& m_service;
     DiskCleanupModel& m_model;
     CleanupStage& m_stage;
+    Platform::FileManager& m_fileManager;
     Confirm m_confirm;
     Clock m_now;
     QString m_home;

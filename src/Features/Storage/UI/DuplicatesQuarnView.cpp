@@ -76,11 +76,12 @@ QToolButton* duplicatesSymbolButton(const QString& symbol, const QColor& tint, Q
 } // namespace
 
 DuplicatesQuarnView::DuplicatesQuarnView(StorageService& service, CleanupStage& stage, DuplicateStager& stager,
-                                         Reveal reveal, QWidget* parent)
+                                         const VolumeInfo& volumes, Reveal reveal, QWidget* parent)
     : QWidget(parent)
     , m_service(service)
     , m_stage(stage)
     , m_stager(stager)
+    , m_volumes(volumes)
     , m_reveal(std::move(reveal))
     , m_home(QDir::homePath())
     , m_shown(DuplicatesPage::groupsPerPage)
@@ -138,7 +139,7 @@ void DuplicatesQuarnView::showMore()
 
 QString DuplicatesQuarnView::rootName() const
 {
-    for (const LargeFileScanner::Root& root : LargeFileScanner::availableRoots()) {
+    for (const LargeFileScanner::Root& root : LargeFileScanner::availableRoots(m_home, m_volumes)) {
         if (root.path == m_service.largeFileRoot())
             return root.name;
     }
@@ -229,7 +230,7 @@ QComboBox* DuplicatesQuarnView::makeRootPicker(QWidget* parent, int width)
     picker->setAccessibleName(QStringLiteral("Look in"));
     picker->setFixedWidth(width);
     bool listed = false;
-    for (const LargeFileScanner::Root& root : LargeFileScanner::availableRoots()) {
+    for (const LargeFileScanner::Root& root : LargeFileScanner::availableRoots(m_home, m_volumes)) {
         picker->addItem(root.name, root.path);
         listed = listed || root.path == m_service.largeFileRoot();
     }

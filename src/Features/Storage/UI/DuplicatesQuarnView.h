@@ -14,6 +14,7 @@ namespace Features::Storage {
 class CleanupStage;
 class DuplicateStager;
 class StorageService;
+class VolumeInfo;
 struct DuplicateFile;
 struct DuplicateGroup;
 
@@ -26,8 +27,9 @@ class DuplicatesQuarnView : public QWidget {
 public:
     using Reveal = std::function<void(const QString& path)>;
 
-    DuplicatesQuarnView(StorageService& service, CleanupStage& stage, DuplicateStager& stager, Reveal reveal,
-                        QWidget* parent = nullptr);
+    // `volumes` gives the disks the scan may look in besides the home folder.
+    DuplicatesQuarnView(StorageService& service, CleanupStage& stage, DuplicateStager& stager, const VolumeInfo& volumes,
+                        Reveal reveal, QWidget* parent = nullptr);
 
     // The toolbar's scan button: "Scan", then "Scan Again"; off while scanning.
     QPushButton* scanButton() const { return m_scan; }
@@ -55,6 +57,7 @@ private:
     StorageService& m_service;
     CleanupStage& m_stage;
     DuplicateStager& m_stager;
+    const VolumeInfo& m_volumes;
     Reveal m_reveal;
     QString m_home;
     int m_shown;

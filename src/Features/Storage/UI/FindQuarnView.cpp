@@ -11,6 +11,7 @@
 #include "Features/Storage/UI/FoundFileRowDelegate.h"
 #include "Features/Storage/UI/KeyHint.h"
 #include "Features/Storage/UI/KindChip.h"
+#include "Platform/Desktop/FileManager.h"
 #include "Shell/Files/QuickLookPreview.h"
 #include "UI/Kit/DiskStyle.h"
 #include "UI/Kit/FileActions.h"
@@ -421,7 +422,8 @@ void FindQuarnView::open(const QString& path)
 
 void FindQuarnView::reveal(const QString& path)
 {
-    UI::FileActions::reveal(path);
+    if (m_services.fileManager)
+        m_services.fileManager->reveal(path);
 }
 
 void FindQuarnView::preview(const QString& path)

@@ -21,6 +21,10 @@ namespace Core {
 class WallpaperService;
 }
 
+namespace Platform {
+class FileManager;
+}
+
 namespace Shell {
 class QuickLookPreview;
 }
@@ -47,6 +51,7 @@ public:
         FindQuarnModel::Environment model; // its `open`, `reveal` and `quickLook` are set by the page
         UI::HUD* hud = nullptr;
         Shell::QuickLookPreview* quickLook = nullptr;
+        Platform::FileManager* fileManager = nullptr; // reveals
         Core::WallpaperService* wallpaper = nullptr;
         std::function<void(const QString& text)> copy; // the clipboard
     };

@@ -13,12 +13,61 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <condition_variable>
+#include <mutex>
+
 using namespace Features::Storage;
 
 namespace {
 
+// Comparisons that wait on the stager's queue until the test lets one answer.
+class ComparisonGate {
+public:
+    bool compare(const QString& first, const QString& second)
+    {
+        std::unique_lock lock(m_mutex);
+        ++m_started;
+        m_changed.wait(lock, [this] { return m_let > 0; });
+        --m_let;
+        ++m_answered;
+        return DuplicateScanner::isIdentical(first, second);
+    }
+
+    int started() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_started;
+    }
+    int answered() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_answered;
+    }
+    void letOneAnswer()
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_let;
+        m_changed.notify_all();
+    }
+
+    // So that no comparison is left waiting when the stager goes.
+    void letEveryAnswer()
+    {
+        std::lock_guard lock(m_mutex);
+        m_let = 1 << 20;
+        m_changed.notify_all();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_started = 0;
+    int m_answered = 0;
+    int m_let = 0;
+};
+
 // Copies of one file in a home folder, a stage that accepts the home folder,
-// and a stager whose comparisons wait until the test lets them run.
+// and a stager whose comparisons wait until the test lets them answer.
 class StagerHome : public testing::Test, protected StorageServiceRig {
 protected:
     StagerHome()
@@ -33,23 +82,33 @@ protected:
         m_service.chooseKept(m_group.files.first(), m_group, m_stage);
     }
 
+    ~StagerHome() override { m_gate.letEveryAnswer(); }
+
     DuplicateFile copy(const QString& name) const
     {
         return {home.filePath(QStringLiteral("dups/") + name), 4096, {}, std::nullopt, 0};
     }
 
-    // Lets the comparison in flight run and its answer arrive.
+    // Lets the comparison in flight answer, and waits until the answer is taken.
     void compareNext()
     {
-        ASSERT_FALSE(m_work.isEmpty());
-        m_work.takeFirst()();
-        QCoreApplication::processEvents();
+        const int done = m_stager.done();
+        letNextAnswer();
+        ASSERT_TRUE(eventually([&] { return m_stager.done() > done || !m_stager.isRunning(); }));
+    }
+
+    void letNextAnswer()
+    {
+        const int answered = m_gate.answered();
+        ASSERT_TRUE(eventually([&] { return m_gate.started() > answered; }));
+        m_gate.letOneAnswer();
+        ASSERT_TRUE(eventually([&] { return m_gate.answered() > answered; }));
     }
 
     StorageService m_service{environment()};
     CleanupStage m_stage{CleanupRules(home.path(), {}, {}, {})};
-    QList<std::function<void()>> m_work;
-    DuplicateStager m_stager{&DuplicateScanner::isIdentical, [this](std::function<void()> work) { m_work.append(work); },
+    ComparisonGate m_gate;
+    DuplicateStager m_stager{[this](const QString& first, const QString& second) { return m_gate.compare(first, second); },
                              home.path()};
     DuplicateGroup m_group;
 };
@@ -65,7 +124,8 @@ TEST_F(StagerHome, ComparesEachCopyAtStagingTimeAndSkipsClonesWithoutComparing)
     EXPECT_TRUE(m_stager.isRunning());
     EXPECT_EQ(m_stager.total(), 2) << "b and c; d frees nothing and e is staged already";
     EXPECT_EQ(m_stager.checking(), m_group.files[1].path);
-    EXPECT_EQ(m_work.size(), 1) << "one comparison at a time";
+    ASSERT_TRUE(eventually([&] { return m_gate.started() == 1; }));
+    EXPECT_EQ(m_gate.started(), 1) << "one comparison at a time";
 
     compareNext();
     EXPECT_EQ(m_stager.done(), 1);
@@ -116,11 +176,17 @@ TEST_F(StagerHome, StoppingKeepsTheCountsSoFarAndDropsTheLateAnswer)
     const DuplicateStager::Outcome sofar{1, {}, 1};
     EXPECT_EQ(m_stager.outcome(), sofar);
 
-    compareNext(); // c's answer comes back after the stop
+    letNextAnswer(); // c's answer comes back after the stop
     EXPECT_EQ(m_stager.done(), 0);
     EXPECT_EQ(m_stager.outcome(), sofar);
-    EXPECT_EQ(m_stage.items().size(), 1);
-    EXPECT_TRUE(m_work.isEmpty()) << "the stopped chain asks for nothing more";
+    // A new batch's answer comes after c's on the same queue, so c's has been
+    // dropped by the time the new one is taken.
+    m_stager.run({{m_group.files[4], m_group.files[0], m_group}}, m_service, m_stage);
+    compareNext();
+    EXPECT_EQ(m_stager.outcome(), (DuplicateStager::Outcome{1, {}, 0}));
+    EXPECT_EQ(m_gate.started(), 3) << "the stopped chain asks for nothing more";
+    ASSERT_EQ(m_stage.items().size(), 2);
+    EXPECT_EQ(m_stage.items().last().path, m_group.files[4].path);
 }
 
 TEST_F(StagerHome, ABatchWithNothingToCompareEndsAtOnce)
@@ -129,7 +195,8 @@ TEST_F(StagerHome, ABatchWithNothingToCompareEndsAtOnce)
     EXPECT_EQ(m_stager.outcome(), (DuplicateStager::Outcome{0, {}, 1}));
     m_stager.run({}, m_service, m_stage);
     EXPECT_EQ(m_stager.outcome(), (DuplicateStager::Outcome{0, {}, 0}));
-    EXPECT_TRUE(m_work.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_gate.started(), 0);
 }
 
 TEST(DuplicateStagerQueue, ComparesOnItsOwnThreadAndRefusesAPlaceTheStageRefuses)

@@ -13,6 +13,7 @@
 #include "Features/Storage/UI/DiskPutBackStrip.h"
 #include "Features/Storage/UI/DiskTickBox.h"
 #include "Features/Storage/UI/SafetyBadge.h"
+#include "Platform/Desktop/Fake/FakeFileManager.h"
 #include "Platform/Storage/LinuxTrash.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
@@ -60,7 +61,7 @@ protected:
 
     std::unique_ptr<CleanupQuarnView> page(int width = 900)
     {
-        auto view = std::make_unique<CleanupQuarnView>(m_service, m_model, m_stage,
+        auto view = std::make_unique<CleanupQuarnView>(m_service, m_model, m_stage, m_fileManager,
                                                        [this](const CleanupConfirmation& confirmation, QWidget*) {
                                                            m_asked.push_back(confirmation.count);
                                                            return true;
@@ -126,6 +127,7 @@ protected:
     DiskCategories::Found m_found;
     std::optional<DiskVolumeSpace> m_volume = DiskVolumeSpace{QStringLiteral("Data"), 500'000'000'000, 100'000'000'000};
     DiskCleanupModel m_model{DiskCleanupModel::Source([this] { return std::optional(m_found); }), [this] { return m_volume; }};
+    Platform::Fake::FakeFileManager m_fileManager;
     std::unique_ptr<QWidget> m_toolbar;
     std::vector<int> m_asked;
 };
@@ -188,6 +190,23 @@ TEST_F(CleanupPageHome, TickingOneItemMakesTheCategoryPartlyTickedUntilAllAre)
     categoryTick()->click();
     flush();
     EXPECT_EQ(categoryTick()->state(), Core::TickState::off);
+}
+
+TEST_F(CleanupPageHome, AnItemIsShownInTheFileManager)
+{
+    m_found.largeOldFiles = {{file(QStringLiteral("Videos/a.mov")), 3000, {}}};
+    m_model.rebuild();
+    auto view = page();
+    part<QToolButton>(*view, QStringLiteral("category:largeFiles"), QStringLiteral("fold"))->click();
+    flush();
+    QToolButton* show = nullptr;
+    for (QToolButton* button : view->findChildren<QToolButton*>()) {
+        if (button->accessibleName().startsWith(QStringLiteral("Show a.mov")))
+            show = button;
+    }
+    ASSERT_TRUE(show);
+    show->click();
+    EXPECT_EQ(m_fileManager.revealed, QStringList{home() + QStringLiteral("/Videos/a.mov")});
 }
 
 TEST_F(CleanupPageHome, MovesWhatOtherPagesStagedWithWhatIsTickedCountingEachOnce)

@@ -41,7 +41,8 @@ protected:
     CleanupStage m_stage{CleanupRules(home.path(), {}, {}, {})};
     DuplicateStager m_stager{home.path()};
     QStringList m_revealed;
-    DuplicatesQuarnView m_view{m_service, m_stage, m_stager, [this](const QString& path) { m_revealed.append(path); }};
+    DuplicatesQuarnView m_view{m_service, m_stage, m_stager, volumes,
+                               [this](const QString& path) { m_revealed.append(path); }};
 };
 
 } // namespace

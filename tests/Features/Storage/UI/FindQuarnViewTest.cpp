@@ -48,7 +48,7 @@ protected:
 
     FindQuarnView::Services services()
     {
-        return {{&index, &clock, viewHome, nullptr, {}, {}, {}}, nullptr, nullptr, &wallpaper,
+        return {{&index, &clock, viewHome, nullptr, {}, {}, {}}, nullptr, nullptr, nullptr, &wallpaper,
                 [this](const QString& text) { copied = text; }};
     }
 

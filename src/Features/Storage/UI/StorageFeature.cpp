@@ -1,0 +1,180 @@
+#include "Features/Storage/UI/StorageFeature.h"
+
+#include "Core/FileSearch/GatheringClock.h"
+#include "Core/Services/CoreServices.h"
+#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Features/Storage/Cleanup/DiskCleanupModel.h"
+#include "Features/Storage/Duplicates/DuplicateStager.h"
+#include "Features/Storage/Scan/DesktopAppRegistry.h"
+#include "Features/Storage/Scan/DiskVolumeSpace.h"
+#include "Features/Storage/Scan/HomePlaces.h"
+#include "Features/Storage/Scan/LargeFileScanner.h"
+#include "Features/Storage/Scan/LinuxVolumeInfo.h"
+#include "Features/Storage/Scan/StorageService.h"
+#include "Features/Storage/Space/SpaceQuarnModel.h"
+#include "Features/Storage/Stage/CleanupRules.h"
+#include "Features/Storage/Stage/CleanupStage.h"
+#include "Features/Storage/UI/ActivityQuarnView.h"
+#include "Features/Storage/UI/CleanupQuarnView.h"
+#include "Features/Storage/UI/DuplicatesQuarnView.h"
+#include "Features/Storage/UI/FindQuarnView.h"
+#include "Features/Storage/UI/SpaceQuarnView.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FileManager.h"
+#include "Platform/Search/SearchBackends.h"
+#include "Platform/Storage/StorageBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/Files/QuickLookPreview.h"
+#include "UI/FeatureContext.h"
+#include "UI/MainWindow/RefreshToolbarButton.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QThreadPool>
+
+namespace Features::Storage {
+
+StorageFeature::StorageFeature(Platform::Backends& platform)
+    : m_platform(platform)
+    , m_volumes(std::make_unique<LinuxVolumeInfo>())
+{
+}
+
+StorageFeature::~StorageFeature() = default;
+
+DiskActivityLog& StorageFeature::activityLog()
+{
+    if (!m_activityLog)
+        m_activityLog = std::make_unique<DiskActivityLog>(DiskActivityLog::defaultFilePath());
+    return *m_activityLog;
+}
+
+StorageService& StorageFeature::storage()
+{
+    if (!m_storage) {
+        m_apps = std::make_unique<DesktopAppRegistry>(DesktopAppRegistry::defaultFolders());
+        m_storage = std::make_unique<StorageService>(
+            StorageService::systemEnvironment(activityLog(), *m_volumes, *m_apps, m_platform.storage().cloneProbe()));
+    }
+    return *m_storage;
+}
+
+CleanupStage& StorageFeature::stage()
+{
+    if (!m_stage) {
+        // What a cleanup moved leaves the scans' lists, if there are any.
+        const auto forget = [this](const QSet<QString>& paths) {
+            if (m_storage)
+                m_storage->forget(paths);
+        };
+        m_stage = std::make_unique<CleanupStage>(
+            CleanupRules::forPerson(HomePlaces::current(), *m_volumes),
+            CleanupStage::personalEnvironment(m_platform.storage().trash(), activityLog(), forget));
+    }
+    return *m_stage;
+}
+
+DiskCleanupModel& StorageFeature::cleanupModel()
+{
+    if (!m_cleanupModel) {
+        m_cleanupModel = std::make_unique<DiskCleanupModel>(&storage(), [&volumes = *m_volumes] {
+            return DiskVolumeSpace::read(QDir::homePath(), volumes);
+        });
+    }
+    return *m_cleanupModel;
+}
+
+DuplicateStager& StorageFeature::stager()
+{
+    if (!m_stager)
+        m_stager = std::make_unique<DuplicateStager>(QDir::homePath());
+    return *m_stager;
+}
+
+SpaceQuarnModel& StorageFeature::space()
+{
+    if (!m_space) {
+        m_spacePool = std::make_unique<QThreadPool>();
+        m_space = std::make_unique<SpaceQuarnModel>(HomePlaces::current().home,
+                                                    SpaceQuarnModel::systemEnvironment(*m_spacePool, *m_volumes));
+    }
+    return *m_space;
+}
+
+Shell::QuickLookPreview& StorageFeature::quickLook()
+{
+    if (!m_quickLook)
+        m_quickLook = std::make_unique<Shell::QuickLookPreview>(m_platform.desktop().filePreviewer());
+    return *m_quickLook;
+}
+
+void StorageFeature::install(UI::FeatureContext& context)
+{
+    Shell::Contributions& contributions = context.contributions;
+    const auto reveal = [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); };
+
+    Shell::Contributions::Page cleanup{Shell::MainDestination::storage};
+    cleanup.make = [this] {
+        auto* page = new CleanupQuarnView(storage(), cleanupModel(), stage(), m_platform.desktop().fileManager());
+        return Shell::MainPage{page, {page->toolbarItem()}};
+    };
+    // The first of the pages' long work to stop; nothing is made to stop it.
+    cleanup.cancel = [this] {
+        if (StorageService* service = storageIfMade())
+            service->cancelScan();
+    };
+    contributions.add(cleanup);
+
+    Shell::Contributions::Page activity{Shell::MainDestination::activity};
+    activity.make = [this] {
+        auto* page = new ActivityQuarnView(activityLog(), &storage());
+        return Shell::MainPage{page, {page->forgetButton()}};
+    };
+    contributions.add(activity);
+
+    Shell::Contributions::Page duplicates{Shell::MainDestination::duplicates};
+    duplicates.make = [this, reveal] {
+        auto* view = new DuplicatesQuarnView(storage(), stage(), stager(), *m_volumes, reveal);
+        view->scanButton()->show();
+        return Shell::MainPage{view, {view->scanButton()}};
+    };
+    contributions.add(duplicates);
+
+    Shell::Contributions::Page find{Shell::MainDestination::find};
+    find.make = [this, &hud = context.hud, &core = context.core] {
+        FindQuarnView::Services services{
+            {&m_platform.search().metadataSearch(), &Core::GatheringClock::system(), QDir::homePath(), nullptr, {}, {}, {}},
+            &hud,
+            &quickLook(),
+            &m_platform.desktop().fileManager(),
+            &core.wallpaper(),
+            [](const QString& text) {
+                QClipboard* clipboard = QGuiApplication::clipboard();
+                clipboard->clear();
+                clipboard->setText(text);
+            }};
+        return Shell::MainPage{new FindQuarnView(services, stage()), {}};
+    };
+    contributions.add(find);
+
+    Shell::Contributions::Page spacePage{Shell::MainDestination::space};
+    spacePage.make = [this, reveal] {
+        const QString home = HomePlaces::current().home;
+        SpaceInspector::Environment environment{
+            home, [home, &volumes = *m_volumes] { return LargeFileScanner::availableRoots(home, volumes); }, reveal, {}};
+        auto* view = new SpaceQuarnView(space(), stage(), environment);
+        return Shell::MainPage{view, {view->modePicker(), view->refreshButton()}};
+    };
+    // Measures the folder shown if nothing is shown yet.
+    spacePage.start = [this] { space().loadIfNeeded(); };
+    spacePage.cancel = [this] {
+        if (SpaceQuarnModel* model = spaceIfMade())
+            model->cancel();
+    };
+    contributions.add(spacePage);
+}
+
+} // namespace Features::Storage

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+class QThreadPool;
+
+namespace Platform {
+class Backends;
+}
+
+namespace Shell {
+class QuickLookPreview;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Storage {
+
+class CleanupStage;
+class DesktopAppRegistry;
+class DiskActivityLog;
+class DiskCleanupModel;
+class DuplicateStager;
+class SpaceQuarnModel;
+class StorageService;
+class VolumeInfo;
+
+// The storage pages and what they work on: the scans' service, the cleanup
+// stage, the activity log, the Cleanup page's model, the duplicate stager
+// and the Space page's model, each made the first time a page needs it, so
+// a launch that shows no storage page reads no store and starts no scan.
+// Brings the shell the Cleanup, Cleanup History, Duplicates, Find and Space
+// pages; closing the main window stops a scan and a measurement that run.
+class StorageFeature : public Shell::FeatureModule {
+public:
+    explicit StorageFeature(Platform::Backends& platform);
+    ~StorageFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    StorageService& storage();
+    // The service when a page made it already, else none.
+    StorageService* storageIfMade() const { return m_storage.get(); }
+    DiskActivityLog& activityLog();
+    CleanupStage& stage();
+    DiskCleanupModel& cleanupModel();
+    DuplicateStager& stager();
+    SpaceQuarnModel& space();
+    // The Space page's model when the page made it already, else none.
+    SpaceQuarnModel* spaceIfMade() const { return m_space.get(); }
+
+private:
+    Shell::QuickLookPreview& quickLook();
+
+    Platform::Backends& m_platform;
+    std::unique_ptr<const VolumeInfo> m_volumes;
+    // Made on first use; each after what it refers to, so that it goes first.
+    std::unique_ptr<DiskActivityLog> m_activityLog;
+    std::unique_ptr<DesktopAppRegistry> m_apps;
+    std::unique_ptr<StorageService> m_storage;
+    std::unique_ptr<CleanupStage> m_stage;
+    std::unique_ptr<DiskCleanupModel> m_cleanupModel;
+    std::unique_ptr<DuplicateStager> m_stager;
+    std::unique_ptr<QThreadPool> m_spacePool;
+    std::unique_ptr<SpaceQuarnModel> m_space;
+    std::unique_ptr<Shell::QuickLookPreview> m_quickLook;
+};
+
+} // namespace Features::Storage
