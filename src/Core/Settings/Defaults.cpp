@@ -55,44 +55,6 @@ std::optional<QMap<QString, GlobalShortcut>> decodeShortcutMap(const QByteArray&
     return shortcuts;
 }
 
-std::optional<double> realOf(const PropertyListValue& value)
-{
-    return value.toReal();
-}
-
-std::optional<qint64> integerOf(const PropertyListValue& value)
-{
-    return value.toInteger();
-}
-
-std::optional<QString> textOf(const PropertyListValue& value)
-{
-    return value.toString();
-}
-
-// One keyboard's saved mapping: a list of maps from text to whole number.
-std::optional<Defaults::KeyMapping> keyMappingOf(const PropertyListValue& value)
-{
-    const PropertyListValue::Array* elements = value.array();
-    if (!elements)
-        return std::nullopt;
-    Defaults::KeyMapping mapping;
-    for (const PropertyListValue& element : *elements) {
-        const PropertyListValue::Dictionary* entries = element.dictionary();
-        if (!entries)
-            return std::nullopt;
-        QMap<QString, qint64> pairs;
-        for (auto entry = entries->cbegin(); entry != entries->cend(); ++entry) {
-            const auto number = entry.value().toInteger();
-            if (!number)
-                return std::nullopt;
-            pairs.insert(entry.key(), *number);
-        }
-        mapping.append(pairs);
-    }
-    return mapping;
-}
-
 } // namespace
 
 Defaults::Defaults(Platform::UserDefaults& store)
@@ -189,10 +151,8 @@ bool Defaults::hasStoredPanelSections() const
 bool Defaults::panelShowsDisplaySlider() const { return m_rules->switchValue(SettingsKeys::panelShowsDisplaySlider, true); }
 bool Defaults::panelShowsSoundSlider() const { return m_rules->switchValue(SettingsKeys::panelShowsSoundSlider, true); }
 
-bool Defaults::keepAwakeShowsInMenuBar() const { return m_rules->switchValue(SettingsKeys::keepAwakeShowsInMenuBar, true); }
 QStringList Defaults::mainWindowCollapsedGroups() const { return m_rules->texts(SettingsKeys::mainWindowCollapsedGroups); }
 void Defaults::setMainWindowCollapsedGroups(const QStringList& groups) { m_rules->setTexts(SettingsKeys::mainWindowCollapsedGroups, groups); }
-std::optional<qint64> Defaults::whatsNewLastSeenBuild() const { return m_rules->wholeNumber(SettingsKeys::whatsNewLastSeenBuild); }
 
 std::optional<QString> Defaults::statusItemClickAction() const
 {
@@ -325,11 +285,8 @@ void Defaults::setActionHistory(const QMap<QString, double>& lastRun)
     m_store.setObject(SettingsKeys::paletteActionHistory, SettingsRules::dictionaryOf(lastRun));
 }
 
-QStringList Defaults::mediaAutomationGranted() const { return m_rules->texts(SettingsKeys::paletteMediaAutomationGranted); }
-
 // MARK: Features
 
-bool Defaults::automationEnabled() const { return m_rules->switchValue(SettingsKeys::automationEnabled, true); }
 bool Defaults::sensorsEnabled() const { return m_rules->switchValue(SettingsKeys::sensorsEnabled, true); }
 bool Defaults::recentFilesEnabled() const { return m_rules->switchValue(SettingsKeys::recentFilesEnabled, true); }
 
@@ -349,191 +306,7 @@ void Defaults::setAlertThresholds(const QList<Threshold>& thresholds)
     m_rules->setData(SettingsKeys::alertsThresholds, JsonRecords::encodeList(thresholds));
 }
 
-bool Defaults::notchHubHidesInFullScreen() const { return m_rules->switchValue(SettingsKeys::notchHubHidesInFullScreen, true); }
-QStringList Defaults::notchHubControls() const { return m_rules->texts(SettingsKeys::notchHubControls); }
-qint64 Defaults::radialMenuWedgeCount() const { return m_rules->wholeNumber(SettingsKeys::radialWedgeCount).value_or(8); }
-
-QMap<QString, QString> Defaults::takeLegacyWallpaperGalleryPrevious()
-{
-    const QMap<QString, QString> previous = m_rules->map<QString>(SettingsKeys::wallpaperGalleryPrevious, textOf);
-    m_store.removeObject(SettingsKeys::wallpaperGalleryPrevious);
-    return previous;
-}
-
-bool Defaults::shelfPinned() const { return m_rules->switchValue(SettingsKeys::shelfPinned, false); }
-QStringList Defaults::quitOnCloseApps() const { return m_rules->texts(SettingsKeys::quitOnCloseApps); }
-int Defaults::focusWorkMinutes() const { return m_rules->clamped(SettingsKeys::timerFocusWorkMinutes, 25, 5, 120); }
-int Defaults::focusBreakMinutes() const { return m_rules->clamped(SettingsKeys::timerFocusBreakMinutes, 5, 1, 60); }
-int Defaults::focusLongBreakMinutes() const { return m_rules->clamped(SettingsKeys::timerFocusLongBreakMinutes, 15, 5, 60); }
-
-int Defaults::focusLongBreakEvery() const
-{
-    const auto stored = m_rules->wholeNumber(SettingsKeys::timerFocusLongBreakEvery);
-    if (!stored)
-        return 4;
-    return *stored < 1 ? 0 : int(std::clamp<qint64>(*stored, 2, 8));
-}
-
-int Defaults::waterIntervalMinutes() const { return m_rules->withinOrDefault(SettingsKeys::waterIntervalMinutes, 60, 15, 240); }
-int Defaults::waterStartMinute() const { return m_rules->withinOrDefault(SettingsKeys::waterStartMinute, 540, 0, 1439); }
-int Defaults::waterEndMinute() const { return m_rules->withinOrDefault(SettingsKeys::waterEndMinute, 1260, 0, 1439); }
-
-// MARK: Keyboard and mouse input
-
-QList<qint64> Defaults::keyDebounceKeys() const
-{
-    const auto stored = m_rules->object(SettingsKeys::inputKeyDebounceKeys);
-    return stored ? stored->toIntegerList().value_or(QList<qint64>()) : QList<qint64>();
-}
-
-QString Defaults::superKeyModifiers() const
-{
-    return m_store.string(SettingsKeys::inputSuperKeyModifiers).value_or(QStringLiteral("controlOptionCommand"));
-}
-
-QStringList Defaults::quitProtectionApps() const { return m_rules->texts(SettingsKeys::inputQuitProtectionApps); }
-QStringList Defaults::greenButtonExcludedApps() const { return m_rules->texts(SettingsKeys::inputGreenButtonExcludedApps); }
-QStringList Defaults::mouseSideButtonsExcludedApps() const { return m_rules->texts(SettingsKeys::inputSideButtonsExcludedApps); }
-
-QMap<QString, Defaults::KeyMapping> Defaults::inputSavedKeyMapping() const
-{
-    return m_rules->map<KeyMapping>(SettingsKeys::inputSavedKeyMapping, keyMappingOf);
-}
-
-void Defaults::setInputSavedKeyMapping(const QMap<QString, KeyMapping>& mappings)
-{
-    if (mappings.isEmpty()) {
-        m_store.removeObject(SettingsKeys::inputSavedKeyMapping);
-        return;
-    }
-    PropertyListValue::Dictionary keyboards;
-    for (auto keyboard = mappings.cbegin(); keyboard != mappings.cend(); ++keyboard) {
-        PropertyListValue::Array entries;
-        for (const QMap<QString, qint64>& entry : keyboard.value())
-            entries.append(SettingsRules::dictionaryOf(entry));
-        keyboards.insert(keyboard.key(), entries);
-    }
-    m_store.setObject(SettingsKeys::inputSavedKeyMapping, keyboards);
-}
-
-QMap<QString, qint64> Defaults::inputSavedMouseLinearScaling() const
-{
-    return m_rules->map<qint64>(SettingsKeys::inputSavedMouseLinearScaling, integerOf);
-}
-
-void Defaults::setInputSavedMouseLinearScaling(const QMap<QString, qint64>& scaling)
-{
-    if (scaling.isEmpty())
-        m_store.removeObject(SettingsKeys::inputSavedMouseLinearScaling);
-    else
-        m_store.setObject(SettingsKeys::inputSavedMouseLinearScaling, SettingsRules::dictionaryOf(scaling));
-}
-
-bool Defaults::keyboardCleaningBlocksMediaKeys() const
-{
-    return m_rules->switchValue(SettingsKeys::keyboardCleaningBlocksMediaKeys, true);
-}
-
 // MARK: Sound
-
-QMap<QString, float> Defaults::appVolumes() const
-{
-    QMap<QString, float> volumes;
-    const QMap<QString, double> stored = m_rules->map<double>(SettingsKeys::mixerAppVolumes, realOf);
-    for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry)
-        volumes.insert(entry.key(), float(entry.value()));
-    return volumes;
-}
-
-void Defaults::setAppVolumes(const QMap<QString, float>& volumes)
-{
-    QMap<QString, double> kept;
-    for (auto entry = volumes.cbegin(); entry != volumes.cend(); ++entry) {
-        // A volume at 1.0 leaves the app unchanged and needs no entry.
-        if (!(std::abs(double(entry.value()) - 1.0) <= 0.001))
-            kept.insert(entry.key(), double(entry.value()));
-    }
-    m_store.setObject(SettingsKeys::mixerAppVolumes, SettingsRules::dictionaryOf(kept));
-}
-
-QMap<QString, QString> Defaults::appOutputDevices() const
-{
-    return m_rules->map<QString>(SettingsKeys::mixerAppOutputDevices, textOf);
-}
-
-double Defaults::headphoneGuardLevel() const
-{
-    return m_rules->clampedReal(SettingsKeys::mixerHeadphoneGuardLevel, 0.2, 0.0, 0.5);
-}
-
-QList<AudioPriorityEntry> Defaults::priorityList(const QString& key) const
-{
-    return m_rules->record<QList<AudioPriorityEntry>>(key, key, {}, JsonRecords::decodeList<AudioPriorityEntry>);
-}
-
-void Defaults::setPriorityList(const QList<AudioPriorityEntry>& entries, const QString& key)
-{
-    m_rules->setData(key, JsonRecords::encodeList(entries));
-}
-
-// MARK: Displays and presentation
-
-QMap<QString, double> Defaults::softwareBrightness() const
-{
-    return m_rules->map<double>(SettingsKeys::displaysSoftwareBrightness, realOf);
-}
-
-void Defaults::setSoftwareBrightness(const QMap<QString, double>& levels)
-{
-    QMap<QString, double> dimmed;
-    for (auto entry = levels.cbegin(); entry != levels.cend(); ++entry) {
-        // Full brightness is no dimming and needs no entry.
-        if (entry.value() < 0.999)
-            dimmed.insert(entry.key(), entry.value());
-    }
-    m_store.setObject(SettingsKeys::displaysSoftwareBrightness, SettingsRules::dictionaryOf(dimmed));
-}
-
-double Defaults::brightnessStep() const
-{
-    return m_rules->clampedReal(SettingsKeys::displaysBrightnessStep, 0.1, 0.05, 0.25);
-}
-
-QList<uint32_t> Defaults::displaysTurnedOff() const
-{
-    const auto stored = m_rules->object(SettingsKeys::displaysTurnedOff);
-    const auto numbers = stored ? stored->toIntegerList() : std::nullopt;
-    if (!numbers)
-        return {};
-    QList<uint32_t> displays;
-    for (qint64 number : *numbers) {
-        if (number < 0 || number > qint64(std::numeric_limits<uint32_t>::max()))
-            return {};
-        displays.append(uint32_t(number));
-    }
-    return displays;
-}
-
-void Defaults::setDisplaysTurnedOff(const QList<uint32_t>& displays)
-{
-    PropertyListValue::Array numbers;
-    for (uint32_t display : displays)
-        numbers.append(qint64(display));
-    m_store.setObject(SettingsKeys::displaysTurnedOff, numbers);
-}
-
-bool Defaults::presentationHidesDesktop() const { return m_rules->switchValue(SettingsKeys::presentationHidesDesktop, true); }
-bool Defaults::presentationKeepsAwake() const { return m_rules->switchValue(SettingsKeys::presentationKeepsAwake, true); }
-
-bool Defaults::presentationHidesMenuBarIcons() const
-{
-    return m_rules->switchValue(SettingsKeys::presentationHidesMenuBarIcons, true);
-}
-
-bool Defaults::presentationPausesClipboard() const
-{
-    return m_rules->switchValue(SettingsKeys::presentationPausesClipboard, true);
-}
 
 // MARK: Network inspector
 
@@ -547,21 +320,6 @@ ProxyConfiguration Defaults::proxyConfiguration() const
 void Defaults::setProxyConfiguration(const ProxyConfiguration& configuration)
 {
     m_rules->setData(SettingsKeys::networkInspectorConfiguration, JsonRecords::encode(configuration));
-}
-
-std::optional<SavedSystemProxy> Defaults::savedSystemProxy() const
-{
-    return m_rules->record<std::optional<SavedSystemProxy>>(SettingsKeys::networkInspectorSavedSystemProxy,
-                                                   SettingsKeys::networkInspectorSavedSystemProxy, std::nullopt,
-                                                   JsonRecords::decode<SavedSystemProxy>);
-}
-
-void Defaults::setSavedSystemProxy(const std::optional<SavedSystemProxy>& saved)
-{
-    if (saved)
-        m_rules->setData(SettingsKeys::networkInspectorSavedSystemProxy, JsonRecords::encode(*saved));
-    else
-        m_store.removeObject(SettingsKeys::networkInspectorSavedSystemProxy);
 }
 
 } // namespace Core

@@ -71,10 +71,8 @@ public:
     bool hasStoredPanelSections() const;
     bool panelShowsDisplaySlider() const;
     bool panelShowsSoundSlider() const;
-    bool keepAwakeShowsInMenuBar() const;
     QStringList mainWindowCollapsedGroups() const;
     void setMainWindowCollapsedGroups(const QStringList& groups);
-    std::optional<qint64> whatsNewLastSeenBuild() const;
     std::optional<QDateTime> firstLaunchDate() const;
     // What a click on the status item opens ("panel" or "menu"); absent when never chosen.
     std::optional<QString> statusItemClickAction() const;
@@ -108,68 +106,18 @@ public:
     QMap<QString, double> actionHistory() const;
     // Replaces the whole stored map.
     void setActionHistory(const QMap<QString, double>& lastRun);
-    QStringList mediaAutomationGranted() const;
 
     // Features.
-    bool automationEnabled() const;
     bool sensorsEnabled() const;
     bool recentFilesEnabled() const;
     // Always the six built-ins in their order, with the stored switches,
     // values and durations laid over them.
     QList<Threshold> alertThresholds() const;
     void setAlertThresholds(const QList<Threshold>& thresholds);
-    bool notchHubHidesInFullScreen() const;
-    QStringList notchHubControls() const;
-    qint64 radialMenuWedgeCount() const;
-    // Reads the legacy map and removes its key, in every case.
-    QMap<QString, QString> takeLegacyWallpaperGalleryPrevious();
-    bool shelfPinned() const;
-    QStringList quitOnCloseApps() const;
-    int focusWorkMinutes() const;
-    int focusBreakMinutes() const;
-    int focusLongBreakMinutes() const;
-    int focusLongBreakEvery() const;
-    int waterIntervalMinutes() const;
-    int waterStartMinute() const;
-    int waterEndMinute() const;
-
-    // Keyboard and mouse input.
-    QList<qint64> keyDebounceKeys() const;
-    QString superKeyModifiers() const;
-    QStringList quitProtectionApps() const;
-    QStringList greenButtonExcludedApps() const;
-    QStringList mouseSideButtonsExcludedApps() const;
-    using KeyMapping = QList<QMap<QString, qint64>>;
-    QMap<QString, KeyMapping> inputSavedKeyMapping() const;
-    void setInputSavedKeyMapping(const QMap<QString, KeyMapping>& mappings);
-    QMap<QString, qint64> inputSavedMouseLinearScaling() const;
-    void setInputSavedMouseLinearScaling(const QMap<QString, qint64>& scaling);
-    bool keyboardCleaningBlocksMediaKeys() const;
-
-    // Sound.
-    QMap<QString, float> appVolumes() const;
-    void setAppVolumes(const QMap<QString, float>& volumes);
-    QMap<QString, QString> appOutputDevices() const;
-    double headphoneGuardLevel() const;
-    QList<AudioPriorityEntry> priorityList(const QString& key) const;
-    void setPriorityList(const QList<AudioPriorityEntry>& entries, const QString& key);
-
-    // Displays and presentation.
-    QMap<QString, double> softwareBrightness() const;
-    void setSoftwareBrightness(const QMap<QString, double>& levels);
-    double brightnessStep() const;
-    QList<uint32_t> displaysTurnedOff() const;
-    void setDisplaysTurnedOff(const QList<uint32_t>& displays);
-    bool presentationHidesDesktop() const;
-    bool presentationKeepsAwake() const;
-    bool presentationHidesMenuBarIcons() const;
-    bool presentationPausesClipboard() const;
 
     // Network inspector.
     ProxyConfiguration proxyConfiguration() const;
     void setProxyConfiguration(const ProxyConfiguration& configuration);
-    std::optional<SavedSystemProxy> savedSystemProxy() const;
-    void setSavedSystemProxy(const std::optional<SavedSystemProxy>& saved);
 
 private:
     void keepUnreadableCustomWebSearches();

@@ -1,11 +1,7 @@
 #include "Core/Settings/Defaults.h"
-#include "Core/Settings/Records/AudioPriorityEntry.h"
 #include "Core/Settings/Records/BookmarkBrowser.h"
-#include "Core/Settings/Records/MenuBarModule.h"
-#include "Core/Settings/Records/MenuBarOptions.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/ProxyConfiguration.h"
-#include "Core/Settings/Records/SavedSystemProxy.h"
 #include "Core/Settings/Records/Threshold.h"
 #include "Core/Settings/Records/WebSearch.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
@@ -37,36 +33,19 @@ const QStringList singleShortcutKeys{
     "switcher.shortcut", "windows.maximiseShortcut", "windows.restoreShortcut", "hub.shortcut", "radial.shortcut",
 };
 const QStringList shortcutMapKeys{"windows.positionShortcuts", "windows.displayShortcuts", "input.buttonShortcuts"};
-const QStringList priorityKeys{"mixer.priority.outputs", "mixer.priority.inputs"};
 
 QList<Reading> everySetting()
 {
     QList<Reading> readings{
         READING(commandPaletteShortcut), READING(panelSections), READING(panelShowsDisplaySlider),
-        READING(panelShowsSoundSlider),
-        READING(keepAwakeShowsInMenuBar), READING(mainWindowCollapsedGroups),
-        READING(whatsNewLastSeenBuild), READING(firstLaunchDate), READING(customWebSearches), READING(webSearches),
-        READING(disabledBookmarkBrowsers), READING(actionHistory), READING(mediaAutomationGranted),
-        READING(automationEnabled), READING(sensorsEnabled),
-        READING(recentFilesEnabled), READING(alertThresholds), READING(notchHubHidesInFullScreen),
-        READING(notchHubControls), READING(radialMenuWedgeCount), READING(shelfPinned), READING(quitOnCloseApps),
-        READING(focusWorkMinutes), READING(focusBreakMinutes), READING(focusLongBreakMinutes),
-        READING(focusLongBreakEvery), READING(waterIntervalMinutes), READING(waterStartMinute),
-        READING(waterEndMinute), READING(keyDebounceKeys), READING(superKeyModifiers),
-        READING(quitProtectionApps), READING(greenButtonExcludedApps), READING(mouseSideButtonsExcludedApps),
-        READING(inputSavedKeyMapping), READING(inputSavedMouseLinearScaling),
-        READING(keyboardCleaningBlocksMediaKeys), READING(appVolumes), READING(appOutputDevices),
-        READING(headphoneGuardLevel), READING(softwareBrightness), READING(brightnessStep),
-        READING(displaysTurnedOff), READING(presentationHidesDesktop), READING(presentationKeepsAwake),
-        READING(presentationHidesMenuBarIcons), READING(presentationPausesClipboard), READING(proxyConfiguration),
-        READING(savedSystemProxy),
+        READING(panelShowsSoundSlider), READING(mainWindowCollapsedGroups), READING(firstLaunchDate),
+        READING(customWebSearches), READING(webSearches), READING(disabledBookmarkBrowsers), READING(actionHistory),
+        READING(sensorsEnabled), READING(recentFilesEnabled), READING(alertThresholds), READING(proxyConfiguration),
     };
     for (const QString& key : singleShortcutKeys)
         readings.append({key, [key](const Core::Defaults& d) { return variantOf(d.shortcut(key)); }});
     for (const QString& key : shortcutMapKeys)
         readings.append({key, [key](const Core::Defaults& d) { return variantOf(d.shortcutMap(key)); }});
-    for (const QString& key : priorityKeys)
-        readings.append({key, [key](const Core::Defaults& d) { return variantOf(d.priorityList(key)); }});
     return readings;
 }
 
@@ -83,36 +62,12 @@ QVariantList read(const Core::Defaults& defaults)
 void changeEverySetting(Core::Defaults& d)
 {
     Platform::UserDefaults& store = d.store();
-    for (const char* key : {"panel.showsDisplaySlider", "panel.showsSoundSlider", "keepAwake.showsInMenuBar",
-                            "automation.enabled", "sensors.enabled",
-                            "recentFiles.enabled", "notchHub.hidesInFullScreen", "keyboardCleaning.blocksMediaKeys",
-                            "presentation.hidesDesktop", "presentation.keepsAwake", "presentation.hidesMenuBarIcons",
-                            "presentation.pausesClipboard"})
+    for (const char* key : {"panel.showsDisplaySlider", "panel.showsSoundSlider", "sensors.enabled",
+                            "recentFiles.enabled"})
         store.setObject(QString::fromUtf8(key), false);
-    store.setObject(QStringLiteral("shelf.pinned"), true);
     const QList<std::pair<const char*, PropertyListValue>> plain{
         {"mainWindow.collapsedGroups", QStringList{"Storage"}},
-        {"whatsNew.lastSeenBuild", 42},
         {"palette.actionHistory", PropertyListValue::Dictionary{{QStringLiteral("app.quit"), 1700000000.25}}},
-        {"palette.mediaAutomationGranted", QStringList{"org.music"}},
-        {"notchHub.controls", QStringList{"keepAwake", "darkMode"}},
-        {"radial.wedgeCount", 6},
-        {"quitOnClose.apps", QStringList{"org.gnome.TextEditor"}},
-        {"timer.focusWorkMinutes", 50},
-        {"timer.focusBreakMinutes", 10},
-        {"timer.focusLongBreakMinutes", 20},
-        {"timer.focusLongBreakEvery", 3},
-        {"water.intervalMinutes", 30},
-        {"water.startMinute", 480},
-        {"water.endMinute", 1200},
-        {"input.keyDebounceKeys", PropertyListValue::Array{qint64(0), qint64(53)}},
-        {"input.superKeyModifiers", QStringLiteral("commandOption")},
-        {"input.quitProtectionApps", QStringList{"firefox"}},
-        {"input.greenButtonExcludedApps", QStringList{"org.gimp.GIMP"}},
-        {"input.sideButtonsExcludedApps", QStringList{"steam"}},
-        {"mixer.appOutputDevices", PropertyListValue::Dictionary{{QStringLiteral("firefox"), QStringLiteral("sink-2")}}},
-        {"mixer.headphoneGuard.level", 0.35},
-        {"displays.brightnessStep", 0.15},
     };
     for (const auto& [key, value] : plain)
         store.setObject(QString::fromUtf8(key), value);
@@ -133,16 +88,7 @@ void changeEverySetting(Core::Defaults& d)
     thresholds[3].value = 75.5;
     thresholds[3].duration = 120;
     d.setAlertThresholds(thresholds);
-    d.setInputSavedKeyMapping({{QStringLiteral("kbd"), {{{QStringLiteral("src"), 0x700000039}}}}});
-    d.setInputSavedMouseLinearScaling({{QStringLiteral("scale"), 45056}});
-    d.setAppVolumes({{QStringLiteral("firefox"), 0.3f}});
-    for (const QString& key : priorityKeys)
-        d.setPriorityList({{QStringLiteral("uid-") + key, QStringLiteral("Device")}}, key);
-    d.setSoftwareBrightness({{QStringLiteral("DP-1 A1B2"), 0.6}});
-    d.setDisplaysTurnedOff({1, 4000000000u});
     d.setProxyConfiguration({9090, 50, 4096});
-    d.setSavedSystemProxy(Core::SavedSystemProxy{QStringLiteral("Wired"), true, QStringLiteral("proxy"), 3128, true,
-                                           QStringLiteral("proxy"), 3129});
 }
 
 // The settings file of the Linux store, in a folder it makes when it first

@@ -76,70 +76,18 @@ QList<PlainKey> plainKeys()
     return {
         onByDefault("panel.showsDisplaySlider", &Core::Defaults::panelShowsDisplaySlider),
         onByDefault("panel.showsSoundSlider", &Core::Defaults::panelShowsSoundSlider),
-        onByDefault("keepAwake.showsInMenuBar", &Core::Defaults::keepAwakeShowsInMenuBar),
-        onByDefault("automation.enabled", &Core::Defaults::automationEnabled),
         onByDefault("sensors.enabled", &Core::Defaults::sensorsEnabled),
         onByDefault("recentFiles.enabled", &Core::Defaults::recentFilesEnabled),
-        onByDefault("notchHub.hidesInFullScreen", &Core::Defaults::notchHubHidesInFullScreen),
-        onByDefault("keyboardCleaning.blocksMediaKeys", &Core::Defaults::keyboardCleaningBlocksMediaKeys),
-        onByDefault("presentation.hidesDesktop", &Core::Defaults::presentationHidesDesktop),
-        onByDefault("presentation.keepsAwake", &Core::Defaults::presentationKeepsAwake),
-        onByDefault("presentation.hidesMenuBarIcons", &Core::Defaults::presentationHidesMenuBarIcons),
-        onByDefault("presentation.pausesClipboard", &Core::Defaults::presentationPausesClipboard),
-        {"shelf.pinned", reading(&Core::Defaults::shelfPinned), false, {{true, true}, {someText, false}}},
-
-        {"timer.focusWorkMinutes", reading(&Core::Defaults::focusWorkMinutes), 25,
-         {{3, 5}, {500, 120}, {30, 30}, {30.0, 30}, {30.5, 25}, {QStringLiteral("30"), 25}}},
-        {"timer.focusBreakMinutes", reading(&Core::Defaults::focusBreakMinutes), 5, {{0, 1}, {61, 60}, {10, 10}}},
-        {"timer.focusLongBreakMinutes", reading(&Core::Defaults::focusLongBreakMinutes), 15, {{4, 5}, {61, 60}, {20, 20}}},
-        {"timer.focusLongBreakEvery", reading(&Core::Defaults::focusLongBreakEvery), 4,
-         {{0, 0}, {-3, 0}, {1, 2}, {9, 8}, {5, 5}, {someText, 4}}},
-        {"water.intervalMinutes", reading(&Core::Defaults::waterIntervalMinutes), 60,
-         {{10, 60}, {241, 60}, {15, 15}, {240, 240}}},
-        {"water.startMinute", reading(&Core::Defaults::waterStartMinute), 540, {{1440, 540}, {-1, 540}, {0, 0}}},
-        {"water.endMinute", reading(&Core::Defaults::waterEndMinute), 1260, {{1439, 1439}, {1440, 1260}}},
-        {"radial.wedgeCount", reading(&Core::Defaults::radialMenuWedgeCount), qint64(8),
-         {{12, qint64(12)}, {0, qint64(0)}, {someText, qint64(8)}}},
-        {"whatsNew.lastSeenBuild", reading(&Core::Defaults::whatsNewLastSeenBuild), QVariant(),
-         {{42, qint64(42)}, {4.5, QVariant()}, {QStringLiteral("42"), QVariant()}}},
-        {"mixer.headphoneGuard.level", reading(&Core::Defaults::headphoneGuardLevel), 0.2,
-         {{0.9, 0.5}, {-1, 0.0}, {0.3, 0.3}, {someText, 0.2}}},
-        {"displays.brightnessStep", reading(&Core::Defaults::brightnessStep), 0.1, {{0.01, 0.05}, {1, 0.25}, {0.2, 0.2}}},
-        {"input.superKeyModifiers", reading(&Core::Defaults::superKeyModifiers), QStringLiteral("controlOptionCommand"),
-         {{QStringLiteral("commandOption"), QStringLiteral("commandOption")},
-          {5, QStringLiteral("controlOptionCommand")}}},
         {"app.firstLaunchDate", reading(&Core::Defaults::firstLaunchDate), QVariant(),
          {{someDate, someDate}, {someText, QVariant()}}},
 
         textList("mainWindow.collapsedGroups", &Core::Defaults::mainWindowCollapsedGroups),
-        textList("palette.mediaAutomationGranted", &Core::Defaults::mediaAutomationGranted),
-        textList("notchHub.controls", &Core::Defaults::notchHubControls),
-        textList("quitOnClose.apps", &Core::Defaults::quitOnCloseApps),
-        textList("input.quitProtectionApps", &Core::Defaults::quitProtectionApps),
-        textList("input.greenButtonExcludedApps", &Core::Defaults::greenButtonExcludedApps),
-        textList("input.sideButtonsExcludedApps", &Core::Defaults::mouseSideButtonsExcludedApps),
-        {"input.keyDebounceKeys", reading(&Core::Defaults::keyDebounceKeys), variantOf(QList<qint64>()),
-         {{Array{qint64(0), qint64(53)}, variantOf(QList<qint64>{0, 53})},
-          {Array{qint64(0), someText}, variantOf(QList<qint64>())}}},
-        {"displays.turnedOff", reading(&Core::Defaults::displaysTurnedOff), variantOf(QList<uint32_t>()),
-         {{Array{qint64(1), qint64(4294967295)}, variantOf(QList<uint32_t>{1, 4294967295u})},
-          {Array{qint64(1), qint64(-1)}, variantOf(QList<uint32_t>())},
-          {Array{qint64(1), someText}, variantOf(QList<uint32_t>())}}},
 
         {"palette.actionHistory", reading(&Core::Defaults::actionHistory), variantOf(QMap<QString, double>()),
          {{Dictionary{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), qint64(2)}},
            variantOf(QMap<QString, double>{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), 2.0}})},
           {Dictionary{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), someText}},
            variantOf(QMap<QString, double>())}}},
-        {"mixer.appOutputDevices", reading(&Core::Defaults::appOutputDevices), variantOf(QMap<QString, QString>()),
-         {{Dictionary{{QStringLiteral("app"), QStringLiteral("uid")}},
-           variantOf(QMap<QString, QString>{{QStringLiteral("app"), QStringLiteral("uid")}})},
-          {Dictionary{{QStringLiteral("app"), qint64(1)}}, variantOf(QMap<QString, QString>())}}},
-        {"input.savedMouseLinearScaling", reading(&Core::Defaults::inputSavedMouseLinearScaling),
-         variantOf(QMap<QString, qint64>()),
-         {{Dictionary{{QStringLiteral("scale"), qint64(3)}},
-           variantOf(QMap<QString, qint64>{{QStringLiteral("scale"), 3}})},
-          {Dictionary{{QStringLiteral("scale"), 2.5}}, variantOf(QMap<QString, qint64>())}}},
     };
 }
 
@@ -378,39 +326,6 @@ TEST_F(DefaultsTest, DisabledBookmarkBrowsersDropUnknownNamesAndAreStoredSorted)
     EXPECT_EQ(stored("palette.disabledBookmarkBrowsers"), PropertyListValue(QStringList{"brave", "chrome", "firefox"}));
 }
 
-TEST_F(DefaultsTest, NeutralVolumesAndFullBrightnessAreNotStored)
-{
-    defaults.setAppVolumes({{QStringLiteral("a"), 1.0005f}, {QStringLiteral("b"), 0.5f}, {QStringLiteral("c"), 0.9f}});
-    EXPECT_EQ(defaults.appVolumes(), (QMap<QString, float>{{QStringLiteral("b"), 0.5f}, {QStringLiteral("c"), 0.9f}}));
-    defaults.setAppVolumes({{QStringLiteral("a"), 1.0f}});
-    EXPECT_EQ(stored("mixer.appVolumes"), PropertyListValue(PropertyListValue::Dictionary()));
-
-    defaults.setSoftwareBrightness({{QStringLiteral("1"), 0.999}, {QStringLiteral("2"), 0.4}, {QStringLiteral("3"), 1.2}});
-    EXPECT_EQ(defaults.softwareBrightness(), (QMap<QString, double>{{QStringLiteral("2"), 0.4}}));
-}
-
-TEST_F(DefaultsTest, SavedKeyMappingsRoundTripAndAnEmptyMapRemovesTheKey)
-{
-    const QMap<QString, Core::Defaults::KeyMapping> mapping{
-        {QStringLiteral("keyboard-1"),
-         {{{QStringLiteral("HIDKeyboardModifierMappingSrc"), 0x700000039},
-           {QStringLiteral("HIDKeyboardModifierMappingDst"), -1}}}},
-    };
-    defaults.setInputSavedKeyMapping(mapping);
-    EXPECT_EQ(defaults.inputSavedKeyMapping(), mapping);
-    defaults.setInputSavedKeyMapping({});
-    EXPECT_FALSE(stored("input.savedKeyMapping"));
-
-    store("input.savedKeyMapping",
-          PropertyListValue::Dictionary{{QStringLiteral("k"), PropertyListValue::Array{someText}}});
-    EXPECT_TRUE(defaults.inputSavedKeyMapping().isEmpty());
-
-    defaults.setInputSavedMouseLinearScaling({{QStringLiteral("scale"), 45056}});
-    EXPECT_EQ(defaults.inputSavedMouseLinearScaling(), (QMap<QString, qint64>{{QStringLiteral("scale"), 45056}}));
-    defaults.setInputSavedMouseLinearScaling({});
-    EXPECT_FALSE(stored("input.savedMouseLinearScaling"));
-}
-
 TEST_F(DefaultsTest, ProxyConfigurationReadsAsAWholeOrAsTheDefaults)
 {
     const Core::ProxyConfiguration standard{8888, 500, 131072};
@@ -427,51 +342,6 @@ TEST_F(DefaultsTest, ProxyConfigurationReadsAsAWholeOrAsTheDefaults)
     defaults.setProxyConfiguration({9090, 20, 4096});
     expectStoredJson("networkInspector.configuration", R"({"port":9090,"maximumExchanges":20,"maximumBodyBytes":4096})");
     EXPECT_EQ(defaults.proxyConfiguration(), (Core::ProxyConfiguration{9090, 20, 4096}));
-}
-
-TEST_F(DefaultsTest, SavedSystemProxyIsNoneWhenUnreadableAndNoneRemovesTheKey)
-{
-    EXPECT_EQ(defaults.savedSystemProxy(), std::nullopt);
-    const Core::SavedSystemProxy saved{QStringLiteral("Wi-Fi"), true, QStringLiteral("proxy.lan"), 3128, false,
-                                 QStringLiteral(""), 0};
-    defaults.setSavedSystemProxy(saved);
-    expectStoredJson("networkInspector.savedSystemProxy",
-                     R"({"service":"Wi-Fi","webEnabled":true,"webServer":"proxy.lan","webPort":3128,)"
-                     R"("secureEnabled":false,"secureServer":"","securePort":0})");
-    EXPECT_EQ(defaults.savedSystemProxy(), saved);
-    storeJson("networkInspector.savedSystemProxy", R"({"service":"Wi-Fi","webEnabled":true})");
-    EXPECT_EQ(defaults.savedSystemProxy(), std::nullopt);
-    defaults.setSavedSystemProxy(std::nullopt);
-    EXPECT_FALSE(stored("networkInspector.savedSystemProxy"));
-}
-
-TEST_F(DefaultsTest, PriorityListsReadWholeOrEmpty)
-{
-    const QList<Core::AudioPriorityEntry> outputs{{QStringLiteral("uid-1"), QStringLiteral("Speakers")},
-                                            {QStringLiteral("uid-2"), QStringLiteral("Headphones")}};
-    defaults.setPriorityList(outputs, QStringLiteral("mixer.priority.outputs"));
-    expectStoredJson("mixer.priority.outputs", R"([{"uid":"uid-1","name":"Speakers"},{"uid":"uid-2","name":"Headphones"}])");
-    EXPECT_EQ(defaults.priorityList(QStringLiteral("mixer.priority.outputs")), outputs);
-    EXPECT_TRUE(defaults.priorityList(QStringLiteral("mixer.priority.inputs")).isEmpty());
-    storeJson("mixer.priority.inputs", R"([{"uid":"a","name":"A"},{"uid":"b"}])");
-    EXPECT_TRUE(defaults.priorityList(QStringLiteral("mixer.priority.inputs")).isEmpty());
-    defaults.setPriorityList({}, QStringLiteral("mixer.priority.inputs"));
-    EXPECT_EQ(storedBytes("mixer.priority.inputs"), QByteArray("[]"));
-}
-
-TEST_F(DefaultsTest, LegacyWallpaperHistoryIsTakenOnce)
-{
-    EXPECT_TRUE(defaults.takeLegacyWallpaperGalleryPrevious().isEmpty());
-    const QMap<QString, QString> previous{{QStringLiteral("screen-1"), QStringLiteral("/pictures/a.jpg")}};
-    store("wallpaper.galleryPrevious", PropertyListValue::Dictionary{{QStringLiteral("screen-1"),
-                                                                      QStringLiteral("/pictures/a.jpg")}});
-    EXPECT_EQ(defaults.takeLegacyWallpaperGalleryPrevious(), previous);
-    EXPECT_FALSE(stored("wallpaper.galleryPrevious"));
-    EXPECT_TRUE(defaults.takeLegacyWallpaperGalleryPrevious().isEmpty());
-
-    store("wallpaper.galleryPrevious", PropertyListValue::Dictionary{{QStringLiteral("screen-1"), qint64(1)}});
-    EXPECT_TRUE(defaults.takeLegacyWallpaperGalleryPrevious().isEmpty());
-    EXPECT_FALSE(stored("wallpaper.galleryPrevious"));
 }
 
 TEST_F(DefaultsTest, TheFirstLaunchDateIsRecordedOnce)
