@@ -2,14 +2,12 @@
 
 #include "Core/Settings/JsonRecords.h"
 #include "Core/Settings/Records/AudioPriorityEntry.h"
-#include "Core/Settings/Records/BookmarkBrowser.h"
 #include "Core/Settings/Records/HubTilePreference.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Core/Settings/Records/SavedSystemProxy.h"
 #include "Core/Settings/Records/StoredSectionEntry.h"
 #include "Core/Settings/Records/Threshold.h"
-#include "Core/Settings/Records/WebSearch.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
@@ -20,7 +18,6 @@
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace Core {
@@ -29,8 +26,7 @@ using Platform::PropertyListValue;
 
 namespace {
 
-// Cache slots of decoded forms that differ from the plain record of a key.
-const QString mergedWebSearchesSlot = QStringLiteral("palette.customWebSearches merged");
+// The cache slot of a decoded form that differs from the plain record of its key.
 const QString reconciledSectionsSlot = QStringLiteral("panel.sections reconciled");
 
 std::optional<GlobalShortcut> decodeShortcut(const QByteArray& bytes)
@@ -203,86 +199,6 @@ std::optional<QStringList> Defaults::favouriteIds() const
 void Defaults::setFavouriteIds(const QStringList& ids)
 {
     m_rules->setTexts(SettingsKeys::favouritesIds, ids);
-}
-
-// MARK: Palette
-
-QList<WebSearch> Defaults::customWebSearches() const
-{
-    return m_rules->record<QList<WebSearch>>(SettingsKeys::paletteCustomWebSearches, SettingsKeys::paletteCustomWebSearches,
-                                    {}, JsonRecords::decodeList<WebSearch>);
-}
-
-void Defaults::setCustomWebSearches(const QList<WebSearch>& searches)
-{
-    keepUnreadableCustomWebSearches();
-    m_rules->setData(SettingsKeys::paletteCustomWebSearches, JsonRecords::encodeList(searches));
-}
-
-// A stored list that does not decode would be lost to the first write: it is
-// kept under the first free side key first, for the person or a later
-// version to recover.
-void Defaults::keepUnreadableCustomWebSearches()
-{
-    const auto stored = m_store.object(SettingsKeys::paletteCustomWebSearches);
-    if (!stored)
-        return;
-    const auto bytes = stored->toData();
-    if (bytes && JsonRecords::decodeList<WebSearch>(*bytes))
-        return;
-    QString sideKey = SettingsKeys::paletteCustomWebSearchesUnreadable;
-    for (int number = 2; m_store.object(sideKey); ++number)
-        sideKey = SettingsKeys::paletteCustomWebSearchesUnreadable + QLatin1Char('-') + QString::number(number);
-    m_store.setObject(sideKey, *stored);
-}
-
-QString Defaults::defaultWebSearchID() const
-{
-    return m_store.string(SettingsKeys::paletteDefaultWebSearch).value_or(QStringLiteral("google"));
-}
-
-void Defaults::setDefaultWebSearchID(const QString& id)
-{
-    m_store.setObject(SettingsKeys::paletteDefaultWebSearch, id);
-}
-
-QList<WebSearch> Defaults::webSearches() const
-{
-    return m_rules->record<QList<WebSearch>>(SettingsKeys::paletteCustomWebSearches, mergedWebSearchesSlot,
-                                    WebSearch::builtIn(),
-                                    [](const QByteArray& bytes) -> std::optional<QList<WebSearch>> {
-                                        const auto custom = JsonRecords::decodeList<WebSearch>(bytes);
-                                        return custom ? std::optional(WebSearch::merged(*custom)) : std::nullopt;
-                                    });
-}
-
-QSet<BookmarkBrowser> Defaults::disabledBookmarkBrowsers() const
-{
-    const QList<BookmarkBrowser> browsers = m_rules->namedCases<BookmarkBrowser>(SettingsKeys::paletteDisabledBookmarkBrowsers);
-    return QSet<BookmarkBrowser>(browsers.cbegin(), browsers.cend());
-}
-
-void Defaults::setDisabledBookmarkBrowsers(const QSet<BookmarkBrowser>& browsers)
-{
-    QStringList names;
-    for (BookmarkBrowser browser : browsers)
-        names.append(nameOf(browser));
-    names.sort();
-    m_rules->setTexts(SettingsKeys::paletteDisabledBookmarkBrowsers, names);
-}
-
-QMap<QString, double> Defaults::actionHistory() const
-{
-    // Times are sorted; a NaN would leave them in no order at all.
-    return m_rules->map<double>(SettingsKeys::paletteActionHistory, [](const PropertyListValue& value) {
-        const std::optional<double> seconds = value.toReal();
-        return seconds && std::isfinite(*seconds) ? seconds : std::nullopt;
-    });
-}
-
-void Defaults::setActionHistory(const QMap<QString, double>& lastRun)
-{
-    m_store.setObject(SettingsKeys::paletteActionHistory, SettingsRules::dictionaryOf(lastRun));
 }
 
 // MARK: Features

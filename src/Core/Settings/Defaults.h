@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -20,14 +19,12 @@ namespace Core {
 
 // Named here only; callers that use a value include its header.
 struct AudioPriorityEntry;
-enum class BookmarkBrowser;
 struct GlobalShortcut;
 struct HubTilePreference;
 struct PanelSectionPreference;
 struct ProxyConfiguration;
 struct SavedSystemProxy;
 struct Threshold;
-struct WebSearch;
 class SettingsRules;
 
 // The typed settings of the application over the user defaults, read and
@@ -90,23 +87,6 @@ public:
     std::optional<QStringList> favouriteIds() const;
     void setFavouriteIds(const QStringList& ids);
 
-    // Palette.
-    // Stored data that does not decode reads empty; the first write keeps it
-    // under a side key before replacing it.
-    QList<WebSearch> customWebSearches() const;
-    void setCustomWebSearches(const QList<WebSearch>& searches);
-    QList<WebSearch> webSearches() const;
-    // The id of the search the palette offers first; nothing stored: "google".
-    QString defaultWebSearchID() const;
-    void setDefaultWebSearchID(const QString& id);
-    QSet<BookmarkBrowser> disabledBookmarkBrowsers() const;
-    void setDisabledBookmarkBrowsers(const QSet<BookmarkBrowser>& browsers);
-    // Action id to the time of its last use, in seconds since 1970. One value
-    // that is not a finite number reads the whole map as empty.
-    QMap<QString, double> actionHistory() const;
-    // Replaces the whole stored map.
-    void setActionHistory(const QMap<QString, double>& lastRun);
-
     // Features.
     bool sensorsEnabled() const;
     bool recentFilesEnabled() const;
@@ -120,8 +100,6 @@ public:
     void setProxyConfiguration(const ProxyConfiguration& configuration);
 
 private:
-    void keepUnreadableCustomWebSearches();
-
     Platform::UserDefaults& m_store;
     const std::unique_ptr<SettingsRules> m_rules;
 };

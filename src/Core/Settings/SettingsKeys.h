@@ -27,18 +27,7 @@ inline const QString hubTiles = QStringLiteral("hub.tiles");
 inline const QString favouritesIds = QStringLiteral("favourites.ids");
 
 // Palette
-inline const QString paletteCustomWebSearches = QStringLiteral("palette.customWebSearches");
-// Where a stored list that did not decode is kept before it is replaced;
-// later ones get "-2", "-3", ...
-inline const QString paletteCustomWebSearchesUnreadable = QStringLiteral("palette.customWebSearches.unreadable");
-inline const QString paletteDefaultWebSearch = QStringLiteral("palette.defaultWebSearch");
-inline const QString paletteDisabledBookmarkBrowsers = QStringLiteral("palette.disabledBookmarkBrowsers");
-inline const QString paletteActionHistory = QStringLiteral("palette.actionHistory");
-inline const QString paletteSearchesContacts = QStringLiteral("palette.searchesContacts");
 inline const QString paletteActionShortcuts = QStringLiteral("palette.actionShortcuts");
-
-// Servers
-inline const QString serversTerminalApp = QStringLiteral("servers.terminalApp");
 
 // Features
 inline const QString sensorsEnabled = QStringLiteral("sensors.enabled");

@@ -1,8 +1,7 @@
 #include "Features/Palette/TerminalChoice.h"
 
 #include "Core/Settings/Defaults.h"
-#include "Core/Settings/SettingsKeys.h"
-#include "Platform/Settings/UserDefaults.h"
+#include "Features/Palette/PaletteSettings.h"
 
 #include <QFileInfo>
 
@@ -62,12 +61,12 @@ bool TerminalChoice::isInstalled(App app)
 
 TerminalChoice::App TerminalChoice::stored(const Core::Defaults& defaults)
 {
-    return fromRawValue(defaults.store().string(Core::SettingsKeys::serversTerminalApp).value_or(QString()));
+    return fromRawValue(defaults.rules().read(PaletteSettings::terminalApp));
 }
 
 void TerminalChoice::store(Core::Defaults& defaults, App app)
 {
-    defaults.store().setObject(Core::SettingsKeys::serversTerminalApp, rawValue(app));
+    defaults.rules().write(PaletteSettings::terminalApp, rawValue(app));
 }
 
 } // namespace Features::Palette

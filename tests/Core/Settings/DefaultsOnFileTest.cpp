@@ -1,9 +1,7 @@
 #include "Core/Settings/Defaults.h"
-#include "Core/Settings/Records/BookmarkBrowser.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Core/Settings/Records/Threshold.h"
-#include "Core/Settings/Records/WebSearch.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Platform/Settings/FileUserDefaults.h"
 #include "SettingVariant.h"
@@ -39,7 +37,6 @@ QList<Reading> everySetting()
     QList<Reading> readings{
         READING(commandPaletteShortcut), READING(panelSections), READING(panelShowsDisplaySlider),
         READING(panelShowsSoundSlider), READING(mainWindowCollapsedGroups), READING(firstLaunchDate),
-        READING(customWebSearches), READING(webSearches), READING(disabledBookmarkBrowsers), READING(actionHistory),
         READING(sensorsEnabled), READING(recentFilesEnabled), READING(alertThresholds), READING(proxyConfiguration),
     };
     for (const QString& key : singleShortcutKeys)
@@ -67,7 +64,6 @@ void changeEverySetting(Core::Defaults& d)
         store.setObject(QString::fromUtf8(key), false);
     const QList<std::pair<const char*, PropertyListValue>> plain{
         {"mainWindow.collapsedGroups", QStringList{"Storage"}},
-        {"palette.actionHistory", PropertyListValue::Dictionary{{QStringLiteral("app.quit"), 1700000000.25}}},
     };
     for (const auto& [key, value] : plain)
         store.setObject(QString::fromUtf8(key), value);
@@ -80,9 +76,6 @@ void changeEverySetting(Core::Defaults& d)
     for (const QString& key : shortcutMapKeys)
         d.setShortcutMap({{QStringLiteral("next"), {124, Core::GlobalShortcut::cmdKey, QStringLiteral("")}}}, key);
     d.setPanelSections({{Core::PanelSection::timer, true}, {Core::PanelSection::system, false}});
-    d.setCustomWebSearches({{QStringLiteral("C0FFEE"), QStringLiteral("Docs"), QStringLiteral("g"),
-                             QStringLiteral("https://docs.example/?q={query}")}});
-    d.setDisabledBookmarkBrowsers({Core::BookmarkBrowser::safari});
     QList<Core::Threshold> thresholds = Core::Threshold::defaults();
     thresholds[3].isEnabled = true;
     thresholds[3].value = 75.5;

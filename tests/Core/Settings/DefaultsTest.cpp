@@ -1,13 +1,11 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/AudioPriorityEntry.h"
-#include "Core/Settings/Records/BookmarkBrowser.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Core/Settings/Records/SavedSystemProxy.h"
 #include "Core/Settings/Records/Threshold.h"
-#include "Core/Settings/Records/WebSearch.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "SettingVariant.h"
@@ -66,7 +64,6 @@ PlainKey onByDefault(const char* key, bool (Core::Defaults::*accessor)() const)
 QList<PlainKey> plainKeys()
 {
     using Array = PropertyListValue::Array;
-    using Dictionary = PropertyListValue::Dictionary;
     const QStringList names{QStringLiteral("a"), QStringLiteral("b")};
     const Array namesWithANumber{QStringLiteral("a"), QStringLiteral("b"), qint64(3)};
     const auto textList = [&](const char* key, QStringList (Core::Defaults::*accessor)() const) {
@@ -82,12 +79,6 @@ QList<PlainKey> plainKeys()
          {{someDate, someDate}, {someText, QVariant()}}},
 
         textList("mainWindow.collapsedGroups", &Core::Defaults::mainWindowCollapsedGroups),
-
-        {"palette.actionHistory", reading(&Core::Defaults::actionHistory), variantOf(QMap<QString, double>()),
-         {{Dictionary{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), qint64(2)}},
-           variantOf(QMap<QString, double>{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), 2.0}})},
-          {Dictionary{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), someText}},
-           variantOf(QMap<QString, double>())}}},
     };
 }
 
@@ -229,56 +220,6 @@ TEST_F(DefaultsTest, StoredThresholdsAreLaidOverTheBuiltIns)
     EXPECT_EQ(storedBytes("alerts.thresholds"), QByteArray("[]"));
 }
 
-TEST_F(DefaultsTest, CustomWebSearchesComeFirstAndHideBuiltInsWithTheSameKeyword)
-{
-    EXPECT_TRUE(defaults.customWebSearches().isEmpty());
-    EXPECT_EQ(defaults.webSearches(), Core::WebSearch::builtIn());
-
-    const Core::WebSearch jira{QStringLiteral("A1"), QStringLiteral("Jira"), QStringLiteral("j"),
-                         QStringLiteral("https://jira.example/?q={query}")};
-    const Core::WebSearch myGoogle{QStringLiteral("B2"), QStringLiteral("Mine"), QStringLiteral("G"),
-                             QStringLiteral("https://search.example/?q={query}")};
-    defaults.setCustomWebSearches({jira, myGoogle});
-    expectStoredJson("palette.customWebSearches",
-                     R"([{"id":"A1","name":"Jira","keyword":"j","template":"https://jira.example/?q={query}"},)"
-                     R"({"id":"B2","name":"Mine","keyword":"G","template":"https://search.example/?q={query}"}])");
-    EXPECT_EQ(defaults.customWebSearches(), (QList<Core::WebSearch>{jira, myGoogle}));
-    const QList<Core::WebSearch> effective = defaults.webSearches();
-    ASSERT_EQ(effective.size(), 11);
-    EXPECT_EQ(effective[0], jira);
-    EXPECT_EQ(effective[1], myGoogle);
-    EXPECT_EQ(effective[2].id, QStringLiteral("duckduckgo"));
-
-    storeJson("palette.customWebSearches", R"([{"id":"A1","name":"Jira","keyword":"j"}])");
-    EXPECT_TRUE(defaults.customWebSearches().isEmpty());
-    EXPECT_EQ(defaults.webSearches(), Core::WebSearch::builtIn());
-}
-
-// An unreadable stored list reads empty but is not lost to the next write:
-// it is kept under a side key first, and a second one under the next.
-TEST_F(DefaultsTest, AnUnreadableCustomListIsKeptAsideBeforeItIsReplaced)
-{
-    const Core::WebSearch mine{QStringLiteral("A1"), QStringLiteral("Mine"), QStringLiteral("m"),
-                               QStringLiteral("https://x.example/?q={query}")};
-    storeJson("palette.customWebSearches", R"([{"id":"A1","name":"Jira","keyword":"j"}])");
-    defaults.setCustomWebSearches({mine});
-    EXPECT_EQ(storedBytes("palette.customWebSearches.unreadable"), QByteArray(R"([{"id":"A1","name":"Jira","keyword":"j"}])"));
-    EXPECT_EQ(defaults.customWebSearches(), QList<Core::WebSearch>{mine});
-
-    defaults.setCustomWebSearches({});
-    EXPECT_FALSE(stored("palette.customWebSearches.unreadable-2")) << "a readable list is simply replaced";
-
-    store("palette.customWebSearches", PropertyListValue(QStringLiteral("not data")));
-    defaults.setCustomWebSearches({mine});
-    EXPECT_EQ(stored("palette.customWebSearches.unreadable-2"), PropertyListValue(QStringLiteral("not data")));
-    EXPECT_EQ(storedBytes("palette.customWebSearches.unreadable"), QByteArray(R"([{"id":"A1","name":"Jira","keyword":"j"}])"));
-
-    EXPECT_EQ(defaults.defaultWebSearchID(), QStringLiteral("google"));
-    defaults.setDefaultWebSearchID(QStringLiteral("A1"));
-    EXPECT_EQ(stored("palette.defaultWebSearch"), PropertyListValue(QStringLiteral("A1")));
-    EXPECT_EQ(defaults.defaultWebSearchID(), QStringLiteral("A1"));
-}
-
 TEST_F(DefaultsTest, PanelSectionsAreReconciledWithEverySection)
 {
     EXPECT_FALSE(defaults.hasStoredPanelSections());
@@ -316,14 +257,6 @@ TEST_F(DefaultsTest, PanelSectionsAreReconciledWithEverySection)
     EXPECT_EQ(defaults.panelSections().mid(0, 3), (QList<Core::PanelSectionPreference>{{Core::PanelSection::ssh, true},
                                                                                  {Core::PanelSection::volume, false},
                                                                                  {Core::PanelSection::displays, true}}));
-}
-
-TEST_F(DefaultsTest, DisabledBookmarkBrowsersDropUnknownNamesAndAreStoredSorted)
-{
-    store("palette.disabledBookmarkBrowsers", QStringList{"safari", "opera", "arc"});
-    EXPECT_EQ(defaults.disabledBookmarkBrowsers(), (QSet<Core::BookmarkBrowser>{Core::BookmarkBrowser::safari, Core::BookmarkBrowser::arc}));
-    defaults.setDisabledBookmarkBrowsers({Core::BookmarkBrowser::firefox, Core::BookmarkBrowser::chrome, Core::BookmarkBrowser::brave});
-    EXPECT_EQ(stored("palette.disabledBookmarkBrowsers"), PropertyListValue(QStringList{"brave", "chrome", "firefox"}));
 }
 
 TEST_F(DefaultsTest, ProxyConfigurationReadsAsAWholeOrAsTheDefaults)

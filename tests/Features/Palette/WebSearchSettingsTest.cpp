@@ -1,4 +1,5 @@
 #include "Features/Palette/AddWebSearchDraft.h"
+#include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/WebSearchSettings.h"
 
 #include "Core/Settings/Defaults.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using Features::Palette::AddWebSearchDraft;
+using Features::Palette::PaletteSettings;
 using Features::Palette::WebSearchSettings;
 
 namespace {
@@ -77,18 +79,18 @@ TEST(WebSearchSettings, CustomSearchesHideAndReturnBuiltIns)
     settings.add(mine);
     EXPECT_EQ(webSearchNames(settings.choices()).first(), QStringLiteral("Mine"));
     EXPECT_FALSE(webSearchNames(settings.choices()).contains(QStringLiteral("Google")));
-    EXPECT_EQ(defaults.customWebSearches(), QList<Core::WebSearch>{mine});
+    EXPECT_EQ(defaults.rules().read(PaletteSettings::customWebSearches), QList<Core::WebSearch>{mine});
 
     const Core::WebSearch second = typedDraft("Second", "g").cleaned();
     settings.add(second);
     EXPECT_EQ(settings.custom(), (QList<Core::WebSearch>{mine, second}));
-    EXPECT_EQ(Core::WebSearch::parse(QStringLiteral("g cats"), defaults.webSearches())->first, mine);
+    EXPECT_EQ(Core::WebSearch::parse(QStringLiteral("g cats"), PaletteSettings::webSearches(defaults.rules()))->first, mine);
 
     settings.setDefaultID(mine.id);
-    EXPECT_EQ(defaults.defaultWebSearchID(), mine.id);
+    EXPECT_EQ(defaults.rules().read(PaletteSettings::defaultWebSearch), mine.id);
     settings.remove(mine.id);
     settings.remove(second.id);
     EXPECT_EQ(settings.choices(), Core::WebSearch::builtIn());
-    EXPECT_EQ(defaults.defaultWebSearchID(), mine.id) << "removing the default search leaves the setting";
+    EXPECT_EQ(defaults.rules().read(PaletteSettings::defaultWebSearch), mine.id) << "removing the default search leaves the setting";
     EXPECT_EQ(WebSearchSettings(defaults).defaultID(), mine.id);
 }

@@ -1,6 +1,7 @@
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/Palette/PaletteSettings.h"
 
 namespace Features::Palette {
 
@@ -11,7 +12,7 @@ ActionHistoryStore::ActionHistoryStore(Core::Defaults& defaults)
 
 ActionHistory ActionHistoryStore::load() const
 {
-    const QMap<QString, double> stored = m_defaults.actionHistory();
+    const QMap<QString, double> stored = m_defaults.rules().read(PaletteSettings::actionHistory);
     ActionHistory history;
     history.lastRun.reserve(stored.size());
     for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry)
@@ -24,7 +25,7 @@ void ActionHistoryStore::save(const ActionHistory& history)
     QMap<QString, double> stored;
     for (auto entry = history.lastRun.cbegin(); entry != history.lastRun.cend(); ++entry)
         stored.insert(entry.key(), entry.value());
-    m_defaults.setActionHistory(stored);
+    m_defaults.rules().write(PaletteSettings::actionHistory, stored);
 }
 
 } // namespace Features::Palette

@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/BookmarkPaletteSource.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/Palette/PaletteSettings.h"
 
 namespace Features::Palette {
 
@@ -16,7 +17,7 @@ BookmarkPaletteSource::BookmarkPaletteSource(Refresh refresh, const Core::Defaul
 void BookmarkPaletteSource::lateRows(const Shell::PaletteOpening&, Deliver deliver)
 {
     QSet<Core::BookmarkBrowser> browsers;
-    const QSet<Core::BookmarkBrowser> disabled = m_defaults.disabledBookmarkBrowsers();
+    const QSet<Core::BookmarkBrowser> disabled = m_defaults.rules().read(PaletteSettings::disabledBookmarkBrowsers);
     for (const Core::BookmarkBrowser browser : Core::allCases<Core::BookmarkBrowser>()) {
         if (!disabled.contains(browser))
             browsers.insert(browser);

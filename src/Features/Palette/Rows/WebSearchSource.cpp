@@ -2,6 +2,7 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/WebSearch.h"
+#include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Rows/OpenAddressSource.h"
 #include "Features/Palette/Rows/TypedAnswer.h"
 
@@ -38,7 +39,7 @@ WebSearchSource::WebSearchSource(Core::Defaults& defaults, Platform::Pasteboard&
 
 std::optional<Shell::PaletteSource::Rows> WebSearchSource::answer(const QString& query)
 {
-    const auto parsed = Core::WebSearch::parse(query, m_defaults.webSearches());
+    const auto parsed = Core::WebSearch::parse(query, PaletteSettings::webSearches(m_defaults.rules()));
     if (!parsed)
         return std::nullopt;
     if (std::optional<Shell::Action> row = rowFor(parsed->first, parsed->second, TypedAnswer::top))
@@ -53,7 +54,9 @@ Shell::PaletteSource::Rows WebSearchSource::fallback(const QString& query)
         return {};
     Rows rows;
     // A candidate without an address is left out, not replaced by a later one.
-    for (const Core::WebSearch& search : webFallbackCandidates(m_defaults.webSearches(), m_defaults.defaultWebSearchID())) {
+    const Core::SettingsRules& settings = m_defaults.rules();
+    for (const Core::WebSearch& search :
+         webFallbackCandidates(PaletteSettings::webSearches(settings), settings.read(PaletteSettings::defaultWebSearch))) {
         if (std::optional<Shell::Action> row = rowFor(search, terms, 0))
             rows.append(*row);
     }

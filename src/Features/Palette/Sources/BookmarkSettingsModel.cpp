@@ -1,6 +1,7 @@
 #include "Features/Palette/Sources/BookmarkSettingsModel.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ BookmarkSettingsModel::BookmarkSettingsModel(BookmarkIndex& index, Core::Default
     , m_index(index)
     , m_defaults(defaults)
     , m_isInstalled(std::move(isInstalled))
-    , m_disabled(defaults.disabledBookmarkBrowsers())
+    , m_disabled(defaults.rules().read(PaletteSettings::disabledBookmarkBrowsers))
 {
     connect(&m_index, &BookmarkIndex::outcomesChanged, this, &BookmarkSettingsModel::changed);
 }
@@ -147,7 +148,7 @@ void BookmarkSettingsModel::setSearched(BookmarkBrowser browser, bool searched)
         m_disabled.remove(browser);
     else
         m_disabled.insert(browser);
-    m_defaults.setDisabledBookmarkBrowsers(m_disabled);
+    m_defaults.rules().write(PaletteSettings::disabledBookmarkBrowsers, m_disabled);
     emit changed();
     refresh();
 }

@@ -1,8 +1,8 @@
 #include "Features/Palette/Sources/ContactsSettingsModel.h"
 
-#include "Core/Settings/SettingsKeys.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
-#include "Platform/Settings/UserDefaults.h"
 
 #include <QPointer>
 
@@ -10,11 +10,11 @@ namespace Features::Palette {
 
 using Access = Platform::AddressBook::Access;
 
-ContactsSettingsModel::ContactsSettingsModel(ContactDirectory& directory, Platform::UserDefaults& store, QObject* parent)
+ContactsSettingsModel::ContactsSettingsModel(ContactDirectory& directory, Core::SettingsRules& settings, QObject* parent)
     : QObject(parent)
     , m_directory(directory)
-    , m_store(store)
-    , m_isOn(store.boolean(Core::SettingsKeys::paletteSearchesContacts))
+    , m_settings(settings)
+    , m_isOn(settings.read(PaletteSettings::searchesContacts))
 {
 }
 
@@ -54,7 +54,7 @@ void ContactsSettingsModel::apply(bool on)
 
 void ContactsSettingsModel::store(bool on)
 {
-    m_store.setObject(Core::SettingsKeys::paletteSearchesContacts, on);
+    m_settings.write(PaletteSettings::searchesContacts, on);
 }
 
 void ContactsSettingsModel::turnBackOff(const QString& sentence, bool offersSystemSettings)

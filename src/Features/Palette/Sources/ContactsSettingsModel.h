@@ -5,8 +5,8 @@
 
 #include <optional>
 
-namespace Platform {
-class UserDefaults;
+namespace Core {
+class SettingsRules;
 }
 
 namespace Features::Palette {
@@ -18,7 +18,7 @@ class ContactDirectory;
 class ContactsSettingsModel : public QObject {
     Q_OBJECT
 public:
-    ContactsSettingsModel(ContactDirectory& directory, Platform::UserDefaults& store, QObject* parent = nullptr);
+    ContactsSettingsModel(ContactDirectory& directory, Core::SettingsRules& settings, QObject* parent = nullptr);
 
     bool isOn() const { return m_isOn; }
     const std::optional<QString>& problem() const { return m_problem; }
@@ -43,7 +43,7 @@ private:
     void turnBackOff(const QString& sentence, bool offersSystemSettings);
 
     ContactDirectory& m_directory;
-    Platform::UserDefaults& m_store;
+    Core::SettingsRules& m_settings;
     bool m_isOn;
     std::optional<QString> m_problem;
     bool m_offersSystemSettings = false;

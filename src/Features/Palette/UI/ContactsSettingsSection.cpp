@@ -17,10 +17,10 @@
 
 namespace Features::Palette {
 
-ContactsSettingsSection::ContactsSettingsSection(ContactDirectory& directory, Platform::UserDefaults& store,
+ContactsSettingsSection::ContactsSettingsSection(ContactDirectory& directory, Core::SettingsRules& settings,
                                                  Platform::PermissionProbe& permissions, QWidget* parent)
     : QWidget(parent)
-    , m_model(new ContactsSettingsModel(directory, store, this))
+    , m_model(new ContactsSettingsModel(directory, settings, this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(UI::TextStyle::label(QStringLiteral("Contacts"), 13, this, UI::TextStyle::Tone::primary, QFont::DemiBold));

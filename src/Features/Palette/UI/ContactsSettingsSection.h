@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+namespace Core {
+class SettingsRules;
+}
+
 namespace Platform {
 class PermissionProbe;
-class UserDefaults;
 }
 
 class QCheckBox;
@@ -21,7 +24,7 @@ class ContactsSettingsModel;
 class ContactsSettingsSection : public QWidget {
     Q_OBJECT
 public:
-    ContactsSettingsSection(ContactDirectory& directory, Platform::UserDefaults& store,
+    ContactsSettingsSection(ContactDirectory& directory, Core::SettingsRules& settings,
                             Platform::PermissionProbe& permissions, QWidget* parent = nullptr);
 
     ContactsSettingsModel& model() const { return *m_model; }

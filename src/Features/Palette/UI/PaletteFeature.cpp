@@ -16,6 +16,7 @@
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Engine/SelectionReader.h"
+#include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Rows/AppsPaletteSource.h"
 #include "Features/Palette/Rows/BookmarkPaletteSource.h"
 #include "Features/Palette/Rows/CalculatorSource.h"
@@ -179,6 +180,7 @@ void PaletteFeature::install(UI::FeatureContext& context)
     addOwnRows(context);
     addSettingsPane(context);
     addShortcutsAndMenuLine(context);
+    context.contributions.add(Shell::Contributions::Settings{QStringLiteral("palette"), PaletteSettings::declarations()});
     m_catalogue->adopt(context.contributions);
     // The favourites find palette rows by id in the same catalogue.
     context.contributions.add(Shell::Contributions::PaletteActions{[&catalogue = *m_catalogue] {
@@ -227,7 +229,7 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
         .registry = m_core.shortcutRegistry(),
         .paletteShortcut = *m_shortcut,
         .selectionShortcut = [&defaults = m_defaults] {
-            return defaults.shortcut(QStringLiteral("palette.selectionShortcut"));
+            return defaults.shortcut(PaletteSettings::selectionShortcut);
         },
         .readSelection = [reader](bool fileManagerInFront) { return reader->read(fileManagerInFront); },
         .fileManagerInFront = [&fileManager = desktop.fileManager()] { return fileManager.isInFront(); },
@@ -371,7 +373,7 @@ void PaletteFeature::addSettingsPane(UI::FeatureContext& context)
     const auto makePane = [this] {
         auto* pane = new PaletteSettingsPane(m_defaults);
         pane->addSection(new BookmarkSettingsSection(*m_bookmarks, m_defaults));
-        pane->addSection(new ContactsSettingsSection(*m_contacts, m_defaults.store(),
+        pane->addSection(new ContactsSettingsSection(*m_contacts, m_defaults.rules(),
                                                      m_platform.permissions().permissionProbe()));
         return static_cast<QWidget*>(pane);
     };

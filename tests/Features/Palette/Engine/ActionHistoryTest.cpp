@@ -2,7 +2,7 @@
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 
 #include "Core/Settings/Defaults.h"
-#include "Core/Settings/SettingsKeys.h"
+#include "Features/Palette/PaletteSettings.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 using Features::Palette::ActionHistory;
 using Features::Palette::ActionHistoryStore;
+using Features::Palette::PaletteSettings;
 using Platform::PropertyListValue;
 
 namespace {
@@ -50,12 +51,12 @@ TEST(ActionHistory, StoreRoundTripsAndLoadsLongMapsWhole)
 {
     HistorySettings settings;
     EXPECT_EQ(settings.history.load(), ActionHistory());
-    EXPECT_FALSE(settings.store.object(Core::SettingsKeys::paletteActionHistory));
+    EXPECT_FALSE(settings.store.object(PaletteSettings::actionHistory.key));
 
     ActionHistory history;
     history.record("input.turnOffAll", 1765000000.25);
     settings.history.save(history);
-    const auto stored = settings.store.object(Core::SettingsKeys::paletteActionHistory);
+    const auto stored = settings.store.object(PaletteSettings::actionHistory.key);
     ASSERT_TRUE(stored && stored->dictionary());
     const auto time = stored->dictionary()->constFind("input.turnOffAll");
     ASSERT_NE(time, stored->dictionary()->cend());
@@ -86,7 +87,7 @@ TEST(ActionHistory, StoredValuesOfAnotherShapeLoadAsNoHistory)
                           {PropertyListValue(QStringList{"a.b"}), 0}, {PropertyListValue(QByteArray("{}")), 0}};
     for (const Case& entry : cases) {
         HistorySettings settings;
-        settings.store.setObject(Core::SettingsKeys::paletteActionHistory, entry.stored);
+        settings.store.setObject(PaletteSettings::actionHistory.key, entry.stored);
         EXPECT_EQ(settings.history.load().lastRun.size(), entry.entries);
     }
 }

@@ -6,6 +6,7 @@
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/Sources/Bookmark.h"
 #include "Core/Settings/Defaults.h"
+#include "Features/Palette/PaletteSettings.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -161,10 +162,10 @@ TEST(BookmarkPaletteSource, AsksNothingWhenEveryBrowserIsSwitchedOff)
     QSet<BookmarkBrowser> all;
     for (BookmarkBrowser browser : Core::allCases<BookmarkBrowser>())
         all.insert(browser);
-    palette.defaults.setDisabledBookmarkBrowsers(all);
+    palette.defaults.rules().write(Features::Palette::PaletteSettings::disabledBookmarkBrowsers, all);
     palette.open();
     EXPECT_EQ(palette.refreshes, 0);
-    palette.defaults.setDisabledBookmarkBrowsers({BookmarkBrowser::safari});
+    palette.defaults.rules().write(Features::Palette::PaletteSettings::disabledBookmarkBrowsers, {BookmarkBrowser::safari});
     palette.open();
     EXPECT_EQ(palette.refreshes, 1);
 }

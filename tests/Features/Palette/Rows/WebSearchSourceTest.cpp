@@ -1,11 +1,13 @@
 #include "Features/Palette/Rows/WebSearchSource.h"
 
 #include "Core/Settings/Records/WebSearch.h"
+#include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Rows/TypedAnswerChain.h"
 
 #include <gtest/gtest.h>
 
 using Shell::Action;
+using Features::Palette::PaletteSettings;
 using Features::Palette::WebSearchSource;
 
 namespace {
@@ -57,7 +59,8 @@ TEST(WebSearchSource, AKeywordAndWordsGiveOneRowThatOpensTheSearch)
 TEST(WebSearchSource, PutsTheWordsInPercentEncodedInEveryPlace)
 {
     WebSearchDesk desk;
-    desk.defaults.setCustomWebSearches({customWebSearch("twice", "tw", "https://x.example/{query}?again={query}")});
+    desk.defaults.rules().write(PaletteSettings::customWebSearches,
+                                {customWebSearch("twice", "tw", "https://x.example/{query}?again={query}")});
     const struct {
         const char* query;
         const char* link;
@@ -79,9 +82,10 @@ TEST(WebSearchSource, PutsTheWordsInPercentEncodedInEveryPlace)
 TEST(WebSearchSource, ASearchThatGivesNoWebAddressGivesNoRow)
 {
     WebSearchDesk desk;
-    desk.defaults.setCustomWebSearches({customWebSearch("script", "js", "javascript:{query}"),
-                                        customWebSearch("local", "lf", "file:///tmp/{query}"),
-                                        customWebSearch("hostless", "hl", "https:///{query}")});
+    desk.defaults.rules().write(PaletteSettings::customWebSearches,
+                                {customWebSearch("script", "js", "javascript:{query}"),
+                                 customWebSearch("local", "lf", "file:///tmp/{query}"),
+                                 customWebSearch("hostless", "hl", "https:///{query}")});
     for (const char* query : {"js alert(1)", "lf passwd", "hl x"})
         EXPECT_FALSE(desk.source.answer(QString::fromUtf8(query))) << query;
     EXPECT_TRUE(desk.opened.isEmpty());
@@ -107,8 +111,8 @@ TEST(WebSearchSource, FallsBackOnTheDefaultSearchThenItsCompanions)
     for (const auto& c : cases) {
         WebSearchDesk desk;
         if (c.defaultID)
-            desk.defaults.setDefaultWebSearchID(*c.defaultID);
-        desk.defaults.setCustomWebSearches(c.custom);
+            desk.defaults.rules().write(PaletteSettings::defaultWebSearch, *c.defaultID);
+        desk.defaults.rules().write(PaletteSettings::customWebSearches, c.custom);
         const QList<Action> rows = desk.source.fallback(QStringLiteral(" \tcats and dogs  "));
         EXPECT_EQ(Features::Palette::TypedAnswerChain::ids(rows), c.ids) << c.defaultID.value_or("unset").toStdString();
         for (const Action& row : rows) {

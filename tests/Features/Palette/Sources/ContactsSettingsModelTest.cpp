@@ -1,3 +1,4 @@
+#include "Core/Settings/SettingsRules.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
 #include "Features/Palette/Sources/ContactsSettingsModel.h"
 #include "Platform/Contacts/Fake/FakeAddressBook.h"
@@ -22,20 +23,21 @@ protected:
     Platform::Fake::FakeAddressBook source;
     Features::Palette::ContactDirectory directory{source};
     Platform::Fake::FakeUserDefaults store;
+    Core::SettingsRules rules{store};
 };
 
 } // namespace
 
 TEST_F(ContactsSettingsModelTest, StartsOffAndTurnsOnWhenAccessWasGranted)
 {
-    ContactsSettingsModel model(directory, store);
+    ContactsSettingsModel model(directory, rules);
     EXPECT_FALSE(model.isOn());
     EXPECT_FALSE(model.problem());
     model.apply(true);
     EXPECT_TRUE(model.isOn());
     EXPECT_EQ(stored(), true);
     EXPECT_EQ(source.requestCalls, 0);
-    EXPECT_TRUE(ContactsSettingsModel(directory, store).isOn());
+    EXPECT_TRUE(ContactsSettingsModel(directory, rules).isOn());
 }
 
 TEST_F(ContactsSettingsModelTest, GoesBackOffWithASentenceWhenContactsCannotBeRead)
@@ -51,7 +53,7 @@ TEST_F(ContactsSettingsModelTest, GoesBackOffWithASentenceWhenContactsCannotBeRe
     };
     for (const auto& c : cases) {
         source.currentAccess = c.access;
-        ContactsSettingsModel model(directory, store);
+        ContactsSettingsModel model(directory, rules);
         model.apply(true);
         EXPECT_FALSE(model.isOn());
         EXPECT_EQ(model.problem(), c.sentence);
@@ -66,7 +68,7 @@ TEST_F(ContactsSettingsModelTest, AsksWhenNeverAskedAndStoresOnlyTheAnswer)
         source.currentAccess = Access::notDetermined;
         source.grantsRequests = grant;
         store.removeObject(QStringLiteral("palette.searchesContacts"));
-        ContactsSettingsModel model(directory, store);
+        ContactsSettingsModel model(directory, rules);
         model.apply(true);
         EXPECT_TRUE(model.isOn()) << "on while the question is open";
         EXPECT_FALSE(stored());
@@ -86,7 +88,7 @@ TEST_F(ContactsSettingsModelTest, TurningOffClearsTheSentenceAndForgetsTheContac
     ASSERT_TRUE(directory.cards());
 
     source.currentAccess = Access::denied;
-    ContactsSettingsModel model(directory, store);
+    ContactsSettingsModel model(directory, rules);
     model.apply(true);
     ASSERT_TRUE(model.problem());
     const int generation = directory.generation();

@@ -1,4 +1,5 @@
 #include "Core/Settings/Defaults.h"
+#include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/BookmarkSettingsModel.h"
 #include "Features/Palette/Sources/ContactDirectory.h"
@@ -76,14 +77,15 @@ TEST_F(PaletteSettingsSectionsTest, ShowingTheBookmarksReadsThemAndASwitchStopsO
     auto* chrome = section->findChild<QWidget*>(QStringLiteral("row.chrome"))->findChild<QCheckBox*>(QStringLiteral("switch"));
     chrome->click();
     ASSERT_TRUE(eventually([&] { return statusOf(*section, BookmarkBrowser::chrome) == QLatin1String("Not searched"); }));
-    EXPECT_EQ(defaults.disabledBookmarkBrowsers(), (QSet<BookmarkBrowser>{BookmarkBrowser::chrome, BookmarkBrowser::edge}));
+    EXPECT_EQ(defaults.rules().read(Features::Palette::PaletteSettings::disabledBookmarkBrowsers),
+              (QSet<BookmarkBrowser>{BookmarkBrowser::chrome, BookmarkBrowser::edge}));
 }
 
 TEST_F(PaletteSettingsSectionsTest, WithoutAnAddressBookTheContactsSwitchGoesBackOffWithoutAButton)
 {
     addressBook.currentAccess = Platform::AddressBook::Access::unavailable;
     Platform::Fake::FakePermissionProbe permissions;
-    ContactsSettingsSection section(directory, store, permissions);
+    ContactsSettingsSection section(directory, defaults.rules(), permissions);
     section.show();
     auto* toggle = section.findChild<QCheckBox*>(QStringLiteral("switch"));
     EXPECT_FALSE(toggle->isChecked());
@@ -109,7 +111,7 @@ TEST_F(PaletteSettingsSectionsTest, RendersOffscreenForScreenshots)
     BookmarkSettingsSection* bookmarks = bookmarkSection(&window);
     layout->addWidget(bookmarks);
     Platform::Fake::FakePermissionProbe permissions;
-    auto* contacts = new ContactsSettingsSection(directory, store, permissions, &window);
+    auto* contacts = new ContactsSettingsSection(directory, defaults.rules(), permissions, &window);
     layout->addWidget(contacts);
     window.show();
     ASSERT_TRUE(eventually([&] { return statusOf(*bookmarks, BookmarkBrowser::chrome) == QLatin1String("1 bookmark"); }));

@@ -2,6 +2,7 @@
 #include "Features/Palette/UI/WebSearchSettingsSection.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/Palette/PaletteSettings.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using Features::Palette::AddWebSearchSheet;
+using Features::Palette::PaletteSettings;
 using Features::Palette::WebSearchSettingsSection;
 
 namespace {
@@ -73,8 +75,8 @@ TEST_F(WebSearchSection, TheSheetAddsOnlyACleanSearchAndARowRemovesIt)
     QApplication::processEvents();
     EXPECT_FALSE(section.addSheet() && section.addSheet()->isVisible());
 
-    ASSERT_EQ(defaults.customWebSearches().size(), 1);
-    EXPECT_EQ(defaults.customWebSearches().first().keyword, QStringLiteral("g"));
+    ASSERT_EQ(defaults.rules().read(PaletteSettings::customWebSearches).size(), 1);
+    EXPECT_EQ(defaults.rules().read(PaletteSettings::customWebSearches).first().keyword, QStringLiteral("g"));
     EXPECT_EQ(pickerNames().first(), QStringLiteral("My Google"));
     EXPECT_FALSE(pickerNames().contains(QStringLiteral("Google")));
     EXPECT_EQ(section.picker()->currentIndex(), -1) << "the stored default, google, names no search now";
@@ -84,7 +86,7 @@ TEST_F(WebSearchSection, TheSheetAddsOnlyACleanSearchAndARowRemovesIt)
     EXPECT_EQ(remove.first()->accessibleName(), QStringLiteral("Remove My Google"));
     EXPECT_EQ(remove.first()->toolTip(), QStringLiteral("Remove this search"));
     remove.first()->click();
-    EXPECT_TRUE(defaults.customWebSearches().isEmpty());
+    EXPECT_TRUE(defaults.rules().read(PaletteSettings::customWebSearches).isEmpty());
     EXPECT_TRUE(section.removeButtons().isEmpty());
     EXPECT_EQ(section.picker()->currentText(), QStringLiteral("Google"));
 }
@@ -113,7 +115,7 @@ TEST_F(WebSearchSection, RendersOffscreenForScreenshots)
 {
     const Core::WebSearch jira{QStringLiteral("A1"), QStringLiteral("Jira"), QStringLiteral("jira"),
                                QStringLiteral("https://jira.example/secure/QuickSearch.jspa?searchString={query}")};
-    defaults.setCustomWebSearches({jira});
+    defaults.rules().write(PaletteSettings::customWebSearches, {jira});
     WebSearchSettingsSection shown(defaults);
     shown.resize(560, shown.sizeHint().height());
     shown.show();
