@@ -11,7 +11,7 @@
 #include <optional>
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Features::SystemMonitor {
@@ -55,7 +55,7 @@ private:
     QHash<qint32, quint64> m_asking;
     QHash<QString, QIcon> m_byPath;
     // Last, so that it is ended first and no look-up outlives the cache.
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_lookUps;
 };
 
 } // namespace Features::SystemMonitor
