@@ -287,7 +287,6 @@ void Defaults::setActionHistory(const QMap<QString, double>& lastRun)
 
 // MARK: Features
 
-bool Defaults::sensorsEnabled() const { return m_rules->switchValue(SettingsKeys::sensorsEnabled, true); }
 bool Defaults::recentFilesEnabled() const { return m_rules->switchValue(SettingsKeys::recentFilesEnabled, true); }
 
 QList<Threshold> Defaults::alertThresholds() const

@@ -108,7 +108,6 @@ public:
     void setActionHistory(const QMap<QString, double>& lastRun);
 
     // Features.
-    bool sensorsEnabled() const;
     bool recentFilesEnabled() const;
     // Always the six built-ins in their order, with the stored switches,
     // values and durations laid over them.

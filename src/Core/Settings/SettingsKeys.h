@@ -41,7 +41,6 @@ inline const QString paletteActionShortcuts = QStringLiteral("palette.actionShor
 inline const QString serversTerminalApp = QStringLiteral("servers.terminalApp");
 
 // Features
-inline const QString sensorsEnabled = QStringLiteral("sensors.enabled");
 inline const QString recentFilesEnabled = QStringLiteral("recentFiles.enabled");
 inline const QString alertsThresholds = QStringLiteral("alerts.thresholds");
 

@@ -3,7 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
-#include "Features/SystemMonitor/Sensors/SensorSettings.h"
+#include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Shell/Contributions.h"
 
 namespace Features::SystemMonitor {
@@ -35,9 +35,12 @@ void SystemMonitorFeature::registerWith(Shell::Contributions& contributions, Sys
         Shell::BackgroundService::sensors,
         Shell::FeatureLauncher::Control{
             [&sensors] { return sensors.isRunning(); },
-            [&sensors, &settings] { sensors.start(SensorSettings::pollInterval(settings.store())); },
+            [&sensors, &rules = settings.rules()] { sensors.start(rules.read(SystemMonitorSettings::sensorsPollInterval)); },
             [&sensors] { sensors.stop(); },
             {},
+        },
+        [&rules = settings.rules()](Shell::ServiceDemandInputs& inputs) {
+            inputs.sensorsEnabled = rules.read(SystemMonitorSettings::sensorsEnabled);
         },
     });
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&monitor, &sensors] {

@@ -6,6 +6,7 @@
 #include "Features/SystemMonitor/Page/SystemPageActivity.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
 #include "Features/USB/USBDeviceService.h"
 #include "Shell/Contributions.h"
@@ -40,7 +41,7 @@ void SystemPageFeature::registerWith(Shell::Contributions& contributions, Networ
             MonitorReadings::shared(),
             USB::USBDeviceService::shared(),
             sharedPageActivity(),
-            [&settings] { return settings.sensorsEnabled(); },
+            [&rules = settings.rules()] { return rules.read(SystemMonitorSettings::sensorsEnabled); },
             [open = hooks.openPage] {
                 if (open)
                     open(Shell::MainDestination::health);
