@@ -1,8 +1,6 @@
 #include "Features/SystemMonitor/Processes/ProcessIconCache.h"
 
 #include "Base/Threads/QueuedWork.h"
-#include "Platform/Backends.h"
-#include "Platform/Hardware/HardwareBackends.h"
 
 #include <QDir>
 #include <QMimeDatabase>
@@ -48,12 +46,6 @@ ProcessIconCache::ProcessIconCache(Platform::ProcessIdentities& identities, QObj
 }
 
 ProcessIconCache::~ProcessIconCache() = default;
-
-ProcessIconCache& ProcessIconCache::shared()
-{
-    static ProcessIconCache cache(Platform::Backends::current().hardware().processIdentities());
-    return cache;
-}
 
 QIcon ProcessIconCache::icon(qint32 pid, quint64 startTime, const std::optional<QString>& executablePath)
 {

@@ -28,9 +28,6 @@ public:
     explicit ProcessIconCache(Platform::ProcessIdentities& identities, QObject* parent = nullptr);
     ~ProcessIconCache() override;
 
-    // Built on first use over the installed backends.
-    static ProcessIconCache& shared();
-
     QIcon icon(qint32 pid, quint64 startTime, const std::optional<QString>& executablePath);
     // The application found for the process; nothing before the answer came
     // or when none claims it.

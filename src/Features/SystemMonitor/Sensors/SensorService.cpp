@@ -22,12 +22,6 @@ SensorService::SensorService(std::shared_ptr<SensorEngine> engine, QObject* pare
 
 SensorService::~SensorService() = default;
 
-SensorService& SensorService::shared()
-{
-    static SensorService service(SensorEngine::makeDefault());
-    return service;
-}
-
 void SensorService::start(double seconds)
 {
     stop();

@@ -28,9 +28,6 @@ public:
     explicit SensorService(std::shared_ptr<SensorEngine> engine, QObject* parent = nullptr);
     ~SensorService() override;
 
-    // Built on first use over the installed backends.
-    static SensorService& shared();
-
     // Restarts polling every `seconds`, polling at once.
     void start(double seconds);
     // Stops polling and empties what is published.
