@@ -30,12 +30,7 @@
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/UI/StorageFeature.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
-#include "Features/SystemMonitor/SystemMonitorFeature.h"
-#include "Features/SystemMonitor/UI/SystemPageFeature.h"
-#include "Features/SystemMonitor/UI/SystemPanelSection.h"
-#include "Features/SystemMonitor/UI/SystemSectionView.h"
+#include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/USBDeviceService.h"
 #include "Features/USB/USBFeature.h"
@@ -55,7 +50,6 @@ namespace App {
 // One line per feature.
 void makeFeatures(FeatureModules& modules, Composition& services)
 {
-    Shell::Contributions& contributions = modules.context().contributions;
     Platform::Backends& platform = modules.context().platform;
     Core::Defaults& defaults = modules.context().defaults;
     Core::CoreServices& core = modules.context().core;
@@ -87,30 +81,20 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                        palette.controller());
     modules.add<Features::Storage::StorageFeature>(platform);
-    Features::SystemMonitor::SystemMonitorFeature::registerWith(contributions, services.defaults());
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform);
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(Features::USB::USBDeviceService::shared());
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, services.defaults());
+    auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(
+        platform, core, battery.service(), network.services().monitor(), usb.service());
     modules.add<Features::MenuBar::MenuBarFeature>(
         defaults, Features::MenuBar::MenuBarFeature::Sources{
-                      battery.service(), bluetooth.service(), usb.service(), Features::SystemMonitor::SystemMonitor::shared(),
-                      disks.service(), network.services().monitor(), Features::SystemMonitor::SensorService::shared()});
+                      battery.service(), bluetooth.service(), usb.service(), systemMonitor.monitor(), disks.service(),
+                      network.services().monitor(), systemMonitor.sensors()});
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
-    Features::SystemMonitor::SystemPanelSection::registerWith(
-        contributions, Features::SystemMonitor::SystemMonitor::shared(), battery.service(),
-        Features::SystemMonitor::SensorService::shared());
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, services.defaults());
-    Features::SystemMonitor::SystemPageFeature::registerWith(
-        contributions, network.services().monitor(), services.defaults(),
-        {[&services](Shell::MainDestination destination) { services.mainWindow().show(destination); },
-         [&batteryService = battery.service()] {
-             return new Features::SystemMonitor::SystemSectionView(
-                 Features::SystemMonitor::SystemMonitor::shared(), batteryService,
-                 Features::SystemMonitor::SensorService::shared(), Features::SystemMonitor::SystemSectionView::Form::wide);
-         }});
 }
 
 } // namespace App

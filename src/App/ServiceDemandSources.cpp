@@ -36,7 +36,6 @@ Shell::ServiceDemandInputs ServiceDemandSources::current() const
     }
     const Platform::UserDefaults& store = m_defaults.store();
     inputs.windowShowsSystem = m_mainWindow.showsSystem();
-    inputs.sensorsEnabled = m_defaults.sensorsEnabled();
     inputs.inputSourceShowsHUD = store.boolean(QStringLiteral("inputSource.showsHUD"));
     inputs.waterReminderEnabled = store.boolean(QStringLiteral("water.enabled"));
     for (const Shell::Contributions::Service& service : m_contributions.services()) {

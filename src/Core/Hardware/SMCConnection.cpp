@@ -1,8 +1,6 @@
 #include "Core/Hardware/SMCConnection.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Backends.h"
-#include "Platform/Hardware/HardwareBackends.h"
 #include "Platform/Hardware/SMCController.h"
 #include "Platform/Hardware/SMCKeyData.h"
 
@@ -79,11 +77,6 @@ std::optional<double> SMCConnection::Value::doubleValue() const
 SMCConnection::SMCConnection(Platform::SMCController& controller)
     : m_controller(controller)
 {
-}
-
-std::unique_ptr<SMCConnection> SMCConnection::open()
-{
-    return open(Platform::Backends::current().hardware().smcController());
 }
 
 std::unique_ptr<SMCConnection> SMCConnection::open(Platform::SMCController& controller)

@@ -38,9 +38,8 @@ public:
         std::optional<double> doubleValue() const;
     };
 
-    // A connection through the installed backends; null when the machine
-    // has no controller or refuses a client (logged).
-    static std::unique_ptr<SMCConnection> open();
+    // A connection to `controller`; null when the machine has no controller
+    // or refuses a client (logged).
     static std::unique_ptr<SMCConnection> open(Platform::SMCController& controller);
 
     std::optional<KeyInfo> info(const QString& key);

@@ -203,7 +203,6 @@ void Defaults::setFavouriteIds(const QStringList& ids)
 
 // MARK: Features
 
-bool Defaults::sensorsEnabled() const { return m_rules->switchValue(SettingsKeys::sensorsEnabled, true); }
 bool Defaults::recentFilesEnabled() const { return m_rules->switchValue(SettingsKeys::recentFilesEnabled, true); }
 
 QList<Threshold> Defaults::alertThresholds() const

@@ -88,7 +88,6 @@ public:
     void setFavouriteIds(const QStringList& ids);
 
     // Features.
-    bool sensorsEnabled() const;
     bool recentFilesEnabled() const;
     // Always the six built-ins in their order, with the stored switches,
     // values and durations laid over them.

@@ -30,7 +30,6 @@ inline const QString favouritesIds = QStringLiteral("favourites.ids");
 inline const QString paletteActionShortcuts = QStringLiteral("palette.actionShortcuts");
 
 // Features
-inline const QString sensorsEnabled = QStringLiteral("sensors.enabled");
 inline const QString recentFilesEnabled = QStringLiteral("recentFiles.enabled");
 inline const QString alertsThresholds = QStringLiteral("alerts.thresholds");
 

@@ -3,8 +3,6 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Files/AtomicFile.h"
 #include "Features/Battery/BatteryReading.h"
-#include "Platform/Backends.h"
-#include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Devices/PowerSupplies.h"
 
 #include <QFile>
@@ -36,11 +34,6 @@ BatteryService::BatteryService(const Platform::PowerSupplies& supplies, QString 
 }
 
 BatteryService::~BatteryService() = default;
-
-std::optional<BatteryInfo> BatteryService::read()
-{
-    return BatteryReading::read(Platform::Backends::current().devices().powerSupplies());
-}
 
 void BatteryService::start(double intervalSeconds)
 {

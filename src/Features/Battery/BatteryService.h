@@ -30,10 +30,6 @@ public:
     BatteryService(const Platform::PowerSupplies& supplies, QString historyPath, Clock clock, QObject* parent = nullptr);
     ~BatteryService() override;
 
-    // One reading from the installed backends; any thread, records nothing.
-    // Kept for the System page's readings until they are handed the supplies.
-    static std::optional<BatteryInfo> read();
-
     void start(double intervalSeconds);
     void stop();
     bool isRunning() const;

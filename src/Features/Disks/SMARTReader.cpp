@@ -1,9 +1,7 @@
 #include "Features/Disks/SMARTReader.h"
 
 #include "Core/Hardware/CDiskSMART.h"
-#include "Platform/Backends.h"
 #include "Platform/Storage/BlockDevices.h"
-#include "Platform/Storage/StorageBackends.h"
 
 #include <limits>
 
@@ -18,11 +16,6 @@ qint64 signedCount(std::uint64_t count)
 }
 
 } // namespace
-
-std::optional<DiskHealth> SMARTReader::health(const QString& deviceName)
-{
-    return health(Platform::Backends::current().storage().blockDevices(), deviceName);
-}
 
 std::optional<DiskHealth> SMARTReader::health(Platform::BlockDevices& drives, const QString& deviceName)
 {

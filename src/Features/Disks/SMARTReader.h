@@ -19,8 +19,6 @@ namespace Features::Disks {
 class SMARTReader {
 public:
     static std::optional<DiskHealth> health(Platform::BlockDevices& drives, const QString& deviceName);
-    // Over the installed backends' drives, for the System page's readings.
-    static std::optional<DiskHealth> health(const QString& deviceName);
     static DiskHealth health(const CDiskSMARTData& data, DiskHealth::Source source);
 };
 

@@ -1,8 +1,5 @@
 #include "Features/Disks/VolumeReader.h"
 
-#include "Platform/Backends.h"
-#include "Platform/Storage/StorageBackends.h"
-
 #include <QCollator>
 #include <QFileInfo>
 
@@ -35,11 +32,6 @@ std::optional<Disk> diskFrom(const Platform::MountedVolumes::Volume& volume)
 }
 
 } // namespace
-
-QList<Disk> VolumeReader::current()
-{
-    return disksFrom(Platform::Backends::current().storage().mountedVolumes().current());
-}
 
 QList<Disk> VolumeReader::disksFrom(const QList<Platform::MountedVolumes::Volume>& volumes)
 {

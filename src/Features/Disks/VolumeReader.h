@@ -11,8 +11,6 @@ namespace Features::Disks {
 // but no throughput or health. Blocking: call it off the GUI thread.
 class VolumeReader {
 public:
-    // From the installed platform backends, for the System page's readings.
-    static QList<Disk> current();
     // Leaves out what cannot be described, fills in names and formats, and
     // sorts internal volumes first, each group by name ignoring case.
     static QList<Disk> disksFrom(const QList<Platform::MountedVolumes::Volume>& volumes);

@@ -90,7 +90,6 @@ QString PanelSettingsModel::keptRunningLine(Core::PanelSection section) const
 {
     ServiceDemandInputs inputs;
     inputs.sections = {section};
-    inputs.sensorsEnabled = m_defaults.sensorsEnabled();
     // What only the features know, as the demand reads it.
     for (const Contributions::Service& service : m_panel.availability().contributions().services()) {
         if (service.demandInput)

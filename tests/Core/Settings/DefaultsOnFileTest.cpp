@@ -37,7 +37,7 @@ QList<Reading> everySetting()
     QList<Reading> readings{
         READING(commandPaletteShortcut), READING(panelSections), READING(panelShowsDisplaySlider),
         READING(panelShowsSoundSlider), READING(mainWindowCollapsedGroups), READING(firstLaunchDate),
-        READING(sensorsEnabled), READING(recentFilesEnabled), READING(alertThresholds), READING(proxyConfiguration),
+        READING(recentFilesEnabled), READING(alertThresholds), READING(proxyConfiguration),
     };
     for (const QString& key : singleShortcutKeys)
         readings.append({key, [key](const Core::Defaults& d) { return variantOf(d.shortcut(key)); }});
@@ -59,8 +59,7 @@ QVariantList read(const Core::Defaults& defaults)
 void changeEverySetting(Core::Defaults& d)
 {
     Platform::UserDefaults& store = d.store();
-    for (const char* key : {"panel.showsDisplaySlider", "panel.showsSoundSlider", "sensors.enabled",
-                            "recentFiles.enabled"})
+    for (const char* key : {"panel.showsDisplaySlider", "panel.showsSoundSlider", "recentFiles.enabled"})
         store.setObject(QString::fromUtf8(key), false);
     const QList<std::pair<const char*, PropertyListValue>> plain{
         {"mainWindow.collapsedGroups", QStringList{"Storage"}},

@@ -73,7 +73,6 @@ QList<PlainKey> plainKeys()
     return {
         onByDefault("panel.showsDisplaySlider", &Core::Defaults::panelShowsDisplaySlider),
         onByDefault("panel.showsSoundSlider", &Core::Defaults::panelShowsSoundSlider),
-        onByDefault("sensors.enabled", &Core::Defaults::sensorsEnabled),
         onByDefault("recentFiles.enabled", &Core::Defaults::recentFilesEnabled),
         {"app.firstLaunchDate", reading(&Core::Defaults::firstLaunchDate), QVariant(),
          {{someDate, someDate}, {someText, QVariant()}}},

@@ -1,16 +1,9 @@
 #include "Features/SystemMonitor/Machine/MachineFacts.h"
 
 #include "Features/SystemMonitor/Machine/MachineFactsParser.h"
-#include "Platform/Backends.h"
 #include "Platform/System/MachineIdentity.h"
-#include "Platform/System/SystemBackends.h"
 
 namespace Features::SystemMonitor {
-
-MachineFacts MachineFacts::current()
-{
-    return from(Platform::Backends::current().system().machineIdentity());
-}
 
 MachineFacts MachineFacts::from(Platform::MachineIdentity& identity)
 {

@@ -25,8 +25,7 @@ struct MachineFacts {
 
     bool operator==(const MachineFacts&) const = default;
 
-    // From the installed backends; a few small file reads on the calling thread.
-    static MachineFacts current();
+    // A few small file reads on the calling thread.
     static MachineFacts from(Platform::MachineIdentity& identity);
 };
 

@@ -1,12 +1,6 @@
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 
 #include "Base/Threads/SerialQueue.h"
-#include "Features/Battery/BatteryService.h"
-#include "Features/Disks/SMARTReader.h"
-#include "Features/Disks/VolumeReader.h"
-#include "Features/Network/PrimaryInterface.h"
-#include "Platform/Backends.h"
-#include "Platform/Network/NetworkBackends.h"
 
 #include <QTimer>
 
@@ -16,22 +10,6 @@
 namespace Features::SystemMonitor {
 
 namespace {
-
-MonitorReadings::Sources installedReadingSources()
-{
-    return {
-        [] { return Battery::BatteryService::read(); },
-        [] { return Disks::VolumeReader::current(); },
-        [](const QString& deviceName) { return Disks::SMARTReader::health(deviceName); },
-        []() -> std::optional<Network::InterfaceKind> {
-            Platform::NetworkBackends& network = Platform::Backends::current().network();
-            const std::optional<QString> name = Network::PrimaryInterface::current(network.routes());
-            if (!name)
-                return std::nullopt;
-            return Network::InterfaceKinds::of(*name, network.interfaces());
-        },
-    };
-}
 
 std::optional<Disks::Disk> rootVolume(const QList<Disks::Disk>& volumes)
 {
@@ -57,12 +35,6 @@ MonitorReadings::MonitorReadings(Sources sources, MachineFacts machine, Runner b
 }
 
 MonitorReadings::~MonitorReadings() = default;
-
-MonitorReadings& MonitorReadings::shared()
-{
-    static MonitorReadings readings(installedReadingSources(), MachineFacts::current());
-    return readings;
-}
 
 void MonitorReadings::start(double seconds)
 {

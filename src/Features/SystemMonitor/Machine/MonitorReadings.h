@@ -43,9 +43,6 @@ public:
     MonitorReadings(Sources sources, MachineFacts machine, Runner background = {}, QObject* parent = nullptr);
     ~MonitorReadings() override;
 
-    // Built on first use over the installed backends.
-    static MonitorReadings& shared();
-
     // Stops, refreshes with the drive's health, then refreshes without it
     // every `seconds`.
     void start(double seconds);

@@ -1,8 +1,6 @@
 #include "Features/SystemMonitor/Processes/ProcessIconCache.h"
 
-#include "Base/Threads/SerialQueue.h"
-#include "Platform/Backends.h"
-#include "Platform/Hardware/HardwareBackends.h"
+#include "Base/Threads/QueuedWork.h"
 
 #include <QDir>
 #include <QMimeDatabase>
@@ -43,20 +41,11 @@ QIcon applicationIcon(const QString& icon)
 ProcessIconCache::ProcessIconCache(Platform::ProcessIdentities& identities, QObject* parent)
     : QObject(parent)
     , m_identities(identities)
-    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.process-icons")))
+    , m_lookUps(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.process-icons")))
 {
 }
 
-ProcessIconCache::~ProcessIconCache()
-{
-    m_queue.reset();
-}
-
-ProcessIconCache& ProcessIconCache::shared()
-{
-    static ProcessIconCache cache(Platform::Backends::current().hardware().processIdentities());
-    return cache;
-}
+ProcessIconCache::~ProcessIconCache() = default;
 
 QIcon ProcessIconCache::icon(qint32 pid, quint64 startTime, const std::optional<QString>& executablePath)
 {
@@ -83,14 +72,15 @@ void ProcessIconCache::lookUp(qint32 pid, quint64 startTime)
     if (const auto asking = m_asking.constFind(pid); asking != m_asking.cend() && *asking == startTime)
         return;
     m_asking.insert(pid, startTime);
-    Platform::ProcessIdentities* identities = &m_identities;
-    m_queue->async([this, identities, pid, startTime] {
-        // The process may have ended, and its pid been used again, since.
-        const auto process = identities->process(pid);
-        const auto application = process && process->startTime == startTime ? identities->application(pid) : std::nullopt;
-        QMetaObject::invokeMethod(
-            this, [this, pid, startTime, application] { found(pid, startTime, application); }, Qt::QueuedConnection);
-    });
+    m_lookUps->run(
+        [identities = &m_identities, pid, startTime] {
+            // The process may have ended, and its pid been used again, since.
+            const auto process = identities->process(pid);
+            return process && process->startTime == startTime ? identities->application(pid) : std::nullopt;
+        },
+        [this, pid, startTime](const std::optional<Platform::ProcessIdentities::Application>& application) {
+            found(pid, startTime, application);
+        });
 }
 
 void ProcessIconCache::found(qint32 pid, quint64 startTime,

@@ -11,7 +11,7 @@
 #include <optional>
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Features::SystemMonitor {
@@ -27,9 +27,6 @@ class ProcessIconCache : public QObject {
 public:
     explicit ProcessIconCache(Platform::ProcessIdentities& identities, QObject* parent = nullptr);
     ~ProcessIconCache() override;
-
-    // Built on first use over the installed backends.
-    static ProcessIconCache& shared();
 
     QIcon icon(qint32 pid, quint64 startTime, const std::optional<QString>& executablePath);
     // The application found for the process; nothing before the answer came
@@ -55,7 +52,7 @@ private:
     QHash<qint32, quint64> m_asking;
     QHash<QString, QIcon> m_byPath;
     // Last, so that it is ended first and no look-up outlives the cache.
-    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::unique_ptr<Base::QueuedWork> m_lookUps;
 };
 
 } // namespace Features::SystemMonitor

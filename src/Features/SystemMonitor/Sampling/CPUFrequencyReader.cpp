@@ -1,9 +1,7 @@
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Backends.h"
 #include "Platform/Hardware/CPUFrequencyTables.h"
-#include "Platform/Hardware/HardwareBackends.h"
 
 #include <algorithm>
 #include <limits>
@@ -31,11 +29,6 @@ CPUFrequencyReader::CPUFrequencyReader(Core::IOReportBridge::Subscription subscr
     : m_subscription(std::move(subscription))
     , m_tablesByLength(std::move(tablesByLength))
 {
-}
-
-std::unique_ptr<CPUFrequencyReader> CPUFrequencyReader::create()
-{
-    return create(Core::IOReportBridge::shared(), Platform::Backends::current().hardware().cpuFrequencyTables());
 }
 
 std::unique_ptr<CPUFrequencyReader> CPUFrequencyReader::create(const Core::IOReportBridge* bridge,

@@ -24,8 +24,6 @@ public:
     // a usable frequency table.
     static std::unique_ptr<CPUFrequencyReader> create(const Core::IOReportBridge* bridge,
                                                       Platform::CPUFrequencyTables& tables);
-    // Over the installed backends.
-    static std::unique_ptr<CPUFrequencyReader> create();
 
     // Performance first, then efficiency; empty on the first call and when
     // nothing can be computed.

@@ -4,8 +4,6 @@
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
 #include "Features/SystemMonitor/Sampling/PollTimer.h"
-#include "Platform/Backends.h"
-#include "Platform/Hardware/HardwareBackends.h"
 #include "Platform/Hardware/SystemStatistics.h"
 
 #include <QTimer>
@@ -31,14 +29,6 @@ SystemMonitor::SystemMonitor(Platform::SystemStatistics& statistics, FrequencyRe
 }
 
 SystemMonitor::~SystemMonitor() = default;
-
-SystemMonitor& SystemMonitor::shared()
-{
-    Platform::HardwareBackends& hardware = Platform::Backends::current().hardware();
-    static SystemMonitor monitor(hardware.systemStatistics(), [] { return CPUFrequencyReader::create(); },
-                                 std::make_unique<ProcessEnergyReader>(hardware.applicationProcesses()));
-    return monitor;
-}
 
 void SystemMonitor::start(double seconds)
 {

@@ -46,9 +46,6 @@ public:
                   std::unique_ptr<ProcessEnergyReader> energyReader, QObject* parent = nullptr);
     ~SystemMonitor() override;
 
-    // Built on first use over the installed backends.
-    static SystemMonitor& shared();
-
     // Stops, samples at once, then every `seconds`.
     void start(double seconds);
     void stop();

@@ -54,12 +54,6 @@ SensorEngine::SensorEngine(ConnectionOpener openConnection, EnergyReaderMaker ma
 
 SensorEngine::~SensorEngine() = default;
 
-std::unique_ptr<SensorEngine> SensorEngine::makeDefault()
-{
-    return std::make_unique<SensorEngine>([] { return Core::SMCConnection::open(); },
-                                          [] { return EnergyReader::create(Core::IOReportBridge::shared()); });
-}
-
 std::optional<double> SensorEngine::decodedValue(const KeyEntry& entry)
 {
     const std::optional<Core::SMCConnection::Value> value = m_connection->value(entry.key, entry.info);

@@ -41,9 +41,6 @@ public:
     // Nothing when the controller cannot be used.
     std::optional<Snapshot> snapshot();
 
-    // Over the installed backends.
-    static std::unique_ptr<SensorEngine> makeDefault();
-
 private:
     struct KeyEntry {
         QString key;

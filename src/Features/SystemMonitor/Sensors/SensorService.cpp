@@ -1,13 +1,11 @@
 #include "Features/SystemMonitor/Sensors/SensorService.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/SystemMonitor/Sampling/PollTimer.h"
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
 
-#include <QPointer>
 #include <QTimer>
-
 
 namespace Features::SystemMonitor {
 
@@ -18,17 +16,11 @@ struct SensorService::Result {
 SensorService::SensorService(std::shared_ptr<SensorEngine> engine, QObject* parent)
     : QObject(parent)
     , m_engine(std::move(engine))
-    , m_pollQueue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.sensors.poll")))
+    , m_polls(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.sensors.poll")))
 {
 }
 
 SensorService::~SensorService() = default;
-
-SensorService& SensorService::shared()
-{
-    static SensorService service(SensorEngine::makeDefault());
-    return service;
-}
 
 void SensorService::start(double seconds)
 {
@@ -40,34 +32,20 @@ void SensorService::start(double seconds)
 
 void SensorService::refresh()
 {
-    if (m_inFlight)
+    if (m_polls->isBusy())
         return;
-    const quint64 generation = ++m_generation;
-    m_inFlight = generation;
-    QPointer<SensorService> service(this);
-    m_pollQueue->async([engine = m_engine, service, generation] {
-        auto result = std::make_shared<Result>(Result{engine->snapshot()});
-        // Dropped by Qt when the service is gone before it arrives.
-        QMetaObject::invokeMethod(
-            service.data(), [service, result, generation] {
-                if (service)
-                    service->receive(result, generation);
-            },
-            Qt::QueuedConnection);
-    });
+    m_polls->run([engine = m_engine] { return Result{engine->snapshot()}; },
+                 [this](const Result& result) { receive(result); });
 }
 
-void SensorService::receive(const std::shared_ptr<Result>& result, quint64 generation)
+void SensorService::receive(const Result& result)
 {
-    if (m_inFlight != generation)
-        return;
-    m_inFlight.reset();
-    if (result->snapshot) {
+    if (result.snapshot) {
         m_isAvailable = true;
-        m_temperatures = result->snapshot->temperatures;
-        m_power = result->snapshot->power;
-        m_voltage = result->snapshot->voltage;
-        m_fans = result->snapshot->fans;
+        m_temperatures = result.snapshot->temperatures;
+        m_power = result.snapshot->power;
+        m_voltage = result.snapshot->voltage;
+        m_fans = result.snapshot->fans;
     } else {
         m_isAvailable = false;
     }
@@ -78,8 +56,7 @@ void SensorService::stop()
 {
     delete m_timer;
     m_timer = nullptr;
-    ++m_generation;
-    m_inFlight.reset();
+    m_polls->cancel();
     m_isAvailable = false;
     m_temperatures.clear();
     m_power.clear();

@@ -7,12 +7,11 @@
 #include <QObject>
 
 #include <memory>
-#include <optional>
 
 class QTimer;
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Features::SystemMonitor {
@@ -21,16 +20,13 @@ class SensorEngine;
 
 // Keeps the temperatures, power figures, battery voltage and fan speeds
 // current while something needs them. Polls run one at a time on the
-// "com.tessary.app.sensors.poll" queue; results come back to the GUI thread
-// with the generation that started them, and a late one is dropped.
+// "com.tessary.app.sensors.poll" queue; a stop drops the result of the poll
+// under way.
 class SensorService : public QObject {
     Q_OBJECT
 public:
     explicit SensorService(std::shared_ptr<SensorEngine> engine, QObject* parent = nullptr);
     ~SensorService() override;
-
-    // Built on first use over the installed backends.
-    static SensorService& shared();
 
     // Restarts polling every `seconds`, polling at once.
     void start(double seconds);
@@ -53,19 +49,18 @@ signals:
 
 private:
     struct Result;
-    void receive(const std::shared_ptr<Result>& result, quint64 generation);
+    void receive(const Result& result);
 
     std::shared_ptr<SensorEngine> m_engine;
-    std::unique_ptr<Base::SerialQueue> m_pollQueue;
     QTimer* m_timer = nullptr;
-    quint64 m_generation = 0;
-    std::optional<quint64> m_inFlight;
 
     bool m_isAvailable = false;
     QList<SensorReading> m_temperatures;
     QList<SensorReading> m_power;
     QList<SensorReading> m_voltage;
     QList<FanReading> m_fans;
+    // Last, so that it is ended first and no poll outlives the service.
+    std::unique_ptr<Base::QueuedWork> m_polls;
 };
 
 } // namespace Features::SystemMonitor

@@ -1,7 +1,6 @@
 #include "Features/SystemMonitor/Energy/EnergyReader.h"
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
-#include "Features/SystemMonitor/Sensors/SensorSettings.h"
 
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 #include "Platform/Hardware/HwmonSMCController.h"
@@ -13,13 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using Features::SystemMonitor::EnergyReader;
 using Features::SystemMonitor::SensorEngine;
 using Features::SystemMonitor::SensorReading;
 using Features::SystemMonitor::SensorService;
-using Features::SystemMonitor::SensorSettings;
 using Platform::Linux::HwmonSMCController;
 using namespace std::chrono_literals;
 
@@ -179,14 +175,4 @@ TEST_F(SensorEngineFixture, TheServicePublishesPollsOfItsOwnGenerationOnly)
     service.refresh(); // a marker poll behind anything still queued
     ASSERT_TRUE(eventually([&] { return changes == 3; }));
     EXPECT_EQ(changes, 3); // the stop, the refresh, the marker
-}
-
-TEST(SensorSettingsTest, PollIntervalIsClampedWithAFallback)
-{
-    const struct {
-        std::optional<double> stored;
-        double seconds;
-    } cases[] = {{std::nullopt, 5}, {0, 5}, {-3, 5}, {std::nan(""), 5}, {1, 2}, {45, 30}, {7.5, 7.5}};
-    for (const auto& row : cases)
-        EXPECT_EQ(SensorSettings::pollInterval(row.stored), row.seconds) << row.stored.value_or(-1);
 }

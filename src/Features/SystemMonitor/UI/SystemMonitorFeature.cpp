@@ -1,0 +1,177 @@
+#include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
+
+#include "Core/Hardware/SMCConnection.h"
+#include "Core/Services/CoreServices.h"
+#include "Core/Settings/Defaults.h"
+#include "Features/Battery/BatteryReading.h"
+#include "Features/Disks/SMARTReader.h"
+#include "Features/Disks/VolumeReader.h"
+#include "Features/Network/PrimaryInterface.h"
+#include "Features/SystemMonitor/Energy/EnergyReader.h"
+#include "Features/SystemMonitor/Machine/MachineFacts.h"
+#include "Features/SystemMonitor/Machine/MonitorReadings.h"
+#include "Features/SystemMonitor/Page/SystemPageActivity.h"
+#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
+#include "Features/SystemMonitor/Processes/ProcessIconCache.h"
+#include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
+#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Features/SystemMonitor/Section/SystemHomeTile.h"
+#include "Features/SystemMonitor/Sensors/SensorEngine.h"
+#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Features/SystemMonitor/SystemMonitorSettings.h"
+#include "Features/SystemMonitor/UI/SystemPageView.h"
+#include "Features/SystemMonitor/UI/SystemSectionView.h"
+#include "Features/USB/USBDeviceService.h"
+#include "Platform/Backends.h"
+#include "Platform/Devices/DevicesBackends.h"
+#include "Platform/Hardware/HardwareBackends.h"
+#include "Platform/Network/NetworkBackends.h"
+#include "Platform/Storage/StorageBackends.h"
+#include "Platform/System/SystemBackends.h"
+#include "Shell/Contributions.h"
+#include "UI/FeatureContext.h"
+#include "UI/MainWindow/MainWindowController.h"
+
+namespace Features::SystemMonitor {
+
+namespace {
+
+constexpr double monitorSampleInterval = 2;
+constexpr double pageReadingsInterval = 5;
+
+// The battery on the GUI thread, the rest on the readings' queue, each
+// facility fetched where it is used.
+MonitorReadings::Sources pageReadingSources(Platform::Backends& platform)
+{
+    return {
+        [&devices = platform.devices()] { return Battery::BatteryReading::read(devices.powerSupplies()); },
+        [&storage = platform.storage()] { return Disks::VolumeReader::disksFrom(storage.mountedVolumes().current()); },
+        [&storage = platform.storage()](const QString& deviceName) {
+            return Disks::SMARTReader::health(storage.blockDevices(), deviceName);
+        },
+        [&network = platform.network()]() -> std::optional<Network::InterfaceKind> {
+            const std::optional<QString> name = Network::PrimaryInterface::current(network.routes());
+            if (!name)
+                return std::nullopt;
+            return Network::InterfaceKinds::of(*name, network.interfaces());
+        },
+    };
+}
+
+} // namespace
+
+SystemMonitorFeature::SystemMonitorFeature(Platform::Backends& platform, Core::CoreServices& core,
+                                           const Battery::BatteryService& battery, Network::NetworkMonitor& network,
+                                           USB::USBDeviceService& usb)
+    : m_platform(platform)
+    , m_battery(battery)
+    , m_network(network)
+    , m_usb(usb)
+{
+    Platform::HardwareBackends& hardware = platform.hardware();
+    // The performance reports, the frequency tables and the controller are
+    // first asked for at the first sample or poll, the sensors' on their queue.
+    m_monitor = std::make_unique<SystemMonitor>(
+        hardware.systemStatistics(),
+        [&core, &hardware] { return CPUFrequencyReader::create(core.performanceReports(), hardware.cpuFrequencyTables()); },
+        std::make_unique<ProcessEnergyReader>(hardware.applicationProcesses()));
+    m_sensors = std::make_unique<SensorService>(
+        std::make_shared<SensorEngine>([&hardware] { return Core::SMCConnection::open(hardware.smcController()); },
+                                       [&core] { return EnergyReader::create(core.performanceReports()); }));
+    m_pageActivity = std::make_unique<SystemPageActivity>(SystemPageActivity::Hooks{
+        [this] { return m_readings && m_readings->isRunning(); },
+        [this] { readings().start(pageReadingsInterval); },
+        [this] {
+            if (m_readings)
+                m_readings->stop();
+        },
+        [this](bool active) { m_usb.setConsumer(QStringLiteral("system"), active); },
+    });
+}
+
+SystemMonitorFeature::~SystemMonitorFeature() = default;
+
+MonitorReadings& SystemMonitorFeature::readings()
+{
+    if (!m_readings)
+        m_readings = std::make_unique<MonitorReadings>(pageReadingSources(m_platform),
+                                                       MachineFacts::from(m_platform.system().machineIdentity()));
+    return *m_readings;
+}
+
+ProcessIconCache& SystemMonitorFeature::processIcons()
+{
+    if (!m_processIcons)
+        m_processIcons = std::make_unique<ProcessIconCache>(m_platform.hardware().processIdentities());
+    return *m_processIcons;
+}
+
+void SystemMonitorFeature::install(UI::FeatureContext& context)
+{
+    SystemMonitor& monitor = *m_monitor;
+    SensorService& sensors = *m_sensors;
+    Core::SettingsRules& rules = context.defaults.rules();
+    context.contributions.add(
+        Shell::Contributions::Settings{QStringLiteral("systemMonitor"), SystemMonitorSettings::declarations()});
+    context.contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::systemMonitor,
+        Shell::FeatureLauncher::Control{
+            [&monitor] { return monitor.isRunning(); },
+            [&monitor] { monitor.start(monitorSampleInterval); },
+            [&monitor] { monitor.stop(); },
+            {},
+        },
+    });
+    context.contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::sensors,
+        Shell::FeatureLauncher::Control{
+            [&sensors] { return sensors.isRunning(); },
+            [&sensors, &rules] { sensors.start(rules.read(SystemMonitorSettings::sensorsPollInterval)); },
+            [&sensors] { sensors.stop(); },
+            {},
+        },
+        [&rules](Shell::ServiceDemandInputs& inputs) {
+            inputs.sensorsEnabled = rules.read(SystemMonitorSettings::sensorsEnabled);
+        },
+    });
+    context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&monitor, &sensors] {
+                                                                 monitor.stop();
+                                                                 sensors.stop();
+                                                             }});
+
+    context.contributions.add(Shell::Contributions::PanelSection{
+        Core::PanelSection::system,
+        [&monitor, &battery = m_battery, &sensors]() -> QWidget* {
+            return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::compact);
+        },
+        {},
+        [&monitor] { return SystemHomeTile::state(monitor.memory(), monitor.cpuUsage()); },
+        [&monitor](QObject* receiver, std::function<void()> changed) {
+            QObject::connect(&monitor, &SystemMonitor::changed, receiver, changed);
+        },
+    });
+
+    context.contributions.add(Shell::Contributions::Page{
+        Shell::MainDestination::system,
+        [this, &monitor, &sensors, &rules, &mainWindow = context.mainWindow] {
+            SystemPageView::Sources sources{
+                monitor,
+                sensors,
+                m_network,
+                readings(),
+                m_usb,
+                *m_pageActivity,
+                [&rules] { return rules.read(SystemMonitorSettings::sensorsEnabled); },
+                [&mainWindow] { mainWindow.show(Shell::MainDestination::health); },
+                [&monitor, &battery = m_battery, &sensors] {
+                    return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::wide);
+                },
+            };
+            return Shell::MainPage{new SystemPageView(std::move(sources)), {}};
+        },
+        [&activity = *m_pageActivity] { activity.pageAppeared(); },
+        [&activity = *m_pageActivity] { activity.pageDisappeared(); },
+    });
+}
+
+} // namespace Features::SystemMonitor

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Core {
+class CoreServices;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Battery {
+class BatteryService;
+}
+namespace Features::Network {
+class NetworkMonitor;
+}
+namespace Features::USB {
+class USBDeviceService;
+}
+
+namespace Features::SystemMonitor {
+
+class MonitorReadings;
+class ProcessIconCache;
+class SensorService;
+class SystemMonitor;
+class SystemPageActivity;
+
+// The machine's load and sensors: owns the system monitor, the sensors'
+// service, the System page's slow readings and the process icons, and brings
+// the shell its settings, both monitors as background services (the monitor
+// sampled every 2 seconds, the sensors polled at "sensors.pollInterval")
+// stopped with the other monitors at teardown, the panel's System section
+// and the main window's System page.
+class SystemMonitorFeature : public Shell::FeatureModule {
+public:
+    SystemMonitorFeature(Platform::Backends& platform, Core::CoreServices& core, const Battery::BatteryService& battery,
+                         Network::NetworkMonitor& network, USB::USBDeviceService& usb);
+    ~SystemMonitorFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    SystemMonitor& monitor() { return *m_monitor; }
+    SensorService& sensors() { return *m_sensors; }
+    // Made on first use.
+    ProcessIconCache& processIcons();
+
+private:
+    // Made when the page first needs them: reading what the machine is takes
+    // a few file reads.
+    MonitorReadings& readings();
+
+    Platform::Backends& m_platform;
+    const Battery::BatteryService& m_battery;
+    Network::NetworkMonitor& m_network;
+    USB::USBDeviceService& m_usb;
+    std::unique_ptr<SystemMonitor> m_monitor;
+    std::unique_ptr<SensorService> m_sensors;
+    std::unique_ptr<MonitorReadings> m_readings;
+    std::unique_ptr<ProcessIconCache> m_processIcons;
+    std::unique_ptr<SystemPageActivity> m_pageActivity;
+};
+
+} // namespace Features::SystemMonitor

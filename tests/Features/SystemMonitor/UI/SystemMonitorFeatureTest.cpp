@@ -1,0 +1,99 @@
+#include "Core/Settings/Defaults.h"
+#include "Features/Battery/BatteryService.h"
+#include "Features/Network/NetworkMonitor.h"
+#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Features/SystemMonitor/SystemMonitorSettings.h"
+#include "Features/SystemMonitor/UI/SystemCardView.h"
+#include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
+#include "Features/SystemMonitor/UI/SystemPageView.h"
+#include "Features/USB/USBDeviceService.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/ServiceDemand/ServiceDemandInputs.h"
+#include "Support/FeatureTestContext.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Features::SystemMonitor::SystemMonitorFeature;
+using Features::SystemMonitor::SystemMonitorSettings;
+
+namespace {
+
+// The module on fakes, with the services it takes from other features,
+// which outlive it as they do in the application.
+struct SystemMonitorFeatureTest : testing::Test {
+    SystemMonitorFeature& install()
+    {
+        return features.install<SystemMonitorFeature>(fakes, features.core(), battery, network, usb);
+    }
+
+    bool sensorsDemanded() const
+    {
+        Shell::ServiceDemandInputs inputs;
+        features.contributions().service(Shell::BackgroundService::sensors)->demandInput(inputs);
+        return inputs.sensorsEnabled;
+    }
+
+    QTemporaryDir folder;
+    Platform::Fake::FakeBackends& fakes = Platform::Fake::FakeBackends::installed();
+    Features::Battery::BatteryService battery{fakes.devices().powerSupplies(),
+                                              folder.filePath(QStringLiteral("power-history.json")),
+                                              [] { return QDateTime::fromSecsSinceEpoch(1'700'000'000); }};
+    Features::Network::NetworkMonitor network{fakes.network(),
+                                              {[] { return 100.0; }, [] { return QDateTime(); }},
+                                              [] { return false; },
+                                              [] { return Features::Network::NetworkProbe::Endpoints{}; }};
+    Features::USB::USBDeviceService usb{fakes.devices().usbDevices()};
+    mutable FeatureTestContext features{fakes};
+};
+
+} // namespace
+
+TEST_F(SystemMonitorFeatureTest, TheSensorsStartAtTheStoredIntervalAndTellTheDemandWhetherTheySwitchedOn)
+{
+    SystemMonitorFeature& module = install();
+    ASSERT_EQ(features.contributions().settings().size(), 1);
+    EXPECT_EQ(features.contributions().settings()[0].settings,
+              (QList<Core::SettingDeclaration>{{QStringLiteral("sensors.enabled")}, {QStringLiteral("sensors.pollInterval")}}));
+
+    EXPECT_TRUE(sensorsDemanded());
+    features.defaults().rules().write(SystemMonitorSettings::sensorsEnabled, false);
+    EXPECT_FALSE(sensorsDemanded());
+
+    features.defaults().rules().write(SystemMonitorSettings::sensorsPollInterval, 45.0);
+    features.contributions().service(Shell::BackgroundService::sensors)->control.start();
+    ASSERT_TRUE(module.sensors().isRunning());
+    const QList<QTimer*> timers = module.sensors().findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_EQ(timers[0]->interval(), 30'000);
+    for (const Shell::Contributions::Teardown& step : features.contributions().teardownSteps())
+        step.run();
+    EXPECT_FALSE(module.sensors().isRunning());
+}
+
+TEST_F(SystemMonitorFeatureTest, ThePageWatchesTheUSBDevicesOnlyWhileInViewAndSaysWhenSensorsAreOff)
+{
+    install();
+    features.defaults().rules().write(SystemMonitorSettings::sensorsEnabled, false);
+    const Shell::Contributions::Page* page = features.contributions().page(Shell::MainDestination::system);
+    ASSERT_TRUE(page && page->make && page->start && page->stop);
+
+    const std::unique_ptr<QWidget> view(page->make().view);
+    const auto* systemPage = dynamic_cast<Features::SystemMonitor::SystemPageView*>(view.get());
+    ASSERT_TRUE(systemPage);
+    const Features::SystemMonitor::SystemCardView* fan = systemPage->cards().last();
+    ASSERT_TRUE(fan->face());
+    EXPECT_EQ(fan->face()->title, QStringLiteral("Fan"));
+    ASSERT_FALSE(fan->face()->captions.isEmpty());
+    EXPECT_EQ(fan->face()->captions.last().text, QStringLiteral("Sensors are off in Settings"));
+
+    page->start();
+    EXPECT_TRUE(usb.isWatching());
+    page->stop();
+    EXPECT_FALSE(usb.isWatching());
+}
