@@ -46,7 +46,7 @@ private:
 struct PaletteAlone {
     MemorySettingsBackends backends{Platform::Backends::current()};
     Features::Palette::PaletteFeature* palette = nullptr;
-    App::Composition composition{backends, [this](App::FeatureModules& modules, App::Composition&) {
+    App::Composition composition{backends, [this](App::FeatureModules& modules) {
                                      palette = &modules.add<Features::Palette::PaletteFeature>(
                                          backends, modules.context().defaults, modules.context().core,
                                          Features::Palette::PaletteFeature::Lent{});

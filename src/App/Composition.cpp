@@ -212,7 +212,7 @@ Composition::Composition(Platform::Backends& platform, const FeatureMaker& featu
         m_parts->backends.audio().outputDevices().prepare();
     addShellPanes();
     if (features)
-        features(m_parts->modules, *this);
+        features(m_parts->modules);
     // Last: the settings window lists the panes the features brought.
     m_parts->settingsWindow.addPanes(m_parts->contributions);
 }

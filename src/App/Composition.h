@@ -44,7 +44,7 @@ class FeatureModules;
 class Composition {
 public:
     // Makes the modules of the feature list.
-    using FeatureMaker = std::function<void(FeatureModules&, Composition&)>;
+    using FeatureMaker = std::function<void(FeatureModules&)>;
 
     Composition();
     explicit Composition(Platform::Backends& platform);

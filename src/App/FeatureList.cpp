@@ -33,7 +33,7 @@
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/USBDeviceService.h"
-#include "Features/USB/USBFeature.h"
+#include "Features/USB/UI/USBFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/System/SystemBackends.h"
@@ -48,7 +48,7 @@
 namespace App {
 
 // One line per feature.
-void makeFeatures(FeatureModules& modules, Composition& services)
+void makeFeatures(FeatureModules& modules)
 {
     Platform::Backends& platform = modules.context().platform;
     Core::Defaults& defaults = modules.context().defaults;
@@ -84,17 +84,17 @@ void makeFeatures(FeatureModules& modules, Composition& services)
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform);
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
-    auto& usb = modules.add<Features::USB::USBFeature>(Features::USB::USBDeviceService::shared());
-    auto& network = modules.add<Features::Network::NetworkFeature>(platform, services.defaults());
-    auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(
-        platform, core, battery.service(), network.services().monitor(), usb.service());
+    auto& usb = modules.add<Features::USB::USBFeature>(platform);
+    auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
+    auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
+                                                                                     network.services().monitor());
     modules.add<Features::MenuBar::MenuBarFeature>(
         defaults, Features::MenuBar::MenuBarFeature::Sources{
                       battery.service(), bluetooth.service(), usb.service(), systemMonitor.monitor(), disks.service(),
                       network.services().monitor(), systemMonitor.sensors()});
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
-    modules.add<Features::RecentFiles::RecentFilesFeature>(platform, services.defaults());
+    modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
 }
 
 } // namespace App

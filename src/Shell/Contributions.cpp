@@ -27,6 +27,16 @@ const Contributions::Page* Contributions::page(MainDestination destination) cons
     return contributedEntry(m_pages, &Page::destination, destination);
 }
 
+QList<Contributions::PageCard> Contributions::pageCards(MainDestination page) const
+{
+    QList<PageCard> cards;
+    for (const PageCard& card : m_pageCards) {
+        if (card.page == page)
+            cards.append(card);
+    }
+    return cards;
+}
+
 const Contributions::PanelSection* Contributions::panelSection(Core::PanelSection section) const
 {
     return contributedEntry(m_panelSections, &PanelSection::section, section);

@@ -82,6 +82,15 @@ public:
         std::function<void()> cancel = {};
     };
 
+    // A card a feature adds to a main-window page another feature draws (the
+    // USB devices on the System page), below the page's own cards, and what
+    // it runs exactly while the page is in view and its window visible.
+    struct PageCard {
+        MainDestination page;
+        std::function<QWidget*()> make = {};
+        std::function<void(bool inView)> inView = {};
+    };
+
     // A pane of the settings window at its slot, with the words that find
     // it: its search words, then the texts it shows.
     struct SettingsPane {
@@ -196,6 +205,7 @@ public:
     void add(Launch entry) { m_launchSteps.append(std::move(entry)); }
     void add(Teardown entry) { m_teardownSteps.append(std::move(entry)); }
     void add(Page entry) { m_pages.append(std::move(entry)); }
+    void add(PageCard entry) { m_pageCards.append(std::move(entry)); }
     void add(SettingsPane entry) { m_settingsPanes.append(std::move(entry)); }
     void add(PanelSection entry) { m_panelSections.append(std::move(entry)); }
     void add(MenuLine entry) { m_menuLines.append(std::move(entry)); }
@@ -214,6 +224,8 @@ public:
     const QList<Launch>& launchSteps() const { return m_launchSteps; }
     const QList<Teardown>& teardownSteps() const { return m_teardownSteps; }
     const QList<Page>& pages() const { return m_pages; }
+    // The cards added to a page, in the order they were added.
+    QList<PageCard> pageCards(MainDestination page) const;
     // In the sidebar's order, whatever order they were added in.
     QList<SettingsPane> settingsPanes() const;
     const QList<PanelSection>& panelSections() const { return m_panelSections; }
@@ -249,6 +261,7 @@ private:
     QList<Launch> m_launchSteps;
     QList<Teardown> m_teardownSteps;
     QList<Page> m_pages;
+    QList<PageCard> m_pageCards;
     QList<SettingsPane> m_settingsPanes;
     QList<PanelSection> m_panelSections;
     QList<MenuLine> m_menuLines;

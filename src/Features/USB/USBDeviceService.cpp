@@ -3,8 +3,6 @@
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
 #include "Features/USB/USBDeviceClassifier.h"
-#include "Platform/Backends.h"
-#include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Devices/UsbDevices.h"
 
 namespace Features::USB {
@@ -22,12 +20,6 @@ USBDeviceService::~USBDeviceService()
     m_reads.reset();
     if (m_notified)
         m_usb.unwatch();
-}
-
-USBDeviceService& USBDeviceService::shared()
-{
-    static USBDeviceService service(Platform::Backends::current().devices().usbDevices());
-    return service;
 }
 
 void USBDeviceService::setConsumer(const QString& name, bool active)

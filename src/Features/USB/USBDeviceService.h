@@ -30,10 +30,6 @@ public:
     explicit USBDeviceService(Platform::UsbDevices& usb, QObject* parent = nullptr);
     ~USBDeviceService() override;
 
-    // The one instance, over the installed backends: the System page sets its
-    // consumer here and the module is handed the same.
-    static USBDeviceService& shared();
-
     void setConsumer(const QString& name, bool active);
     void refresh();
 

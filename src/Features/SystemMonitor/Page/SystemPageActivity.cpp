@@ -10,13 +10,13 @@ SystemPageActivity::SystemPageActivity(Hooks hooks)
 void SystemPageActivity::pageAppeared()
 {
     m_hooks.startReadings();
-    m_hooks.setUSBConsumer(true);
+    m_hooks.cardsInView(true);
 }
 
 void SystemPageActivity::pageDisappeared()
 {
     m_hooks.stopReadings();
-    m_hooks.setUSBConsumer(false);
+    m_hooks.cardsInView(false);
 }
 
 void SystemPageActivity::windowVisibilityChanged(bool visible)
@@ -25,7 +25,7 @@ void SystemPageActivity::windowVisibilityChanged(bool visible)
         m_hooks.stopReadings();
     else if (!m_hooks.readingsRunning())
         m_hooks.startReadings();
-    m_hooks.setUSBConsumer(visible);
+    m_hooks.cardsInView(visible);
 }
 
 } // namespace Features::SystemMonitor

@@ -5,14 +5,14 @@
 namespace Features::SystemMonitor {
 
 // What runs exactly while the System page is in view and its window is
-// visible: the slow readings and the page's USB consumer.
+// visible: the slow readings and the cards other features added to it.
 class SystemPageActivity {
 public:
     struct Hooks {
         std::function<bool()> readingsRunning;
         std::function<void()> startReadings;
         std::function<void()> stopReadings;
-        std::function<void(bool active)> setUSBConsumer;
+        std::function<void(bool inView)> cardsInView;
     };
 
     explicit SystemPageActivity(Hooks hooks);

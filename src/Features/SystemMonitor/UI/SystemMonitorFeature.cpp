@@ -21,7 +21,6 @@
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
 #include "Features/SystemMonitor/UI/SystemSectionView.h"
-#include "Features/USB/USBDeviceService.h"
 #include "Platform/Backends.h"
 #include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Hardware/HardwareBackends.h"
@@ -61,12 +60,10 @@ MonitorReadings::Sources pageReadingSources(Platform::Backends& platform)
 } // namespace
 
 SystemMonitorFeature::SystemMonitorFeature(Platform::Backends& platform, Core::CoreServices& core,
-                                           const Battery::BatteryService& battery, Network::NetworkMonitor& network,
-                                           USB::USBDeviceService& usb)
+                                           const Battery::BatteryService& battery, Network::NetworkMonitor& network)
     : m_platform(platform)
     , m_battery(battery)
     , m_network(network)
-    , m_usb(usb)
 {
     Platform::HardwareBackends& hardware = platform.hardware();
     // The performance reports, the frequency tables and the controller are
@@ -85,11 +82,28 @@ SystemMonitorFeature::SystemMonitorFeature(Platform::Backends& platform, Core::C
             if (m_readings)
                 m_readings->stop();
         },
-        [this](bool active) { m_usb.setConsumer(QStringLiteral("system"), active); },
+        [this](bool inView) {
+            if (!m_contributions)
+                return;
+            for (const Shell::Contributions::PageCard& card : m_contributions->pageCards(Shell::MainDestination::system)) {
+                if (card.inView)
+                    card.inView(inView);
+            }
+        },
     });
 }
 
 SystemMonitorFeature::~SystemMonitorFeature() = default;
+
+QList<std::function<QWidget*()>> SystemMonitorFeature::addedCards() const
+{
+    QList<std::function<QWidget*()>> cards;
+    if (m_contributions) {
+        for (const Shell::Contributions::PageCard& card : m_contributions->pageCards(Shell::MainDestination::system))
+            cards.append(card.make);
+    }
+    return cards;
+}
 
 MonitorReadings& SystemMonitorFeature::readings()
 {
@@ -108,6 +122,7 @@ ProcessIconCache& SystemMonitorFeature::processIcons()
 
 void SystemMonitorFeature::install(UI::FeatureContext& context)
 {
+    m_contributions = &context.contributions;
     SystemMonitor& monitor = *m_monitor;
     SensorService& sensors = *m_sensors;
     Core::SettingsRules& rules = context.defaults.rules();
@@ -159,7 +174,7 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                 sensors,
                 m_network,
                 readings(),
-                m_usb,
+                addedCards(),
                 *m_pageActivity,
                 [&rules] { return rules.read(SystemMonitorSettings::sensorsEnabled); },
                 [&mainWindow] { mainWindow.show(Shell::MainDestination::health); },

@@ -2,7 +2,12 @@
 
 #include "Shell/FeatureModule.h"
 
+#include <QList>
+
+#include <functional>
 #include <memory>
+
+class QWidget;
 
 namespace Core {
 class CoreServices;
@@ -10,6 +15,10 @@ class CoreServices;
 
 namespace Platform {
 class Backends;
+}
+
+namespace Shell {
+class Contributions;
 }
 
 namespace UI {
@@ -22,10 +31,6 @@ class BatteryService;
 namespace Features::Network {
 class NetworkMonitor;
 }
-namespace Features::USB {
-class USBDeviceService;
-}
-
 namespace Features::SystemMonitor {
 
 class MonitorReadings;
@@ -39,11 +44,11 @@ class SystemPageActivity;
 // the shell its settings, both monitors as background services (the monitor
 // sampled every 2 seconds, the sensors polled at "sensors.pollInterval")
 // stopped with the other monitors at teardown, the panel's System section
-// and the main window's System page.
+// and the main window's System page, with the cards other features add to it.
 class SystemMonitorFeature : public Shell::FeatureModule {
 public:
     SystemMonitorFeature(Platform::Backends& platform, Core::CoreServices& core, const Battery::BatteryService& battery,
-                         Network::NetworkMonitor& network, USB::USBDeviceService& usb);
+                         Network::NetworkMonitor& network);
     ~SystemMonitorFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -57,11 +62,14 @@ private:
     // Made when the page first needs them: reading what the machine is takes
     // a few file reads.
     MonitorReadings& readings();
+    // The makers of the cards other features add to the page.
+    QList<std::function<QWidget*()>> addedCards() const;
 
     Platform::Backends& m_platform;
     const Battery::BatteryService& m_battery;
     Network::NetworkMonitor& m_network;
-    USB::USBDeviceService& m_usb;
+    // What other features add to the page: its cards, run while it is in view.
+    const Shell::Contributions* m_contributions = nullptr;
     std::unique_ptr<SystemMonitor> m_monitor;
     std::unique_ptr<SensorService> m_sensors;
     std::unique_ptr<MonitorReadings> m_readings;

@@ -14,7 +14,6 @@
 #include "Features/SystemMonitor/Page/SystemPageLayout.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
-#include "Features/SystemMonitor/UI/MonitorUSBCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -90,7 +89,12 @@ SystemPageView::SystemPageView(Sources sources, QWidget* parent)
         m_cards.append(new SystemCardView({}, m_column));
     arrangeCards(SystemPageLayout::columns(0));
 
-    stack->addWidget(new MonitorUSBCard(m_sources.usb, m_column));
+    for (const std::function<QWidget*()>& make : m_sources.cards) {
+        if (QWidget* card = make ? make() : nullptr) {
+            card->setParent(m_column);
+            stack->addWidget(card);
+        }
+    }
     if (m_sources.makeSystemSection)
         stack->addWidget(detailGroup());
     stack->addStretch(1);

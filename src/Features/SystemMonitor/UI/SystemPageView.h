@@ -13,9 +13,6 @@ class QToolButton;
 namespace Features::Network {
 class NetworkMonitor;
 }
-namespace Features::USB {
-class USBDeviceService;
-}
 
 namespace Features::SystemMonitor {
 
@@ -27,7 +24,8 @@ class SystemPageActivity;
 
 // The main window's System page: a scrolling column, at most 1100 wide and
 // centred, of the machine's cards in a grid (four columns from 800 of width,
-// else two), the USB devices card and, folded away, the panel's full System
+// else two), the cards other features add below them (the USB devices)
+// and, folded away, the panel's full System
 // section. It tells the activity when its window is shown or hidden (a
 // minimised window counts as hidden); the page's own coming and going
 // reaches the activity through the shell.
@@ -38,7 +36,8 @@ public:
         SensorService& sensors;
         Network::NetworkMonitor& network;
         MonitorReadings& readings;
-        USB::USBDeviceService& usb;
+        // The cards other features add, made with the page.
+        QList<std::function<QWidget*()>> cards;
         SystemPageActivity& activity;
         std::function<bool()> sensorsEnabled = {};
         std::function<void()> openHealth = {};

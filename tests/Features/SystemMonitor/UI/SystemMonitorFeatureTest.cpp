@@ -6,12 +6,12 @@
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
-#include "Features/USB/USBDeviceService.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
 #include "Support/FeatureTestContext.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -29,7 +29,7 @@ namespace {
 struct SystemMonitorFeatureTest : testing::Test {
     SystemMonitorFeature& install()
     {
-        return features.install<SystemMonitorFeature>(fakes, features.core(), battery, network, usb);
+        return features.install<SystemMonitorFeature>(fakes, features.core(), battery, network);
     }
 
     bool sensorsDemanded() const
@@ -48,7 +48,6 @@ struct SystemMonitorFeatureTest : testing::Test {
                                               {[] { return 100.0; }, [] { return QDateTime(); }},
                                               [] { return false; },
                                               [] { return Features::Network::NetworkProbe::Endpoints{}; }};
-    Features::USB::USBDeviceService usb{fakes.devices().usbDevices()};
     mutable FeatureTestContext features{fakes};
 };
 
@@ -76,8 +75,14 @@ TEST_F(SystemMonitorFeatureTest, TheSensorsStartAtTheStoredIntervalAndTellTheDem
     EXPECT_FALSE(module.sensors().isRunning());
 }
 
-TEST_F(SystemMonitorFeatureTest, ThePageWatchesTheUSBDevicesOnlyWhileInViewAndSaysWhenSensorsAreOff)
+// A card another feature adds shows below the page's own and runs only while
+// the page is in view.
+TEST_F(SystemMonitorFeatureTest, ThePageShowsAddedCardsRunningThemOnlyWhileInViewAndSaysWhenSensorsAreOff)
 {
+    QList<bool> inView;
+    features.contributions().add(Shell::Contributions::PageCard{
+        Shell::MainDestination::system, [] { return new QLabel(QStringLiteral("Added card")); },
+        [&inView](bool shown) { inView.append(shown); }});
     install();
     features.defaults().rules().write(SystemMonitorSettings::sensorsEnabled, false);
     const Shell::Contributions::Page* page = features.contributions().page(Shell::MainDestination::system);
@@ -92,8 +97,12 @@ TEST_F(SystemMonitorFeatureTest, ThePageWatchesTheUSBDevicesOnlyWhileInViewAndSa
     ASSERT_FALSE(fan->face()->captions.isEmpty());
     EXPECT_EQ(fan->face()->captions.last().text, QStringLiteral("Sensors are off in Settings"));
 
+    bool added = false;
+    for (const QLabel* label : view->findChildren<QLabel*>())
+        added = added || label->text() == QStringLiteral("Added card");
+    EXPECT_TRUE(added);
+
     page->start();
-    EXPECT_TRUE(usb.isWatching());
     page->stop();
-    EXPECT_FALSE(usb.isWatching());
+    EXPECT_EQ(inView, (QList<bool>{true, false}));
 }

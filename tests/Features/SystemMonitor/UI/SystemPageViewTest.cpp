@@ -8,8 +8,7 @@
 #include "Features/SystemMonitor/Sensors/SensorService.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
-#include "Features/USB/USBDeviceService.h"
-#include "Platform/Devices/Fake/FakeUsbDevices.h"
+#include <QLabel>
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
 #include "Platform/Hardware/HwmonSMCController.h"
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
@@ -87,16 +86,6 @@ struct SystemPageFixture : testing::Test {
         network.routes().route = Platform::DefaultRoute{"wlp2s0", QString("192.168.1.1")};
         network.interfaces().byName["wlp2s0"].counters = Platform::InterfaceCounters{0, 0};
 
-        usb.setEntries({{1,
-                         {{QStringLiteral("product"), QStringLiteral("USB Receiver")},
-                          {QStringLiteral("manufacturer"), QStringLiteral("Logitech")},
-                          {QStringLiteral("speed"), QStringLiteral("12")},
-                          {QStringLiteral("bMaxPower"), QStringLiteral("98mA")}}},
-                        {2,
-                         {{QStringLiteral("product"), QStringLiteral("Ultra Fit")},
-                          {QStringLiteral("manufacturer"), QStringLiteral("SanDisk")},
-                          {QStringLiteral("speed"), QStringLiteral("5000")},
-                          {QStringLiteral("bMaxPower"), QStringLiteral("224mA")}}}});
     }
 
     void fillReadings()
@@ -118,15 +107,15 @@ struct SystemPageFixture : testing::Test {
         }
         sensors.start(30);
         ASSERT_TRUE(eventually([&] { return sensors.isAvailable(); }));
-        usbService.setConsumer(QStringLiteral("system"), true);
-        ASSERT_TRUE(eventually([&] { return usbService.devices().has_value(); }));
         readings.start(5);
         QCoreApplication::processEvents();
     }
 
     SystemPageView::Sources sources()
     {
-        return {monitor, sensors, networkMonitor, readings, usbService, activity, [] { return true; }, [] {},
+        // A card another feature adds below the page's own.
+        const auto addedCard = [] { return static_cast<QWidget*>(new QLabel(QStringLiteral("An added card"))); };
+        return {monitor, sensors, networkMonitor, readings, {addedCard}, activity, [] { return true; }, [] {},
                 [] { return new QWidget; }};
     }
 
@@ -154,13 +143,11 @@ struct SystemPageFixture : testing::Test {
                               [] { return std::optional(Features::Network::InterfaceKind::wifi); }},
                              laptopFacts(),
                              [](std::function<void()> work) { work(); }};
-    Platform::Fake::FakeUsbDevices usb;
-    Features::USB::USBDeviceService usbService{usb};
     QStringList activityCalls;
     SystemPageActivity activity{{[this] { return readings.isRunning(); },
                                  [this] { activityCalls.append(QStringLiteral("start")); },
                                  [this] { activityCalls.append(QStringLiteral("stop")); },
-                                 [this](bool on) { activityCalls.append(on ? QStringLiteral("usb on") : QStringLiteral("usb off")); }}};
+                                 [this](bool on) { activityCalls.append(on ? QStringLiteral("cards on") : QStringLiteral("cards off")); }}};
 };
 
 } // namespace
@@ -230,19 +217,19 @@ TEST_F(SystemPageFixture, HidingAndShowingTheWindowIsReportedLaterAndOnlyOnChang
     window.hide();
     EXPECT_TRUE(activityCalls.isEmpty()); // queued, never reported from inside the event
     QCoreApplication::processEvents();
-    EXPECT_EQ(activityCalls, (QStringList{"stop", "usb off"}));
+    EXPECT_EQ(activityCalls, (QStringList{"stop", "cards off"}));
 
     activityCalls.clear();
     window.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(activityCalls, (QStringList{"start", "usb on"}));
+    EXPECT_EQ(activityCalls, (QStringList{"start", "cards on"}));
 
     activityCalls.clear();
     window.setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
-    EXPECT_EQ(activityCalls, (QStringList{"stop", "usb off"}));
+    EXPECT_EQ(activityCalls, (QStringList{"stop", "cards off"}));
     window.setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
-    EXPECT_EQ(activityCalls, (QStringList{"stop", "usb off", "start", "usb on"}));
+    EXPECT_EQ(activityCalls, (QStringList{"stop", "cards off", "start", "cards on"}));
     EXPECT_EQ(page->columns(), 4);
 }

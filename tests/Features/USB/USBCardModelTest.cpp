@@ -1,8 +1,8 @@
-#include "Features/SystemMonitor/Page/USBCardModel.h"
+#include "Features/USB/USBCardModel.h"
 
 #include <gtest/gtest.h>
 
-using Features::SystemMonitor::USBCardModel;
+using Features::USB::USBCardModel;
 using Features::USB::USBDevice;
 
 namespace {

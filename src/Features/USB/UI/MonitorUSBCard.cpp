@@ -1,6 +1,6 @@
-#include "Features/SystemMonitor/UI/MonitorUSBCard.h"
+#include "Features/USB/UI/MonitorUSBCard.h"
 
-#include "Features/SystemMonitor/Page/USBCardModel.h"
+#include "Features/USB/USBCardModel.h"
 #include "Features/USB/USBDeviceService.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/QuarnCard.h"
@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace Features::SystemMonitor {
+namespace Features::USB {
 
 namespace {
 
@@ -72,7 +72,7 @@ QWidget* usbDivider(QWidget* parent)
     return holder;
 }
 
-QWidget* usbCardContent(const std::optional<QList<USB::USBDevice>>& devices, QWidget* parent)
+QWidget* usbCardContent(const std::optional<QList<USBDevice>>& devices, QWidget* parent)
 {
     auto* content = new QWidget(parent);
     auto* stack = new QVBoxLayout(content);
@@ -83,7 +83,7 @@ QWidget* usbCardContent(const std::optional<QList<USB::USBDevice>>& devices, QWi
         return content;
     }
     bool first = true;
-    for (const USB::USBDevice& device : *devices) {
+    for (const USBDevice& device : *devices) {
         if (!first)
             stack->addWidget(usbDivider(content));
         first = false;
@@ -94,13 +94,13 @@ QWidget* usbCardContent(const std::optional<QList<USB::USBDevice>>& devices, QWi
 
 } // namespace
 
-MonitorUSBCard::MonitorUSBCard(USB::USBDeviceService& service, QWidget* parent)
+MonitorUSBCard::MonitorUSBCard(USBDeviceService& service, QWidget* parent)
     : QWidget(parent)
     , m_service(service)
     , m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
-    connect(&service, &USB::USBDeviceService::devicesChanged, this, &MonitorUSBCard::rebuild);
+    connect(&service, &USBDeviceService::devicesChanged, this, &MonitorUSBCard::rebuild);
     rebuild();
 }
 
@@ -114,4 +114,4 @@ void MonitorUSBCard::rebuild()
     m_layout->addWidget(m_card);
 }
 
-} // namespace Features::SystemMonitor
+} // namespace Features::USB

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace Features::SystemMonitor {
+namespace Features::USB {
 
 // What the System page's USB card shows of the device list, by value.
 class USBCardModel {
@@ -22,11 +22,11 @@ public:
     };
 
     // The device count, only when there is at least one.
-    static std::optional<QString> badge(const std::optional<QList<USB::USBDevice>>& devices);
+    static std::optional<QString> badge(const std::optional<QList<USBDevice>>& devices);
     // The one line shown in place of rows: "—" before a read, the
     // explanation when a read found nothing; nothing when there are rows.
-    static std::optional<QString> caption(const std::optional<QList<USB::USBDevice>>& devices);
-    static Row row(const USB::USBDevice& device);
+    static std::optional<QString> caption(const std::optional<QList<USBDevice>>& devices);
+    static Row row(const USBDevice& device);
 };
 
-} // namespace Features::SystemMonitor
+} // namespace Features::USB

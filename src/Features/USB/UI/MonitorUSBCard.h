@@ -9,25 +9,23 @@ class QuarnCard;
 }
 
 namespace Features::USB {
-class USBDeviceService;
-}
 
-namespace Features::SystemMonitor {
+class USBDeviceService;
 
 // The System page's card of the USB devices plugged in, one row per device;
 // it only observes the service, the page sets its consumer.
 class MonitorUSBCard : public QWidget {
 public:
-    explicit MonitorUSBCard(USB::USBDeviceService& service, QWidget* parent = nullptr);
+    explicit MonitorUSBCard(USBDeviceService& service, QWidget* parent = nullptr);
 
     UI::QuarnCard* card() const { return m_card; }
 
 private:
     void rebuild();
 
-    USB::USBDeviceService& m_service;
+    USBDeviceService& m_service;
     QVBoxLayout* m_layout;
     UI::QuarnCard* m_card = nullptr;
 };
 
-} // namespace Features::SystemMonitor
+} // namespace Features::USB

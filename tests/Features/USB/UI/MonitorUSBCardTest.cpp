@@ -1,4 +1,4 @@
-#include "Features/SystemMonitor/UI/MonitorUSBCard.h"
+#include "Features/USB/UI/MonitorUSBCard.h"
 #include "Features/USB/USBDeviceService.h"
 #include "Platform/Devices/Fake/FakeUsbDevices.h"
 #include "Support/Eventually.h"
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::SystemMonitor::MonitorUSBCard;
+using Features::USB::MonitorUSBCard;
 using Features::USB::USBDeviceService;
 
 namespace {
