@@ -5,6 +5,8 @@
 // an error and measures nothing. The action should run within 2 ms of the
 // bare client. Also one full state pass of the Keyboard Shortcuts pane.
 #include "Core/Settings/Defaults.h"
+#include "Platform/Backends.h"
+#include "Platform/Input/InputBackends.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Shortcuts/ActionShortcutStore.h"
@@ -83,7 +85,8 @@ private:
 struct ShortcutBenchRig {
     MemoryUserDefaults settings;
     Core::Defaults defaults{settings};
-    Core::ShortcutRegistry registry{Core::HotKeyCenter::shared()};
+    Core::HotKeyCenter hotKeys{Platform::Backends::current().input().hotKeys()};
+    Core::ShortcutRegistry registry{hotKeys};
     Features::Shortcuts::ActionShortcutStore store{{.load = [] { return std::nullopt; }, .save = [](const auto&) {}}};
     Features::Shortcuts::ShortcutCatalogue catalogue{{.defaults = defaults, .registry = registry, .actions = store}};
     QList<Shell::Action> rows;

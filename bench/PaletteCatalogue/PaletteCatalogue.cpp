@@ -179,6 +179,7 @@ struct Palette {
     }
 
     Features::Palette::CommandPaletteController& controller() { return alone.palette->controller(); }
+    Core::ShortcutRegistry& registry() { return alone.composition.core().shortcutRegistry(); }
     Features::Palette::ActionCatalogue& catalogue() { return alone.palette->catalogue(); }
     Core::Defaults& defaults() { return alone.composition.defaults(); }
 
@@ -196,7 +197,7 @@ void FullCatalogueOpenFromItsKey(benchmark::State& state)
         return;
     }
     Features::Palette::CommandPaletteController& controller = Palette::shared().controller();
-    if (measurePaletteFromItsKey(state, controller))
+    if (measurePaletteFromItsKey(state, Palette::shared().registry(), controller))
         state.counters["rows"] = double(controller.model().actions().size());
 }
 BENCHMARK(FullCatalogueOpenFromItsKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
@@ -207,7 +208,7 @@ void BareWindowFromTheSameKey(benchmark::State& state)
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
-    measureBareWindowFromThePaletteKey(state, Palette::shared().controller());
+    measureBareWindowFromThePaletteKey(state, Palette::shared().registry(), Palette::shared().controller());
 }
 BENCHMARK(BareWindowFromTheSameKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 

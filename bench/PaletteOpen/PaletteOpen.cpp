@@ -57,6 +57,7 @@ struct Palette {
     }
 
     Features::Palette::CommandPaletteController& controller() { return alone.palette->controller(); }
+    Core::ShortcutRegistry& registry() { return alone.composition.core().shortcutRegistry(); }
 
     static Palette& shared()
     {
@@ -71,7 +72,7 @@ void PaletteOpenFromItsKey(benchmark::State& state)
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
-    if (measurePaletteFromItsKey(state, Palette::shared().controller()))
+    if (measurePaletteFromItsKey(state, Palette::shared().registry(), Palette::shared().controller()))
         state.counters["rows"] = rowCount;
 }
 BENCHMARK(PaletteOpenFromItsKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
@@ -82,7 +83,7 @@ void BareWindowFromTheSameKey(benchmark::State& state)
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
-    measureBareWindowFromThePaletteKey(state, Palette::shared().controller());
+    measureBareWindowFromThePaletteKey(state, Palette::shared().registry(), Palette::shared().controller());
 }
 BENCHMARK(BareWindowFromTheSameKey)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 

@@ -2,6 +2,8 @@
 
 #include "App/Composition.h"
 #include "App/FeatureModules.h"
+#include "Core/Services/CoreServices.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Settings/SettingsBackends.h"

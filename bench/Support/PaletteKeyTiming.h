@@ -62,10 +62,10 @@ inline void measurePaletteKeyToExpose(benchmark::State& state, const std::functi
 
 // The palette's grabbed key handed to a bare frameless window of the
 // palette's size for the run, then given back through `restorePalette`.
-inline void measureBareWindowFromPaletteKey(benchmark::State& state, const Core::GlobalShortcut& shortcut,
+inline void measureBareWindowFromPaletteKey(benchmark::State& state, Core::ShortcutRegistry& registry,
+                                            const Core::GlobalShortcut& shortcut,
                                             const std::function<void()>& restorePalette)
 {
-    Core::ShortcutRegistry& registry = Core::ShortcutRegistry::shared();
     registry.release(Core::PaletteShortcutRegistrar::owner);
     std::unique_ptr<QWidget> bare;
     const QString owner = QStringLiteral("bench.bareWindow");
@@ -88,20 +88,21 @@ inline void measureBareWindowFromPaletteKey(benchmark::State& state, const Core:
 }
 
 // The key the palette holds now, if it could grab one.
-inline std::optional<Core::GlobalShortcut> registeredPaletteShortcut()
+inline std::optional<Core::GlobalShortcut> registeredPaletteShortcut(const Core::ShortcutRegistry& registry)
 {
-    const auto record = Core::ShortcutRegistry::shared().record(Core::PaletteShortcutRegistrar::owner);
+    const auto record = registry.record(Core::PaletteShortcutRegistrar::owner);
     return record ? std::optional(record->shortcut) : std::nullopt;
 }
 
 // The palette's key to its window on screen; false when the run cannot measure.
-inline bool measurePaletteFromItsKey(benchmark::State& state, Features::Palette::CommandPaletteController& controller)
+inline bool measurePaletteFromItsKey(benchmark::State& state, Core::ShortcutRegistry& registry,
+                                     Features::Palette::CommandPaletteController& controller)
 {
     if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return false;
     }
-    if (!registeredPaletteShortcut()) {
+    if (!registeredPaletteShortcut(registry)) {
         state.SkipWithError("the palette's key could not be grabbed");
         return false;
     }
@@ -112,17 +113,17 @@ inline bool measurePaletteFromItsKey(benchmark::State& state, Features::Palette:
 }
 
 // The same key, handed from the palette to a bare window and back.
-inline void measureBareWindowFromThePaletteKey(benchmark::State& state,
+inline void measureBareWindowFromThePaletteKey(benchmark::State& state, Core::ShortcutRegistry& registry,
                                                Features::Palette::CommandPaletteController& controller)
 {
     if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
-    const std::optional<Core::GlobalShortcut> shortcut = registeredPaletteShortcut();
+    const std::optional<Core::GlobalShortcut> shortcut = registeredPaletteShortcut(registry);
     if (!shortcut) {
         state.SkipWithError("the palette's key could not be grabbed");
         return;
     }
-    measureBareWindowFromPaletteKey(state, *shortcut, [&controller] { controller.registerShortcut(); });
+    measureBareWindowFromPaletteKey(state, registry, *shortcut, [&controller] { controller.registerShortcut(); });
 }

@@ -2,9 +2,7 @@
 
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/FileSearch/MetadataGathering.h"
-#include "Platform/Backends.h"
 #include "Platform/Search/MetadataSearch.h"
-#include "Platform/Search/SearchBackends.h"
 
 #include <QDir>
 
@@ -17,13 +15,6 @@ FileSearch::FileSearch(Platform::MetadataSearch& search, GatheringClock& clock, 
 }
 
 FileSearch::~FileSearch() = default;
-
-FileSearch& FileSearch::shared()
-{
-    static FileSearch search(Platform::Backends::current().search().metadataSearch(), GatheringClock::system(),
-                             QDir::homePath());
-    return search;
-}
 
 void FileSearch::search(const QString& term, int limit, Completion completion)
 {

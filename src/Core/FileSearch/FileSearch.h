@@ -30,9 +30,6 @@ public:
     FileSearch(Platform::MetadataSearch& search, GatheringClock& clock, QString home);
     ~FileSearch();
 
-    // Made with the installed backends on first use.
-    static FileSearch& shared();
-
     // Returns at once. `completion` runs on the GUI thread with each
     // non-empty partial list and once with the final list, possibly empty;
     // never after a newer search or `cancel()`.

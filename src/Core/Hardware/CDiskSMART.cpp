@@ -1,8 +1,6 @@
 #include "Core/Hardware/CDiskSMART.h"
 
-#include "Platform/Backends.h"
 #include "Platform/Hardware/DriveSMART.h"
-#include "Platform/Hardware/HardwareBackends.h"
 
 #include <QString>
 
@@ -12,12 +10,12 @@ namespace {
 
 using Reader = std::optional<CDiskSMARTData> (Platform::DriveSMART::*)(const QString&);
 
-bool readInto(Reader reader, const char* bsdName, CDiskSMARTData* record)
+bool readInto(Platform::DriveSMART& drives, Reader reader, const char* bsdName, CDiskSMARTData* record)
 {
     if (!bsdName || !record)
         return false;
     *record = CDiskSMARTData{};
-    const std::optional<CDiskSMARTData> read = (Platform::Backends::current().hardware().driveSMART().*reader)(QString::fromUtf8(bsdName));
+    const std::optional<CDiskSMARTData> read = (drives.*reader)(QString::fromUtf8(bsdName));
     if (!read)
         return false;
     *record = *read;
@@ -26,14 +24,14 @@ bool readInto(Reader reader, const char* bsdName, CDiskSMARTData* record)
 
 } // namespace
 
-bool cdisk_read_nvme_smart(const char* bsdName, CDiskSMARTData* record)
+bool cdisk_read_nvme_smart(Platform::DriveSMART& drives, const char* bsdName, CDiskSMARTData* record)
 {
-    return readInto(&Platform::DriveSMART::readNVMe, bsdName, record);
+    return readInto(drives, &Platform::DriveSMART::readNVMe, bsdName, record);
 }
 
-bool cdisk_read_ata_smart(const char* bsdName, CDiskSMARTData* record)
+bool cdisk_read_ata_smart(Platform::DriveSMART& drives, const char* bsdName, CDiskSMARTData* record)
 {
-    return readInto(&Platform::DriveSMART::readATA, bsdName, record);
+    return readInto(drives, &Platform::DriveSMART::readATA, bsdName, record);
 }
 
 } // namespace Core

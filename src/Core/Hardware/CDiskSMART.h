@@ -2,6 +2,10 @@
 
 #include "Platform/Hardware/CDiskSMARTData.h"
 
+namespace Platform {
+class DriveSMART;
+}
+
 namespace Core {
 
 // Reads a drive's SMART report by the name of its disk ("nvme0n1", "sda")
@@ -10,9 +14,9 @@ namespace Core {
 // while the drive answers, so callers use their own queue.
 
 // True when the drive's NVMe health log was read.
-bool cdisk_read_nvme_smart(const char* bsdName, CDiskSMARTData* record);
+bool cdisk_read_nvme_smart(Platform::DriveSMART& drives, const char* bsdName, CDiskSMARTData* record);
 // True when the SMART status or the SMART data was read; the record holds
 // what could be.
-bool cdisk_read_ata_smart(const char* bsdName, CDiskSMARTData* record);
+bool cdisk_read_ata_smart(Platform::DriveSMART& drives, const char* bsdName, CDiskSMARTData* record);
 
 } // namespace Core

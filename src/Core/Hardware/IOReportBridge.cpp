@@ -1,8 +1,6 @@
 #include "Core/Hardware/IOReportBridge.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Backends.h"
-#include "Platform/Hardware/HardwareBackends.h"
 
 #include <limits>
 
@@ -74,12 +72,6 @@ std::optional<QList<IOReportBridge::Channel>> deltaBetween(const QList<Reports::
 IOReportBridge::IOReportBridge(Platform::PerformanceReports& reports)
     : m_reports(reports)
 {
-}
-
-IOReportBridge* IOReportBridge::shared()
-{
-    static const std::unique_ptr<IOReportBridge> bridge = create(Platform::Backends::current().hardware().performanceReports());
-    return bridge.get();
 }
 
 std::unique_ptr<IOReportBridge> IOReportBridge::create(Platform::PerformanceReports& reports)

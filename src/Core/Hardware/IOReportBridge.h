@@ -54,10 +54,6 @@ public:
         QList<Platform::PerformanceReports::Channel> m_channels;
         std::optional<QList<Platform::PerformanceReports::Reading>> m_previous;
     };
-
-    // The one bridge over the installed backends, made on first use; null
-    // when the machine publishes no performance channels (logged once).
-    static IOReportBridge* shared();
     // A bridge over `reports`, or null (logged) when they are unavailable.
     static std::unique_ptr<IOReportBridge> create(Platform::PerformanceReports& reports);
 

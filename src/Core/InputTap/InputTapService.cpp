@@ -2,13 +2,9 @@
 
 #include "Base/Log/Log.h"
 #include "Core/InputTap/InputEventIO.h"
-#include "Platform/Backends.h"
-#include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Input/InputBackends.h"
 #include "Platform/Input/InputTapMaking.h"
 #include "Platform/Permissions/PermissionProbe.h"
-#include "Platform/Permissions/PermissionsBackends.h"
 
 #include <QTimer>
 
@@ -28,14 +24,6 @@ InputTapService::~InputTapService()
     // thread's destructor then waits for.
     if (m_thread.runLoop())
         removeEverything();
-}
-
-InputTapService& InputTapService::shared()
-{
-    static InputTapService service(Platform::Backends::current().input().inputTapMaker(),
-                                   Platform::Backends::current().desktop().frontmostApplication(),
-                                   Platform::Backends::current().permissions().permissionProbe());
-    return service;
 }
 
 void InputTapService::setConsumers(const InputConsumers& consumers, const QString& owner)

@@ -32,8 +32,6 @@ public:
                     QObject* parent = nullptr);
     ~InputTapService() override;
 
-    static InputTapService& shared();
-
     // Stores the owner's consumers, or removes the owner when the list is
     // empty, and applies every owner's consumers.
     void setConsumers(const InputConsumers& consumers, const QString& owner);

@@ -27,38 +27,54 @@ CoreServices::CoreServices(Platform::Backends& platform)
 {
 }
 
-// The registry goes before the centre it registers with, the input tap
-// before the backends' threads it drives.
+// Dropped in reverse: the registry before the centre it registers with.
 CoreServices::~CoreServices() = default;
 
 HotKeyCenter& CoreServices::hotKeys()
 {
-    return HotKeyCenter::shared();
+    if (!m_hotKeys)
+        m_hotKeys = std::make_unique<HotKeyCenter>(m_platform.input().hotKeys());
+    return *m_hotKeys;
 }
 
 ShortcutRegistry& CoreServices::shortcutRegistry()
 {
-    return ShortcutRegistry::shared();
+    if (!m_shortcutRegistry)
+        m_shortcutRegistry = std::make_unique<ShortcutRegistry>(hotKeys());
+    return *m_shortcutRegistry;
 }
 
 SystemShortcuts& CoreServices::systemShortcuts()
 {
-    return SystemShortcuts::shared();
+    if (!m_systemShortcuts)
+        m_systemShortcuts = std::make_unique<SystemShortcuts>(m_platform.settings().preferenceDomains());
+    return *m_systemShortcuts;
 }
 
 InputTapService& CoreServices::inputTap()
 {
-    return InputTapService::shared();
+    if (!m_inputTap) {
+        m_inputTap = std::make_unique<InputTapService>(m_platform.input().inputTapMaker(),
+                                                       m_platform.desktop().frontmostApplication(),
+                                                       m_platform.permissions().permissionProbe());
+    }
+    return *m_inputTap;
 }
 
 FileSearch& CoreServices::fileSearch()
 {
-    return FileSearch::shared();
+    if (!m_fileSearch) {
+        m_fileSearch = std::make_unique<FileSearch>(m_platform.search().metadataSearch(), GatheringClock::system(),
+                                                    QDir::homePath());
+    }
+    return *m_fileSearch;
 }
 
 WallpaperService& CoreServices::wallpaper()
 {
-    return WallpaperService::shared();
+    if (!m_wallpaper)
+        m_wallpaper = std::make_unique<WallpaperService>();
+    return *m_wallpaper;
 }
 
 ShortcutRunner& CoreServices::shortcutRunner()
@@ -70,7 +86,9 @@ ShortcutRunner& CoreServices::shortcutRunner()
 
 IOReportBridge* CoreServices::performanceReports()
 {
-    return IOReportBridge::shared();
+    std::call_once(m_performanceReportsMade,
+                   [this] { m_performanceReports = IOReportBridge::create(m_platform.hardware().performanceReports()); });
+    return m_performanceReports.get();
 }
 
 } // namespace Core

@@ -11,8 +11,6 @@
 #include "Core/Settings/SettingsKeys.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
-#include "Platform/Backends.h"
-#include "Platform/Settings/SettingsBackends.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

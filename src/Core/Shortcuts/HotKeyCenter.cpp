@@ -1,9 +1,7 @@
 #include "Core/Shortcuts/HotKeyCenter.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Backends.h"
 #include "Platform/Input/HotKeyBackend.h"
-#include "Platform/Input/InputBackends.h"
 
 namespace Core {
 
@@ -11,12 +9,6 @@ HotKeyCenter::HotKeyCenter(Platform::HotKeyBackend& backend, QObject* parent)
     : QObject(parent)
     , m_backend(backend)
 {
-}
-
-HotKeyCenter& HotKeyCenter::shared()
-{
-    static HotKeyCenter center(Platform::Backends::current().input().hotKeys());
-    return center;
 }
 
 std::optional<uint32_t> HotKeyCenter::registerShortcut(const GlobalShortcut& shortcut, std::function<void()> handler)

@@ -20,8 +20,6 @@ class HotKeyCenter : public QObject, public HotKeyRegistering {
 public:
     explicit HotKeyCenter(Platform::HotKeyBackend& backend, QObject* parent = nullptr);
 
-    static HotKeyCenter& shared();
-
     std::optional<uint32_t> registerShortcut(const GlobalShortcut& shortcut, std::function<void()> handler) override;
     void unregister(uint32_t id) override;
 

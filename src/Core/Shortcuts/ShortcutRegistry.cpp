@@ -11,12 +11,6 @@ ShortcutRegistry::ShortcutRegistry(HotKeyRegistering& center, QObject* parent)
 {
 }
 
-ShortcutRegistry& ShortcutRegistry::shared()
-{
-    static ShortcutRegistry registry(HotKeyCenter::shared());
-    return registry;
-}
-
 std::optional<uint32_t> ShortcutRegistry::registerShortcut(const GlobalShortcut& shortcut, const QString& owner,
                                                            std::function<void()> handler)
 {

@@ -35,8 +35,6 @@ public:
 
     explicit ShortcutRegistry(HotKeyRegistering& center, QObject* parent = nullptr);
 
-    static ShortcutRegistry& shared();
-
     // Binds the owner's shortcut, releasing its earlier one first; the hot-key
     // id when it is live.
     std::optional<uint32_t> registerShortcut(const GlobalShortcut& shortcut, const QString& owner,

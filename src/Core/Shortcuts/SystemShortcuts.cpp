@@ -1,9 +1,7 @@
 #include "Core/Shortcuts/SystemShortcuts.h"
 
-#include "Platform/Backends.h"
 #include "Platform/Input/ModifierFlags.h"
 #include "Platform/Settings/PreferenceDomains.h"
-#include "Platform/Settings/SettingsBackends.h"
 
 #include <cmath>
 #include <limits>
@@ -104,12 +102,6 @@ SystemShortcuts::SystemShortcuts(const Platform::PreferenceDomains& preferences,
     : m_preferences(preferences)
     , m_clock(std::move(clock))
 {
-}
-
-SystemShortcuts& SystemShortcuts::shared()
-{
-    static SystemShortcuts shortcuts(Platform::Backends::current().settings().preferenceDomains());
-    return shortcuts;
 }
 
 QSet<SystemShortcuts::Combination> SystemShortcuts::enabled()

@@ -33,8 +33,6 @@ public:
 
     explicit SystemShortcuts(const Platform::PreferenceDomains& preferences, Clock clock = &std::chrono::steady_clock::now);
 
-    static SystemShortcuts& shared();
-
     QSet<Combination> enabled();
     bool contains(const GlobalShortcut& shortcut) { return enabled().contains(Combination::of(shortcut)); }
 

@@ -4,12 +4,6 @@
 
 namespace Core {
 
-WallpaperService& WallpaperService::shared()
-{
-    static WallpaperService service;
-    return service;
-}
-
 bool WallpaperService::isImage(const QUrl& url)
 {
     if (!url.isLocalFile())

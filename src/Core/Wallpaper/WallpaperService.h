@@ -13,8 +13,6 @@ class WallpaperService {
 public:
     virtual ~WallpaperService() = default;
 
-    static WallpaperService& shared();
-
     // A local picture the desktop can show: an image type by its name, not SVG.
     static bool isImage(const QUrl& url);
     // On every screen named; a sentence for the person when something failed.

@@ -25,10 +25,12 @@ constexpr double shortestRateSpan = 0.1;
 
 } // namespace
 
-DiskService::DiskService(Platform::StorageBackends& storage)
+DiskService::DiskService(Platform::StorageBackends& storage, Platform::DriveSMART& smart)
     : DiskService(Readers{[&volumes = storage.mountedVolumes()] { return VolumeReader::disksFrom(volumes.current()); },
                           [&drives = storage.blockDevices()](const QString& name) { return drives.counters(name); },
-                          [&drives = storage.blockDevices()](const QString& name) { return SMARTReader::health(drives, name); }},
+                          [&drives = storage.blockDevices(), &smart](const QString& name) {
+                              return SMARTReader::health(drives, smart, name);
+                          }},
                   storage.volumeEjector(), &steadySeconds)
 {
 }

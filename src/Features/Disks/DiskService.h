@@ -17,6 +17,7 @@ class QueuedWork;
 }
 
 namespace Platform {
+class DriveSMART;
 class StorageBackends;
 class VolumeEjector;
 }
@@ -41,7 +42,7 @@ public:
     using Clock = std::function<double()>;
 
     // Over the platform's volumes, drives and ejector, and the monotonic clock.
-    explicit DiskService(Platform::StorageBackends& storage);
+    DiskService(Platform::StorageBackends& storage, Platform::DriveSMART& smart);
     DiskService(Readers readers, Platform::VolumeEjector& ejector, Clock clock);
     ~DiskService() override;
 

@@ -1,6 +1,7 @@
 #include "Features/Disks/SMARTReader.h"
 
 #include "Core/Hardware/CDiskSMART.h"
+#include "Platform/Hardware/DriveSMART.h"
 #include "Platform/Storage/BlockDevices.h"
 
 #include <limits>
@@ -17,15 +18,16 @@ qint64 signedCount(std::uint64_t count)
 
 } // namespace
 
-std::optional<DiskHealth> SMARTReader::health(Platform::BlockDevices& drives, const QString& deviceName)
+std::optional<DiskHealth> SMARTReader::health(Platform::BlockDevices& drives, Platform::DriveSMART& smart,
+                                             const QString& deviceName)
 {
     // A partition answers for its drive.
     const QByteArray drive = drives.driveName(deviceName).toUtf8();
     CDiskSMARTData record;
-    if (Core::cdisk_read_nvme_smart(drive.constData(), &record))
+    if (Core::cdisk_read_nvme_smart(smart, drive.constData(), &record))
         return health(record, DiskHealth::Source::nvme);
     record = {};
-    if (Core::cdisk_read_ata_smart(drive.constData(), &record))
+    if (Core::cdisk_read_ata_smart(smart, drive.constData(), &record))
         return health(record, DiskHealth::Source::ata);
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 
 namespace Platform {
 class BlockDevices;
+class DriveSMART;
 }
 
 namespace Features::Disks {
@@ -18,7 +19,8 @@ namespace Features::Disks {
 // GUI thread.
 class SMARTReader {
 public:
-    static std::optional<DiskHealth> health(Platform::BlockDevices& drives, const QString& deviceName);
+    static std::optional<DiskHealth> health(Platform::BlockDevices& drives, Platform::DriveSMART& smart,
+                                            const QString& deviceName);
     static DiskHealth health(const CDiskSMARTData& data, DiskHealth::Source source);
 };
 

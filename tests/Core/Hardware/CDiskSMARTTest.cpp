@@ -1,9 +1,7 @@
 #include "Core/Hardware/CDiskSMART.h"
-#include "Platform/Fake/FakeBackends.h"
+#include "Platform/Hardware/Fake/FakeDriveSMART.h"
 
 #include <gtest/gtest.h>
-
-using Platform::Fake::FakeBackends;
 
 namespace {
 
@@ -20,12 +18,13 @@ CDiskSMARTData scribbled()
 
 TEST(CDiskSMARTTest, NullArgumentsGiveFalseAndTouchNothing)
 {
+    Platform::Fake::FakeDriveSMART drives;
     CDiskSMARTData record = scribbled();
-    EXPECT_FALSE(Core::cdisk_read_nvme_smart(nullptr, &record));
-    EXPECT_FALSE(Core::cdisk_read_ata_smart(nullptr, &record));
+    EXPECT_FALSE(Core::cdisk_read_nvme_smart(drives, nullptr, &record));
+    EXPECT_FALSE(Core::cdisk_read_ata_smart(drives, nullptr, &record));
     EXPECT_EQ(record, scribbled());
-    EXPECT_FALSE(Core::cdisk_read_nvme_smart("nvme0n1", nullptr));
-    EXPECT_FALSE(Core::cdisk_read_ata_smart("sda", nullptr));
+    EXPECT_FALSE(Core::cdisk_read_nvme_smart(drives, "nvme0n1", nullptr));
+    EXPECT_FALSE(Core::cdisk_read_ata_smart(drives, "sda", nullptr));
 }
 
 TEST(CDiskSMARTTest, FillsTheRecordWithWhatTheDriveSaysOrZeroesIt)
@@ -35,19 +34,20 @@ TEST(CDiskSMARTTest, FillsTheRecordWithWhatTheDriveSaysOrZeroesIt)
     nvme.temperatureCelsius = 36.85;
     CDiskSMARTData ata;
     ata.criticalWarning = 1;
-    FakeBackends::installed().hardware().driveSMART().setNVMe(QStringLiteral("nvme0n1"), nvme);
-    FakeBackends::installed().hardware().driveSMART().setATA(QStringLiteral("sda"), ata);
+    Platform::Fake::FakeDriveSMART drives;
+    drives.setNVMe(QStringLiteral("nvme0n1"), nvme);
+    drives.setATA(QStringLiteral("sda"), ata);
 
     CDiskSMARTData record = scribbled();
-    EXPECT_TRUE(Core::cdisk_read_nvme_smart("nvme0n1", &record));
+    EXPECT_TRUE(Core::cdisk_read_nvme_smart(drives, "nvme0n1", &record));
     EXPECT_EQ(record, nvme);
-    EXPECT_TRUE(Core::cdisk_read_ata_smart("sda", &record));
+    EXPECT_TRUE(Core::cdisk_read_ata_smart(drives, "sda", &record));
     EXPECT_EQ(record, ata);
 
     record = scribbled();
-    EXPECT_FALSE(Core::cdisk_read_nvme_smart("sda", &record));
+    EXPECT_FALSE(Core::cdisk_read_nvme_smart(drives, "sda", &record));
     EXPECT_EQ(record, CDiskSMARTData{});
     record = scribbled();
-    EXPECT_FALSE(Core::cdisk_read_ata_smart("nvme0n1", &record));
+    EXPECT_FALSE(Core::cdisk_read_ata_smart(drives, "nvme0n1", &record));
     EXPECT_EQ(record, CDiskSMARTData{});
 }

@@ -31,9 +31,10 @@ TEST(SMARTReader, AsksThePartitionsDriveNVMeFirstThenATA)
     fakes().hardware().driveSMART().setATA("atadrive", ata);
 
     Platform::BlockDevices& drives = fakes().storage().blockDevices();
-    EXPECT_EQ(SMARTReader::health(drives, "smartp1"), SMARTReader::health(nvme, DiskHealth::Source::nvme));
-    EXPECT_EQ(SMARTReader::health(drives, "atap1"), SMARTReader::health(ata, DiskHealth::Source::ata));
-    EXPECT_EQ(SMARTReader::health(drives, "silentp1"), std::nullopt);
+    Platform::DriveSMART& smart = fakes().hardware().driveSMART();
+    EXPECT_EQ(SMARTReader::health(drives, smart, "smartp1"), SMARTReader::health(nvme, DiskHealth::Source::nvme));
+    EXPECT_EQ(SMARTReader::health(drives, smart, "atap1"), SMARTReader::health(ata, DiskHealth::Source::ata));
+    EXPECT_EQ(SMARTReader::health(drives, smart, "silentp1"), std::nullopt);
 }
 
 TEST(SMARTReader, CopiesOnlyTheFieldsMarkedPresent)

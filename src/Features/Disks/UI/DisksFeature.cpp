@@ -6,13 +6,14 @@
 #include "Features/Disks/DisksSettings.h"
 #include "Features/Disks/UI/DisksSection.h"
 #include "Platform/Backends.h"
+#include "Platform/Hardware/HardwareBackends.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 
 namespace Features::Disks {
 
 DisksFeature::DisksFeature(Platform::Backends& platform)
-    : m_service(std::make_unique<DiskService>(platform.storage()))
+    : m_service(std::make_unique<DiskService>(platform.storage(), platform.hardware().driveSMART()))
 {
 }
 

@@ -45,8 +45,8 @@ MonitorReadings::Sources pageReadingSources(Platform::Backends& platform)
     return {
         [&devices = platform.devices()] { return Battery::BatteryReading::read(devices.powerSupplies()); },
         [&storage = platform.storage()] { return Disks::VolumeReader::disksFrom(storage.mountedVolumes().current()); },
-        [&storage = platform.storage()](const QString& deviceName) {
-            return Disks::SMARTReader::health(storage.blockDevices(), deviceName);
+        [&storage = platform.storage(), &smart = platform.hardware().driveSMART()](const QString& deviceName) {
+            return Disks::SMARTReader::health(storage.blockDevices(), smart, deviceName);
         },
         [&network = platform.network()]() -> std::optional<Network::InterfaceKind> {
             const std::optional<QString> name = Network::PrimaryInterface::current(network.routes());
