@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -24,6 +25,12 @@ struct ReopenCase {
     milliseconds sinceHidden;
     bool reopens;
 };
+
+// Printed by its fields: printed as bytes, its padding would be read unset.
+void PrintTo(const ReopenCase& row, std::ostream* out)
+{
+    *out << "rule " << int(row.rule) << ", " << row.sinceHidden.count() << " ms, reopens " << row.reopens;
+}
 
 class PanelReopenAfter : public ::testing::TestWithParam<ReopenCase> {};
 
