@@ -19,9 +19,9 @@
 namespace {
 
 // Opens the status menu afresh and chooses the line with this title.
-bool choose(App::AppDelegate& delegate, const QString& title)
+bool choose(Platform::Fake::FakeBackends& fakes, App::AppDelegate& delegate, const QString& title)
 {
-    Platform::Fake::FakeBackends::installed().desktop().statusItem().click(Platform::StatusItem::Click::secondary);
+    fakes.desktop().statusItem().click(Platform::StatusItem::Click::secondary);
     for (QAction* action : delegate.menuBar()->openMenu()->actions()) {
         if (action->text() == title) {
             action->trigger();
@@ -38,19 +38,20 @@ bool choose(App::AppDelegate& delegate, const QString& title)
 TEST(Composition, TheStatusMenuReachesTheWindowsAndTheFeatures)
 {
     TemporaryHome home;
-    App::Composition composition;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
     QStringList said;
     composition.hud().island = [&](const QString& text, const QString&, const QColor&) { return said.append(text), true; };
     App::AppDelegate delegate(composition.environment());
     delegate.applicationDidFinishLaunching();
 
-    ASSERT_TRUE(choose(delegate, QStringLiteral("Empty Trash…")));
+    ASSERT_TRUE(choose(fakes, delegate, QStringLiteral("Empty Trash…")));
     ASSERT_TRUE(eventually([&] { return !said.isEmpty(); }));
     EXPECT_EQ(said, QStringList{QStringLiteral("The Trash is already empty")});
 
-    ASSERT_TRUE(choose(delegate, QStringLiteral("Open Tessary Window")));
+    ASSERT_TRUE(choose(fakes, delegate, QStringLiteral("Open Tessary Window")));
     EXPECT_EQ(composition.mainWindow().entered(), Shell::MainDestination::system);
-    ASSERT_TRUE(choose(delegate, QStringLiteral("Settings…\tCtrl+,")));
+    ASSERT_TRUE(choose(fakes, delegate, QStringLiteral("Settings…\tCtrl+,")));
     ASSERT_TRUE(composition.settingsWindow().window());
     EXPECT_TRUE(composition.settingsWindow().window()->isVisible());
     EXPECT_EQ(composition.settingsWindow().currentPane(), QStringLiteral("permissions"));

@@ -1,4 +1,5 @@
 #include "App/Composition.h"
+#include "Platform/Fake/FakeBackends.h"
 #include "Features/Clipboard/ClipboardCapture.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -26,12 +27,14 @@
 TEST(FeatureList, TheClipboardAndTheSnippetsReachEachOther)
 {
     TemporaryHome home;
-    App::Composition composition;
+    // Fakes of its own: what another test stored does not reach it.
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
     auto* clipboard = composition.feature<Features::Clipboard::ClipboardFeature>();
     auto* snippets = composition.feature<Features::Snippets::SnippetsFeature>();
     ASSERT_TRUE(clipboard && snippets);
 
-    const Platform::Pasteboard& pasteboard = Platform::Backends::current().clipboard().pasteboard();
+    const Platform::Pasteboard& pasteboard = fakes.clipboard().pasteboard();
     const qint64 before = pasteboard.changeCount();
     snippets->service().typeLiteral(QStringLiteral("\U0001F642"));
     EXPECT_GT(pasteboard.changeCount(), before);
@@ -54,7 +57,9 @@ TEST(FeatureList, TheClipboardAndTheSnippetsReachEachOther)
 TEST(FeatureList, ThePalettesScratchpadRowsReachTheScratchpad)
 {
     TemporaryHome home;
-    App::Composition composition;
+    // Fakes of its own: what another test stored does not reach it.
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
     auto* scratchpad = composition.feature<Features::Scratchpad::ScratchpadFeature>();
     ASSERT_TRUE(scratchpad);
     const Features::Palette::ActionCatalogue& catalogue = composition.feature<Features::Palette::PaletteFeature>()->catalogue();

@@ -31,7 +31,9 @@ void open(const Shell::HubRegistry& hub, const QString& id)
 TEST(HubComposition, PlacesReachTheWindowsOrSayTheyAreNotSetUp)
 {
     TemporaryHome home;
-    App::Composition composition;
+    // Fakes of its own: what another test stored does not reach it.
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
     QStringList said;
     composition.hud().island = [&](const QString& text, const QString&, const QColor&) { return said.append(text), true; };
 

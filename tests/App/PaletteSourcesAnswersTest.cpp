@@ -15,7 +15,9 @@ using Shell::Action;
 TEST(PaletteSources, TheComposedCatalogueAnswersGeneratorsAndDeveloperTools)
 {
     TemporaryHome home;
-    App::Composition composition;
+    // Fakes of its own: what another test stored does not reach it.
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
     const Features::Palette::ActionCatalogue& catalogue = composition.feature<Features::Palette::PaletteFeature>()->catalogue();
 
     const QList<Action> uuid = catalogue.commands(QStringLiteral("uuid"));
@@ -27,7 +29,7 @@ TEST(PaletteSources, TheComposedCatalogueAnswersGeneratorsAndDeveloperTools)
     EXPECT_EQ(passwords[0].id(), "generate.password");
     EXPECT_EQ(catalogue.commands(QStringLiteral("password 16"))[0].title(), passwords[0].title());
 
-    Platform::Fake::FakePasteboard& pasteboard = Platform::Fake::FakeBackends::installed().clipboard().pasteboard();
+    Platform::Fake::FakePasteboard& pasteboard = fakes.clipboard().pasteboard();
     passwords[0].run()();
     EXPECT_EQ(pasteboard.text(), passwords[0].title());
     EXPECT_TRUE(pasteboard.types().contains("org.nspasteboard.ConcealedType"));

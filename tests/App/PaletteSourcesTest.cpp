@@ -1,4 +1,5 @@
 #include "App/Composition.h"
+#include "Platform/Fake/FakeBackends.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Platform/Backends.h"
@@ -34,7 +35,9 @@ void run(const Features::Palette::ActionCatalogue& catalogue, const QString& id)
 TEST(PaletteSources, TheComposedCatalogueLeadsToTheWindowsAndKnowsItsFavourites)
 {
     TemporaryHome home;
-    App::Composition composition;
+    // Fakes of its own: what another test stored does not reach it.
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
     const Features::Palette::ActionCatalogue& catalogue = composition.feature<Features::Palette::PaletteFeature>()->catalogue();
 
     const QList<Action> rows = catalogue.all({});
@@ -69,7 +72,9 @@ TEST(PaletteSources, TheComposedCatalogueLeadsToTheWindowsAndKnowsItsFavourites)
 TEST(PaletteSources, TheComposedCatalogueAnswersWhatIsTyped)
 {
     TemporaryHome home;
-    App::Composition composition;
+    // Fakes of its own: what another test stored does not reach it.
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
     const Features::Palette::ActionCatalogue& catalogue = composition.feature<Features::Palette::PaletteFeature>()->catalogue();
     const struct {
         const char* query;
@@ -88,7 +93,7 @@ TEST(PaletteSources, TheComposedCatalogueAnswersWhatIsTyped)
     }
 
     catalogue.commands("2+2").first().run()();
-    EXPECT_EQ(Platform::Backends::current().clipboard().pasteboard().text(), "4");
+    EXPECT_EQ(fakes.clipboard().pasteboard().text(), "4");
     QStringList webIDs;
     for (const Action& row : catalogue.fallback("ownership in rust"))
         webIDs.append(row.id());
