@@ -3,7 +3,6 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/Threshold.h"
-#include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
 #include "UI/MainWindow/MainWindowController.h"
 
@@ -34,10 +33,8 @@ Shell::ServiceDemandInputs ServiceDemandSources::current() const
         if (threshold.isEnabled)
             inputs.enabledThresholds.insert(threshold.id);
     }
-    const Platform::UserDefaults& store = m_defaults.store();
     inputs.windowShowsSystem = m_mainWindow.showsSystem();
-    inputs.inputSourceShowsHUD = store.boolean(QStringLiteral("inputSource.showsHUD"));
-    inputs.waterReminderEnabled = store.boolean(QStringLiteral("water.enabled"));
+    // The switches of the features: each tells its own.
     for (const Shell::Contributions::Service& service : m_contributions.services()) {
         if (service.demandInput)
             service.demandInput(inputs);
