@@ -111,6 +111,8 @@ void ShortcutsFeature::install(UI::FeatureContext& context)
         *m_actionShortcuts, [&rows](const QString& id) { return rows.shownRow(id).has_value(); });
 
     Shell::Contributions& contributions = context.contributions;
+    // The palette's action shortcuts, kept whole by their store.
+    contributions.add(Shell::Contributions::Settings{QStringLiteral("shortcuts"), {{ActionShortcutStore::key}}});
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::shortcutVerbs, m_verbSource.get()});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerActionShortcuts,
                                                    [this] { m_actionShortcuts->start(); }});
