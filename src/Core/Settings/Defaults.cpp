@@ -8,7 +8,6 @@
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Core/Settings/Records/SavedSystemProxy.h"
 #include "Core/Settings/Records/StoredSectionEntry.h"
 #include "Core/Settings/Records/Threshold.h"
@@ -630,18 +629,6 @@ bool Defaults::presentationPausesClipboard() const
 }
 
 // MARK: Network inspector
-
-ProxyConfiguration Defaults::proxyConfiguration() const
-{
-    return m_rules->record<ProxyConfiguration>(SettingsKeys::networkInspectorConfiguration,
-                                      SettingsKeys::networkInspectorConfiguration, ProxyConfiguration(),
-                                      JsonRecords::decode<ProxyConfiguration>);
-}
-
-void Defaults::setProxyConfiguration(const ProxyConfiguration& configuration)
-{
-    m_rules->setData(SettingsKeys::networkInspectorConfiguration, JsonRecords::encode(configuration));
-}
 
 std::optional<SavedSystemProxy> Defaults::savedSystemProxy() const
 {

@@ -26,7 +26,6 @@ struct HubTilePreference;
 enum class MenuBarModule;
 struct MenuBarOptions;
 struct PanelSectionPreference;
-struct ProxyConfiguration;
 struct SavedSystemProxy;
 struct Threshold;
 struct WebSearch;
@@ -189,8 +188,6 @@ public:
     bool presentationPausesClipboard() const;
 
     // Network inspector.
-    ProxyConfiguration proxyConfiguration() const;
-    void setProxyConfiguration(const ProxyConfiguration& configuration);
     std::optional<SavedSystemProxy> savedSystemProxy() const;
     void setSavedSystemProxy(const std::optional<SavedSystemProxy>& saved);
 

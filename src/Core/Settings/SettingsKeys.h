@@ -138,7 +138,6 @@ inline const QString presentationHidesMenuBarIcons = QStringLiteral("presentatio
 inline const QString presentationPausesClipboard = QStringLiteral("presentation.pausesClipboard");
 
 // Network inspector
-inline const QString networkInspectorConfiguration = QStringLiteral("networkInspector.configuration");
 inline const QString networkInspectorSavedSystemProxy = QStringLiteral("networkInspector.savedSystemProxy");
 
 } // namespace SettingsKeys

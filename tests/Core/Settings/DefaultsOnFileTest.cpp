@@ -4,7 +4,6 @@
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Core/Settings/Records/SavedSystemProxy.h"
 #include "Core/Settings/Records/Threshold.h"
 #include "Core/Settings/Records/WebSearch.h"
@@ -61,7 +60,7 @@ QList<Reading> everySetting()
         READING(keyboardCleaningBlocksMediaKeys), READING(appVolumes), READING(appOutputDevices),
         READING(headphoneGuardLevel), READING(softwareBrightness), READING(brightnessStep),
         READING(displaysTurnedOff), READING(presentationHidesDesktop), READING(presentationKeepsAwake),
-        READING(presentationHidesMenuBarIcons), READING(presentationPausesClipboard), READING(proxyConfiguration),
+        READING(presentationHidesMenuBarIcons), READING(presentationPausesClipboard),
         READING(savedSystemProxy),
     };
     for (const QString& key : singleShortcutKeys)
@@ -152,7 +151,6 @@ void changeEverySetting(Core::Defaults& d)
         d.setPriorityList({{QStringLiteral("uid-") + key, QStringLiteral("Device")}}, key);
     d.setSoftwareBrightness({{QStringLiteral("DP-1 A1B2"), 0.6}});
     d.setDisplaysTurnedOff({1, 4000000000u});
-    d.setProxyConfiguration({9090, 50, 4096});
     d.setSavedSystemProxy(Core::SavedSystemProxy{QStringLiteral("Wired"), true, QStringLiteral("proxy"), 3128, true,
                                            QStringLiteral("proxy"), 3129});
 }
