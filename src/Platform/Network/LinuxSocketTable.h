@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/Network/SocketTable.h"
+
+#include <QString>
+
+namespace Platform::Linux {
+
+// The kernel's TCP sockets: asked through socket diagnostics (one netlink
+// question for one socket, one dump for all), else read from the text tables
+// /proc/net/tcp and tcp6 where netlink is not available.
+class LinuxSocketTable : public SocketTable {
+public:
+    // `procNet` holds the text tables (a test points it at fixtures).
+    explicit LinuxSocketTable(QString procNet = QStringLiteral("/proc/net"), bool useNetlink = true);
+
+    std::optional<QList<Entry>> entries() override;
+    std::optional<Entry> find(const SocketEndpoint& local, const SocketEndpoint& remote) override;
+
+private:
+    std::optional<QList<Entry>> textEntries() const;
+
+    QString m_procNet;
+    bool m_useNetlink;
+};
+
+} // namespace Platform::Linux
