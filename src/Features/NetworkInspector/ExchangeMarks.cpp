@@ -6,12 +6,12 @@ namespace {
 
 using Phase = ExchangeTiming::Phase;
 
-double secondsBetween(ExchangeMarks::Clock::time_point from, ExchangeMarks::Clock::time_point to)
+} // namespace
+
+double ExchangeMarks::secondsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
 }
-
-} // namespace
 
 void ExchangeMarks::mark(std::optional<Clock::time_point>& point, Clock::time_point now)
 {

@@ -19,6 +19,7 @@ struct ExchangeMarks {
     qint64 up = 0;
     qint64 down = 0;
 
+    static double secondsBetween(Clock::time_point from, Clock::time_point to);
     // Sets a mark unless it is set already.
     static void mark(std::optional<Clock::time_point>& point, Clock::time_point now);
 
