@@ -55,13 +55,28 @@ bool isThisMachine(const QByteArray& address)
     return bytes[10] == 0 && bytes[11] == 0 && bytes[12] == 0 && bytes[13] == 0 && bytes[14] == 0 && bytes[15] <= 1;
 }
 
-// Blocking: whether `host` resolves to this machine.
-bool resolvesToThisMachine(Platform::ProxySockets& sockets, const QString& host)
+// The address a host written as one stands for: it needs no look-up, and
+// asking the resolver's threads would cost two thread hops for nothing.
+QList<QByteArray> literalAddress(const QString& host)
+{
+    const QByteArray address = Platform::SocketEndpoint::addressFrom(lookUpName(host));
+    return address.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{address};
+}
+
+// The addresses of `host`; blocking unless it is written as an address.
+QList<QByteArray> addressesOf(Platform::ProxySockets& sockets, const QString& host)
 {
     const QString name = lookUpName(host);
     if (name.isEmpty())
-        return false;
-    const QList<QByteArray> addresses = sockets.resolve(name);
+        return {};
+    const QList<QByteArray> literal = literalAddress(name);
+    return literal.isEmpty() ? sockets.resolve(name) : literal;
+}
+
+// Blocking: whether `host` resolves to this machine.
+bool resolvesToThisMachine(Platform::ProxySockets& sockets, const QString& host)
+{
+    const QList<QByteArray> addresses = addressesOf(sockets, host);
     return std::any_of(addresses.cbegin(), addresses.cend(), isThisMachine);
 }
 
@@ -265,6 +280,14 @@ void ProxyConnection::unlessThisProxy(const HttpMessage::HostPort& destination, 
         then();
         return;
     }
+    const QList<QByteArray> literal = literalAddress(destination.host);
+    if (!literal.isEmpty()) {
+        if (isThisMachine(literal.first()))
+            refuse(400, QStringLiteral("Bad Request"), refusal);
+        else
+            then();
+        return;
+    }
     Platform::ProxySockets* sockets = &m_context->sockets;
     m_context->loop->offLoop([sockets, host = destination.host, weak = weak_from_this(), refusal, then]() -> Work {
         const bool here = resolvesToThisMachine(*sockets, host);
@@ -343,10 +366,15 @@ bool ProxyConnection::refuseIfBlocked(const CapturedExchange& record, const std:
 void ProxyConnection::whenResolvable(const QString& host, const Exchange& exchange,
                                      std::function<void(QList<QByteArray>)> then)
 {
+    const QList<QByteArray> literal = literalAddress(host);
+    if (!literal.isEmpty()) {
+        ExchangeMarks::mark(m_marks.resolved, Clock::now());
+        then(literal);
+        return;
+    }
     Platform::ProxySockets* sockets = &m_context->sockets;
     m_context->loop->offLoop([sockets, host, exchange, weak = weak_from_this(), then]() -> Work {
-        const QString name = lookUpName(host);
-        const QList<QByteArray> addresses = name.isEmpty() ? QList<QByteArray>() : sockets->resolve(name);
+        const QList<QByteArray> addresses = addressesOf(*sockets, host);
         return [weak, addresses, host, exchange, then] {
             const std::shared_ptr<ProxyConnection> self = weak.lock();
             if (!self || self->m_finished)

@@ -21,16 +21,23 @@ namespace {
 
 constexpr qsizetype diagBufferSize = 64 * 1024;
 
-// Asks the kernel one question and reads its answers to the end; none when
-// netlink cannot be used or the answer cannot be read.
-std::optional<QList<SocketTable::Entry>> askSocketDiag(const QByteArray& request, bool isDump)
+Base::FileDescriptor diagSocket()
 {
     Base::FileDescriptor socket(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
-    if (!socket.isValid())
-        return std::nullopt;
     // A kernel that never answers must not hold the proxy's loop.
     const timeval wait{1, 0};
-    ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    if (socket.isValid())
+        ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    return socket;
+}
+
+// Asks the kernel one question and reads its answers to the end; none when
+// netlink cannot be used or the answer cannot be read.
+std::optional<QList<SocketTable::Entry>> askSocketDiag(const Base::FileDescriptor& socket, const QByteArray& request,
+                                                       bool isDump)
+{
+    if (!socket.isValid())
+        return std::nullopt;
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
     if (::sendto(socket.get(), request.constData(), size_t(request.size()), 0, reinterpret_cast<sockaddr*>(&kernel),
@@ -79,8 +86,9 @@ LinuxSocketTable::LinuxSocketTable(QString procNet, bool useNetlink)
 std::optional<QList<SocketTable::Entry>> LinuxSocketTable::entries()
 {
     if (m_useNetlink) {
-        const auto four = askSocketDiag(SocketDiagMessages::dumpRequest(AF_INET), true);
-        const auto six = askSocketDiag(SocketDiagMessages::dumpRequest(AF_INET6), true);
+        const Base::FileDescriptor socket = diagSocket();
+        const auto four = askSocketDiag(socket, SocketDiagMessages::dumpRequest(AF_INET), true);
+        const auto six = askSocketDiag(socket, SocketDiagMessages::dumpRequest(AF_INET6), true);
         if (four && six)
             return *four + *six;
     }
@@ -90,11 +98,9 @@ std::optional<QList<SocketTable::Entry>> LinuxSocketTable::entries()
 std::optional<SocketTable::Entry> LinuxSocketTable::find(const SocketEndpoint& local, const SocketEndpoint& remote)
 {
     if (m_useNetlink) {
-        std::optional<QList<Entry>> found =
-            askSocketDiag(SocketDiagMessages::findRequest(isIpv4(local) ? AF_INET : AF_INET6, local, remote), false);
+        std::optional<QList<Entry>> found = askAboutOne(isIpv4(local) ? AF_INET : AF_INET6, local, remote);
         if (found && found->isEmpty() && isIpv4(local) && isIpv4(remote))
-            found = askSocketDiag(
-                SocketDiagMessages::findRequest(AF_INET6, mappedToIpv6(local), mappedToIpv6(remote)), false);
+            found = askAboutOne(AF_INET6, mappedToIpv6(local), mappedToIpv6(remote));
         if (found)
             return found->isEmpty() ? std::nullopt : std::optional(found->first());
     }
@@ -107,6 +113,20 @@ std::optional<SocketTable::Entry> LinuxSocketTable::find(const SocketEndpoint& l
             return entry;
     }
     return std::nullopt;
+}
+
+std::optional<QList<SocketTable::Entry>> LinuxSocketTable::askAboutOne(int family, const SocketEndpoint& local,
+                                                                       const SocketEndpoint& remote)
+{
+    std::lock_guard lock(m_lock);
+    if (!m_question.isValid())
+        m_question = diagSocket();
+    std::optional<QList<Entry>> found =
+        askSocketDiag(m_question, SocketDiagMessages::findRequest(family, local, remote), false);
+    // An answer that did not come in time may still come: the next question gets a socket of its own.
+    if (!found)
+        m_question.reset();
+    return found;
 }
 
 std::optional<QList<SocketTable::Entry>> LinuxSocketTable::textEntries() const
