@@ -25,7 +25,7 @@ int listen(quint16& port)
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address = loopback(0);
     if (socket < 0 || ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        || ::listen(socket, 64) != 0) {
+        || ::listen(socket, SOMAXCONN) != 0) {
         if (socket >= 0)
             ::close(socket);
         return -1;

@@ -2,8 +2,9 @@
 
 #include <QtGlobal>
 
-// Blocking TCP sockets on 127.0.0.1 for tests that stand in for a client or
-// an origin; each returns the descriptor, or -1 when it could not be made.
+// Blocking TCP sockets on 127.0.0.1 for tests and benchmarks that stand in
+// for a client or an origin; each returns the descriptor, or -1 when it
+// could not be made.
 namespace LoopbackSockets {
 
 // A listening socket on a port the kernel chooses, which goes into `port`.
