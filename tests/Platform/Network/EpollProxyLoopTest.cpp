@@ -6,11 +6,14 @@
 
 #include <QByteArray>
 
+#include <sys/resource.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 
 using Platform::ProxyEventLoop;
@@ -260,4 +263,46 @@ TEST_F(EpollProxyLoopTest, ResolvesNamesInTheResolversOrder)
     EXPECT_EQ(sockets.resolve(QStringLiteral("127.0.0.1")),
               QList<QByteArray>{Platform::SocketEndpoint::addressFrom(QStringLiteral("127.0.0.1"))});
     EXPECT_FALSE(sockets.resolve(QStringLiteral("localhost")).isEmpty());
+}
+
+TEST_F(EpollProxyLoopTest, AListenerOutOfDescriptorsPausesAndTakesTheWaitingClientOnceSomeAreFree)
+{
+    std::atomic<int> accepted = 0;
+    std::vector<std::unique_ptr<ProxyStream>> streams;
+    std::unique_ptr<Platform::ProxyListener> listener;
+    const quint16 port = onLoop<quint16>(*loop, [&] {
+        listener = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
+                           streams.push_back(std::move(stream));
+                           ++accepted;
+                       }).listener;
+        return listener->port();
+    });
+    // The client's socket is made first: with no descriptor to spare, only
+    // the listener's accept runs out.
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = rlim_t(::dup(0));
+    ::close(int(none.rlim_cur));
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int connected = ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const int whileOut = accepted;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(connected, 0);
+    EXPECT_EQ(whileOut, 0);
+    for (int wait = 0; wait < 200 && accepted == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(accepted, 1) << "taken once the pause is over";
+    ::close(client);
+    onLoop<bool>(*loop, [&] {
+        streams.clear();
+        listener.reset();
+        return true;
+    });
 }
