@@ -62,6 +62,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("your Mac"), QStringLiteral("your computer")},
         {QStringLiteral("Mac"), QStringLiteral("computer")},
         {QStringLiteral("managed by macOS"), QStringLiteral("managed by the system")},
+        {QStringLiteral("macOS would not let"), QStringLiteral("Linux would not let")},
         {QStringLiteral("System Settings"), QStringLiteral("the desktop's Settings")},
         {QStringLiteral("Finder window"), QStringLiteral("file manager window")},
         {QStringLiteral("Finder tag"), QStringLiteral("file tag")},

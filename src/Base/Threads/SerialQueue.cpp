@@ -1,26 +1,10 @@
 #include "Base/Threads/SerialQueue.h"
 
-#include <QThread>
+#include "Base/Threads/ThreadName.h"
+
 #include <QThreadPool>
 
-#include <pthread.h>
-
 namespace Base {
-
-namespace {
-
-// The pool's thread takes the label of the queue it works for, under the
-// kernel's limit of 15 bytes, so that debuggers and `top -H` show whose it is.
-void nameCurrentThread(const QString& label)
-{
-    QThread* thread = QThread::currentThread();
-    if (thread->objectName() == label)
-        return;
-    thread->setObjectName(label);
-    pthread_setname_np(pthread_self(), label.toUtf8().left(15).constData());
-}
-
-} // namespace
 
 SerialQueue::SerialQueue(QString label, std::chrono::milliseconds idleExpiry)
     : m_label(std::move(label))

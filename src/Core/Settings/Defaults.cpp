@@ -4,8 +4,6 @@
 #include "Core/Settings/Records/AudioPriorityEntry.h"
 #include "Core/Settings/Records/HubTilePreference.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Core/Settings/Records/ProxyConfiguration.h"
-#include "Core/Settings/Records/SavedSystemProxy.h"
 #include "Core/Settings/Records/StoredSectionEntry.h"
 #include "Core/Settings/Records/Threshold.h"
 #include "Core/Settings/SettingsKeys.h"
@@ -217,22 +215,6 @@ QList<Threshold> Defaults::alertThresholds() const
 void Defaults::setAlertThresholds(const QList<Threshold>& thresholds)
 {
     m_rules->setData(SettingsKeys::alertsThresholds, JsonRecords::encodeList(thresholds));
-}
-
-// MARK: Sound
-
-// MARK: Network inspector
-
-ProxyConfiguration Defaults::proxyConfiguration() const
-{
-    return m_rules->record<ProxyConfiguration>(SettingsKeys::networkInspectorConfiguration,
-                                      SettingsKeys::networkInspectorConfiguration, ProxyConfiguration(),
-                                      JsonRecords::decode<ProxyConfiguration>);
-}
-
-void Defaults::setProxyConfiguration(const ProxyConfiguration& configuration)
-{
-    m_rules->setData(SettingsKeys::networkInspectorConfiguration, JsonRecords::encode(configuration));
 }
 
 } // namespace Core

@@ -22,8 +22,6 @@ struct AudioPriorityEntry;
 struct GlobalShortcut;
 struct HubTilePreference;
 struct PanelSectionPreference;
-struct ProxyConfiguration;
-struct SavedSystemProxy;
 struct Threshold;
 class SettingsRules;
 
@@ -93,10 +91,6 @@ public:
     // values and durations laid over them.
     QList<Threshold> alertThresholds() const;
     void setAlertThresholds(const QList<Threshold>& thresholds);
-
-    // Network inspector.
-    ProxyConfiguration proxyConfiguration() const;
-    void setProxyConfiguration(const ProxyConfiguration& configuration);
 
 private:
     Platform::UserDefaults& m_store;

@@ -33,9 +33,6 @@ inline const QString paletteActionShortcuts = QStringLiteral("palette.actionShor
 inline const QString recentFilesEnabled = QStringLiteral("recentFiles.enabled");
 inline const QString alertsThresholds = QStringLiteral("alerts.thresholds");
 
-// Network inspector
-inline const QString networkInspectorConfiguration = QStringLiteral("networkInspector.configuration");
-
 } // namespace SettingsKeys
 
 } // namespace Core

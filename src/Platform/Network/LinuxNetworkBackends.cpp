@@ -8,6 +8,8 @@
 #include "Platform/Network/LinuxDnsServers.h"
 #include "Platform/Network/LinuxNetworkInterfaces.h"
 #include "Platform/Network/LinuxNetworkRoutes.h"
+#include "Platform/Network/LinuxProxySockets.h"
+#include "Platform/Network/LinuxSocketTable.h"
 #include "Platform/Network/LinuxWifiNameAccess.h"
 #include "Platform/Network/NetworkManagerVpnConnections.h"
 #include "Platform/Network/NetworkManagerWifiLink.h"
@@ -78,6 +80,16 @@ VpnConnections& LinuxNetworkBackends::vpn()
 WifiNameAccess& LinuxNetworkBackends::wifiNameAccess()
 {
     return m_wifiNameAccess.get();
+}
+
+ProxySockets& LinuxNetworkBackends::proxySockets()
+{
+    return m_proxySockets.get();
+}
+
+SocketTable& LinuxNetworkBackends::socketTable()
+{
+    return m_socketTable.get();
 }
 
 } // namespace Platform::Linux

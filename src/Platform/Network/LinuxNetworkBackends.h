@@ -14,6 +14,8 @@ namespace Platform::Linux {
 class NetworkManagerVpnConnections;
 class NetworkManagerWifiLink;
 class LinuxWifiNameAccess;
+class LinuxProxySockets;
+class LinuxSocketTable;
 
 // The kernel's view of the network and NetworkManager's, read on first use.
 // Routes, addresses and name servers are read again only when the kernel or
@@ -29,6 +31,8 @@ public:
     WifiLink& wifi() override;
     VpnConnections& vpn() override;
     WifiNameAccess& wifiNameAccess() override;
+    ProxySockets& proxySockets() override;
+    SocketTable& socketTable() override;
 
 private:
     LazyBackend<CachedNetworkRoutes> m_routes;
@@ -37,6 +41,8 @@ private:
     LazyBackend<NetworkManagerWifiLink> m_wifi;
     LazyBackend<NetworkManagerVpnConnections> m_vpn;
     LazyBackend<LinuxWifiNameAccess> m_wifiNameAccess;
+    LazyBackend<LinuxProxySockets> m_proxySockets;
+    LazyBackend<LinuxSocketTable> m_socketTable;
 };
 
 } // namespace Platform::Linux

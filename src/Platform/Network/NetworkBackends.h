@@ -5,12 +5,14 @@ namespace Platform {
 class DnsServers;
 class NetworkInterfaces;
 class NetworkRoutes;
+class ProxySockets;
+class SocketTable;
 class VpnConnections;
 class WifiLink;
 class WifiNameAccess;
 
-// The machine's network: routes, interfaces, name servers, the Wi-Fi link
-// and the VPN configurations.
+// The machine's network: routes, interfaces, name servers, the Wi-Fi link,
+// the VPN configurations, the local proxy's sockets and the TCP socket table.
 class NetworkBackends {
 public:
     virtual ~NetworkBackends() = default;
@@ -21,6 +23,8 @@ public:
     virtual WifiLink& wifi() = 0;
     virtual VpnConnections& vpn() = 0;
     virtual WifiNameAccess& wifiNameAccess() = 0;
+    virtual ProxySockets& proxySockets() = 0;
+    virtual SocketTable& socketTable() = 0;
 };
 
 } // namespace Platform

@@ -47,6 +47,8 @@ TEST(PlatformWording, EveryLandedSentenceReadsTrueOnLinux)
         {"Mac", "Computer"},
         {"Stopped, managed by macOS", "Stopped, managed by the system"},
         {"Managed by macOS", "Managed by the system"},
+        {"macOS would not let Tessary listen on that port.", "Linux would not let Tessary listen on that port."},
+        {": the name does not resolve from this Mac.", ": the name does not resolve from this computer."},
         {"Menu Bar Panel", "Tray Panel"},
         {"Charge, health, accessories and keeping the Mac awake",
          "Charge, health, accessories and keeping the computer awake"},

@@ -1,6 +1,5 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Core/Settings/Records/Threshold.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Platform/Settings/FileUserDefaults.h"
@@ -37,7 +36,7 @@ QList<Reading> everySetting()
     QList<Reading> readings{
         READING(commandPaletteShortcut), READING(panelSections), READING(panelShowsDisplaySlider),
         READING(panelShowsSoundSlider), READING(mainWindowCollapsedGroups), READING(firstLaunchDate),
-        READING(recentFilesEnabled), READING(alertThresholds), READING(proxyConfiguration),
+        READING(recentFilesEnabled), READING(alertThresholds),
     };
     for (const QString& key : singleShortcutKeys)
         readings.append({key, [key](const Core::Defaults& d) { return variantOf(d.shortcut(key)); }});
@@ -80,7 +79,6 @@ void changeEverySetting(Core::Defaults& d)
     thresholds[3].value = 75.5;
     thresholds[3].duration = 120;
     d.setAlertThresholds(thresholds);
-    d.setProxyConfiguration({9090, 50, 4096});
 }
 
 // The settings file of the Linux store, in a folder it makes when it first

@@ -3,7 +3,6 @@
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Core/Settings/Records/SavedSystemProxy.h"
 #include "Core/Settings/Records/Threshold.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
@@ -256,24 +255,6 @@ TEST_F(DefaultsTest, PanelSectionsAreReconciledWithEverySection)
     EXPECT_EQ(defaults.panelSections().mid(0, 3), (QList<Core::PanelSectionPreference>{{Core::PanelSection::ssh, true},
                                                                                  {Core::PanelSection::volume, false},
                                                                                  {Core::PanelSection::displays, true}}));
-}
-
-TEST_F(DefaultsTest, ProxyConfigurationReadsAsAWholeOrAsTheDefaults)
-{
-    const Core::ProxyConfiguration standard{8888, 500, 131072};
-    EXPECT_EQ(defaults.proxyConfiguration(), standard);
-    for (const char* json : {R"({"port":9000,"maximumExchanges":10})",
-                             R"({"port":70000,"maximumExchanges":10,"maximumBodyBytes":5})",
-                             R"({"port":9000.5,"maximumExchanges":10,"maximumBodyBytes":5})",
-                             R"({"port":"9000","maximumExchanges":10,"maximumBodyBytes":5})"}) {
-        storeJson("networkInspector.configuration", json);
-        EXPECT_EQ(defaults.proxyConfiguration(), standard) << json;
-    }
-    storeJson("networkInspector.configuration", R"({"port":0,"maximumExchanges":-3,"maximumBodyBytes":5,"x":1})");
-    EXPECT_EQ(defaults.proxyConfiguration(), (Core::ProxyConfiguration{0, -3, 5}));
-    defaults.setProxyConfiguration({9090, 20, 4096});
-    expectStoredJson("networkInspector.configuration", R"({"port":9090,"maximumExchanges":20,"maximumBodyBytes":4096})");
-    EXPECT_EQ(defaults.proxyConfiguration(), (Core::ProxyConfiguration{9090, 20, 4096}));
 }
 
 TEST_F(DefaultsTest, TheFirstLaunchDateIsRecordedOnce)

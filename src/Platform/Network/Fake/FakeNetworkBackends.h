@@ -3,6 +3,8 @@
 #include "Platform/Network/Fake/FakeDnsServers.h"
 #include "Platform/Network/Fake/FakeNetworkInterfaces.h"
 #include "Platform/Network/Fake/FakeNetworkRoutes.h"
+#include "Platform/Network/Fake/FakeProxySockets.h"
+#include "Platform/Network/Fake/FakeSocketTable.h"
 #include "Platform/Network/Fake/FakeVpnConnections.h"
 #include "Platform/Network/Fake/FakeWifiLink.h"
 #include "Platform/Network/Fake/FakeWifiNameAccess.h"
@@ -18,6 +20,8 @@ public:
     FakeWifiLink& wifi() override { return m_wifi; }
     FakeVpnConnections& vpn() override { return m_vpn; }
     FakeWifiNameAccess& wifiNameAccess() override { return m_wifiNameAccess; }
+    FakeProxySockets& proxySockets() override { return m_proxySockets; }
+    FakeSocketTable& socketTable() override { return m_socketTable; }
 
 private:
     FakeNetworkRoutes m_routes;
@@ -26,6 +30,8 @@ private:
     FakeWifiLink m_wifi;
     FakeVpnConnections m_vpn;
     FakeWifiNameAccess m_wifiNameAccess;
+    FakeProxySockets m_proxySockets;
+    FakeSocketTable m_socketTable;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,379 @@
+// The local proxy beside what it stands between and what else could stand
+// there, in the same run: a loopback origin reached directly and through this
+// proxy with capture off and on, one request each in turn, every request on
+// a connection of its own; then the same with mitmdump started and taking
+// its turn (its Python keeps a core busy after each request, which the
+// others then feel, hence the first round without it). Then a 1 GiB reply and a
+// 1 GiB tunnel against the same reply fetched directly and through the
+// barest relay of the same shape (a blocking thread reading 64 KiB and
+// writing it on), and the latency again beside 1,000 idle open tunnels, with
+// the process's resident memory.
+#include "BenchOrigin.h"
+#include "BenchSockets.h"
+#include "Support/LoopbackSockets.h"
+
+#include "Features/NetworkInspector/ProxyServer.h"
+#include "Features/NetworkInspector/TrafficStore.h"
+#include "Platform/Network/LinuxProxySockets.h"
+#include "Platform/Network/LinuxSocketTable.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <mutex>
+#include <thread>
+
+using namespace Features::NetworkInspector;
+
+namespace {
+
+using BenchClock = std::chrono::steady_clock;
+
+constexpr int latencyRounds = 20000;
+constexpr qint64 gibibyte = qint64(1) << 30;
+constexpr int idleTunnels = 1000;
+
+// The proxy as the inspector runs it: Linux sockets, every report kept in a
+// traffic store under a lock, as the service's store would be fed.
+class ProxyUnderTest {
+public:
+    ProxyUnderTest()
+    {
+        ProxyCallbacks callbacks;
+        callbacks.onStarted = [this](quint16 port) { m_started.set_value(port); };
+        callbacks.onStopped = [this](const std::optional<QString>&) { m_started.set_value(0); };
+        callbacks.onExchangeStarted = [this](const CapturedExchange& exchange) {
+            std::lock_guard lock(m_lock);
+            m_store.add(exchange);
+        };
+        callbacks.onExchangeFinished = [this](const QUuid& id, std::function<void(CapturedExchange&)> update) {
+            std::lock_guard lock(m_lock);
+            m_store.update(id, update);
+        };
+        m_server = std::make_unique<ProxyServer>(m_sockets, m_table, Core::ProxyConfiguration{0, 500, 131072},
+                                                 callbacks);
+        m_server->start();
+        m_port = m_started.get_future().get();
+    }
+
+    quint16 port() const { return m_port; }
+    void setCapturing(bool capturing) { m_server->setCapturing(capturing); }
+
+private:
+    Platform::Linux::LinuxProxySockets m_sockets;
+    Platform::Linux::LinuxSocketTable m_table;
+    std::promise<quint16> m_started;
+    std::mutex m_lock;
+    TrafficStore m_store{{}, {0, 500, 131072}, 0};
+    std::unique_ptr<ProxyServer> m_server;
+    quint16 m_port = 0;
+};
+
+// mitmdump listening on a loopback port of its own, with a configuration
+// folder of its own so that nothing lands in the home folder.
+class Mitmdump {
+public:
+    Mitmdump()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("mitmdump"));
+        if (program.isEmpty())
+            return;
+        const int probe = LoopbackSockets::listen(m_port);
+        ::close(probe);
+        m_process.start(program, {QStringLiteral("--listen-host"), QStringLiteral("127.0.0.1"),
+                                  QStringLiteral("--listen-port"), QString::number(m_port), QStringLiteral("--quiet"),
+                                  QStringLiteral("--set"), QStringLiteral("confdir=") + m_folder.path()});
+        if (!m_process.waitForStarted(5000))
+            return;
+        for (int wait = 0; wait < 300; ++wait) {
+            const int socket = BenchSockets::connect(m_port);
+            if (socket >= 0) {
+                ::close(socket);
+                m_ready = true;
+                return;
+            }
+            QThread::msleep(50);
+        }
+    }
+    ~Mitmdump()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+
+    bool isReady() const { return m_ready; }
+    quint16 port() const { return m_port; }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    quint16 m_port = 0;
+    bool m_ready = false;
+};
+
+// One exchange on a fresh connection, from connecting to the end of the reply.
+double exchangeMicroseconds(quint16 port, const QByteArray& request)
+{
+    const BenchClock::time_point start = BenchClock::now();
+    const int socket = BenchSockets::connect(port);
+    if (socket < 0)
+        return -1;
+    const bool sent = BenchSockets::sendAll(socket, request.constData(), size_t(request.size()));
+    const qint64 received = sent ? BenchSockets::readToEnd(socket) : 0;
+    ::close(socket);
+    if (received == 0)
+        return -1;
+    return std::chrono::duration<double, std::micro>(BenchClock::now() - start).count();
+}
+
+struct Spread {
+    double median = 0;
+    double p99 = 0;
+};
+
+Spread spreadOf(std::vector<double> samples)
+{
+    if (samples.empty())
+        return {};
+    std::sort(samples.begin(), samples.end());
+    return {samples[samples.size() / 2], samples[std::min(samples.size() - 1, samples.size() * 99 / 100)]};
+}
+
+QByteArray directRequest(quint16 origin, const QByteArray& path = "/")
+{
+    return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(origin)
+        + "\r\nConnection: close\r\n\r\n";
+}
+
+QByteArray proxiedRequest(quint16 origin, const QByteArray& path = "/")
+{
+    return "GET http://127.0.0.1:" + QByteArray::number(origin) + path + " HTTP/1.1\r\nHost: 127.0.0.1:"
+        + QByteArray::number(origin) + "\r\nConnection: close\r\n\r\n";
+}
+
+qint64 residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+// The same requests in turn: directly, through this proxy with capture off
+// and on, and through mitmdump when it runs. The paths' order turns each
+// round so that none always goes first.
+void measureLatency(benchmark::State& state, BenchOrigin& origin, ProxyUnderTest& proxy, const Mitmdump* mitmdump,
+                    const char* prefix)
+{
+    struct Path {
+        const char* name;
+        std::function<double()> exchange;
+        std::vector<double> samples;
+    };
+    std::vector<Path> paths;
+    paths.push_back({"direct", [&] { return exchangeMicroseconds(origin.port(), directRequest(origin.port())); }, {}});
+    paths.push_back({"capture_off", [&] {
+                         proxy.setCapturing(false);
+                         return exchangeMicroseconds(proxy.port(), proxiedRequest(origin.port()));
+                     }, {}});
+    paths.push_back({"capture_on", [&] {
+                         proxy.setCapturing(true);
+                         return exchangeMicroseconds(proxy.port(), proxiedRequest(origin.port()));
+                     }, {}});
+    if (mitmdump && mitmdump->isReady())
+        paths.push_back({"mitmdump", [&] { return exchangeMicroseconds(mitmdump->port(), proxiedRequest(origin.port())); }, {}});
+    for (Path& path : paths)
+        path.samples.reserve(latencyRounds);
+    for (int round = 0; round < latencyRounds; ++round) {
+        for (size_t index = 0; index < paths.size(); ++index) {
+            Path& path = paths[(index + size_t(round)) % paths.size()];
+            const double micros = path.exchange();
+            if (micros < 0) {
+                state.SkipWithError((std::string(path.name) + " exchange failed").c_str());
+                return;
+            }
+            path.samples.push_back(micros);
+        }
+    }
+    const double direct = spreadOf(paths.front().samples).median;
+    for (const Path& path : paths) {
+        const Spread spread = spreadOf(path.samples);
+        const std::string name = std::string(prefix) + path.name;
+        state.counters[name + "_median_us"] = spread.median;
+        state.counters[name + "_p99_us"] = spread.p99;
+        if (&path != &paths.front())
+            state.counters[name + "_added_median_us"] = spread.median - direct;
+    }
+}
+
+// The least a relay can be: one blocking thread per connection, which reads
+// the request head, connects to the origin and then reads 64 KiB at a time
+// and writes it on, as the proxy does, with nothing else.
+class BareRelay {
+public:
+    explicit BareRelay(quint16 origin)
+        : m_origin(origin)
+        , m_listener(LoopbackSockets::listen(m_port))
+        , m_thread([this] { serve(); })
+    {
+    }
+    ~BareRelay()
+    {
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    void serve()
+    {
+        static char chunk[65536];
+        for (;;) {
+            const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                return;
+            BenchSockets::noDelay(client);
+            QByteArray head;
+            if (BenchSockets::readUntil(client, "\r\n\r\n", head)) {
+                const int origin = BenchSockets::connect(m_origin);
+                BenchSockets::sendAll(origin, head.constData(), size_t(head.size()));
+                for (ssize_t count; (count = ::recv(origin, chunk, sizeof chunk, 0)) > 0;) {
+                    if (!BenchSockets::sendAll(client, chunk, size_t(count)))
+                        break;
+                }
+                ::close(origin);
+            }
+            ::close(client);
+        }
+    }
+
+    quint16 m_origin;
+    quint16 m_port = 0;
+    int m_listener;
+    std::thread m_thread;
+};
+
+// Bytes per second of one fetch of `size` zero bytes, from the request to the end.
+double fetchRate(quint16 port, const QByteArray& request)
+{
+    const int socket = BenchSockets::connect(port);
+    const BenchClock::time_point start = BenchClock::now();
+    BenchSockets::sendAll(socket, request.constData(), size_t(request.size()));
+    const qint64 received = BenchSockets::readToEnd(socket);
+    const double seconds = std::chrono::duration<double>(BenchClock::now() - start).count();
+    ::close(socket);
+    return received < gibibyte ? 0 : double(received) / seconds;
+}
+
+double tunnelRate(quint16 proxy, quint16 origin)
+{
+    const int socket = BenchSockets::connect(proxy);
+    const QByteArray connect = "CONNECT 127.0.0.1:" + QByteArray::number(origin) + " HTTP/1.1\r\n\r\n";
+    BenchSockets::sendAll(socket, connect.constData(), size_t(connect.size()));
+    QByteArray answer;
+    if (!BenchSockets::readUntil(socket, "\r\n\r\n", answer) || !answer.startsWith("HTTP/1.1 200")) {
+        ::close(socket);
+        return 0;
+    }
+    const QByteArray request = directRequest(origin, "/bytes/" + QByteArray::number(gibibyte));
+    const BenchClock::time_point start = BenchClock::now();
+    BenchSockets::sendAll(socket, request.constData(), size_t(request.size()));
+    const qint64 received = BenchSockets::readToEnd(socket) + answer.size() - answer.indexOf("\r\n\r\n") - 4;
+    const double seconds = std::chrono::duration<double>(BenchClock::now() - start).count();
+    ::close(socket);
+    return received < gibibyte ? 0 : double(received) / seconds;
+}
+
+} // namespace
+
+static void ProxyLatency(benchmark::State& state)
+{
+    BenchOrigin origin;
+    if (!origin.isListening()) {
+        state.SkipWithError("no loopback port");
+        return;
+    }
+    ProxyUnderTest proxy;
+    for (auto _ : state) {
+        measureLatency(state, origin, proxy, nullptr, "");
+        const Mitmdump mitmdump;
+        state.counters["mitmdump_ran"] = mitmdump.isReady() ? 1 : 0;
+        if (mitmdump.isReady())
+            measureLatency(state, origin, proxy, &mitmdump, "beside_mitmdump_");
+    }
+}
+BENCHMARK(ProxyLatency)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+static void ProxyThroughput(benchmark::State& state)
+{
+    BenchOrigin origin;
+    ProxyUnderTest proxy;
+    BareRelay bare(origin.port());
+    const QByteArray path = "/bytes/" + QByteArray::number(gibibyte);
+    std::vector<double> direct, proxied, tunnelled, relayed;
+    for (auto _ : state) {
+        for (int round = 0; round < 5; ++round) {
+            direct.push_back(fetchRate(origin.port(), directRequest(origin.port(), path)));
+            proxied.push_back(fetchRate(proxy.port(), proxiedRequest(origin.port(), path)));
+            tunnelled.push_back(tunnelRate(proxy.port(), origin.port()));
+            relayed.push_back(fetchRate(bare.port(), directRequest(origin.port(), path)));
+        }
+    }
+    const double directRate = spreadOf(direct).median;
+    state.counters["direct_GBps"] = directRate / 1e9;
+    state.counters["bare_relay_GBps"] = spreadOf(relayed).median / 1e9;
+    state.counters["bare_relay_of_direct"] = directRate > 0 ? spreadOf(relayed).median / directRate : 0;
+    state.counters["proxied_GBps"] = spreadOf(proxied).median / 1e9;
+    state.counters["tunnel_GBps"] = spreadOf(tunnelled).median / 1e9;
+    state.counters["proxied_of_direct"] = directRate > 0 ? spreadOf(proxied).median / directRate : 0;
+    state.counters["tunnel_of_direct"] = directRate > 0 ? spreadOf(tunnelled).median / directRate : 0;
+}
+BENCHMARK(ProxyThroughput)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+static void ProxyLatencyBesideIdleTunnels(benchmark::State& state)
+{
+    BenchOrigin origin;
+    ProxyUnderTest proxy;
+    // One exchange first, so that what every run needs is already made.
+    exchangeMicroseconds(proxy.port(), proxiedRequest(origin.port()));
+    const qint64 before = residentKilobytes();
+    std::vector<int> tunnels;
+    const QByteArray connect = "CONNECT 127.0.0.1:" + QByteArray::number(origin.sinkPort()) + " HTTP/1.1\r\n\r\n";
+    for (int count = 0; count < idleTunnels; ++count) {
+        const int socket = BenchSockets::connect(proxy.port());
+        QByteArray answer;
+        if (socket < 0 || !BenchSockets::sendAll(socket, connect.constData(), size_t(connect.size()))
+            || !BenchSockets::readUntil(socket, "\r\n\r\n", answer) || !answer.startsWith("HTTP/1.1 200")) {
+            state.SkipWithError("a tunnel did not open");
+            return;
+        }
+        tunnels.push_back(socket);
+    }
+    const qint64 after = residentKilobytes();
+    for (auto _ : state)
+        measureLatency(state, origin, proxy, nullptr, "idle_tunnels_");
+    state.counters["rss_before_tunnels_kib"] = double(before);
+    state.counters["rss_with_tunnels_kib"] = double(after);
+    state.counters["rss_per_tunnel_bytes"] = double(after - before) * 1024 / idleTunnels;
+    for (int socket : tunnels)
+        ::close(socket);
+}
+BENCHMARK(ProxyLatencyBesideIdleTunnels)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

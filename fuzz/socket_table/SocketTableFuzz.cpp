@@ -1,0 +1,16 @@
+#include "FuzzTarget.h"
+
+#include "Platform/Network/SocketDiagMessages.h"
+#include "Platform/Network/TcpTableText.h"
+
+// The kernel writes both, but a container can point /proc/net anywhere and
+// a netlink answer is only as long as it says.
+TESSARY_FUZZ_TARGET(SocketTable)
+{
+    const QByteArray bytes = fuzzBytes(data, size);
+    Platform::TcpTableText::parse(bytes);
+    QList<Platform::SocketTable::Entry> entries;
+    int error = 0;
+    Platform::SocketDiagMessages::parse(bytes, entries, &error);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Core/Settings/Records/ProxyConfiguration.h"
+#include "Core/Settings/Rules.h"
+
+#include <QList>
+
+namespace Features::NetworkInspector {
+
+// The network inspector's keys over the one settings store.
+class NetworkInspectorSettings {
+    // Read as a whole: absent, not JSON, a member missing or of the wrong
+    // kind, or a port past 65535 all read the defaults. Nothing is clamped.
+    static Core::SettingRule<Core::ProxyConfiguration> configurationRule();
+
+public:
+    // The proxy's port and its two capture limits: 8888, 500 exchanges and
+    // 131072 body bytes unless stored.
+    static inline const Core::Setting<Core::ProxyConfiguration> configuration{
+        QStringLiteral("networkInspector.configuration"), Core::ProxyConfiguration(), configurationRule()};
+
+    static QList<Core::SettingDeclaration> declarations();
+};
+
+} // namespace Features::NetworkInspector

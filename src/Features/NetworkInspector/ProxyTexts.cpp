@@ -1,0 +1,76 @@
+#include "Features/NetworkInspector/ProxyTexts.h"
+
+#include "Base/SystemError.h"
+#include "Base/Text/PlatformWording.h"
+
+#include <cerrno>
+
+namespace Features::NetworkInspector {
+
+QString ProxyTexts::portOutOfRange()
+{
+    return QStringLiteral("The port in that URL is out of range.");
+}
+
+QString ProxyTexts::notThroughTheProxy()
+{
+    return QStringLiteral("This is Tessary's proxy. Point a client at it rather than opening it directly.");
+}
+
+QString ProxyTexts::notTunnellingToItself()
+{
+    return QStringLiteral("Tessary will not tunnel to itself.");
+}
+
+QString ProxyTexts::blocked(const QString& rule)
+{
+    return QStringLiteral("Blocked by a Tessary rule: ") + rule;
+}
+
+QString ProxyTexts::nameDoesNotResolve(const QString& host)
+{
+    return QStringLiteral("Tessary could not find ") + host
+        + Base::PlatformWording::text(QStringLiteral(": the name does not resolve from this Mac."));
+}
+
+QString ProxyTexts::unreachable(const QString& description)
+{
+    return QStringLiteral("Tessary could not reach the destination: ") + description;
+}
+
+QString ProxyTexts::unreachableDirectly(const QString& host)
+{
+    return QStringLiteral("Tessary could not reach ") + host
+        + Base::PlatformWording::text(QStringLiteral(" directly. The name may not resolve from this Mac."));
+}
+
+QString ProxyTexts::ownConnections()
+{
+    return QStringLiteral("Tessary will not proxy its own connections.");
+}
+
+QString ProxyTexts::replyNotHttp()
+{
+    return QStringLiteral("The reply was not HTTP Tessary could read.");
+}
+
+QString ProxyTexts::requestNotHttp()
+{
+    return QStringLiteral("The request was not HTTP Tessary could read.");
+}
+
+QString ProxyTexts::requestHeadTooLarge()
+{
+    return QStringLiteral("The request's head is larger than the 256 KiB Tessary reads.");
+}
+
+QString ProxyTexts::listenerFailure(int error, quint16 port)
+{
+    if (error == EADDRINUSE)
+        return QStringLiteral("Port %1 is already in use. Choose another.").arg(port);
+    if (error == EPERM || error == EACCES)
+        return Base::PlatformWording::text(QStringLiteral("macOS would not let Tessary listen on that port."));
+    return Base::systemErrorText(error);
+}
+
+} // namespace Features::NetworkInspector

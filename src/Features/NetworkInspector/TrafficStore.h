@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Core/Settings/Records/ProxyConfiguration.h"
+#include "Features/NetworkInspector/CapturedExchange.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace Features::NetworkInspector {
+
+// The captured exchanges, oldest first, within the configured count, and how
+// many were added since the store was last emptied.
+struct TrafficStore {
+    QList<CapturedExchange> exchanges;
+    Core::ProxyConfiguration configuration;
+    qint64 totalCaptured = 0;
+
+    bool operator==(const TrafficStore&) const = default;
+
+    // Appends and drops the oldest beyond the limit. A lowered limit takes
+    // effect here, not when the configuration is replaced.
+    void add(CapturedExchange exchange);
+    // Changes the first exchange with this id where it stands; nothing when none has it.
+    void update(const QUuid& id, const std::function<void(CapturedExchange&)>& change);
+    void clear();
+    // The last `limit` of the given exchanges, in their order; the count starts again.
+    void load(const QList<CapturedExchange>& loaded);
+
+    // A body of these bytes as the configured maximum keeps it.
+    CapturedBody truncated(QByteArrayView bytes, const std::optional<QString>& contentType,
+                           std::optional<qint64> total) const;
+    // How many exchanges are kept: the configured count, at least 1.
+    qsizetype limit() const;
+};
+
+} // namespace Features::NetworkInspector

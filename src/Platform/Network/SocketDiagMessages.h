@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/Network/SocketTable.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+namespace Platform {
+
+// The kernel's socket-diagnostics answers (NETLINK_SOCK_DIAG, inet_diag) to
+// a question about TCP sockets, and the questions themselves.
+class SocketDiagMessages {
+public:
+    enum class Reading { more, done, failed };
+
+    // All TCP sockets of one family (AF_INET or AF_INET6).
+    static QByteArray dumpRequest(int family);
+    // The one socket whose own end is `local` and whose peer is `remote`, in `family`.
+    static QByteArray findRequest(int family, const SocketEndpoint& local, const SocketEndpoint& remote);
+
+    // Adds the sockets of one datagram of answers; done at the end of a dump,
+    // failed on an error answer (its errno in `error`) or a message cut short.
+    static Reading parse(QByteArrayView datagram, QList<SocketTable::Entry>& into, int* error = nullptr);
+};
+
+} // namespace Platform

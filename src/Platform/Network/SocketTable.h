@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Network/SocketEndpoint.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace Platform {
+
+// The machine's table of TCP sockets, IPv4 and IPv6: who holds which
+// connection. The one reader of it for every feature.
+class SocketTable {
+public:
+    struct Entry {
+        SocketEndpoint local;
+        SocketEndpoint remote;
+        int state = 0; // the kernel's TCP state (1 established, 10 listening)
+        quint32 user = 0; // owner's uid
+        quint64 inode = 0;
+        bool operator==(const Entry&) const = default;
+    };
+
+    virtual ~SocketTable() = default;
+
+    // Every socket; none when the table cannot be read.
+    virtual std::optional<QList<Entry>> entries() = 0;
+    // The socket whose own end is `local` and whose peer is `remote`.
+    virtual std::optional<Entry> find(const SocketEndpoint& local, const SocketEndpoint& remote) = 0;
+};
+
+} // namespace Platform

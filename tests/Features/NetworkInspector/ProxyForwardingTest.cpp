@@ -1,0 +1,317 @@
+#include "Features/NetworkInspector/ProxyRig.h"
+
+#include "Base/SystemError.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace Features::NetworkInspector;
+using Outcome = CapturedExchange::Outcome;
+using Phase = ExchangeTiming::Phase;
+
+namespace {
+
+const QByteArray okReply("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 11\r\n\r\n{\"ok\":true}");
+
+// The refusal the proxy sends: status line, then its plain-text body.
+QByteArray refusal(const char* statusLine, const QString& body)
+{
+    const QByteArray text = body.toUtf8();
+    return QByteArray("HTTP/1.1 ") + statusLine + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
+        + QByteArray::number(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
+}
+
+QList<Phase> phases(const CapturedExchange& exchange)
+{
+    QList<Phase> phases;
+    if (exchange.timing) {
+        for (const ExchangeTiming::Segment& segment : exchange.timing->segments)
+            phases.append(segment.phase);
+    }
+    return phases;
+}
+
+} // namespace
+
+TEST(ProxyForwarding, AnAbsoluteRequestReachesTheOriginUnchangedAndItsReplyComesBackRecorded)
+{
+    ProxyRig rig;
+    rig.start();
+    const QByteArray request("GET http://origin.test/a?b=1 HTTP/1.1\r\nHost: origin.test\r\nProxy-Connection: Keep-Alive\r\n\r\n");
+    const auto client = rig.client(request);
+    const auto origin = rig.originPeer();
+    ASSERT_TRUE(origin);
+    EXPECT_EQ(origin->received(), request);
+    ASSERT_EQ(rig.store.exchanges.size(), 1);
+    EXPECT_EQ(rig.only().outcome, Outcome::completed());
+    EXPECT_EQ(rig.only().duration, std::nullopt) << "in flight";
+
+    origin->write(okReply);
+    rig.run();
+    EXPECT_EQ(client->received(), okReply);
+    EXPECT_TRUE(client->isEnded());
+    EXPECT_TRUE(client->isClosed());
+    const CapturedExchange& exchange = rig.only();
+    EXPECT_EQ(exchange.method, "GET");
+    EXPECT_EQ(exchange.host, "origin.test");
+    EXPECT_EQ(exchange.path, "/a?b=1");
+    EXPECT_EQ(exchange.url, "http://origin.test/a?b=1");
+    EXPECT_EQ(exchange.scheme, "http");
+    EXPECT_EQ(exchange.requestHeaders.value("Proxy-Connection"), "Keep-Alive");
+    EXPECT_EQ(exchange.statusCode, 200);
+    EXPECT_EQ(exchange.responseBody, (CapturedBody{"{\"ok\":true}", 11, BodyKind::json}));
+    EXPECT_EQ(exchange.outcome, Outcome::completed());
+    EXPECT_TRUE(exchange.duration);
+    EXPECT_EQ(phases(exchange), (QList<Phase>{Phase::resolve, Phase::connect, Phase::send, Phase::wait, Phase::receive}));
+    EXPECT_EQ(exchange.processName, std::nullopt);
+}
+
+TEST(ProxyForwarding, TheDestinationComesFromTheTargetThenTheHostHeaderThenPort80)
+{
+    const struct {
+        const char* request;
+        quint16 port;
+        const char* url;
+    } cases[] = {
+        {"GET /a HTTP/1.1\r\nHost: origin.test:8080\r\n\r\n", 8080, "http://origin.test:8080/a"},
+        {"GET /a HTTP/1.1\r\nHost: origin.test\r\n\r\n", 80, "http://origin.test/a"},
+        {"GET http://origin.test:8080/a HTTP/1.1\r\nHost: other.test:443\r\n\r\n", 8080, "http://origin.test:8080/a"},
+        {"GET http://origin.test/a HTTP/1.1\r\nHost: other.test:443\r\n\r\n", 443, "http://origin.test/a"},
+        {"GET http://origin.test/a HTTP/1.1\r\n\r\n", 80, "http://origin.test/a"},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.request);
+        ProxyRig rig;
+        rig.start();
+        rig.client(tried.request);
+        EXPECT_EQ(rig.originConnections(tried.port), 1);
+        EXPECT_EQ(rig.only().url, tried.url);
+        EXPECT_EQ(rig.only().host, "origin.test");
+    }
+}
+
+TEST(ProxyForwarding, WhatTheClientGetsAndWhatIsRecordedWhenARequestFails)
+{
+    const QString refused = "Tessary could not reach the destination: " + Base::systemErrorText(ECONNREFUSED);
+    const struct {
+        const char* name;
+        QByteArray sent;
+        std::function<void(ProxyRig&)> setUp;
+        QByteArray answer; // empty: closed unanswered
+        std::optional<Outcome> recorded; // none: no record
+    } cases[] = {
+        {"closed before a head", "GET / HT", nullptr, {}, std::nullopt},
+        {"a head past 256 KiB", "GET / HTTP/1.1\r\nX: " + QByteArray(262144, 'a'), nullptr,
+         refusal("431 Request Header Fields Too Large", "The request's head is larger than the 256 KiB Tessary reads."),
+         std::nullopt},
+        {"a whole head that is not HTTP", "GET / FTP/1.0\r\nHost: origin.test\r\n\r\n", nullptr,
+         refusal("400 Bad Request", "The request was not HTTP Tessary could read."), std::nullopt},
+        {"a port out of range", "GET http://origin.test:70000/ HTTP/1.1\r\n\r\n", nullptr,
+         refusal("400 Bad Request", "The port in that URL is out of range."), std::nullopt},
+        {"no host", "GET /a HTTP/1.1\r\nAccept: */*\r\n\r\n", nullptr, {}, std::nullopt},
+        {"the proxy itself", "GET / HTTP/1.1\r\nHost: localhost:8888\r\n\r\n", nullptr,
+         refusal("400 Bad Request", "This is Tessary's proxy. Point a client at it rather than opening it directly."),
+         std::nullopt},
+        {"blocked", "GET http://ads.origin.test/x HTTP/1.1\r\n\r\n",
+         [](ProxyRig& rig) { rig.blockRule = {"ads.origin.test", "ads.origin.test"}; },
+         refusal("403 Forbidden", "Blocked by a Tessary rule: ads.origin.test"), Outcome::blocked("ads.origin.test")},
+        {"a name that does not resolve", "GET http://nowhere.test/ HTTP/1.1\r\n\r\n", nullptr,
+         refusal("502 Bad Gateway", "Tessary could not find nowhere.test: the name does not resolve from this computer."),
+         Outcome::failed("Tessary could not find nowhere.test: the name does not resolve from this computer.")},
+        {"an origin that refuses", "GET http://origin.test/ HTTP/1.1\r\n\r\n",
+         [](ProxyRig& rig) { rig.sockets.serve(ProxyRig::origin, 80, Platform::Fake::FakeProxySockets::Answer::refuse); },
+         refusal("502 Bad Gateway", refused), Outcome::failed(Base::systemErrorText(ECONNREFUSED))},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        ProxyRig rig;
+        if (tried.setUp)
+            tried.setUp(rig);
+        rig.start();
+        const auto client = rig.client(tried.sent);
+        client->closeWrite();
+        rig.run();
+        EXPECT_EQ(client->received(), tried.answer);
+        EXPECT_TRUE(client->isClosed());
+        if (!tried.recorded) {
+            EXPECT_TRUE(rig.store.exchanges.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(rig.only().outcome, *tried.recorded);
+        EXPECT_TRUE(rig.only().duration);
+        if (tried.recorded->kind == Outcome::Kind::blocked) {
+            EXPECT_EQ(rig.only().duration, 0.0);
+        } else {
+            EXPECT_TRUE(rig.only().timing);
+        }
+    }
+}
+
+TEST(ProxyForwarding, AnOriginThatBreaksOrDoesNotSpeakHttpFailsTheRecordAfterWhatWasRelayed)
+{
+    for (const bool breaks : {true, false}) {
+        SCOPED_TRACE(breaks ? "breaks" : "not HTTP");
+        ProxyRig rig;
+        rig.start();
+        const auto client = rig.client("GET http://origin.test/ HTTP/1.1\r\n\r\n");
+        const auto origin = rig.originPeer();
+        origin->write(breaks ? "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart" : "SSH-2.0-OpenSSH\r\n");
+        rig.run();
+        if (breaks)
+            origin->reset();
+        else
+            origin->closeWrite();
+        rig.run();
+        EXPECT_EQ(client->received(),
+                  breaks ? "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart" : "SSH-2.0-OpenSSH\r\n");
+        EXPECT_TRUE(client->isClosed());
+        EXPECT_EQ(rig.only().outcome, Outcome::failed(breaks ? Base::systemErrorText(ECONNRESET)
+                                                              : "The reply was not HTTP Tessary could read."));
+        EXPECT_EQ(rig.only().statusCode, std::nullopt);
+    }
+}
+
+TEST(ProxyForwarding, AClientThatSendsNoWholeHeadIsClosedAfter30Seconds)
+{
+    ProxyRig rig;
+    rig.start();
+    const auto slow = rig.client("GET / HTTP/1.1\r\nHost: origin.test\r\n");
+    rig.sockets.advance(std::chrono::seconds(29));
+    EXPECT_FALSE(slow->isClosed());
+    rig.sockets.advance(std::chrono::seconds(1));
+    EXPECT_TRUE(slow->isClosed());
+    EXPECT_TRUE(slow->received().isEmpty());
+    // A head that came in time is not held to it.
+    const auto prompt = rig.client("GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    rig.sockets.advance(std::chrono::seconds(40));
+    EXPECT_FALSE(prompt->isClosed());
+}
+
+TEST(ProxyForwarding, WithCaptureOffRequestsAreRelayedTheSameAndNothingIsReported)
+{
+    ProxyRig rig;
+    rig.start();
+    rig.server().setCapturing(false);
+    const auto client = rig.client("GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    rig.originPeer()->write(okReply);
+    rig.run();
+    EXPECT_EQ(client->received(), okReply);
+    const auto failing = rig.client("GET http://nowhere.test/ HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(failing->received().startsWith("HTTP/1.1 502 Bad Gateway"));
+    EXPECT_EQ(rig.started, 0);
+    EXPECT_EQ(rig.updates, 0);
+}
+
+TEST(ProxyForwarding, ASecondRequestBehindTheFirstIsNeverRead)
+{
+    ProxyRig rig;
+    rig.start();
+    const QByteArray first("GET http://origin.test/1 HTTP/1.1\r\n\r\n");
+    const auto client = rig.client(first + "GET http://origin.test/2 HTTP/1.1\r\n\r\n");
+    rig.originPeer()->write(okReply);
+    rig.run();
+    EXPECT_EQ(client->received(), okReply);
+    EXPECT_TRUE(client->isClosed());
+    EXPECT_EQ(rig.originConnections(), 1);
+    EXPECT_EQ(rig.only().path, "/1");
+}
+
+TEST(ProxyForwarding, AProcessNameFollowsTheStartedRecordUnlessAppRulesWaitForIt)
+{
+    for (const bool appRules : {false, true}) {
+        SCOPED_TRACE(appRules ? "app rules" : "no app rules");
+        ProxyRig rig;
+        QList<quint16> askedPorts;
+        rig.attribution.processName = [&](quint16 port) -> std::optional<QString> {
+            askedPorts.append(port);
+            return QStringLiteral("Browser");
+        };
+        rig.hasAppRules = appRules;
+        rig.blockRule = {"ads.origin.test", "ads.origin.test for Browser"};
+        rig.start();
+        const QByteArray host = appRules ? "ads.origin.test" : "origin.test";
+        const auto client = rig.sockets.connectClient(ProxyRig::proxyPort, 51000);
+        client->write("GET http://" + host + "/x HTTP/1.1\r\n\r\n");
+        rig.run();
+        EXPECT_EQ(askedPorts, QList<quint16>{51000});
+        EXPECT_EQ(rig.only().processName, "Browser");
+        if (appRules) {
+            EXPECT_TRUE(client->received().startsWith("HTTP/1.1 403 Forbidden\r\n"));
+            EXPECT_TRUE(client->received().endsWith("Blocked by a Tessary rule: ads.origin.test for Browser"));
+            EXPECT_EQ(rig.only().outcome, Outcome::blocked("ads.origin.test for Browser"));
+            EXPECT_EQ(rig.updates, 0);
+        } else {
+            EXPECT_EQ(rig.updates, 1) << "the name came as a change of the started record";
+            EXPECT_EQ(rig.originConnections(), 1);
+        }
+    }
+}
+
+TEST(ProxyListener, APortInUseOrRefusedIsReportedOnceWithoutAStart)
+{
+    const struct {
+        const char* name;
+        std::function<void(Platform::Fake::FakeProxySockets&)> setUp;
+        QString message;
+    } cases[] = {
+        {"in use", [](auto& sockets) { sockets.portsInUse.insert(8888); },
+         "Port 8888 is already in use. Choose another."},
+        {"not allowed", [](auto& sockets) { sockets.listenError = EACCES; },
+         "Linux would not let Tessary listen on that port."},
+        {"other", [](auto& sockets) { sockets.listenError = EADDRNOTAVAIL; }, Base::systemErrorText(EADDRNOTAVAIL)},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        ProxyRig rig;
+        tried.setUp(rig.sockets);
+        rig.start();
+        EXPECT_EQ(rig.stopped, (QList<std::optional<QString>>{tried.message}));
+        EXPECT_TRUE(rig.startedPorts.isEmpty());
+    }
+}
+
+TEST(ProxyListener, StartingAgainOrStoppingClosesEveryConnectionWithoutAStop)
+{
+    ProxyRig rig;
+    rig.start();
+    EXPECT_EQ(rig.startedPorts, QList<quint16>{8888});
+    const auto waiting = rig.client("GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    rig.server().start();
+    rig.run();
+    EXPECT_TRUE(waiting->isClosed());
+    EXPECT_TRUE(rig.originPeer()->isClosed());
+    EXPECT_EQ(rig.startedPorts, (QList<quint16>{8888, 8888}));
+    const auto next = rig.client("GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    rig.server().stop();
+    rig.run();
+    EXPECT_TRUE(next->isClosed());
+    EXPECT_FALSE(rig.sockets.connectClient(ProxyRig::proxyPort));
+    EXPECT_TRUE(rig.stopped.isEmpty());
+}
+
+TEST(ProxyListener, ClientsOfAnotherUserOrOfNoKnownUserAreClosedUnanswered)
+{
+    for (const std::optional<quint32> owner : {std::optional<quint32>(::getuid() + 1), std::optional<quint32>()}) {
+        ProxyRig rig;
+        rig.table.everyOwner = owner;
+        rig.start();
+        const auto stranger = rig.client("GET http://origin.test/ HTTP/1.1\r\n\r\n");
+        EXPECT_TRUE(stranger->isClosed());
+        EXPECT_TRUE(stranger->received().isEmpty());
+        EXPECT_EQ(rig.originConnections(), 0);
+        EXPECT_TRUE(rig.store.exchanges.isEmpty());
+        EXPECT_EQ(rig.table.finds, 1);
+    }
+}
+
+TEST(ProxyListener, ConnectionsReadTheConfigurationWrittenWhileTheyAreOpen)
+{
+    ProxyRig rig;
+    rig.start();
+    const auto client = rig.client("GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    rig.server().setConfiguration({ProxyRig::proxyPort, 1000, 4});
+    rig.originPeer()->write(okReply);
+    rig.run();
+    EXPECT_EQ(rig.only().responseBody, (CapturedBody{"{\"ok", 11, BodyKind::json}));
+}

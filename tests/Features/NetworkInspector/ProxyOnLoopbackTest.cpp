@@ -1,0 +1,188 @@
+#include "Base/Process/Subprocess.h"
+#include "Features/NetworkInspector/ProxyServer.h"
+#include "Features/NetworkInspector/TrafficStore.h"
+#include "Platform/Network/LinuxProxySockets.h"
+#include "Platform/Network/LinuxSocketTable.h"
+#include "Support/LoopbackSockets.h"
+
+#include <QStandardPaths>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <thread>
+
+using namespace Features::NetworkInspector;
+
+namespace {
+
+// An HTTP origin on 127.0.0.1 that answers every request with its target in
+// a short body, one request per connection, on a thread of its own.
+class LoopbackOrigin {
+public:
+    LoopbackOrigin()
+        : m_listener(LoopbackSockets::listen(m_port))
+        , m_thread([this] { serve(); })
+    {
+    }
+    ~LoopbackOrigin()
+    {
+        m_stopping = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    void serve()
+    {
+        while (!m_stopping) {
+            const int connection = ::accept(m_listener, nullptr, nullptr);
+            if (connection < 0)
+                return;
+            QByteArray head;
+            char chunk[4096];
+            while (!head.contains("\r\n\r\n")) {
+                const ssize_t count = ::recv(connection, chunk, sizeof chunk, 0);
+                if (count <= 0)
+                    break;
+                head.append(chunk, count);
+            }
+            const QByteArray path = head.split(' ').value(1);
+            const QByteArray body = "served " + path;
+            const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
+                + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+            ::send(connection, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+            ::close(connection);
+        }
+    }
+
+    quint16 m_port = 0;
+    int m_listener = -1;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_thread;
+};
+
+class ProxyOnLoopbackTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+        if (m_curl.isEmpty())
+            GTEST_SKIP() << "curl is not installed (scripts/setup installs it)";
+        ProxyCallbacks callbacks;
+        callbacks.onStarted = [this](quint16 port) { m_started.set_value(port); };
+        callbacks.onStopped = [this](const std::optional<QString>&) { m_started.set_value(0); };
+        callbacks.onExchangeStarted = [this](const CapturedExchange& exchange) {
+            std::lock_guard lock(m_lock);
+            m_store.add(exchange);
+        };
+        callbacks.onExchangeFinished = [this](const QUuid& id, std::function<void(CapturedExchange&)> update) {
+            std::lock_guard lock(m_lock);
+            m_store.update(id, update);
+            ++m_updates;
+        };
+        m_server = std::make_unique<ProxyServer>(m_sockets, m_table, Core::ProxyConfiguration{0, 100, 131072},
+                                                 callbacks);
+        m_server->start();
+        m_port = m_started.get_future().get();
+        ASSERT_NE(m_port, 0);
+    }
+
+    // curl through the proxy to the origin; `as` runs it as another user.
+    std::optional<Base::Subprocess::Output> curl(const QString& path, bool tunnel, std::optional<uint> as = {})
+    {
+        QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--show-error"),
+                              QStringLiteral("--max-time"), QStringLiteral("10"), QStringLiteral("--noproxy"),
+                              QString(), QStringLiteral("--proxy"), QStringLiteral("http://127.0.0.1:%1").arg(m_port)};
+        if (tunnel)
+            arguments.append(QStringLiteral("--proxytunnel"));
+        arguments.append(QStringLiteral("http://127.0.0.1:%1%2").arg(m_origin.port()).arg(path));
+        if (!as)
+            return Base::Subprocess::run(m_curl, arguments, 20);
+        const QString user = QString::number(*as);
+        return Base::Subprocess::run(QStringLiteral("/usr/bin/setpriv"),
+                                     QStringList{"--reuid=" + user, "--regid=" + user, "--clear-groups", m_curl}
+                                         + arguments,
+                                     20);
+    }
+
+    // The exchanges once `count` are in and the last has ended.
+    QList<CapturedExchange> exchanges(int count)
+    {
+        for (int wait = 0; wait < 500; ++wait) {
+            {
+                std::lock_guard lock(m_lock);
+                if (m_store.exchanges.size() >= count && (count == 0 || m_store.exchanges.last().duration))
+                    return m_store.exchanges;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        std::lock_guard lock(m_lock);
+        return m_store.exchanges;
+    }
+
+    QString m_curl;
+    LoopbackOrigin m_origin;
+    Platform::Linux::LinuxProxySockets m_sockets;
+    Platform::Linux::LinuxSocketTable m_table;
+    std::promise<quint16> m_started;
+    std::mutex m_lock;
+    TrafficStore m_store{{}, {0, 100, 131072}, 0};
+    int m_updates = 0;
+    std::unique_ptr<ProxyServer> m_server;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+TEST_F(ProxyOnLoopbackTest, CurlReachesALocalOriginThroughTheProxyAndThroughATunnel)
+{
+    const auto plain = curl(QStringLiteral("/plain?x=1"), false);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->status, 0) << plain->standardError.toStdString();
+    // The request goes on as curl wrote it for a proxy: its target is the whole URL.
+    const QString url = QStringLiteral("http://127.0.0.1:%1/plain?x=1").arg(m_origin.port());
+    EXPECT_EQ(plain->standardOut, "served " + url);
+    const auto tunnelled = curl(QStringLiteral("/inside"), true);
+    ASSERT_TRUE(tunnelled);
+    EXPECT_EQ(tunnelled->status, 0) << tunnelled->standardError.toStdString();
+    EXPECT_EQ(tunnelled->standardOut, "served /inside");
+
+    const QList<CapturedExchange> seen = exchanges(2);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].method, "GET");
+    EXPECT_EQ(seen[0].url, url);
+    EXPECT_EQ(seen[0].path, "/plain?x=1");
+    EXPECT_EQ(seen[0].statusCode, 200);
+    EXPECT_EQ(seen[0].responseBody.data, ("served " + url).toUtf8());
+    EXPECT_EQ(seen[0].outcome, CapturedExchange::Outcome::completed());
+    EXPECT_EQ(seen[1].method, "CONNECT");
+    EXPECT_EQ(seen[1].outcome, CapturedExchange::Outcome::tunnelled());
+    EXPECT_GT(seen[1].tunnelBytesUp.value_or(0), 0);
+    EXPECT_GT(seen[1].tunnelBytesDown.value_or(0), qint64(QByteArray("served /inside").size()));
+}
+
+TEST_F(ProxyOnLoopbackTest, AClientRunAsAnotherUserIsClosedUnanswered)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "running a client as another user needs root";
+    const auto stranger = curl(QStringLiteral("/secret"), false, 65534);
+    ASSERT_TRUE(stranger);
+    // curl: 52, an empty reply; 56, the connection reset with the request unread.
+    EXPECT_TRUE(stranger->status == 52 || stranger->status == 56) << stranger->standardError.toStdString();
+    EXPECT_TRUE(stranger->standardOut.isEmpty());
+    // This user's own request still goes through, and only it is recorded.
+    const auto own = curl(QStringLiteral("/own"), false);
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->standardOut.endsWith("/own"));
+    const QList<CapturedExchange> seen = exchanges(1);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].path, "/own");
+}

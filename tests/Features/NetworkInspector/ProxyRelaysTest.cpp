@@ -1,0 +1,187 @@
+#include "Features/NetworkInspector/ProxyRig.h"
+
+#include <gtest/gtest.h>
+
+using namespace Features::NetworkInspector;
+using Outcome = CapturedExchange::Outcome;
+
+namespace {
+
+struct Relayed {
+    std::shared_ptr<Platform::Fake::FakeProxyPeer> client;
+    std::shared_ptr<Platform::Fake::FakeProxyPeer> origin;
+};
+
+// A request sent through the rig's proxy, its origin end at hand.
+Relayed send(ProxyRig& rig, const QByteArray& request)
+{
+    Relayed relayed;
+    relayed.client = rig.client(request);
+    relayed.origin = rig.originPeer();
+    return relayed;
+}
+
+} // namespace
+
+TEST(ProxyRelays, RequestBodiesReachTheOriginWholeAndTheRecordKeepsTheirStart)
+{
+    ProxyRig rig;
+    rig.start({ProxyRig::proxyPort, 1000, 8});
+    // Whole with its head: sent in one piece, nothing more read.
+    const QByteArray small("POST http://origin.test/ HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello");
+    Relayed one = send(rig, small + "after");
+    EXPECT_EQ(one.origin->received(), small + "after");
+    EXPECT_EQ(rig.store.exchanges.last().requestBody, (CapturedBody{"hello", 5, BodyKind::text}));
+    // Longer than the kept limit, in several reads.
+    const QByteArray large(200000, 'x');
+    Relayed two = send(rig, "POST http://origin.test/ HTTP/1.1\r\nContent-Length: 200000\r\n\r\n" + large.first(1000));
+    two.client->write(large.sliced(1000));
+    rig.run();
+    EXPECT_TRUE(two.origin->received().endsWith(large));
+    EXPECT_EQ(rig.store.exchanges.last().requestBody, (CapturedBody{"xxxxxxxx", 200000, BodyKind::text}));
+    // Chunked: relayed undecoded until the client ends, the total growing.
+    Relayed three = send(rig, "POST http://origin.test/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
+    EXPECT_EQ(rig.store.exchanges.last().requestBody.totalBytes, 10);
+    three.client->write("0\r\n\r\n");
+    three.client->closeWrite();
+    rig.run();
+    EXPECT_TRUE(three.origin->received().endsWith("5\r\nhello\r\n0\r\n\r\n"));
+    EXPECT_EQ(rig.store.exchanges.last().requestBody.totalBytes, 15);
+    EXPECT_FALSE(three.client->isClosed()) << "the reply is still to come";
+}
+
+TEST(ProxyRelays, AClientThatEndsItsSendingAfterAWholeRequestStillGetsTheReply)
+{
+    ProxyRig rig;
+    rig.start();
+    Relayed relayed = send(rig, "GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    relayed.client->closeWrite();
+    rig.run();
+    EXPECT_FALSE(relayed.client->isClosed());
+    relayed.origin->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+    rig.run();
+    EXPECT_EQ(relayed.client->received(), "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+    EXPECT_EQ(rig.only().outcome, Outcome::completed());
+    EXPECT_EQ(rig.only().statusCode, 200);
+    // A connection that breaks ends the exchange at once.
+    Relayed broken = send(rig, "GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    broken.client->reset();
+    rig.run();
+    EXPECT_TRUE(broken.origin->isClosed());
+}
+
+TEST(ProxyRelays, WhereEachReplyEndsAndWhatItsRecordHolds)
+{
+    const struct {
+        const char* name;
+        const char* method;
+        QList<QByteArray> reads; // from the origin, in turn
+        bool originCloses;
+        int statusCode;
+        QByteArray body;
+        qint64 total;
+    } cases[] = {
+        {"length", "GET", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"}, false, 200, "hello", 5},
+        {"length over reads", "GET", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhe", "llo"}, false, 200, "hello", 5},
+        {"head request", "HEAD", {"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n"}, false, 200, "", 0},
+        {"no content", "GET", {"HTTP/1.1 204 No Content\r\nContent-Length: 10\r\n\r\n"}, false, 204, "", 0},
+        {"not modified", "GET", {"HTTP/1.1 304 Not Modified\r\nContent-Length: 10\r\n\r\n"}, false, 304, "", 0},
+        {"chunked end split over reads", "GET",
+         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r", "\n\r\n"}, false, 200,
+         "5\r\nhello\r\n0\r\n\r\n", 15},
+        {"chunk data that ends like the body", "GET",
+         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nabcd0\r\n\r\n", "\r\n0\r\n\r\n"}, false, 200,
+         "9\r\nabcd0\r\n\r\n\r\n0\r\n\r\n", 19},
+        {"chunked with trailers", "GET",
+         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\nX-Sum: 1\r\n\r\n"}, false, 200,
+         "1\r\na\r\n0\r\nX-Sum: 1\r\n\r\n", 21},
+        {"until the origin closes", "GET", {"HTTP/1.1 200 OK\r\n\r\nsome", " more"}, true, 200, "some more", 9},
+        {"shorter than announced", "GET", {"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nshort"}, true, 200, "short", 5},
+        {"interim replies first", "POST",
+         {"HTTP/1.1 100 Continue\r\n\r\n", "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\nHTTP/1.1 201 Created\r\n",
+          "Content-Length: 2\r\n\r\nok"},
+         false, 201, "ok", 2},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        ProxyRig rig;
+        rig.start();
+        Relayed relayed = send(rig, QByteArray(tried.method) + " http://origin.test/ HTTP/1.1\r\n\r\n");
+        QByteArray all;
+        for (qsizetype index = 0; index < tried.reads.size(); ++index) {
+            EXPECT_FALSE(relayed.client->isEnded()) << "ended before read " << index;
+            relayed.origin->write(tried.reads[index]);
+            all += tried.reads[index];
+            rig.run();
+        }
+        if (tried.originCloses) {
+            EXPECT_FALSE(relayed.client->isEnded());
+            relayed.origin->closeWrite();
+            rig.run();
+        }
+        EXPECT_EQ(relayed.client->received(), all);
+        EXPECT_TRUE(relayed.client->isEnded());
+        EXPECT_TRUE(relayed.client->isClosed());
+        const CapturedExchange& exchange = rig.only();
+        EXPECT_EQ(exchange.outcome, Outcome::completed());
+        EXPECT_EQ(exchange.statusCode, tried.statusCode);
+        EXPECT_EQ(exchange.responseBody.data, tried.body);
+        EXPECT_EQ(exchange.responseBody.totalBytes, tried.total);
+    }
+}
+
+TEST(ProxyRelays, ASwitchOfProtocolBecomesARelayBothWays)
+{
+    ProxyRig rig;
+    rig.start();
+    Relayed relayed = send(rig, "GET http://origin.test/chat HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n");
+    const QByteArray switching("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n");
+    relayed.origin->write(switching + "\x81\x02hi");
+    rig.run();
+    EXPECT_EQ(relayed.client->received(), switching + "\x81\x02hi");
+    EXPECT_FALSE(relayed.client->isEnded());
+    EXPECT_EQ(rig.only().statusCode, 101);
+    relayed.client->write("\x81\x03hey");
+    rig.run();
+    EXPECT_TRUE(relayed.origin->received().endsWith("\x81\x03hey"));
+    relayed.origin->write("\x81\x03bye");
+    relayed.origin->closeWrite();
+    rig.run();
+    EXPECT_TRUE(relayed.client->received().endsWith("\x81\x03bye"));
+    EXPECT_TRUE(relayed.client->isClosed());
+    EXPECT_EQ(rig.only().outcome, Outcome::completed());
+}
+
+TEST(ProxyRelays, ALargeReplyIsRelayedWholeAndItsRecordKeepsAtMost16MiB)
+{
+    for (const qint64 maximum : {qint64(131072), qint64(1) << 40}) {
+        SCOPED_TRACE(maximum);
+        ProxyRig rig;
+        rig.start({ProxyRig::proxyPort, 1000, maximum});
+        const qint64 size = CapturedBody::largestKept + 100000;
+        Relayed relayed = send(rig, "GET http://origin.test/ HTTP/1.1\r\n\r\n");
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+            + QByteArray::number(size) + "\r\n\r\n";
+        relayed.origin->write(head + QByteArray(size, 'z'));
+        rig.run();
+        EXPECT_EQ(relayed.client->received().size(), head.size() + size);
+        EXPECT_TRUE(relayed.client->isEnded());
+        EXPECT_EQ(rig.only().responseBody.data.size(), std::min(maximum, CapturedBody::largestKept));
+        EXPECT_EQ(rig.only().responseBody.totalBytes, size);
+        EXPECT_EQ(rig.only().responseBody.kind, BodyKind::binary);
+    }
+}
+
+TEST(ProxyRelays, CaptureSwitchedOffBeforeTheReplyEndsSendsNoCompletion)
+{
+    ProxyRig rig;
+    rig.start();
+    Relayed relayed = send(rig, "GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    rig.server().setCapturing(false);
+    relayed.origin->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+    rig.run();
+    EXPECT_TRUE(relayed.client->received().endsWith("hi"));
+    EXPECT_TRUE(relayed.client->isClosed());
+    EXPECT_EQ(rig.only().statusCode, std::nullopt);
+    EXPECT_EQ(rig.updates, 0);
+}
