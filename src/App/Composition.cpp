@@ -26,6 +26,7 @@
 #include "Shell/Hub/HubRegistry.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Shell/Updates/SelfUpdater.h"
+#include "UI/Kit/DialogFilePicker.h"
 #include "UI/Kit/DockPresence.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/MainWindow/MainWindow.h"
@@ -131,8 +132,10 @@ Shell::SelfUpdater linuxSelfUpdater()
 
 // In the order they need each other; dropped in reverse.
 struct Composition::Parts {
-    explicit Parts(Platform::Backends& platform)
+    Parts(Platform::Backends& platform, UI::FilePicker* picker)
         : backends(platform)
+        , ownFilePicker(picker ? nullptr : std::make_unique<UI::DialogFilePicker>())
+        , filePicker(picker ? *picker : *ownFilePicker)
         , defaults(platform.settings().userDefaults())
         , core(platform)
         , dockPresence(platform.desktop().applicationHost())
@@ -158,7 +161,7 @@ struct Composition::Parts {
                       .openMainWindow = [this](std::optional<Shell::MainDestination> page) { mainWindow.show(page); },
                       .openSettings = [this](const std::optional<QString>& pane) { settingsWindow.show(pane); },
                   },
-                  hud, permissionOffer, mainWindow, settingsWindow, panel, dockPresence}
+                  hud, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
         , modules(context)
     {
     }
@@ -172,6 +175,8 @@ struct Composition::Parts {
     }
 
     Platform::Backends& backends;
+    const std::unique_ptr<UI::FilePicker> ownFilePicker;
+    UI::FilePicker& filePicker;
     Shell::Contributions contributions;
     Core::Defaults defaults;
     Core::CoreServices core;
@@ -202,8 +207,8 @@ Composition::Composition(Platform::Backends& platform)
 {
 }
 
-Composition::Composition(Platform::Backends& platform, const FeatureMaker& features)
-    : m_parts(std::make_unique<Parts>(platform))
+Composition::Composition(Platform::Backends& platform, const FeatureMaker& features, UI::FilePicker* filePicker)
+    : m_parts(std::make_unique<Parts>(platform, filePicker))
 {
     // The panel's home page reads the sound output once, when it is made half
     // a second from now; with no section to show there is no home page, and

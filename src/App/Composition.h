@@ -25,6 +25,7 @@ class SelfUpdater;
 
 namespace UI {
 class DockPresence;
+class FilePicker;
 class HUD;
 class MainPanel;
 class MainWindowController;
@@ -48,8 +49,9 @@ public:
 
     Composition();
     explicit Composition(Platform::Backends& platform);
-    // With other features than the list's, or none (tests).
-    Composition(Platform::Backends& platform, const FeatureMaker& features);
+    // With other features than the list's, or none, and a file picker that
+    // answers without a dialog (tests).
+    Composition(Platform::Backends& platform, const FeatureMaker& features, UI::FilePicker* filePicker = nullptr);
     ~Composition();
     Composition(const Composition&) = delete;
     Composition& operator=(const Composition&) = delete;

@@ -5,6 +5,7 @@
 namespace UI {
 
 class DockPresence;
+class FilePicker;
 class HUD;
 class MainPanel;
 class MainWindowController;
@@ -20,6 +21,7 @@ struct FeatureContext : Shell::FeatureContext {
     SettingsWindowController& settingsWindow;
     MainPanel& panel;
     DockPresence& dockPresence;
+    FilePicker& filePicker;
 };
 
 } // namespace UI

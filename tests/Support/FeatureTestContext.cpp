@@ -5,7 +5,7 @@
 
 FeatureTestContext::FeatureTestContext(Platform::Fake::FakeBackends& fakes)
     : m_fakes(fakes)
-    , m_composition(std::make_unique<App::Composition>(fakes, App::Composition::FeatureMaker{}))
+    , m_composition(std::make_unique<App::Composition>(fakes, App::Composition::FeatureMaker{}, &m_filePicker))
     , m_modules(&m_composition->modules())
 {
 }
@@ -24,3 +24,4 @@ Core::Defaults& FeatureTestContext::defaults() { return m_composition->defaults(
 Core::CoreServices& FeatureTestContext::core() { return m_composition->core(); }
 UI::HUD& FeatureTestContext::hud() { return m_composition->hud(); }
 App::Composition& FeatureTestContext::composition() { return *m_composition; }
+FakeFilePicker& FeatureTestContext::filePicker() { return m_filePicker; }

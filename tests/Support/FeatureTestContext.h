@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/FeatureModules.h"
+#include "Support/FakeFilePicker.h"
 #include "UI/FeatureContext.h"
 
 #include <memory>
@@ -38,11 +39,14 @@ public:
     Core::CoreServices& core();
     UI::HUD& hud();
     App::Composition& composition();
+    // What the features' choosers answer.
+    FakeFilePicker& filePicker();
 
     template <typename Module, typename... Needs> Module& install(Needs&&... needs);
 
 private:
     Platform::Fake::FakeBackends& m_fakes;
+    FakeFilePicker m_filePicker;
     std::unique_ptr<App::Composition> m_composition;
     App::FeatureModules* m_modules = nullptr;
 };
