@@ -8,6 +8,7 @@
 #include "UI/Kit/Symbols.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
@@ -78,6 +79,16 @@ struct SettingsWindowController::Panes {
     // Each listed pane's sections, by position.
     QMap<Shell::SettingsPane, QList<Shell::Contributions::SettingsSection>> sections;
     Shell::SettingsPanes index;
+    // Drawn once: the sidebar is filled again at every keystroke of the search.
+    QMap<Shell::SettingsPane, QIcon> icons;
+
+    const QIcon& icon(const Shell::Contributions::SettingsPane& entry)
+    {
+        auto found = icons.find(entry.pane);
+        if (found == icons.end())
+            found = icons.insert(entry.pane, SettingsIcon::icon(entry.symbol, entry.tint));
+        return *found;
+    }
 
     const Shell::Contributions::SettingsPane* pane(Shell::SettingsPane pane) const
     {
@@ -108,6 +119,7 @@ void SettingsWindowController::addPanes(const Shell::Contributions& contribution
     for (const Shell::Contributions::SettingsPane& pane : m_panes->listed)
         m_panes->sections.insert(pane.pane, contributions.settingsSections(pane.pane));
     m_panes->index = Shell::SettingsPanes(contributions);
+    m_panes->icons.clear();
     if (m_navigation.pane && m_panes->pane(*m_navigation.pane))
         return;
     // General first, else the first pane listed.
@@ -200,7 +212,7 @@ void SettingsWindowController::fillSidebar()
         groupHeader(group.title, m_sidebar);
         for (Shell::SettingsPane pane : group.panes) {
             const Shell::Contributions::SettingsPane* entry = m_panes->pane(pane);
-            auto* item = new QListWidgetItem(SettingsIcon::icon(entry->symbol, entry->tint), entry->title(), m_sidebar);
+            auto* item = new QListWidgetItem(m_panes->icon(*entry), entry->title(), m_sidebar);
             item->setData(paneRole, int(pane));
             item->setSizeHint(QSize(0, sidebarRowHeight));
             if (pane == m_navigation.pane)
