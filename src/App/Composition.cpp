@@ -25,6 +25,7 @@
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Hub/HubRegistry.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/Settings/SettingsPaneMigration.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DialogFilePicker.h"
 #include "UI/Kit/DockPresence.h"
@@ -43,6 +44,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -59,6 +61,16 @@ UI::SettingsWindowController::Hooks settingsWindowHooks(UI::DockPresence& dock)
     hooks.windowOpened = [&dock](QWidget* window) { dock.opened(window); };
     hooks.windowClosed = [&dock](QWidget* window) { dock.closed(window); };
     hooks.quit = [] { QCoreApplication::quit(); };
+    return hooks;
+}
+
+// The settings sidebar's way to the main window's pages this build has.
+UI::SettingsWindowController::Hooks settingsWindowHooks(UI::DockPresence& dock, const Shell::Contributions& contributions,
+                                                        std::function<void(Shell::MainDestination)> openMainPage)
+{
+    UI::SettingsWindowController::Hooks hooks = settingsWindowHooks(dock);
+    hooks.hasMainPage = [&contributions](Shell::MainDestination page) { return contributions.page(page) != nullptr; };
+    hooks.openMainPage = std::move(openMainPage);
     return hooks;
 }
 
@@ -140,7 +152,8 @@ struct Composition::Parts {
         , core(platform)
         , dockPresence(platform.desktop().applicationHost())
         , permissionOffer(platform.permissions().permissionProbe())
-        , settingsWindow(settingsWindowHooks(dockPresence))
+        , settingsWindow(settingsWindowHooks(dockPresence, contributions,
+                                          [this](Shell::MainDestination page) { mainWindow.show(page); }))
         , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
@@ -178,6 +191,9 @@ struct Composition::Parts {
     const std::unique_ptr<UI::FilePicker> ownFilePicker;
     UI::FilePicker& filePicker;
     Shell::Contributions contributions;
+    // The permissions pane's consent queries, finished before the platform
+    // they ask goes (on Linux each answers at once).
+    QThreadPool consentQueries;
     Core::Defaults defaults;
     Core::CoreServices core;
     UI::DockPresence dockPresence;
@@ -227,16 +243,25 @@ Composition::Composition(Platform::Backends& platform, const FeatureMaker& featu
 void Composition::addShellPanes()
 {
     Parts& parts = *m_parts;
+    // Stored references to panes that were split, renamed before anything reads them.
+    parts.contributions.add(Shell::Contributions::Launch{
+        Shell::LaunchStep::migrateSettingsPaneIds,
+        [&store = parts.defaults.store()] { Shell::SettingsPaneMigration::migrateStoredIDs(store); }});
     parts.contributions.add(Shell::Contributions::SettingsPane{
-        Shell::SettingsPane::permissions, QStringLiteral("Permissions"), QStringLiteral("lock.shield"),
-        [&probe = parts.backends.permissions().permissionProbe()] {
-            return static_cast<QWidget*>(new UI::PermissionsPane(probe));
+        .pane = Shell::SettingsPane::permissions,
+        .rawValue = QStringLiteral("Permissions"),
+        .symbol = QStringLiteral("hand.raised.fill"),
+        .tint = Core::Tint::blue,
+        .group = Shell::SettingsPaneGroup::tessary,
+        .position = 1,
+        .make = [&probe = parts.backends.permissions().permissionProbe(), &queries = parts.consentQueries] {
+            return static_cast<QWidget*>(new UI::PermissionsPane(probe, {.consentQueue = &queries}));
         },
-        {QStringLiteral("privacy"), QStringLiteral("privacy and security"), QStringLiteral("permission"),
+        .synonyms = {QStringLiteral("privacy"), QStringLiteral("privacy and security"), QStringLiteral("permission"),
          QStringLiteral("grant"), QStringLiteral("allow"), QStringLiteral("tcc"), QStringLiteral("wi-fi name"),
          QStringLiteral("location"), QStringLiteral("full disk access"), QStringLiteral("automation"),
          QStringLiteral("screen recording"), QStringLiteral("accessibility")},
-        UI::PermissionsPane::searchLabels(),
+        .labels = UI::PermissionsPane::searchLabels(),
     });
     const auto makeSections = [&parts]() -> QWidget* {
         auto* model = new Shell::PanelSettingsModel(parts.defaults, parts.panel.model(), parts.panel.sectionStore(),
@@ -246,11 +271,17 @@ void Composition::addShellPanes()
         return pane;
     };
     parts.contributions.add(Shell::Contributions::SettingsPane{
-        Shell::SettingsPane::sections, QStringLiteral("Sections"), QStringLiteral("square.grid.2x2"), makeSections,
-        {QStringLiteral("panel sections"), QStringLiteral("reorder"), QStringLiteral("chooser"),
+        .pane = Shell::SettingsPane::sections,
+        .rawValue = QStringLiteral("Sections"),
+        .symbol = QStringLiteral("square.grid.2x2"),
+        .tint = Core::Tint::blue,
+        .group = Shell::SettingsPaneGroup::tessary,
+        .position = 4,
+        .make = makeSections,
+        .synonyms = {QStringLiteral("panel sections"), QStringLiteral("reorder"), QStringLiteral("chooser"),
          QStringLiteral("presets"), QStringLiteral("preset"), QStringLiteral("hide a section"),
          QStringLiteral("slider"), QStringLiteral("customise panel"), QStringLiteral("customize panel")},
-        {QStringLiteral("Panel sections"), QStringLiteral("Start from a preset"), QStringLiteral("Display slider"),
+        .labels = {QStringLiteral("Panel sections"), QStringLiteral("Start from a preset"), QStringLiteral("Display slider"),
          QStringLiteral("Sound slider"), QStringLiteral("Home page sliders"), QStringLiteral("Panel opens on"),
          QStringLiteral("Opening the panel")},
     });

@@ -1,8 +1,7 @@
 #include "Shell/Contributions.h"
 
-#include "Shell/Settings/SettingsPanes.h"
-
 #include <algorithm>
+#include <tuple>
 
 namespace Shell {
 
@@ -65,12 +64,23 @@ const Contributions::SettingsPane* Contributions::settingsPane(Shell::SettingsPa
 
 QList<Contributions::SettingsPane> Contributions::settingsPanes() const
 {
-    QList<SettingsPane> panes;
-    for (Shell::SettingsPane pane : SettingsPanes::sidebarOrder()) {
-        if (const SettingsPane* contributed = settingsPane(pane))
-            panes.append(*contributed);
-    }
+    QList<SettingsPane> panes = m_settingsPanes;
+    std::stable_sort(panes.begin(), panes.end(), [](const SettingsPane& a, const SettingsPane& b) {
+        return std::tuple(a.group, a.position, a.pane) < std::tuple(b.group, b.position, b.pane);
+    });
     return panes;
+}
+
+QList<Contributions::SettingsSection> Contributions::settingsSections(Shell::SettingsPane pane) const
+{
+    QList<SettingsSection> sections;
+    for (const SettingsSection& section : m_settingsSections) {
+        if (section.pane == pane)
+            sections.append(section);
+    }
+    std::stable_sort(sections.begin(), sections.end(),
+                     [](const SettingsSection& a, const SettingsSection& b) { return a.position < b.position; });
+    return sections;
 }
 
 QList<PaletteActionSummary> Contributions::paletteActionCatalogue() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Appearance/Tint.h"
 #include "Core/Settings/Records/PanelSection.h"
 #include "Core/Settings/Setting.h"
 #include "Shell/Favourites/PaletteActionSummary.h"
@@ -91,15 +92,39 @@ public:
         std::function<void(bool inView)> inView = {};
     };
 
-    // A pane of the settings window at its slot, with the words that find
-    // it: its search words, then the texts it shows.
+    // A pane of the settings window, brought by the feature that owns it.
+    // `rawValue` is what stored references name it by ("settings." and the
+    // raw value, in favourites, palette history and shortcuts), so it never
+    // changes once released; the navigation title is what the sidebar and
+    // the window's title show (empty: the raw value). The sidebar lists its
+    // group's panes by `position`. Search finds the pane by its navigation
+    // title, `synonyms` (lower-case words) and `labels` (the texts it
+    // shows). The pane shows `make`'s view, if any, followed by the sections
+    // other features add to it (SettingsSection).
     struct SettingsPane {
         Shell::SettingsPane pane;
-        QString title = {};
+        QString rawValue = {};
+        QString navigationTitle = {};
         QString symbol = {};
+        Core::Tint tint = Core::Tint::gray;
+        SettingsPaneGroup group = SettingsPaneGroup::tessary;
+        int position = 0;
         std::function<QWidget*()> make = {};
         QStringList synonyms = {};
         QStringList labels = {};
+
+        QString title() const { return navigationTitle.isEmpty() ? rawValue : navigationTitle; }
+    };
+
+    // A section one feature adds to a pane another brings (the Trash's
+    // leftovers in the Disks pane), below the pane's own view, by
+    // `position`. Its labels are found with the pane's. Listed only while
+    // the pane is.
+    struct SettingsSection {
+        Shell::SettingsPane pane;
+        int position = 0;
+        QStringList labels = {};
+        std::function<QWidget*()> make = {};
     };
 
     // The settings a feature declares, as the whole list of settings
@@ -207,6 +232,7 @@ public:
     void add(Page entry) { m_pages.append(std::move(entry)); }
     void add(PageCard entry) { m_pageCards.append(std::move(entry)); }
     void add(SettingsPane entry) { m_settingsPanes.append(std::move(entry)); }
+    void add(SettingsSection entry) { m_settingsSections.append(std::move(entry)); }
     void add(PanelSection entry) { m_panelSections.append(std::move(entry)); }
     void add(MenuLine entry) { m_menuLines.append(std::move(entry)); }
     void add(ShortcutOwner entry) { m_shortcutOwners.append(std::move(entry)); }
@@ -226,8 +252,11 @@ public:
     const QList<Page>& pages() const { return m_pages; }
     // The cards added to a page, in the order they were added.
     QList<PageCard> pageCards(MainDestination page) const;
-    // In the sidebar's order, whatever order they were added in.
+    // In the sidebar's order (group, then position), whatever order they
+    // were added in.
     QList<SettingsPane> settingsPanes() const;
+    // The sections added to a pane, by position.
+    QList<SettingsSection> settingsSections(Shell::SettingsPane pane) const;
     const QList<PanelSection>& panelSections() const { return m_panelSections; }
     const QList<MenuLine>& menuLines() const { return m_menuLines; }
     const QList<ShortcutOwner>& shortcutOwners() const { return m_shortcutOwners; }
@@ -263,6 +292,7 @@ private:
     QList<Page> m_pages;
     QList<PageCard> m_pageCards;
     QList<SettingsPane> m_settingsPanes;
+    QList<SettingsSection> m_settingsSections;
     QList<PanelSection> m_panelSections;
     QList<MenuLine> m_menuLines;
     QList<ShortcutOwner> m_shortcutOwners;

@@ -115,6 +115,20 @@ QList<MenuBarModule> MenuBarModulesChoice::toggled(const QList<MenuBarModule>& c
     return sortedBy(result, order);
 }
 
+QList<MenuBarModule> MenuBarModulesChoice::initialOrder(const QList<MenuBarModule>& chosen,
+                                                       const QList<MenuBarModule>& stored)
+{
+    QList<MenuBarModule> order = Core::reconciledOrder(stored);
+    if (sortedBy(chosen, order) == chosen)
+        return order;
+    qsizetype next = 0;
+    for (MenuBarModule& module : order) {
+        if (chosen.contains(module))
+            module = chosen.at(next++);
+    }
+    return order;
+}
+
 QList<MenuBarModule> MenuBarModulesChoice::sortedBy(const QList<MenuBarModule>& chosen, const QList<MenuBarModule>& order)
 {
     QList<MenuBarModule> result;

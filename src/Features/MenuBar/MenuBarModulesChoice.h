@@ -44,6 +44,11 @@ public:
     // The chosen modules with `module` added or removed, in the order given.
     static QList<Core::MenuBarModule> toggled(const QList<Core::MenuBarModule>& chosen,
                                               const QList<Core::MenuBarModule>& order, Core::MenuBarModule module, bool on);
+    // The stored order, completed, made to agree with the chosen list when
+    // the two disagree: the chosen modules take the places the order gives
+    // chosen modules, in the chosen list's order; the others keep theirs.
+    static QList<Core::MenuBarModule> initialOrder(const QList<Core::MenuBarModule>& chosen,
+                                                   const QList<Core::MenuBarModule>& stored);
     static QList<Core::MenuBarModule> sortedBy(const QList<Core::MenuBarModule>& chosen,
                                                const QList<Core::MenuBarModule>& order);
 };

@@ -15,8 +15,9 @@ MenuBarModulesModel::MenuBarModulesModel(Core::Defaults& defaults, MenuBarServic
     , m_defaults(defaults)
     , m_service(service)
     , m_reconcile(std::move(reconcile))
-    , m_order(defaults.rules().read(MenuBarSettings::order))
-    , m_modules(MenuBarModulesChoice::sortedBy(defaults.rules().read(MenuBarSettings::modules), m_order))
+    , m_order(MenuBarModulesChoice::initialOrder(defaults.rules().read(MenuBarSettings::modules),
+                                                 defaults.rules().read(MenuBarSettings::order)))
+    , m_modules(defaults.rules().read(MenuBarSettings::modules))
     , m_options(MenuBarSettings::options(defaults.rules()))
     , m_showsGraphs(defaults.rules().read(MenuBarSettings::showsGraphs))
 {
@@ -27,18 +28,48 @@ double MenuBarModulesModel::estimatedWidth() const
     return MenuBarModulesChoice::estimatedWidth(m_modules, m_options, m_showsGraphs);
 }
 
+// Another window may have changed the readouts since this one read them:
+// an edit starts from what is stored now, so that change is kept.
+void MenuBarModulesModel::takeStored()
+{
+    const QList<Core::MenuBarModule> modules = m_defaults.rules().read(MenuBarSettings::modules);
+    const QList<Core::MenuBarModule> order =
+        MenuBarModulesChoice::initialOrder(modules, m_defaults.rules().read(MenuBarSettings::order));
+    if (modules == m_modules && order == m_order)
+        return;
+    m_modules = modules;
+    m_order = order;
+    emit changed();
+}
+
 void MenuBarModulesModel::moveModule(Core::MenuBarModule module, int by)
 {
+    takeStored();
     setOrder(MenuBarModulesChoice::moved(m_order, module, by));
 }
 
+// The rows are those shown: the modules they hold are moved, before the
+// module shown at the destination, in the order as stored now.
 void MenuBarModulesModel::moveModules(const QList<int>& offsets, int destination)
 {
-    setOrder(MenuBarModulesChoice::movedRows(m_order, offsets, destination));
+    QList<Core::MenuBarModule> moving;
+    for (int offset : offsets) {
+        if (offset >= 0 && offset < m_order.size())
+            moving.append(m_order.at(offset));
+    }
+    // Empty: the end.
+    const QList<Core::MenuBarModule> before = m_order.mid(destination, destination >= 0 ? 1 : 0);
+    takeStored();
+    QList<int> storedOffsets;
+    for (Core::MenuBarModule module : moving)
+        storedOffsets.append(int(m_order.indexOf(module)));
+    const int storedDestination = before.isEmpty() ? int(m_order.size()) : int(m_order.indexOf(before.first()));
+    setOrder(MenuBarModulesChoice::movedRows(m_order, storedOffsets, storedDestination));
 }
 
 void MenuBarModulesModel::toggleModule(Core::MenuBarModule module, bool on)
 {
+    takeStored();
     setModules(MenuBarModulesChoice::toggled(m_modules, m_order, module, on));
 }
 

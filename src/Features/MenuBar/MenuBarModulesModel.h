@@ -41,6 +41,7 @@ signals:
     void changed();
 
 private:
+    void takeStored();
     void setOrder(const QList<Core::MenuBarModule>& order);
     void setModules(const QList<Core::MenuBarModule>& modules);
 

@@ -3,6 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Shortcuts/ActionShortcutStore.h"
+#include "Shell/Settings/ShortcutSetting.h"
 
 #include <array>
 
@@ -59,9 +60,9 @@ ShortcutEntry ShortcutCatalogue::keyEntry(const QString& id, const QString& grou
 {
     Core::Defaults& defaults = m_collaborators.defaults;
     auto registerAgain = m_collaborators.registerAgain;
-    return {id, group, title, name, pane, [&defaults, key] { return defaults.shortcut(key); },
+    return {id, group, title, name, pane, [&defaults, key] { return Shell::ShortcutSetting::stored(defaults, key); },
             [&defaults, key, id, registerAgain](const std::optional<GlobalShortcut>& shortcut) {
-                defaults.setShortcut(shortcut, key);
+                Shell::ShortcutSetting::store(defaults, key, std::nullopt, shortcut);
                 registerAgain(id);
             }};
 }
@@ -72,18 +73,9 @@ ShortcutEntry ShortcutCatalogue::mapEntry(const QString& id, const QString& titl
     Core::Defaults& defaults = m_collaborators.defaults;
     auto registerAgain = m_collaborators.registerAgain;
     return {id, QStringLiteral("Windows"), title, name, QStringLiteral("windows"),
-            [&defaults, key, member]() -> std::optional<GlobalShortcut> {
-                const auto map = defaults.shortcutMap(key);
-                const auto found = map.constFind(member);
-                return found == map.cend() ? std::nullopt : std::optional(*found);
-            },
+            [&defaults, key, member] { return Shell::ShortcutSetting::stored(defaults, key, member); },
             [&defaults, key, member, id, registerAgain](const std::optional<GlobalShortcut>& shortcut) {
-                auto map = defaults.shortcutMap(key);
-                if (shortcut)
-                    map.insert(member, *shortcut);
-                else
-                    map.remove(member);
-                defaults.setShortcutMap(map, key);
+                Shell::ShortcutSetting::store(defaults, key, member, shortcut);
                 registerAgain(id);
             }};
 }

@@ -38,8 +38,11 @@ void PanelSettingsModel::setSections(const QList<Core::PanelSectionPreference>& 
     m_store.setSections(sections, m_reconcile);
 }
 
+// Another window may have changed the list since this one read it: an edit
+// starts from the list as stored now, so that change is kept.
 void PanelSettingsModel::moveSection(Core::PanelSection section, int by)
 {
+    takeStoredSections();
     const auto found = std::find_if(m_sections.cbegin(), m_sections.cend(),
                                     [section](const Core::PanelSectionPreference& entry) { return entry.section == section; });
     const qsizetype index = found - m_sections.cbegin();
@@ -53,7 +56,17 @@ void PanelSettingsModel::moveSection(Core::PanelSection section, int by)
 
 void PanelSettingsModel::setSection(Core::PanelSection section, bool enabled)
 {
+    takeStoredSections();
     setSections(Core::PanelSectionPreference::setting(section, enabled, m_sections));
+}
+
+void PanelSettingsModel::takeStoredSections()
+{
+    const QList<Core::PanelSectionPreference> stored = m_defaults.panelSections();
+    if (stored == m_sections)
+        return;
+    m_sections = stored;
+    emit changed();
 }
 
 void PanelSettingsModel::setReopen(PanelReopen reopen)

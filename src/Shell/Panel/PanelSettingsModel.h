@@ -60,6 +60,7 @@ signals:
 
 private:
     void reread();
+    void takeStoredSections();
 
     Core::Defaults& m_defaults;
     MainPanelModel& m_panel;

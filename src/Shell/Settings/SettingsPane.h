@@ -2,9 +2,10 @@
 
 namespace Shell {
 
-// The panes of the settings window, in their fixed declaration order. Each
-// pane's title, words and view come from the feature that owns it; a pane
-// no feature brought is not listed.
+// The panes of the settings window, in their fixed declaration order: a
+// pane's identity. Everything else of a pane (its stored raw value, titles,
+// group, place, words and view) comes from the feature that brings it; a
+// pane no feature brought is not listed.
 enum class SettingsPane {
     general,
     shortcuts,

@@ -1,5 +1,8 @@
 #include "Shell/Settings/SettingsPanes.h"
 
+#include "Base/Text/PlatformWording.h"
+#include "Shell/Contributions.h"
+
 #include <QLatin1StringView>
 
 #include <array>
@@ -8,109 +11,108 @@ namespace Shell {
 
 namespace {
 
-struct PaneFacts {
-    SettingsPane pane;
-    const char* id;
-    const char* rawValue;
-    SettingsPaneGroup group;
-};
-
-using Group = SettingsPaneGroup;
-
 // In declaration order.
-constexpr std::array<PaneFacts, 27> paneFacts{{
-    {SettingsPane::general, "general", "General", Group::tessary},
-    {SettingsPane::shortcuts, "shortcuts", "Keyboard Shortcuts", Group::tessary},
-    {SettingsPane::sections, "sections", "Sections", Group::tessary},
-    {SettingsPane::controls, "controls", "Controls", Group::tessary},
-    {SettingsPane::hub, "hub", "Hub", Group::tools},
-    {SettingsPane::menuBar, "menuBar", "Menu bar", Group::tessary},
-    {SettingsPane::clipboard, "clipboard", "Clipboard", Group::tools},
-    {SettingsPane::snippets, "snippets", "Snippets", Group::tools},
-    {SettingsPane::screenshots, "screenshots", "Screenshots", Group::tools},
-    {SettingsPane::windows, "windows", "Windows", Group::computer},
-    {SettingsPane::sound, "sound", "Sound", Group::computer},
-    {SettingsPane::keyboard, "keyboard", "Keyboard", Group::computer},
-    {SettingsPane::mouse, "mouse", "Mouse", Group::computer},
-    {SettingsPane::displays, "displays", "Displays", Group::computer},
-    {SettingsPane::keepAwake, "keepAwake", "Keep Awake", Group::computer},
-    {SettingsPane::disks, "disks", "Disks", Group::system},
-    {SettingsPane::network, "network", "Network", Group::system},
-    {SettingsPane::alerts, "alerts", "Alerts", Group::system},
-    {SettingsPane::permissions, "permissions", "Permissions", Group::tessary},
-    {SettingsPane::commandPalette, "commandPalette", "Command Palette", Group::tools},
-    {SettingsPane::presentation, "presentation", "Presentation", Group::computer},
-    {SettingsPane::notchHub, "notchHub", "Notch Hub", Group::tessary},
-    {SettingsPane::radialMenu, "radialMenu", "Radial Menu", Group::tools},
-    {SettingsPane::shelf, "shelf", "Shelf and Scratchpad", Group::tools},
-    {SettingsPane::appsAndDock, "appsAndDock", "Apps and Dock", Group::computer},
-    {SettingsPane::focusTimer, "focusTimer", "Focus Timer", Group::tools},
-    {SettingsPane::waterReminder, "waterReminder", "Water Reminder", Group::tools},
-}};
-
-// Each group's panes in the sidebar's order.
-constexpr std::array sidebar{
-    SettingsPane::general, SettingsPane::permissions, SettingsPane::shortcuts, SettingsPane::controls,
-    SettingsPane::sections, SettingsPane::menuBar, SettingsPane::notchHub,
-    SettingsPane::commandPalette, SettingsPane::hub, SettingsPane::radialMenu, SettingsPane::clipboard,
-    SettingsPane::snippets, SettingsPane::screenshots, SettingsPane::shelf, SettingsPane::focusTimer,
-    SettingsPane::waterReminder,
-    SettingsPane::windows, SettingsPane::appsAndDock, SettingsPane::keyboard, SettingsPane::mouse,
-    SettingsPane::sound, SettingsPane::displays, SettingsPane::keepAwake, SettingsPane::presentation,
-    SettingsPane::disks, SettingsPane::network, SettingsPane::alerts,
+constexpr std::array<const char*, 27> paneIDs{
+    "general", "shortcuts", "sections", "controls", "hub", "menuBar", "clipboard", "snippets", "screenshots",
+    "windows", "sound", "keyboard", "mouse", "displays", "keepAwake", "disks", "network", "alerts", "permissions",
+    "commandPalette", "presentation", "notchHub", "radialMenu", "shelf", "appsAndDock", "focusTimer",
+    "waterReminder",
 };
 
-const PaneFacts& factsOf(SettingsPane pane)
+QString searchTextOf(const Contributions::SettingsPane& pane, const QList<Contributions::SettingsSection>& sections)
 {
-    return paneFacts[std::size_t(pane)];
+    QStringList words{pane.title()};
+    words += pane.synonyms;
+    words += pane.labels;
+    for (const Contributions::SettingsSection& section : sections)
+        words += section.labels;
+    return words.join(QLatin1Char(' ')).toLower();
+}
+
+QStringList queryWords(const QString& query)
+{
+    return query.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool holdsEveryWord(const QString& text, const QStringList& words)
+{
+    for (const QString& word : words) {
+        if (!text.contains(word))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
+SettingsPanes::SettingsPanes(const Contributions& contributions)
+{
+    for (const Contributions::SettingsPane& pane : contributions.settingsPanes()) {
+        m_entries.append(Entry{pane.pane, pane.group, pane.rawValue, pane.title(),
+                               searchTextOf(pane, contributions.settingsSections(pane.pane))});
+    }
+}
+
 QString SettingsPanes::id(SettingsPane pane)
 {
-    return QString::fromLatin1(factsOf(pane).id);
+    return QString::fromLatin1(paneIDs[std::size_t(pane)]);
 }
 
 std::optional<SettingsPane> SettingsPanes::fromID(const QString& id)
 {
-    for (const PaneFacts& facts : paneFacts) {
-        if (id == QLatin1StringView(facts.id))
-            return facts.pane;
+    for (std::size_t index = 0; index < paneIDs.size(); ++index) {
+        if (id == QLatin1StringView(paneIDs[index]))
+            return SettingsPane(index);
     }
     return std::nullopt;
 }
 
-QString SettingsPanes::rawValue(SettingsPane pane)
+QString SettingsPanes::groupTitle(SettingsPaneGroup group)
 {
-    return QString::fromLatin1(factsOf(pane).rawValue);
+    switch (group) {
+    case SettingsPaneGroup::tessary: return QStringLiteral("Tessary");
+    case SettingsPaneGroup::tools: return QStringLiteral("Tools");
+    case SettingsPaneGroup::computer: return Base::PlatformWording::text(QStringLiteral("Mac"));
+    case SettingsPaneGroup::system: return QStringLiteral("System");
+    }
+    return {};
 }
 
-std::optional<SettingsPane> SettingsPanes::fromRawValue(const QString& rawValue)
+const SettingsPanes::Entry* SettingsPanes::entry(SettingsPane pane) const
 {
-    for (const PaneFacts& facts : paneFacts) {
-        if (rawValue == QLatin1StringView(facts.rawValue))
-            return facts.pane;
+    for (const Entry& entry : m_entries) {
+        if (entry.pane == pane)
+            return &entry;
+    }
+    return nullptr;
+}
+
+std::optional<SettingsPane> SettingsPanes::fromRawValue(const QString& rawValue) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.rawValue == rawValue)
+            return entry.pane;
     }
     return std::nullopt;
 }
 
-SettingsPaneGroup SettingsPanes::group(SettingsPane pane)
+QList<SettingsPaneGroupListing> SettingsPanes::groups() const
 {
-    return factsOf(pane).group;
+    return matching({});
 }
 
-QList<SettingsPane> SettingsPanes::all()
+QList<SettingsPaneGroupListing> SettingsPanes::matching(const QString& query) const
 {
-    QList<SettingsPane> panes;
-    for (const PaneFacts& facts : paneFacts)
-        panes.append(facts.pane);
-    return panes;
-}
-
-QList<SettingsPane> SettingsPanes::sidebarOrder()
-{
-    return QList<SettingsPane>(sidebar.cbegin(), sidebar.cend());
+    const QStringList words = queryWords(query);
+    QList<SettingsPaneGroupListing> groups;
+    for (const Entry& entry : m_entries) {
+        if (!holdsEveryWord(entry.searchText, words))
+            continue;
+        if (groups.isEmpty() || groups.last().group != entry.group)
+            groups.append({entry.group, groupTitle(entry.group), {}});
+        groups.last().panes.append(entry.pane);
+    }
+    return groups;
 }
 
 } // namespace Shell

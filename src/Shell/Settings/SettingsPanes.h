@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/Settings/SettingsPane.h"
+#include "Shell/Settings/SettingsPaneGroupListing.h"
 
 #include <QList>
 #include <QString>
@@ -9,22 +10,48 @@
 
 namespace Shell {
 
-// What is fixed of every settings pane whichever feature brings it: the id
-// the window is opened at ("menuBar"), the raw value stored ids are made of
-// ("Menu bar", so "settings.Menu bar" opens it from the palette), its
-// sidebar group and the sidebar's order.
+class Contributions;
+
+// The panes the features brought, as the sidebar lists and finds them: in
+// their groups by position, each with the words it is found by (its
+// navigation title, its synonyms, then every label of the pane and of the
+// sections added to it). Made once per window from the contributions; a
+// plain value.
 class SettingsPanes {
 public:
+    struct Entry {
+        SettingsPane pane;
+        SettingsPaneGroup group;
+        QString rawValue;
+        QString navigationTitle;
+        // Lower-cased, joined with single spaces.
+        QString searchText;
+    };
+
+    SettingsPanes() = default;
+    explicit SettingsPanes(const Contributions& contributions);
+
+    // The id a window is opened at ("menuBar"), fixed for every pane.
     static QString id(SettingsPane pane);
     static std::optional<SettingsPane> fromID(const QString& id);
-    // Exactly one of the 27 raw values, letter case and spaces included.
-    static QString rawValue(SettingsPane pane);
-    static std::optional<SettingsPane> fromRawValue(const QString& rawValue);
-    static SettingsPaneGroup group(SettingsPane pane);
-    // Every pane in declaration order.
-    static QList<SettingsPane> all();
-    // The groups in order, each with its panes in the group's order.
-    static QList<SettingsPane> sidebarOrder();
+    static QString groupTitle(SettingsPaneGroup group);
+
+    // In the sidebar's order.
+    const QList<Entry>& entries() const { return m_entries; }
+    const Entry* entry(SettingsPane pane) const;
+    // One of the listed panes' raw values exactly, letter case and spaces
+    // included ("Menu bar", not "Menu Bar").
+    std::optional<SettingsPane> fromRawValue(const QString& rawValue) const;
+
+    // Every group with a pane, each with all its panes.
+    QList<SettingsPaneGroupListing> groups() const;
+    // The groups narrowed to the panes whose words hold every word of the
+    // query (split at spaces only, letter case ignored) as a substring; a
+    // group left with no pane is dropped. No words: every group.
+    QList<SettingsPaneGroupListing> matching(const QString& query) const;
+
+private:
+    QList<Entry> m_entries;
 };
 
 } // namespace Shell

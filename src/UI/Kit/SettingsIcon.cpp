@@ -2,6 +2,7 @@
 
 #include "UI/Kit/Symbols.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,16 +14,32 @@ SettingsIcon::SettingsIcon(const QString& symbol, Core::Tint tint, QWidget* pare
     setFixedSize(sizeHint());
 }
 
+void SettingsIcon::paint(QPainter& painter, const QRect& square, const QString& symbol, Core::Tint tint)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(square), 5, 5);
+    painter.fillPath(rounded, Core::Tints::colour(tint));
+    const QIcon icon = Symbols::icon(symbol);
+    if (!icon.isNull())
+        icon.paint(&painter, square.adjusted(3, 3, -3, -3));
+}
+
+QIcon SettingsIcon::icon(const QString& symbol, Core::Tint tint, int side)
+{
+    QPixmap pixmap(side * 2, side * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paint(painter, QRect(0, 0, side, side), symbol, tint);
+    painter.end();
+    return QIcon(pixmap);
+}
+
 void SettingsIcon::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath square;
-    square.addRoundedRect(QRectF(rect()), 5, 5);
-    painter.fillPath(square, Core::Tints::colour(m_tint));
-    const QIcon icon = Symbols::icon(m_symbol);
-    if (!icon.isNull())
-        icon.paint(&painter, rect().adjusted(3, 3, -3, -3));
+    paint(painter, rect(), m_symbol, m_tint);
 }
 
 } // namespace UI

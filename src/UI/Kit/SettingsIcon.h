@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace UI {
 
 // The small coloured square with a symbol that settings rows show.
@@ -14,6 +16,10 @@ public:
 
     const QString& symbol() const { return m_symbol; }
     QSize sizeHint() const override { return {22, 22}; }
+
+    // The same square as an icon, for list rows.
+    static QIcon icon(const QString& symbol, Core::Tint tint, int side = 20);
+    static void paint(QPainter& painter, const QRect& square, const QString& symbol, Core::Tint tint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

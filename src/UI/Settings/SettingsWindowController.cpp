@@ -3,13 +3,21 @@
 #include "Shell/Contributions.h"
 #include "Shell/Settings/SettingsPanes.h"
 #include "UI/Kit/EditMenu.h"
+#include "UI/Kit/SettingsIcon.h"
 #include "UI/Kit/SidebarSplitView.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QCloseEvent>
+#include <QIcon>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMainWindow>
-#include <QStackedWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace UI {
 
@@ -29,10 +37,67 @@ protected:
     }
 };
 
+constexpr int sidebarRowHeight = 24;
+constexpr int paneRole = Qt::UserRole;
+
+QListWidgetItem* groupHeader(const QString& title, QListWidget* list)
+{
+    auto* item = new QListWidgetItem(title, list);
+    item->setFlags(Qt::ItemIsEnabled);
+    QFont font = item->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    item->setFont(font);
+    item->setSizeHint(QSize(0, sidebarRowHeight));
+    return item;
+}
+
+// A pane with sections added by other features: its own view, then the
+// sections by position, in one scroll area.
+QWidget* paneWithSections(QWidget* own, const QList<Shell::Contributions::SettingsSection>& sections)
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    if (own)
+        layout->addWidget(own);
+    for (const Shell::Contributions::SettingsSection& section : sections) {
+        if (section.make)
+            layout->addWidget(section.make());
+    }
+    layout->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(column);
+    return scroll;
+}
+
 } // namespace
 
 struct SettingsWindowController::Panes {
     QList<Shell::Contributions::SettingsPane> listed;
+    // Each listed pane's sections, by position.
+    QMap<Shell::SettingsPane, QList<Shell::Contributions::SettingsSection>> sections;
+    Shell::SettingsPanes index;
+    // Drawn once: the sidebar is filled again at every keystroke of the search.
+    QMap<Shell::SettingsPane, QIcon> icons;
+
+    const QIcon& icon(const Shell::Contributions::SettingsPane& entry)
+    {
+        auto found = icons.find(entry.pane);
+        if (found == icons.end())
+            found = icons.insert(entry.pane, SettingsIcon::icon(entry.symbol, entry.tint));
+        return *found;
+    }
+
+    const Shell::Contributions::SettingsPane* pane(Shell::SettingsPane pane) const
+    {
+        for (const Shell::Contributions::SettingsPane& entry : listed) {
+            if (entry.pane == pane)
+                return &entry;
+        }
+        return nullptr;
+    }
 };
 
 SettingsWindowController::SettingsWindowController(Hooks hooks, QObject* parent)
@@ -50,8 +115,23 @@ SettingsWindowController::~SettingsWindowController()
 void SettingsWindowController::addPanes(const Shell::Contributions& contributions)
 {
     m_panes->listed = contributions.settingsPanes();
-    if (m_pane.isEmpty() && !m_panes->listed.isEmpty())
-        m_pane = Shell::SettingsPanes::id(m_panes->listed.first().pane);
+    m_panes->sections.clear();
+    for (const Shell::Contributions::SettingsPane& pane : m_panes->listed)
+        m_panes->sections.insert(pane.pane, contributions.settingsSections(pane.pane));
+    m_panes->index = Shell::SettingsPanes(contributions);
+    m_panes->icons.clear();
+    if (m_navigation.pane && m_panes->pane(*m_navigation.pane))
+        return;
+    // General first, else the first pane listed.
+    if (m_panes->pane(Shell::SettingsPane::general))
+        m_navigation.pane = Shell::SettingsPane::general;
+    else if (!m_panes->listed.isEmpty())
+        m_navigation.pane = m_panes->listed.first().pane;
+}
+
+QString SettingsWindowController::currentPane() const
+{
+    return m_navigation.pane ? Shell::SettingsPanes::id(*m_navigation.pane) : QString();
 }
 
 QStringList SettingsWindowController::panes() const
@@ -62,49 +142,162 @@ QStringList SettingsWindowController::panes() const
     return ids;
 }
 
+const Shell::SettingsPanes& SettingsWindowController::listing() const
+{
+    return m_panes->index;
+}
+
+std::optional<Shell::MainDestination> SettingsWindowController::mainPageFor(Shell::SettingsPane pane)
+{
+    switch (pane) {
+    case Shell::SettingsPane::snippets: return Shell::MainDestination::snippets;
+    case Shell::SettingsPane::disks: return Shell::MainDestination::storage;
+    case Shell::SettingsPane::network: return Shell::MainDestination::system;
+    case Shell::SettingsPane::alerts: return Shell::MainDestination::health;
+    default: return std::nullopt;
+    }
+}
+
+QWidget* SettingsWindowController::buildSidebar()
+{
+    auto* sidebar = new QWidget;
+    auto* layout = new QVBoxLayout(sidebar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_search = new QLineEdit(m_navigation.search);
+    m_search->setPlaceholderText(QStringLiteral("Search"));
+    m_search->setClearButtonEnabled(true);
+    auto* searchRow = new QVBoxLayout;
+    searchRow->setContentsMargins(10, 6, 10, 6);
+    searchRow->addWidget(m_search);
+    layout->addLayout(searchRow);
+
+    m_sidebar = new QListWidget;
+    m_sidebar->setFrameShape(QFrame::NoFrame);
+    m_sidebar->setIconSize(QSize(20, 20));
+    m_sidebar->setUniformItemSizes(false);
+    layout->addWidget(m_sidebar, 1);
+
+    m_bottomButton = new QPushButton;
+    m_bottomButton->setFlat(true);
+    m_bottomButton->setStyleSheet(QStringLiteral("text-align: left; padding: 10px 16px;"));
+    layout->addWidget(m_bottomButton);
+
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_navigation.search = text;
+        fillSidebar();
+    });
+    // A click on a header or on nothing leaves the selected pane as it is.
+    connect(m_sidebar, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && item->data(paneRole).isValid())
+            select(Shell::SettingsPane(item->data(paneRole).toInt()));
+    });
+    connect(m_bottomButton, &QPushButton::clicked, this, [this] {
+        const auto page = m_navigation.pane ? mainPageFor(*m_navigation.pane) : std::nullopt;
+        if (page && m_hooks.openMainPage)
+            m_hooks.openMainPage(*page);
+    });
+    return sidebar;
+}
+
+// The panes the search finds, in their groups; the selected pane stays
+// selected even when the search hides its row.
+void SettingsWindowController::fillSidebar()
+{
+    const QSignalBlocker quiet(m_sidebar);
+    m_sidebar->clear();
+    QListWidgetItem* selected = nullptr;
+    for (const Shell::SettingsPaneGroupListing& group : m_panes->index.matching(m_navigation.search)) {
+        groupHeader(group.title, m_sidebar);
+        for (Shell::SettingsPane pane : group.panes) {
+            const Shell::Contributions::SettingsPane* entry = m_panes->pane(pane);
+            auto* item = new QListWidgetItem(m_panes->icon(*entry), entry->title(), m_sidebar);
+            item->setData(paneRole, int(pane));
+            item->setSizeHint(QSize(0, sidebarRowHeight));
+            if (pane == m_navigation.pane)
+                selected = item;
+        }
+    }
+    if (selected) {
+        m_sidebar->setCurrentItem(selected);
+        m_sidebar->scrollToItem(selected);
+    }
+}
+
 void SettingsWindowController::build()
 {
-    m_sidebar = new QListWidget;
-    m_content = new QStackedWidget;
-    for (const Shell::Contributions::SettingsPane& pane : m_panes->listed) {
-        const QString id = Shell::SettingsPanes::id(pane.pane);
-        auto* item = new QListWidgetItem(Symbols::icon(pane.symbol), pane.title.isEmpty() ? id : pane.title, m_sidebar);
-        item->setData(Qt::UserRole, id);
-        m_content->addWidget(pane.make ? pane.make() : new QWidget);
-    }
-    connect(m_sidebar, &QListWidget::currentRowChanged, m_content, &QStackedWidget::setCurrentIndex);
-    connect(m_sidebar, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item)
-            m_pane = item->data(Qt::UserRole).toString();
-    });
+    auto* content = new QWidget;
+    m_content = new QVBoxLayout(content);
+    m_content->setContentsMargins(0, 0, 0, 0);
 
     auto* window = new SettingsWindow;
     window->setWindowTitle(QStringLiteral("Tessary Settings"));
-    window->setCentralWidget(new SidebarSplitView(m_sidebar, m_content, {215, 260}, false));
-    window->resize(760, 560);
+    window->setCentralWidget(new SidebarSplitView(buildSidebar(), content, {215, 260}, false));
+    // After the split view, which gives every content its own smaller minimum.
+    content->setMinimumSize(contentMinimumSize);
+    window->resize(windowSize);
     window->onClose = [this] {
         if (m_hooks.windowClosed)
             m_hooks.windowClosed(m_window);
     };
     EditMenu::install(*window, {[this] { show(); }, m_hooks.quit, nullptr});
     m_window = window;
+    if (const QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    fillSidebar();
+    showPane();
 }
 
-void SettingsWindowController::select(const QString& pane)
+void SettingsWindowController::select(Shell::SettingsPane pane)
 {
-    for (int row = 0; row < m_sidebar->count(); ++row) {
-        if (m_sidebar->item(row)->data(Qt::UserRole).toString() == pane)
-            m_sidebar->setCurrentRow(row);
-    }
+    if (pane == m_navigation.pane && m_paneView)
+        return;
+    m_navigation.pane = pane;
+    if (!m_window)
+        return;
+    fillSidebar();
+    showPane();
+}
+
+// Only the selected pane's view exists: each showing makes it afresh.
+void SettingsWindowController::showPane()
+{
+    delete m_paneView;
+    m_paneView = nullptr;
+    const Shell::Contributions::SettingsPane* pane = m_navigation.pane ? m_panes->pane(*m_navigation.pane) : nullptr;
+    if (!pane)
+        return;
+    const QList<Shell::Contributions::SettingsSection> sections = m_panes->sections.value(pane->pane);
+    QWidget* own = pane->make ? pane->make() : nullptr;
+    m_paneView = sections.isEmpty() ? (own ? own : new QWidget) : paneWithSections(own, sections);
+    m_content->addWidget(m_paneView);
+    m_window->setWindowTitle(pane->title());
+    showBottomButton();
+}
+
+void SettingsWindowController::showBottomButton()
+{
+    const auto page = m_navigation.pane ? mainPageFor(*m_navigation.pane) : std::nullopt;
+    const bool offered = page && m_hooks.hasMainPage && m_hooks.hasMainPage(*page);
+    m_bottomButton->setVisible(offered);
+    if (!offered)
+        return;
+    const QString title = Shell::MainDestinations::title(*page);
+    m_bottomButton->setText(QStringLiteral("Open ") + title);
+    m_bottomButton->setIcon(Symbols::icon(Shell::MainDestinations::symbol(*page)));
+    m_bottomButton->setToolTip(QStringLiteral("Opens ") + title + QStringLiteral(" in the Tessary window"));
 }
 
 void SettingsWindowController::show(const std::optional<QString>& pane)
 {
-    if (pane && panes().contains(*pane))
-        m_pane = *pane;
+    if (pane) {
+        const auto chosen = Shell::SettingsPanes::fromID(*pane);
+        if (chosen && m_panes->pane(*chosen))
+            select(*chosen);
+    }
     if (!m_window)
         build();
-    select(m_pane);
     if (m_hooks.windowOpened)
         m_hooks.windowOpened(m_window);
     m_window->show();

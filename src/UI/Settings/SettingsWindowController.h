@@ -1,59 +1,98 @@
 #pragma once
 
+#include "Shell/MainWindow/MainDestination.h"
+#include "Shell/Settings/SettingsPane.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QLineEdit;
 class QListWidget;
 class QMainWindow;
-class QStackedWidget;
+class QPushButton;
+class QVBoxLayout;
 
 namespace Shell {
 class Contributions;
+class SettingsPanes;
 }
 
 namespace UI {
 
-// The settings window: the panes contributed to it in a sidebar, in the
-// sidebar's fixed order, opened at a pane or at the one it last showed.
+// The settings window: the contributed panes in the sidebar's groups, a
+// search field that narrows them, and the selected pane, made afresh each
+// time it is shown. The window is made at the first show and only hidden
+// when closed; which pane is selected and what the search holds outlive it.
 class SettingsWindowController : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<void(QWidget*)> windowOpened; // task-bar presence
-        std::function<void(QWidget*)> windowClosed;
-        std::function<void()> quit;
+        std::function<void(QWidget*)> windowOpened = {}; // task-bar presence
+        std::function<void(QWidget*)> windowClosed = {};
+        std::function<void()> quit = {};
+        // The main window's pages the sidebar's bottom button leads to; a
+        // page this build lacks offers no button.
+        std::function<bool(Shell::MainDestination)> hasMainPage = {};
+        std::function<void(Shell::MainDestination)> openMainPage = {};
     };
+
+    // What the window shows; kept while the window is closed.
+    struct Navigation {
+        std::optional<Shell::SettingsPane> pane;
+        QString search;
+    };
+
+    static constexpr QSize windowSize{780, 600};
+    static constexpr QSize contentMinimumSize{480, 520};
 
     explicit SettingsWindowController(Hooks hooks, QObject* parent = nullptr);
     ~SettingsWindowController() override;
 
-    // A pane this build does not have keeps the pane last shown.
+    // Selects the pane when one is given and listed (the search stays as it
+    // is), makes the window the first time, and brings it to the front. A
+    // pane this build does not have keeps the pane last shown.
     void show(const std::optional<QString>& pane = std::nullopt);
 
-    // Lists the contributed panes. Before the window is first shown; later
-    // panes wait for the next window.
+    // Lists the contributed panes and sections. Before the window is first
+    // shown; later panes wait for the next window.
     void addPanes(const Shell::Contributions& contributions);
 
-    QString currentPane() const { return m_pane; }
+    QString currentPane() const;
+    const Navigation& navigation() const { return m_navigation; }
     QMainWindow* window() const { return m_window; }
+    // The listed panes' ids, in the sidebar's order.
     QStringList panes() const;
+    const Shell::SettingsPanes& listing() const;
+    // The selected pane's view while the window exists.
+    QWidget* paneView() const { return m_paneView; }
+
+    // The main-window page a pane's bottom button leads to.
+    static std::optional<Shell::MainDestination> mainPageFor(Shell::SettingsPane pane);
 
 private:
     void build();
-    void select(const QString& pane);
+    QWidget* buildSidebar();
+    void fillSidebar();
+    void select(Shell::SettingsPane pane);
+    void showPane();
+    void showBottomButton();
 
     Hooks m_hooks;
     struct Panes;
     std::unique_ptr<Panes> m_panes;
+    Navigation m_navigation;
     QPointer<QMainWindow> m_window;
+    QLineEdit* m_search = nullptr;
     QListWidget* m_sidebar = nullptr;
-    QStackedWidget* m_content = nullptr;
-    QString m_pane;
+    QPushButton* m_bottomButton = nullptr;
+    QVBoxLayout* m_content = nullptr;
+    QWidget* m_paneView = nullptr;
 };
 
 } // namespace UI

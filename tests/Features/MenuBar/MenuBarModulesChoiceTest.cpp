@@ -60,4 +60,47 @@ TEST(MenuBarModulesChoice, MovingAndChoosingKeepTheOrder)
               (QList<MenuBarModule>{MenuBarModule::battery}));
 }
 
+TEST(MenuBarModulesChoice, TheInitialOrderGivesTheChosenModulesTheirPlacesInTheChosenOrder)
+{
+    using M = MenuBarModule;
+    const QList<M> declared = Core::reconciledOrder({});
+    const auto withStart = [&declared](const QList<M>& start) {
+        QList<M> order = start;
+        for (M module : declared) {
+            if (!order.contains(module))
+                order.append(module);
+        }
+        return order;
+    };
+    const struct {
+        QList<M> chosen;
+        QList<M> stored;
+        QList<M> expected;
+    } cases[] = {
+        // Nothing stored: the declared order, with the chosen swapped into it.
+        {{M::network, M::cpu}, {}, withStart({M::network, M::memory, M::battery, M::cpu})},
+        {{M::battery, M::cpu}, {M::cpu, M::memory, M::battery}, withStart({M::battery, M::memory, M::cpu})},
+        // Agreeing lists: the stored order, completed.
+        {{M::cpu, M::battery}, {M::cpu, M::memory, M::battery}, withStart({M::cpu, M::memory, M::battery})},
+        {{}, {M::gpu, M::gpu, M::cpu}, withStart({M::gpu, M::cpu})},
+        // A chosen module named twice takes one place.
+        {{M::cpu, M::cpu}, {}, declared},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(MenuBarModulesChoice::initialOrder(example.chosen, example.stored), example.expected);
+}
+
+TEST(MenuBarModulesChoice, TheWidthEstimateAddsEachReadoutAndItsGraph)
+{
+    Core::MenuBarOptions used;
+    used.memory = Core::MenuBarMemoryStyle::used;
+    EXPECT_EQ(MenuBarModulesChoice::estimatedWidth({MenuBarModule::cpu, MenuBarModule::memory}, used, false), 81);
+    EXPECT_EQ(MenuBarModulesChoice::estimatedWidth({MenuBarModule::cpu, MenuBarModule::memory}, used, true), 141);
+    Core::MenuBarOptions up;
+    up.network = Core::MenuBarNetworkStyle::up;
+    EXPECT_EQ(MenuBarModulesChoice::estimatedWidth({MenuBarModule::network}, {}, false), 126);
+    EXPECT_EQ(MenuBarModulesChoice::estimatedWidth({MenuBarModule::network}, up, true), 63);
+    EXPECT_EQ(MenuBarModulesChoice::estimatedWidth({}, {}, true), 0);
+}
+
 } // namespace

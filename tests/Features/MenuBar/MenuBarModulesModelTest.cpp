@@ -51,4 +51,39 @@ TEST(MenuBarModulesModel, ChoosingSavesRestartsAndReconciles)
     EXPECT_TRUE(store.boolean(QStringLiteral("menuBar.showsGraphs")));
 }
 
+TEST(MenuBarModulesModel, LoadsTheOrderFromTheChosenListAndSavesNothingUntilAChange)
+{
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults(store);
+    defaults.rules().write(Features::MenuBar::MenuBarSettings::modules, {MenuBarModule::battery, MenuBarModule::cpu});
+    defaults.rules().write(Features::MenuBar::MenuBarSettings::order,
+                           {MenuBarModule::cpu, MenuBarModule::memory, MenuBarModule::battery});
+    const auto storedOrder = store.object(QStringLiteral("menuBar.order"));
+    MenuBarService service({}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; });
+    MenuBarModulesModel model(defaults, service, {});
+    EXPECT_EQ(model.order().mid(0, 3), (QList<MenuBarModule>{MenuBarModule::battery, MenuBarModule::memory, MenuBarModule::cpu}));
+    EXPECT_EQ(model.modules(), (QList<MenuBarModule>{MenuBarModule::battery, MenuBarModule::cpu}));
+    EXPECT_EQ(store.object(QStringLiteral("menuBar.order")), storedOrder);
+    EXPECT_FALSE(service.isRunning());
+}
+
+TEST(MenuBarModulesModel, TwoWindowsEditingInTurnLoseNothing)
+{
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults(store);
+    MenuBarService service({}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; });
+    MenuBarModulesModel settingsWindow(defaults, service, {});
+    MenuBarModulesModel welcomeWindow(defaults, service, {});
+    settingsWindow.toggleModule(MenuBarModule::cpu, true);
+    welcomeWindow.toggleModule(MenuBarModule::battery, true);
+    EXPECT_EQ(defaults.rules().read(Features::MenuBar::MenuBarSettings::modules),
+              (QList<MenuBarModule>{MenuBarModule::cpu, MenuBarModule::battery}));
+    settingsWindow.moveModule(MenuBarModule::battery, -1);
+    welcomeWindow.moveModule(MenuBarModule::gpu, -1);
+    const QList<MenuBarModule> order = defaults.rules().read(Features::MenuBar::MenuBarSettings::order);
+    EXPECT_EQ(order.mid(0, 3), (QList<MenuBarModule>{MenuBarModule::cpu, MenuBarModule::battery, MenuBarModule::memory}));
+    EXPECT_LT(order.indexOf(MenuBarModule::gpu), order.indexOf(MenuBarModule::inputSource));
+    EXPECT_EQ(welcomeWindow.order(), order);
+}
+
 } // namespace

@@ -51,6 +51,20 @@ TEST_F(PanelSettingsModelTest, MovesSwapNeighboursInTheWholeListAndStopAtEitherE
     EXPECT_EQ(reconciles, 2);
 }
 
+TEST_F(PanelSettingsModelTest, TwoWindowsEditingTheListInTurnLoseNothing)
+{
+    // The welcome window's model, which does not hear this window's notices.
+    Shell::PanelSectionStore welcomeStore{defaults, model};
+    Shell::PanelSettingsModel welcome{defaults, model, welcomeStore, {}};
+    settings.moveSection(PanelSection::network, -1);
+    welcome.setSection(PanelSection::timer, true);
+    EXPECT_EQ(stored(), QStringLiteral("network+ system+ timer+ containers+ battery+"));
+    welcome.moveSection(PanelSection::battery, -1);
+    settings.setSection(PanelSection::system, false);
+    EXPECT_EQ(stored(), QStringLiteral("network+ system- timer+ battery+ containers+"));
+    EXPECT_EQ(text(welcome.sections().mid(0, 5)), QStringLiteral("network+ system+ timer+ battery+ containers+"));
+}
+
 TEST_F(PanelSettingsModelTest, TheCountLeavesOutOffAndUnavailableSectionsAndEveryOneCanGo)
 {
     const int all = int(settings.sections().size());

@@ -1,72 +1,130 @@
 #include "Shell/Settings/SettingsPanes.h"
 
+#include "Shell/Contributions.h"
+#include "Support/AllSettingsPanes.h"
+
 #include <gtest/gtest.h>
 
 using Shell::SettingsPane;
 using Shell::SettingsPaneGroup;
 using Shell::SettingsPanes;
 
-TEST(SettingsPanes, EveryPaneHasItsIdRawValueAndGroupAndIsFoundByThemExactly)
+namespace {
+
+Shell::Contributions everyContributedPane()
 {
-    const struct {
-        const char* id;
-        const char* rawValue;
-        SettingsPaneGroup group;
-    } expected[] = {
-        {"general", "General", SettingsPaneGroup::tessary},
-        {"shortcuts", "Keyboard Shortcuts", SettingsPaneGroup::tessary},
-        {"sections", "Sections", SettingsPaneGroup::tessary},
-        {"controls", "Controls", SettingsPaneGroup::tessary},
-        {"hub", "Hub", SettingsPaneGroup::tools},
-        {"menuBar", "Menu bar", SettingsPaneGroup::tessary},
-        {"clipboard", "Clipboard", SettingsPaneGroup::tools},
-        {"snippets", "Snippets", SettingsPaneGroup::tools},
-        {"screenshots", "Screenshots", SettingsPaneGroup::tools},
-        {"windows", "Windows", SettingsPaneGroup::computer},
-        {"sound", "Sound", SettingsPaneGroup::computer},
-        {"keyboard", "Keyboard", SettingsPaneGroup::computer},
-        {"mouse", "Mouse", SettingsPaneGroup::computer},
-        {"displays", "Displays", SettingsPaneGroup::computer},
-        {"keepAwake", "Keep Awake", SettingsPaneGroup::computer},
-        {"disks", "Disks", SettingsPaneGroup::system},
-        {"network", "Network", SettingsPaneGroup::system},
-        {"alerts", "Alerts", SettingsPaneGroup::system},
-        {"permissions", "Permissions", SettingsPaneGroup::tessary},
-        {"commandPalette", "Command Palette", SettingsPaneGroup::tools},
-        {"presentation", "Presentation", SettingsPaneGroup::computer},
-        {"notchHub", "Notch Hub", SettingsPaneGroup::tessary},
-        {"radialMenu", "Radial Menu", SettingsPaneGroup::tools},
-        {"shelf", "Shelf and Scratchpad", SettingsPaneGroup::tools},
-        {"appsAndDock", "Apps and Dock", SettingsPaneGroup::computer},
-        {"focusTimer", "Focus Timer", SettingsPaneGroup::tools},
-        {"waterReminder", "Water Reminder", SettingsPaneGroup::tools},
-    };
-    const QList<SettingsPane> all = SettingsPanes::all();
-    ASSERT_EQ(all.size(), std::size(expected));
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        SCOPED_TRACE(expected[i].id);
-        EXPECT_EQ(SettingsPanes::id(all[i]), expected[i].id);
-        EXPECT_EQ(SettingsPanes::rawValue(all[i]), expected[i].rawValue);
-        EXPECT_EQ(SettingsPanes::group(all[i]), expected[i].group);
-        EXPECT_EQ(SettingsPanes::fromID(QString::fromLatin1(expected[i].id)), all[i]);
-        EXPECT_EQ(SettingsPanes::fromRawValue(QString::fromLatin1(expected[i].rawValue)), all[i]);
-    }
-    for (const char* near : {"Menu Bar", "general", "Keep awake", " Sections", ""})
-        EXPECT_FALSE(SettingsPanes::fromRawValue(QString::fromLatin1(near))) << near;
+    Shell::Contributions contributions;
+    // Added back to front: the listing's order comes from groups and positions.
+    QList<Shell::Contributions::SettingsPane> panes = Tests::allSettingsPanes();
+    for (auto pane = panes.crbegin(); pane != panes.crend(); ++pane)
+        contributions.add(*pane);
+    return contributions;
 }
 
-TEST(SettingsPanes, TheSidebarListsEachGroupInItsOwnOrder)
+// "Tools: Clipboard | Computer: Keep Awake, Presentation"
+QString shownGroups(const QList<Shell::SettingsPaneGroupListing>& groups, const SettingsPanes& panes)
 {
-    const QList<SettingsPane> sidebar = SettingsPanes::sidebarOrder();
-    ASSERT_EQ(sidebar.size(), SettingsPanes::all().size());
-    QStringList ids;
-    for (SettingsPane pane : sidebar)
-        ids.append(SettingsPanes::id(pane));
-    EXPECT_EQ(ids, (QStringList{"general", "permissions", "shortcuts", "controls", "sections", "menuBar", "notchHub",
-                                "commandPalette", "hub", "radialMenu", "clipboard", "snippets", "screenshots", "shelf",
-                                "focusTimer", "waterReminder", "windows", "appsAndDock", "keyboard", "mouse", "sound",
-                                "displays", "keepAwake", "presentation", "disks", "network", "alerts"}));
-    // Groups never interleave.
-    for (qsizetype i = 1; i < sidebar.size(); ++i)
-        EXPECT_LE(SettingsPanes::group(sidebar[i - 1]), SettingsPanes::group(sidebar[i]));
+    QStringList parts;
+    for (const Shell::SettingsPaneGroupListing& group : groups) {
+        QStringList titles;
+        for (SettingsPane pane : group.panes)
+            titles.append(panes.entry(pane)->navigationTitle);
+        parts.append(group.title + QStringLiteral(": ") + titles.join(QStringLiteral(", ")));
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+TEST(SettingsPanes, IdsAreFixedAndFoundExactly)
+{
+    EXPECT_EQ(SettingsPanes::id(SettingsPane::general), QStringLiteral("general"));
+    EXPECT_EQ(SettingsPanes::id(SettingsPane::menuBar), QStringLiteral("menuBar"));
+    EXPECT_EQ(SettingsPanes::id(SettingsPane::waterReminder), QStringLiteral("waterReminder"));
+    for (int index = 0; index <= int(SettingsPane::waterReminder); ++index)
+        EXPECT_EQ(SettingsPanes::fromID(SettingsPanes::id(SettingsPane(index))), SettingsPane(index));
+    EXPECT_FALSE(SettingsPanes::fromID(QStringLiteral("MenuBar")));
+}
+
+TEST(SettingsPanes, ListsTheGroupsInOrderWithTheirPanesByPosition)
+{
+    const Shell::Contributions contributions = everyContributedPane();
+    const SettingsPanes panes(contributions);
+    EXPECT_EQ(panes.entries().size(), 27);
+    EXPECT_EQ(shownGroups(panes.groups(), panes),
+              "Tessary: General, Permissions, Keyboard Shortcuts, Controls, Sections, Menu Bar, Notch Hub"
+              " | Tools: Command Palette, Hub, Radial Menu, Clipboard, Snippets, Screenshots, Shelf and Scratchpad,"
+              " Focus Timer, Water Reminder"
+              " | Computer: Windows, Apps and Dock, Keyboard, Mouse, Sound, Displays, Keep Awake, Presentation"
+              " | System: Files and Disks, System, Notifications");
+}
+
+TEST(SettingsPanes, SearchNarrowsToThePanesHoldingEveryWord)
+{
+    const Shell::Contributions contributions = everyContributedPane();
+    const SettingsPanes panes(contributions);
+    const struct {
+        const char* query;
+        const char* expected;
+    } cases[] = {
+        {"keep", "Tools: Clipboard | Computer: Keep Awake, Presentation | System: Notifications"},
+        {"KEEP", "Tools: Clipboard | Computer: Keep Awake, Presentation | System: Notifications"},
+        {"  keep   awake ", "Computer: Keep Awake"},
+        {"network", "Tessary: Menu Bar | System: System"},
+        {"system", "System: System"},
+        {"zzz", ""},
+        // Inside longer words, in any order, from different texts.
+        {"key board", "Tessary: Keyboard Shortcuts, Menu Bar | Computer: Keyboard"},
+        // A tab is part of the word, not a separator.
+        {"keep\tawake", ""},
+        // Words only in a raw value ("Disks" is also in "Files and Disks").
+        {"alerts", "System: Notifications"},
+        {"disks", "System: Files and Disks"},
+    };
+    for (const auto& search : cases)
+        EXPECT_EQ(shownGroups(panes.matching(QString::fromUtf8(search.query)), panes), search.expected) << search.query;
+
+    EXPECT_EQ(panes.matching({}), panes.groups());
+    EXPECT_EQ(panes.matching(QStringLiteral("   ")), panes.groups());
+}
+
+TEST(SettingsPanes, AWordOnlyInTheRawValueFindsNothing)
+{
+    Shell::Contributions contributions;
+    contributions.add(Shell::Contributions::SettingsPane{.pane = SettingsPane::network,
+                                                         .rawValue = QStringLiteral("Network"),
+                                                         .navigationTitle = QStringLiteral("System"),
+                                                         .group = SettingsPaneGroup::system});
+    const SettingsPanes panes(contributions);
+    EXPECT_TRUE(panes.matching(QStringLiteral("network")).isEmpty());
+    EXPECT_EQ(panes.matching(QStringLiteral("syst")).size(), 1);
+}
+
+TEST(SettingsPanes, FindsAPaneByTheLabelsOfSectionsOthersAddToIt)
+{
+    Shell::Contributions contributions;
+    contributions.add(Shell::Contributions::SettingsPane{.pane = SettingsPane::disks,
+                                                         .rawValue = QStringLiteral("Disks"),
+                                                         .navigationTitle = QStringLiteral("Files and Disks"),
+                                                         .group = SettingsPaneGroup::system});
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = SettingsPane::disks, .labels = {QStringLiteral("Leftovers")}});
+    // A section whose pane no feature brought is not found anywhere.
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = SettingsPane::alerts, .labels = {QStringLiteral("Recent notifications")}});
+    const SettingsPanes panes(contributions);
+    EXPECT_EQ(shownGroups(panes.matching(QStringLiteral("leftovers")), panes), "System: Files and Disks");
+    EXPECT_TRUE(panes.matching(QStringLiteral("recent notifications")).isEmpty());
+}
+
+TEST(SettingsPanes, RawValuesAreMatchedExactly)
+{
+    const Shell::Contributions contributions = everyContributedPane();
+    const SettingsPanes panes(contributions);
+    EXPECT_EQ(panes.fromRawValue(QStringLiteral("Menu bar")), SettingsPane::menuBar);
+    EXPECT_EQ(panes.fromRawValue(QStringLiteral("General")), SettingsPane::general);
+    EXPECT_EQ(panes.fromRawValue(QStringLiteral("Keep Awake")), SettingsPane::keepAwake);
+    EXPECT_FALSE(panes.fromRawValue(QStringLiteral("Menu Bar")));
+    EXPECT_FALSE(panes.fromRawValue(QStringLiteral("general")));
+    EXPECT_FALSE(panes.fromRawValue(QStringLiteral("Tools")));
 }

@@ -1,41 +1,196 @@
 #include "UI/Settings/SettingsWindowController.h"
 
 #include "Shell/Contributions.h"
+#include "Support/AllSettingsPanes.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
-TEST(SettingsWindowController, ListsTheContributedPanesInTheSidebarsOrder)
+namespace {
+
+using Pane = Shell::SettingsPane;
+
+// Every pane, each showing a label with its raw value; the Trash's section
+// added to the Disks pane.
+Shell::Contributions everyPaneWithViews(int* made = nullptr)
 {
-    UI::SettingsWindowController controller{{}};
-    EXPECT_TRUE(controller.panes().isEmpty());
-
     Shell::Contributions contributions;
-    int made = 0;
-    contributions.add(Shell::Contributions::SettingsPane{Shell::SettingsPane::commandPalette, QStringLiteral("Command Palette"),
-                                                         QStringLiteral("magnifyingglass"), [&made] {
-                                                             ++made;
-                                                             return static_cast<QWidget*>(new QLabel(QStringLiteral("palette")));
-                                                         }});
-    contributions.add(Shell::Contributions::SettingsPane{Shell::SettingsPane::clipboard, QStringLiteral("Clipboard")});
-    contributions.add(Shell::Contributions::SettingsPane{Shell::SettingsPane::permissions, QStringLiteral("Permissions")});
-    controller.addPanes(contributions);
-    EXPECT_EQ(controller.panes(), (QStringList{"permissions", "commandPalette", "clipboard"}));
-    EXPECT_EQ(controller.currentPane(), QStringLiteral("permissions"));
+    for (Shell::Contributions::SettingsPane pane : Tests::allSettingsPanes()) {
+        pane.make = [made, title = pane.rawValue]() -> QWidget* {
+            if (made)
+                ++*made;
+            return new QLabel(title);
+        };
+        contributions.add(pane);
+    }
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Pane::disks, .position = 1, .labels = {QStringLiteral("Leftovers")},
+        .make = [] { return static_cast<QWidget*>(new QLabel(QStringLiteral("Leftovers section"))); }});
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Pane::disks, .position = 0, .labels = {QStringLiteral("Recent files")},
+        .make = [] { return static_cast<QWidget*>(new QLabel(QStringLiteral("Recent files section"))); }});
+    return contributions;
+}
 
-    controller.show(QStringLiteral("commandPalette"));
-    EXPECT_EQ(controller.currentPane(), QStringLiteral("commandPalette"));
+QStringList sidebarRowTexts(const QListWidget& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts.append(list.item(row)->text());
+    return texts;
+}
+
+QStringList paneLabelTexts(const QWidget& view)
+{
+    QStringList texts;
+    for (const QLabel* label : view.findChildren<QLabel*>())
+        texts.append(label->text());
+    if (const auto* label = qobject_cast<const QLabel*>(&view))
+        texts.prepend(label->text());
+    return texts;
+}
+
+// Kept where TESSARY_SCREENSHOTS names a folder.
+void saveSettingsScreenshot(QWidget& window, const char* name)
+{
+    QCoreApplication::processEvents();
+    const QImage image = window.grab().toImage();
+    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
+        image.save(folder + QStringLiteral("/settings-") + QLatin1StringView(name) + QStringLiteral(".png"));
+}
+
+} // namespace
+
+TEST(SettingsWindowController, OpensOnGeneralWithEveryPaneInItsGroupAndMakesOnlyTheShownPane)
+{
+    int made = 0;
+    const Shell::Contributions contributions = everyPaneWithViews(&made);
+    UI::SettingsWindowController controller{{}};
+    controller.addPanes(contributions);
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("general"));
+    EXPECT_EQ(made, 0);
+
+    controller.show();
+    QMainWindow* window = controller.window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->size(), UI::SettingsWindowController::windowSize);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("General"));
     EXPECT_EQ(made, 1);
-    auto* sidebar = controller.window()->findChild<QListWidget*>();
+    auto* sidebar = window->findChild<QListWidget*>();
     ASSERT_TRUE(sidebar);
-    ASSERT_EQ(sidebar->count(), 3);
-    EXPECT_EQ(sidebar->item(1)->text(), QStringLiteral("Command Palette"));
-    EXPECT_EQ(sidebar->currentRow(), 1);
+    // Four headers and 27 rows; the selected row is General's.
+    EXPECT_EQ(sidebar->count(), 31);
+    EXPECT_EQ(sidebar->item(0)->text(), QStringLiteral("Tessary"));
+    EXPECT_EQ(sidebar->currentItem()->text(), QStringLiteral("General"));
+    EXPECT_EQ(sidebar->visualItemRect(sidebar->item(1)).height(), 24);
+    EXPECT_GE(controller.paneView()->parentWidget()->minimumSize().width(), 480);
+    saveSettingsScreenshot(*window, "sidebar");
+
+    // A header cannot be chosen; choosing a row shows that pane alone.
+    EXPECT_FALSE(sidebar->item(0)->flags() & Qt::ItemIsSelectable);
+    sidebar->setCurrentRow(2);
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("permissions"));
+    EXPECT_EQ(paneLabelTexts(*controller.paneView()), QStringList{QStringLiteral("Permissions")});
+    EXPECT_EQ(made, 2);
+    window->close();
+}
+
+TEST(SettingsWindowController, SearchNarrowsTheSidebarWithoutChangingTheShownPane)
+{
+    const Shell::Contributions contributions = everyPaneWithViews();
+    UI::SettingsWindowController controller{{}};
+    controller.addPanes(contributions);
+    controller.show(QStringLiteral("general"));
+    auto* search = controller.window()->findChild<QLineEdit*>();
+    auto* sidebar = controller.window()->findChild<QListWidget*>();
+    ASSERT_TRUE(search && sidebar);
+
+    search->setText(QStringLiteral("keep"));
+    EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"Tools", "Clipboard", "Computer", "Keep Awake", "Presentation", "System",
+                                               "Notifications"}));
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("general"));
+    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("General"));
+
+    search->setText(QStringLiteral("network"));
+    EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"Tessary", "Menu Bar", "System", "System"}));
+    saveSettingsScreenshot(*controller.window(), "search");
+
+    search->setText(QStringLiteral("keep awake"));
+    EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"Computer", "Keep Awake"}));
+    sidebar->setCurrentRow(1);
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("keepAwake"));
+
+    search->setText(QStringLiteral("zzz"));
+    EXPECT_EQ(sidebar->count(), 0);
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("keepAwake"));
+    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Keep Awake"));
+
+    // The search and the pane outlive the window's closing; a named pane is
+    // selected and the search kept.
+    search->setText(QStringLiteral("leftovers"));
+    controller.window()->close();
+    controller.show(QStringLiteral("alerts"));
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("alerts"));
+    EXPECT_EQ(controller.navigation().search, QStringLiteral("leftovers"));
+    EXPECT_EQ(search->text(), QStringLiteral("leftovers"));
+    EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"System", "Files and Disks"}));
+    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Notifications"));
 
     controller.show(QStringLiteral("no such pane"));
-    EXPECT_EQ(controller.currentPane(), QStringLiteral("commandPalette"));
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("alerts"));
     controller.window()->close();
+}
+
+TEST(SettingsWindowController, APaneShowsItsOwnViewThenTheSectionsOthersAddAndItsWayToTheMainWindow)
+{
+    const Shell::Contributions contributions = everyPaneWithViews();
+    QList<Shell::MainDestination> opened;
+    UI::SettingsWindowController controller{{
+        .hasMainPage = [](Shell::MainDestination page) { return page != Shell::MainDestination::health; },
+        .openMainPage = [&opened](Shell::MainDestination page) { opened.append(page); },
+    }};
+    controller.addPanes(contributions);
+    controller.show(QStringLiteral("disks"));
+    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Files and Disks"));
+    EXPECT_EQ(paneLabelTexts(*controller.paneView()),
+              (QStringList{"Disks", "Recent files section", "Leftovers section"}));
+    auto* button = controller.window()->findChild<QPushButton*>();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(button->text(), QStringLiteral("Open Cleanup"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Opens Cleanup in the Tessary window"));
+    saveSettingsScreenshot(*controller.window(), "section-and-button");
+    button->click();
+    EXPECT_EQ(opened, QList<Shell::MainDestination>{Shell::MainDestination::storage});
+
+    controller.show(QStringLiteral("general"));
+    EXPECT_TRUE(button->isHidden());
+    // The Health Check page is not in this build: no button to it.
+    controller.show(QStringLiteral("alerts"));
+    EXPECT_TRUE(button->isHidden());
+    controller.show(QStringLiteral("network"));
+    EXPECT_EQ(button->text(), QStringLiteral("Open System"));
+    controller.window()->close();
+}
+
+TEST(SettingsWindowController, WithoutGeneralOpensOnTheFirstListedPane)
+{
+    Shell::Contributions contributions;
+    contributions.add(Shell::Contributions::SettingsPane{.pane = Pane::commandPalette,
+                                                         .rawValue = QStringLiteral("Command Palette"),
+                                                         .group = Shell::SettingsPaneGroup::tools});
+    contributions.add(Shell::Contributions::SettingsPane{.pane = Pane::permissions,
+                                                         .rawValue = QStringLiteral("Permissions"),
+                                                         .position = 1});
+    UI::SettingsWindowController controller{{}};
+    controller.addPanes(contributions);
+    EXPECT_EQ(controller.panes(), (QStringList{"permissions", "commandPalette"}));
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("permissions"));
 }

@@ -69,9 +69,16 @@ void MenuBarFeature::addSettingsPane(UI::FeatureContext& context)
         return section;
     };
     context.contributions.add(Shell::Contributions::SettingsPane{
-        Shell::SettingsPane::menuBar, Base::PlatformWording::text(QStringLiteral("Menu Bar")),
-        QStringLiteral("menubar.rectangle"), make,
-        {QStringLiteral("menu bar figures"), QStringLiteral("graph"), QStringLiteral("beside the icon"),
+        .pane = Shell::SettingsPane::menuBar,
+        // Stored ids name it with a small "b".
+        .rawValue = QStringLiteral("Menu bar"),
+        .navigationTitle = Base::PlatformWording::text(QStringLiteral("Menu Bar")),
+        .symbol = QStringLiteral("menubar.rectangle"),
+        .tint = Core::Tint::cyan,
+        .group = Shell::SettingsPaneGroup::tessary,
+        .position = 5,
+        .make = make,
+        .synonyms = {QStringLiteral("menu bar figures"), QStringLiteral("graph"), QStringLiteral("beside the icon"),
          QStringLiteral("click"), QStringLiteral("status item"), QStringLiteral("cpu"), QStringLiteral("memory"),
          QStringLiteral("gpu"), QStringLiteral("temperature"), QStringLiteral("battery time"),
          QStringLiteral("time remaining"), QStringLiteral("accessory battery"), QStringLiteral("mouse battery"),
@@ -79,7 +86,7 @@ void MenuBarFeature::addSettingsPane(UI::FeatureContext& context)
          QStringLiteral("watts"), QStringLiteral("network"), QStringLiteral("reorder"), QStringLiteral("width"),
          QStringLiteral("input source"), QStringLiteral("keyboard language"), QStringLiteral("layout"),
          QStringLiteral("language badge"), QStringLiteral("hidden icons"), QStringLiteral("shortcut")},
-        {QStringLiteral("Draw a small history graph too"), QStringLiteral("Hide icons behind a divider"),
+        .labels = {QStringLiteral("Draw a small history graph too"), QStringLiteral("Hide icons behind a divider"),
          QStringLiteral("Add an always hidden section"), QStringLiteral("Hide them again after"),
          QStringLiteral("Show or hide them"), QStringLiteral("Clicking the icon opens"),
          QStringLiteral("Show beside the icon"), QStringLiteral("Hidden icons"), QStringLiteral("Click"),

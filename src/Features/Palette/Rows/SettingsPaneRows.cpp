@@ -14,8 +14,8 @@ QList<Shell::Action> SettingsPaneRows::build(QList<Shell::Contributions::Setting
     QList<Shell::Action> rows;
     for (const Shell::Contributions::SettingsPane& pane : panes) {
         rows.append(Shell::Action({
-            .id = QStringLiteral("settings.") + Shell::SettingsPanes::rawValue(pane.pane),
-            .title = Base::PlatformWording::text(pane.title + QStringLiteral(" settings")),
+            .id = QStringLiteral("settings.") + pane.rawValue,
+            .title = Base::PlatformWording::text(pane.title() + QStringLiteral(" settings")),
             .symbol = pane.symbol,
             .group = QStringLiteral("Settings"),
             .run = [open, id = Shell::SettingsPanes::id(pane.pane)] { open(id); },

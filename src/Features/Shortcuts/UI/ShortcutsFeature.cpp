@@ -117,16 +117,21 @@ void ShortcutsFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerActionShortcuts,
                                                    [this] { m_actionShortcuts->start(); }});
     contributions.add(Shell::Contributions::SettingsPane{
-        Shell::SettingsPane::shortcuts, QStringLiteral("Keyboard Shortcuts"), QStringLiteral("keyboard"),
-        [this, &settings = context.settingsWindow] {
+        .pane = Shell::SettingsPane::shortcuts,
+        .rawValue = QStringLiteral("Keyboard Shortcuts"),
+        .symbol = QStringLiteral("command"),
+        .tint = Core::Tint::indigo,
+        .group = Shell::SettingsPaneGroup::tessary,
+        .position = 2,
+        .make = [this, &settings = context.settingsWindow] {
             return static_cast<QWidget*>(new KeyboardShortcutsPane(
                 *m_catalogue, *m_actionShortcuts, [&settings](const QString& pane) { settings.show(pane); },
                 m_recorderHooks));
         },
-        {QStringLiteral("keyboard shortcuts"), QStringLiteral("hot keys"), QStringLiteral("hotkeys"),
+        .synonyms = {QStringLiteral("keyboard shortcuts"), QStringLiteral("hot keys"), QStringLiteral("hotkeys"),
          QStringLiteral("global shortcut"), QStringLiteral("conflict"), QStringLiteral("taken"),
          QStringLiteral("already used"), QStringLiteral("clear shortcut"), QStringLiteral("key combination")},
-        {QStringLiteral("Search shortcuts"), QStringLiteral("Needs attention"), QStringLiteral("Palette actions"),
+        .labels = {QStringLiteral("Search shortcuts"), QStringLiteral("Needs attention"), QStringLiteral("Palette actions"),
          QStringLiteral("Keyboard shortcuts")}});
 }
 

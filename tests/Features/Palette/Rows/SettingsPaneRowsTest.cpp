@@ -12,10 +12,11 @@ TEST(SettingsPaneRows, EachPaneKeepsItsStoredNameInTheIdAndIsTitledAsTheWindowSh
 {
     // Added out of order: the rows follow the panes' fixed order.
     const QList<Pane> panes{
-        {Shell::SettingsPane::keepAwake, QStringLiteral("Keep Awake"), QStringLiteral("cup.and.saucer.fill")},
-        {Shell::SettingsPane::menuBar, QStringLiteral("Menu Bar"), QStringLiteral("menubar.rectangle")},
-        {Shell::SettingsPane::network, QStringLiteral("System"), QStringLiteral("gauge.with.dots.needle.33percent")},
-        {Shell::SettingsPane::appsAndDock, QStringLiteral("Apps and Dock"), QStringLiteral("dock.rectangle")},
+        {Shell::SettingsPane::keepAwake, QStringLiteral("Keep Awake"), {}, QStringLiteral("cup.and.saucer.fill")},
+        {Shell::SettingsPane::menuBar, QStringLiteral("Menu bar"), QStringLiteral("Menu Bar"), QStringLiteral("menubar.rectangle")},
+        {Shell::SettingsPane::network, QStringLiteral("Network"), QStringLiteral("System"),
+         QStringLiteral("gauge.with.dots.needle.33percent")},
+        {Shell::SettingsPane::appsAndDock, QStringLiteral("Apps and Dock"), {}, QStringLiteral("dock.rectangle")},
     };
     const struct {
         const char* id;
@@ -40,9 +41,12 @@ TEST(SettingsPaneRows, EachPaneKeepsItsStoredNameInTheIdAndIsTitledAsTheWindowSh
 
 TEST(SettingsPaneRows, SearchWordsComeBeforeTheTextsThePaneShows)
 {
-    const Pane network{Shell::SettingsPane::network, QStringLiteral("System"), QStringLiteral("gauge"), {},
-                       {QStringLiteral("network"), QStringLiteral("sensors")},
-                       {QStringLiteral("Read sensors every"), QStringLiteral("Network monitoring")}};
+    const Pane network{.pane = Shell::SettingsPane::network,
+                       .rawValue = QStringLiteral("Network"),
+                       .navigationTitle = QStringLiteral("System"),
+                       .symbol = QStringLiteral("gauge"),
+                       .synonyms = {QStringLiteral("network"), QStringLiteral("sensors")},
+                       .labels = {QStringLiteral("Read sensors every"), QStringLiteral("Network monitoring")}};
     const QList<Action> rows = SettingsPaneRows::build({network}, [](const QString&) {});
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].keywords(), (QStringList{"network", "sensors", "Read sensors every", "Network monitoring",

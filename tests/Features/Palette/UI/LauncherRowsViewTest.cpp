@@ -58,7 +58,8 @@ TEST_F(LauncherRowsView, RendersOffscreenForScreenshots)
     rows += Features::Palette::AppRows::build(apps, {QStringLiteral("org.gnome.TextEditor"), QStringLiteral("org.gnome.Nautilus")}, {});
     rows += Features::Palette::SettingsPaneRows::build(
         {{Shell::SettingsPane::commandPalette, QStringLiteral("Command Palette")},
-         {Shell::SettingsPane::network, QStringLiteral("System"), QStringLiteral("gauge.with.dots.needle.33percent")}},
+         {Shell::SettingsPane::network, QStringLiteral("Network"), QStringLiteral("System"),
+          QStringLiteral("gauge.with.dots.needle.33percent")}},
         [](const QString&) {});
     model.reload(rows);
 

@@ -40,7 +40,8 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     const Shell::Contributions::SettingsPane* pane =
         features.contributions().settingsPane(Shell::SettingsPane::commandPalette);
     ASSERT_TRUE(pane);
-    EXPECT_EQ(pane->title, QStringLiteral("Command Palette"));
+    EXPECT_EQ(pane->rawValue, QStringLiteral("Command Palette"));
+    EXPECT_EQ(pane->group, Shell::SettingsPaneGroup::tools);
     EXPECT_TRUE(pane->synonyms.contains(QStringLiteral("web search")));
     std::unique_ptr<QWidget> made(pane->make());
     auto* palettePane = dynamic_cast<Features::Palette::PaletteSettingsPane*>(made.get());

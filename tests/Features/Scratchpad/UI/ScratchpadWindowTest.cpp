@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
@@ -108,11 +110,14 @@ TEST(ScratchpadFeature, BindsTheShortcutAtLaunchAndFlushesAtQuit)
     const Shell::Contributions& contributions = features.contributions();
     ASSERT_EQ(contributions.shortcutOwners().size(), 1);
     EXPECT_EQ(contributions.shortcutOwners().first().owner, QStringLiteral("scratchpadShortcut"));
-    ASSERT_EQ(contributions.launchSteps().size(), 1);
-    EXPECT_EQ(contributions.launchSteps().first().step, Shell::LaunchStep::registerPresentationScratchpadAndRadialMenu);
+    // Beside the shell's own steps.
+    const auto launch = std::find_if(contributions.launchSteps().cbegin(), contributions.launchSteps().cend(), [](const auto& entry) {
+        return entry.step == Shell::LaunchStep::registerPresentationScratchpadAndRadialMenu;
+    });
+    ASSERT_NE(launch, contributions.launchSteps().cend());
     features.defaults().setShortcut(Core::GlobalShortcut{45, Core::GlobalShortcut::controlKey, QStringLiteral("n")},
                                     ScratchpadSettings::shortcut);
-    contributions.launchSteps().first().run();
+    launch->run();
     EXPECT_TRUE(scratchpad.window().isShortcutRegistered());
 
     ASSERT_EQ(contributions.teardownSteps().size(), 1);
