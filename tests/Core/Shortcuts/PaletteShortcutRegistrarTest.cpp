@@ -112,7 +112,7 @@ TEST_F(PaletteShortcutRegistrarTest, WhenEveryCandidateFailsNothingIsStoredAndTh
     EXPECT_FALSE(desktop.registerPalette());
     EXPECT_FALSE(desktop.stored.isSet);
     EXPECT_FALSE(desktop.palette.isRegistered());
-    EXPECT_EQ(log().messages().last(), QStringLiteral("⇧⌘Space is taken; the palette has no shortcut"));
+    EXPECT_EQ(log().messages().last(), QStringLiteral("Shift+Super+Space is taken; the palette has no shortcut"));
     EXPECT_EQ(desktop.registry.record(Core::PaletteShortcutRegistrar::owner)->status, Core::ShortcutRegistry::Status::taken());
 
     desktop.backend.stopHoldingElsewhere(49, candidates[2].carbonModifiers);
@@ -128,7 +128,7 @@ TEST_F(PaletteShortcutRegistrarTest, AStoredChoiceIsRegisteredAsItIs)
     ASSERT_TRUE(first);
     EXPECT_TRUE(desktop.backend.isGrabbed(storedPaletteShortcut.keyCode, storedPaletteShortcut.carbonModifiers));
     EXPECT_FALSE(desktop.backend.isGrabbed(49, candidates[0].carbonModifiers));
-    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Palette shortcut registered: ⌘K")});
+    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Palette shortcut registered: Super+K")});
 
     // The person clears the shortcut: the earlier hot key goes, nothing is logged.
     log().clear();

@@ -185,7 +185,7 @@ TEST(LinuxApplicationMenus, ReadsAnApplicationsMenuBarOverTheAccessibilityBus)
     for (const Shell::MenuCommand& command : commands)
         listed.append(command.path.join(u'>') + u'>' + command.title + u' ' + command.shortcut.value_or("-")
                       + (command.isEnabled ? "" : " (disabled)"));
-    EXPECT_EQ(listed, QStringList({"File>New ⌃N", "File>Open Recent>todo.txt - (disabled)", "Edit>Copy ⌃⇧C"}));
+    EXPECT_EQ(listed, QStringList({"File>New Ctrl+N", "File>Open Recent>todo.txt - (disabled)", "Edit>Copy Ctrl+Shift+C"}));
 
     ASSERT_FALSE(commands.isEmpty());
     auto pressing = std::async(std::launch::async, [&] { return commands.first().element->press(); });
