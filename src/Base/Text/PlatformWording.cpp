@@ -67,6 +67,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("Finder window"), QStringLiteral("file manager window")},
         {QStringLiteral("Finder tag"), QStringLiteral("file tag")},
         {QStringLiteral("Finder"), QStringLiteral("the file manager")},
+        {QStringLiteral("Apps and Dock"), QStringLiteral("Apps and Task Bar")},
         {QStringLiteral("Dock"), QStringLiteral("task bar")},
         {QStringLiteral("Menu Bar"), QStringLiteral("Tray")},
         {QStringLiteral("menu bar"), QStringLiteral("tray")},

@@ -82,7 +82,7 @@ SMCConnection::SMCConnection(Platform::SMCController& controller)
 std::unique_ptr<SMCConnection> SMCConnection::open(Platform::SMCController& controller)
 {
     if (!controller.isPresent()) {
-        Base::Log::sensors().notice("No AppleSMC service on this Mac");
+        Base::Log::sensors().notice("No AppleSMC service on this computer");
         return nullptr;
     }
     if (const int refusal = controller.open(); refusal != 0) {

@@ -12,7 +12,6 @@ const QList<AutomationTarget>& AutomationTarget::all()
         {QStringLiteral("com.apple.finder"), Base::PlatformWording::text(QStringLiteral("Finder")),
          QStringLiteral("The selection, file actions, cut and paste, and emptying the Trash")},
         {QStringLiteral("com.apple.Terminal"), QStringLiteral("Terminal"), QStringLiteral("Opening a server")},
-        {QStringLiteral("com.googlecode.iterm2"), QStringLiteral("iTerm"), QStringLiteral("Opening a server")},
         {QStringLiteral("com.apple.Music"), QStringLiteral("Music"), QStringLiteral("Music controls in the palette")},
         {QStringLiteral("com.spotify.client"), QStringLiteral("Spotify"), QStringLiteral("Music controls in the palette")},
     };

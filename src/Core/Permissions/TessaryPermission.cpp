@@ -29,15 +29,15 @@ const Description& describe(TessaryPermission::Kind kind)
         {"accessibility", "Accessibility", "accessibility", Tint::blue, "Privacy_Accessibility",
          "Pasting from clipboard history, typing snippets, moving windows, keyboard cleaning, searching the front "
          "app's menus, acting on the selection, keeping recent notifications, noticing when a chosen app's last "
-         "window closes, the app switcher and Dock previews, and the mouse and keyboard changes you switch on."},
+         "window closes, the app switcher and task bar previews, and the mouse and keyboard changes you switch on."},
         {"screenRecording", "Screen Recording", "rectangle.dashed.badge.record", Tint::purple, "Privacy_ScreenCapture",
          "Screenshots, recordings, pins and copying text off the screen, only when you take one, and window pictures "
-         "in the app switcher and Dock previews when you choose them. macOS applies it the next time Tessary opens."},
+         "in the app switcher and task bar previews when you choose them. They need an X11 session."},
         {"automation", "Automation", "gearshape.2", Tint::gray, "Privacy_Automation",
-         "Asking another app to do one thing you pressed: System Events to switch dark mode, Finder for the "
-         "selection, your terminal to open a server, Music or Spotify to play."},
+         "Asking another app to do one thing you pressed: the desktop to switch dark mode, the file manager for the "
+         "selection, your terminal to open a server, your music player to play."},
         {"location", "Location", "location.fill", Tint::blue, "Privacy_LocationServices",
-         "The name of your Wi-Fi network, which macOS gives an app only with location access. Tessary never reads "
+         "The name of your Wi-Fi network, which NetworkManager tells any program of yours. Tessary never reads "
          "your position."},
         {"contacts", "Contacts", "person.crop.circle", Tint::brown, "Privacy_Contacts",
          "Finding people in the palette, when contacts search is switched on. Read into memory, never saved or sent."},

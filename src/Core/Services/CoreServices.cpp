@@ -47,7 +47,7 @@ ShortcutRegistry& CoreServices::shortcutRegistry()
 SystemShortcuts& CoreServices::systemShortcuts()
 {
     if (!m_systemShortcuts)
-        m_systemShortcuts = std::make_unique<SystemShortcuts>(m_platform.settings().preferenceDomains());
+        m_systemShortcuts = std::make_unique<SystemShortcuts>(m_platform.input().desktopKeyBindings());
     return *m_systemShortcuts;
 }
 

@@ -1,6 +1,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 
 #include "Base/Text/JsonNumber.h"
+#include "Base/Text/KeyNames.h"
 #include "Core/Shortcuts/ShortcutKeyEvent.h"
 #include "Platform/Input/ModifierFlags.h"
 
@@ -10,18 +11,20 @@ namespace Core {
 
 namespace {
 
-QString keyLabel(const GlobalShortcut& shortcut)
+QString keyName(const GlobalShortcut& shortcut)
 {
     switch (shortcut.keyCode) {
-    case 36: return QStringLiteral("↩");
-    case 48: return QStringLiteral("⇥");
-    case 49: return QStringLiteral("Space");
-    case 53: return QStringLiteral("⎋");
-    case 123: return QStringLiteral("←");
-    case 124: return QStringLiteral("→");
-    case 125: return QStringLiteral("↓");
-    case 126: return QStringLiteral("↑");
-    default: return shortcut.character.toUpper();
+    case 36: return QStringLiteral("return");
+    case 48: return QStringLiteral("tab");
+    case 49: return QStringLiteral("space");
+    case 51: return QStringLiteral("backspace");
+    case 53: return QStringLiteral("escape");
+    case 117: return QStringLiteral("delete");
+    case 123: return QStringLiteral("left");
+    case 124: return QStringLiteral("right");
+    case 125: return QStringLiteral("down");
+    case 126: return QStringLiteral("up");
+    default: return shortcut.character;
     }
 }
 
@@ -36,16 +39,17 @@ std::optional<uint32_t> unsigned32(const QJsonValue& value)
 
 QString GlobalShortcut::displayString() const
 {
-    QString text;
+    // Command is grabbed as Super, Option as Alt.
+    unsigned modifiers = 0;
     if (carbonModifiers & controlKey)
-        text += QStringLiteral("⌃");
+        modifiers |= Base::KeyNames::control;
     if (carbonModifiers & optionKey)
-        text += QStringLiteral("⌥");
+        modifiers |= Base::KeyNames::alt;
     if (carbonModifiers & shiftKey)
-        text += QStringLiteral("⇧");
+        modifiers |= Base::KeyNames::shift;
     if (carbonModifiers & cmdKey)
-        text += QStringLiteral("⌘");
-    return text + keyLabel(*this);
+        modifiers |= Base::KeyNames::super;
+    return Base::KeyNames::combination(modifiers, keyName(*this));
 }
 
 std::optional<GlobalShortcut> GlobalShortcut::fromEvent(const ShortcutKeyEvent& event)

@@ -29,7 +29,7 @@ struct GlobalShortcut {
 
     bool operator==(const GlobalShortcut&) const = default;
 
-    // Modifier glyphs in the order ⌃ ⌥ ⇧ ⌘, then the key's label.
+    // As the desktop writes it ("Shift+Super+Space"): Command is Super.
     QString displayString() const;
 
     // What the shortcut recorder makes of a key-down: nothing unless Command,

@@ -24,7 +24,7 @@ public:
     // The palette's shortcut as the settings keep it.
     struct Setting {
         std::function<bool()> isUnset; // nothing at all is stored
-        // Nothing stored gives ⇧⌘Space; a cleared or unreadable value gives none.
+        // Nothing stored gives Shift+Super+Space; a cleared or unreadable value gives none.
         std::function<std::optional<GlobalShortcut>()> read;
         std::function<void(const GlobalShortcut&)> store;
 

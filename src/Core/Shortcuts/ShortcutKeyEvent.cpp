@@ -112,4 +112,9 @@ std::optional<ShortcutKeyEvent> ShortcutKeyEvent::fromQt(const QKeyEvent& event)
     return ShortcutKeyEvent{flagsOf(event.modifiers()), *keyCode, characters(event.key())};
 }
 
+std::optional<uint32_t> ShortcutKeyEvent::keyCodeOf(int qtKey)
+{
+    return storedKeyCode(qtKey, false);
+}
+
 } // namespace Core

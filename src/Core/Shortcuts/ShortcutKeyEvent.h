@@ -20,6 +20,8 @@ struct ShortcutKeyEvent {
     // From a desktop key event: Meta (the Super key) counts as Command, Alt as
     // Option. Nothing for keys that have no stored key code.
     static std::optional<ShortcutKeyEvent> fromQt(const QKeyEvent& event);
+    // The stored key code of a Qt key (Qt::Key) on the main keyboard.
+    static std::optional<uint32_t> keyCodeOf(int qtKey);
 };
 
 } // namespace Core

@@ -1,93 +1,17 @@
 #include "Core/Shortcuts/SystemShortcuts.h"
 
-#include "Platform/Input/ModifierFlags.h"
-#include "Platform/Settings/PreferenceDomains.h"
+#include "Core/Shortcuts/ShortcutKeyEvent.h"
+#include "Platform/Desktop/MenuElement.h"
+#include "Platform/Desktop/MenuKeyBinding.h"
+#include "Platform/Input/DesktopKeyBindings.h"
 
-#include <cmath>
-#include <limits>
+#include <QKeySequence>
 
 namespace Core {
 
 namespace {
 
-const QString domain = QStringLiteral("com.apple.symbolichotkeys");
-const QString hotKeysKey = QStringLiteral("AppleSymbolicHotKeys");
 constexpr auto cacheLifetime = std::chrono::seconds(5);
-constexpr qint64 noKey = 65535;
-
-bool isNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double: return true;
-    default: return false;
-    }
-}
-
-// A stored number as a whole number within 64 bits, or nothing: the values
-// come from another program's file and are checked before they are used.
-std::optional<qint64> wholeNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Float:
-    case QMetaType::Double: {
-        const double number = value.toDouble();
-        if (!std::isfinite(number) || number != std::floor(number) || std::fabs(number) >= 9.2e18)
-            return std::nullopt;
-        return qint64(number);
-    }
-    case QMetaType::UInt:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong: {
-        const quint64 number = value.toULongLong();
-        if (number > quint64(std::numeric_limits<qint64>::max()))
-            return std::nullopt;
-        return qint64(number);
-    }
-    default: return isNumber(value) ? std::optional<qint64>(value.toLongLong()) : std::nullopt;
-    }
-}
-
-std::optional<SystemShortcuts::Combination> combination(const QVariant& entry)
-{
-    if (entry.typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    const QVariantMap fields = entry.toMap();
-    const QVariant enabled = fields.value(QStringLiteral("enabled"));
-    if (!isNumber(enabled) || enabled.toDouble() == 0)
-        return std::nullopt;
-    const QVariant value = fields.value(QStringLiteral("value"));
-    if (value.typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    const QVariant parameters = value.toMap().value(QStringLiteral("parameters"));
-    if (parameters.typeId() != QMetaType::QVariantList)
-        return std::nullopt;
-    QList<qint64> numbers;
-    for (const QVariant& parameter : parameters.toList()) {
-        const auto number = wholeNumber(parameter);
-        if (!number)
-            return std::nullopt;
-        numbers.append(*number);
-    }
-    if (numbers.size() < 3 || numbers[1] < 0 || numbers[1] >= noKey || numbers[2] < 0)
-        return std::nullopt;
-    const uint32_t modifiers = SystemShortcuts::carbonModifiers(uint64_t(numbers[2]));
-    if (modifiers == 0)
-        return std::nullopt;
-    return SystemShortcuts::Combination{uint32_t(numbers[1]), modifiers};
-}
 
 } // namespace
 
@@ -98,8 +22,8 @@ SystemShortcuts::Combination SystemShortcuts::Combination::of(const GlobalShortc
     return {shortcut.keyCode, shortcut.carbonModifiers & fourModifiers};
 }
 
-SystemShortcuts::SystemShortcuts(const Platform::PreferenceDomains& preferences, Clock clock)
-    : m_preferences(preferences)
+SystemShortcuts::SystemShortcuts(Platform::DesktopKeyBindings& bindings, Clock clock)
+    : m_bindings(bindings)
     , m_clock(std::move(clock))
 {
 }
@@ -109,25 +33,44 @@ QSet<SystemShortcuts::Combination> SystemShortcuts::enabled()
     const auto now = m_clock();
     if (m_cache && now - m_cache->at < cacheLifetime)
         return m_cache->combinations;
-    const QVariant hotKeys = m_preferences.value(hotKeysKey, domain);
-    const QVariantMap dictionary = hotKeys.typeId() == QMetaType::QVariantMap ? hotKeys.toMap() : QVariantMap();
-    m_cache = Cache{now, combinations(dictionary)};
+    m_cache = Cache{now, combinations(m_bindings.accelerators())};
     return m_cache->combinations;
 }
 
-QSet<SystemShortcuts::Combination> SystemShortcuts::combinations(const QVariantMap& hotKeys)
+std::optional<SystemShortcuts::Combination> SystemShortcuts::combination(const QString& accelerator)
+{
+    const std::optional<Platform::MenuKeyBinding> binding = Platform::MenuKeyBinding::parse(accelerator);
+    if (!binding)
+        return std::nullopt;
+    using Modifier = Platform::MenuElement::Modifier;
+    uint32_t modifiers = 0;
+    if (binding->modifiers & Modifier::control)
+        modifiers |= GlobalShortcut::controlKey;
+    if (binding->modifiers & Modifier::option)
+        modifiers |= GlobalShortcut::optionKey;
+    if (binding->modifiers & Modifier::shift)
+        modifiers |= GlobalShortcut::shiftKey;
+    if (!(binding->modifiers & Modifier::noCommand))
+        modifiers |= GlobalShortcut::cmdKey;
+    if (modifiers == 0)
+        return std::nullopt;
+    const QKeySequence keys = QKeySequence::fromString(binding->character, QKeySequence::PortableText);
+    if (keys.count() != 1)
+        return std::nullopt;
+    const std::optional<uint32_t> keyCode = ShortcutKeyEvent::keyCodeOf(keys[0].key());
+    if (!keyCode)
+        return std::nullopt;
+    return Combination{*keyCode, modifiers};
+}
+
+QSet<SystemShortcuts::Combination> SystemShortcuts::combinations(const QStringList& accelerators)
 {
     QSet<Combination> found;
-    for (const QVariant& entry : hotKeys) {
-        if (const auto parsed = combination(entry))
+    for (const QString& accelerator : accelerators) {
+        if (const auto parsed = combination(accelerator))
             found.insert(*parsed);
     }
     return found;
-}
-
-uint32_t SystemShortcuts::carbonModifiers(uint64_t cocoaFlags)
-{
-    return GlobalShortcut::carbonModifiersOf(cocoaFlags);
 }
 
 size_t qHash(const SystemShortcuts::Combination& combination, size_t seed) noexcept

@@ -2,22 +2,22 @@
 
 #include "Core/Shortcuts/GlobalShortcut.h"
 
-#include <QHash>
 #include <QSet>
-#include <QVariantMap>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace Platform {
-class PreferenceDomains;
+class DesktopKeyBindings;
 }
 
 namespace Core {
 
-// The system's own enabled keyboard shortcuts, read from its preference
-// domain and kept for 5 seconds, since the settings window asks once per
-// shortcut row. GUI thread only.
+// The desktop's own key bindings, as combinations of the stored numbering,
+// read from the desktop and kept for 5 seconds, since the settings window
+// asks once per shortcut row. GUI thread only.
 class SystemShortcuts {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -31,15 +31,16 @@ public:
         bool operator==(const Combination&) const = default;
     };
 
-    explicit SystemShortcuts(const Platform::PreferenceDomains& preferences, Clock clock = &std::chrono::steady_clock::now);
+    explicit SystemShortcuts(Platform::DesktopKeyBindings& bindings, Clock clock = &std::chrono::steady_clock::now);
 
     QSet<Combination> enabled();
     bool contains(const GlobalShortcut& shortcut) { return enabled().contains(Combination::of(shortcut)); }
 
-    // The combinations of one dictionary of the system's stored hot keys;
-    // malformed entries are skipped one by one.
-    static QSet<Combination> combinations(const QVariantMap& hotKeys);
-    static uint32_t carbonModifiers(uint64_t cocoaFlags);
+    // A binding as the desktop writes it ("<Super>Left", "Meta+Shift+S"):
+    // Super (Meta) is Command, Alt is Option. Nothing for one without a
+    // modifier, or with a key that has no stored key code (media keys).
+    static std::optional<Combination> combination(const QString& accelerator);
+    static QSet<Combination> combinations(const QStringList& accelerators);
 
 private:
     struct Cache {
@@ -47,7 +48,7 @@ private:
         QSet<Combination> combinations;
     };
 
-    const Platform::PreferenceDomains& m_preferences;
+    Platform::DesktopKeyBindings& m_bindings;
     Clock m_clock;
     std::optional<Cache> m_cache;
 };

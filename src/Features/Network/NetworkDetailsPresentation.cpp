@@ -84,11 +84,11 @@ NetworkDetailsPresentation::locationNote(const WiFiDetails& wifi, WiFiNameAuthor
     switch (state) {
     case WiFiNameAuthorization::State::notAsked:
         return LocationNote{Base::PlatformWording::text(
-                                QStringLiteral("macOS only gives an app the network's name if it has location access.")),
+                                QStringLiteral("The network's name is given only to an app with location access.")),
                             QStringLiteral("Allow")};
     case WiFiNameAuthorization::State::refused:
         return LocationNote{Base::PlatformWording::text(
-                                QStringLiteral("Location access is off, so macOS will not give Tessary the network's name.")),
+                                QStringLiteral("Location access is off, so Tessary is not given the network's name.")),
                             openSettings};
     case WiFiNameAuthorization::State::allowed: break;
     }

@@ -130,7 +130,7 @@ void SpeedTest::afterLatency(quint64 generation, const QList<double>& samples, c
         emit changed();
         measureThroughput(generation, ThroughputProbe::Direction::upload, [this, generation, samples, location](double upload) {
             m_result = SpeedTestResult{LatencyStatistics::median(samples), LatencyStatistics::jitter(samples), m_downloadBytesPerSecond,
-                                       upload, location, m_now()};
+                                       upload, location, m_now(), m_runOrigin};
             m_phase = Phase::finished;
             Base::Log::network().notice("Speed test finished");
             finishRun(generation);

@@ -51,6 +51,8 @@ public:
     double liveBytesPerSecond() const { return m_liveBytesPerSecond; }
     const std::optional<SpeedTestResult>& result() const { return m_result; }
     bool isRunning() const { return m_running; }
+    // The speed-test server set now, which the next run will use.
+    QUrl origin() const { return m_origin(); }
 
     void start();
     void cancel();

@@ -2,6 +2,8 @@
 
 #include "Features/Network/SpeedTest.h"
 
+#include <QUrl>
+
 #include <algorithm>
 
 namespace Features::Network {
@@ -29,6 +31,14 @@ QString SpeedTestPresentation::megabits(double bytesPerSecond)
     return QString::asprintf(value < 10 ? "%.2f" : "%.1f", value);
 }
 
+QString SpeedTestPresentation::serverName(const QUrl& origin)
+{
+    const QString host = origin.host();
+    if (host.isEmpty() || host == QLatin1String("speed.cloudflare.com"))
+        return QStringLiteral("Cloudflare");
+    return host;
+}
+
 QString SpeedTestPresentation::milliseconds(double seconds)
 {
     return QString::asprintf("%.0f", seconds * 1000);
@@ -49,9 +59,12 @@ SpeedTestPresentation SpeedTestPresentation::of(const SpeedTest& engine)
         shown.jitter = milliseconds(result->jitter);
     }
     shown.buttonTitle = running ? QStringLiteral("Stop") : QStringLiteral("Start Test");
-    shown.measuredAgainst = QStringLiteral("Measured against Cloudflare");
-    if (engine.result() && engine.result()->serverLocation)
-        shown.measuredAgainst += u' ' + *engine.result()->serverLocation;
+    const auto& result = engine.result();
+    shown.measuredAgainst = QStringLiteral("Measured against ") + serverName(result ? result->server : engine.origin());
+    if (result && result->serverLocation)
+        shown.measuredAgainst += u' ' + *result->serverLocation;
+    shown.traffic = QStringLiteral("A test sends traffic to ") + serverName(engine.origin())
+                    + QStringLiteral(". Tessary sends nothing else unless you ask.");
     return shown;
 }
 

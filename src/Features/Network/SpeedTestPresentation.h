@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 namespace Features::Network {
 
 class SpeedTest;
@@ -18,12 +20,15 @@ struct SpeedTestPresentation {
     QString jitter;
     QString buttonTitle;
     QString measuredAgainst;
+    QString traffic; // where a test sends its traffic
 
     static SpeedTestPresentation of(const SpeedTest& engine);
 
     // Megabits per second: "%.2f" below 10, "%.1f" from 10, decided on the unrounded value.
     static QString megabits(double bytesPerSecond);
     static QString milliseconds(double seconds);
+    // "Cloudflare" for its public service, else the server's host name.
+    static QString serverName(const QUrl& origin);
 };
 
 } // namespace Features::Network

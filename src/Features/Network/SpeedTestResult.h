@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -15,6 +16,7 @@ struct SpeedTestResult {
     double uploadBytesPerSecond = 0;
     std::optional<QString> serverLocation;
     QDateTime finishedAt;
+    QUrl server; // the origin the run measured against
 
     bool operator==(const SpeedTestResult&) const = default;
 };

@@ -130,10 +130,10 @@ void CommandPaletteController::readSelection(const std::optional<PreviousApp>& a
     const bool fileManagerInFront = m_collaborators.fileManagerInFront();
     // Only the latest press is shown.
     m_selectionReads->runLatest(
-        [read = m_collaborators.readSelection, fileManagerInFront] {
+        [read = m_collaborators.readSelection, fileManagerInFront, processId = app ? app->processId : std::nullopt] {
             QElapsedTimer clock;
             clock.start();
-            Shell::SelectionOutcome outcome = read ? read(fileManagerInFront) : Shell::SelectionOutcome{};
+            Shell::SelectionOutcome outcome = read ? read(processId, fileManagerInFront) : Shell::SelectionOutcome{};
             Base::Log::app().notice("Selection read in {} ms", Base::pub(clock.elapsed()));
             return outcome;
         },

@@ -53,7 +53,7 @@ public:
         // "palette.selectionShortcut"; none when not set or unreadable.
         std::function<std::optional<Core::GlobalShortcut>()> selectionShortcut;
         // Blocking; run on the palette's selection queue.
-        std::function<Shell::SelectionOutcome(bool fileManagerInFront)> readSelection;
+        std::function<Shell::SelectionOutcome(std::optional<qint64> processId, bool fileManagerInFront)> readSelection;
         std::function<bool()> fileManagerInFront = [] { return false; };
         std::function<QStringList()> favouriteIDs = [] { return QStringList(); };
         // Makes the window at the first opening.

@@ -18,7 +18,6 @@ QString TerminalChoice::rawValue(App app)
 {
     switch (app) {
     case App::terminal: return QStringLiteral("terminal");
-    case App::iTerm: return QStringLiteral("iTerm");
     case App::defaultHandler: return QStringLiteral("defaultHandler");
     }
     return QStringLiteral("terminal");
@@ -26,8 +25,6 @@ QString TerminalChoice::rawValue(App app)
 
 TerminalChoice::App TerminalChoice::fromRawValue(const QString& value)
 {
-    if (value == rawValue(App::iTerm))
-        return App::iTerm;
     if (value == rawValue(App::defaultHandler))
         return App::defaultHandler;
     return App::terminal;
@@ -38,7 +35,6 @@ QString TerminalChoice::label(App app, bool isInstalled)
     QString text;
     switch (app) {
     case App::terminal: text = QStringLiteral("Terminal"); break;
-    case App::iTerm: text = QStringLiteral("iTerm"); break;
     case App::defaultHandler: text = QStringLiteral("Default terminal"); break;
     }
     return isInstalled ? text : text + QStringLiteral(" (not installed)");
@@ -48,7 +44,6 @@ bool TerminalChoice::isInstalled(App app, const std::function<bool(const QString
 {
     switch (app) {
     case App::terminal: return isExecutable(terminalEmulatorPath);
-    case App::iTerm: return false;
     case App::defaultHandler: return true;
     }
     return false;

@@ -15,18 +15,20 @@ namespace Features::Palette {
 // use, stored by its raw value under "servers.terminalApp".
 class TerminalChoice {
 public:
-    enum class App { terminal, iTerm, defaultHandler };
+    // Only terminals that exist here: a stored choice of a terminal this
+    // system has no build of reads as Terminal.
+    enum class App { terminal, defaultHandler };
 
-    static QList<App> allCases() { return {App::terminal, App::iTerm, App::defaultHandler}; }
+    static QList<App> allCases() { return {App::terminal, App::defaultHandler}; }
     static QString rawValue(App app);
-    // "iTerm" and "defaultHandler" exactly; anything else is Terminal.
+    // "defaultHandler" exactly; anything else is Terminal.
     static App fromRawValue(const QString& value);
-    // "Terminal", "iTerm", "Default terminal", with " (not installed)" when
+    // "Terminal" or "Default terminal", with " (not installed)" when
     // `isInstalled` says so.
     static QString label(App app, bool isInstalled);
 
-    // Terminal is the system's x-terminal-emulator; iTerm is never installed
-    // on Linux; the default handler always counts as installed.
+    // Terminal is the system's x-terminal-emulator; the default handler
+    // always counts as installed.
     static bool isInstalled(App app, const std::function<bool(const QString& path)>& isExecutable);
     static bool isInstalled(App app);
 

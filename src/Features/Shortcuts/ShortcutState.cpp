@@ -1,7 +1,5 @@
 #include "Features/Shortcuts/ShortcutState.h"
 
-#include "Base/Text/PlatformWording.h"
-
 namespace Features::Shortcuts {
 
 bool ShortcutState::isProblem() const
@@ -18,9 +16,8 @@ std::optional<QString> ShortcutState::message() const
     case Kind::idle: return QStringLiteral("Works while its feature is on");
     case Kind::taken: return QStringLiteral("Another app uses this combination");
     case Kind::system:
-        return Base::PlatformWording::text(
-            QStringLiteral("macOS uses this combination too, so a press does both. Record another here, or switch "
-                           "macOS's off in System Settings, Keyboard, Keyboard Shortcuts."));
+        return QStringLiteral("The desktop uses this combination too, and a press reaches only one of you. Record "
+                              "another here, or switch the desktop's off in its keyboard settings.");
     }
     return std::nullopt;
 }
@@ -29,7 +26,7 @@ std::optional<QString> ShortcutState::shortText() const
 {
     switch (kind) {
     case Kind::taken: return QStringLiteral("Taken by another app");
-    case Kind::system: return Base::PlatformWording::text(QStringLiteral("Also used by macOS"));
+    case Kind::system: return QStringLiteral("Also used by the desktop");
     case Kind::duplicate: return QStringLiteral("Used by ") + holder;
     default: return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 namespace Platform {
 
+class AccessibleSelection;
 class AddressOpener;
 class ApplicationHost;
 class ApplicationMenus;
@@ -14,8 +15,8 @@ class StatusItem;
 
 // The desktop's facilities: the application's place on it, what is in front,
 // the tray icon, the file manager, other applications' menus, previews and
-// sharing of files, the programs registered for addresses, and the coming
-// of sleep.
+// sharing of files, the programs registered for addresses, the coming of
+// sleep, and the selected text of the application in front.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -29,6 +30,7 @@ public:
     virtual FileSharing& fileSharing() = 0;
     virtual SleepWatcher& sleepWatcher() = 0;
     virtual AddressOpener& addressOpener() = 0;
+    virtual AccessibleSelection& accessibleSelection() = 0;
 };
 
 } // namespace Platform

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "Platform/Desktop/AccessibilityBus.h"
 #include "Platform/Desktop/ApplicationMenus.h"
 
-#include <QMutex>
 #include <QString>
 
 #include <chrono>
-
-class QDBusConnection;
 
 namespace Platform::Linux {
 
@@ -24,12 +22,8 @@ public:
     std::optional<MenuElements> menuBar(qint64 processId) override;
 
 private:
-    std::optional<QDBusConnection> accessibilityBus();
-
     std::chrono::milliseconds m_timeout;
-    QString m_busAddress;
-    QMutex m_mutex;
-    bool m_connected = false;
+    AccessibilityBus m_bus;
 };
 
 } // namespace Platform::Linux

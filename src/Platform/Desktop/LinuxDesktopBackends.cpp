@@ -1,5 +1,6 @@
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 
+#include "Platform/Desktop/AtspiAccessibleSelection.h"
 #include "Platform/Desktop/GioAddressOpener.h"
 #include "Platform/Desktop/LinuxApplicationHost.h"
 #include "Platform/Desktop/LinuxApplicationMenus.h"
@@ -59,6 +60,11 @@ SleepWatcher& LinuxDesktopBackends::sleepWatcher()
 AddressOpener& LinuxDesktopBackends::addressOpener()
 {
     return m_addressOpener.get();
+}
+
+AccessibleSelection& LinuxDesktopBackends::accessibleSelection()
+{
+    return m_accessibleSelection.get();
 }
 
 } // namespace Platform::Linux

@@ -5,6 +5,7 @@
 
 namespace Platform::Linux {
 
+class AtspiAccessibleSelection;
 class GioAddressOpener;
 class LinuxApplicationHost;
 class LinuxApplicationMenus;
@@ -17,7 +18,8 @@ class TrayStatusItem;
 
 // The application's place on this desktop, what is in front, the tray icon,
 // the file manager, other applications' menus, previews and sharing of
-// files, the programs registered for addresses, each made on first use.
+// files, the programs registered for addresses, the selected text of the
+// application in front, each made on first use.
 class LinuxDesktopBackends : public DesktopBackends {
 public:
     LinuxDesktopBackends();
@@ -32,6 +34,7 @@ public:
     FileSharing& fileSharing() override;
     SleepWatcher& sleepWatcher() override;
     AddressOpener& addressOpener() override;
+    AccessibleSelection& accessibleSelection() override;
 
 private:
     LazyBackend<LinuxApplicationHost> m_applicationHost;
@@ -43,6 +46,7 @@ private:
     LazyBackend<LinuxFileSharing> m_fileSharing;
     LazyBackend<LogindSleepWatcher> m_sleepWatcher;
     LazyBackend<GioAddressOpener> m_addressOpener;
+    LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
 };
 
 } // namespace Platform::Linux

@@ -1,5 +1,6 @@
 #include "Platform/Desktop/MenuKeyBinding.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Platform/Desktop/MenuElement.h"
 
 #include <QHash>
@@ -25,28 +26,11 @@ std::optional<int> modifierNamed(const QString& name)
     return found == modifiers.constEnd() ? std::nullopt : std::optional<int>(*found);
 }
 
-// Named keys as the glyphs shortcuts are written with; other names stay.
-QString menuKeyLabel(const QString& key)
-{
-    static const QHash<QString, QString> labels{
-        {QStringLiteral("return"), QStringLiteral("↩")}, {QStringLiteral("enter"), QStringLiteral("↩")},
-        {QStringLiteral("tab"), QStringLiteral("⇥")},    {QStringLiteral("escape"), QStringLiteral("⎋")},
-        {QStringLiteral("esc"), QStringLiteral("⎋")},    {QStringLiteral("backspace"), QStringLiteral("⌫")},
-        {QStringLiteral("delete"), QStringLiteral("⌦")}, {QStringLiteral("del"), QStringLiteral("⌦")},
-        {QStringLiteral("left"), QStringLiteral("←")},   {QStringLiteral("right"), QStringLiteral("→")},
-        {QStringLiteral("up"), QStringLiteral("↑")},     {QStringLiteral("down"), QStringLiteral("↓")},
-        {QStringLiteral("plus"), QStringLiteral("+")},   {QStringLiteral("minus"), QStringLiteral("-")},
-        {QStringLiteral("comma"), QStringLiteral(",")},  {QStringLiteral("period"), QStringLiteral(".")},
-        {QStringLiteral("slash"), QStringLiteral("/")},  {QStringLiteral("space"), QStringLiteral("Space")},
-    };
-    return labels.value(key.toLower(), key);
-}
-
 std::optional<MenuKeyBinding> menuKeyBindingOf(int modifiers, bool hasCommand, const QString& key)
 {
     if (key.isEmpty() || key.size() > longestKeyName || key.contains(u'<') || key.contains(u'>'))
         return std::nullopt;
-    return MenuKeyBinding{menuKeyLabel(key), modifiers | (hasCommand ? 0 : MenuElement::noCommand)};
+    return MenuKeyBinding{Base::KeyNames::key(key), modifiers | (hasCommand ? 0 : MenuElement::noCommand)};
 }
 
 // "<Control><Shift>s"

@@ -2,12 +2,14 @@
 
 namespace Platform {
 
+class DesktopKeyBindings;
 class HotKeyBackend;
 class InputTapMaking;
 class KeyboardLayout;
 class SecureInput;
 
-// Global shortcuts, the input stream, secure input and the key layout.
+// Global shortcuts, the input stream, secure input, the key layout and the
+// desktop's own key bindings.
 class InputBackends {
 public:
     virtual ~InputBackends() = default;
@@ -16,6 +18,7 @@ public:
     virtual InputTapMaking& inputTapMaker() = 0;
     virtual SecureInput& secureInput() = 0;
     virtual KeyboardLayout& keyboardLayout() = 0;
+    virtual DesktopKeyBindings& desktopKeyBindings() = 0;
 };
 
 } // namespace Platform

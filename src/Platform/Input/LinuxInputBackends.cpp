@@ -1,5 +1,6 @@
 #include "Platform/Input/LinuxInputBackends.h"
 
+#include "Platform/Input/LinuxDesktopKeyBindings.h"
 #include "Platform/Input/LinuxSecureInput.h"
 #include "Platform/Input/X11HotKeyBackend.h"
 #include "Platform/Input/X11KeyboardLayout.h"
@@ -29,6 +30,11 @@ SecureInput& LinuxInputBackends::secureInput()
 KeyboardLayout& LinuxInputBackends::keyboardLayout()
 {
     return m_keyboardLayout.get();
+}
+
+DesktopKeyBindings& LinuxInputBackends::desktopKeyBindings()
+{
+    return m_desktopKeyBindings.get();
 }
 
 } // namespace Platform::Linux

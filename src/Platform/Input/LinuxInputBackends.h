@@ -5,12 +5,14 @@
 
 namespace Platform::Linux {
 
+class LinuxDesktopKeyBindings;
 class X11HotKeyBackend;
 class XInputTapMaker;
 class LinuxSecureInput;
 class X11KeyboardLayout;
 
-// Global shortcuts and the input stream through X11, each made on first use.
+// Global shortcuts and the input stream through X11, and the desktop's own
+// key bindings, each made on first use.
 class LinuxInputBackends : public InputBackends {
 public:
     LinuxInputBackends();
@@ -20,12 +22,14 @@ public:
     InputTapMaking& inputTapMaker() override;
     SecureInput& secureInput() override;
     KeyboardLayout& keyboardLayout() override;
+    DesktopKeyBindings& desktopKeyBindings() override;
 
 private:
     LazyBackend<X11HotKeyBackend> m_hotKeys;
     LazyBackend<XInputTapMaker> m_inputTapMaker;
     LazyBackend<LinuxSecureInput> m_secureInput;
     LazyBackend<X11KeyboardLayout> m_keyboardLayout;
+    LazyBackend<LinuxDesktopKeyBindings> m_desktopKeyBindings;
 };
 
 } // namespace Platform::Linux

@@ -26,7 +26,7 @@ const SectionDescription sectionDescriptions[] = {
     {"Keyboard", "Locking the keyboard so it can be wiped down", "keyboard", std::nullopt},
     {"Controls", "Every behaviour Tessary has been told to keep doing, as switches", "switch.2", std::nullopt},
     {"Timer", "Countdowns, a stopwatch with laps, and focus sessions", "timer", std::nullopt},
-    {"Dev Servers", "What is listening on this Mac, and its Homebrew services",
+    {"Dev Servers", "What is listening on this computer, and its Homebrew services",
      "chevron.left.forwardslash.chevron.right", MainDestination::environment},
     {"Containers", "Docker containers: ports, memory, start, stop and logs", "shippingbox", std::nullopt},
     {"AI Usage", "Tokens Claude Code and Codex used, and their plan limits", "sparkles", MainDestination::aiUsage},

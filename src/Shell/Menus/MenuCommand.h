@@ -16,7 +16,7 @@ namespace Shell {
 struct MenuCommand {
     QString title;                          // trimmed of spaces and tabs
     QStringList path;                       // the menus above it, outermost first
-    std::optional<QString> shortcut;        // such as ⇧⌃S
+    std::optional<QString> shortcut;        // such as "Ctrl+Shift+S"
     bool isEnabled = true;
     std::shared_ptr<Platform::MenuElement> element; // pressed to perform it
 };

@@ -1,5 +1,6 @@
 #include "Shell/Menus/MenuReader.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Base/Text/SpacesAndTabs.h"
 #include "Platform/Desktop/ApplicationMenus.h"
 
@@ -103,17 +104,17 @@ std::optional<QString> MenuReader::shortcutText(const std::optional<QString>& ch
     if (!character || character->isEmpty())
         return std::nullopt;
     const int mask = modifiers.value_or(0);
-    QString text;
     using Modifier = Platform::MenuElement::Modifier;
+    unsigned shown = 0;
     if (mask & Modifier::control)
-        text += QStringLiteral("⌃");
+        shown |= Base::KeyNames::control;
     if (mask & Modifier::option)
-        text += QStringLiteral("⌥");
+        shown |= Base::KeyNames::alt;
     if (mask & Modifier::shift)
-        text += QStringLiteral("⇧");
+        shown |= Base::KeyNames::shift;
     if (!(mask & Modifier::noCommand))
-        text += QStringLiteral("⌘");
-    return text + character->toUpper();
+        shown |= Base::KeyNames::super;
+    return Base::KeyNames::combination(shown, *character);
 }
 
 } // namespace Shell

@@ -34,7 +34,7 @@ public:
     // The lower-case words and phrases that mark a destructive title.
     static const QStringList& destructiveWords();
     static bool isDestructive(const QString& title);
-    // The shortcut written with modifier glyphs, such as ⇧⌘S; nothing
+    // The shortcut as the desktop writes it, such as "Ctrl+Shift+S"; nothing
     // without a character.
     static std::optional<QString> shortcutText(const std::optional<QString>& character, std::optional<int> modifiers);
 };

@@ -124,7 +124,6 @@ QString PanelSettingsModel::reopenLabel(PanelReopen reopen)
 QString PanelSettingsModel::unavailableCaption(Core::PanelSection section)
 {
     switch (section) {
-    case Core::PanelSection::volume: return QStringLiteral("Needs macOS 14.2 or newer");
     case Core::PanelSection::containers: return QStringLiteral("Needs Docker installed");
     default: return QStringLiteral("Not available on this computer");
     }

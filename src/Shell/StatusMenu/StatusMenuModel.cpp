@@ -1,6 +1,7 @@
 #include "Shell/StatusMenu/StatusMenuModel.h"
 
-#include <QKeySequence>
+#include "Base/Text/KeyNames.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
 
 namespace Shell {
 
@@ -172,13 +173,13 @@ void addCommands(Builder& menu, const StatusMenuState& state)
         menu.item(QStringLiteral("Show Panel"), Action::openPanel);
     menu.item(QStringLiteral("Open Tessary Window"), Action::openMainWindow);
     if (state.settingsAvailable)
-        menu.item(QStringLiteral("Settings…"), Action::openSettings).keyEquivalent = QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText);
+        menu.item(QStringLiteral("Settings…"), Action::openSettings).keyEquivalent = Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral(","));
     if (state.updatesReady)
         menu.item(QStringLiteral("Check for Updates…"), Action::checkForUpdates);
     if (state.reportProblemAvailable)
         menu.item(QStringLiteral("Report a Problem…"), Action::reportProblem);
     menu.separator();
-    menu.item(QStringLiteral("Quit Tessary"), Action::quit).keyEquivalent = QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText);
+    menu.item(QStringLiteral("Quit Tessary"), Action::quit).keyEquivalent = Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("q"));
 }
 
 } // namespace
@@ -216,21 +217,7 @@ QString StatusMenuModel::vpnStatusText(StatusMenuState::VpnStatus status)
 
 QString StatusMenuModel::keyEquivalent(const Core::GlobalShortcut& shortcut)
 {
-    // The same keys the global shortcut is grabbed with: Command is Super.
-    Qt::KeyboardModifiers modifiers;
-    if (shortcut.carbonModifiers & Core::GlobalShortcut::controlKey)
-        modifiers |= Qt::ControlModifier;
-    if (shortcut.carbonModifiers & Core::GlobalShortcut::optionKey)
-        modifiers |= Qt::AltModifier;
-    if (shortcut.carbonModifiers & Core::GlobalShortcut::shiftKey)
-        modifiers |= Qt::ShiftModifier;
-    if (shortcut.carbonModifiers & Core::GlobalShortcut::cmdKey)
-        modifiers |= Qt::MetaModifier;
-    const QString key = shortcut.character == QLatin1String(" ") ? QStringLiteral("Space") : shortcut.character.toUpper();
-    const QKeySequence keys = QKeySequence::fromString(key);
-    if (keys.isEmpty())
-        return {};
-    return QKeySequence(QKeyCombination(modifiers, keys[0].key())).toString(QKeySequence::NativeText);
+    return shortcut.displayString();
 }
 
 const QStringList& StatusMenuModel::quickActionIdentifiers()

@@ -36,7 +36,7 @@ void DockPresence::update(QWidget* opening)
     m_host.setActivationPolicy(wanted);
     if (wanted == ActivationPolicy::regular && opening)
         opening->activateWindow();
-    Base::Log::app().notice("Dock icon {}", Base::pub(wanted == ActivationPolicy::regular ? "shown" : "hidden"));
+    Base::Log::app().notice("Task bar presence {}", Base::pub(wanted == ActivationPolicy::regular ? "shown" : "hidden"));
 }
 
 } // namespace UI

@@ -157,5 +157,5 @@ TEST(AutomationTarget, ReadsConsentPerApplication)
     QStringList names;
     for (const Core::AutomationTarget& target : Core::AutomationTarget::all())
         names.append(target.name);
-    EXPECT_EQ(names, QStringList({"System Events", "The file manager", "Terminal", "iTerm", "Music", "Spotify"}));
+    EXPECT_EQ(names, QStringList({"System Events", "The file manager", "Terminal", "Music", "Spotify"}));
 }

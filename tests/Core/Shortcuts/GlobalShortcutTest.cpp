@@ -14,11 +14,11 @@ TEST(GlobalShortcut, ShowsModifiersInFixedOrderThenTheKey)
         Core::GlobalShortcut shortcut;
         QString shown;
     } cases[] = {
-        {{40, all, QStringLiteral("k")}, QStringLiteral("⌃⌥⇧⌘K")},
-        {{49, Core::GlobalShortcut::shiftKey | Core::GlobalShortcut::cmdKey, QStringLiteral(" ")}, QStringLiteral("⇧⌘Space")},
-        {{53, 0, QString(QChar(27))}, QStringLiteral("⎋")},
-        {{36, Core::GlobalShortcut::cmdKey, QStringLiteral("\r")}, QStringLiteral("⌘↩")},
-        {{126, Core::GlobalShortcut::optionKey, QString()}, QStringLiteral("⌥↑")},
+        {{40, all, QStringLiteral("k")}, QStringLiteral("Ctrl+Alt+Shift+Super+K")},
+        {{49, Core::GlobalShortcut::shiftKey | Core::GlobalShortcut::cmdKey, QStringLiteral(" ")}, QStringLiteral("Shift+Super+Space")},
+        {{53, 0, QString(QChar(27))}, QStringLiteral("Esc")},
+        {{36, Core::GlobalShortcut::cmdKey, QStringLiteral("\r")}, QStringLiteral("Super+Return")},
+        {{126, Core::GlobalShortcut::optionKey, QString()}, QStringLiteral("Alt+Up")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.shortcut.displayString(), c.shown);
@@ -45,10 +45,10 @@ TEST(GlobalShortcut, EqualityIncludesTheCharacter)
     EXPECT_NE((Core::GlobalShortcut{40, 256, QStringLiteral("k")}), (Core::GlobalShortcut{40, 256, QStringLiteral("j")}));
     const auto& candidates = Core::GlobalShortcut::commandPaletteCandidates();
     ASSERT_EQ(candidates.size(), 4);
-    EXPECT_EQ(candidates[0].displayString(), QStringLiteral("⇧⌘Space"));
-    EXPECT_EQ(candidates[1].displayString(), QStringLiteral("⌥Space"));
-    EXPECT_EQ(candidates[2].displayString(), QStringLiteral("⌃⌥Space"));
-    EXPECT_EQ(candidates[3].displayString(), QStringLiteral("⌃⌥⌘Space"));
+    EXPECT_EQ(candidates[0].displayString(), QStringLiteral("Shift+Super+Space"));
+    EXPECT_EQ(candidates[1].displayString(), QStringLiteral("Alt+Space"));
+    EXPECT_EQ(candidates[2].displayString(), QStringLiteral("Ctrl+Alt+Space"));
+    EXPECT_EQ(candidates[3].displayString(), QStringLiteral("Ctrl+Alt+Super+Space"));
 }
 
 TEST(GlobalShortcut, RecordsAKeyDownOnlyWithCommandOptionOrControl)
@@ -106,5 +106,5 @@ TEST(GlobalShortcut, DesktopKeyEventsBecomeStoredKeysAndModifiers)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(record(c.key, c.modifiers), c.expected);
     }
-    EXPECT_EQ(record(Qt::Key_F5, Qt::MetaModifier)->displayString(), QStringLiteral("⌘F5"));
+    EXPECT_EQ(record(Qt::Key_F5, Qt::MetaModifier)->displayString(), QStringLiteral("Super+F5"));
 }

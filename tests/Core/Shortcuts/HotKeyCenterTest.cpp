@@ -42,7 +42,7 @@ TEST_F(HotKeyCenterTest, IdsRiseAndARefusalLeavesAGap)
     EXPECT_EQ(registerCounting(commandK), 1u);
     EXPECT_EQ(registerCounting(commandJ), std::nullopt);
     EXPECT_EQ(registerCounting(commandL), 3u);
-    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Failed to register ⌘J: status 10")});
+    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Failed to register Super+J: status 10")});
 
     // The same combination twice is refused by the desktop, like any held one.
     EXPECT_EQ(registerCounting(commandK), std::nullopt);
@@ -56,15 +56,15 @@ TEST_F(HotKeyCenterTest, PressesRunTheHandlerLaterAndNotAfterUnregistering)
     const uint32_t j = *registerCounting(commandJ);
 
     ASSERT_TRUE(backend.press(k));
-    EXPECT_EQ(presses.value(QStringLiteral("⌘K")), 0); // never inside the backend's callback
+    EXPECT_EQ(presses.value(QStringLiteral("Super+K")), 0); // never inside the backend's callback
     runQueued();
-    EXPECT_EQ(presses.value(QStringLiteral("⌘K")), 1);
+    EXPECT_EQ(presses.value(QStringLiteral("Super+K")), 1);
 
     backend.press(j);
     center.unregister(j);
     backend.press(999);
     runQueued();
-    EXPECT_EQ(presses.value(QStringLiteral("⌘J")), 0);
+    EXPECT_EQ(presses.value(QStringLiteral("Super+J")), 0);
     EXPECT_FALSE(backend.isGrabbed(commandJ.keyCode, commandJ.carbonModifiers));
     center.unregister(j); // already gone: nothing happens
 }
@@ -105,9 +105,9 @@ TEST_F(HotKeyCenterTest, ResumeBringsBackSuspendedHotKeysUnderTheirOldIds)
     backend.press(l);
     backend.press(escape);
     runQueued();
-    EXPECT_EQ(presses.value(QStringLiteral("⌘K")), 1);
-    EXPECT_EQ(presses.value(QStringLiteral("⌘L")), 1);
-    EXPECT_EQ(presses.value(QStringLiteral("⎋")), 1);
+    EXPECT_EQ(presses.value(QStringLiteral("Super+K")), 1);
+    EXPECT_EQ(presses.value(QStringLiteral("Super+L")), 1);
+    EXPECT_EQ(presses.value(QStringLiteral("Esc")), 1);
 }
 
 // Two recorders open at once: the keys come back only when the last one stops,
@@ -145,7 +145,7 @@ TEST_F(HotKeyCenterTest, AHotKeyThatCannotComeBackAfterSuspensionIsDropped)
     center.resumeAll();
 
     EXPECT_TRUE(backend.grabbedIds().isEmpty());
-    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Failed to register ⌘K: status 10")});
+    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Failed to register Super+K: status 10")});
     backend.press(k);
     runQueued();
     EXPECT_TRUE(presses.isEmpty());
@@ -155,7 +155,7 @@ TEST_F(HotKeyCenterTest, WithoutADesktopNothingRegistersAndReceivingIsTriedAgain
 {
     backend.setAvailable(false);
     EXPECT_EQ(registerCounting(commandK), std::nullopt);
-    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Failed to register ⌘K: status -1")});
+    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Failed to register Super+K: status -1")});
 
     backend.setAvailable(true);
     const uint32_t j = *registerCounting(commandJ);
@@ -164,5 +164,5 @@ TEST_F(HotKeyCenterTest, WithoutADesktopNothingRegistersAndReceivingIsTriedAgain
     EXPECT_EQ(backend.handlerInstallAttempts(), 2); // installed once, kept
     backend.press(j);
     runQueued();
-    EXPECT_EQ(presses.value(QStringLiteral("⌘J")), 1);
+    EXPECT_EQ(presses.value(QStringLiteral("Super+J")), 1);
 }

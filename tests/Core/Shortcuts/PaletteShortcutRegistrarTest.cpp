@@ -5,7 +5,7 @@
 #include "Core/Shortcuts/SystemShortcuts.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
-#include "Platform/Settings/Fake/FakePreferenceDomains.h"
+#include "Platform/Input/Fake/FakeDesktopKeyBindings.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <QCoreApplication>
@@ -34,30 +34,19 @@ struct StoredShortcut {
     }
 };
 
-// The system's stored hot keys holding one Command-Shift-Space entry.
-QVariantMap systemHoldsCommandShiftSpace()
-{
-    const QVariantMap entry{{QStringLiteral("enabled"), true},
-                            {QStringLiteral("value"),
-                             QVariantMap{{QStringLiteral("parameters"), QVariantList{32, 49, (1 << 20) | (1 << 17)}}}}};
-    return {{QStringLiteral("64"), entry}};
-}
-
 struct Desktop {
     Platform::Fake::FakeHotKeyBackend backend;
     Core::HotKeyCenter center{backend};
     Core::ShortcutRegistry registry{center};
-    Platform::Fake::FakePreferenceDomains preferences;
-    Core::SystemShortcuts systemShortcuts{preferences};
+    Platform::Fake::FakeDesktopKeyBindings bindings;
+    Core::SystemShortcuts systemShortcuts{bindings};
     StoredShortcut stored;
     Core::PaletteShortcutRegistrar palette{registry, systemShortcuts, stored.seam()};
     int toggles = 0;
 
     std::optional<uint32_t> registerPalette() { return palette.registerShortcut([this] { ++toggles; }); }
-    void systemUses(const QVariantMap& hotKeys)
-    {
-        preferences.setValue(QStringLiteral("AppleSymbolicHotKeys"), QStringLiteral("com.apple.symbolichotkeys"), hotKeys);
-    }
+    // The desktop binds Shift+Super+Space itself.
+    void systemUsesShiftSuperSpace() { bindings.bound = {QStringLiteral("<Shift><Super>space")}; }
 };
 
 class PaletteShortcutRegistrarTest : public testing::Test {
@@ -76,7 +65,7 @@ TEST_F(PaletteShortcutRegistrarTest, SettlesTheFirstCandidateNobodyUses)
         Core::GlobalShortcut settled;
     } cases[] = {
         {"all free", [](Desktop&) {}, candidates[0]},
-        {"a system shortcut is passed over", [](Desktop& d) { d.systemUses(systemHoldsCommandShiftSpace()); },
+        {"a system shortcut is passed over", [](Desktop& d) { d.systemUsesShiftSuperSpace(); },
          candidates[1]},
         {"refused by the desktop or held by another owner",
          [](Desktop& d) {
@@ -105,14 +94,14 @@ TEST_F(PaletteShortcutRegistrarTest, SettlesTheFirstCandidateNobodyUses)
 TEST_F(PaletteShortcutRegistrarTest, WhenEveryCandidateFailsNothingIsStoredAndTheNextCallTriesAgain)
 {
     Desktop desktop;
-    desktop.systemUses(systemHoldsCommandShiftSpace());
+    desktop.systemUsesShiftSuperSpace();
     for (const Core::GlobalShortcut& candidate : candidates)
         desktop.backend.holdElsewhere(candidate.keyCode, candidate.carbonModifiers);
 
     EXPECT_FALSE(desktop.registerPalette());
     EXPECT_FALSE(desktop.stored.isSet);
     EXPECT_FALSE(desktop.palette.isRegistered());
-    EXPECT_EQ(log().messages().last(), QStringLiteral("⇧⌘Space is taken; the palette has no shortcut"));
+    EXPECT_EQ(log().messages().last(), QStringLiteral("Shift+Super+Space is taken; the palette has no shortcut"));
     EXPECT_EQ(desktop.registry.record(Core::PaletteShortcutRegistrar::owner)->status, Core::ShortcutRegistry::Status::taken());
 
     desktop.backend.stopHoldingElsewhere(49, candidates[2].carbonModifiers);
@@ -128,7 +117,7 @@ TEST_F(PaletteShortcutRegistrarTest, AStoredChoiceIsRegisteredAsItIs)
     ASSERT_TRUE(first);
     EXPECT_TRUE(desktop.backend.isGrabbed(storedPaletteShortcut.keyCode, storedPaletteShortcut.carbonModifiers));
     EXPECT_FALSE(desktop.backend.isGrabbed(49, candidates[0].carbonModifiers));
-    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Palette shortcut registered: ⌘K")});
+    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Palette shortcut registered: Super+K")});
 
     // The person clears the shortcut: the earlier hot key goes, nothing is logged.
     log().clear();
@@ -144,8 +133,8 @@ TEST(PaletteShortcutSetting, TheSettledCandidateIsKeptInTheSettings)
     Platform::Fake::FakeHotKeyBackend backend;
     Core::HotKeyCenter center{backend};
     Core::ShortcutRegistry registry{center};
-    Platform::Fake::FakePreferenceDomains preferences;
-    Core::SystemShortcuts systemShortcuts{preferences};
+    Platform::Fake::FakeDesktopKeyBindings bindings;
+    Core::SystemShortcuts systemShortcuts{bindings};
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     backend.holdElsewhere(candidates[0].keyCode, candidates[0].carbonModifiers);

@@ -46,7 +46,7 @@ TEST_F(ShortcutRegistryTest, ASecondOwnerOfTheSameShortcutIsADuplicateUntilItReg
     EXPECT_EQ(bind(commandKShortcut, b), std::nullopt);
     EXPECT_EQ(registry.record(b), (Core::ShortcutRegistry::Record{commandKShortcut, Status::duplicate(a), std::nullopt}));
     EXPECT_EQ(backend.grabAttempts(), attempts); // the desktop was not asked
-    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("⌘K for shelfShortcut is already used by hubShortcut")});
+    EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Super+K for shelfShortcut is already used by hubShortcut")});
 
     // Re-registering the same shortcut gives a new id; the duplicate stays one.
     const auto again = bind(commandKShortcut, a);

@@ -1,83 +1,52 @@
 #include "Core/Shortcuts/SystemShortcuts.h"
-#include "Platform/Settings/Fake/FakePreferenceDomains.h"
+#include "Platform/Input/Fake/FakeDesktopKeyBindings.h"
 
 #include <gtest/gtest.h>
 
 using Combination = Core::SystemShortcuts::Combination;
+using Core::GlobalShortcut;
 using namespace std::chrono_literals;
 
-namespace {
-
-constexpr qint64 command = 1 << 20, option = 1 << 19, control = 1 << 18, shift = 1 << 17, function = 1 << 23;
-
-QVariantMap entry(const QVariant& enabled, const QVariantList& parameters)
+TEST(SystemShortcuts, ReadsTheDesktopsBindingsInEitherForm)
 {
-    return {{QStringLiteral("enabled"), enabled},
-            {QStringLiteral("value"), QVariantMap{{QStringLiteral("parameters"), parameters},
-                                                  {QStringLiteral("type"), QStringLiteral("standard")}}}};
-}
-
-QVariantMap hotKeys(const QVariantMap& entry) { return {{QStringLiteral("60"), entry}}; }
-
-} // namespace
-
-TEST(SystemShortcuts, KeepsOnlyEnabledEntriesWithAKeyAndAModifier)
-{
-    struct Case {
-        const char* name;
-        QVariant entry;
-        QSet<Combination> expected;
+    const uint32_t super = GlobalShortcut::cmdKey, shift = GlobalShortcut::shiftKey, alt = GlobalShortcut::optionKey,
+                   ctrl = GlobalShortcut::controlKey;
+    const struct {
+        const char* accelerator;
+        std::optional<Combination> combination;
     } cases[] = {
-        {"enabled", entry(true, {32, 49, command | shift}), {{49, 0x0300}}},
-        {"enabled as a number", entry(1, {32, 49, option}), {{49, 0x0800}}},
-        {"disabled", entry(false, {32, 49, command}), {}},
-        {"enabled as text", entry(QStringLiteral("1"), {32, 49, command}), {}},
-        {"without value", QVariantMap{{QStringLiteral("enabled"), true}}, {}},
-        {"two parameters", entry(true, {32, 49}), {}},
-        {"a parameter that is not a number", entry(true, {QStringLiteral("x"), 49, command}), {}},
-        {"no key", entry(true, {65535, 65535, command}), {}},
-        {"key code 0", entry(true, {97, 0, command}), {{0, 0x0100}}},
-        {"whole real numbers", entry(true, {32.0, 49.0, double(control)}), {{49, 0x1000}}},
-        {"fractional key code", entry(true, {32, 49.5, command}), {}},
-        {"negative modifiers", entry(true, {32, 49, -1}), {}},
-        {"function only", entry(true, {65535, 122, function}), {}},
-        {"function and control", entry(true, {65535, 122, function | control}), {{122, 0x1000}}},
-        {"not a dictionary", QVariantList{1, 2, 3}, {}},
+        {"<Super>Left", Combination{123, super}},
+        {"<Shift><Super>space", Combination{49, shift | super}},
+        {"<Primary><Alt>t", Combination{17, ctrl | alt}},
+        {"<Control><Super>Page_Up", Combination{116, ctrl | super}},
+        {"Meta+Shift+S", Combination{1, shift | super}},
+        {"Alt+F4", Combination{118, alt}},
+        {"Meta+Ctrl+Right", Combination{124, ctrl | super}},
+        {"<Super>", std::nullopt},           // a modifier alone
+        {"Meta", std::nullopt},              // likewise
+        {"F9", std::nullopt},                // no modifier: never a clash
+        {"<Super>XF86AudioMute", std::nullopt}, // a key with no stored code
+        {"", std::nullopt},
+        {"<Bogus>k", std::nullopt},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Core::SystemShortcuts::combinations({{QStringLiteral("1"), c.entry}}), c.expected);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Core::SystemShortcuts::combination(QString::fromUtf8(c.accelerator)), c.combination) << c.accelerator;
 }
 
-TEST(SystemShortcuts, MapsOnlyTheFourModifierFlags)
+TEST(SystemShortcuts, ReadsTheDesktopAtMostEveryFiveSeconds)
 {
-    EXPECT_EQ(Core::SystemShortcuts::carbonModifiers(command | option | control | shift), 0x1B00u);
-    EXPECT_EQ(Core::SystemShortcuts::carbonModifiers(function | (1 << 16) | (1 << 21) | (1 << 22)), 0u);
-}
-
-TEST(SystemShortcuts, ReadsTheSystemDomainAtMostEveryFiveSeconds)
-{
-    Platform::Fake::FakePreferenceDomains preferences;
-    const QString key = QStringLiteral("AppleSymbolicHotKeys"), domain = QStringLiteral("com.apple.symbolichotkeys");
-    preferences.setValue(key, domain, hotKeys(entry(true, {32, 49, command | shift})));
+    Platform::Fake::FakeDesktopKeyBindings bindings;
+    bindings.bound = {QStringLiteral("<Shift><Super>space"), QStringLiteral("nonsense")};
     std::chrono::steady_clock::time_point now{};
-    Core::SystemShortcuts shortcuts(preferences, [&] { return now; });
+    Core::SystemShortcuts shortcuts(bindings, [&] { return now; });
 
     EXPECT_TRUE(shortcuts.contains({49, 0x0300, QStringLiteral("x")})); // whatever its character
     now += 4900ms;
-    preferences.setValue(key, domain, QVariant());
+    bindings.bound.clear();
     EXPECT_TRUE(shortcuts.contains({49, 0x0300 | 0x4000, QStringLiteral(" ")})); // other bits do not count
-    EXPECT_EQ(preferences.reads(), 1);
+    EXPECT_EQ(bindings.reads, 1);
 
     now += 100ms; // five seconds after the first read
     EXPECT_TRUE(shortcuts.enabled().isEmpty());
-    EXPECT_EQ(preferences.reads(), 2);
-
-    // A value that is not a dictionary counts as none, and is kept too.
-    now += 5s;
-    preferences.setValue(key, domain, QStringLiteral("not a dictionary"));
-    EXPECT_TRUE(shortcuts.enabled().isEmpty());
-    EXPECT_TRUE(shortcuts.enabled().isEmpty());
-    EXPECT_EQ(preferences.reads(), 3);
+    EXPECT_EQ(bindings.reads, 2);
 }

@@ -67,7 +67,7 @@ TEST(NetworkDetailsPresentation, OffersTheLocationNoteOnlyWhenTheNameIsWithheld)
     wifi.name.reset();
     const Note asked = *NetworkDetailsPresentation::locationNote(wifi, State::notAsked);
     EXPECT_EQ(asked.button, QStringLiteral("Allow"));
-    EXPECT_TRUE(asked.message.endsWith(QStringLiteral("only gives an app the network's name if it has location access.")));
+    EXPECT_EQ(asked.message, QStringLiteral("The network's name is given only to an app with location access."));
     const Note refused = *NetworkDetailsPresentation::locationNote(wifi, State::refused);
     EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Location access is off")));
     EXPECT_EQ(refused.button, QStringLiteral("Open the desktop's Settings…"));

@@ -1,5 +1,7 @@
 #include "Features/Network/SpeedTestPresentation.h"
 
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 using namespace Features::Network;
@@ -12,4 +14,10 @@ TEST(SpeedTestPresentation, MegabitsTakeTwoDecimalsBelowTenOnTheUnroundedValue)
         EXPECT_EQ(SpeedTestPresentation::megabits(bytesPerSecond), text) << bytesPerSecond;
     EXPECT_EQ(SpeedTestPresentation::milliseconds(0.0234), "23");
     EXPECT_EQ(SpeedTestPresentation::milliseconds(0.0016), "2");
+}
+
+TEST(SpeedTestPresentation, NamesTheServerTheTestUses)
+{
+    EXPECT_EQ(SpeedTestPresentation::serverName(QUrl("https://speed.cloudflare.com")), "Cloudflare");
+    EXPECT_EQ(SpeedTestPresentation::serverName(QUrl("https://speed.example.net:8443/")), "speed.example.net");
 }

@@ -58,6 +58,7 @@ protected:
     QList<std::pair<int, std::function<void()>>> delayed;
     std::optional<Core::GlobalShortcut> storedSelectionKeys = selectionKeys;
     std::function<SelectionOutcome(bool)> readSelection = [](bool) { return SelectionOutcome{}; };
+    std::optional<qint64> readFor;
     std::unique_ptr<CommandPaletteController> controller;
 
     void SetUp() override
@@ -70,7 +71,10 @@ protected:
             .registry = registry,
             .paletteShortcut = paletteShortcut,
             .selectionShortcut = [this] { return storedSelectionKeys; },
-            .readSelection = [this](bool inFront) { return readSelection(inFront); },
+            .readSelection = [this](std::optional<qint64> processId, bool inFront) {
+                readFor = processId;
+                return readSelection(inFront);
+            },
             .makePanel =
                 [this](CommandPaletteController&) {
                     auto made = std::make_unique<FakePalettePanel>();
@@ -82,6 +86,7 @@ protected:
             .later = [this](int ms, std::function<void()> work) { delayed.append({ms, std::move(work)}); },
         });
         front.bringForward(QStringLiteral("org.editor"), QStringLiteral("Editor"), 77);
+        front.frontProcessId = 4242;
     }
 
     CommandPaletteController::PreviousApp editor() { return {77, QStringLiteral("org.editor"), QStringLiteral("Editor")}; }
@@ -210,6 +215,7 @@ TEST_F(PaletteController, OnlyTheNewestSelectionReadOpensThePalette)
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->presentations, 1) << "the first read was overtaken";
     EXPECT_EQ(source.selectionApp, QStringLiteral("Editor"));
+    EXPECT_EQ(readFor, 4242) << "the app in front is the one asked";
     ASSERT_TRUE(controller->model().selectionTarget());
     EXPECT_EQ(controller->model().selectionTarget()->detail, QStringLiteral("Selected in Editor, 11 characters"));
     EXPECT_FALSE(controller->model().commandProvider);

@@ -7,8 +7,8 @@
 #include "Core/Shortcuts/SystemShortcuts.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Input/Fake/FakeDesktopKeyBindings.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
-#include "Platform/Settings/Fake/FakePreferenceDomains.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 // What a palette controller stands on in tests: settings in memory, hot
@@ -20,8 +20,8 @@ struct PaletteDesk {
     Platform::Fake::FakeHotKeyBackend hotKeys;
     Core::HotKeyCenter center{hotKeys};
     Core::ShortcutRegistry registry{center};
-    Platform::Fake::FakePreferenceDomains preferences;
-    Core::SystemShortcuts systemShortcuts{preferences};
+    Platform::Fake::FakeDesktopKeyBindings desktopBindings;
+    Core::SystemShortcuts systemShortcuts{desktopBindings};
     Core::PaletteShortcutRegistrar paletteShortcut{registry, systemShortcuts,
                                                    Core::PaletteShortcutRegistrar::Setting::in(defaults)};
     Platform::Fake::FakeFrontmostApplication front;

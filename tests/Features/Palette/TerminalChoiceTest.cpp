@@ -16,7 +16,7 @@ TEST(TerminalChoice, ReadsOnlyExactRawValuesAndWritesThem)
     const struct {
         const char* stored;
         TerminalApp app;
-    } cases[] = {{"terminal", TerminalApp::terminal}, {"Terminal", TerminalApp::terminal}, {"iTerm", TerminalApp::iTerm}, {"iterm", TerminalApp::terminal},
+    } cases[] = {{"terminal", TerminalApp::terminal}, {"Terminal", TerminalApp::terminal}, {"iTerm", TerminalApp::terminal}, {"iterm", TerminalApp::terminal},
                  {"defaultHandler", TerminalApp::defaultHandler}, {"", TerminalApp::terminal}, {"konsole", TerminalApp::terminal}};
     for (const auto& c : cases) {
         store.setObject(QStringLiteral("servers.terminalApp"), QString::fromUtf8(c.stored));
@@ -26,11 +26,10 @@ TEST(TerminalChoice, ReadsOnlyExactRawValuesAndWritesThem)
         TerminalChoice::store(defaults, app);
         EXPECT_EQ(store.string(QStringLiteral("servers.terminalApp")), TerminalChoice::rawValue(app));
     }
-    EXPECT_EQ(TerminalChoice::rawValue(TerminalApp::iTerm), QStringLiteral("iTerm"));
     EXPECT_EQ(TerminalChoice::rawValue(TerminalApp::defaultHandler), QStringLiteral("defaultHandler"));
 }
 
-TEST(TerminalChoice, TerminalIsTheSystemsTerminalEmulatorAndITermIsNeverInstalled)
+TEST(TerminalChoice, TerminalIsTheSystemsTerminalEmulator)
 {
     QStringList asked;
     const auto present = [&asked](const QString& path) { asked.append(path); return true; };
@@ -38,10 +37,9 @@ TEST(TerminalChoice, TerminalIsTheSystemsTerminalEmulatorAndITermIsNeverInstalle
     EXPECT_TRUE(TerminalChoice::isInstalled(TerminalApp::terminal, present));
     EXPECT_EQ(asked, QStringList{QStringLiteral("/usr/bin/x-terminal-emulator")});
     EXPECT_FALSE(TerminalChoice::isInstalled(TerminalApp::terminal, absent));
-    EXPECT_FALSE(TerminalChoice::isInstalled(TerminalApp::iTerm, present));
     EXPECT_TRUE(TerminalChoice::isInstalled(TerminalApp::defaultHandler, absent));
 
-    EXPECT_EQ(TerminalChoice::label(TerminalApp::iTerm, false), QStringLiteral("iTerm (not installed)"));
+    EXPECT_EQ(TerminalChoice::label(TerminalApp::terminal, false), QStringLiteral("Terminal (not installed)"));
     EXPECT_EQ(TerminalChoice::label(TerminalApp::terminal, true), QStringLiteral("Terminal"));
     EXPECT_EQ(TerminalChoice::label(TerminalApp::defaultHandler, true), QStringLiteral("Default terminal"));
 }

@@ -74,20 +74,20 @@ TEST_F(ActionShortcutStoreTest, RefusesACombinationInUseNamingAnotherActionBefor
         std::optional<QString> sentence;
     };
     const QList<Case> cases{
-        {commandK, QStringLiteral("other"), QStringLiteral("⌘K already runs Keep Awake.")},
-        {commandJ, QStringLiteral("other"), QStringLiteral("⌘J is Tessary's shortcut for Hub.")},
+        {commandK, QStringLiteral("other"), QStringLiteral("Super+K already runs Keep Awake.")},
+        {commandJ, QStringLiteral("other"), QStringLiteral("Super+J is Tessary's shortcut for Hub.")},
         {commandL, QStringLiteral("other"), std::nullopt},
         // Differs only in the character: another combination.
         {{40, GlobalShortcut::cmdKey, QStringLiteral("K")}, QStringLiteral("other"), std::nullopt},
         // Its own binding is no conflict, though a reserved entry holds it too.
-        {commandK, QStringLiteral("keep.awake"), QStringLiteral("⌘K is Tessary's shortcut for Shelf.")},
+        {commandK, QStringLiteral("keep.awake"), QStringLiteral("Super+K is Tessary's shortcut for Shelf.")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(store->conflict(c.shortcut, c.actionID, reserved), c.sentence) << c.shortcut.displayString().toStdString();
 
     const QByteArray before = *stored();
     EXPECT_EQ(store->set(commandK, QStringLiteral("other"), QStringLiteral("Other"), reserved),
-              QStringLiteral("⌘K already runs Keep Awake."));
+              QStringLiteral("Super+K already runs Keep Awake."));
     EXPECT_EQ(*stored(), before);
     EXPECT_EQ(applied, 0);
     EXPECT_EQ(store->set(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}), std::nullopt);

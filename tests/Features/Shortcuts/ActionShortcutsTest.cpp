@@ -136,13 +136,13 @@ TEST_F(ActionShortcutsTest, AnAssignmentAnotherProgramRefusesPutsThePreviousBind
 
     // An action without a binding is left without.
     EXPECT_EQ(rig.shortcuts.assign(commandJ, QStringLiteral("a"), QStringLiteral("A")),
-              QStringLiteral("Another app already uses ⌘J."));
+              QStringLiteral("Another app already uses Super+J."));
     EXPECT_FALSE(rig.store.binding(QStringLiteral("a")));
 
     // One that had a working binding keeps it, registered.
     EXPECT_EQ(rig.shortcuts.assign(commandK, QStringLiteral("a"), QStringLiteral("A")), std::nullopt);
     EXPECT_EQ(rig.shortcuts.assign(commandJ, QStringLiteral("a"), QStringLiteral("A renamed")),
-              QStringLiteral("Another app already uses ⌘J."));
+              QStringLiteral("Another app already uses Super+J."));
     EXPECT_EQ(rig.store.binding(QStringLiteral("a")),
               (Features::Shortcuts::ActionShortcutBinding{QStringLiteral("a"), commandK, QStringLiteral("A")}));
     EXPECT_TRUE(rig.store.unavailable().isEmpty());
@@ -151,7 +151,7 @@ TEST_F(ActionShortcutsTest, AnAssignmentAnotherProgramRefusesPutsThePreviousBind
     // The store's own refusals come back unchanged; clearing always works.
     rig.defaults.setShortcut(commandL, QStringLiteral("hub.shortcut"));
     EXPECT_EQ(rig.shortcuts.assign(commandL, QStringLiteral("b"), QStringLiteral("B")),
-              QStringLiteral("⌘L is Tessary's shortcut for Hub."));
+              QStringLiteral("Super+L is Tessary's shortcut for Hub."));
     EXPECT_EQ(rig.shortcuts.assign(std::nullopt, QStringLiteral("b"), QStringLiteral("B")), std::nullopt);
     EXPECT_EQ(rig.shortcuts.assign(std::nullopt, QStringLiteral("a"), QStringLiteral("A")), std::nullopt);
     EXPECT_TRUE(rig.store.bindings().isEmpty());
@@ -171,8 +171,8 @@ TEST_F(ActionShortcutsTest, VerbsAssignChangeOrRemoveTheRowsShortcut)
 
     verbs = rig.shortcuts.verbs(row);
     ASSERT_EQ(verbs.size(), 2);
-    EXPECT_EQ(verbs[0].title, QStringLiteral("Change Shortcut (⌥⌘T)…"));
-    EXPECT_EQ(verbs[1].title, QStringLiteral("Remove Shortcut ⌥⌘T"));
+    EXPECT_EQ(verbs[0].title, QStringLiteral("Change Shortcut (Alt+Super+T)…"));
+    EXPECT_EQ(verbs[1].title, QStringLiteral("Remove Shortcut Alt+Super+T"));
     EXPECT_EQ(verbs[1].symbol, QStringLiteral("keyboard.badge.ellipsis"));
     verbs[0].run();
     EXPECT_EQ(rig.windowsOpened[1].second, optionCommandT);

@@ -32,14 +32,14 @@ protected:
 
 TEST(KeyboardShortcutsMatching, EveryWordOccursSomewhereInTheTexts)
 {
-    const QStringList texts{QStringLiteral("Show the Hub"), QStringLiteral("Hub"), QStringLiteral("⌥⌘Space")};
+    const QStringList texts{QStringLiteral("Show the Hub"), QStringLiteral("Hub"), QStringLiteral("Alt+Super+Space")};
     struct Case {
         const char* query;
         bool matches;
     };
     const QList<Case> cases{
         {"", true},          {"   ", true},       {"hub", true},   {"SHOW  hub", true}, {"space", true},
-        {"⌘", true},         {"the hub show", true}, {"hubs", false}, {"show shelf", false}, {"hub space", true},
+        {"super", true},         {"the hub show", true}, {"hubs", false}, {"show shelf", false}, {"hub space", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeyboardShortcutsModel::matches(QString::fromUtf8(c.query), texts), c.matches) << c.query;
@@ -53,7 +53,7 @@ TEST_F(KeyboardShortcutsModelTest, GroupsFollowTheCatalogueAndSearchesReachKeysA
 
     model.query = QStringLiteral("screen");
     EXPECT_EQ(groupTitles(model.groups()), (QStringList{"Screenshots", "Windows"}));
-    model.query = QStringLiteral("⌘k");
+    model.query = QStringLiteral("Super+K");
     EXPECT_EQ(groupTitles(model.groups()), QStringList{"Scratchpad"});
     EXPECT_TRUE(model.matchingBindings().isEmpty());
 
@@ -67,7 +67,7 @@ TEST_F(KeyboardShortcutsModelTest, GroupsFollowTheCatalogueAndSearchesReachKeysA
     model.query = QStringLiteral("zebra");
     EXPECT_EQ(model.noMatchText(), QStringLiteral("No shortcut matches “zebra”."));
 
-    EXPECT_EQ(KeyboardShortcutsModel::settingsLinkText(QStringLiteral("menuBar")), QStringLiteral("Open Menu Bar Settings"));
+    EXPECT_EQ(KeyboardShortcutsModel::settingsLinkText(QStringLiteral("menuBar")), QStringLiteral("Open Tray Settings"));
     EXPECT_EQ(KeyboardShortcutsModel::settingsLinkText(QStringLiteral("shelf")),
               QStringLiteral("Open Shelf and Scratchpad Settings"));
     EXPECT_EQ(KeyboardShortcutsModel::settingsLinkText(QStringLiteral("disks")), QStringLiteral("Open Files and Disks Settings"));
@@ -99,7 +99,7 @@ TEST_F(KeyboardShortcutsModelTest, TheSummaryAndNeedsAttentionCountStatesNotRefu
     const auto binding = *rig.store.binding(QStringLiteral("keep.awake"));
     model.assign(binding, commandL);
     const auto actionRow = model.actionRow(*rig.store.binding(QStringLiteral("keep.awake")));
-    EXPECT_EQ(actionRow.message, QStringLiteral("Another app already uses ⌘L."));
+    EXPECT_EQ(actionRow.message, QStringLiteral("Another app already uses Super+L."));
     EXPECT_TRUE(actionRow.isProblem);
     EXPECT_EQ(actionRow.shortcut, optionCommandT);
     EXPECT_EQ(actionRow.owner, QStringLiteral("action.keep.awake"));

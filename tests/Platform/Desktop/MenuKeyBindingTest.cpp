@@ -12,10 +12,10 @@ TEST(MenuKeyBinding, ReadsTheGtkAndQtFormsIntoKeyAndMask)
         const char* text;
         std::optional<MenuKeyBinding> binding;
     } cases[] = {
-        {"<Control>s", MenuKeyBinding{"s", 12}},
-        {"<Primary><Shift>z", MenuKeyBinding{"z", 13}},
-        {"n;<Alt>f:n;<Control>n", MenuKeyBinding{"n", 12}},
-        {"<Super><Alt>Delete", MenuKeyBinding{"⌦", 2}},
+        {"<Control>s", MenuKeyBinding{"S", 12}},
+        {"<Primary><Shift>z", MenuKeyBinding{"Z", 13}},
+        {"n;<Alt>f:n;<Control>n", MenuKeyBinding{"N", 12}},
+        {"<Super><Alt>Delete", MenuKeyBinding{"Del", 2}},
         {"Ctrl+Shift+S", MenuKeyBinding{"S", 13}},
         {"Ctrl++", MenuKeyBinding{"+", 12}},
         {"Meta+Q", MenuKeyBinding{"Q", 0}},

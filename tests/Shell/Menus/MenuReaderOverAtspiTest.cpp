@@ -1,17 +1,11 @@
 #include "Platform/Desktop/LinuxApplicationMenus.h"
 #include "Shell/Menus/MenuReader.h"
+#include "Support/AtspiStandIn.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
-#include <QDBusVirtualObject>
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -22,107 +16,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The wire forms of AT-SPI's object references and actions.
-struct WireReference {
-    QString service;
-    QDBusObjectPath path;
-};
-struct WireAction {
-    QString name;
-    QString description;
-    QString keyBinding;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(WireReference)
-Q_DECLARE_METATYPE(WireAction)
-
-namespace {
-
-QDBusArgument& operator<<(QDBusArgument& argument, const WireReference& reference)
-{
-    argument.beginStructure();
-    argument << reference.service << reference.path;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, WireReference& reference)
-{
-    argument.beginStructure();
-    argument >> reference.service >> reference.path;
-    argument.endStructure();
-    return argument;
-}
-
-QDBusArgument& operator<<(QDBusArgument& argument, const WireAction& action)
-{
-    argument.beginStructure();
-    argument << action.name << action.description << action.keyBinding;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, WireAction& action)
-{
-    argument.beginStructure();
-    argument >> action.name >> action.description >> action.keyBinding;
-    argument.endStructure();
-    return argument;
-}
-
-const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
-
-// One accessible object as an application would serve it.
-struct Node {
-    QString name;
-    uint role = 0;
-    bool enabled = true;
-    bool active = false;
-    QList<WireReference> children;
-    QString keyBinding;
-};
-
-// Serves a table of accessible objects under /org/a11y/atspi/accessible.
-class AccessibleTree : public QDBusVirtualObject {
-public:
-    QHash<QString, Node> nodes;
-    QStringList performed;
-
-    QString introspect(const QString&) const override { return {}; }
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        const auto node = nodes.constFind(message.path());
-        if (node == nodes.constEnd())
-            return false;
-        const QString member = message.member();
-        QVariant answer;
-        if (member == "Get")
-            answer = QVariant::fromValue(QDBusVariant(node->name));
-        else if (member == "GetRole")
-            answer = node->role;
-        else if (member == "GetState")
-            answer = QVariant::fromValue(QList<uint>{(node->enabled ? 1u << 8 : 0u) | (node->active ? 1u << 1 : 0u), 0u});
-        else if (member == "GetChildren")
-            answer = QVariant::fromValue(node->children);
-        else if (member == "GetActions")
-            answer = QVariant::fromValue(QList<WireAction>{{"click", "", node->keyBinding}});
-        else if (member == "DoAction") {
-            performed.append(message.path());
-            answer = true;
-        } else
-            return false;
-        connection.send(message.createReply(answer));
-        return true;
-    }
-};
-
-WireReference at(const QString& service, const QString& path)
-{
-    return {service, QDBusObjectPath(path)};
-}
+using AtspiStandIn::AccessibleTree;
+using AtspiStandIn::at;
+using AtspiStandIn::rootPath;
 
 template <typename T> bool settled(const std::future<T>& future)
 {
@@ -144,10 +40,7 @@ TEST(LinuxApplicationMenus, ReadsAnApplicationsMenuBarOverTheAccessibilityBus)
     PrivateBus bus;
     if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve menus on";
-    qDBusRegisterMetaType<WireReference>();
-    qDBusRegisterMetaType<QList<WireReference>>();
-    qDBusRegisterMetaType<WireAction>();
-    qDBusRegisterMetaType<QList<WireAction>>();
+    AtspiStandIn::registerTypes();
 
     QDBusConnection application = QDBusConnection::connectToBus(bus.address(), "tessary-test-application");
     QDBusConnection registry = QDBusConnection::connectToBus(bus.address(), "tessary-test-registry");
@@ -185,7 +78,7 @@ TEST(LinuxApplicationMenus, ReadsAnApplicationsMenuBarOverTheAccessibilityBus)
     for (const Shell::MenuCommand& command : commands)
         listed.append(command.path.join(u'>') + u'>' + command.title + u' ' + command.shortcut.value_or("-")
                       + (command.isEnabled ? "" : " (disabled)"));
-    EXPECT_EQ(listed, QStringList({"File>New ⌃N", "File>Open Recent>todo.txt - (disabled)", "Edit>Copy ⌃⇧C"}));
+    EXPECT_EQ(listed, QStringList({"File>New Ctrl+N", "File>Open Recent>todo.txt - (disabled)", "Edit>Copy Ctrl+Shift+C"}));
 
     ASSERT_FALSE(commands.isEmpty());
     auto pressing = std::async(std::launch::async, [&] { return commands.first().element->press(); });

@@ -62,8 +62,8 @@ TEST(MenuReader, WritesShortcutsWithModifierGlyphs)
         std::optional<int> modifiers;
         std::optional<QString> text;
     } cases[] = {
-        {"s", std::nullopt, "⌘S"}, {"s", 0, "⌘S"},   {"s", 1, "⇧⌘S"},
-        {"s", 8, "S"},             {"s", 12, "⌃S"},  {"z", 7, "⌃⌥⇧⌘Z"},
+        {"s", std::nullopt, "Super+S"}, {"s", 0, "Super+S"},   {"s", 1, "Shift+Super+S"},
+        {"s", 8, "S"},             {"s", 12, "Ctrl+S"},  {"z", 7, "Ctrl+Alt+Shift+Super+Z"},
         {"", 0, std::nullopt},     {std::nullopt, 1, std::nullopt},
     };
     for (const auto& c : cases)
@@ -90,8 +90,8 @@ TEST(MenuReader, ListsCommandsDepthFirstWithTheirMenusAndLeavesOutDestructiveOne
     EXPECT_EQ(titles(commands), QStringList({"File>New", "File>Open Recent>notes.txt", "File>Save",
                                              "File>Print", "File>Close Window",
                                              "History>Show All History"}));
-    EXPECT_EQ(commands[0].shortcut, "⌘N");
-    EXPECT_EQ(commands[5].shortcut, "⇧⌘Y");
+    EXPECT_EQ(commands[0].shortcut, "Super+N");
+    EXPECT_EQ(commands[5].shortcut, "Shift+Super+Y");
     EXPECT_FALSE(commands[1].shortcut);
     EXPECT_TRUE(commands[2].isEnabled); // unreadable counts as enabled
     EXPECT_FALSE(commands[3].isEnabled);

@@ -94,7 +94,7 @@ TEST(StatusMenuModel, QuickActionsFollowTheirServices)
     ASSERT_TRUE(share);
     EXPECT_EQ(share->action, Shell::StatusMenuAction::stopSharing);
     EXPECT_EQ(share->representedObject.toString(), QStringLiteral("s2"));
-    EXPECT_EQ(find(entries, QStringLiteral("Search Tessary…"))->keyEquivalent, QStringLiteral("Meta+Shift+Space"));
+    EXPECT_EQ(find(entries, QStringLiteral("Search Tessary…"))->keyEquivalent, QStringLiteral("Shift+Super+Space"));
     EXPECT_TRUE(find(entries, QStringLiteral("Show the Hub"))->keyEquivalent.isEmpty());
     EXPECT_TRUE(find(entries, QStringLiteral("Keep Awake"))->checked);
     EXPECT_FALSE(find(entries, QStringLiteral("Lock Screen"))->enabled);

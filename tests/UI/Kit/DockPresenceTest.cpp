@@ -38,7 +38,7 @@ TEST(DockPresence, StaysWhileAnyWindowThatAskedIsOpen)
     EXPECT_EQ(host.activationPolicy(), ActivationPolicy::regular);
     QCoreApplication::processEvents();
     EXPECT_EQ(host.activationPolicy(), ActivationPolicy::accessory);
-    EXPECT_EQ(loggedMessages(), (QStringList{QStringLiteral("Dock icon shown"), QStringLiteral("Dock icon hidden")}));
+    EXPECT_EQ(loggedMessages(), (QStringList{QStringLiteral("Task bar presence shown"), QStringLiteral("Task bar presence hidden")}));
 }
 
 TEST(DockPresence, APolicyThatIsAlreadyRightLogsNothing)

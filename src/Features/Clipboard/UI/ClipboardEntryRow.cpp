@@ -1,5 +1,6 @@
 #include "Features/Clipboard/UI/ClipboardEntryRow.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Features/Clipboard/ClipboardEntry.h"
 #include "Features/Clipboard/ClipboardPanelModel.h"
 #include "Features/Clipboard/UI/ClipboardEntryIcon.h"
@@ -120,7 +121,7 @@ QString ClipboardEntryRow::shortcutLabel(int index)
 {
     if (index < 0 || index > 8)
         return {};
-    return QStringLiteral("\u2318%1").arg(index + 1);
+    return Base::KeyNames::combination(Base::KeyNames::control, QString::number(index + 1));
 }
 
 QString ClipboardEntryRow::detailLine(const ClipboardEntry& entry, const QDateTime& now)

@@ -1,5 +1,6 @@
 #include "Features/Clipboard/UI/ClipboardPanelView.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Features/Clipboard/ClipboardEntry.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/ClipboardPanelModel.h"
@@ -275,13 +276,13 @@ void ClipboardPanelView::showFooter()
     m_noticeRow->setSpacing(14);
     const bool pastes = !m_actions.pasteOnSelect || m_actions.pasteOnSelect();
     if (pastes) {
-        m_noticeRow->addWidget(keyHint(QStringLiteral("\u21A9"), QStringLiteral("Paste"), m_notice));
-        m_noticeRow->addWidget(keyHint(QStringLiteral("\u2318\u21A9"), QStringLiteral("Copy"), m_notice));
+        m_noticeRow->addWidget(keyHint(Base::KeyNames::key(QStringLiteral("return")), QStringLiteral("Paste"), m_notice));
+        m_noticeRow->addWidget(keyHint(Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("return")), QStringLiteral("Copy"), m_notice));
     } else {
-        m_noticeRow->addWidget(keyHint(QStringLiteral("\u21A9"), QStringLiteral("Copy"), m_notice));
+        m_noticeRow->addWidget(keyHint(Base::KeyNames::key(QStringLiteral("return")), QStringLiteral("Copy"), m_notice));
     }
-    m_noticeRow->addWidget(keyHint(QStringLiteral("\u2318P"), QStringLiteral("Pin"), m_notice));
-    m_noticeRow->addWidget(keyHint(QStringLiteral("\u2318\u232B"), QStringLiteral("Delete"), m_notice));
+    m_noticeRow->addWidget(keyHint(Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("p")), QStringLiteral("Pin"), m_notice));
+    m_noticeRow->addWidget(keyHint(Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("backspace")), QStringLiteral("Delete"), m_notice));
     m_noticeRow->addStretch(1);
 }
 

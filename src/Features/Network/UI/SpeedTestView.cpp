@@ -117,12 +117,11 @@ SpeedTestView::SpeedTestView(SpeedTest& speedTest, QWidget* parent) : QWidget(pa
     footnote->setSpacing(2);
     m_measuredAgainst = UI::TextStyle::label(QString(), 10, this, Tone::secondary);
     m_measuredAgainst->setAlignment(Qt::AlignCenter);
-    auto* traffic = UI::TextStyle::label(
-        QStringLiteral("A test sends traffic to Cloudflare. Tessary sends nothing else unless you ask."), 10, this, Tone::secondary);
-    traffic->setAlignment(Qt::AlignCenter);
-    traffic->setWordWrap(true);
+    m_traffic = UI::TextStyle::label(QString(), 10, this, Tone::secondary);
+    m_traffic->setAlignment(Qt::AlignCenter);
+    m_traffic->setWordWrap(true);
     footnote->addWidget(m_measuredAgainst);
-    footnote->addWidget(traffic);
+    footnote->addWidget(m_traffic);
     page->addLayout(footnote);
 
     connect(&m_speedTest, &SpeedTest::changed, this, &SpeedTestView::redraw);
@@ -167,6 +166,7 @@ void SpeedTestView::redraw()
     m_button->setDefault(!m_speedTest.isRunning());
     m_button->setAutoDefault(!m_speedTest.isRunning());
     m_measuredAgainst->setText(shown.measuredAgainst);
+    m_traffic->setText(shown.traffic);
 }
 
 void SpeedTestView::pressButton()

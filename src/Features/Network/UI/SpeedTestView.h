@@ -32,6 +32,7 @@ private:
     QLabel* m_jitter = nullptr;
     QPushButton* m_button = nullptr;
     QLabel* m_measuredAgainst = nullptr;
+    QLabel* m_traffic = nullptr;
 };
 
 } // namespace Features::Network

@@ -1,5 +1,6 @@
 #include "Features/Palette/Answers/GeneratorAnswerMaker.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Features/Palette/Answers/AnswerText.h"
 #include "Features/Palette/Answers/GeneratorAnswers.h"
 #include "Features/Palette/Answers/GeneratorMakers.h"
@@ -29,7 +30,7 @@ GeneratorAnswer passwordAnswer(int length, RandomDraw& draw)
     const QString plain = GeneratorMakers::password(length, false, draw);
     const QString n = QString::number(length);
     GeneratorAnswer::Line first{QStringLiteral("password"), withSymbols,
-        n + QStringLiteral(" characters with symbols") + generatorNotKeptHint + QStringLiteral(", Command-Return copies the one below"),
+        n + QStringLiteral(" characters with symbols") + generatorNotKeptHint + QStringLiteral(", ") + Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("return")) + QStringLiteral(" copies the one below"),
         withSymbols, GeneratorAnswer::Alternate{QStringLiteral("Copy the One Without Symbols"), plain}, {}};
     GeneratorAnswer::Line second{QStringLiteral("password.plain"), plain,
         n + QStringLiteral(" letters and digits") + generatorNotKeptHint, plain, {}, {}};

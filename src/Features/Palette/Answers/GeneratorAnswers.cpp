@@ -1,5 +1,6 @@
 #include "Features/Palette/Answers/GeneratorAnswers.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Base/Text/PlatformWording.h"
 
 #include <QCryptographicHash>
@@ -83,7 +84,7 @@ GeneratorAnswer GeneratorAnswers::baseAnswer(uint64_t value, std::optional<Gener
         made.subtitle = name + QStringLiteral("   Return copies it");
         if (base != Generator::NumberBase::decimal) {
             const QString prefix = Generator::prefix(base);
-            made.subtitle += QStringLiteral(", Command-Return with ") + prefix;
+            made.subtitle += QStringLiteral(", ") + Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("return")) + QStringLiteral(" with ") + prefix;
             made.alternate = GeneratorAnswer::Alternate{QStringLiteral("Copy with ") + prefix, prefix + digits};
         }
         return made;

@@ -1,5 +1,6 @@
 #include "Features/Palette/Answers/GeneratorMakers.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Features/Palette/Answers/GeneratorAnswers.h"
 #include "Features/Palette/Answers/RandomDraw.h"
 
@@ -210,7 +211,7 @@ GeneratorAnswer GeneratorMakers::identifiers(
             + QStringLiteral("   Return copies them all");
     }
     if (kind == Generator::IDKind::uuid4 || kind == Generator::IDKind::uuid7) {
-        line.subtitle += QStringLiteral(", Command-Return in upper case");
+        line.subtitle += QStringLiteral(", ") + Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("return")) + QStringLiteral(" in upper case");
         line.alternate = GeneratorAnswer::Alternate{QStringLiteral("Copy in Upper Case"), line.copies.toUpper()};
     }
     return {QStringLiteral("number"), {line}, false};

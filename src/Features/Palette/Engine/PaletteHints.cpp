@@ -1,5 +1,6 @@
 #include "Features/Palette/Engine/PaletteHints.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace Features::Palette {
 
 QList<PaletteHint> PaletteHints::footer(const CommandPaletteModel& model)
 {
-    const PaletteHint run{QStringLiteral("↩"), QStringLiteral("Run")};
+    const PaletteHint run{Base::KeyNames::key(QStringLiteral("return")), QStringLiteral("Run")};
     if (model.actionsTarget())
         return {run, {QStringLiteral("←"), QStringLiteral("Back")}};
     const std::optional<Shell::Action> selected = model.selected();
@@ -17,18 +18,18 @@ QList<PaletteHint> PaletteHints::footer(const CommandPaletteModel& model)
         return {run};
     QList<PaletteHint> hints;
     if (selected->argumentPrompt())
-        hints.append({QStringLiteral("⇥"), QStringLiteral("Arguments")});
+        hints.append({Base::KeyNames::key(QStringLiteral("tab")), QStringLiteral("Arguments")});
     else if (selected->completion())
-        hints.append({QStringLiteral("⇥"), QStringLiteral("Open folder")});
+        hints.append({Base::KeyNames::key(QStringLiteral("tab")), QStringLiteral("Open folder")});
     if (selected->previewURL())
-        hints.append({QStringLiteral("⌘Y"), QStringLiteral("Quick Look")});
+        hints.append({Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("y")), QStringLiteral("Quick Look")});
     if (selected->largeText())
-        hints.append({QStringLiteral("⌘L"), QStringLiteral("Large Type")});
+        hints.append({Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("l")), QStringLiteral("Large Type")});
     if (selected->alternate())
-        hints.append({QStringLiteral("⌘↩"), selected->alternate()->title});
+        hints.append({Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("return")), selected->alternate()->title});
     hints.append(run);
     if (!selected->requirement() && model.hasVerbs(*selected))
-        hints.append({QStringLiteral("⌘K"), QStringLiteral("More")});
+        hints.append({Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("k")), QStringLiteral("More")});
     return hints;
 }
 

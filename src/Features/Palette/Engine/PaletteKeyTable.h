@@ -10,8 +10,8 @@ namespace Features::Palette {
 
 class CommandPaletteModel;
 
-// A key pressed while the palette shows, as Qt names it. The Control key
-// plays the part of Command.
+// A key pressed while the palette shows, as Qt names it. Ctrl with a key
+// gives the palette's own commands.
 struct PaletteKey {
     int key = 0; // Qt::Key
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -51,7 +51,7 @@ struct PaletteKeyDecision {
 
 // Every key the palette's window sees is decided here, first rule first:
 // the script's stop, argument entry, script output, the verb list, the
-// Command keys, then the keys of the list.
+// Ctrl keys, then the keys of the list.
 class PaletteKeyTable {
 public:
     struct Context {

@@ -4,25 +4,30 @@
 #include "Base/Text/PlatformWording.h"
 #include "Features/Palette/Engine/CommandParser.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Desktop/AccessibleSelection.h"
 #include "Platform/Desktop/FileManager.h"
+#include "Platform/Input/SecureInput.h"
 
 #include <QFileInfo>
 
 namespace Features::Palette {
 
-SelectionReader::SelectionReader(Platform::Pasteboard& selectedText, Platform::FileManager& fileManager,
+SelectionReader::SelectionReader(Platform::AccessibleSelection& accessible, Platform::Pasteboard& primary,
+                                 const Platform::SecureInput& secureInput, Platform::FileManager& fileManager,
                                  std::function<bool()> isTrusted)
-    : m_selectedText(selectedText)
+    : m_accessible(accessible)
+    , m_primary(primary)
+    , m_secureInput(secureInput)
     , m_fileManager(fileManager)
     , m_isTrusted(std::move(isTrusted))
 {
 }
 
-Shell::SelectionOutcome SelectionReader::read(bool fileManagerInFront)
+Shell::SelectionOutcome SelectionReader::read(std::optional<qint64> processId, bool fileManagerInFront)
 {
     const bool trusted = m_isTrusted();
     if (trusted) {
-        if (const auto text = selectedText()) {
+        if (const auto text = selectedText(processId)) {
             if (const auto found = target(*text))
                 return Shell::SelectionOutcome::found(*found);
         }
@@ -44,9 +49,24 @@ std::optional<Shell::SelectionTarget> SelectionReader::target(const QString& tex
     return Shell::SelectionTarget::ofText(cut);
 }
 
-std::optional<QString> SelectionReader::selectedText()
+std::optional<QString> SelectionReader::selectedText(std::optional<qint64> processId)
 {
-    std::optional<QString> text = m_selectedText.text();
+    if (processId) {
+        using Kind = Platform::AccessibleSelectionReading::Kind;
+        const Platform::AccessibleSelectionReading reading =
+            m_accessible.read(*processId, int(Shell::SelectionTarget::textLimit));
+        switch (reading.kind) {
+        case Kind::text: return reading.text;
+        case Kind::nothingSelected:
+        case Kind::passwordField: return std::nullopt;
+        case Kind::notExposed: break;
+        }
+    }
+    // PRIMARY only for an app that says nothing over accessibility, and
+    // never while a password field is known to hold the keyboard.
+    if (m_secureInput.isEnabled())
+        return std::nullopt;
+    std::optional<QString> text = m_primary.text();
     if (!text || text->isEmpty())
         return std::nullopt;
     return text;

@@ -1,5 +1,6 @@
 #include "Features/Palette/Rows/DevToolRows.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Base/Text/JsonFormatter.h"
 #include "Core/Colour/PickedColor.h"
 #include "Features/Palette/Answers/AnswerText.h"
@@ -177,7 +178,7 @@ void addUuidRow(DevRowMaker& maker, const DevToolRows::Context& context)
 {
     const QString uuid = context.newUuid();
     maker.add({QStringLiteral("dev.uuid"), uuid,
-        QStringLiteral("A new random UUID   Return copies it, Command-Return in upper case"), QStringLiteral("number"), uuid,
+        QStringLiteral("A new random UUID   Return copies it, ") + Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("return")) + QStringLiteral(" in upper case"), QStringLiteral("number"), uuid,
         std::pair{QStringLiteral("Copy in Upper Case"), uuid.toUpper()}});
 }
 

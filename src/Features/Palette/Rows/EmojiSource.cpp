@@ -1,5 +1,6 @@
 #include "Features/Palette/Rows/EmojiSource.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Features/Palette/Rows/TypedAnswer.h"
 
 namespace Features::Palette {
@@ -35,7 +36,7 @@ Shell::Action EmojiSource::row(const EmojiIndex::Emoji& emoji, int index, Platfo
                           .symbol = QStringLiteral("face.smiling"),
                           .group = QStringLiteral("Emoji"),
                           .run = type ? std::function<void()>([type, character] { type(character); }) : copy,
-                          .subtitle = type ? QStringLiteral("Return types it, Command-Return copies")
+                          .subtitle = type ? QStringLiteral("Return types it, ") + Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("return")) + QStringLiteral(" copies")
                                            : QStringLiteral("Return copies it"),
                           .needsFrontmostApp = bool(type),
                           .remembers = false,

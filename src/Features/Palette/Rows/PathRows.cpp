@@ -1,5 +1,6 @@
 #include "Features/Palette/Rows/PathRows.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Features/Palette/Rows/AnswerTop.h"
 #include "Features/Palette/Rows/FileRows.h"
 #include "Features/Palette/Rows/FileVerbs.h"
@@ -31,7 +32,7 @@ Shell::Action PathRows::row(const PathBrowser::Entry& entry, int index) const
                           .symbol = entry.isDirectory ? QStringLiteral("folder") : QStringLiteral("doc"),
                           .group = QStringLiteral("Files"),
                           .run = [verbs = &m_verbs, path] { verbs->open(path); },
-                          .subtitle = entry.isDirectory ? QStringLiteral("Folder   ⇥ opens it here")
+                          .subtitle = entry.isDirectory ? QStringLiteral("Folder   ") + Base::KeyNames::key(QStringLiteral("tab")) + QStringLiteral(" opens it here")
                                                         : FileRows::folderText(path, m_home),
                           .iconPath = path,
                           .remembers = false,

@@ -1,5 +1,6 @@
 #include "Features/Palette/UI/ArgumentPromptView.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/UI/PaletteFooter.h"
 #include "UI/Kit/TextStyle.h"
@@ -44,8 +45,8 @@ ArgumentPromptView::ArgumentPromptView(CommandPaletteModel& model, QWidget* pare
     explanation->addWidget(m_problem);
     column->addLayout(explanation);
     column->addStretch(1);
-    column->addWidget(new PaletteFooter({{QStringLiteral("↩"), QStringLiteral("Run")},
-                                         {QStringLiteral("⎋"), QStringLiteral("Back")}},
+    column->addWidget(new PaletteFooter({{Base::KeyNames::key(QStringLiteral("return")), QStringLiteral("Run")},
+                                         {Base::KeyNames::key(QStringLiteral("escape")), QStringLiteral("Back")}},
                                         this));
     refresh();
 }

@@ -1,6 +1,5 @@
 #include "Features/Palette/UI/BookmarkSettingsSection.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/Appearance/Tint.h"
 #include "Features/Palette/Sources/BookmarkSettingsModel.h"
 #include "UI/Kit/TextStyle.h"
@@ -67,10 +66,9 @@ BookmarkSettingsSection::BookmarkSettingsSection(BookmarkSettingsModel* model, Q
     m_refusal->setWordWrap(true);
     layout->addWidget(m_refusal);
     QLabel* note = UI::TextStyle::label(
-        Base::PlatformWording::text(
-            QStringLiteral("Bookmarks are found in the Command Palette by title or by site, and open in the browser "
-                           "they were saved in. They are read from the browsers' own files on this Mac when the "
-                           "palette or this pane opens, and never leave it.")),
+        QStringLiteral("Bookmarks are found in the Command Palette by title or by site, and open in the browser "
+                       "they were saved in. They are read from the browsers' own files on this computer when the "
+                       "palette or this pane opens, and never leave it."),
         11, this, UI::TextStyle::Tone::secondary);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeading | Qt::AlignTop);

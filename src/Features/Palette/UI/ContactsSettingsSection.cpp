@@ -1,5 +1,6 @@
 #include "Features/Palette/UI/ContactsSettingsSection.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Base/Log/Log.h"
 #include "Base/Text/PlatformWording.h"
 #include "Core/Appearance/Tint.h"
@@ -49,8 +50,9 @@ ContactsSettingsSection::ContactsSettingsSection(ContactDirectory& directory, Co
 
     QLabel* note = UI::TextStyle::label(
         QStringLiteral("Names, email addresses, phone numbers and organisations, read when the Command Palette opens "
-                       "and kept in memory only. Return copies an address; Command-K offers a new email, a FaceTime "
-                       "call and the card in Contacts. Nothing is sent."),
+                       "and kept in memory only. Return copies an address; ")
+            + Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("k"))
+            + QStringLiteral(" offers a new email, a call and the card in the address book. Nothing is sent."),
         11, this, UI::TextStyle::Tone::secondary);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeading | Qt::AlignTop);

@@ -221,7 +221,8 @@ void PaletteFeature::makeFiles(UI::HUD& hud)
 void PaletteFeature::makeController(UI::FeatureContext& context)
 {
     Platform::DesktopBackends& desktop = m_platform.desktop();
-    auto reader = std::make_shared<SelectionReader>(m_platform.clipboard().primarySelection(), desktop.fileManager());
+    auto reader = std::make_shared<SelectionReader>(desktop.accessibleSelection(), m_platform.clipboard().primarySelection(),
+                                                    m_platform.input().secureInput(), desktop.fileManager());
     m_controller = std::make_unique<CommandPaletteController>(CommandPaletteController::Collaborators{
         .history = *m_history,
         .catalogue = *m_catalogue,
@@ -231,7 +232,9 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
         .selectionShortcut = [&defaults = m_defaults] {
             return defaults.shortcut(PaletteSettings::selectionShortcut);
         },
-        .readSelection = [reader](bool fileManagerInFront) { return reader->read(fileManagerInFront); },
+        .readSelection = [reader](std::optional<qint64> processId, bool fileManagerInFront) {
+            return reader->read(processId, fileManagerInFront);
+        },
         .fileManagerInFront = [&fileManager = desktop.fileManager()] { return fileManager.isInFront(); },
         .favouriteIDs = [favourites = context.favourites] { return favourites().ids(); },
         .makePanel = [icons = m_icons.get(), &hotKeys = m_platform.input().hotKeys()](

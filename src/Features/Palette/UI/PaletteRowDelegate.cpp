@@ -1,5 +1,6 @@
 #include "Features/Palette/UI/PaletteRowDelegate.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/Engine/PaletteIconCache.h"
 #include "Features/Palette/UI/PaletteListModel.h"
@@ -58,9 +59,9 @@ QString PaletteRowDelegate::badge(const QModelIndex& index) const
         return *row->requirement();
     const CommandPaletteModel& palette = m_list.palette();
     if (const auto digit = palette.digit(*row))
-        return QStringLiteral("⌘") + QString::number(*digit);
+        return Base::KeyNames::combination(Base::KeyNames::control, QString::number(*digit));
     const auto selected = palette.selected();
-    return selected && selected->id() == row->id() ? QStringLiteral("↩") : QString();
+    return selected && selected->id() == row->id() ? Base::KeyNames::key(QStringLiteral("return")) : QString();
 }
 
 void PaletteRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem& option,
@@ -128,7 +129,7 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (!badgeText.isEmpty()) {
         const bool isRequirement = row->requirement().has_value();
         const QFont font = isRequirement ? paletteRowFont(option.font, 10, QFont::Medium)
-                                         : paletteRowFont(option.font, badgeText == QStringLiteral("↩") ? 12 : 11,
+                                         : paletteRowFont(option.font, badgeText == Base::KeyNames::key(QStringLiteral("return")) ? 12 : 11,
                                                           QFont::Medium);
         painter->setFont(font);
         const int textWidth = painter->fontMetrics().horizontalAdvance(badgeText);

@@ -1,5 +1,6 @@
 #include "Features/Palette/UI/ScriptOutputView.h"
 
+#include "Base/Text/KeyNames.h"
 #include "Base/Text/ByteFormatting.h"
 #include "Features/Palette/Engine/PaletteHints.h"
 #include "Features/Palette/Engine/ScriptRun.h"
@@ -108,8 +109,8 @@ void ScriptOutputView::refresh()
     }
     QList<PaletteHint> hints;
     if (running)
-        hints.append({QStringLiteral("⌘."), QStringLiteral("Stop")});
-    hints.append({QStringLiteral("⎋"), QStringLiteral("Close")});
+        hints.append({Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral(".")), QStringLiteral("Stop")});
+    hints.append({Base::KeyNames::key(QStringLiteral("escape")), QStringLiteral("Close")});
     hints.append({QStringLiteral("type"), QStringLiteral("Back to search")});
     m_footer->setHints(hints);
 }

@@ -13,7 +13,8 @@ namespace {
 
 const QString terminalSectionNote = QStringLiteral(
     "Used by a command typed after > in the palette, by Open in the terminal on a folder, and by Servers when a "
-    "connection opens. The default terminal is whichever app opens a .command file.");
+    "connection opens. Terminal is the one Debian's x-terminal-emulator names; the default terminal is the one "
+    "your desktop opens.");
 
 } // namespace
 

@@ -24,7 +24,7 @@ QString DuplicatesPageTexts::summaryLine(int files, int groups, int clones)
                    + QStringLiteral(", matched by SHA-256 and compared byte for byte again before any copy is staged.");
     if (clones > 0) {
         const bool one = clones == 1;
-        line += u' ' + QString::number(clones) + QStringLiteral(" APFS ")
+        line += u' ' + QString::number(clones) + QStringLiteral(" reflink ")
                 + (one ? QStringLiteral("clone shares") : QStringLiteral("clones share"))
                 + QStringLiteral(" storage with a copy here, so removing ") + (one ? QStringLiteral("it") : QStringLiteral("them"))
                 + QStringLiteral(" would free nothing; ") + (one ? QStringLiteral("it is") : QStringLiteral("they are"))
@@ -56,8 +56,8 @@ QString DuplicatesPageTexts::noneFoundMessage(int clonesLeftAlone, const QString
     if (clonesLeftAlone < 1)
         return QStringLiteral("No two files over 1 MB in ") + rootName + QStringLiteral(" have the same contents.");
     return QString::number(clonesLeftAlone)
-           + QStringLiteral(" files matched another byte for byte, but they are APFS clones sharing one copy of their "
-                            "blocks, so removing them would free nothing. They are left alone.");
+           + QStringLiteral(" files matched another byte for byte, but they are reflink clones (btrfs, XFS) sharing one "
+                            "copy of their blocks, so removing them would free nothing. They are left alone.");
 }
 
 QString DuplicatesPageTexts::copiesLine(int files, qint64 bytesEach)

@@ -5,8 +5,7 @@
 namespace Features::Storage {
 
 // The person's folders that the storage scans look in: the home folder and
-// the XDG cache and data folders (which stand where other systems keep a
-// Library folder). Tests build one over a temporary folder.
+// the XDG cache and data folders. Tests build one over a temporary folder.
 struct HomePlaces {
     QString home;
     QString cache; // $XDG_CACHE_HOME, by default ~/.cache

@@ -10,9 +10,8 @@ namespace {
 using Safety = ReclaimableItem::Safety;
 
 // Where a catalogue place lies here: its own folder in the home folder, or
-// the XDG folder that stands for the other system's Library folders. The
-// Xcode, Docker and Library/Logs places have no counterpart and are looked
-// for where they are named, so they are not found.
+// the XDG cache or data folder. The Xcode, Docker and Library/Logs places are
+// looked for where their ids name them, which is nowhere on this system.
 enum class PlaceBase { home, cache, data };
 
 struct CatalogueRow {
@@ -77,10 +76,10 @@ constexpr CatalogueRow catalogueRows[] = {
     {".cache/huggingface/hub", PlaceBase::cache, "huggingface/hub", "Model hub cache", "Hugging Face", Safety::redownloads,
         "Models and datasets the Hugging Face libraries downloaded. The next script that loads one downloads it again, "
         "gigabytes at a time."},
-    {"Library/Logs", PlaceBase::home, "Library/Logs", "Logs", "macOS", Safety::regenerates,
+    {"Library/Logs", PlaceBase::home, "Library/Logs", "Logs", "Apps", Safety::regenerates,
         "Your apps' log files and crash reports. Apps start new ones; the only thing lost is the history a developer "
         "might ask for when you report a crash."},
-    {"Library/Caches", PlaceBase::cache, "", "User caches", "macOS", Safety::regenerates,
+    {"Library/Caches", PlaceBase::cache, "", "User caches", "Linux", Safety::regenerates,
         "Every app's cache directory. Apps rebuild these, though some will be slow or signed out for a moment "
         "afterwards."},
 };

@@ -380,7 +380,7 @@ QWidget* DuplicatesQuarnView::makeRow(const DuplicateFile& file, const Duplicate
     line->addWidget(path, 1);
     if (file.clones > 0) {
         QLabel* clones = UI::TextStyle::label(DuplicatesPageTexts::clones(file.clones), 10, row, UI::TextStyle::Tone::secondary);
-        clones->setToolTip(QStringLiteral("APFS clones of this file share its blocks. They stay whatever is chosen."));
+        clones->setToolTip(QStringLiteral("Reflink clones of this file (btrfs, XFS) share its blocks. They stay whatever is chosen."));
         line->addWidget(clones);
     }
     QLabel* age = UI::TextStyle::label(Features::RecentFiles::RecentFile::ago(file.modifiedAt, QDateTime::currentDateTime()),

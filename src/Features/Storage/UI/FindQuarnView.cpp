@@ -150,14 +150,15 @@ FindQuarnView::FindQuarnView(Services services, CleanupStage& stage, std::option
     m_content = new QStackedLayout;
     m_idle = new UI::QuarnEmptyState(
         QStringLiteral("magnifyingglass"), QStringLiteral("Find anything by name"),
-        QStringLiteral("Searches Spotlight's index, so it answers in milliseconds without walking the disk. Library, "
-                       "hidden and build folders are left out unless you ask for them in the scope menu."),
+        QStringLiteral("Searches plocate's index of file names, so it answers in milliseconds without walking the disk. "
+                       "The daily updatedb refreshes it. Library, hidden and build folders are left out unless you ask "
+                       "for them in the scope menu."),
         std::nullopt, this);
     m_results = makeResults();
     m_nothingAll = new UI::QuarnEmptyState(
         QStringLiteral("questionmark.folder"), QStringLiteral("Nothing called that"),
-        QStringLiteral("Spotlight has nothing by that name here. A file saved a moment ago can take a few seconds to "
-                       "be indexed, and a volume with indexing off finds nothing."),
+        QStringLiteral("plocate's index has nothing by that name here. A file saved since the daily updatedb is not in "
+                       "it yet, and a drive updatedb leaves out finds nothing."),
         std::nullopt, this);
     m_nothingKind = new UI::QuarnEmptyState(QStringLiteral("questionmark.folder"), QStringLiteral("Nothing called that"),
                                             QStringLiteral("Nothing of this kind matches. Try All."), std::nullopt, this);

@@ -1,5 +1,6 @@
 #include "Features/Storage/UI/KeyHint.h"
 
+#include "Base/Text/KeyNames.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QHBoxLayout>
@@ -28,10 +29,10 @@ KeyHint::KeyHint(const QStringList& keys, const QString& label, QWidget* parent)
 QList<KeyHint::Entry> KeyHint::findPageHints()
 {
     return {{{QStringLiteral("↑"), QStringLiteral("↓")}, QStringLiteral("Move")},
-            {{QStringLiteral("↩")}, QStringLiteral("Open")},
-            {{QStringLiteral("⇧"), QStringLiteral("Ctrl"), QStringLiteral("R")}, QStringLiteral("Reveal")},
-            {{QStringLiteral("Ctrl"), QStringLiteral("Y")}, QStringLiteral("Quick Look")},
-            {{QStringLiteral("esc")}, QStringLiteral("Clear")}};
+            {{Base::KeyNames::key(QStringLiteral("return"))}, QStringLiteral("Open")},
+            {{Base::KeyNames::combination(Base::KeyNames::control | Base::KeyNames::shift, QStringLiteral("r"))}, QStringLiteral("Reveal")},
+            {{Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("y"))}, QStringLiteral("Quick Look")},
+            {{Base::KeyNames::key(QStringLiteral("escape"))}, QStringLiteral("Clear")}};
 }
 
 } // namespace Features::Storage

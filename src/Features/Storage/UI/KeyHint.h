@@ -11,7 +11,7 @@ class KeyHint : public QWidget {
 public:
     KeyHint(const QStringList& keys, const QString& label, QWidget* parent = nullptr);
 
-    // The page's legend; Control stands for Command.
+    // The page's legend.
     struct Entry {
         QStringList keys;
         QString label;

@@ -176,7 +176,7 @@ QWidget* SpaceQuarnView::makeContent()
     m_measuring = UI::TextStyle::label({}, 12, m_stack, Tone::secondary);
     m_stack->addWidget(measuringPanel(m_measuring, m_stack));
     m_empty = new UI::QuarnEmptyState(QStringLiteral("folder"), QStringLiteral("Nothing to show"),
-                                      QStringLiteral("This folder is empty, or macOS did not let Tessary read it."),
+                                      QStringLiteral("This folder is empty, or its permissions do not let Tessary read it."),
                                       UI::QuarnEmptyState::Action{QStringLiteral("Measure Again"), [this] { m_model.measureAgain(); }},
                                       m_stack);
     m_stack->addWidget(m_empty);

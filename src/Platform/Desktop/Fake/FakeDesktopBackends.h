@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/Fake/FakeAccessibleSelection.h"
 #include "Platform/Desktop/Fake/FakeAddressOpener.h"
 #include "Platform/Desktop/Fake/FakeApplicationHost.h"
 #include "Platform/Desktop/Fake/FakeApplicationMenus.h"
@@ -26,6 +27,7 @@ public:
     FakeFileSharing& fileSharing() override { return m_fileSharing; }
     FakeSleepWatcher& sleepWatcher() override { return m_sleepWatcher; }
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
+    FakeAccessibleSelection& accessibleSelection() override { return m_accessibleSelection; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -37,6 +39,7 @@ private:
     FakeFileSharing m_fileSharing;
     FakeSleepWatcher m_sleepWatcher;
     FakeAddressOpener m_addressOpener;
+    FakeAccessibleSelection m_accessibleSelection;
 };
 
 } // namespace Platform::Fake

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Input/Fake/FakeDesktopKeyBindings.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
@@ -16,12 +17,14 @@ public:
     FakeInputTapMaker& inputTapMaker() override { return m_inputTapMaker; }
     FakeSecureInput& secureInput() override { return m_secureInput; }
     FakeKeyboardLayout& keyboardLayout() override { return m_keyboardLayout; }
+    FakeDesktopKeyBindings& desktopKeyBindings() override { return m_desktopKeyBindings; }
 
 private:
     FakeHotKeyBackend m_hotKeys;
     FakeInputTapMaker m_inputTapMaker;
     FakeSecureInput m_secureInput;
     FakeKeyboardLayout m_keyboardLayout;
+    FakeDesktopKeyBindings m_desktopKeyBindings;
 };
 
 } // namespace Platform::Fake

@@ -249,10 +249,10 @@ TEST(ClipboardPanelView, EmptyStatesFooterAndSearchField)
     texts.sort();
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Nothing copied yet"),
                                   QStringLiteral("Recording is off. Switch it on in Clipboard settings.")}));
-    EXPECT_EQ(view->footerTexts(), (QStringList{QStringLiteral("\u21A9"), QStringLiteral("Paste"),
-                                                QStringLiteral("\u2318\u21A9"), QStringLiteral("Copy"),
-                                                QStringLiteral("\u2318P"), QStringLiteral("Pin"),
-                                                QStringLiteral("\u2318\u232B"), QStringLiteral("Delete"),
+    EXPECT_EQ(view->footerTexts(), (QStringList{QStringLiteral("Return"), QStringLiteral("Paste"),
+                                                QStringLiteral("Ctrl+Return"), QStringLiteral("Copy"),
+                                                QStringLiteral("Ctrl+P"), QStringLiteral("Pin"),
+                                                QStringLiteral("Ctrl+Backspace"), QStringLiteral("Delete"),
                                                 QStringLiteral("0")}));
     EXPECT_EQ(view->window()->focusWidget(), view->searchField());
     EXPECT_FALSE(view->clearButton()->isVisibleTo(view));
@@ -271,7 +271,7 @@ TEST(ClipboardPanelView, EmptyStatesFooterAndSearchField)
     view->searchField()->clearFocus();
     rig.controller.show(std::nullopt);
     EXPECT_EQ(view->window()->focusWidget(), view->searchField());
-    EXPECT_EQ(view->footerTexts().mid(0, 2), (QStringList{QStringLiteral("\u21A9"), QStringLiteral("Copy")}));
+    EXPECT_EQ(view->footerTexts().mid(0, 2), (QStringList{QStringLiteral("Return"), QStringLiteral("Copy")}));
     rig.model().setNeedsAccessibilityNotice(true);
     rig.model().setFailureNotice(QStringLiteral("That could not be copied."));
     EXPECT_EQ(view->footerTexts(), (QStringList{QStringLiteral("Copied. Grant Accessibility to paste automatically."),
@@ -289,7 +289,7 @@ TEST(ClipboardPanelView, RowsAndTheirMenus)
     EXPECT_EQ(view->list()->model()->rowCount(), 2);
 
     for (int index : {0, 8, 9, 20})
-        EXPECT_EQ(ClipboardEntryRow::shortcutLabel(index), index < 9 ? QStringLiteral("\u2318%1").arg(index + 1) : QString());
+        EXPECT_EQ(ClipboardEntryRow::shortcutLabel(index), index < 9 ? QStringLiteral("Ctrl+%1").arg(index + 1) : QString());
 
     std::unique_ptr<QMenu> imageMenu(view->contextMenu(rig.service.entries().first(), nullptr));
     ASSERT_EQ(imageMenu->actions().size(), 1);

@@ -46,7 +46,9 @@ TEST(SpeedTestView, FollowsTheEngineAndRendersOffscreenForScreenshots)
 
     EXPECT_TRUE(speedTestViewShows(view, "Ready"));
     EXPECT_TRUE(speedTestViewShows(view, "No result yet"));
-    EXPECT_TRUE(speedTestViewShows(view, "Measured against Cloudflare"));
+    // A server other than Cloudflare's is named as what it is.
+    EXPECT_TRUE(speedTestViewShows(view, "Measured against 127.0.0.1"));
+    EXPECT_TRUE(speedTestViewShows(view, "A test sends traffic to 127.0.0.1. Tessary sends nothing else unless you ask."));
     EXPECT_EQ(button->text(), "Start Test");
     EXPECT_TRUE(button->isDefault());
     saveSpeedTestScreenshot(view, "speed-test-idle.png");
@@ -76,7 +78,7 @@ TEST(SpeedTestView, ShowsTheFourFiguresOfAFinishedRun)
     EXPECT_TRUE(speedTestViewShows(view, "Done"));
     EXPECT_TRUE(speedTestViewShows(view, "Download"));
     EXPECT_TRUE(speedTestViewShows(view, "Jitter"));
-    EXPECT_TRUE(speedTestViewShows(view, "Measured against Cloudflare FRA"));
+    EXPECT_TRUE(speedTestViewShows(view, "Measured against 127.0.0.1 FRA"));
     EXPECT_FALSE(speedTestViewShows(view, "No result yet"));
     EXPECT_EQ(view.findChild<QPushButton*>()->text(), "Start Test");
     saveSpeedTestScreenshot(view, "speed-test-result.png");

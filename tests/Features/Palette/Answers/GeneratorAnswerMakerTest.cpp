@@ -46,7 +46,7 @@ TEST_F(GeneratorAnswerMakerTest, PasswordsComeInPairsAndAreSecret)
     EXPECT_EQ(first.title.size(), 16);
     EXPECT_EQ(first.copies, first.title);
     EXPECT_EQ(first.subtitle, QStringLiteral("16 characters with symbols \u00b7 Not kept in clipboard history   Return copies it, "
-                                             "Command-Return copies the one below"));
+                                             "Ctrl+Return copies the one below"));
     EXPECT_EQ(first.alternate, (GeneratorAnswer::Alternate{QStringLiteral("Copy the One Without Symbols"), plain.title}));
     EXPECT_EQ(plain.key, QStringLiteral("password.plain"));
     EXPECT_EQ(plain.subtitle, QStringLiteral("16 letters and digits \u00b7 Not kept in clipboard history   Return copies it"));

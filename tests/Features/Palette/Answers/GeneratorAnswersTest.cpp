@@ -34,11 +34,11 @@ TEST(GeneratorAnswers, ShowsANumberInFourBasesOrInTheTarget)
     ASSERT_EQ(all.lines.size(), 4);
     const GeneratorAnswer::Line expectedLines[] = {
         {"base.decimal", "255", "Decimal   Return copies it", "255", std::nullopt, std::nullopt},
-        {"base.hexadecimal", "ff", "Hexadecimal   Return copies it, Command-Return with 0x", "ff",
+        {"base.hexadecimal", "ff", "Hexadecimal   Return copies it, Ctrl+Return with 0x", "ff",
             GeneratorAnswer::Alternate{"Copy with 0x", "0xff"}, std::nullopt},
-        {"base.binary", "11111111", "Binary   Return copies it, Command-Return with 0b", "11111111",
+        {"base.binary", "11111111", "Binary   Return copies it, Ctrl+Return with 0b", "11111111",
             GeneratorAnswer::Alternate{"Copy with 0b", "0b11111111"}, std::nullopt},
-        {"base.octal", "377", "Octal   Return copies it, Command-Return with 0o", "377",
+        {"base.octal", "377", "Octal   Return copies it, Ctrl+Return with 0o", "377",
             GeneratorAnswer::Alternate{"Copy with 0o", "0o377"}, std::nullopt},
     };
     for (int i = 0; i < 4; ++i)

@@ -151,7 +151,7 @@ TEST(GeneratorMakers, IdentifierAnswersNameTheKindAndCopyOnePerLine)
     EXPECT_EQ(one.lines[0].key, QStringLiteral("id.uuid4"));
     EXPECT_EQ(one.lines[0].title, one.lines[0].copies);
     EXPECT_EQ(one.lines[0].subtitle,
-        QStringLiteral("A new random UUID   Return copies it, Command-Return in upper case"));
+        QStringLiteral("A new random UUID   Return copies it, Ctrl+Return in upper case"));
     EXPECT_EQ(one.lines[0].alternate,
         (GeneratorAnswer::Alternate{QStringLiteral("Copy in Upper Case"), one.lines[0].copies.toUpper()}));
 
@@ -160,7 +160,7 @@ TEST(GeneratorMakers, IdentifierAnswersNameTheKindAndCopyOnePerLine)
     ASSERT_EQ(copied.size(), 3);
     EXPECT_EQ(several.title, copied[0] + QStringLiteral("  and 2 more"));
     EXPECT_EQ(several.subtitle, QStringLiteral("3 of them, one per line: time-ordered UUID, version 7   Return copies them all, "
-                                               "Command-Return in upper case"));
+                                               "Ctrl+Return in upper case"));
 
     const GeneratorAnswer::Line ulids = GeneratorMakers::identifiers(Kind::ulid, 2, 0, batchInstant, draw).lines[0];
     EXPECT_EQ(ulids.key, QStringLiteral("id.ulid"));

@@ -35,22 +35,22 @@ TEST(PaletteHints, TheFooterNamesWhatTheSelectedRowOffers)
         bool verbList = false;
     };
     const Case cases[] = {
-        {"plain row", Action({.id = "a", .title = "A", .symbol = "s", .group = "G"}), {"↩ Run"}},
+        {"plain row", Action({.id = "a", .title = "A", .symbol = "s", .group = "G"}), {"Return Run"}},
         {"argument beats completion",
          Action({.id = "a", .title = "A", .symbol = "s", .group = "G",
                  .argumentPrompt = ActionArgumentPrompt{"Name"}, .completion = QStringLiteral("~/")}),
-         {"⇥ Arguments", "↩ Run"}},
+         {"Tab Arguments", "Return Run"}},
         {"everything",
          Action({.id = "a", .title = "A", .symbol = "s", .group = "G", .alternate = verb, .more = {verb},
                  .completion = QStringLiteral("~/"), .largeText = QStringLiteral("x"),
                  .previewURL = QUrl::fromLocalFile("/tmp/x")}),
-         {"⇥ Open folder", "⌘Y Quick Look", "⌘L Large Type", "⌘↩ Reveal", "↩ Run", "⌘K More"}},
+         {"Tab Open folder", "Ctrl+Y Quick Look", "Ctrl+L Large Type", "Ctrl+Return Reveal", "Return Run", "Ctrl+K More"}},
         {"a row that cannot run offers no verbs",
          Action({.id = "a", .title = "A", .symbol = "s", .group = "G", .requirement = QStringLiteral("Needs X"),
                  .more = {verb}}),
-         {"↩ Run"}},
+         {"Return Run"}},
         {"verb list", Action({.id = "a", .title = "A", .symbol = "s", .group = "G", .more = {verb}}),
-         {"↩ Run", "← Back"}, true},
+         {"Return Run", "← Back"}, true},
     };
     for (const Case& c : cases) {
         Platform::Fake::FakeUserDefaults store;

@@ -39,7 +39,7 @@ TEST(EmojiSource, TypesWhenTrustedAndCopiesOtherwise)
         const char* subtitle;
         bool types;
     } cases[] = {
-        {true, true, "Return types it, Command-Return copies", true},
+        {true, true, "Return types it, Ctrl+Return copies", true},
         {false, true, "Return copies it", false},
         {true, false, "Return copies it", false}, // no way to type in this session
     };

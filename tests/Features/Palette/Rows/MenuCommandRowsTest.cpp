@@ -52,7 +52,7 @@ TEST(MenuCommandRows, OneRowPerCommandFoundByItsMenusAndPressedWhenRun)
         QStringList keywords;
         std::optional<QString> requirement;
     } expected[] = {
-        {"menu.org.example.Writer.0.File/Save", "Save", "Writer › File   ⌘S", {"file"}, std::nullopt},
+        {"menu.org.example.Writer.0.File/Save", "Save", "Writer › File   Super+S", {"file"}, std::nullopt},
         {"menu.org.example.Writer.1.File/Export/Save", "Save", "Writer › File › Export", {"file", "export"},
          std::nullopt},
         {"menu.org.example.Writer.2.Edit/Paste", "Paste", "Writer › Edit", {"edit"},

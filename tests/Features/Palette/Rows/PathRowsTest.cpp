@@ -42,7 +42,7 @@ TEST(PathRows, FoldersOpenHereFilesShowWhereTheyLieInListingOrder)
         const char* subtitle;
         const char* symbol;
     } expected[] = {
-        {"path./home/bob/Documents", "Documents", "Folder   ⇥ opens it here", "folder"},
+        {"path./home/bob/Documents", "Documents", "Folder   Tab opens it here", "folder"},
         {"path./home/bob/notes.txt", "notes.txt", "~", "doc"},
         {"path./home/bob/Documents/plan.pdf", "plan.pdf", "~/Documents", "doc"},
         {"path./etc/hosts", "hosts", "/etc", "doc"},

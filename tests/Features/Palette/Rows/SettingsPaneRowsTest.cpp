@@ -26,7 +26,7 @@ TEST(SettingsPaneRows, EachPaneKeepsItsStoredNameInTheIdAndIsTitledAsTheWindowSh
         {"settings.Menu bar", "Tray settings", "menubar.rectangle"},
         {"settings.Keep Awake", "Keep Awake settings", "cup.and.saucer.fill"},
         {"settings.Network", "System settings", "gauge.with.dots.needle.33percent"},
-        {"settings.Apps and Dock", "Apps and task bar settings", "dock.rectangle"},
+        {"settings.Apps and Dock", "Apps and Task Bar settings", "dock.rectangle"},
     };
     const QList<Action> rows = SettingsPaneRows::build(panes, [](const QString&) {});
     ASSERT_EQ(rows.size(), std::size(expected));

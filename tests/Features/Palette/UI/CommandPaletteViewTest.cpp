@@ -166,12 +166,12 @@ TEST_F(PaletteView, RowsShowTheirBadgeAndRunOnAClick)
     ASSERT_GE(model.results().size(), 3);
     for (int i = 0; i < model.results().size(); ++i) {
         const Action& row = model.results().at(i);
-        const QString expected = row.requirement() ? *row.requirement() : i == 0 ? QStringLiteral("↩") : QString();
+        const QString expected = row.requirement() ? *row.requirement() : i == 0 ? QStringLiteral("Return") : QString();
         EXPECT_EQ(badgeOf(i), expected) << row.id().toStdString();
     }
     model.setQuery(QString());
-    EXPECT_EQ(badgeOf(0), QStringLiteral("⌘1")) << "a favourite shows its number, selected or not";
-    EXPECT_EQ(badgeOf(1), QStringLiteral("⌘2"));
+    EXPECT_EQ(badgeOf(0), QStringLiteral("Ctrl+1")) << "a favourite shows its number, selected or not";
+    EXPECT_EQ(badgeOf(1), QStringLiteral("Ctrl+2"));
 
     view.show();
     const QModelIndex second = view.list()->model()->index(2, 0);

@@ -13,7 +13,7 @@ using Features::Palette::TerminalSettingsSection;
 TEST(TerminalSettingsSection, MarksWhatIsNotInstalledAndWritesTheExactRawValue)
 {
     Platform::Fake::FakeUserDefaults store;
-    store.setObject(QStringLiteral("servers.terminalApp"), QStringLiteral("Terminal"));
+    store.setObject(QStringLiteral("servers.terminalApp"), QStringLiteral("iTerm"));
     Core::Defaults defaults(store);
     bool terminalInstalled = true;
     TerminalSettingsSection section(defaults, [&](TerminalChoice::App app) {
@@ -21,8 +21,8 @@ TEST(TerminalSettingsSection, MarksWhatIsNotInstalledAndWritesTheExactRawValue)
     });
     EXPECT_EQ(section.app(), TerminalChoice::App::terminal);
     EXPECT_EQ(section.picker()->currentText(), QStringLiteral("Terminal"));
-    EXPECT_EQ(section.picker()->itemText(1), QStringLiteral("iTerm (not installed)"));
-    EXPECT_EQ(section.picker()->itemText(2), QStringLiteral("Default terminal"));
+    EXPECT_EQ(section.picker()->count(), 2) << "only terminals that exist here";
+    EXPECT_EQ(section.picker()->itemText(1), QStringLiteral("Default terminal"));
 
     terminalInstalled = false;
     section.show();
@@ -30,7 +30,7 @@ TEST(TerminalSettingsSection, MarksWhatIsNotInstalledAndWritesTheExactRawValue)
 
     section.picker()->setCurrentIndex(1);
     emit section.picker()->activated(1);
-    EXPECT_EQ(store.string(QStringLiteral("servers.terminalApp")), QStringLiteral("iTerm"));
+    EXPECT_EQ(store.string(QStringLiteral("servers.terminalApp")), QStringLiteral("defaultHandler"));
     section.picker()->setCurrentIndex(0);
     emit section.picker()->activated(0);
     EXPECT_EQ(store.string(QStringLiteral("servers.terminalApp")), QStringLiteral("terminal"));

@@ -66,7 +66,7 @@ TEST_F(ActionShortcutWindowTest, ShowsTheCurrentKeysAndAssignsEachRecordingAtOnc
     EXPECT_EQ(window->recorder().field().displayText(), QStringLiteral("Click to set"));
 
     auto second = open(commandJ);
-    EXPECT_EQ(second->recorder().field().displayText(), QStringLiteral("⌘J"));
+    EXPECT_EQ(second->recorder().field().displayText(), QStringLiteral("Super+J"));
 }
 
 TEST_F(ActionShortcutWindowTest, ARefusalPutsTheOldKeysBackUntilASuccessClearsIt)
@@ -76,9 +76,9 @@ TEST_F(ActionShortcutWindowTest, ARefusalPutsTheOldKeysBackUntilASuccessClearsIt
     auto window = open(commandK);
 
     record(*window, Qt::Key_J);
-    EXPECT_EQ(window->problem(), QStringLiteral("Another app already uses ⌘J."));
+    EXPECT_EQ(window->problem(), QStringLiteral("Another app already uses Super+J."));
     EXPECT_EQ(window->shortcut(), commandK);
-    EXPECT_EQ(window->recorder().field().displayText(), QStringLiteral("⌘K"));
+    EXPECT_EQ(window->recorder().field().displayText(), QStringLiteral("Super+K"));
     EXPECT_EQ(rig.store.binding(QStringLiteral("keep.awake"))->shortcut, commandK); // and it still works
     EXPECT_TRUE(rig.desktop.isGrabbed(commandK.keyCode, commandK.carbonModifiers));
 

@@ -184,7 +184,7 @@ TEST_F(ShortcutRecorderFieldTest, ARefusalShowsANoticeThatOnlyItsOwnTimerClears)
     EXPECT_FALSE(field->isRecording());
     EXPECT_FALSE(field->shortcut());
     EXPECT_EQ(field->displayText(), QStringLiteral("Used by Hub"));
-    EXPECT_EQ(announced, QStringList{QStringLiteral("⌘K is already used by Hub. Nothing changed.")});
+    EXPECT_EQ(announced, QStringList{QStringLiteral("Super+K is already used by Hub. Nothing changed.")});
 
     startRecording(); // starting again clears the notice at once
     EXPECT_FALSE(field->notice());
@@ -245,7 +245,7 @@ TEST_F(ShortcutRecorderFieldTest, AssistiveTechnologiesReadTheKeysAndTheProblemA
     ASSERT_TRUE(accessible);
     EXPECT_EQ(accessible->role(), QAccessible::Button);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Show the Hub"));
-    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("⌘K, Another app uses this combination"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("Super+K, Another app uses this combination"));
     EXPECT_EQ(accessible->text(QAccessible::Help), QStringLiteral("Press keys, Delete to clear, Esc to cancel"));
     EXPECT_EQ(field->toolTip(), QStringLiteral("Another app uses this combination. Press keys, Delete to clear, Esc to cancel"));
 

@@ -69,7 +69,7 @@ TEST(DiskCategories, SortsTheCatalogueIntoKindsAndDropsPlacesInsideTheUserCaches
     EXPECT_EQ(kindsOf(categories), (QList<DiskCategoryKind>{DiskCategoryKind::caches, DiskCategoryKind::logs,
                                        DiskCategoryKind::xcodeBuildData, DiskCategoryKind::packageCaches,
                                        DiskCategoryKind::aiModels, DiskCategoryKind::developerData}));
-    EXPECT_EQ(namesIn(categoryOf(categories, DiskCategoryKind::caches)), QStringList{QStringLiteral("macOS user caches")});
+    EXPECT_EQ(namesIn(categoryOf(categories, DiskCategoryKind::caches)), QStringList{QStringLiteral("Linux user caches")});
     EXPECT_EQ(namesIn(categoryOf(categories, DiskCategoryKind::xcodeBuildData)),
               (QStringList{QStringLiteral("Xcode simulator caches"), QStringLiteral("Xcode derived data")}));
     // Yarn, Homebrew and CocoaPods lie inside the user caches; npm and the rest stay.

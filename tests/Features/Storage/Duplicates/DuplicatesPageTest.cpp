@@ -27,13 +27,13 @@ TEST(DuplicatesPageTexts, SummaryLineTakesItsSingularFormsForOneGroupAndOneClone
 {
     EXPECT_EQ(DuplicatesPageTexts::summaryLine(2, 1, 1),
               QStringLiteral("2 files in 1 group, matched by SHA-256 and compared byte for byte again before any copy "
-                             "is staged. 1 APFS clone shares storage with a copy here, so removing it would free "
+                             "is staged. 1 reflink clone shares storage with a copy here, so removing it would free "
                              "nothing; it is left alone."));
     EXPECT_EQ(DuplicatesPageTexts::summaryLine(7, 3, 0),
               QStringLiteral("7 files in 3 groups, matched by SHA-256 and compared byte for byte again before any "
                              "copy is staged."));
     EXPECT_TRUE(DuplicatesPageTexts::summaryLine(9, 3, 2).endsWith(
-        QStringLiteral(" 2 APFS clones share storage with a copy here, so removing them would free nothing; they are "
+        QStringLiteral(" 2 reflink clones share storage with a copy here, so removing them would free nothing; they are "
                        "left alone.")));
 }
 
@@ -61,7 +61,7 @@ TEST(DuplicatesPageTexts, NoneFoundMessageSpeaksOfClonesWhenSomeWereLeftAlone)
     EXPECT_EQ(DuplicatesPageTexts::noneFoundMessage(0, QStringLiteral("Home")),
               QStringLiteral("No two files over 1 MB in Home have the same contents."));
     EXPECT_TRUE(DuplicatesPageTexts::noneFoundMessage(4, QStringLiteral("Home"))
-                    .startsWith(QStringLiteral("4 files matched another byte for byte, but they are APFS clones")));
+                    .startsWith(QStringLiteral("4 files matched another byte for byte, but they are reflink clones")));
 }
 
 TEST(DuplicatesPage, ShowsSixtyMoreGroupsAtATime)

@@ -1,0 +1,204 @@
+#include "Architecture/ShownTextWords.h"
+
+#include <QRegularExpression>
+
+namespace Architecture {
+
+namespace {
+
+struct ListedWord {
+    QString name;
+    QRegularExpression pattern;
+};
+
+const QList<ListedWord>& listedWords()
+{
+    static const QList<ListedWord> words{
+        {QStringLiteral("macOS"), QRegularExpression(QStringLiteral("\\bmacOS\\b"))},
+        {QStringLiteral("Finder"), QRegularExpression(QStringLiteral("\\bFinder\\b"))},
+        {QStringLiteral("Spotlight"), QRegularExpression(QStringLiteral("\\bSpotlight\\b"))},
+        {QStringLiteral("this Mac"), QRegularExpression(QStringLiteral("\\b[Tt]his Mac\\b"))},
+        {QStringLiteral("Dock"), QRegularExpression(QStringLiteral("\\bDock\\b"))},
+        {QStringLiteral("⌘"), QRegularExpression(QStringLiteral("⌘"))},
+        {QStringLiteral("Command-"), QRegularExpression(QStringLiteral("\\bCommand-"))},
+        {QStringLiteral("APFS"), QRegularExpression(QStringLiteral("\\bAPFS\\b"))},
+        {QStringLiteral("iTerm"), QRegularExpression(QStringLiteral("\\biTerm"))},
+        {QStringLiteral("FaceTime"), QRegularExpression(QStringLiteral("\\bFaceTime\\b"))},
+        {QStringLiteral("System Settings"), QRegularExpression(QStringLiteral("\\bSystem Settings\\b"))},
+    };
+    return words;
+}
+
+// One escape sequence of a literal from `at` (just past the backslash):
+// the character it stands for, and how many characters it took.
+std::pair<QString, qsizetype> escapeAt(const QString& source, qsizetype at)
+{
+    const QChar kind = source.at(at);
+    if ((kind == u'u' || kind == u'U') && at + 1 < source.size()) {
+        const qsizetype digits = kind == u'u' ? 4 : 8;
+        bool ok = false;
+        const uint code = source.mid(at + 1, digits).toUInt(&ok, 16);
+        if (ok)
+            return {QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1), digits + 1};
+    }
+    switch (kind.unicode()) {
+    case u'n': return {QStringLiteral("\n"), 1};
+    case u't': return {QStringLiteral("\t"), 1};
+    case u'r': return {QStringLiteral("\r"), 1};
+    default: return {QString(kind), 1};
+    }
+}
+
+bool endsWithWordingCall(const QString& source, qsizetype openParen, const QStringList& calls)
+{
+    qsizetype end = openParen;
+    while (end > 0 && source.at(end - 1).isSpace())
+        --end;
+    for (const QString& call : calls) {
+        const qsizetype start = end - call.size();
+        if (start < 0 || QStringView(source).mid(start, call.size()) != call)
+            continue;
+        if (start == 0 || !(source.at(start - 1).isLetterOrNumber() || source.at(start - 1) == u'_'))
+            return true;
+    }
+    return false;
+}
+
+class LiteralReader {
+public:
+    LiteralReader(const QString& source, const QStringList& wordingCalls)
+        : m_source(source), m_wordingCalls(wordingCalls)
+    {
+    }
+
+    QList<ShownTextWords::Literal> read()
+    {
+        while (m_at < m_source.size()) {
+            const QChar here = m_source.at(m_at);
+            if (startsWith(QStringLiteral("//")))
+                skipPast(QStringLiteral("\n"));
+            else if (startsWith(QStringLiteral("/*")))
+                skipPast(QStringLiteral("*/"));
+            else if (here == u'R' && m_at + 1 < m_source.size() && m_source.at(m_at + 1) == u'"' && !identifierBefore())
+                readRaw();
+            else if (here == u'"')
+                readQuoted();
+            else if (here == u'\'' && !digitBefore())
+                skipCharacter();
+            else
+                readCode(here);
+        }
+        return m_literals;
+    }
+
+private:
+    bool startsWith(const QString& text) const { return QStringView(m_source).mid(m_at).startsWith(text); }
+
+    bool identifierBefore() const
+    {
+        // R"(...)" also stands after an encoding prefix: u8R, uR, UR, LR.
+        if (m_at == 0)
+            return false;
+        const QChar before = m_source.at(m_at - 1);
+        if (before == u'8' && m_at >= 2 && m_source.at(m_at - 2) == u'u')
+            return m_at >= 3 && (m_source.at(m_at - 3).isLetterOrNumber() || m_source.at(m_at - 3) == u'_');
+        if (before == u'u' || before == u'U' || before == u'L')
+            return m_at >= 2 && (m_source.at(m_at - 2).isLetterOrNumber() || m_source.at(m_at - 2) == u'_');
+        return before.isLetterOrNumber() || before == u'_';
+    }
+
+    // A quote between digits separates them (1'000).
+    bool digitBefore() const { return m_at > 0 && m_source.at(m_at - 1).isDigit(); }
+
+    void skipPast(const QString& end)
+    {
+        const qsizetype found = m_source.indexOf(end, m_at + 2);
+        const qsizetype next = found < 0 ? m_source.size() : found + end.size();
+        countLines(m_at, next);
+        m_at = next;
+    }
+
+    void countLines(qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = from; i < to; ++i)
+            m_line += m_source.at(i) == u'\n';
+    }
+
+    void skipCharacter()
+    {
+        ++m_at;
+        while (m_at < m_source.size() && m_source.at(m_at) != u'\'' && m_source.at(m_at) != u'\n')
+            m_at += m_source.at(m_at) == u'\\' ? 2 : 1;
+        ++m_at;
+    }
+
+    void readRaw()
+    {
+        const qsizetype open = m_source.indexOf(u'(', m_at + 2);
+        if (open < 0) {
+            m_at = m_source.size();
+            return;
+        }
+        const QString close = u')' + m_source.mid(m_at + 2, open - m_at - 2) + u'"';
+        const qsizetype end = m_source.indexOf(close, open + 1);
+        const qsizetype stop = end < 0 ? m_source.size() : end;
+        add(m_source.mid(open + 1, stop - open - 1));
+        countLines(m_at, std::min(m_source.size(), stop + close.size()));
+        m_at = std::min(m_source.size(), stop + close.size());
+    }
+
+    void readQuoted()
+    {
+        QString text;
+        qsizetype at = m_at + 1;
+        while (at < m_source.size() && m_source.at(at) != u'"' && m_source.at(at) != u'\n') {
+            if (m_source.at(at) == u'\\' && at + 1 < m_source.size()) {
+                const auto [character, length] = escapeAt(m_source, at + 1);
+                text += character;
+                at += 1 + length;
+            } else {
+                text += m_source.at(at++);
+            }
+        }
+        add(text);
+        m_at = at + 1;
+    }
+
+    void readCode(QChar here)
+    {
+        if (here == u'(')
+            m_parens.append(endsWithWordingCall(m_source, m_at, m_wordingCalls));
+        else if (here == u')' && !m_parens.isEmpty())
+            m_parens.removeLast();
+        m_line += here == u'\n';
+        ++m_at;
+    }
+
+    void add(const QString& text) { m_literals.append({text, m_line, m_parens.contains(true)}); }
+
+    const QString& m_source;
+    const QStringList& m_wordingCalls;
+    qsizetype m_at = 0;
+    int m_line = 1;
+    QList<bool> m_parens; // open parentheses, true where a wording call opened one
+    QList<ShownTextWords::Literal> m_literals;
+};
+
+} // namespace
+
+QList<ShownTextWords::Literal> ShownTextWords::literalsIn(const QString& source, const QStringList& wordingCalls)
+{
+    return LiteralReader(source, wordingCalls).read();
+}
+
+QStringList ShownTextWords::wordsIn(const QString& text)
+{
+    QStringList found;
+    for (const ListedWord& word : listedWords()) {
+        if (word.pattern.match(text).hasMatch())
+            found.append(word.name);
+    }
+    return found;
+}
+
+} // namespace Architecture
