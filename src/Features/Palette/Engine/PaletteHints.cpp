@@ -21,7 +21,7 @@ QList<PaletteHint> PaletteHints::footer(const CommandPaletteModel& model)
     else if (selected->completion())
         hints.append({QStringLiteral("⇥"), QStringLiteral("Open folder")});
     if (selected->previewURL())
-        hints.append({QStringLiteral("⌘Y"), QStringLiteral("Quick Look")});
+        hints.append({QStringLiteral("⌘Y"), QStringLiteral("Preview")});
     if (selected->largeText())
         hints.append({QStringLiteral("⌘L"), QStringLiteral("Large Type")});
     if (selected->alternate())

@@ -30,7 +30,7 @@ QList<KeyHint::Entry> KeyHint::findPageHints()
     return {{{QStringLiteral("↑"), QStringLiteral("↓")}, QStringLiteral("Move")},
             {{QStringLiteral("↩")}, QStringLiteral("Open")},
             {{QStringLiteral("⇧"), QStringLiteral("Ctrl"), QStringLiteral("R")}, QStringLiteral("Reveal")},
-            {{QStringLiteral("Ctrl"), QStringLiteral("Y")}, QStringLiteral("Quick Look")},
+            {{QStringLiteral("Ctrl"), QStringLiteral("Y")}, QStringLiteral("Preview")},
             {{QStringLiteral("esc")}, QStringLiteral("Clear")}};
 }
 

@@ -44,7 +44,7 @@ TEST(PaletteHints, TheFooterNamesWhatTheSelectedRowOffers)
          Action({.id = "a", .title = "A", .symbol = "s", .group = "G", .alternate = verb, .more = {verb},
                  .completion = QStringLiteral("~/"), .largeText = QStringLiteral("x"),
                  .previewURL = QUrl::fromLocalFile("/tmp/x")}),
-         {"⇥ Open folder", "⌘Y Quick Look", "⌘L Large Type", "⌘↩ Reveal", "↩ Run", "⌘K More"}},
+         {"⇥ Open folder", "⌘Y Preview", "⌘L Large Type", "⌘↩ Reveal", "↩ Run", "⌘K More"}},
         {"a row that cannot run offers no verbs",
          Action({.id = "a", .title = "A", .symbol = "s", .group = "G", .requirement = QStringLiteral("Needs X"),
                  .more = {verb}}),
