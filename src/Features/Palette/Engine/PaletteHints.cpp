@@ -1,5 +1,6 @@
 #include "Features/Palette/Engine/PaletteHints.h"
 
+#include "Base/Text/FixedDecimals.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ QString PaletteHints::placeholder(const CommandPaletteModel& model)
 QString PaletteHints::duration(double seconds)
 {
     if (seconds < 10)
-        return QString::asprintf("%.1f s", seconds);
+        return Base::FixedDecimals::text(seconds, 1) + QStringLiteral(" s");
     return QString::number(std::llround(seconds)) + QStringLiteral(" s");
 }
 

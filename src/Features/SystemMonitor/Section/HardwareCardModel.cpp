@@ -1,6 +1,7 @@
 #include "Features/SystemMonitor/Section/HardwareCardModel.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Base/Text/FixedDecimals.h"
 #include "Base/Text/PlatformWording.h"
 #include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
@@ -84,7 +85,8 @@ HardwareCardModel::Share HardwareCardModel::share(const QString& title, double f
 HardwareCardModel::LoadRow HardwareCardModel::loadRow(const Platform::LoadAverage& load)
 {
     const bool crowded = load.oneMinute > load.coreCount;
-    const QString averages = QString::asprintf("%.2f  %.2f  %.2f", load.oneMinute, load.fiveMinutes, load.fifteenMinutes);
+    const QString averages = Base::FixedDecimals::text(load.oneMinute, 2) + QStringLiteral("  ") + Base::FixedDecimals::text(load.fiveMinutes, 2)
+                             + QStringLiteral("  ") + Base::FixedDecimals::text(load.fifteenMinutes, 2);
     const QString help = crowded
         ? Base::PlatformWording::text(QStringLiteral("More threads are waiting to run than this Mac has cores."))
         : QStringLiteral("Threads waiting to run. Below the core count is comfortable.");
