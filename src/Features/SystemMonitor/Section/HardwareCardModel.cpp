@@ -3,6 +3,7 @@
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/FixedDecimals.h"
 #include "Base/Text/PlatformWording.h"
+#include "Features/SystemMonitor/Sampling/ClusterFrequency.h"
 #include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Section/PercentText.h"
@@ -128,6 +129,8 @@ HardwareCardModel::GPUDetailRows HardwareCardModel::gpuDetailRows(const Platform
         rows.shares.append(share(QStringLiteral("Tile"), *gpu.tilerUtilisation, MonitorTint::teal));
     if (gpu.memoryInUse)
         rows.memory = Base::ByteFormatting::memorySize(quint64(std::max<qint64>(*gpu.memoryInUse, 0)));
+    if (gpu.frequencyMegahertz)
+        rows.frequency = ClusterFrequency{Platform::CoreKind::unspecified, *gpu.frequencyMegahertz, 0}.label();
     return rows;
 }
 
