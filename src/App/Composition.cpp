@@ -26,6 +26,7 @@
 #include "Shell/Hub/HubRegistry.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Shell/Settings/SettingsPaneMigration.h"
+#include "Shell/StatusMenu/AudioOutputMenu.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DialogFilePicker.h"
 #include "UI/Kit/DockPresence.h"
@@ -228,9 +229,11 @@ Composition::Composition(Platform::Backends& platform, const FeatureMaker& featu
 {
     // The panel's home page reads the sound output once, when it is made half
     // a second from now; with no section to show there is no home page, and
-    // the sound server is asked only when something needs it.
+    // the sound server is asked only when something needs it (the status
+    // menu's Audio section asks when the menu is first built).
     if (panelMayShowSections(m_parts->defaults))
         m_parts->backends.audio().outputDevices().prepare();
+    m_parts->contributions.add(Shell::AudioOutputMenu::line(m_parts->backends.audio().outputDevices()));
     addShellPanes();
     if (features)
         features(m_parts->modules);

@@ -19,3 +19,8 @@ QString applicationBinary()
 {
     return QStringLiteral(TESSARY_BINARY);
 }
+
+QString fakeNvmlLibrary()
+{
+    return QStringLiteral(TESSARY_FAKE_NVML);
+}

@@ -17,3 +17,6 @@ QString fixturePath(const QString& relative);
 
 // The built application, for tests that start it as a separate process.
 QString applicationBinary();
+
+// The stand-in NVIDIA management library built beside the tests.
+QString fakeNvmlLibrary();

@@ -190,8 +190,10 @@ private:
         if (!S_ISDIR(status.st_mode) && status.st_nlink > 1 && !m_linked.insert(identityOf(status)).second)
             return;
         m_totals.bytes += qint64(status.st_blocks) * blockSize;
-        if (S_ISREG(status.st_mode))
+        if (S_ISREG(status.st_mode)) {
             ++m_totals.files;
+            m_totals.logicalBytes += qint64(status.st_size);
+        }
     }
 
     void enter(FileDescriptor descriptor, FileIdentity identity)
@@ -345,6 +347,7 @@ private:
         FileIdentity identity;
         qint64 bytes = 0;
         bool isFile = false;
+        qint64 logicalBytes = 0;
     };
 
     struct Sums {
@@ -449,11 +452,14 @@ private:
                 return true;
             const qint64 bytes = qint64(entry.st_blocks) * blockSize;
             if (!S_ISDIR(entry.st_mode) && entry.st_nlink > 1)
-                sums.linked.push_back({identityOf(entry), bytes, S_ISREG(entry.st_mode)});
+                sums.linked.push_back({identityOf(entry), bytes, S_ISREG(entry.st_mode),
+                                       S_ISREG(entry.st_mode) ? qint64(entry.st_size) : 0});
             else
                 sums.totals.bytes += bytes;
-            if (S_ISREG(entry.st_mode) && entry.st_nlink <= 1)
+            if (S_ISREG(entry.st_mode) && entry.st_nlink <= 1) {
                 ++sums.totals.files;
+                sums.totals.logicalBytes += qint64(entry.st_size);
+            }
             if (S_ISDIR(entry.st_mode))
                 sums.subfolders.push_back(relative == "." ? std::string(name) : relative + '/' + name);
             return true;
@@ -473,12 +479,14 @@ private:
     {
         m_totals.bytes += sums.totals.bytes;
         m_totals.files += sums.totals.files;
+        m_totals.logicalBytes += sums.totals.logicalBytes;
         m_totals.skipped += sums.totals.skipped;
         m_outOfDescriptors = m_outOfDescriptors || sums.outOfDescriptors;
         for (const LinkedEntry& entry : sums.linked) {
             if (m_linked.insert(entry.identity).second) {
                 m_totals.bytes += entry.bytes;
                 m_totals.files += entry.isFile ? 1 : 0;
+                m_totals.logicalBytes += entry.logicalBytes;
             }
         }
         for (std::string& subfolder : sums.subfolders)

@@ -21,6 +21,7 @@ public:
     struct Measurement {
         qint64 bytes = 0; // allocated bytes on disk
         qint64 files = 0; // regular files
+        qint64 logicalBytes = 0; // the regular files' own sizes, each inode once
         qint64 skipped = 0; // entries that vanished or could not be read during the walk
         bool operator==(const Measurement&) const = default;
     };

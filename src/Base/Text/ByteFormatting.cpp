@@ -1,7 +1,8 @@
 #include "Base/Text/ByteFormatting.h"
 
+#include "Base/Text/FixedDecimals.h"
+
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace Base {
@@ -10,19 +11,10 @@ namespace {
 
 constexpr std::array<const char*, 5> byteUnits{"B", "KB", "MB", "GB", "TB"};
 
-// Like printf in the C locale: correctly rounded, ties of the binary value
-// to even, a full stop and no grouping.
-QString fixedDecimals(double value, int decimals)
-{
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    return QString::fromLatin1(buffer.data(), qsizetype(result.ptr - buffer.data()));
-}
-
 QString withUnit(double value, size_t unitIndex)
 {
     const int decimals = unitIndex == 0 ? 0 : (value < 10.0 ? 1 : 0);
-    return fixedDecimals(value, decimals) + u' ' + QLatin1String(byteUnits[unitIndex]);
+    return FixedDecimals::text(value, decimals) + u' ' + QLatin1String(byteUnits[unitIndex]);
 }
 
 QString decimalAmount(double value)

@@ -1,5 +1,6 @@
 #include "Features/Battery/BatteryCardFigures.h"
 
+#include "Base/Text/FixedDecimals.h"
 #include "Features/Battery/BatteryInfo.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ QString BatteryCardFigures::capacity(const BatteryInfo& info)
 
 QString BatteryCardFigures::temperature(const BatteryInfo& info)
 {
-    return info.temperatureCelsius ? QString::asprintf("%.1f°C", *info.temperatureCelsius) : missing();
+    return info.temperatureCelsius ? Base::FixedDecimals::text(*info.temperatureCelsius, 1) + QStringLiteral("°C") : missing();
 }
 
 bool BatteryCardFigures::showsElectrical(const BatteryInfo& info)
@@ -62,17 +63,17 @@ bool BatteryCardFigures::showsElectrical(const BatteryInfo& info)
 
 QString BatteryCardFigures::volts(const BatteryInfo& info)
 {
-    return info.volts ? QString::asprintf("%.2f V", *info.volts) : missing();
+    return info.volts ? Base::FixedDecimals::text(*info.volts, 2) + QStringLiteral(" V") : missing();
 }
 
 QString BatteryCardFigures::amps(const BatteryInfo& info)
 {
-    return info.amps ? QString::asprintf("%.2f A", std::abs(*info.amps)) : missing();
+    return info.amps ? Base::FixedDecimals::text(std::abs(*info.amps), 2) + QStringLiteral(" A") : missing();
 }
 
 QString BatteryCardFigures::watts(const BatteryInfo& info)
 {
-    return info.watts ? QString::asprintf("%.1f W", *info.watts) : missing();
+    return info.watts ? Base::FixedDecimals::text(*info.watts, 1) + QStringLiteral(" W") : missing();
 }
 
 QString BatteryCardFigures::adapterLine(const BatteryInfo& info)

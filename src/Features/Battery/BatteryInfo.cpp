@@ -1,5 +1,7 @@
 #include "Features/Battery/BatteryInfo.h"
 
+#include "Base/Text/FixedDecimals.h"
+
 #include <algorithm>
 
 namespace Features::Battery {
@@ -9,7 +11,7 @@ std::optional<QString> BatteryInfo::powerLabel() const
     if (!watts || *watts <= 0.05)
         return std::nullopt;
     const bool out = isDischarging ? *isDischarging : (amps && *amps < 0);
-    return QString::asprintf("%.1f W ", *watts) + (out ? QStringLiteral("out") : QStringLiteral("in"));
+    return Base::FixedDecimals::text(*watts, 1) + QStringLiteral(" W ") + (out ? QStringLiteral("out") : QStringLiteral("in"));
 }
 
 std::optional<QString> BatteryInfo::timeLabel() const

@@ -1,5 +1,7 @@
 #include "Features/Battery/PowerAdapterInfo.h"
 
+#include "Base/Text/FixedDecimals.h"
+
 #include <QStringList>
 
 namespace Features::Battery {
@@ -12,7 +14,7 @@ std::optional<QString> PowerAdapterInfo::label() const
     if (watts)
         parts.append(QString::number(*watts) + QStringLiteral(" W"));
     if (volts)
-        parts.append(QString::asprintf("%.1f V", *volts));
+        parts.append(Base::FixedDecimals::text(*volts, 1) + QStringLiteral(" V"));
     return parts.join(QStringLiteral(", "));
 }
 

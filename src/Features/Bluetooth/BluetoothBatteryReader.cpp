@@ -109,10 +109,10 @@ QList<BluetoothDevice> BluetoothBatteryReader::merged(const QList<QVariantMap>& 
     const QMap<QString, Levels> cache = cacheLevels(remembered);
     QList<BluetoothDevice> devices;
     for (auto entry = registry.constBegin(); entry != registry.constEnd(); ++entry) {
-        // A connected accessory that tells no name keeps the one remembered,
-        // else its address, rather than vanishing from the list.
-        const QString name = entry->name ? *entry->name : cache.value(entry.key()).name.value_or(entry.key());
-        devices.append(deviceOf(entry.key(), name, true, *entry));
+        // A connected accessory that tells no name is not listed: an address
+        // means nothing to the person.
+        if (entry->name)
+            devices.append(deviceOf(entry.key(), *entry->name, true, *entry));
     }
     for (auto entry = cache.constBegin(); entry != cache.constEnd(); ++entry) {
         if (!registry.contains(entry.key()))

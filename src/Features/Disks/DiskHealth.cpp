@@ -1,5 +1,7 @@
 #include "Features/Disks/DiskHealth.h"
 
+#include "Base/Text/FixedDecimals.h"
+
 #include <cmath>
 
 namespace Features::Disks {
@@ -29,7 +31,7 @@ QStringList DiskHealth::details() const
         phrases.append(wear);
     }
     if (temperatureCelsius)
-        phrases.append(QStringLiteral("Temperature %1°C").arg(QString::asprintf("%.0f", *temperatureCelsius)));
+        phrases.append(QStringLiteral("Temperature %1°C").arg(Base::FixedDecimals::text(*temperatureCelsius, 0)));
     if (powerOnHours)
         phrases.append(QStringLiteral("Powered on for ") + QString::number(*powerOnHours) + QStringLiteral(" hours"));
     const QString shutdowns = unsafeShutdowns ? QString::number(*unsafeShutdowns) + QStringLiteral(" unsafe shutdowns") : QString();

@@ -1,6 +1,7 @@
 #include "Features/MenuBar/MenuBarFormat.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Base/Text/FixedDecimals.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
 #include "Features/MenuBar/MenuBarReadout.h"
 
@@ -143,7 +144,7 @@ std::optional<QString> MenuBarFormat::power(const std::optional<MenuBarSnapshot:
     if (!watts)
         return std::nullopt;
     const double shown = std::isfinite(*watts) ? std::clamp(*watts, 0.0, 1e9) : 0.0;
-    return QString::asprintf(shown < 10 ? "%.1f W" : "%.0f W", shown);
+    return Base::FixedDecimals::text(shown, shown < 10 ? 1 : 0) + QStringLiteral(" W");
 }
 
 } // namespace Features::MenuBar

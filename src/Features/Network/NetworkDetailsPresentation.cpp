@@ -1,5 +1,6 @@
 #include "Features/Network/NetworkDetailsPresentation.h"
 
+#include "Base/Text/FixedDecimals.h"
 #include "Base/Text/PlatformWording.h"
 
 namespace Features::Network {
@@ -16,7 +17,7 @@ void appendFact(QList<Fact>& facts, const QString& label, const std::optional<QS
 
 QString wholeNumber(double value)
 {
-    return QString::asprintf("%.0f", value);
+    return Base::FixedDecimals::text(value, 0);
 }
 
 } // namespace

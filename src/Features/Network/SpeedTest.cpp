@@ -68,6 +68,9 @@ void SpeedTest::start()
 
 void SpeedTest::cancel()
 {
+    // First, so that the abort's own finished signal finds the run over and
+    // sends no further request.
+    ++m_generation;
     if (m_latencyRequest)
         m_latencyRequest->abort();
     if (m_probe) {
@@ -75,7 +78,6 @@ void SpeedTest::cancel()
         m_probe.reset();
     }
     m_running = false;
-    ++m_generation;
     m_liveBytesPerSecond = 0;
     m_phase = Phase::idle;
     emit changed();

@@ -1,5 +1,6 @@
 #include "Features/Network/SpeedTestPresentation.h"
 
+#include "Base/Text/FixedDecimals.h"
 #include "Features/Network/SpeedTest.h"
 
 #include <QUrl>
@@ -41,7 +42,7 @@ QString SpeedTestPresentation::serverName(const QUrl& origin)
 
 QString SpeedTestPresentation::milliseconds(double seconds)
 {
-    return QString::asprintf("%.0f", seconds * 1000);
+    return Base::FixedDecimals::text(seconds * 1000, 0);
 }
 
 SpeedTestPresentation SpeedTestPresentation::of(const SpeedTest& engine)

@@ -1,8 +1,11 @@
 #include "Features/RecentFiles/DesktopThumbnails.h"
 
+#include "Platform/Desktop/Thumbnailer.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImageReader>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -29,10 +32,14 @@ QString DesktopThumbnails::cacheFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/thumbnails");
 }
 
-std::optional<QImage> DesktopThumbnails::thumbnail(const QString& path, const QDateTime& modifiedAt, QSize pixels)
+std::optional<QImage> DesktopThumbnails::thumbnail(const QString& path, const QDateTime& modifiedAt, QSize pixels,
+                                                   Platform::Thumbnailer* thumbnailer)
 {
     if (auto image = cached(cacheFolder(), path, modifiedAt, pixels))
         return image;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    if (thumbnailer && !type.name().startsWith(QLatin1String("image/")) && thumbnailer->make(path, type.name(), pixels))
+        return cached(cacheFolder(), path, modifiedAt, pixels);
     return fromImage(path, pixels);
 }
 

@@ -7,14 +7,20 @@
 
 #include <optional>
 
+namespace Platform {
+class Thumbnailer;
+}
+
 namespace Features::RecentFiles {
 
 // Previews from the freedesktop thumbnail cache (~/.cache/thumbnails), which
-// the file manager fills, and else made here from image files alone. Blocking:
-// run it off the GUI thread.
+// the file manager fills; missing there, documents and movies are asked of
+// the desktop's thumbnail service, which writes into the same cache, and
+// pictures are made here. Blocking: run it off the GUI thread.
 class DesktopThumbnails {
 public:
-    static std::optional<QImage> thumbnail(const QString& path, const QDateTime& modifiedAt, QSize pixels);
+    static std::optional<QImage> thumbnail(const QString& path, const QDateTime& modifiedAt, QSize pixels,
+                                           Platform::Thumbnailer* thumbnailer = nullptr);
 
     // The cached preview of the right size class whose recorded URI and
     // modification time match the file; none otherwise.

@@ -10,7 +10,10 @@
 namespace Features::RecentFiles {
 
 ThumbnailCache::ThumbnailCache(Generator generator, std::optional<double> scale)
-    : m_generator(generator ? std::move(generator) : Generator(&DesktopThumbnails::thumbnail))
+    : m_generator(generator ? std::move(generator)
+                            : Generator([](const QString& path, const QDateTime& modifiedAt, QSize pixels) {
+                                  return DesktopThumbnails::thumbnail(path, modifiedAt, pixels);
+                              }))
     , m_scale(scale)
     , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.thumbnails")))
 {

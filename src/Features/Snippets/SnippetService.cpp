@@ -27,7 +27,7 @@ QList<Snippet> snippetCandidatesOf(const QList<Snippet>& snippets)
 
 } // namespace
 
-SnippetService::SnippetService(std::unique_ptr<SnippetStore> store, const Core::SettingsRules& settings,
+SnippetService::SnippetService(std::unique_ptr<SnippetStore> store, Core::SettingsRules& settings,
                                std::unique_ptr<SnippetExpansion> expansion,
                                std::function<bool()> isAccessibilityTrusted, QObject* parent)
     : QObject(parent)
@@ -72,6 +72,18 @@ void SnippetService::start()
     Base::Log::snippets().error("Snippet tap failed: {}",
                                 Base::pub(m_expansion ? QStringLiteral("the system refused to listen to the keyboard")
                                                       : QStringLiteral("this build has no text expander")));
+}
+
+void SnippetService::setSwitchedOn(bool on)
+{
+    if (on == isEnabledInSettings())
+        return;
+    m_settings.write(SnippetsSettings::enabled, on);
+    emit switchedOnChanged(on);
+    if (on)
+        start();
+    else
+        stop();
 }
 
 void SnippetService::stop()

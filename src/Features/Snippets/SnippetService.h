@@ -30,7 +30,7 @@ class SnippetService : public QObject {
 public:
     // `expansion` may be null where this build has no expander: starting
     // then fails as a refused tap would.
-    SnippetService(std::unique_ptr<SnippetStore> store, const Core::SettingsRules& settings,
+    SnippetService(std::unique_ptr<SnippetStore> store, Core::SettingsRules& settings,
                    std::unique_ptr<SnippetExpansion> expansion, std::function<bool()> isAccessibilityTrusted,
                    QObject* parent = nullptr);
     ~SnippetService() override;
@@ -43,6 +43,10 @@ public:
     // Starts expansion when the setting is on and a snippet is live.
     void start();
     void stop();
+    // The person's switch for expansion: stored, then expansion is started
+    // or stopped to follow it.
+    bool isSwitchedOn() const { return isEnabledInSettings(); }
+    void setSwitchedOn(bool on);
     // Types a text as it stands into the window in front (the palette's emoji).
     void typeLiteral(const QString& text);
     // Types a template into the window in front, filled as an expansion is
@@ -72,6 +76,7 @@ public:
 
 signals:
     void snippetsChanged();
+    void switchedOnChanged(bool on);
     void runningChanged();
     void startErrorChanged();
 
@@ -84,7 +89,7 @@ private:
     void publish(bool isRunning, std::optional<QString> startError);
 
     std::unique_ptr<SnippetStore> m_store;
-    const Core::SettingsRules& m_settings;
+    Core::SettingsRules& m_settings;
     std::unique_ptr<SnippetExpansion> m_expansion;
     std::function<bool()> m_isAccessibilityTrusted;
     QList<Snippet> m_snippets;

@@ -9,6 +9,7 @@
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/simpletz.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
@@ -38,6 +39,17 @@ icu::Locale snippetIcuLocale(const QLocale& locale)
     return U_FAILURE(status) ? icu::Locale::getRoot() : result;
 }
 
+// ICU's zone for the Qt one. A zone given only by its offset ("UTC+02:00")
+// has no name ICU knows, and would otherwise be read as UTC.
+icu::TimeZone* snippetIcuZone(const QTimeZone& timeZone, const QDateTime& now)
+{
+    const icu::UnicodeString id = snippetIcuText(QString::fromUtf8(timeZone.id()));
+    std::unique_ptr<icu::TimeZone> named(icu::TimeZone::createTimeZone(id));
+    if (named && *named != icu::TimeZone::getUnknown())
+        return named.release();
+    return new icu::SimpleTimeZone(timeZone.offsetFromUtc(now) * 1000, id);
+}
+
 // Formats with a formatter made for this one placeholder; nothing when ICU
 // refuses the locale, zone or pattern.
 std::optional<QString> formattedSnippetDate(std::unique_ptr<icu::DateFormat> formatter, UErrorCode status,
@@ -45,7 +57,7 @@ std::optional<QString> formattedSnippetDate(std::unique_ptr<icu::DateFormat> for
 {
     if (!formatter || U_FAILURE(status))
         return std::nullopt;
-    formatter->adoptTimeZone(icu::TimeZone::createTimeZone(snippetIcuText(QString::fromUtf8(timeZone.id()))));
+    formatter->adoptTimeZone(snippetIcuZone(timeZone, now));
     icu::UnicodeString result;
     formatter->format(UDate(now.toMSecsSinceEpoch()), result);
     return snippetQtText(result);

@@ -1,7 +1,6 @@
 #include "Features/Trash/TrashEmptier.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Text/PlatformWording.h"
 #include "Platform/Storage/Trash.h"
 
 #include <QMetaObject>
@@ -14,7 +13,7 @@ namespace {
 QString reasonFrom(const QString& error)
 {
     const QString trimmed = error.trimmed();
-    return trimmed.isEmpty() ? Base::PlatformWording::text(QStringLiteral("Finder could not empty the Trash.")) : trimmed;
+    return trimmed.isEmpty() ? QStringLiteral("Tessary could not empty the Trash.") : trimmed;
 }
 
 } // namespace
@@ -55,10 +54,10 @@ TrashOutcome TrashEmptier::outcome(int confirmedCount, const Base::Result<Platfo
 {
     if (!emptying)
         return TrashOutcome::failed(reasonFrom(emptying.error()));
-    if (emptying->kept > 0) {
-        // Part of the Trash went: say how much rather than that it failed.
+    if (emptying->kept > 0 || !emptying->error.isEmpty()) {
+        // Part of the Trash went: say how much, and why the rest stays.
         if (remaining && *remaining < confirmedCount)
-            return TrashOutcome::emptied(confirmedCount - *remaining, remaining);
+            return TrashOutcome::emptied(confirmedCount - *remaining, remaining, emptying->error.trimmed());
         return TrashOutcome::failed(reasonFrom(emptying->error));
     }
     if (remaining)

@@ -28,6 +28,9 @@ public:
     virtual std::optional<float> volume(quint32 device) = 0;
     // Clamps `level` to 0...1; true when the change was made or sent.
     virtual bool setVolume(float level, quint32 device) = 0;
+    // Makes the device the default output and moves what is playing to it;
+    // true when the change was sent.
+    virtual bool setDefaultOutputDevice(quint32 device) = 0;
 
     // Devices with names beginning so are the mixer's own and never listed.
     static constexpr const char* mixerDevicePrefix = "com.tessary.app.mixer.";

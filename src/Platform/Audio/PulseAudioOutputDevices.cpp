@@ -35,8 +35,11 @@ struct PulseFunctions {
     LoadedLibrary::Function<&pa_context_get_server_info> contextGetServerInfo;
     LoadedLibrary::Function<&pa_context_get_sink_info_by_index> contextGetSinkInfoByIndex;
     LoadedLibrary::Function<&pa_context_get_sink_info_list> contextGetSinkInfoList;
+    LoadedLibrary::Function<&pa_context_get_sink_input_info_list> contextGetSinkInputInfoList;
     LoadedLibrary::Function<&pa_context_get_state> contextGetState;
+    LoadedLibrary::Function<&pa_context_move_sink_input_by_index> contextMoveSinkInputByIndex;
     LoadedLibrary::Function<&pa_context_new> contextNew;
+    LoadedLibrary::Function<&pa_context_set_default_sink> contextSetDefaultSink;
     LoadedLibrary::Function<&pa_context_set_sink_volume_by_index> contextSetSinkVolumeByIndex;
     LoadedLibrary::Function<&pa_context_set_state_callback> contextSetStateCallback;
     LoadedLibrary::Function<&pa_context_set_subscribe_callback> contextSetSubscribeCallback;
@@ -150,6 +153,21 @@ void receiveEvent(pa_context* context, pa_subscription_event_type_t type, uint32
             pulse().operationUnref(operation);
         }
     }
+}
+
+// Moves every stream not yet on the sink to it, as desktops do when the
+// default output changes. Owns `data`, the target index, until the list ends.
+void moveSinkInput(pa_context* context, const pa_sink_input_info* info, int endOfList, void* data)
+{
+    auto* target = static_cast<quint32*>(data);
+    if (endOfList != 0) {
+        delete target;
+        return;
+    }
+    if (!info || info->sink == *target)
+        return;
+    if (pa_operation* operation = pulse().contextMoveSinkInputByIndex(context, info->index, *target, nullptr, nullptr))
+        pulse().operationUnref(operation);
 }
 
 void reconnectLater(Connection* connection);
@@ -335,6 +353,39 @@ bool PulseAudioOutputDevices::setVolume(float level, quint32 device)
     const std::lock_guard lock(m_connection->mutex);
     if (const auto sink = m_connection->sinks.find(sinkIndexOf(device)); sink != m_connection->sinks.end())
         sink->volume = volume;
+    return true;
+}
+
+bool PulseAudioOutputDevices::setDefaultOutputDevice(quint32 device)
+{
+    prepare();
+    QByteArray name;
+    {
+        const std::lock_guard lock(m_connection->mutex);
+        const auto sink = m_connection->sinks.constFind(sinkIndexOf(device));
+        if (sink == m_connection->sinks.cend())
+            return false;
+        name = sink->name.toUtf8();
+    }
+    pulse().threadedMainloopLock(m_connection->loop);
+    pa_operation* operation =
+        m_connection->context ? pulse().contextSetDefaultSink(m_connection->context, name.constData(), nullptr, nullptr)
+                              : nullptr;
+    if (operation) {
+        pulse().operationUnref(operation);
+        auto* target = new quint32(sinkIndexOf(device));
+        if (pa_operation* listing = pulse().contextGetSinkInputInfoList(m_connection->context, moveSinkInput, target))
+            pulse().operationUnref(listing);
+        else
+            delete target;
+    }
+    pulse().threadedMainloopUnlock(m_connection->loop);
+    if (!operation)
+        return false;
+
+    // The server's own change event confirms it shortly; answer with the choice meanwhile.
+    const std::lock_guard lock(m_connection->mutex);
+    m_connection->defaultSinkName = QString::fromUtf8(name);
     return true;
 }
 

@@ -25,6 +25,7 @@ public:
     bool isVolumeSettable(quint32 device) override;
     std::optional<float> volume(quint32 device) override;
     bool setVolume(float level, quint32 device) override;
+    bool setDefaultOutputDevice(quint32 device) override;
 
     struct Connection;
 

@@ -8,6 +8,7 @@ class ApplicationHost;
 class ApplicationMenus;
 class FileManager;
 class FilePreviewer;
+class Thumbnailer;
 class FileSharing;
 class FrontmostApplication;
 class SleepWatcher;
@@ -27,6 +28,7 @@ public:
     virtual FileManager& fileManager() = 0;
     virtual ApplicationMenus& applicationMenus() = 0;
     virtual FilePreviewer& filePreviewer() = 0;
+    virtual Thumbnailer& thumbnailer() = 0;
     virtual FileSharing& fileSharing() = 0;
     virtual SleepWatcher& sleepWatcher() = 0;
     virtual AddressOpener& addressOpener() = 0;

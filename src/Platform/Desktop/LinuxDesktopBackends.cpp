@@ -5,6 +5,7 @@
 #include "Platform/Desktop/LinuxApplicationHost.h"
 #include "Platform/Desktop/LinuxApplicationMenus.h"
 #include "Platform/Desktop/LinuxFileManager.h"
+#include "Platform/Desktop/FreedesktopThumbnailer.h"
 #include "Platform/Desktop/LinuxFilePreviewer.h"
 #include "Platform/Desktop/LinuxFileSharing.h"
 #include "Platform/Desktop/LinuxFrontmostApplication.h"
@@ -45,6 +46,11 @@ ApplicationMenus& LinuxDesktopBackends::applicationMenus()
 FilePreviewer& LinuxDesktopBackends::filePreviewer()
 {
     return m_filePreviewer.get();
+}
+
+Thumbnailer& LinuxDesktopBackends::thumbnailer()
+{
+    return m_thumbnailer.get();
 }
 
 FileSharing& LinuxDesktopBackends::fileSharing()

@@ -11,6 +11,7 @@ class LinuxApplicationHost;
 class LinuxApplicationMenus;
 class LinuxFileManager;
 class LinuxFilePreviewer;
+class FreedesktopThumbnailer;
 class LinuxFileSharing;
 class LinuxFrontmostApplication;
 class LogindSleepWatcher;
@@ -31,6 +32,7 @@ public:
     FileManager& fileManager() override;
     ApplicationMenus& applicationMenus() override;
     FilePreviewer& filePreviewer() override;
+    Thumbnailer& thumbnailer() override;
     FileSharing& fileSharing() override;
     SleepWatcher& sleepWatcher() override;
     AddressOpener& addressOpener() override;
@@ -43,6 +45,7 @@ private:
     LazyBackend<LinuxFileManager> m_fileManager;
     LazyBackend<LinuxApplicationMenus> m_applicationMenus;
     LazyBackend<LinuxFilePreviewer> m_filePreviewer;
+    LazyBackend<FreedesktopThumbnailer> m_thumbnailer;
     LazyBackend<LinuxFileSharing> m_fileSharing;
     LazyBackend<LogindSleepWatcher> m_sleepWatcher;
     LazyBackend<GioAddressOpener> m_addressOpener;

@@ -19,12 +19,6 @@ namespace {
 const QString previewerService = QStringLiteral("org.gnome.NautilusPreviewer");
 const QString previewerPath = QStringLiteral("/org/gnome/NautilusPreviewer");
 
-void openInDefaultApplication(const QString& path)
-{
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        Base::Log::files().error("Could not open a file to preview it");
-}
-
 // Calls ShowFile and hands the call's success to `done` on the GUI thread.
 void showFile(const QDBusConnection& bus, const QDBusMessage& call, std::function<void(bool shown)> done)
 {
@@ -44,11 +38,17 @@ LinuxFilePreviewer::LinuxFilePreviewer(QString busAddress)
 {
 }
 
-void LinuxFilePreviewer::preview(const QString& path)
+void LinuxFilePreviewer::openInDefaultApplication(const QString& path)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Base::Log::files().error("Could not open a file to preview it");
+}
+
+void LinuxFilePreviewer::preview(const QString& path, std::function<void()> noPreviewer)
 {
     const QDBusConnection bus = DesktopBus::connection(m_busAddress);
     if (!bus.isConnected()) {
-        openInDefaultApplication(path);
+        noPreviewer();
         return;
     }
     const QString uri = QUrl::fromLocalFile(path).toString();
@@ -56,16 +56,16 @@ void LinuxFilePreviewer::preview(const QString& path)
                                                           QStringLiteral("org.gnome.NautilusPreviewer2"),
                                                           QStringLiteral("ShowFile"));
     current << uri << QString() << false;
-    showFile(bus, current, [bus, path, uri](bool shown) {
+    showFile(bus, current, [bus, uri, noPreviewer = std::move(noPreviewer)](bool shown) {
         if (shown)
             return;
         // The first interface takes a window id where the second takes a handle.
         QDBusMessage older = QDBusMessage::createMethodCall(previewerService, previewerPath, previewerService,
                                                             QStringLiteral("ShowFile"));
         older << uri << 0 << false;
-        showFile(bus, older, [path](bool olderShown) {
+        showFile(bus, older, [noPreviewer](bool olderShown) {
             if (!olderShown)
-                openInDefaultApplication(path);
+                noPreviewer();
         });
     });
 }

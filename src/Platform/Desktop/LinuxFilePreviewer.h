@@ -5,13 +5,14 @@
 namespace Platform::Linux {
 
 // The GNOME previewer over D-Bus (org.gnome.NautilusPreviewer, its second
-// interface first), else the default application through xdg-open.
+// interface first); the default application through the desktop's opener.
 class LinuxFilePreviewer : public FilePreviewer {
 public:
     // The session bus when no address is given.
     explicit LinuxFilePreviewer(QString busAddress = {});
 
-    void preview(const QString& path) override;
+    void preview(const QString& path, std::function<void()> noPreviewer) override;
+    void openInDefaultApplication(const QString& path) override;
 
 private:
     QString m_busAddress;

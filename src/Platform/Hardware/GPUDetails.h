@@ -15,6 +15,8 @@ struct GPUDetails {
     std::optional<double> tilerUtilisation;
     std::optional<qint64> memoryInUse; // bytes
     std::optional<qint64> memoryAllocated;
+    // The clock it runs at now, where its busy share cannot be read (Intel).
+    std::optional<double> frequencyMegahertz;
 
     bool operator==(const GPUDetails&) const = default;
 };

@@ -24,6 +24,8 @@ KeptGPUCard::KeptGPUCard(const QString& deviceFolder)
     , m_busyPercent(deviceFolder + QStringLiteral("/gpu_busy_percent"), gpuFigureCap)
     , m_memoryUsed(deviceFolder + QStringLiteral("/mem_info_vram_used"), gpuFigureCap)
     , m_memoryTotal(deviceFolder + QStringLiteral("/mem_info_vram_total"), gpuFigureCap)
+    , m_i915Frequency(deviceFolder + QStringLiteral("/../gt_act_freq_mhz"), gpuFigureCap)
+    , m_xeFrequency(deviceFolder + QStringLiteral("/tile0/gt0/freq0/act_freq"), gpuFigureCap)
 {
 }
 
@@ -39,7 +41,14 @@ std::optional<GPUDetails> KeptGPUCard::read()
     };
     details.memoryInUse = bytes(m_memoryUsed);
     details.memoryAllocated = bytes(m_memoryTotal);
-    if (!details.model && !details.utilisation && !details.memoryInUse)
+    if (!details.utilisation) {
+        std::optional<quint64> megahertz = m_i915Frequency.readNumber();
+        if (!megahertz)
+            megahertz = m_xeFrequency.readNumber();
+        if (megahertz && *megahertz < 100'000)
+            details.frequencyMegahertz = double(*megahertz);
+    }
+    if (!details.model && !details.utilisation && !details.memoryInUse && !details.frequencyMegahertz)
         return std::nullopt;
     return details;
 }

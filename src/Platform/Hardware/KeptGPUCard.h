@@ -10,8 +10,10 @@
 namespace Platform::Linux {
 
 // One DRM card's device folder, as a driver that publishes its busy
-// percentage and memory (amdgpu) lays it out. The product name does not
-// change and is read once; the figures are kept open and read at each call.
+// percentage and memory (amdgpu) lays it out, or, where the driver gives no
+// busy share (Intel's i915 and xe), the clock the GPU runs at now. The
+// product name does not change and is read once; the figures are kept open
+// and read at each call.
 class KeptGPUCard {
 public:
     explicit KeptGPUCard(const QString& deviceFolder);
@@ -24,6 +26,8 @@ private:
     KeptOpenFile m_busyPercent;
     KeptOpenFile m_memoryUsed;
     KeptOpenFile m_memoryTotal;
+    KeptOpenFile m_i915Frequency;
+    KeptOpenFile m_xeFrequency;
 };
 
 } // namespace Platform::Linux

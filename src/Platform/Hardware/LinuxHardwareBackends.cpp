@@ -6,6 +6,7 @@
 #include "Platform/Hardware/SmartctlDriveSMART.h"
 #include "Platform/Hardware/SysfsCPUFrequencyTables.h"
 #include "Platform/Hardware/SysfsPerformanceReports.h"
+#include "Platform/Hardware/UDisksDriveSMART.h"
 #include "Platform/Hardware/X11ApplicationProcesses.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
@@ -21,7 +22,9 @@ LinuxHardwareBackends::~LinuxHardwareBackends() = default;
 
 DriveSMART& LinuxHardwareBackends::driveSMART()
 {
-    return m_driveSMART.get(m_system.systemCommands());
+    return m_driveSMART.getWith([this] {
+        return std::make_unique<UDisksDriveSMART>(std::make_unique<SmartctlDriveSMART>(m_system.systemCommands()));
+    });
 }
 
 SMCController& LinuxHardwareBackends::smcController()

@@ -12,13 +12,13 @@ namespace Platform::Linux {
 class HwmonSMCController;
 class ProcProcessIdentities;
 class ProcSystemStatistics;
-class SmartctlDriveSMART;
 class SysfsCPUFrequencyTables;
 class SysfsPerformanceReports;
+class UDisksDriveSMART;
 class X11ApplicationProcesses;
 
-// Drive health through smartctl, sensors through hwmon and counters through
-// sysfs, each made on first use.
+// Drive health through udisks2, else smartctl; sensors through hwmon and
+// counters through sysfs, each made on first use.
 class LinuxHardwareBackends : public HardwareBackends {
 public:
     explicit LinuxHardwareBackends(SystemBackends& system);
@@ -34,7 +34,7 @@ public:
 
 private:
     SystemBackends& m_system;
-    LazyBackend<SmartctlDriveSMART> m_driveSMART;
+    LazyBackend<UDisksDriveSMART> m_driveSMART;
     LazyBackend<HwmonSMCController> m_smcController;
     LazyBackend<SysfsPerformanceReports> m_performanceReports;
     LazyBackend<ProcSystemStatistics> m_systemStatistics;

@@ -19,7 +19,7 @@ quint64 systemPageSize()
 
 } // namespace
 
-ProcSystemStatistics::ProcSystemStatistics(QString procRoot, QString sysRoot, GPUCardReader::Clock now)
+ProcSystemStatistics::ProcSystemStatistics(QString procRoot, QString sysRoot, GPUCardReader::Clock now, QString nvidiaLibrary)
     : m_proc(std::move(procRoot))
     , m_sys(std::move(sysRoot))
     , m_stat(m_proc + QStringLiteral("/stat"))
@@ -28,6 +28,7 @@ ProcSystemStatistics::ProcSystemStatistics(QString procRoot, QString sysRoot, GP
     , m_memoryPressure(m_proc + QStringLiteral("/pressure/memory"))
     , m_loadavg(m_proc + QStringLiteral("/loadavg"))
     , m_uptime(m_proc + QStringLiteral("/uptime"))
+    , m_nvidia(std::move(nvidiaLibrary))
     , m_gpu(m_sys + QStringLiteral("/class/drm"), std::move(now))
 {
 }
@@ -53,6 +54,8 @@ std::optional<QList<CPUTicks>> ProcSystemStatistics::coreTicks()
 
 std::optional<GPUDetails> ProcSystemStatistics::gpuDetails()
 {
+    if (std::optional<GPUDetails> nvidia = m_nvidia.read())
+        return nvidia;
     return m_gpu.read();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Hardware/GPUCardReader.h"
 #include "Platform/Hardware/KeptOpenFile.h"
+#include "Platform/Hardware/NvmlGPUReader.h"
 #include "Platform/Hardware/SystemStatistics.h"
 
 #include <QString>
@@ -10,13 +11,16 @@ namespace Platform::Linux {
 
 // The whole-machine figures from /proc (stat, meminfo, vmstat, loadavg,
 // uptime, pressure/memory) and sysfs (online CPUs and their kinds; the GPU
-// where a driver publishes its busy percentage, as amdgpu does). The files
-// read at every sample are kept open. The roots let tests point it at
-// fixture trees, the clock when the GPU cards are listed again.
+// where a driver publishes its busy percentage, as amdgpu does, or its clock,
+// as Intel's do). An NVIDIA GPU is read through the driver's management
+// library first. The files read at every sample are kept open. The roots and
+// the library let tests point it at fixtures, the clock when the GPU cards
+// are listed again.
 class ProcSystemStatistics : public SystemStatistics {
 public:
     explicit ProcSystemStatistics(QString procRoot = QStringLiteral("/proc"), QString sysRoot = QStringLiteral("/sys"),
-                                  GPUCardReader::Clock now = std::chrono::steady_clock::now);
+                                  GPUCardReader::Clock now = std::chrono::steady_clock::now,
+                                  QString nvidiaLibrary = QString::fromLatin1(NvmlGPUReader::driverLibrary));
 
     std::optional<CPUTicks> cpuTicks() override;
     std::optional<QList<CPUTicks>> coreTicks() override;
@@ -37,6 +41,7 @@ private:
     KeptOpenFile m_memoryPressure;
     KeptOpenFile m_loadavg;
     KeptOpenFile m_uptime;
+    NvmlGPUReader m_nvidia;
     GPUCardReader m_gpu;
     // /proc/stat gives the machine and its cores at once: a core reading
     // right after a machine reading takes the cores read with it, so the two

@@ -122,10 +122,15 @@ struct ItemsFolder {
     int error = 0;
 };
 
-ItemsFolder openItems(const QString& root)
+FileDescriptor openWithoutLinks(const QString& path);
+
+// A drive's Trash is opened with no link anywhere on its path; the home
+// Trash may lie below a linked home folder.
+ItemsFolder openItems(const QString& root, bool linksAllowed)
 {
     ItemsFolder items;
-    items.root = FileDescriptor(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    items.root = linksAllowed ? FileDescriptor(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+                              : openWithoutLinks(root);
     if (items.root.isValid())
         items.files = openDirectory(items.root.get(), "files");
     if (!items.files.isValid()) {
@@ -158,6 +163,55 @@ FileDescriptor ownFolder(int parent, const char* name)
 QString uidText()
 {
     return QString::number(::getuid());
+}
+
+QString inTopFolder(const QString& top, const QString& name)
+{
+    return (top == QLatin1String("/") ? QString() : top) + u'/' + name;
+}
+
+bool isOwnFolder(int parent, const char* name)
+{
+    struct stat info {};
+    return ::fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
+}
+
+// This user's Trash folders that already exist on the drive mounted at `top`:
+// ".Trash/<uid>" under a real, sticky ".Trash", and ".Trash-<uid>".
+QStringList existingDriveTrashes(const QString& top)
+{
+    QStringList found;
+    const FileDescriptor topFolder = openWithoutLinks(top);
+    if (!topFolder.isValid())
+        return found;
+    const QByteArray uid = QFile::encodeName(uidText());
+    struct stat shared {};
+    if (::fstatat(topFolder.get(), ".Trash", &shared, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(shared.st_mode)
+        && (shared.st_mode & S_ISVTX)) {
+        const FileDescriptor sharedFolder = openDirectory(topFolder.get(), ".Trash");
+        if (sharedFolder.isValid() && isOwnFolder(sharedFolder.get(), uid.constData()))
+            found.append(inTopFolder(top, QStringLiteral(".Trash/") + uidText()));
+    }
+    if (isOwnFolder(topFolder.get(), (".Trash-" + uid).constData()))
+        found.append(inTopFolder(top, QStringLiteral(".Trash-") + uidText()));
+    return found;
+}
+
+// Device and inode, so that a Trash reached twice (a bind mount, the home
+// folder's own drive) counts once.
+std::optional<std::pair<dev_t, ino_t>> folderIdentity(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return std::pair{info.st_dev, info.st_ino};
+}
+
+// "/media/me/USB: Permission denied" for a drive, the bare reason at home.
+QString placedError(const QString& place, int error)
+{
+    const QString reason = Base::systemErrorText(error);
+    return place.isEmpty() ? reason : place + QStringLiteral(": ") + reason;
 }
 
 Base::Failure systemFailure(int error)
@@ -206,7 +260,7 @@ FileDescriptor topFolderTrash(const QString& top, QString* path)
     struct stat info {};
     if (!own.isValid() || ::fstat(own.get(), &info) != 0 || info.st_uid != ::getuid())
         return {};
-    *path = (top == QLatin1String("/") ? QString() : top) + u'/' + QFile::decodeName(name);
+    *path = inTopFolder(top, QFile::decodeName(name));
     return own;
 }
 
@@ -244,13 +298,42 @@ bool isPlainName(const QString& name)
 } // namespace
 
 LinuxTrash::LinuxTrash()
-    : LinuxTrash(homeTrash())
+    : LinuxTrash(homeTrash(), &LinuxTrash::currentMounts)
 {
 }
 
-LinuxTrash::LinuxTrash(QString root)
+LinuxTrash::LinuxTrash(QString root, Mounts mounts)
     : m_root(std::move(root))
+    , m_mounts(std::move(mounts))
 {
+}
+
+MountTable LinuxTrash::currentMounts()
+{
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return MountTable::parse(file.readAll());
+}
+
+QList<LinuxTrash::Folder> LinuxTrash::folders() const
+{
+    QList<Folder> found{{m_root, QString()}};
+    if (!m_mounts)
+        return found;
+    QList<std::pair<dev_t, ino_t>> seen;
+    if (const auto home = folderIdentity(m_root))
+        seen.append(*home);
+    for (const MountTable::Mount& mount : m_mounts().localMounts()) {
+        for (const QString& path : existingDriveTrashes(mount.mountPoint)) {
+            const auto identity = folderIdentity(path);
+            if (!identity || seen.contains(*identity))
+                continue;
+            seen.append(*identity);
+            found.append({path, mount.mountPoint});
+        }
+    }
+    return found;
 }
 
 QString LinuxTrash::homeTrash()
@@ -262,34 +345,51 @@ QString LinuxTrash::homeTrash()
 
 Base::Result<TrashMeasurement> LinuxTrash::measure()
 {
-    const ItemsFolder items = openItems(m_root);
-    if (items.error != 0)
-        return Base::failure(Base::systemErrorText(items.error));
     TrashMeasurement measurement;
-    measurement.itemSizes.reserve(qsizetype(items.names.size()));
-    const QString filesFolder = m_root + QStringLiteral("/files");
-    for (const std::string& name : items.names)
-        measurement.itemSizes.append(entrySize(items.files.get(), filesFolder, name));
+    for (const Folder& folder : folders()) {
+        const ItemsFolder items = openItems(folder.path, folder.place.isEmpty());
+        if (items.error != 0) {
+            // A drive whose Trash cannot be listed is named when emptying.
+            if (folder.place.isEmpty())
+                return Base::failure(Base::systemErrorText(items.error));
+            continue;
+        }
+        const QString filesFolder = folder.path + QStringLiteral("/files");
+        for (const std::string& name : items.names)
+            measurement.itemSizes.append(entrySize(items.files.get(), filesFolder, name));
+    }
     return measurement;
 }
 
 Base::Result<TrashEmptying> LinuxTrash::empty()
 {
-    const ItemsFolder items = openItems(m_root);
-    if (items.error != 0)
-        return Base::failure(Base::systemErrorText(items.error));
-    const FileDescriptor info = items.root.isValid() ? openDirectory(items.root.get(), "info") : FileDescriptor();
     TrashEmptying emptying;
-    for (const std::string& name : items.names) {
-        if (const int error = removeEntry(items.files.get(), name.c_str()); error != 0) {
-            ++emptying.kept;
-            if (emptying.error.isEmpty())
-                emptying.error = Base::systemErrorText(error);
+    QStringList errors;
+    bool openedAny = false;
+    for (const Folder& folder : folders()) {
+        const ItemsFolder items = openItems(folder.path, folder.place.isEmpty());
+        if (items.error != 0) {
+            errors.append(placedError(folder.place, items.error));
             continue;
         }
-        if (info.isValid())
-            ::unlinkat(info.get(), (name + ".trashinfo").c_str(), 0);
+        openedAny = true;
+        const FileDescriptor info = items.root.isValid() ? openDirectory(items.root.get(), "info") : FileDescriptor();
+        int firstError = 0;
+        for (const std::string& name : items.names) {
+            if (const int error = removeEntry(items.files.get(), name.c_str()); error != 0) {
+                ++emptying.kept;
+                firstError = firstError != 0 ? firstError : error;
+                continue;
+            }
+            if (info.isValid())
+                ::unlinkat(info.get(), (name + ".trashinfo").c_str(), 0);
+        }
+        if (firstError != 0)
+            errors.append(placedError(folder.place, firstError));
     }
+    if (!openedAny)
+        return Base::failure(errors.join(QStringLiteral("; ")));
+    emptying.error = errors.join(QStringLiteral("; "));
     return emptying;
 }
 

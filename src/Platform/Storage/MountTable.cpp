@@ -46,6 +46,12 @@ bool isBelow(const QString& path, const QString& folder)
     return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == u'/';
 }
 
+bool isMountedOverLater(const QList<MountTable::Mount>& mounts, qsizetype index)
+{
+    return std::any_of(mounts.cbegin() + index + 1, mounts.cend(),
+                       [&](const MountTable::Mount& later) { return later.mountPoint == mounts.at(index).mountPoint; });
+}
+
 } // namespace
 
 MountTable MountTable::parse(const QByteArray& mountInfo)
@@ -109,8 +115,7 @@ QList<MountTable::Mount> MountTable::diskMounts(const QString& userName) const
         if (!mount.source.startsWith(QStringLiteral("/dev/")) || !localDiskTypes().contains(mount.type)
             || !(isSystemPlace || visible.contains(mount)))
             continue;
-        const bool mountedOverLater = std::any_of(mounts.cbegin() + index + 1, mounts.cend(),
-                                                  [&](const Mount& later) { return later.mountPoint == mount.mountPoint; });
+        const bool mountedOverLater = isMountedOverLater(mounts, index);
         const QString device = mount.source + u'|' + QString::number(mount.major) + u':' + QString::number(mount.minor);
         if (mountedOverLater || devices.contains(device))
             continue;
@@ -118,6 +123,18 @@ QList<MountTable::Mount> MountTable::diskMounts(const QString& userName) const
         disks.append(mount);
     }
     return disks;
+}
+
+QList<MountTable::Mount> MountTable::localMounts() const
+{
+    QList<Mount> local;
+    for (qsizetype index = 0; index < mounts.size(); ++index) {
+        const Mount& mount = mounts.at(index);
+        const bool isLocal = localDiskTypes().contains(mount.type) || mount.type == QStringLiteral("tmpfs");
+        if (isLocal && !isMountedOverLater(mounts, index))
+            local.append(mount);
+    }
+    return local;
 }
 
 } // namespace Platform

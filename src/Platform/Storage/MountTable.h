@@ -36,6 +36,11 @@ struct MountTable {
     // first), a point mounted over twice as its last mount. Chosen from the
     // text alone, so callers may stat what this gives and nothing else.
     QList<Mount> diskMounts(const QString& userName) const;
+
+    // Mounts of local file systems (disks and memory-backed ones, never a
+    // network or kernel file system), each mount point once as its last
+    // mount. Safe to stat: nothing here can hang on a server.
+    QList<Mount> localMounts() const;
 };
 
 } // namespace Platform

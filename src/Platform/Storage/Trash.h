@@ -9,16 +9,19 @@
 
 namespace Platform {
 
-// What the person's Trash holds: one entry per item, its allocated size on
+// What the person's Trashes hold, the home one and each drive's: one entry per item, its allocated size on
 // disk, or nothing when the item could not be looked at.
 struct TrashMeasurement {
     QList<std::optional<qint64>> itemSizes;
 };
 
-// What emptying did, once the Trash could be opened.
+// What emptying did, once a Trash could be opened.
 struct TrashEmptying {
     int kept = 0;  // items that could not be removed and stay in the Trash
-    QString error; // why the first of them could not be removed
+    // Why, for each Trash that kept something or could not be opened: its
+    // drive's mount point and the first reason ("/media/me/USB: Permission
+    // denied"), the home Trash by the reason alone; joined by "; ".
+    QString error;
 };
 
 // The person's Trash. Every call blocks; measuring and emptying are made from
@@ -26,10 +29,11 @@ struct TrashEmptying {
 class Trash {
 public:
     virtual ~Trash() = default;
-    // Fails when the Trash could not be listed.
+    // Fails when the home Trash could not be listed; a drive's that cannot
+    // be is left out.
     virtual Base::Result<TrashMeasurement> measure() = 0;
     // Removes every item it can; what cannot be removed stays. Fails when
-    // the Trash could not be opened at all.
+    // no Trash could be opened at all.
     virtual Base::Result<TrashEmptying> empty() = 0;
 
     // Moves the entry `name` of `folder` (absolute, no symbolic link on the

@@ -1,8 +1,10 @@
 #include "Shell/Files/QuickLookPreview.h"
 
 #include "Platform/Desktop/FilePreviewer.h"
+#include "Shell/Files/FileOpenRule.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 namespace Shell {
 
@@ -14,19 +16,40 @@ QuickLookPreview::QuickLookPreview(Platform::FilePreviewer& previewer, QObject* 
 
 QuickLookPreview::~QuickLookPreview() = default;
 
-void QuickLookPreview::show(const QString& path)
+QString QuickLookPreview::programRefusal()
 {
-    m_work.runLatest([path] { return QFileInfo::exists(path); },
-                     [this, path](bool exists) { checked(path, exists); });
+    return QStringLiteral("Tessary does not preview programs.");
 }
 
-void QuickLookPreview::checked(const QString& path, bool exists)
+void QuickLookPreview::show(const QString& path)
 {
-    if (!exists)
+    m_work.runLatest(
+        [path] {
+            const bool exists = QFileInfo::exists(path);
+            return Look{exists, exists && !FileOpenRule::refusal(path)};
+        },
+        [this, path](const Look& look) { checked(path, look); });
+}
+
+void QuickLookPreview::checked(const QString& path, const Look& look)
+{
+    if (!look.exists)
         return;
     m_path = path;
-    m_previewer.preview(path);
+    QPointer<QuickLookPreview> self(this);
+    m_previewer.preview(path, [self, path, mayOpen = look.mayOpen] {
+        if (self)
+            self->noPreviewer(path, mayOpen);
+    });
     emit previewed(path);
+}
+
+void QuickLookPreview::noPreviewer(const QString& path, bool mayOpen)
+{
+    if (mayOpen)
+        m_previewer.openInDefaultApplication(path);
+    else
+        emit refused(programRefusal());
 }
 
 } // namespace Shell

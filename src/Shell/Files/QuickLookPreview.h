@@ -13,8 +13,10 @@ namespace Shell {
 
 // Shows a file for a quick look from any feature. A path where no file is
 // leaves an earlier preview as it is; a later request overtakes an earlier
-// one still being checked. The look at the file runs on the queue
-// "com.tessary.app.quickLook". GUI thread.
+// one still being checked. Where no previewer answers, the file opens in its
+// default application only as every Open does: a program, script or launcher
+// never, since its handler would run it; `refused` says so instead. The look
+// at the file runs on the queue "com.tessary.app.quickLook". GUI thread.
 class QuickLookPreview : public QObject {
     Q_OBJECT
 public:
@@ -26,11 +28,19 @@ public:
     // The file previewed last; empty before the first.
     const QString& path() const { return m_path; }
 
+    static QString programRefusal();
+
 signals:
     void previewed(const QString& path);
+    void refused(const QString& sentence);
 
 private:
-    void checked(const QString& path, bool exists);
+    struct Look {
+        bool exists = false;
+        bool mayOpen = false;
+    };
+    void checked(const QString& path, const Look& look);
+    void noPreviewer(const QString& path, bool mayOpen);
 
     Platform::FilePreviewer& m_previewer;
     QString m_path;

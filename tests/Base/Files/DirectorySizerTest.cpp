@@ -145,12 +145,16 @@ TEST_F(DirectorySizerTest, MatchesDuOnATreeOfLinksSparseFilesAndAnUnreadableFold
     ::chmod(QFile::encodeName(path("locked")).constData(), 0);
 
     const qint64 duBytes = du(root.path());
+    // The files' own lengths, a hard-linked one once, the sparse one whole.
+    const qint64 logicalBytes = 1000 + 100 * 1024 + QFileInfo(path("sparse.img")).size() + 5000 + 20000
+                                + (runsAsRoot() ? 64 * 1024 : 0);
     QThreadPool pool;
     for (const auto& options : modes(pool)) {
         const Measurement measured = Base::DirectorySizer::measure(root.path(), {}, options).value();
         // As root the locked folder is readable, and du reads it too.
         EXPECT_EQ(measured.bytes, duBytes) << bool(options.pool);
         EXPECT_EQ(measured.files, runsAsRoot() ? 6 : 5);
+        EXPECT_EQ(measured.logicalBytes, logicalBytes) << bool(options.pool);
         EXPECT_EQ(measured.skipped, runsAsRoot() ? 0 : 1);
         EXPECT_LT(measured.bytes, 1 << 20); // neither the link's target nor the sparse file's length
     }

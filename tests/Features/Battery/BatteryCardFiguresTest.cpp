@@ -73,3 +73,14 @@ TEST(BatteryCardFigures, TheAdapterRowNeedsItsLabel)
 }
 
 } // namespace
+
+TEST(BatteryCardFigures, OneDecimalFiguresRoundExactTiesToEven)
+{
+    BatteryInfo info = cardInfo(50, BatteryInfo::PowerSource::battery);
+    info.watts = 7.25;
+    info.temperatureCelsius = 31.25;
+    EXPECT_EQ(BatteryCardFigures::watts(info), QStringLiteral("7.2 W"));
+    EXPECT_EQ(BatteryCardFigures::temperature(info), QStringLiteral("31.2°C"));
+    info.watts = 0.25;
+    EXPECT_EQ(BatteryCardFigures::watts(info), QStringLiteral("0.2 W"));
+}

@@ -55,14 +55,14 @@ TEST(BluetoothBatteryReader, MergesConnectedAndRememberedAccessoriesInOrder)
     QStringList shown;
     for (const BluetoothDevice& device : devices)
         shown.append(device.name + (device.isConnected ? QStringLiteral(" (connected)") : QString()));
-    EXPECT_EQ(shown, (QStringList{"Keyboard (connected)", "magic Mouse (connected)", "Speaker (connected)", "de:ad:be:ef:00:02",
-                                  "Earbuds"}));
+    // The connected accessory that tells no name is not listed, not even
+    // under the name remembered for its address.
+    EXPECT_EQ(shown, (QStringList{"Keyboard (connected)", "magic Mouse (connected)", "de:ad:be:ef:00:02", "Earbuds"}));
     EXPECT_EQ(devices[1].id, QStringLiteral("AA-BB-CC-DD-EE-FF"));
     EXPECT_EQ(devices[1].percent, 55); // the connected level wins over the remembered one
     EXPECT_EQ(devices[0].id, QStringLiteral("Keyboard"));
-    EXPECT_EQ(devices[2].percent, 30); // named from memory, levels from the connection
-    EXPECT_EQ(devices[3].id, QStringLiteral("DE-AD-BE-EF-00-02"));
-    EXPECT_EQ(devices[4].casePercent, 40);
+    EXPECT_EQ(devices[2].id, QStringLiteral("DE-AD-BE-EF-00-02"));
+    EXPECT_EQ(devices[3].casePercent, 40);
 }
 
 } // namespace

@@ -98,6 +98,27 @@ TEST_F(SpeedTestTest, CancellingDuringLatencySendsNothingMoreAndNeverDownloads)
     EXPECT_FALSE(engine.result());
 }
 
+// Cancelled while the server holds a latency request: that request is the
+// last one, whether it was the first or a later one.
+TEST_F(SpeedTestTest, ACancelWhileALatencyRequestIsOutSendsNoOther)
+{
+    for (const qsizetype cancelAt : {1, 3}) {
+        SCOPED_TRACE(cancelAt);
+        server.requests.clear();
+        const auto answer = server.respond;
+        server.respond = [&, answer](const LoopbackHttpServer::Request& request) {
+            if (engine.isRunning() && latencyRequests(server) == cancelAt)
+                engine.cancel();
+            return answer(request);
+        };
+        engine.start();
+        ASSERT_TRUE(eventually([&] { return !engine.isRunning(); }));
+        eventually([] { return false; }, 300);
+        EXPECT_EQ(latencyRequests(server), cancelAt);
+        server.respond = answer;
+    }
+}
+
 TEST_F(SpeedTestTest, ARunStartedRightAfterACancelIsLeftAloneByTheOldOne)
 {
     engine.start();

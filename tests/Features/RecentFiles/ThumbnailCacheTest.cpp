@@ -1,5 +1,6 @@
 #include "Features/RecentFiles/DesktopThumbnails.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
+#include "Platform/Desktop/Fake/FakeThumbnailer.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 
@@ -116,4 +117,17 @@ TEST(DesktopThumbnails, TakesTheDesktopsCachedPreviewOnlyForTheSameFileVersion)
     EXPECT_EQ(made->size(), QSize(88, 44));
     files.write("notes.txt", "not a picture");
     EXPECT_FALSE(DesktopThumbnails::fromImage(files.filePath("notes.txt"), {88, 64}));
+}
+
+TEST(DesktopThumbnails, DocumentsAreAskedOfTheThumbnailServicePicturesAreNot)
+{
+    FileTree files;
+    files.write("report.pdf", "%PDF-1.4\n");
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(files.filePath("photo.png")));
+    Platform::Fake::FakeThumbnailer thumbnailer;
+    EXPECT_FALSE(DesktopThumbnails::thumbnail(files.filePath("report.pdf"), date, {64, 64}, &thumbnailer));
+    EXPECT_TRUE(DesktopThumbnails::thumbnail(files.filePath("photo.png"), date, {64, 64}, &thumbnailer));
+    EXPECT_EQ(thumbnailer.asked(), QStringList{files.filePath("report.pdf")});
 }

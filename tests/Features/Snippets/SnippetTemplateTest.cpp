@@ -69,6 +69,13 @@ TEST(SnippetTemplate, DatesFollowTheLocaleAndZone)
     EXPECT_EQ(SnippetTemplate::fill(QStringLiteral("{isodate}"), templateMoment, german, newYork, {}).text, QStringLiteral("2026-12-15"));
     EXPECT_EQ(SnippetTemplate::fill(QStringLiteral("{date}"), templateMoment, german, templateLondon, {}).text, QStringLiteral("15.12.2026"));
     EXPECT_EQ(SnippetTemplate::fill(QStringLiteral("{date:EEEE}"), templateMoment, german, templateLondon, {}).text, QStringLiteral("Dienstag"));
+    // A zone known only by its offset is that far from UTC, not UTC.
+    const QDateTime beforeMidnight(QDate(2026, 12, 15), QTime(23, 30), QTimeZone::utc());
+    const QTimeZone twoAhead(2 * 3600);
+    EXPECT_EQ(SnippetTemplate::fill(QStringLiteral("{isodate}"), beforeMidnight, templateBritish, twoAhead, {}).text, QStringLiteral("2026-12-16"));
+    EXPECT_EQ(SnippetTemplate::fill(QStringLiteral("{date:HH:mm}"), beforeMidnight, templateBritish, twoAhead, {}).text, QStringLiteral("01:30"));
+    EXPECT_EQ(SnippetTemplate::fill(QStringLiteral("{date:HH:mm}"), beforeMidnight, templateBritish, QTimeZone(-5 * 3600 - 1800), {}).text,
+              QStringLiteral("18:00"));
     // UTS #35 letters, not Qt's: "MMMM" is the month's name in both, "ddd" is not a weekday here.
     EXPECT_EQ(fillInBritain(QStringLiteral("{date:MMMM ddd}")).text, QStringLiteral("December 015"));
 }

@@ -1,9 +1,17 @@
 #include "Features/Trash/TrashEmptier.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Storage/Fake/FakeTrash.h"
+#include "Platform/Storage/LinuxTrash.h"
 #include "Support/Eventually.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/mount.h>
 
 namespace {
 
@@ -61,12 +69,15 @@ TEST(TrashEmptierOutcome, ComesFromWhatEmptyingLeft)
         // Something was thrown away meanwhile.
         {TrashEmptying{0, {}}, 5, Features::Trash::TrashOutcome::emptied(0, 5)},
         // Part went: the count says how much.
-        {TrashEmptying{1, denied}, 1, Features::Trash::TrashOutcome::emptied(2, 1)},
+        {TrashEmptying{1, denied}, 1, Features::Trash::TrashOutcome::emptied(2, 1, denied)},
+        // A drive whose Trash could not be opened names itself.
+        {TrashEmptying{0, QStringLiteral("/mnt/usb: ") + denied}, 1,
+         Features::Trash::TrashOutcome::emptied(2, 1, QStringLiteral("/mnt/usb: ") + denied)},
         {TrashEmptying{3, denied}, 3, Features::Trash::TrashOutcome::failed(denied)},
         {TrashEmptying{1, denied}, std::nullopt, Features::Trash::TrashOutcome::failed(denied)},
         {Base::failure(QStringLiteral(" Permission denied\n")), std::nullopt,
          Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied"))},
-        {Base::failure(QString()), 3, Features::Trash::TrashOutcome::failed(QStringLiteral("The file manager could not empty the Trash."))},
+        {Base::failure(QString()), 3, Features::Trash::TrashOutcome::failed(QStringLiteral("Tessary could not empty the Trash."))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Features::Trash::TrashEmptier::outcome(3, c.emptying, c.remaining), c.outcome) << c.outcome.reason.toStdString();
@@ -124,7 +135,8 @@ TEST_F(TrashEmptierTest, ItemsThatStayAreReportedAsLeft)
     trash.keepOnEmptying(1, QStringLiteral("Operation not permitted"));
     request.start(emptier);
     ASSERT_TRUE(request.awaitReport());
-    EXPECT_EQ(request.reports, QList<Features::Trash::TrashOutcome>{Features::Trash::TrashOutcome::emptied(2, 1)});
+    EXPECT_EQ(request.reports, QList<Features::Trash::TrashOutcome>{
+                                   Features::Trash::TrashOutcome::emptied(2, 1, QStringLiteral("Operation not permitted"))});
 }
 
 TEST_F(TrashEmptierTest, ASecondRequestWhileOneRunsIsIgnored)
@@ -149,4 +161,75 @@ TEST_F(TrashEmptierTest, ASecondRequestWhileOneRunsIsIgnored)
     EXPECT_TRUE(duringConfirmation.confirmations.isEmpty() && duringConfirmation.reports.isEmpty());
     EXPECT_EQ(emptier.generation(), 1);
     EXPECT_EQ(trash.emptyCount(), 1);
+}
+
+namespace {
+
+// Two memory file systems standing for two drives, unmounted at the end.
+class TwoDrives {
+public:
+    TwoDrives()
+    {
+        for (const QString& name : {QStringLiteral("first"), QStringLiteral("second")}) {
+            const QString point = m_folder.path() + u'/' + name;
+            QDir().mkpath(point);
+            if (::mount("tessary-test", QFile::encodeName(point).constData(), "tmpfs", 0, "size=4m") != 0) {
+                m_failure = std::strerror(errno);
+                return;
+            }
+            m_points.append(point);
+        }
+    }
+    ~TwoDrives()
+    {
+        for (const QString& point : m_points)
+            ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+    }
+
+    const QStringList& points() const { return m_points; }
+    const std::string& failure() const { return m_failure; }
+    QString home() const { return m_folder.path() + QStringLiteral("/home-trash"); }
+
+private:
+    QTemporaryDir m_folder;
+    QStringList m_points;
+    std::string m_failure;
+};
+
+void writeSmallFile(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+} // namespace
+
+TEST(TrashEmptierOnDrives, EmptiesWhatCleanupPutInEachDrivesTrash)
+{
+    TwoDrives drives;
+    if (!drives.failure().empty())
+        GTEST_SKIP() << "cannot mount a memory file system here: " << drives.failure();
+    Platform::Linux::LinuxTrash trash(drives.home(), &Platform::Linux::LinuxTrash::currentMounts);
+    for (const QString& point : drives.points()) {
+        for (const QString& name : {QStringLiteral("a.log"), QStringLiteral("b.log")}) {
+            writeSmallFile(point + u'/' + name);
+            const auto moved = trash.moveToTrash(point, name);
+            ASSERT_TRUE(moved) << moved.error().toStdString();
+            ASSERT_TRUE(moved->startsWith(point + QStringLiteral("/.Trash"))) << moved->toStdString();
+        }
+    }
+    writeSmallFile(drives.points().first() + QStringLiteral("/stays.txt"));
+
+    Features::Trash::TrashEmptier emptier{trash};
+    Request request;
+    request.start(emptier);
+    ASSERT_TRUE(request.awaitReport());
+    ASSERT_EQ(request.confirmations.size(), 1);
+    EXPECT_EQ(request.confirmations.first().count, 4);
+    EXPECT_EQ(request.reports, QList<Features::Trash::TrashOutcome>{Features::Trash::TrashOutcome::emptied(4, 0)});
+    for (const QString& point : drives.points())
+        EXPECT_TRUE(QDir(point + QStringLiteral("/.Trash-") + QString::number(::getuid()) + QStringLiteral("/files"))
+                        .isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(drives.points().first() + QStringLiteral("/stays.txt")));
 }

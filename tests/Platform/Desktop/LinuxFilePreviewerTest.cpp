@@ -84,27 +84,32 @@ TEST_F(DesktopServicesTest, PreviewsInTheDesktopsPreviewerNewerInterfaceFirst)
 {
     DesktopService previewer({"org.gnome.NautilusPreviewer2"});
     serve(previewerService, previewerPath, &previewer);
-    Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/My photo.png");
+    bool unanswered = false;
+    Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/My photo.png", [&] { unanswered = true; });
     ASSERT_TRUE(eventually([&] { return !previewer.calls.isEmpty(); }, busReplyTimeoutMs));
     EXPECT_EQ(previewer.calls, QStringList{"org.gnome.NautilusPreviewer2.ShowFile file:///home/a/My photo.png"});
-    EXPECT_TRUE(opened.urls.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(unanswered);
 }
 
 TEST_F(DesktopServicesTest, PreviewsThroughTheOlderInterfaceWhereOnlyItIsServed)
 {
     DesktopService previewer({previewerService});
     serve(previewerService, previewerPath, &previewer);
-    Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/notes.txt");
+    bool unanswered = false;
+    Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/notes.txt", [&] { unanswered = true; });
     ASSERT_TRUE(eventually([&] { return !previewer.calls.isEmpty(); }, busReplyTimeoutMs));
     EXPECT_EQ(previewer.calls, QStringList{"org.gnome.NautilusPreviewer.ShowFile file:///home/a/notes.txt"});
-    EXPECT_TRUE(opened.urls.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(unanswered);
 }
 
-TEST_F(DesktopServicesTest, WithoutAPreviewerTheDefaultApplicationOpensTheFile)
+TEST_F(DesktopServicesTest, WithoutAPreviewerNothingIsOpenedButTheCallerIsTold)
 {
-    Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/notes.txt");
-    ASSERT_TRUE(eventually([&] { return !opened.urls.isEmpty(); }, busReplyTimeoutMs));
-    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile("/home/a/notes.txt")});
+    bool unanswered = false;
+    Platform::Linux::LinuxFilePreviewer(bus.address()).preview("/home/a/notes.txt", [&] { unanswered = true; });
+    ASSERT_TRUE(eventually([&] { return unanswered; }, busReplyTimeoutMs));
+    EXPECT_TRUE(opened.urls.isEmpty());
 }
 
 TEST_F(DesktopServicesTest, RevealsThroughTheFileManagerServiceElseOpensTheFolder)

@@ -74,3 +74,18 @@ TEST(GPUCardReader, AKeptCardThatStopsReadingIsReplacedAtOnce)
     drm.now += 1s;
     EXPECT_EQ(drm.utilisation(), 0.3);
 }
+
+TEST(GPUCardReader, AnIntelCardWithoutABusyShareGivesItsClock)
+{
+    DrmTree drm;
+    drm.tree.write(QStringLiteral("drm/card0/device/vendor"), "0x8086\n");
+    drm.tree.write(QStringLiteral("drm/card0/gt_act_freq_mhz"), "1100\n");
+    const std::optional<Platform::GPUDetails> i915 = drm.reader.read();
+    ASSERT_TRUE(i915);
+    EXPECT_EQ(i915->frequencyMegahertz, 1100.0);
+    EXPECT_EQ(i915->utilisation, std::nullopt);
+
+    DrmTree xe;
+    xe.tree.write(QStringLiteral("drm/card1/device/tile0/gt0/freq0/act_freq"), "350\n");
+    EXPECT_EQ(xe.reader.read().value_or(Platform::GPUDetails{}).frequencyMegahertz, 350.0);
+}

@@ -16,7 +16,9 @@ namespace {
 ProcSystemStatistics machine(const QString& name)
 {
     const QString root = fixturePath(QStringLiteral("machines/") + name);
-    return ProcSystemStatistics(root + QStringLiteral("/proc"), root + QStringLiteral("/sys"));
+    // No NVIDIA library, whatever this machine has.
+    return ProcSystemStatistics(root + QStringLiteral("/proc"), root + QStringLiteral("/sys"), std::chrono::steady_clock::now,
+                                QStringLiteral("/nonexistent/libnvidia-ml.so.1"));
 }
 
 } // namespace
@@ -121,3 +123,17 @@ TEST(ProcSystemStatisticsTest, CoresReadRightAfterTheMachineDescribeTheSameMomen
     EXPECT_EQ(later->first().user, 20u);
 }
 
+
+TEST(ProcSystemStatisticsTest, AnNvidiaGpuIsReadThroughTheDriversLibraryFirst)
+{
+    const QString root = fixturePath(QStringLiteral("machines/desktop"));
+    ProcSystemStatistics statistics(root + QStringLiteral("/proc"), root + QStringLiteral("/sys"), std::chrono::steady_clock::now,
+                                    fakeNvmlLibrary());
+    const std::optional<Platform::GPUDetails> gpu = statistics.gpuDetails();
+    ASSERT_TRUE(gpu);
+    EXPECT_EQ(gpu->model, QStringLiteral("Test GPU 4090"));
+    EXPECT_EQ(gpu->utilisation, 0.37);
+    EXPECT_EQ(gpu->memoryInUse, qint64(3) << 29);
+    EXPECT_EQ(gpu->memoryAllocated, qint64(8) << 30);
+    EXPECT_EQ(statistics.gpuDetails(), gpu);
+}

@@ -264,3 +264,112 @@ TEST_F(LinuxTrashTest, PutsBackIntoAFolderMadeAgainButNeverOverATakenPlace)
     EXPECT_FALSE(trash.putBack(outside() + QStringLiteral("/x"), base + QStringLiteral("/kept"), QStringLiteral("x")).ok());
     EXPECT_TRUE(QFileInfo::exists(outside() + QStringLiteral("/x")));
 }
+
+namespace {
+
+// Folders standing for mounted drives, each with what a person's Trash on
+// it could look like.
+class LinuxTrashDrivesTest : public LinuxTrashTest {
+protected:
+    QString drive(const QString& name) const { return m_folder.path() + QStringLiteral("/drives/") + name; }
+    static QString uid() { return QString::number(::getuid()); }
+
+    void trashedOn(const QString& trash, const QString& name, qsizetype bytes)
+    {
+        writeFile(trash + QStringLiteral("/files/") + name, bytes);
+        writeFile(trash + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo"), 10);
+    }
+
+    void makeSticky(const QString& folder)
+    {
+        QDir().mkpath(folder);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    }
+
+    Platform::MountTable mounts(const QStringList& points, const QString& type = QStringLiteral("ext4")) const
+    {
+        Platform::MountTable table;
+        for (const QString& point : points)
+            table.mounts.append({point, type, QStringLiteral("/dev/sdz"), 8, 0});
+        return table;
+    }
+};
+
+} // namespace
+
+TEST_F(LinuxTrashDrivesTest, EveryDrivesOwnTrashIsCountedAndEmptiedButNoOneElses)
+{
+    trashed(QStringLiteral("home.txt"));
+    writeFile(files() + QStringLiteral("/home.txt"), 10);
+    trashedOn(drive(QStringLiteral("a")) + QStringLiteral("/.Trash-") + uid(), QStringLiteral("one"), 10);
+    makeSticky(drive(QStringLiteral("b")) + QStringLiteral("/.Trash"));
+    trashedOn(drive(QStringLiteral("b")) + QStringLiteral("/.Trash/") + uid(), QStringLiteral("two"), 10);
+    trashedOn(drive(QStringLiteral("b")) + QStringLiteral("/.Trash-") + uid(), QStringLiteral("three"), 10);
+    // A shared ".Trash" that is not sticky, or is a link, is no one's Trash.
+    trashedOn(drive(QStringLiteral("c")) + QStringLiteral("/.Trash/") + uid(), QStringLiteral("not sticky"), 10);
+    makeSticky(outside() + QStringLiteral("/elsewhere"));
+    trashedOn(outside() + QStringLiteral("/elsewhere/") + uid(), QStringLiteral("linked"), 10);
+    QDir().mkpath(drive(QStringLiteral("d")));
+    link(outside() + QStringLiteral("/elsewhere"), drive(QStringLiteral("d")) + QStringLiteral("/.Trash"));
+    // Another user's, and one on a network file system.
+    trashedOn(drive(QStringLiteral("a")) + QStringLiteral("/.Trash-99999"), QStringLiteral("theirs"), 10);
+    trashedOn(drive(QStringLiteral("n")) + QStringLiteral("/.Trash-") + uid(), QStringLiteral("remote"), 10);
+
+    Platform::MountTable table = mounts({drive(QStringLiteral("a")), drive(QStringLiteral("b")), drive(QStringLiteral("c")),
+                                         drive(QStringLiteral("d")), QStringLiteral("/nowhere/at/all")});
+    // The same drive mounted twice counts once.
+    table.mounts.append(mounts({drive(QStringLiteral("a")) + QStringLiteral("/.")}).mounts);
+    table.mounts.append(mounts({drive(QStringLiteral("n"))}, QStringLiteral("nfs4")).mounts);
+    LinuxTrash trash(root(), [table] { return table; });
+
+    const auto measurement = trash.measure();
+    ASSERT_TRUE(measurement);
+    EXPECT_EQ(measurement->itemSizes.size(), 4);
+    const auto emptying = trash.empty();
+    ASSERT_TRUE(emptying);
+    EXPECT_EQ(emptying->kept, 0);
+    EXPECT_TRUE(emptying->error.isEmpty()) << emptying->error.toStdString();
+    EXPECT_EQ(trash.measure()->itemSizes.size(), 0);
+    EXPECT_TRUE(entries(drive(QStringLiteral("b")) + QStringLiteral("/.Trash/") + uid() + QStringLiteral("/info")).isEmpty());
+    for (const QString& left : {drive(QStringLiteral("c")) + QStringLiteral("/.Trash/") + uid() + QStringLiteral("/files/not sticky"),
+                                outside() + QStringLiteral("/elsewhere/") + uid() + QStringLiteral("/files/linked"),
+                                drive(QStringLiteral("a")) + QStringLiteral("/.Trash-99999/files/theirs"),
+                                drive(QStringLiteral("n")) + QStringLiteral("/.Trash-") + uid() + QStringLiteral("/files/remote")})
+        EXPECT_TRUE(QFileInfo::exists(left)) << left.toStdString();
+    // Looking never makes a Trash.
+    EXPECT_FALSE(QFileInfo::exists(drive(QStringLiteral("c")) + QStringLiteral("/.Trash-") + uid()));
+}
+
+TEST_F(LinuxTrashDrivesTest, ADriveThatCannotBeEmptiedKeepsItsItemsAndNamesItself)
+{
+    const QString driveTrash = drive(QStringLiteral("a")) + QStringLiteral("/.Trash-") + uid();
+    trashedOn(driveTrash, QStringLiteral("one"), 10);
+    trashedOn(driveTrash, QStringLiteral("two"), 10);
+    writeFile(files() + QStringLiteral("/home.txt"), 10);
+    trashed(QStringLiteral("home.txt"));
+    // Locked: an immutable files folder where we may set that, else one we may not write.
+    const QByteArray lockedPath = QFile::encodeName(driveTrash + QStringLiteral("/files"));
+    Base::FileDescriptor locked(::open(lockedPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(locked.isValid());
+    const bool immutable = setImmutable(locked.get(), true);
+    if (!immutable)
+        ::chmod(lockedPath.constData(), 0500);
+    const bool lockedOut = immutable || ::access(lockedPath.constData(), W_OK) != 0;
+    const Platform::MountTable table = mounts({drive(QStringLiteral("a"))});
+    LinuxTrash trash(root(), [table] { return table; });
+
+    const auto emptying = trash.empty();
+    const auto after = trash.measure();
+
+    if (immutable)
+        setImmutable(locked.get(), false);
+    ::chmod(lockedPath.constData(), 0700);
+    if (!lockedOut)
+        GTEST_SKIP() << "no way to lock a folder here";
+    ASSERT_TRUE(emptying);
+    EXPECT_EQ(emptying->kept, 2);
+    EXPECT_TRUE(emptying->error.startsWith(drive(QStringLiteral("a")) + QStringLiteral(": "))) << emptying->error.toStdString();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->itemSizes.size(), 2);
+    EXPECT_TRUE(entries(files()).isEmpty());
+}

@@ -238,8 +238,11 @@ TEST_F(MainWindowControllerTest, EditingKeysReachTheFocusedField)
     EXPECT_EQ(settingsOpened, QStringList{QStringLiteral("(last)")});
 }
 
+// Pictures for `make screenshots`; what the pages show is tested above.
 TEST_F(MainWindowControllerTest, RendersOffscreenForScreenshots)
 {
+    if (qEnvironmentVariable("TESSARY_SCREENSHOTS").isEmpty())
+        GTEST_SKIP() << "Pictures are made by make screenshots.";
     auto controller = makeController();
     for (Shell::MainDestination page : {Shell::MainDestination::system, Shell::MainDestination::find, Shell::MainDestination::servers}) {
         controller->show(page);

@@ -50,9 +50,13 @@ TEST(StatusMenuView, RendersOffscreenForScreenshots)
     state.trashBusy = false;
     state.settingsAvailable = true;
     std::unique_ptr<QMenu> menu(UI::StatusMenuView::build(Shell::StatusMenuModel::build(state), [](Shell::StatusMenuAction, const QVariant&) {}));
+    QStringList shown;
+    for (const QAction* action : menu->actions())
+        shown.append(action->text());
+    for (const char* line : {"CPU\t12%", "Memory\t7.9 GB", "Office\tConnecting", "Quit Tessary\tCtrl+Q"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line;
     menu->popup(QPoint(0, 0));
     const QImage image = menu->grab().toImage();
-    EXPECT_GT(image.height(), 200);
     if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
         image.save(folder + QStringLiteral("/status-menu.png"));
 }

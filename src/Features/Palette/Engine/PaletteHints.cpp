@@ -1,6 +1,7 @@
 #include "Features/Palette/Engine/PaletteHints.h"
 
 #include "Base/Text/KeyNames.h"
+#include "Base/Text/FixedDecimals.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ QList<PaletteHint> PaletteHints::footer(const CommandPaletteModel& model)
     else if (selected->completion())
         hints.append({Base::KeyNames::key(QStringLiteral("tab")), QStringLiteral("Open folder")});
     if (selected->previewURL())
-        hints.append({Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("y")), QStringLiteral("Quick Look")});
+        hints.append({Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("y")), QStringLiteral("Preview")});
     if (selected->largeText())
         hints.append({Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("l")), QStringLiteral("Large Type")});
     if (selected->alternate())
@@ -45,7 +46,7 @@ QString PaletteHints::placeholder(const CommandPaletteModel& model)
 QString PaletteHints::duration(double seconds)
 {
     if (seconds < 10)
-        return QString::asprintf("%.1f s", seconds);
+        return Base::FixedDecimals::text(seconds, 1) + QStringLiteral(" s");
     return QString::number(std::llround(seconds)) + QStringLiteral(" s");
 }
 

@@ -26,7 +26,7 @@ QList<Shell::ActionAlternate> FileVerbs::verbs(const QString& path) const
     return {
         fileVerbAlternate(QStringLiteral("Open"), "arrow.up.forward.app", [open = m_actions.open, path] { open(path); }),
         fileVerbAlternate(QStringLiteral("Reveal in Finder"), "folder", [reveal = m_actions.reveal, path] { reveal(path); }),
-        fileVerbAlternate(QStringLiteral("Quick Look"), "eye", [look = m_actions.quickLook, path] { look(path); }),
+        fileVerbAlternate(QStringLiteral("Preview"), "eye", [look = m_actions.quickLook, path] { look(path); }),
         fileVerbAlternate(QStringLiteral("Open With…"), "square.grid.2x2", [with = m_actions.openWith, path] { with(path); }),
         fileVerbAlternate(QStringLiteral("Copy Path"), "doc.on.doc", [pasteboard, path] { pasteboard->writeText(path); }),
         fileVerbAlternate(QStringLiteral("Copy File"), "doc.on.clipboard",

@@ -202,6 +202,9 @@ void PaletteFeature::makeFiles(UI::HUD& hud)
     m_fileOpening = std::make_unique<FileOpening>(m_platform.storage().fileOpeners(), [&hud](const QString& sentence) {
         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     });
+    QObject::connect(m_quickLook.get(), &Shell::QuickLookPreview::refused, m_quickLook.get(), [&hud](const QString& sentence) {
+        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+    });
     m_fileVerbs = std::make_unique<FileVerbs>(
         FileVerbs::Actions{
             .open = [opening = m_fileOpening.get()](const QString& path) { opening->open(path); },

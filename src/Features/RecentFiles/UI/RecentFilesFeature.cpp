@@ -1,6 +1,7 @@
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/RecentFiles/DesktopThumbnails.h"
 #include "Features/RecentFiles/DownloadsMonitor.h"
 #include "Features/RecentFiles/FileIconCache.h"
 #include "Features/RecentFiles/RecentFilesHomeTile.h"
@@ -10,6 +11,7 @@
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesSection.h"
 #include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
@@ -17,7 +19,8 @@
 namespace Features::RecentFiles {
 
 RecentFilesFeature::RecentFilesFeature(Platform::Backends& platform, Core::Defaults& defaults)
-    : m_defaults(defaults)
+    : m_platform(platform)
+    , m_defaults(defaults)
     , m_marker(std::make_unique<ScreenCaptureMarker>())
     , m_service(std::make_unique<RecentFilesService>(defaults.rules(), platform.storage().fileOpeners(), *m_marker,
                                                      RecentFilesService::Dependencies{}))
@@ -29,7 +32,10 @@ RecentFilesFeature::~RecentFilesFeature() = default;
 ThumbnailCache& RecentFilesFeature::thumbnails()
 {
     if (!m_thumbnails)
-        m_thumbnails = std::make_unique<ThumbnailCache>();
+        m_thumbnails = std::make_unique<ThumbnailCache>(
+            [&thumbnailer = m_platform.desktop().thumbnailer()](const QString& path, const QDateTime& modifiedAt, QSize pixels) {
+                return DesktopThumbnails::thumbnail(path, modifiedAt, pixels, &thumbnailer);
+            });
     return *m_thumbnails;
 }
 

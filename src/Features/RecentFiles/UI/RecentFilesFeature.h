@@ -43,6 +43,7 @@ public:
     DownloadsMonitor& downloads();
 
 private:
+    Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
     std::unique_ptr<ScreenCaptureMarker> m_marker;
     std::unique_ptr<RecentFilesService> m_service;

@@ -21,6 +21,8 @@ AlfredImportController::AlfredImportController(SnippetService& service, QWidget*
     , m_button(new QPushButton(QStringLiteral("Import Alfred Snippets…"), host))
 {
     m_button->setFlat(true);
+    m_button->setToolTip(QStringLiteral(
+        "Read a collection exported from Alfred as .alfredsnippets, and say what it holds before saving anything"));
     UI::TextStyle::setPixelSize(m_button, 11);
     connect(m_button, &QPushButton::clicked, this, &AlfredImportController::choose);
     connect(m_model, &AlfredImportModel::readingChanged, this,

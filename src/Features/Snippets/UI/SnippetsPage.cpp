@@ -10,6 +10,7 @@
 #include "UI/Kit/QuarnEmptyState.h"
 #include "UI/Kit/Symbols.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -142,6 +144,18 @@ QWidget* SnippetsPage::makeListPane()
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Sunken);
 
+    SnippetService& service = m_model->service();
+    m_switch = new QCheckBox(QStringLiteral("Expand snippets as I type"), pane);
+    m_switch->setChecked(service.isSwitchedOn());
+    connect(m_switch, &QCheckBox::toggled, &service, &SnippetService::setSwitchedOn);
+    connect(&service, &SnippetService::switchedOnChanged, m_switch, [box = m_switch](bool on) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    });
+    auto* switchRow = new QHBoxLayout;
+    switchRow->setContentsMargins(8, 8, 8, 8);
+    switchRow->addWidget(m_switch);
+
     m_add = snippetBarButton(QStringLiteral("plus"), QStringLiteral("Add a snippet"), pane);
     m_delete = snippetBarButton(QStringLiteral("minus"), QStringLiteral("Delete the selected snippet"), pane);
     connect(m_add, &QToolButton::clicked, m_model, &SnippetsPageModel::addSnippet);
@@ -157,6 +171,7 @@ QWidget* SnippetsPage::makeListPane()
     auto* stack = new QVBoxLayout(pane);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
+    stack->addLayout(switchRow);
     stack->addWidget(m_list, 1);
     stack->addWidget(divider);
     stack->addLayout(bar);

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QCheckBox;
 class QListWidget;
 class QMessageBox;
 class QStackedWidget;
@@ -15,14 +16,15 @@ class SnippetEditor;
 class SnippetService;
 class SnippetsPageModel;
 
-// The main window's Snippets page: the list of snippets with their status
-// dots and the add and delete buttons on the left, the selected snippet's
-// editor on the right.
+// The main window's Snippets page: the switch for expansion, the list of
+// snippets with their status dots and the add and delete buttons on the
+// left, the selected snippet's editor on the right.
 class SnippetsPage : public QWidget {
 public:
     explicit SnippetsPage(SnippetService& service, QWidget* parent = nullptr);
 
     SnippetsPageModel& model() const { return *m_model; }
+    QCheckBox* expansionSwitch() const { return m_switch; }
     QListWidget* list() const { return m_list; }
     QToolButton* addButton() const { return m_add; }
     QToolButton* deleteButton() const { return m_delete; }
@@ -40,6 +42,7 @@ private:
 
     SnippetsPageModel* m_model;
     AlfredImportController* m_alfredImport;
+    QCheckBox* m_switch = nullptr;
     QListWidget* m_list = nullptr;
     QToolButton* m_add = nullptr;
     QToolButton* m_delete = nullptr;

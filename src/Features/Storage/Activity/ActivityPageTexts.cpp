@@ -1,6 +1,7 @@
 #include "Features/Storage/Activity/ActivityPageTexts.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Base/Text/FixedDecimals.h"
 
 #include <QLocale>
 
@@ -35,7 +36,7 @@ QString ActivityPageTexts::seconds(double duration)
     if (!std::isfinite(duration) || std::fabs(duration) > 1e15)
         return QStringLiteral("—");
     if (duration < 10)
-        return QString::asprintf("%.1f s", duration);
+        return Base::FixedDecimals::text(duration, 1) + QStringLiteral(" s");
     return QString::number(qint64(std::round(duration))) + QStringLiteral(" s");
 }
 

@@ -26,8 +26,7 @@ std::optional<FolderItem> measureChild(const QString& path, const FolderEntry& e
     const auto measured = Base::DirectorySizer::measure(path, isCancelled, storageWalkOptions(&pool));
     if (!measured || (isCancelled && isCancelled()))
         return std::nullopt;
-    // The sizer gives allocated space only; a folder's content size stays unknown.
-    return FolderItem{path, true, measured->bytes, std::nullopt, measured->files, entry.modifiedAt,
+    return FolderItem{path, true, measured->bytes, measured->logicalBytes, measured->files, entry.modifiedAt,
         FolderBreakdown::classify(path, catalogue)};
 }
 

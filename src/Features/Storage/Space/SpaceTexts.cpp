@@ -1,6 +1,7 @@
 #include "Features/Storage/Space/SpaceTexts.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Base/Text/FixedDecimals.h"
 #include "Base/Text/PlatformWording.h"
 #include "Features/RecentFiles/RecentFile.h"
 
@@ -83,7 +84,7 @@ QList<SpaceTexts::Fact> SpaceTexts::summaryFacts(const QList<FolderItem>& entrie
     QList<Fact> facts{{QStringLiteral("Items here"), QString::number(entries.size())},
         {QStringLiteral("Files inside"), QString::number(files)}};
     if (lastScanSeconds)
-        facts.append({QStringLiteral("Measured in"), QString::asprintf("%.1f s", *lastScanSeconds)});
+        facts.append({QStringLiteral("Measured in"), Base::FixedDecimals::text(*lastScanSeconds, 1) + QStringLiteral(" s")});
     return facts;
 }
 
@@ -103,7 +104,7 @@ QList<SpaceTexts::Fact> SpaceTexts::detailFacts(const FolderItem& child, const Q
         facts.append({QStringLiteral("Files"), QString::number(child.items)});
     else
         facts.append({QStringLiteral("Kind"), QStringLiteral("File")});
-    facts.append({QStringLiteral("Share of ") + volumeName, share ? QString::asprintf("%.1f%%", *share * 100) : none});
+    facts.append({QStringLiteral("Share of ") + volumeName, share ? Base::FixedDecimals::text(*share * 100, 1) + QStringLiteral("%") : none});
     facts.append({QStringLiteral("Modified"),
         child.modifiedAt ? RecentFiles::RecentFile::ago(*child.modifiedAt, now) : none});
     if (child.kind != FolderKind::other)

@@ -401,7 +401,7 @@ QMenu* FindQuarnView::contextMenu(const FoundFile& file, QWidget* parent)
     const QString path = file.url.path();
     menu->addAction(QStringLiteral("Open"), this, [this, path] { open(path); });
     menu->addAction(Base::PlatformWording::text(QStringLiteral("Show in Finder")), this, [this, path] { reveal(path); });
-    menu->addAction(QStringLiteral("Quick Look"), this, [this, path] { preview(path); });
+    menu->addAction(QStringLiteral("Preview"), this, [this, path] { preview(path); });
     menu->addAction(QStringLiteral("Copy Path"), this, [this, path] {
         if (m_services.copy)
             m_services.copy(path);

@@ -99,7 +99,7 @@ QString FoundFileRowDelegate::help(Button button, bool canStage, bool isStaged)
 {
     switch (button) {
     case Button::open: return QStringLiteral("Open");
-    case Button::quickLook: return QStringLiteral("Quick Look");
+    case Button::quickLook: return QStringLiteral("Preview");
     case Button::reveal: return Base::PlatformWording::text(QStringLiteral("Show in Finder"));
     case Button::stage: return FoundFileRowTexts::stagingHelp(canStage, isStaged);
     }

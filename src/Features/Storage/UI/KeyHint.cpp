@@ -31,7 +31,7 @@ QList<KeyHint::Entry> KeyHint::findPageHints()
     return {{{QStringLiteral("↑"), QStringLiteral("↓")}, QStringLiteral("Move")},
             {{Base::KeyNames::key(QStringLiteral("return"))}, QStringLiteral("Open")},
             {{Base::KeyNames::combination(Base::KeyNames::control | Base::KeyNames::shift, QStringLiteral("r"))}, QStringLiteral("Reveal")},
-            {{Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("y"))}, QStringLiteral("Quick Look")},
+            {{Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("y"))}, QStringLiteral("Preview")},
             {{Base::KeyNames::key(QStringLiteral("escape"))}, QStringLiteral("Clear")}};
 }
 

@@ -28,6 +28,7 @@
 #include "Shell/Files/QuickLookPreview.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
+#include "UI/Overlays/HUD.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -104,10 +105,14 @@ SpaceQuarnModel& StorageFeature::space()
     return *m_space;
 }
 
-Shell::QuickLookPreview& StorageFeature::quickLook()
+Shell::QuickLookPreview& StorageFeature::quickLook(UI::HUD& hud)
 {
-    if (!m_quickLook)
+    if (!m_quickLook) {
         m_quickLook = std::make_unique<Shell::QuickLookPreview>(m_platform.desktop().filePreviewer());
+        QObject::connect(m_quickLook.get(), &Shell::QuickLookPreview::refused, m_quickLook.get(), [&hud](const QString& sentence) {
+            hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+        });
+    }
     return *m_quickLook;
 }
 
@@ -148,7 +153,7 @@ void StorageFeature::install(UI::FeatureContext& context)
         FindQuarnView::Services services{
             {&m_platform.search().metadataSearch(), &Core::GatheringClock::system(), QDir::homePath(), nullptr, {}, {}, {}},
             &hud,
-            &quickLook(),
+            &quickLook(hud),
             &m_platform.desktop().fileManager(),
             &core.wallpaper(),
             [](const QString& text) {

@@ -16,6 +16,7 @@ class QuickLookPreview;
 
 namespace UI {
 struct FeatureContext;
+class HUD;
 }
 
 namespace Features::Storage {
@@ -54,7 +55,7 @@ public:
     SpaceQuarnModel* spaceIfMade() const { return m_space.get(); }
 
 private:
-    Shell::QuickLookPreview& quickLook();
+    Shell::QuickLookPreview& quickLook(UI::HUD& hud);
 
     Platform::Backends& m_platform;
     std::unique_ptr<const VolumeInfo> m_volumes;

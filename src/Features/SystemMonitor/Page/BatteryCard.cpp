@@ -1,5 +1,6 @@
 #include "Features/SystemMonitor/Page/BatteryCard.h"
 
+#include "Base/Text/FixedDecimals.h"
 #include "Base/Text/PlatformWording.h"
 #include "Features/SystemMonitor/Page/SystemCardText.h"
 
@@ -71,7 +72,7 @@ QString BatteryCard::detailLine(const BatteryInfo& battery)
     QString line = battery.cycleCount ? QStringLiteral("%1 cycles").arg(*battery.cycleCount)
                                       : QStringLiteral("Cycles ") + SystemCardText::dash();
     if (battery.temperatureCelsius)
-        line += QStringLiteral(", ") + QString::number(*battery.temperatureCelsius, 'f', 0) + QStringLiteral("°C");
+        line += QStringLiteral(", ") + Base::FixedDecimals::text(*battery.temperatureCelsius, 0) + QStringLiteral("°C");
     return line;
 }
 
@@ -86,7 +87,7 @@ std::optional<QString> BatteryCard::topDrain(const std::optional<QList<ProcessDr
     }
     if (!top || !(top->watts >= 0.1))
         return std::nullopt;
-    return QStringLiteral("Most: %1, %2 W").arg(drainDisplayName(*top)).arg(top->watts, 0, 'f', 1);
+    return QStringLiteral("Most: %1, %2 W").arg(drainDisplayName(*top)).arg(Base::FixedDecimals::text(top->watts, 1));
 }
 
 SystemCardFace BatteryCard::face(const Readings& readings)

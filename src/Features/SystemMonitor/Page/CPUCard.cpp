@@ -1,5 +1,6 @@
 #include "Features/SystemMonitor/Page/CPUCard.h"
 
+#include "Base/Text/FixedDecimals.h"
 #include "Features/SystemMonitor/Page/MonitorText.h"
 #include "Features/SystemMonitor/Page/SystemCardText.h"
 
@@ -11,7 +12,7 @@ SystemCardFace::Caption CPUCard::loadLine(const std::optional<Platform::LoadAver
 {
     if (!load || !std::isfinite(load->oneMinute))
         return {QStringLiteral("Load ") + SystemCardText::dash()};
-    const QString text = QStringLiteral("Load %1 on %2 cores").arg(load->oneMinute, 0, 'f', 1).arg(load->coreCount);
+    const QString text = QStringLiteral("Load %1 on %2 cores").arg(Base::FixedDecimals::text(load->oneMinute, 1)).arg(load->coreCount);
     return {text, load->oneMinute > load->coreCount ? MonitorTint::orange : MonitorTint::secondary};
 }
 

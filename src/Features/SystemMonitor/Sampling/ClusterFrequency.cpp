@@ -1,12 +1,14 @@
 #include "Features/SystemMonitor/Sampling/ClusterFrequency.h"
 
+#include "Base/Text/FixedDecimals.h"
+
 namespace Features::SystemMonitor {
 
 QString ClusterFrequency::label() const
 {
     if (megahertz >= 1000)
-        return QString::asprintf("%.2f GHz", megahertz / 1000);
-    return QString::asprintf("%.0f MHz", megahertz);
+        return Base::FixedDecimals::text(megahertz / 1000, 2) + QStringLiteral(" GHz");
+    return Base::FixedDecimals::text(megahertz, 0) + QStringLiteral(" MHz");
 }
 
 } // namespace Features::SystemMonitor

@@ -1,7 +1,9 @@
 #include "Features/SystemMonitor/Section/HardwareCardModel.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Base/Text/FixedDecimals.h"
 #include "Base/Text/PlatformWording.h"
+#include "Features/SystemMonitor/Sampling/ClusterFrequency.h"
 #include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Section/PercentText.h"
@@ -84,7 +86,8 @@ HardwareCardModel::Share HardwareCardModel::share(const QString& title, double f
 HardwareCardModel::LoadRow HardwareCardModel::loadRow(const Platform::LoadAverage& load)
 {
     const bool crowded = load.oneMinute > load.coreCount;
-    const QString averages = QString::asprintf("%.2f  %.2f  %.2f", load.oneMinute, load.fiveMinutes, load.fifteenMinutes);
+    const QString averages = Base::FixedDecimals::text(load.oneMinute, 2) + QStringLiteral("  ") + Base::FixedDecimals::text(load.fiveMinutes, 2)
+                             + QStringLiteral("  ") + Base::FixedDecimals::text(load.fifteenMinutes, 2);
     const QString help = crowded
         ? Base::PlatformWording::text(QStringLiteral("More threads are waiting to run than this Mac has cores."))
         : QStringLiteral("Threads waiting to run. Below the core count is comfortable.");
@@ -126,6 +129,8 @@ HardwareCardModel::GPUDetailRows HardwareCardModel::gpuDetailRows(const Platform
         rows.shares.append(share(QStringLiteral("Tile"), *gpu.tilerUtilisation, MonitorTint::teal));
     if (gpu.memoryInUse)
         rows.memory = Base::ByteFormatting::memorySize(quint64(std::max<qint64>(*gpu.memoryInUse, 0)));
+    if (gpu.frequencyMegahertz)
+        rows.frequency = ClusterFrequency{Platform::CoreKind::unspecified, *gpu.frequencyMegahertz, 0}.label();
     return rows;
 }
 

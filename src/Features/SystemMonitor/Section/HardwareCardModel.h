@@ -74,6 +74,7 @@ struct HardwareCardModel {
         std::optional<QString> coreCount;
         QList<Share> shares;
         std::optional<QString> memory;
+        std::optional<QString> frequency;
         bool operator==(const GPUDetailRows&) const = default;
     };
     struct EnergyUserRow {

@@ -1,5 +1,7 @@
 #include "Features/SystemMonitor/Sensors/SensorUnit.h"
 
+#include "Base/Text/FixedDecimals.h"
+
 #include <cmath>
 
 namespace Features::SystemMonitor {
@@ -18,15 +20,15 @@ QString SensorUnits::rawValue(SensorUnit unit)
 QString SensorUnits::format(SensorUnit unit, double value)
 {
     switch (unit) {
-    case SensorUnit::celsius: return QString::asprintf("%.0f", value) + QStringLiteral("\u00B0C");
-    case SensorUnit::watts: return QString::asprintf("%.1f W", value);
-    case SensorUnit::volts: return QString::asprintf("%.2f V", value);
+    case SensorUnit::celsius: return Base::FixedDecimals::text(value, 0) + QStringLiteral("\u00B0C");
+    case SensorUnit::watts: return Base::FixedDecimals::text(value, 1) + QStringLiteral(" W");
+    case SensorUnit::volts: return Base::FixedDecimals::text(value, 2) + QStringLiteral(" V");
     case SensorUnit::rpm: break;
     }
     // Fan speeds come within 0...30000; anything that would not fit a whole
     // number is printed as it is rather than converted.
     if (!std::isfinite(value) || std::fabs(value) >= 9e18)
-        return QString::asprintf("%.0f RPM", value);
+        return Base::FixedDecimals::text(value, 0) + QStringLiteral(" RPM");
     return QStringLiteral("%1 RPM").arg(std::llround(value));
 }
 

@@ -148,6 +148,12 @@ QWidget* gpuDetailsWidget(const HardwareCardModel::GPUDetailRows& details, const
         pair->addWidget(MonitorTintColours::label(*details.memory, 10, MonitorTint::secondary, palette, QFont::Medium));
         figures->addLayout(pair);
     }
+    if (details.frequency) {
+        auto* pair = hardwareRow(4);
+        pair->addWidget(MonitorTintColours::label(QStringLiteral("Clock"), 10, MonitorTint::tertiary, palette));
+        pair->addWidget(MonitorTintColours::label(*details.frequency, 10, MonitorTint::secondary, palette, QFont::Medium));
+        figures->addLayout(pair);
+    }
     figures->addStretch(1);
     column->addLayout(figures);
     return inWidget(column);

@@ -64,9 +64,8 @@ std::unique_ptr<QMessageBox> EmptyTrashConfirmation::alert(const TrashContents& 
     box->setWindowTitle(QStringLiteral("Empty the Trash?"));
     box->setText(QStringLiteral("Empty the Trash?"));
     box->setInformativeText(QStringLiteral("The Trash holds ") + contents.description()
-                            + Base::PlatformWording::text(QStringLiteral(". Emptying it erases everything in it permanently, "
-                                                                         "and this cannot be undone. Finder does the emptying, "
-                                                                         "so anything locked or in use stays.")));
+                            + QStringLiteral(" across all drives. Emptying it erases everything in it permanently, "
+                                             "and this cannot be undone. Anything Tessary is not allowed to erase stays."));
     QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
     box->addButton(QStringLiteral("Empty Trash"), QMessageBox::DestructiveRole);
     box->setDefaultButton(cancel);
@@ -79,8 +78,9 @@ std::optional<QString> EmptyTrashConfirmation::message(const TrashOutcome& outco
     switch (outcome.kind) {
     case TrashOutcome::Kind::emptied:
         if (outcome.remaining.value_or(0) >= 1)
-            return QStringLiteral("Erased ") + TrashContents::items(outcome.removed) + Base::PlatformWording::text(QStringLiteral(". Finder kept "))
-                 + QString::number(*outcome.remaining) + QStringLiteral(", locked or in use");
+            return QStringLiteral("Erased ") + TrashContents::items(outcome.removed) + QStringLiteral(". ")
+                 + TrashContents::items(*outcome.remaining) + QStringLiteral(" still in the Trash")
+                 + (outcome.reason.isEmpty() ? QString() : QStringLiteral(" (") + outcome.reason + u')');
         return QStringLiteral("Trash emptied, ") + TrashContents::items(outcome.removed) + QStringLiteral(" erased");
     case TrashOutcome::Kind::failed:
         return QStringLiteral("The Trash was not emptied: ") + outcome.reason;

@@ -20,4 +20,15 @@ bool FakeAudioOutputDevices::setVolume(float level, quint32 device)
     return true;
 }
 
+bool FakeAudioOutputDevices::setDefaultOutputDevice(quint32 device)
+{
+    for (const AudioOutputDevice& listed : devices) {
+        if (listed.id == device) {
+            defaultDevice = device;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace Platform::Fake

@@ -16,6 +16,8 @@ public:
     bool isVolumeSettable(quint32 device) override { return settable.contains(device); }
     std::optional<float> volume(quint32 device) override;
     bool setVolume(float level, quint32 device) override;
+    // A listed device becomes the default.
+    bool setDefaultOutputDevice(quint32 device) override;
 
     // Nothing: the default-device query fails.
     std::optional<quint32> defaultDevice;

@@ -7,6 +7,7 @@
 #include "Platform/Desktop/Fake/FakeApplicationMenus.h"
 #include "Platform/Desktop/Fake/FakeFileManager.h"
 #include "Platform/Desktop/Fake/FakeFilePreviewer.h"
+#include "Platform/Desktop/Fake/FakeThumbnailer.h"
 #include "Platform/Desktop/Fake/FakeFileSharing.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
@@ -24,6 +25,7 @@ public:
     FakeFileManager& fileManager() override { return m_fileManager; }
     FakeApplicationMenus& applicationMenus() override { return m_applicationMenus; }
     FakeFilePreviewer& filePreviewer() override { return m_filePreviewer; }
+    FakeThumbnailer& thumbnailer() override { return m_thumbnailer; }
     FakeFileSharing& fileSharing() override { return m_fileSharing; }
     FakeSleepWatcher& sleepWatcher() override { return m_sleepWatcher; }
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
@@ -36,6 +38,7 @@ private:
     FakeFileManager m_fileManager;
     FakeApplicationMenus m_applicationMenus;
     FakeFilePreviewer m_filePreviewer;
+    FakeThumbnailer m_thumbnailer;
     FakeFileSharing m_fileSharing;
     FakeSleepWatcher m_sleepWatcher;
     FakeAddressOpener m_addressOpener;

@@ -6,12 +6,21 @@
 
 namespace Platform::Fake {
 
-// Records the files it was asked to show.
+// Records the files it was asked to show; with `hasPreviewer` false no
+// previewer answers.
 class FakeFilePreviewer : public FilePreviewer {
 public:
-    void preview(const QString& path) override { previewed.append(path); }
+    void preview(const QString& path, std::function<void()> noPreviewer) override
+    {
+        previewed.append(path);
+        if (!hasPreviewer)
+            noPreviewer();
+    }
+    void openInDefaultApplication(const QString& path) override { opened.append(path); }
 
+    bool hasPreviewer = true;
     QStringList previewed;
+    QStringList opened;
 };
 
 } // namespace Platform::Fake

@@ -56,8 +56,11 @@ TEST_F(MenuBarModulesSectionTest, RowsFollowTheModel)
     EXPECT_EQ(section.row(MenuBarModule::memory)->findChild<QComboBox*>(), nullptr);
 }
 
+// Pictures for `make screenshots`; what the section shows is tested above.
 TEST_F(MenuBarModulesSectionTest, RendersOffscreenForScreenshots)
 {
+    if (qEnvironmentVariable("TESSARY_SCREENSHOTS").isEmpty())
+        GTEST_SKIP() << "Pictures are made by make screenshots.";
     model.toggleModule(MenuBarModule::cpu, true);
     model.toggleModule(MenuBarModule::network, true);
     model.toggleModule(MenuBarModule::peripheralBattery, true);

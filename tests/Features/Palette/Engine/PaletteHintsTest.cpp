@@ -44,7 +44,7 @@ TEST(PaletteHints, TheFooterNamesWhatTheSelectedRowOffers)
          Action({.id = "a", .title = "A", .symbol = "s", .group = "G", .alternate = verb, .more = {verb},
                  .completion = QStringLiteral("~/"), .largeText = QStringLiteral("x"),
                  .previewURL = QUrl::fromLocalFile("/tmp/x")}),
-         {"Tab Open folder", "Ctrl+Y Quick Look", "Ctrl+L Large Type", "Ctrl+Return Reveal", "Return Run", "Ctrl+K More"}},
+         {"Tab Open folder", "Ctrl+Y Preview", "Ctrl+L Large Type", "Ctrl+Return Reveal", "Return Run", "Ctrl+K More"}},
         {"a row that cannot run offers no verbs",
          Action({.id = "a", .title = "A", .symbol = "s", .group = "G", .requirement = QStringLiteral("Needs X"),
                  .more = {verb}}),

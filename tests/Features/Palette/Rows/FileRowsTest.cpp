@@ -78,7 +78,7 @@ TEST(FileVerbs, OfferTheFileVerbsInOrderEachOnItsOwnPath)
     const auto verbs = recorded.verbs.verbs(path);
     const std::pair<const char*, const char*> expected[] = {
         {"Open", "arrow.up.forward.app"},       {"Reveal in the file manager", "folder"},
-        {"Quick Look", "eye"},                  {"Open With…", "square.grid.2x2"},
+        {"Preview", "eye"},                  {"Open With…", "square.grid.2x2"},
         {"Copy Path", "doc.on.doc"},            {"Copy File", "doc.on.clipboard"},
     };
     ASSERT_EQ(verbs.size(), std::size(expected));

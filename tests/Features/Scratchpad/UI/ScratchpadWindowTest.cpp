@@ -283,8 +283,12 @@ TEST(ScratchpadWindow, RendersOffscreenForScreenshots)
         "Meeting, *Thursday*\n\nAgenda:\n1. **Budget** for Q3\n2. Review `deploy.sh`\n\nNotes at [the wiki](https://example.org/wiki)."));
     view.previewButton()->click();
     QCoreApplication::processEvents();
+    // The second note, rendered: the markup is gone, the words stay.
+    EXPECT_TRUE(view.isPreviewShown());
+    const QString rendered = view.preview()->toPlainText();
+    EXPECT_TRUE(rendered.contains(QStringLiteral("Budget for Q3"))) << rendered.toStdString();
+    EXPECT_FALSE(rendered.contains(u'*'));
     const QImage image = view.grab().toImage();
-    EXPECT_EQ(image.size(), QSize(560, 420) * view.devicePixelRatio());
     if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
         image.save(folder + QStringLiteral("/scratchpad.png"));
 }

@@ -1,21 +1,29 @@
+#include "Core/Settings/SettingsRules.h"
 #include "Features/Snippets/Snippet.h"
 #include "Features/Snippets/SnippetExpander.h"
+#include "Features/Snippets/SnippetService.h"
+#include "Features/Snippets/SnippetStore.h"
+#include "Features/Snippets/SnippetsSettings.h"
+#include "Features/Snippets/UI/SnippetsPage.h"
 #include "Platform/Clipboard/LinuxPasteboard.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Input/Fake/FakeSecureInput.h"
 #include "Platform/Input/X11KeyboardLayout.h"
 #include "Platform/Input/XInputTapMaker.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XTestKeyboard.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <X11/keysym.h>
@@ -29,11 +37,9 @@ namespace {
 
 const char* const displayVariable = "TESSARY_EXPANDER_DISPLAY";
 
-} // namespace
-
 // The test program draws offscreen; the typing needs a clipboard and a window
-// on the X server, so it runs in a second copy of the program on Xvfb.
-TEST(SnippetExpanderOnDisplay, SigTypedThroughXTestBecomesBestRegardsAndTheClipboardComesBack)
+// on the X server, so `test` runs in a second copy of the program on Xvfb.
+void runOnVirtualDisplay(const QString& test)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         GTEST_SKIP() << "This is the display's own process.";
@@ -47,26 +53,92 @@ TEST(SnippetExpanderOnDisplay, SigTypedThroughXTestBecomesBestRegardsAndTheClipb
     copy.setProcessEnvironment(environment);
     copy.setProcessChannelMode(QProcess::MergedChannels);
     copy.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("-platform"), QStringLiteral("xcb"),
-                QStringLiteral("--gtest_filter=SnippetExpanderOnDisplay.InTheDisplaysOwnProcess")});
+               {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--gtest_filter=") + test});
     ASSERT_TRUE(copy.waitForFinished(60000));
     const QString output = QString::fromUtf8(copy.readAll());
     EXPECT_EQ(copy.exitCode(), 0) << qPrintable(output);
     EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
 }
 
-TEST(SnippetExpanderOnDisplay, InTheDisplaysOwnProcess)
+// A field in a window of its own, focused for the typing.
+bool focusFieldToTypeInto(QLineEdit& field)
 {
-    const QByteArray displayName = qgetenv(displayVariable);
-    if (displayName.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
-
-    QLineEdit field;
     field.resize(400, 40);
     field.show();
     field.activateWindow();
     field.setFocus();
-    ASSERT_TRUE(eventually([&] { return field.hasFocus() && field.isActiveWindow(); }, 10000));
+    return eventually([&] { return field.hasFocus() && field.isActiveWindow(); }, 10000);
+}
+
+bool isTheDisplaysOwnProcess()
+{
+    return !qgetenv(displayVariable).isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
+TEST(SnippetExpanderOnDisplay, SigTypedThroughXTestBecomesBestRegardsAndTheClipboardComesBack)
+{
+    runOnVirtualDisplay(QStringLiteral("SnippetExpanderOnDisplay.InTheDisplaysOwnProcess"));
+}
+
+TEST(SnippetExpanderOnDisplay, ThePagesSwitchTurnsExpansionOnAndOff)
+{
+    runOnVirtualDisplay(QStringLiteral("SnippetExpanderOnDisplay.SwitchInTheDisplaysOwnProcess"));
+}
+
+TEST(SnippetExpanderOnDisplay, SwitchInTheDisplaysOwnProcess)
+{
+    if (!isTheDisplaysOwnProcess())
+        GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
+    const QByteArray displayName = qgetenv(displayVariable);
+    QTemporaryDir folder;
+    Features::Snippets::SnippetStore(folder.path())
+        .save({Snippet{QUuid::createUuid(), QStringLiteral(";sig"), QStringLiteral("Best regards"), true}});
+    Platform::Fake::FakeUserDefaults settings;
+    Core::SettingsRules rules{settings};
+    Platform::Linux::XInputTapMaker input(displayName, false);
+    Platform::Linux::LinuxPasteboard pasteboard;
+    Platform::Fake::FakeSecureInput secureInput;
+    Platform::Fake::FakePermissionProbe permissions;
+    permissions.accessibilityTrusted = true;
+    Platform::Fake::FakeFrontmostApplication frontmost;
+    Platform::Linux::X11KeyboardLayout layout(displayName);
+    Features::Snippets::SnippetService service(
+        std::make_unique<Features::Snippets::SnippetStore>(folder.path()), rules,
+        std::make_unique<SnippetExpander>(input, pasteboard, secureInput, permissions, frontmost, layout, [] { return false; }),
+        [] { return true; });
+    Features::Snippets::SnippetsPage page(service);
+    page.show();
+    service.start();
+    ASSERT_FALSE(service.isRunning()) << "expansion starts switched off";
+    ASSERT_EQ(page.expansionSwitch()->text(), QStringLiteral("Expand snippets as I type"));
+    ASSERT_FALSE(page.expansionSwitch()->isChecked());
+
+    page.expansionSwitch()->click();
+    EXPECT_TRUE(rules.read(Features::Snippets::SnippetsSettings::enabled));
+    ASSERT_TRUE(service.isRunning()) << (service.startError() ? qPrintable(*service.startError()) : "");
+
+    QLineEdit field;
+    ASSERT_TRUE(focusFieldToTypeInto(field));
+    XTestKeyboard keyboard(displayName);
+    keyboard.typeEach({XK_semicolon, XK_s, XK_i, XK_g});
+    EXPECT_TRUE(eventually([&] { return field.text() == QLatin1String("Best regards"); }, 10000))
+        << qPrintable(field.text());
+
+    page.expansionSwitch()->click();
+    EXPECT_FALSE(rules.read(Features::Snippets::SnippetsSettings::enabled));
+    EXPECT_FALSE(service.isRunning());
+}
+
+TEST(SnippetExpanderOnDisplay, InTheDisplaysOwnProcess)
+{
+    if (!isTheDisplaysOwnProcess())
+        GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
+    const QByteArray displayName = qgetenv(displayVariable);
+
+    QLineEdit field;
+    ASSERT_TRUE(focusFieldToTypeInto(field));
 
     auto* held = new QMimeData;
     held->setText(QStringLiteral("what the person copied"));

@@ -4,6 +4,8 @@
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetStore.h"
 #include "Features/Snippets/SnippetsPageModel.h"
+#include "Features/Snippets/SnippetsSettings.h"
+#include "Features/Snippets/UI/AlfredImportController.h"
 #include "Features/Snippets/UI/SnippetEditor.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -166,4 +169,21 @@ TEST(SnippetsPageScreenshots, ValidClashingAndSwitchedOffSnippetsAndAProblem)
     EXPECT_EQ(rig.page->editor()->statusLabel()->text(),
               QStringLiteral(";addr starts with this, so this would always fire first"));
     saveSnippetsScreenshot(*rig.page, QStringLiteral("snippet-editor-problem.png"));
+}
+
+TEST(SnippetsPage, TheSwitchStoresExpansionAndFollowsTheSetting)
+{
+    SnippetsPageRig rig({pageSignature});
+    QCheckBox* expansion = rig.page->expansionSwitch();
+    EXPECT_EQ(expansion->text(), QStringLiteral("Expand snippets as I type"));
+    EXPECT_FALSE(expansion->isChecked());
+    expansion->click();
+    EXPECT_TRUE(rig.rules.read(Features::Snippets::SnippetsSettings::enabled));
+    // Without an expander starting fails, and says so.
+    EXPECT_EQ(rig.service->startError(), std::optional<QString>(QStringLiteral("Snippets could not start.")));
+    rig.service->setSwitchedOn(false);
+    EXPECT_FALSE(expansion->isChecked());
+    EXPECT_FALSE(rig.rules.read(Features::Snippets::SnippetsSettings::enabled));
+    EXPECT_EQ(rig.page->alfredImport().button()->toolTip(),
+              QStringLiteral("Read a collection exported from Alfred as .alfredsnippets, and say what it holds before saving anything"));
 }

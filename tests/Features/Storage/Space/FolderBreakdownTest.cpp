@@ -64,6 +64,7 @@ TEST(FolderBreakdown, MeasuresChildrenLargestFirstAndNeverThroughLinks)
     EXPECT_EQ(items.at(0).logicalBytes, 1'000'000);
     EXPECT_TRUE(items.at(1).path.endsWith(QStringLiteral("/project")));
     EXPECT_EQ(items.at(1).items, 2);
+    EXPECT_EQ(items.at(1).logicalBytes, 600'000);
     EXPECT_EQ(items.at(1).kind, FolderKind::other);
     const FolderItem& empty = items.at(2).path.endsWith(QStringLiteral("/empty")) ? items.at(2) : items.at(3);
     const FolderItem& link = items.at(2).path.endsWith(QStringLiteral("/link")) ? items.at(2) : items.at(3);

@@ -124,9 +124,9 @@ TEST_F(FindPage, TheContextMenuOffersWallpaperOnlyForPicturesAndStagingOnlyWhere
             list.append(action->isSeparator() ? QStringLiteral("-") : action->text() + (action->isEnabled() ? "" : " (off)"));
         return list;
     };
-    EXPECT_EQ(titles(picture), (QStringList{"Open", "Show in the file manager", "Quick Look", "Copy Path",
+    EXPECT_EQ(titles(picture), (QStringList{"Open", "Show in the file manager", "Preview", "Copy Path",
                                             "Set as Wallpaper", "-", "Add to Cleanup"}));
-    EXPECT_EQ(titles(drawing), (QStringList{"Open", "Show in the file manager", "Quick Look", "Copy Path", "-",
+    EXPECT_EQ(titles(drawing), (QStringList{"Open", "Show in the file manager", "Preview", "Copy Path", "-",
                                             "Add to Cleanup (off)"}))
         << "outside the home folder nothing is offered for removal";
 }

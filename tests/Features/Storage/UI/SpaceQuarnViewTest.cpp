@@ -372,8 +372,11 @@ TEST_F(SpacePage, TheInspectorShowsAShareOfAVolumeWithACapacity)
     EXPECT_DOUBLE_EQ(*inspector.shownShare(), 0.48);
 }
 
+// Pictures for `make screenshots`; what the page shows is tested above.
 TEST_F(SpacePage, RendersTheMapTheLargestListAndTheInspectorForScreenshots)
 {
+    if (qEnvironmentVariable("TESSARY_SCREENSHOTS").isEmpty())
+        GTEST_SKIP() << "Pictures are made by make screenshots.";
     SpaceQuarnView view(m_model, m_stage, environment());
     view.resize(1100, 640);
     view.show();

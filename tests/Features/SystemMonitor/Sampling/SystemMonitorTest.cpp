@@ -19,7 +19,7 @@ struct SystemMonitorFixture : testing::Test {
         statistics.load = Platform::LoadAverage{1, 2, 3, 2};
         statistics.memoryUsage = Platform::MemoryUsage{500, 400, 100, 0, 1000, {}, {}};
         statistics.uptimeSeconds = 42;
-        statistics.gpu = Platform::GPUDetails{QStringLiteral("GPU"), {}, 0.25, {}, {}, {}, {}};
+        statistics.gpu = Platform::GPUDetails{QStringLiteral("GPU"), {}, 0.25, {}, {}, {}, {}, {}};
     }
 
     // The counters move by a quarter busy per core before the next sample.

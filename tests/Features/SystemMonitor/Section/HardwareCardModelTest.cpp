@@ -163,6 +163,9 @@ TEST(HardwareCardModel, FrequenciesGPUDetailsAndBusyAppsFollowTheirReadings)
     EXPECT_EQ(details.shares[0].title, QStringLiteral("Render"));
     gpu.coreCount.reset();
     EXPECT_FALSE(HardwareCardModel::gpuDetailRows(gpu).coreCount);
+    EXPECT_FALSE(HardwareCardModel::gpuDetailRows(gpu).frequency);
+    gpu.frequencyMegahertz = 1100;
+    EXPECT_EQ(HardwareCardModel::gpuDetailRows(gpu).frequency, QStringLiteral("1.10 GHz"));
 
     readings.cpuBreakdown = Platform::CPUBreakdown{0.25, 0.125, 0.625};
     readings.gpuUsage = 0.3;

@@ -58,6 +58,8 @@ TEST(SensorCatalogueTest, UnitsFormatTheirValues)
     } cases[] = {
         {SensorUnit::celsius, 52.4, "52\u00B0C"}, {SensorUnit::watts, 3.46, "3.5 W"}, {SensorUnit::volts, 12.3456, "12.35 V"},
         {SensorUnit::rpm, 1234.5, "1235 RPM"}, {SensorUnit::rpm, 0, "0 RPM"},
+        // Exact ties go to even, as C writes them.
+        {SensorUnit::watts, 7.25, "7.2 W"}, {SensorUnit::watts, 0.25, "0.2 W"}, {SensorUnit::celsius, 52.5, "52\u00B0C"},
     };
     for (const auto& row : cases)
         EXPECT_EQ(SensorUnits::format(row.unit, row.value), QString::fromUtf8(row.text)) << row.text;

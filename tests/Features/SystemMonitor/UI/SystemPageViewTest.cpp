@@ -81,7 +81,7 @@ struct SystemPageFixture : testing::Test {
                                                         Platform::MemoryUsage::Pressure::normal,
                                                         Platform::SwapUsage{0, 2ull << 30, 0, 0}};
         statistics.uptimeSeconds = 8100;
-        statistics.gpu = Platform::GPUDetails{QStringLiteral("Radeon 780M"), 12, 0.18, {}, {}, {}, {}};
+        statistics.gpu = Platform::GPUDetails{QStringLiteral("Radeon 780M"), 12, 0.18, {}, {}, {}, {}, {}};
 
         network.routes().route = Platform::DefaultRoute{"wlp2s0", QString("192.168.1.1")};
         network.interfaces().byName["wlp2s0"].counters = Platform::InterfaceCounters{0, 0};

@@ -48,7 +48,7 @@ protected:
                                                        Platform::MemoryUsage::Pressure::caution,
                                                        Platform::SwapUsage{gibibyte, 4 * gibibyte, 3 * gibibyte / 2, gibibyte}};
         statistics.uptimeSeconds = (2 * 24 + 5) * 3600 + 17 * 60;
-        statistics.gpu = Platform::GPUDetails{QStringLiteral("Radeon 780M"), 12, 0.37, 0.31, 0.22, 1536 * 1024 * 1024ll, {}};
+        statistics.gpu = Platform::GPUDetails{QStringLiteral("Radeon 780M"), 12, 0.37, 0.31, 0.22, 1536 * 1024 * 1024ll, {}, {}};
         applications.applications = {{101, QStringLiteral("Editor")}, {102, QStringLiteral("Browser")}};
         reports.setReading(clusterReading(0));
         frequencyTables.list = {{1000, 2400, 3600}};

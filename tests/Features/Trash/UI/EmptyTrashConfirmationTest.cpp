@@ -66,8 +66,9 @@ TEST(EmptyTrashConfirmation, SaysOneSentencePerOutcome)
     } cases[] = {
         {Features::Trash::TrashOutcome::emptied(1, 0), "Trash emptied, 1 item erased"},
         {Features::Trash::TrashOutcome::emptied(3, std::nullopt), "Trash emptied, 3 items erased"},
-        {Features::Trash::TrashOutcome::emptied(5, 2), "Erased 5 items. The file manager kept 2, locked or in use"},
-        {Features::Trash::TrashOutcome::emptied(0, 1), "Erased 0 items. The file manager kept 1, locked or in use"},
+        {Features::Trash::TrashOutcome::emptied(5, 2), "Erased 5 items. 2 items still in the Trash"},
+        {Features::Trash::TrashOutcome::emptied(0, 1, QStringLiteral("/media/me/USB: Permission denied")),
+         "Erased 0 items. 1 item still in the Trash (/media/me/USB: Permission denied)"},
         {Features::Trash::TrashOutcome::emptied(1234, 0), "Trash emptied, 1234 items erased"},
         {Features::Trash::TrashOutcome::failed(QStringLiteral("Permission denied")), "The Trash was not emptied: Permission denied"},
         {Features::Trash::TrashOutcome::alreadyEmpty(), "The Trash is already empty"},
@@ -106,9 +107,8 @@ TEST(EmptyTrashConfirmation, TheAlertDefaultsToCancel)
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Empty the Trash?"));
     EXPECT_EQ(box->informativeText(),
-              QStringLiteral("The Trash holds 2 items, at least 1 KB. Emptying it erases everything in it "
-                             "permanently, and this cannot be undone. The file manager does the emptying, so anything "
-                             "locked or in use stays."));
+              QStringLiteral("The Trash holds 2 items, at least 1 KB across all drives. Emptying it erases everything "
+                             "in it permanently, and this cannot be undone. Anything Tessary is not allowed to erase stays."));
     QPushButton* cancel = buttonWithRole(*box, QMessageBox::RejectRole);
     QPushButton* empty = buttonWithRole(*box, QMessageBox::DestructiveRole);
     ASSERT_TRUE(cancel && empty);

@@ -1,0 +1,74 @@
+#include "Support/PrivateSoundServer.h"
+
+#include "Support/Eventually.h"
+#include "Support/ScopedEnvironment.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+PrivateSoundServer::PrivateSoundServer()
+    : PrivateSoundServer("load-module module-null-sink sink_name=tessary_test_sink "
+                         "sink_properties=device.description=Tessary-Test\n")
+{
+}
+
+PrivateSoundServer::PrivateSoundServer(const QByteArray& configuration)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    if (program.isEmpty()) {
+        m_failure = "no pulseaudio program is installed";
+        return;
+    }
+    const QString root = m_folder.path();
+    QFile script(root + QStringLiteral("/server.pa"));
+    if (!script.open(QIODevice::WriteOnly)) {
+        m_failure = "the server's configuration cannot be written";
+        return;
+    }
+    script.write(configuration + "load-module module-native-protocol-unix auth-anonymous=1 socket="
+                 + socketPath().toUtf8() + "\n");
+    script.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        environment.insert(QString::fromLatin1(name), root);
+    environment.remove(QStringLiteral("PULSE_SERVER"));
+    m_server.setProcessEnvironment(environment);
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.setStandardOutputFile(QProcess::nullDevice());
+    m_server.start(program, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("-F"),
+                             script.fileName(), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
+                             QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error")});
+    if (!m_server.waitForStarted(5000)) {
+        m_failure = "pulseaudio did not start";
+        return;
+    }
+    if (!eventually([&] { return QFile::exists(socketPath()); }, 10000))
+        m_failure = "pulseaudio started but never opened its socket";
+}
+
+PrivateSoundServer::~PrivateSoundServer()
+{
+    if (m_server.state() == QProcess::NotRunning)
+        return;
+    m_server.terminate();
+    if (!m_server.waitForFinished(5000))
+        m_server.kill();
+    m_server.waitForFinished(2000);
+}
+
+QProcessEnvironment PrivateSoundServer::clientEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socketPath());
+    environment.insert(QStringLiteral("HOME"), root());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root());
+    return environment;
+}
+
+void PrivateSoundServer::becomeTheServerOf(ScopedEnvironment& environment) const
+{
+    environment.set("PULSE_SERVER", "unix:" + socketPath().toUtf8());
+    environment.set("HOME", root().toUtf8());
+    environment.set("XDG_CONFIG_HOME", root().toUtf8());
+}
