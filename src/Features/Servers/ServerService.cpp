@@ -23,6 +23,7 @@ ServerService::ServerService(Environment environment)
     , m_file(std::make_unique<Base::StoreFile>(m_environment.directory + QStringLiteral("/servers.json"),
                                                Base::Log::servers(), "Server list unreadable: {}"))
 {
+    m_file->setNow(m_environment.now);
     m_servers = load();
 }
 

@@ -57,6 +57,8 @@ TunnelService::TunnelService(Environment environment)
                                                Base::Log::servers(), "Tunnel list unreadable: {}"))
     , m_pidFile(std::make_unique<Base::StoreFile>(pidFilePath(), Base::Log::servers(), "Tunnel pid file unreadable: {}"))
 {
+    m_file->setNow(m_environment.now);
+    m_pidFile->setNow(m_environment.now);
     m_tunnels = load();
 }
 
