@@ -3,7 +3,7 @@
 #include "Core/FileSearch/ManualGatheringClock.h"
 #include "Features/Servers/RecordedProcess.h"
 #include "Features/Servers/SSHServer.h"
-#include "FakeTunnelProcess.h"
+#include "Features/Servers/FakeTunnelProcess.h"
 #include "Core/Settings/JsonRecords.h"
 #include "Support/StoreFolder.h"
 
