@@ -5,13 +5,16 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Base {
 
-bool ProcessSignal::sendIfStill(qint32 pid, int signal, const std::function<bool(const QStringList&)>& expected)
+bool ProcessSignal::sendIfStill(qint32 pid, int signal, const std::function<bool(const QStringList&)>& expected,
+                                int waitMs)
 {
     if (pid <= 0)
         return false;
@@ -27,7 +30,15 @@ bool ProcessSignal::sendIfStill(qint32 pid, int signal, const std::function<bool
     const std::optional<QStringList> arguments = ProcessLookup::launchArguments(pid);
     if (!arguments || !expected(*arguments))
         return false;
-    return ::syscall(SYS_pidfd_send_signal, process.get(), signal, nullptr, 0) == 0;
+    if (::syscall(SYS_pidfd_send_signal, process.get(), signal, nullptr, 0) != 0)
+        return false;
+    if (waitMs > 0) {
+        // A pidfd becomes readable when its process ends.
+        pollfd ending{process.get(), POLLIN, 0};
+        while (::poll(&ending, 1, waitMs) < 0 && errno == EINTR) {
+        }
+    }
+    return true;
 }
 
 } // namespace Base

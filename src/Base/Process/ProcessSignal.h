@@ -13,8 +13,10 @@ namespace Base {
 class ProcessSignal {
 public:
     // True when the signal was sent. `expected` is given the launch
-    // arguments, the program first.
-    static bool sendIfStill(qint32 pid, int signal, const std::function<bool(const QStringList& arguments)>& expected);
+    // arguments, the program first. With `waitMs`, waits that long at most
+    // for the process to end, so what it held (a port) is free on return.
+    static bool sendIfStill(qint32 pid, int signal, const std::function<bool(const QStringList& arguments)>& expected,
+                            int waitMs = 0);
 };
 
 } // namespace Base

@@ -19,10 +19,12 @@ std::unique_ptr<TunnelProcess> SshTunnelProcess::start(const QString& executable
     std::unique_ptr<Base::ChildProcess> child = Base::ChildProcess::start(launch);
     if (!child)
         return nullptr;
-    return std::unique_ptr<TunnelProcess>(new SshTunnelProcess(std::move(child)));
+    return std::unique_ptr<TunnelProcess>(new SshTunnelProcess(std::move(child), arguments));
 }
 
-SshTunnelProcess::SshTunnelProcess(std::unique_ptr<Base::ChildProcess> child) : m_child(std::move(child))
+SshTunnelProcess::SshTunnelProcess(std::unique_ptr<Base::ChildProcess> child, QStringList arguments)
+    : m_child(std::move(child))
+    , m_arguments(std::move(arguments))
 {
     const int error = m_child->errorDescriptor();
     ::fcntl(error, F_SETFL, ::fcntl(error, F_GETFL) | O_NONBLOCK);

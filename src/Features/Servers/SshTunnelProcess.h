@@ -21,15 +21,17 @@ public:
     ~SshTunnelProcess() override;
 
     qint32 pid() const override;
+    QStringList arguments() const override { return m_arguments; }
     bool isRunning() const override;
     void terminate() override;
 
 private:
-    explicit SshTunnelProcess(std::unique_ptr<Base::ChildProcess> child);
+    SshTunnelProcess(std::unique_ptr<Base::ChildProcess> child, QStringList arguments);
     void readError();
     void finish();
 
     std::unique_ptr<Base::ChildProcess> m_child;
+    QStringList m_arguments;
     std::unique_ptr<QSocketNotifier> m_errorNotifier;
     std::unique_ptr<QSocketNotifier> m_exitNotifier;
     bool m_ended = false;

@@ -17,6 +17,8 @@ public:
     using QObject::QObject;
 
     virtual qint32 pid() const = 0;
+    // What it was started with, the program left out: what the pid file keeps.
+    virtual QStringList arguments() const = 0;
     virtual bool isRunning() const = 0;
     // SIGTERM; the end still arrives as `ended`.
     virtual void terminate() = 0;

@@ -3,6 +3,7 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Files/StoreFile.h"
 #include "Base/Log/Log.h"
+#include "Base/Process/ProcessSignal.h"
 #include "Base/Text/PlatformWording.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Settings/JsonRecords.h"
@@ -22,6 +23,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -39,9 +41,8 @@ constexpr double restartPoll = 0.1;
 } // namespace
 
 struct TunnelService::Run {
-    TunnelProcess* process = nullptr; // owned by m_process
+    TunnelProcess* process = nullptr; // the current one, owned below
     std::unique_ptr<TunnelProcess> ownedProcess;
-    QStringList arguments;
     std::shared_ptr<OutputTail> output = std::make_shared<OutputTail>();
     int attempt = 0;
     int generation = 0;
@@ -292,8 +293,8 @@ void TunnelService::launch(const Tunnel& tunnel, const SSHServer& server, Run& r
     run.output = std::make_shared<OutputTail>();
     run.upSince.reset();
     setState(id, TunnelState::connecting());
-    run.arguments = TunnelCommand::arguments(tunnel, server, m_environment.home);
-    std::unique_ptr<TunnelProcess> process = m_environment.startProcess(m_environment.executable, run.arguments);
+    std::unique_ptr<TunnelProcess> process = m_environment.startProcess(
+        m_environment.executable, TunnelCommand::arguments(tunnel, server, m_environment.home));
     if (!process) {
         setState(id, TunnelState::failed(QStringLiteral("ssh could not be started.")));
         return;
@@ -425,7 +426,7 @@ void TunnelService::writePids()
     QJsonArray records;
     for (const std::shared_ptr<Run>& run : std::as_const(m_runs)) {
         if (run->process && run->process->isRunning())
-            records.append(RecordedProcess{run->process->pid(), run->arguments}.toJson());
+            records.append(RecordedProcess{run->process->pid(), run->process->arguments()}.toJson());
     }
     if (records.isEmpty()) {
         QFile::remove(pidFilePath());
@@ -477,6 +478,12 @@ void TunnelService::stopAll()
     // Whatever ignored SIGTERM is killed and reaped as it is dropped.
     m_exiting.clear();
     QFile::remove(pidFilePath());
+}
+
+bool TunnelService::endLeftoverProcess(const RecordedProcess& record)
+{
+    return Base::ProcessSignal::sendIfStill(
+        record.pid, SIGTERM, [&record](const QStringList& arguments) { return record.matches(arguments); }, 500);
 }
 
 bool TunnelService::isListeningOnLoopbackPort(qint64 port)

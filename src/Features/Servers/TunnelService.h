@@ -88,6 +88,10 @@ public:
     // Whether something listens on 127.0.0.1 at the port: a bind that finds
     // the address in use. Nothing is connected to.
     static bool isListeningOnLoopbackPort(qint64 port);
+    // SIGTERM through a pidfd to a recorded process that is still ours and
+    // still that ssh; waits half a second at most for it to end, so a tunnel
+    // started next finds its port free.
+    static bool endLeftoverProcess(const RecordedProcess& record);
 
 signals:
     void tunnelsChanged();

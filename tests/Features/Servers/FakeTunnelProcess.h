@@ -5,9 +5,10 @@
 // An ssh the test ends by hand; it ignores SIGTERM unless told otherwise.
 class FakeTunnelProcess : public Features::Servers::TunnelProcess {
 public:
-    FakeTunnelProcess(qint32 pid, QStringList arguments) : m_pid(pid), arguments(std::move(arguments)) {}
+    FakeTunnelProcess(qint32 pid, QStringList arguments) : m_pid(pid), launchedWith(std::move(arguments)) {}
 
     qint32 pid() const override { return m_pid; }
+    QStringList arguments() const override { return launchedWith; }
     bool isRunning() const override { return running; }
     void terminate() override
     {
@@ -26,7 +27,7 @@ public:
     }
 
     qint32 m_pid;
-    QStringList arguments;
+    QStringList launchedWith;
     bool running = true;
     bool terminated = false;
     bool endsOnTerminate = true;

@@ -109,7 +109,7 @@ TEST(TunnelService, ALocalForwardIsUpOnceItsPortAnswers)
     EXPECT_EQ(rig.kind(tunnel), TunnelState::Kind::stopped); // saving does not start
     service.start(tunnel.id);
     EXPECT_EQ(rig.kind(tunnel), TunnelState::Kind::connecting);
-    EXPECT_EQ(rig.last().arguments.last(), u"gw");
+    EXPECT_EQ(rig.last().launchedWith.last(), u"gw");
     EXPECT_TRUE(service.isWatchingForRecovery());
     rig.clock.advance(0.9);
     EXPECT_EQ(rig.kind(tunnel), TunnelState::Kind::connecting);
@@ -292,7 +292,7 @@ TEST(TunnelService, SavingAnActiveTunnelRestartsItAfterTheOldSshEnds)
     QCoreApplication::processEvents();
     rig.clock.advance(0.1);
     ASSERT_EQ(rig.processes.size(), 2);
-    EXPECT_TRUE(rig.last().arguments.contains(u"127.0.0.1:15432:db:6543"));
+    EXPECT_TRUE(rig.last().launchedWith.contains(u"127.0.0.1:15432:db:6543"));
 
     // One that ignores SIGTERM is replaced after 3 s anyway.
     rig.last().endsOnTerminate = false;
@@ -340,7 +340,7 @@ TEST(TunnelService, RecordsItsSshProcessesForTheNextLaunch)
         StoreFolder::read(service.pidFilePath()));
     ASSERT_EQ(recorded.size(), 1);
     EXPECT_EQ(recorded.first().pid, rig.last().pid());
-    EXPECT_EQ(recorded.first().arguments, rig.last().arguments);
+    EXPECT_EQ(recorded.first().arguments, rig.last().launchedWith);
     service.stop(tunnel.id);
     EXPECT_FALSE(QFileInfo::exists(service.pidFilePath()));
 

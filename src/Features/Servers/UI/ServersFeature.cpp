@@ -1,11 +1,9 @@
 #include "Features/Servers/UI/ServersFeature.h"
 
 #include "Base/Files/ApplicationSupport.h"
-#include "Base/Process/ProcessSignal.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Features/Palette/TerminalChoice.h"
 #include "Features/Palette/TerminalLauncher.h"
-#include "Features/Servers/RecordedProcess.h"
 #include "Features/Servers/RecoveryWatch.h"
 #include "Features/Servers/ServerService.h"
 #include "Features/Servers/SshTunnelProcess.h"
@@ -21,7 +19,6 @@
 
 #include <QDir>
 
-#include <csignal>
 
 namespace Features::Servers {
 
@@ -53,11 +50,7 @@ ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& def
         .clock = m_clock.get(),
         .now = [] { return QDateTime::currentDateTimeUtc(); },
         .isListening = TunnelService::isListeningOnLoopbackPort,
-        .endLeftover = [](const RecordedProcess& record) {
-            return Base::ProcessSignal::sendIfStill(record.pid, SIGTERM, [&record](const QStringList& arguments) {
-                return record.matches(arguments);
-            });
-        },
+        .endLeftover = TunnelService::endLeftoverProcess,
     });
     m_recovery = std::make_unique<RecoveryWatch>(*m_tunnels, platform.desktop().sleepWatcher(),
                                                  platform.network().routes());
