@@ -89,7 +89,7 @@ PrivateSshd::PrivateSshd()
                              "AuthorizedKeysFile %2/authorized_keys\nStrictModes no\nUsePAM no\n"
                              "PasswordAuthentication no\nKbdInteractiveAuthentication no\nPubkeyAuthentication yes\n"
                              "PermitRootLogin prohibit-password\nAllowTcpForwarding yes\nGatewayPorts no\n"
-                             "LogLevel ERROR\n")
+                             "LogLevel ERROR\nMaxStartups 200\n")
                   .arg(m_port)
                   .arg(dir));
     writeText(dir + QStringLiteral("/ssh_config"),

@@ -4,6 +4,7 @@
 #include "Features/Servers/SSHServer.h"
 #include "Features/Servers/SshTunnelProcess.h"
 #include "Features/Servers/TunnelService.h"
+#include "Features/Servers/RealSshTunnels.h"
 #include "Support/LoopbackSockets.h"
 #include "Support/PrivateSshd.h"
 #include "Support/StoreFolder.h"
@@ -151,20 +152,9 @@ struct SshdRig {
 
     TunnelService& start()
     {
-        const QStringList options = sshd.clientOptions();
-        service = std::make_unique<TunnelService>(TunnelService::Environment{
-            .directory = folder.path(),
-            .home = folder.path(),
-            .executable = QStringLiteral("/usr/bin/ssh"),
-            .startProcess = [options](const QString& executable, const QStringList& arguments) {
-                return SshTunnelProcess::start(executable, options + arguments);
-            },
-            .serverLookup = [this](const QUuid&) { return std::optional(server); },
-            .clock = &clock,
-            .now = [this] { return wallNow(); },
-            .isListening = TunnelService::isListeningOnLoopbackPort,
-            .endLeftover = TunnelService::endLeftoverProcess,
-        });
+        TunnelService::Environment environment = realSshTunnels(folder.path(), sshd.clientOptions(), server, &clock);
+        environment.now = [this] { return wallNow(); };
+        service = std::make_unique<TunnelService>(std::move(environment));
         return *service;
     }
 
@@ -317,21 +307,8 @@ TEST(TunnelsOverSshHelper, RunsTheTunnelsMarkedForLaunch)
     server.port = ssh[0].toInt();
     server.user = ssh[1];
     server.identityFile = ssh[2];
-    const QStringList options{ssh[3], ssh[4]};
     ManualGatheringClock clock;
-    TunnelService service(TunnelService::Environment{
-        .directory = folder,
-        .home = folder,
-        .executable = QStringLiteral("/usr/bin/ssh"),
-        .startProcess = [options](const QString& executable, const QStringList& arguments) {
-            return SshTunnelProcess::start(executable, options + arguments);
-        },
-        .serverLookup = [server](const QUuid&) { return std::optional(server); },
-        .clock = &clock,
-        .now = [] { return QDateTime::currentDateTimeUtc(); },
-        .isListening = TunnelService::isListeningOnLoopbackPort,
-        .endLeftover = TunnelService::endLeftoverProcess,
-    });
+    TunnelService service(realSshTunnels(folder, {ssh[3], ssh[4]}, server, &clock));
     service.startAutomatic();
     const QUuid id = service.tunnels().first().id;
     while (service.state(id).kind != TunnelState::Kind::up) {

@@ -114,6 +114,8 @@ ServersPage::ServersPage(ServerService& servers, TunnelService& tunnels, QWidget
     auto* scroll = new QScrollArea(split);
     scroll->setMinimumWidth(300);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* editor = new QWidget(scroll);
     auto* column = new QVBoxLayout(editor);
