@@ -5,7 +5,6 @@
 #include "Features/Servers/SSHServer.h"
 #include "Features/Servers/ServerService.h"
 
-#include <algorithm>
 
 // servers.json as read back from disk: whatever decodes is checked, described,
 // turned into its connect line, sorted and written again.
@@ -20,7 +19,7 @@ TESSARY_FUZZ_TARGET(ServersFile)
         server.destinationDescription();
         SSHCommandBuilder::command(server, QStringLiteral("/home/fuzz"));
     }
-    std::stable_sort(servers->begin(), servers->end(), ServerService::comesBefore);
+    ServerService::sort(*servers);
     ServerService::encode(*servers);
     return 0;
 }

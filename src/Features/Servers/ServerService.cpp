@@ -38,15 +38,18 @@ std::optional<SSHServer> ServerService::server(const QUuid& id) const
     return std::nullopt;
 }
 
-bool ServerService::comesBefore(const SSHServer& a, const SSHServer& b)
+void ServerService::sort(QList<SSHServer>& servers)
 {
-    if (a.lastConnected && b.lastConnected)
-        return *a.lastConnected > *b.lastConnected;
-    if (a.lastConnected || b.lastConnected)
-        return a.lastConnected.has_value();
+    // One collator for the whole sort: making one costs more than many comparisons.
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator.compare(a.name, b.name) < 0;
+    std::stable_sort(servers.begin(), servers.end(), [&collator](const SSHServer& a, const SSHServer& b) {
+        if (a.lastConnected && b.lastConnected)
+            return *a.lastConnected > *b.lastConnected;
+        if (a.lastConnected || b.lastConnected)
+            return a.lastConnected.has_value();
+        return collator.compare(a.name, b.name) < 0;
+    });
 }
 
 QByteArray ServerService::encode(const QList<SSHServer>& servers)
@@ -85,7 +88,7 @@ void ServerService::save()
 
 void ServerService::sortAndSave()
 {
-    std::stable_sort(m_servers.begin(), m_servers.end(), comesBefore);
+    sort(m_servers);
     emit serversChanged();
     save();
 }

@@ -47,8 +47,9 @@ public:
     int importFromSSHConfig();
     void connect(const SSHServer& server);
 
-    // Most recently connected first, then the never connected by name.
-    static bool comesBefore(const SSHServer& a, const SSHServer& b);
+    // Most recently connected first, then the never connected by name in
+    // the person's language, without regard to case.
+    static void sort(QList<SSHServer>& servers);
     static QByteArray encode(const QList<SSHServer>& servers);
 
 signals:
