@@ -17,6 +17,7 @@
 #include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
+#include "Features/Servers/UI/ServersFeature.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
@@ -79,6 +80,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
+    modules.add<Features::Servers::ServersFeature>(platform, defaults);
 }
 
 } // namespace App

@@ -85,8 +85,10 @@ void StoreFile::keepAside(const QString& why)
     const QString aside = m_path + QStringLiteral(".corrupt-") + QString::number(m_now().toSecsSinceEpoch());
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const QString target = attempt == 1 ? aside : aside + u'-' + QString::number(attempt);
-        if (renameKeepingAnyTarget(m_path, target))
+        if (renameKeepingAnyTarget(m_path, target)) {
+            m_keptAside = target;
             return;
+        }
         if (errno != EEXIST)
             break;
     }

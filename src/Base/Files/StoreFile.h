@@ -41,6 +41,8 @@ public:
     // refused.
     Result<void> write(const QByteArray& bytes);
     bool isWritingRefused() const { return m_writingRefused.load(); }
+    // Where the unreadable file went, once it was moved aside.
+    const std::optional<QString>& keptAsidePath() const { return m_keptAside; }
 
 private:
     QString m_path;
@@ -48,6 +50,7 @@ private:
     const char* m_unreadable;
     std::function<QDateTime()> m_now;
     std::atomic<bool> m_writingRefused = false;
+    std::optional<QString> m_keptAside;
 };
 
 } // namespace Base

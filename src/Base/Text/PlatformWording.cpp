@@ -73,6 +73,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("menu bar"), QStringLiteral("tray")},
         {QStringLiteral("protected by macOS"), QStringLiteral("protected by the system")},
         {QStringLiteral("macOS hides icons"), QStringLiteral("the desktop hides icons")},
+        {QStringLiteral("in Terminal"), QStringLiteral("in a terminal")},
     };
     return replacements;
 }

@@ -24,6 +24,9 @@ LogindSleepWatcher::LogindSleepWatcher(QDBusConnection bus, QObject* parent)
     : SleepWatcher(parent)
     , m_bus(std::move(bus))
 {
+    // Heard all the time for the wake; only watching holds an inhibitor.
+    m_bus.connect(logindService, logindPath, logindManager, QStringLiteral("PrepareForSleep"), this,
+                  SLOT(prepareForSleep(bool)));
 }
 
 void LogindSleepWatcher::setWatching(bool watching)
@@ -31,15 +34,10 @@ void LogindSleepWatcher::setWatching(bool watching)
     if (watching == m_watching)
         return;
     m_watching = watching;
-    if (watching) {
-        m_bus.connect(logindService, logindPath, logindManager, QStringLiteral("PrepareForSleep"), this,
-                      SLOT(prepareForSleep(bool)));
+    if (watching)
         takeInhibitor();
-    } else {
-        m_bus.disconnect(logindService, logindPath, logindManager, QStringLiteral("PrepareForSleep"), this,
-                         SLOT(prepareForSleep(bool)));
+    else
         m_inhibitor = QDBusUnixFileDescriptor();
-    }
 }
 
 void LogindSleepWatcher::takeInhibitor()
@@ -58,15 +56,17 @@ void LogindSleepWatcher::takeInhibitor()
 
 void LogindSleepWatcher::prepareForSleep(bool sleeping)
 {
+    if (!sleeping) {
+        if (m_watching)
+            takeInhibitor();
+        emit woke();
+        return;
+    }
     if (!m_watching)
         return;
-    if (sleeping) {
-        emit aboutToSleep();
-        // Closing our copy lets the sleep go on.
-        m_inhibitor = QDBusUnixFileDescriptor();
-    } else {
-        takeInhibitor();
-    }
+    emit aboutToSleep();
+    // Closing our copy lets the sleep go on.
+    m_inhibitor = QDBusUnixFileDescriptor();
 }
 
 } // namespace Platform::Linux

@@ -4,8 +4,9 @@
 
 namespace Platform {
 
-// Tells when the computer is about to sleep. While watching, the sleep
-// waits (briefly) until the handlers of `aboutToSleep` have run. GUI thread.
+// Tells when the computer is about to sleep and when it woke. While
+// watching, the sleep waits (briefly) until the handlers of `aboutToSleep`
+// have run; `woke` comes whether or not anyone watches. GUI thread.
 class SleepWatcher : public QObject {
     Q_OBJECT
 public:
@@ -15,6 +16,7 @@ public:
 
 signals:
     void aboutToSleep();
+    void woke();
 };
 
 } // namespace Platform

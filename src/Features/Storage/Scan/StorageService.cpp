@@ -15,6 +15,7 @@
 #include "Features/Storage/Scan/ReclaimableCatalogue.h"
 #include "Features/Storage/Scan/StorageWalkOptions.h"
 #include "Features/Storage/Scan/VolumeInfo.h"
+#include "Features/Storage/Scan/AppRegistry.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 
 #include <QDir>

@@ -18,6 +18,8 @@ public:
             emit aboutToSleep();
     }
 
+    void wake() { emit woke(); }
+
 private:
     bool m_watching = false;
 };

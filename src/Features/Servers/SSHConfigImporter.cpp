@@ -1,0 +1,135 @@
+#include "Features/Servers/SSHConfigImporter.h"
+
+#include "Features/Servers/PortText.h"
+#include "Features/Servers/SSHServer.h"
+#include "Features/Servers/ServerText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace Features::Servers {
+
+namespace {
+
+bool isConfigValueEdge(QChar character)
+{
+    return character == u'=' || character == u'\t' || character.category() == QChar::Separator_Space;
+}
+
+QString trimmedConfigValue(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isConfigValueEdge(text.at(start)))
+        ++start;
+    while (end > start && isConfigValueEdge(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString readConfigFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+QList<SSHServer> SSHConfigImporter::parse(const QString& text, const std::optional<QString>& includesRelativeTo,
+                                          const QString& home)
+{
+    QList<SSHServer> result;
+    std::optional<SSHServer> current;
+    const auto finish = [&] {
+        if (current && current->isUsable())
+            result.append(std::move(*current));
+        current.reset();
+    };
+    for (const QString& rawLine : ServerText::lines(text)) {
+        const QString line = ServerText::trimmed(rawLine);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const auto split = std::find_if(line.begin(), line.end(),
+                                        [](QChar c) { return c == u' ' || c == u'\t' || c == u'='; });
+        if (split == line.end())
+            continue;
+        const qsizetype at = split - line.begin();
+        const QString keyword = line.left(at).toLower();
+        QString value = trimmedConfigValue(line.mid(at));
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+            value = value.mid(1, value.size() - 2);
+        if (value.isEmpty())
+            continue;
+
+        if (keyword == u"include" && includesRelativeTo) {
+            finish();
+            for (const QString& path : includedFiles(value, *includesRelativeTo, home))
+                result.append(parse(readConfigFile(path), std::nullopt, home));
+        } else if (keyword == u"match") {
+            finish();
+        } else if (keyword == u"host") {
+            finish();
+            const QStringList patterns = value.split(u' ', Qt::SkipEmptyParts);
+            const bool plain = patterns.size() == 1 && !patterns.first().contains(u'*')
+                               && !patterns.first().contains(u'?') && !patterns.first().contains(u'!');
+            if (plain)
+                current = SSHServer{.id = QUuid::createUuid(), .name = patterns.first(), .host = patterns.first()};
+        } else if (!current) {
+            continue;
+        } else if (keyword == u"hostname") {
+            current->host = value;
+        } else if (keyword == u"user") {
+            current->user = value;
+        } else if (keyword == u"port") {
+            current->port = PortText::strict(value);
+        } else if (keyword == u"identityfile") {
+            current->identityFile = value;
+        } else if (keyword == u"proxyjump") {
+            current->jumpHost = value;
+        }
+    }
+    finish();
+    return result;
+}
+
+QStringList SSHConfigImporter::includedFiles(const QString& pattern, const QString& base, const QString& home)
+{
+    QString path;
+    if (pattern.startsWith(u"~/"))
+        path = home + pattern.mid(1);
+    else if (pattern.startsWith(u'/'))
+        path = pattern;
+    else
+        path = base + u'/' + pattern;
+
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = path.left(slash);
+    const QString name = path.mid(slash + 1);
+    const qsizetype star = name.indexOf(u'*');
+    if (star < 0) {
+        const QFileInfo info(path);
+        return info.exists() && !info.isDir() ? QStringList{path} : QStringList{};
+    }
+    const QString prefix = name.left(star);
+    const QString suffix = name.mid(star + 1);
+    QStringList names;
+    const QFileInfoList entries = QDir(folder.isEmpty() ? QStringLiteral("/") : folder)
+                                      .entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        const QString entryName = entry.fileName();
+        if (entryName.startsWith(prefix) && entryName.endsWith(suffix))
+            names.append(entryName);
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    QStringList paths;
+    for (const QString& entryName : names)
+        paths.append((folder.isEmpty() ? QString() : folder) + u'/' + entryName);
+    return paths;
+}
+
+} // namespace Features::Servers

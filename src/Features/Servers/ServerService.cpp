@@ -1,0 +1,172 @@
+#include "Features/Servers/ServerService.h"
+
+#include "Base/Files/ApplicationSupport.h"
+#include "Base/Files/StoreFile.h"
+#include "Base/Log/Log.h"
+#include "Core/Settings/JsonRecords.h"
+#include "Features/Servers/SSHCommandBuilder.h"
+#include "Features/Servers/SSHConfigImporter.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+#include <algorithm>
+
+namespace Features::Servers {
+
+ServerService::ServerService(Environment environment)
+    : m_environment(std::move(environment))
+    , m_file(std::make_unique<Base::StoreFile>(m_environment.directory + QStringLiteral("/servers.json"),
+                                               Base::Log::servers(), "Server list unreadable: {}"))
+{
+    m_file->setNow(m_environment.now);
+    m_servers = load();
+}
+
+ServerService::~ServerService() = default;
+
+std::optional<SSHServer> ServerService::server(const QUuid& id) const
+{
+    for (const SSHServer& candidate : m_servers) {
+        if (candidate.id == id)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+void ServerService::sort(QList<SSHServer>& servers)
+{
+    // One collator for the whole sort: making one costs more than many comparisons.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(servers.begin(), servers.end(), [&collator](const SSHServer& a, const SSHServer& b) {
+        if (a.lastConnected && b.lastConnected)
+            return *a.lastConnected > *b.lastConnected;
+        if (a.lastConnected || b.lastConnected)
+            return a.lastConnected.has_value();
+        return collator.compare(a.name, b.name) < 0;
+    });
+}
+
+QByteArray ServerService::encode(const QList<SSHServer>& servers)
+{
+    QJsonArray array;
+    for (const SSHServer& server : servers)
+        array.append(server.toJson());
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+QList<SSHServer> ServerService::load()
+{
+    std::optional<QByteArray> bytes = m_file->read();
+    if (bytes) {
+        Base::Result<QList<SSHServer>> servers = Core::JsonRecords::decodeList<SSHServer>(*bytes);
+        if (servers)
+            return std::move(servers).value();
+        m_file->keepAside(servers.error());
+    }
+    if (const std::optional<QString>& aside = m_file->keptAsidePath())
+        setLastError(QStringLiteral("The server list could not be read. A copy was kept as ")
+                     + QFileInfo(*aside).fileName() + u'.');
+    else if (m_file->isWritingRefused())
+        setLastError(QStringLiteral("The server list could not be read, and it could not be set aside, so changes "
+                                    "are not saved."));
+    return {};
+}
+
+void ServerService::save()
+{
+    Base::ApplicationSupport::createPrivateFolder(m_environment.directory);
+    const Base::Result<void> written = m_file->write(encode(m_servers));
+    if (!written)
+        Base::Log::servers().error("Could not save servers: {}", Base::pub(written.error()));
+}
+
+void ServerService::sortAndSave()
+{
+    sort(m_servers);
+    emit serversChanged();
+    save();
+}
+
+void ServerService::setLastError(const std::optional<QString>& error)
+{
+    if (error == m_lastError)
+        return;
+    m_lastError = error;
+    emit lastErrorChanged();
+}
+
+void ServerService::add(const SSHServer& server)
+{
+    if (!server.isUsable())
+        return;
+    m_servers.append(server);
+    sortAndSave();
+}
+
+void ServerService::update(const SSHServer& server)
+{
+    const auto at = std::find_if(m_servers.begin(), m_servers.end(),
+                                 [&](const SSHServer& stored) { return stored.id == server.id; });
+    if (at == m_servers.end())
+        return;
+    *at = server;
+    sortAndSave();
+}
+
+void ServerService::remove(const SSHServer& server)
+{
+    m_servers.removeIf([&](const SSHServer& stored) { return stored.id == server.id; });
+    emit serversChanged();
+    save();
+}
+
+int ServerService::importFromSSHConfig()
+{
+    QSet<QString> known;
+    for (const SSHServer& server : std::as_const(m_servers))
+        known.insert(server.destinationDescription());
+    const QString sshFolder = m_environment.home + QStringLiteral("/.ssh");
+    QFile file(sshFolder + QStringLiteral("/config"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<SSHServer> parsed =
+        SSHConfigImporter::parse(QString::fromUtf8(file.readAll()), sshFolder, m_environment.home);
+    QList<SSHServer> kept;
+    for (const SSHServer& server : parsed) {
+        if (!known.contains(server.destinationDescription()))
+            kept.append(server);
+    }
+    if (kept.isEmpty())
+        return 0;
+    m_servers.append(kept);
+    sortAndSave();
+    Base::Log::servers().notice("Imported {} host(s) from ssh config", qint64(kept.size()));
+    return int(kept.size());
+}
+
+void ServerService::connect(const SSHServer& server)
+{
+    const QString command = SSHCommandBuilder::command(server, m_environment.home);
+    if (const std::optional<QString> failure = m_environment.runInTerminal(command)) {
+        setLastError(QStringLiteral("Could not open a terminal for ") + server.name);
+        Base::Log::servers().error("Launch failed: {}", Base::pub(*failure));
+        return;
+    }
+    const auto at = std::find_if(m_servers.begin(), m_servers.end(),
+                                 [&](const SSHServer& stored) { return stored.id == server.id; });
+    if (at != m_servers.end()) {
+        at->lastConnected = m_environment.now();
+        emit serversChanged();
+        save();
+    }
+    setLastError(std::nullopt);
+    Base::Log::servers().notice("Opened a connection to {}", Base::pub(server.name));
+}
+
+} // namespace Features::Servers

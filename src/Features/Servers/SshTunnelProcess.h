@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Features/Servers/TunnelProcess.h"
+
+#include <memory>
+
+class QSocketNotifier;
+
+namespace Base {
+class ChildProcess;
+}
+
+namespace Features::Servers {
+
+// A real ssh: its standard error read by a socket notifier and its end seen
+// on its exit descriptor, both on the GUI thread, without a thread of its own.
+class SshTunnelProcess : public TunnelProcess {
+    Q_OBJECT
+public:
+    static std::unique_ptr<TunnelProcess> start(const QString& executable, const QStringList& arguments);
+    ~SshTunnelProcess() override;
+
+    qint32 pid() const override;
+    QStringList arguments() const override { return m_arguments; }
+    bool isRunning() const override;
+    void terminate() override;
+
+private:
+    SshTunnelProcess(std::unique_ptr<Base::ChildProcess> child, QStringList arguments);
+    void readError();
+    void finish();
+
+    std::unique_ptr<Base::ChildProcess> m_child;
+    QStringList m_arguments;
+    std::unique_ptr<QSocketNotifier> m_errorNotifier;
+    std::unique_ptr<QSocketNotifier> m_exitNotifier;
+    bool m_ended = false;
+};
+
+} // namespace Features::Servers
