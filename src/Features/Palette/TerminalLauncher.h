@@ -12,7 +12,7 @@ namespace Features::Palette {
 
 // Runs a shell line in a new terminal window in front of the person, or opens
 // one in a folder. The chosen terminal is started with an argument list
-// ("<terminal> <flag> sh -c <line>"); where that is not possible (iTerm, the
+// ("<terminal> <flag> sh -c <line>"); where that is not possible (the
 // default terminal, a failed start) the line is written to a throw-away
 // "connect-<UUID>.command" script, created 0700 in a private folder, which
 // the terminal runs and which is deleted 20 s later.

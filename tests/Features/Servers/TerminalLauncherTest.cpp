@@ -86,7 +86,6 @@ TEST(TerminalLauncher, TheOtherChoicesRunAPrivateScriptDeletedLater)
         QString terminal;
     };
     const QList<Case> cases{
-        {TerminalChoice::App::iTerm, std::nullopt, false, "/usr/bin/x-terminal-emulator"},
         {TerminalChoice::App::defaultHandler, QStringLiteral("/usr/bin/kgx"), false, "/usr/bin/kgx"},
         {TerminalChoice::App::defaultHandler, std::nullopt, false, "/usr/bin/x-terminal-emulator"},
         {TerminalChoice::App::terminal, std::nullopt, true, "/usr/bin/x-terminal-emulator"},
@@ -135,10 +134,10 @@ TEST(TerminalLauncher, SaysWhenNoScriptOrNoTerminalCouldBeHad)
 
     // A file where the folder should be: no script, no terminal asked.
     LauncherRig unwritable;
-    unwritable.choice = TerminalChoice::App::iTerm;
+    unwritable.choice = TerminalChoice::App::defaultHandler;
     StoreFolder::write(unwritable.folder.filePath(QStringLiteral("file")), "x");
     TerminalLauncher launcher(TerminalLauncher::Environment{
-        .choice = [] { return TerminalChoice::App::iTerm; },
+        .choice = [] { return TerminalChoice::App::defaultHandler; },
         .systemTerminal = [] { return std::optional(QStringLiteral("/usr/bin/x-terminal-emulator")); },
         .desktopTerminal = [] { return std::optional<QString>(); },
         .resolvedProgram = [](const QString& path) { return path; },

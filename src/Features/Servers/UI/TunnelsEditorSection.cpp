@@ -47,10 +47,10 @@ TunnelsEditorSection::TunnelsEditorSection(const QUuid& serverID, TunnelService&
     column->addLayout(header);
 
     QLabel* introduction = UI::TextStyle::label(
-        QStringLiteral("Forward a port through this server: reach a database it can see, share something running on "
-                       "this Mac, or browse through it with a SOCKS proxy."),
+        Base::PlatformWording::text(QStringLiteral("Forward a port through this server: reach a database it can see, "
+                                                   "share something running on this Mac, or browse through it with a "
+                                                   "SOCKS proxy.")),
         11, this, UI::TextStyle::Tone::secondary);
-    introduction->setText(Base::PlatformWording::text(introduction->text()));
     introduction->setWordWrap(true);
     m_introduction = introduction;
     column->addWidget(introduction);
