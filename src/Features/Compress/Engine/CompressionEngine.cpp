@@ -48,6 +48,7 @@ CompressionEngine::CompressionEngine(Environment environment, QObject* parent)
     m_thumbnailQueue->run([types = m_environment.writableTypes] { return types ? types() : QSet<QString>(); },
                           [this](QSet<QString> types) {
                               m_writableTypes = std::move(types);
+                              m_writableKnown = true;
                               emit changed();
                           });
 }
@@ -80,6 +81,12 @@ void CompressionEngine::setVideoTarget(std::optional<qint64> target)
 {
     m_videoTarget = target;
     emit changed();
+}
+
+bool CompressionEngine::keeps(std::optional<qint64> original, qint64 copy)
+{
+    return original && *original > 0 && copy > 0
+           && static_cast<double>(*original) * keepFactor >= static_cast<double>(copy);
 }
 
 bool CompressionEngine::isAvailable(PhotoFormat format) const
@@ -211,7 +218,11 @@ void CompressionEngine::compressPhoto(const CompressionJob& job, quint64 generat
     }
     m_queue->run(
         [path = job.path, format = m_photoFormat, quality = photoQuality(m_quality), target = m_photoTarget,
-         writable = m_writableTypes] { return PhotoCopy::make(path, format, quality, target, writable); },
+         writable = m_writableTypes, known = m_writableKnown, types = m_environment.writableTypes] {
+            // A batch started before the types were worked out works them out here.
+            const QSet<QString> writableTypes = known || !types ? writable : types();
+            return PhotoCopy::make(path, format, quality, target, writableTypes);
+        },
         [this, id = job.id, path = job.path, generation](const CompressionOutcome& outcome) {
             if (generation != m_generation) {
                 discard(path, outcome);
@@ -289,9 +300,7 @@ void CompressionEngine::settle(const QUuid& id, const CompressionOutcome& outcom
     }
     const qint64 size = CompressionPlan::fileSize(outcome.path).value_or(0);
     const std::optional<qint64> original = settled->originalBytes;
-    const bool keep = original && *original > 0 && size > 0
-                      && static_cast<double>(*original) * keepFactor >= static_cast<double>(size);
-    if (keep) {
+    if (keeps(original, size)) {
         settled->state = CompressionJob::State::done;
         settled->output = outcome.path;
         settled->bytes = size;

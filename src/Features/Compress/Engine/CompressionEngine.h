@@ -70,6 +70,10 @@ public:
     bool isRunning() const { return m_running; }
     QImage thumbnail(const QUuid& id) const { return m_thumbnails.value(id); }
 
+    // Whether a copy is kept: both sizes known and above 0, and the copy at
+    // most 0.98 of the original.
+    static bool keeps(std::optional<qint64> original, qint64 copy);
+
     bool isAvailable(PhotoFormat format) const;
     Added add(const QStringList& paths);
     void remove(const QUuid& id);
@@ -111,6 +115,7 @@ private:
     bool m_running = false;
     QHash<QUuid, QImage> m_thumbnails;
     QSet<QString> m_writableTypes;
+    bool m_writableKnown = false;
     quint64 m_generation = 0;
     Batch m_batch;
     QSet<QString> m_createdFolders;

@@ -142,6 +142,16 @@ bool firstFrameDecodes(const AvLibraries& av, AVFormatContext* input, int videoI
     return av.codec.receiveFrame(decoder.get(), frame.get()) == 0;
 }
 
+double displayRotation(const AvLibraries& av, const AVStream* stream)
+{
+    size_t size = 0;
+    const uint8_t* matrix = av.format.streamSideData(stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (!matrix || size < 9 * sizeof(int32_t))
+        return 0;
+    const double rotation = av.util.rotation(reinterpret_cast<const int32_t*>(matrix));
+    return std::isfinite(rotation) ? rotation : 0;
+}
+
 QSize outputFrame(const VideoEncoding& encoding, int width, int height)
 {
     if (encoding.frame)
@@ -169,7 +179,7 @@ private:
     std::optional<CompressionError> openSource(const QString& source);
     std::optional<CompressionError> openVideoEncoder(const VideoEncoding& encoding);
     bool openAudioEncoder(const VideoEncoding& encoding);
-    std::optional<CompressionError> openDestination(const VideoEncoding& encoding);
+    std::optional<CompressionError> openDestination(const QString& destination, const VideoEncoding& encoding);
     int videoPacket(AVPacket* packet, bool flush);
     int audioPacket(AVPacket* packet, bool flush);
     int encodeVideo(AVFrame* frame);
@@ -335,10 +345,13 @@ bool Transcode::openAudioEncoder(const VideoEncoding& encoding)
     return true;
 }
 
-std::optional<CompressionError> Transcode::openDestination(const VideoEncoding& encoding)
+std::optional<CompressionError> Transcode::openDestination(const QString& destination, const VideoEncoding& encoding)
 {
     AVFormatContext* context = nullptr;
-    if (m_av.format.allocOutput(&context, nullptr, muxerName(encoding.container).toUtf8().constData(), nullptr) < 0
+    // Named, as moving the index to the front reads the file back by its name.
+    if (m_av.format.allocOutput(&context, nullptr, muxerName(encoding.container).toUtf8().constData(),
+                                fileUrl(destination).constData())
+            < 0
         || !context)
         return CompressionError::noPreset();
     m_output = Output(context, OutputCloser{&m_av});
@@ -478,7 +491,7 @@ std::optional<CompressionError> Transcode::run(const QString& source, const QStr
     m_progress = progress;
     if (std::optional<CompressionError> failure = openSource(source))
         return failure;
-    if (std::optional<CompressionError> failure = openDestination(encoding))
+    if (std::optional<CompressionError> failure = openDestination(destination, encoding))
         return failure;
     if (std::optional<CompressionError> failure = openVideoEncoder(encoding))
         return failure;
@@ -557,6 +570,7 @@ std::optional<VideoProbe> VideoTranscoder::probe(const QString& path)
     probe.hasAudio = av->format.findBestStream(input.get(), AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0) >= 0;
     const AVRational rate = av->format.guessFrameRate(input.get(), input->streams[videoIndex], nullptr);
     probe.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
+    probe.rotation = displayRotation(*av, stream);
     probe.decodes = firstFrameDecodes(*av, input.get(), videoIndex);
     return probe;
 }
@@ -617,13 +631,8 @@ std::optional<VideoStill> VideoTranscoder::still(const QString& path, double sec
     int strides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
     av->scale.scale(scaler, kept->data, kept->linesize, 0, kept->height, planes, strides);
     av->scale.freeContext(scaler);
-    size_t matrixSize = 0;
-    if (const uint8_t* matrix = av->format.streamSideData(stream, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize);
-        matrix && matrixSize >= 9 * sizeof(int32_t)) {
-        const double rotation = av->util.rotation(reinterpret_cast<const int32_t*>(matrix));
-        if (std::isfinite(rotation) && std::lround(rotation) % 360 != 0)
-            image = image.transformed(QTransform().rotate(-rotation));
-    }
+    if (const double rotation = displayRotation(*av, stream); std::lround(rotation) % 360 != 0)
+        image = image.transformed(QTransform().rotate(-rotation));
     still.image = std::move(image);
     return still;
 }

@@ -20,6 +20,8 @@ struct VideoProbe {
     int height = 0;
     bool hasAudio = false;
     double frameRate = 0;
+    // Degrees the picture is turned by when shown, anticlockwise.
+    double rotation = 0;
     bool decodes = false;
 };
 
