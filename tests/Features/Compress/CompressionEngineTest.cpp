@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace Features::Compress;
-using State = CompressionJob::State;
 
 namespace {
 
@@ -115,13 +114,13 @@ TEST(CompressionEngine, TotalsCountOnlyFinishedJobsOfKnownSize)
 {
     CompressionJob done;
     done.originalBytes = 1000;
-    done.state = State::done;
+    done.state = CompressionJob::State::done;
     done.bytes = 600;
     CompressionJob kept;
     kept.originalBytes = 500;
-    kept.state = State::keptAsIs;
+    kept.state = CompressionJob::State::keptAsIs;
     CompressionJob unknown;
-    unknown.state = State::done;
+    unknown.state = CompressionJob::State::done;
     unknown.bytes = 50;
     CompressionJob waiting;
     waiting.originalBytes = 700;
@@ -141,7 +140,7 @@ TEST_F(CompressionEngineFiles, ABatchCopiesBesideTheOriginalUnderTheNextFreeName
     m_engine.add({path("IMG_1.jpg"), path("Upper/photo.JPG")});
     m_engine.start();
     ASSERT_TRUE(finished());
-    ASSERT_EQ(m_engine.jobs()[0].state, State::done) << m_engine.jobs()[0].message.toStdString();
+    ASSERT_EQ(m_engine.jobs()[0].state, CompressionJob::State::done) << m_engine.jobs()[0].message.toStdString();
     EXPECT_EQ(m_engine.jobs()[0].output, path("Compressed/IMG_1 2.jpg"));
     EXPECT_EQ(m_engine.jobs()[1].output, path("Upper/Compressed/photo.JPG"));
     QFile kept(path("IMG_1.jpg"));
@@ -175,7 +174,7 @@ TEST_F(CompressionEngineFiles, WhatCannotOrNeedNotBeCompressedLeavesNoFolderBehi
     m_engine.add({path("Small/fits.jpg")});
     m_engine.start();
     ASSERT_TRUE(finished());
-    EXPECT_EQ(m_engine.jobs()[2].state, State::keptAsIs);
+    EXPECT_EQ(m_engine.jobs()[2].state, CompressionJob::State::keptAsIs);
     EXPECT_EQ(m_engine.jobs()[2].note, "Already under 5 MB");
     EXPECT_FALSE(QFileInfo::exists(path("Small/Compressed")));
 
@@ -185,7 +184,7 @@ TEST_F(CompressionEngineFiles, WhatCannotOrNeedNotBeCompressedLeavesNoFolderBehi
     m_engine.add({path("Kept/flat.jpg")});
     m_engine.start();
     ASSERT_TRUE(finished());
-    EXPECT_EQ(m_engine.jobs()[3].state, State::keptAsIs);
+    EXPECT_EQ(m_engine.jobs()[3].state, CompressionJob::State::keptAsIs);
     EXPECT_TRUE(QFileInfo(path("Kept/Compressed")).isDir());
     EXPECT_TRUE(QDir(path("Kept/Compressed")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_EQ(CompressPageTexts::sentence(m_engine.jobs()),
@@ -199,7 +198,7 @@ TEST_F(CompressionEngineFiles, RemovingAndClearingLeaveTheWorkingJob)
     touch(path("other.jpg"));
     m_engine.add({path("clip.mp4"), path("later.jpg"), path("other.jpg")});
     m_engine.start();
-    ASSERT_EQ(only().state, State::working);
+    ASSERT_EQ(only().state, CompressionJob::State::working);
     const QUuid working = only().id;
     m_engine.remove(working);
     EXPECT_EQ(m_engine.jobs().size(), 3);
@@ -210,13 +209,13 @@ TEST_F(CompressionEngineFiles, RemovingAndClearingLeaveTheWorkingJob)
     // Cancel puts the working job back and ends the batch with its event.
     m_engine.cancel();
     EXPECT_FALSE(m_engine.isRunning());
-    EXPECT_EQ(only().state, State::waiting);
+    EXPECT_EQ(only().state, CompressionJob::State::waiting);
     m_log.waitForSaves();
     EXPECT_TRUE(m_log.events().isEmpty()); // nothing saved: the log keeps no such event
     m_engine.cancel();
     m_engine.start();
-    EXPECT_EQ(only().state, State::working);
+    EXPECT_EQ(only().state, CompressionJob::State::working);
     ASSERT_TRUE(finished());
-    EXPECT_TRUE(only().state == State::done || only().state == State::keptAsIs) << only().message.toStdString();
+    EXPECT_TRUE(only().state == CompressionJob::State::done || only().state == CompressionJob::State::keptAsIs) << only().message.toStdString();
     EXPECT_TRUE(QDir(path("Compressed")).entryList(QDir::Files | QDir::Hidden).filter(".tessary-").isEmpty());
 }

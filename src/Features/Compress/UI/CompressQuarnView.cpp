@@ -54,6 +54,15 @@ QLabel* compressNote(QWidget* parent)
     return note;
 }
 
+// A wrapped note whose text changed keeps the lines it now needs: the
+// layout would otherwise keep the height of its first text.
+void setNoteText(QLabel* note, const QString& text)
+{
+    note->setText(text);
+    if (note->width() > 0)
+        note->setMinimumHeight(note->heightForWidth(note->width()));
+}
+
 const QStringList& pickerFilters()
 {
     static const QStringList filters{
@@ -168,6 +177,7 @@ QWidget* CompressQuarnView::makeSettingsPanel()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(makeChoices());
     column->addWidget(scroll, 1);
@@ -198,6 +208,7 @@ QWidget* CompressQuarnView::makeChoices()
 {
     auto* choices = new QWidget;
     choices->setAutoFillBackground(false);
+
     auto* column = new QVBoxLayout(choices);
     column->setContentsMargins(0, 0, 4, 0);
     column->setSpacing(12);
@@ -215,6 +226,9 @@ QWidget* CompressQuarnView::makeChoices()
     for (CompressionQuality value : allCompressionQualities()) {
         auto* segment = new QPushButton(CompressPageTexts::qualityLabel(value), m_choices);
         segment->setCheckable(true);
+        // The three share the panel's width rather than widen it.
+        segment->setMinimumWidth(0);
+        segment->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         m_qualityGroup->addButton(segment, static_cast<int>(value));
         segments->addWidget(segment);
     }
@@ -301,6 +315,7 @@ QWidget* CompressQuarnView::makeResult()
     auto* saved = new QHBoxLayout;
     saved->setSpacing(6);
     m_figure = new UI::DiskFigure(QStringLiteral("0"), QString(), 24, m_resultFigures);
+    m_figure->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     saved->addWidget(m_figure, 0, Qt::AlignBaseline);
     saved->addWidget(UI::TextStyle::label(QStringLiteral("smaller"), 12, m_resultFigures, UI::TextStyle::Tone::secondary),
                      0, Qt::AlignBaseline);
@@ -352,10 +367,11 @@ void CompressQuarnView::refresh()
     m_choices->setEnabled(!running);
     if (QAbstractButton* segment = m_qualityGroup->button(static_cast<int>(m_engine.quality())))
         segment->setChecked(true);
-    m_qualityNote->setText(CompressPageTexts::qualityNote(m_engine.quality()));
+    setNoteText(m_qualityNote, CompressPageTexts::qualityNote(m_engine.quality()));
     m_photoPicker->refresh();
     m_videoPicker->refresh();
-    m_fitNote->setText(CompressPageTexts::fitNote(m_engine.photoTarget().has_value(), m_engine.videoTarget().has_value()));
+    setNoteText(m_fitNote,
+                CompressPageTexts::fitNote(m_engine.photoTarget().has_value(), m_engine.videoTarget().has_value()));
     const QList<PhotoFormat> formats = allPhotoFormats();
     for (qsizetype index = 0; index < formats.size(); ++index) {
         QPushButton* cell = m_formatCells[index];
@@ -367,8 +383,9 @@ void CompressQuarnView::refresh()
                                    : Base::PlatformWording::text(QStringLiteral("This Mac cannot write "))
                                          + label(formats[index]));
     }
-    m_formatNote->setText(CompressPageTexts::formatNote(
-        m_engine.photoFormat(), [this](PhotoFormat format) { return m_engine.isAvailable(format); }));
+    setNoteText(m_formatNote, CompressPageTexts::formatNote(m_engine.photoFormat(), [this](PhotoFormat format) {
+                    return m_engine.isAvailable(format);
+                }));
 
     const JobTotals totals = m_engine.totals();
     m_nothingYet->setVisible(totals.before < 1);

@@ -8,7 +8,7 @@ namespace Features::Compress {
 class CompressSidePanel : public QWidget {
 public:
     explicit CompressSidePanel(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {280, QWidget::sizeHint().height()}; }
+    QSize sizeHint() const override { return {300, QWidget::sizeHint().height()}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
