@@ -183,3 +183,25 @@ TEST_F(VideoFiles, FittingUnderASizeTakesOneToThreePassesOrSaysWhyNot)
     }
     EXPECT_EQ(compressedFiles(m_folder.path()), QStringList({"clip.mp4"}));
 }
+
+TEST_F(VideoFiles, AMovieThatIsReallyAPlaylistOrAScriptOpensNothing)
+{
+    const QString passwords = "/etc/passwd";
+    const struct {
+        const char* name;
+        QByteArray text;
+    } disguised[] = {
+        {"playlist.mp4", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile://" + passwords.toUtf8() + "\n#EXT-X-ENDLIST\n"},
+        {"concat.mov", "ffconcat version 1.0\nfile '" + passwords.toUtf8() + "'\n"},
+        {"list.mkv", "#EXTM3U\nhttp://127.0.0.1:9/clip.mp4\n"},
+    };
+    for (const auto& d : disguised) {
+        QFile file(path(d.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(d.text);
+        file.close();
+        EXPECT_FALSE(VideoTranscoder::probe(path(d.name))) << d.name;
+        EXPECT_EQ(VideoExport::run(path(d.name), {"1280x720"}, ignoreProgress, never).error, CompressionError::noPreset());
+    }
+    EXPECT_TRUE(compressedFiles(m_folder.path()).isEmpty());
+}
