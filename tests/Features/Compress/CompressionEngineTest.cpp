@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Features::Compress;
 
 namespace {
@@ -218,4 +220,16 @@ TEST_F(CompressionEngineFiles, RemovingAndClearingLeaveTheWorkingJob)
     ASSERT_TRUE(finished());
     EXPECT_TRUE(only().state == CompressionJob::State::done || only().state == CompressionJob::State::keptAsIs) << only().message.toStdString();
     EXPECT_TRUE(QDir(path("Compressed")).entryList(QDir::Files | QDir::Hidden).filter(".tessary-").isEmpty());
+}
+
+TEST_F(CompressionEngineFiles, APipeNamedLikeAPhotoOrVideoFailsRatherThanWaitingForEver)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.jpg")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.mov")).constData(), 0600), 0);
+    m_engine.add({path("pipe.jpg"), path("pipe.mov")});
+    m_engine.start();
+    ASSERT_TRUE(eventually([this] { return !m_engine.isRunning(); }, 20'000));
+    EXPECT_EQ(m_engine.jobs()[0].message, "Could not be read as a photo or video.");
+    EXPECT_EQ(m_engine.jobs()[1].state, CompressionJob::State::failed);
+    EXPECT_FALSE(QFileInfo::exists(path("Compressed")));
 }

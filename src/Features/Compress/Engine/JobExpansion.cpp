@@ -25,7 +25,7 @@ struct ExpansionWalk {
     void walk(const QString& folder)
     {
         const QFileInfoList entries =
-            QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Unsorted);
+            QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QFileInfo& entry : entries) {
             if (entry.isDir()) {
                 if (!entry.isSymLink() && entry.fileName() != QLatin1String(CompressedFolder::name))

@@ -19,7 +19,7 @@ bool flattensFrames(const PhotoSource& photo, const QString& type)
 std::optional<CompressionError> PhotoCompressor::compress(const QString& source, const QString& destination,
                                                           const QString& type, double quality)
 {
-    const std::optional<PhotoSource> photo = PhotoSource::open(source);
+    const std::optional<PhotoSource> photo = PhotoSource::open(source, true);
     if (!photo)
         return CompressionError::unreadable();
     if (flattensFrames(*photo, type))

@@ -1,5 +1,6 @@
 #include "Features/Compress/Photo/PhotoSource.h"
 
+#include "Features/Compress/Plan/CompressionPlan.h"
 #include "Features/Compress/Plan/MediaTypes.h"
 
 #include <algorithm>
@@ -65,9 +66,11 @@ PhotoSource::PhotoSource(VipsLibrary::Image image, QString type, int frames, int
 {
 }
 
-std::optional<PhotoSource> PhotoSource::open(const QString& path)
+std::optional<PhotoSource> PhotoSource::open(const QString& path, bool sequential)
 {
-    VipsLibrary::Image image = VipsLibrary::open(path, false);
+    if (!CompressionPlan::isRegularFile(path))
+        return std::nullopt;
+    VipsLibrary::Image image = VipsLibrary::open(path, false, sequential);
     if (!image)
         return std::nullopt;
     VipsLibrary::Header header = VipsLibrary::header(image.get());
@@ -76,7 +79,7 @@ std::optional<PhotoSource> PhotoSource::open(const QString& path)
         || static_cast<qint64>(header.width) * header.frameHeight > framePixelLimit)
         return std::nullopt;
     if (header.frames > 1) {
-        image = VipsLibrary::open(path, true);
+        image = VipsLibrary::open(path, true, sequential);
         if (!image)
             return std::nullopt;
         header = VipsLibrary::header(image.get());

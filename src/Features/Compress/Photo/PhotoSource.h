@@ -17,7 +17,8 @@ class PhotoSource {
 public:
     static constexpr qint64 framePixelLimit = 100'000'000;
 
-    static std::optional<PhotoSource> open(const QString& path);
+    // Sequential for a single encoding, which then decodes as it goes.
+    static std::optional<PhotoSource> open(const QString& path, bool sequential = false);
 
     const QString& typeIdentifier() const { return m_type; }
     int frames() const { return m_frames; }

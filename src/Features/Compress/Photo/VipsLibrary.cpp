@@ -89,7 +89,7 @@ bool VipsLibrary::available()
     return setUpVips() != nullptr;
 }
 
-VipsLibrary::Image VipsLibrary::open(const QString& path, bool allFrames)
+VipsLibrary::Image VipsLibrary::open(const QString& path, bool allFrames, bool sequential)
 {
     const VipsFunctions* vips = setUpVips();
     if (!vips)
@@ -100,8 +100,9 @@ VipsLibrary::Image VipsLibrary::open(const QString& path, bool allFrames)
         vips->errorClear();
         return nullptr;
     }
-    VipsImage* image = allFrames ? vips->imageFromSource(source, "", "n", -1, nullptr)
-                                 : vips->imageFromSource(source, "", nullptr);
+    const VipsAccess access = sequential ? VIPS_ACCESS_SEQUENTIAL : VIPS_ACCESS_RANDOM;
+    VipsImage* image = allFrames ? vips->imageFromSource(source, "", "n", -1, "access", access, nullptr)
+                                 : vips->imageFromSource(source, "", "access", access, nullptr);
     vips->unref(source);
     if (!image)
         vips->errorClear();

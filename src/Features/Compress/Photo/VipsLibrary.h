@@ -30,8 +30,9 @@ public:
 
     // Whether the library could be opened and set up.
     static bool available();
-    // The header only; no pixels are decoded until the image is used.
-    static Image open(const QString& path, bool allFrames);
+    // The header only; no pixels are decoded until the image is used. A
+    // sequential image is decoded strip by strip as it is encoded, once.
+    static Image open(const QString& path, bool allFrames, bool sequential = false);
     static Header header(_VipsImage* image);
     // Scaled by `scale` without turning, frames kept whole.
     static Image resized(_VipsImage* image, double scale, int frames);

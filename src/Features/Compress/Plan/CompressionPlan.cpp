@@ -36,6 +36,12 @@ std::optional<qint64> CompressionPlan::fileSize(const QString& path)
     return static_cast<qint64>(status.st_size);
 }
 
+bool CompressionPlan::isRegularFile(const QString& path)
+{
+    struct stat status {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 QString CompressionPlan::fileExtension(const QString& typeIdentifier)
 {
     return MediaTypes::fileExtension(typeIdentifier);

@@ -16,6 +16,9 @@ public:
     // "Nothing", "1 photo", "2 videos", "2 photos and 1 video".
     static QString summary(int photos, int videos);
     static std::optional<qint64> fileSize(const QString& path);
+    // A regular file, or a link to one: never a pipe or a device, whose
+    // reading could wait for ever.
+    static bool isRegularFile(const QString& path);
     static QString fileExtension(const QString& typeIdentifier);
     // The source's own container where it can be written, else a movie, else
     // the first the writer offers.

@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -398,6 +399,8 @@ void CompressQuarnView::refresh()
         return job.state == CompressionJob::State::waiting;
     }));
     m_action->setText(running ? QStringLiteral("Stop") : CompressPageTexts::compressButton(waiting));
+    // Return compresses; it never stops a batch.
+    m_action->setShortcut(running ? QKeySequence() : QKeySequence(Qt::Key_Return));
     m_action->setEnabled(running || waiting > 0);
     const std::optional<QString> sentence = CompressPageTexts::sentence(jobs);
     m_sentence->setText(sentence.value_or(QString()));

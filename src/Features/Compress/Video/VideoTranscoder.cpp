@@ -2,6 +2,7 @@
 
 #include "Features/Compress/Video/VideoTranscoder.h"
 
+#include "Features/Compress/Plan/CompressionPlan.h"
 #include "Features/Compress/Video/AvLibraries.h"
 
 #include <QFile>
@@ -78,6 +79,8 @@ using Output = std::unique_ptr<AVFormatContext, OutputCloser>;
 
 Input openMovie(const AvLibraries& av, const QString& path)
 {
+    if (!CompressionPlan::isRegularFile(path))
+        return ownedInput(av);
     AVDictionary* options = nullptr;
     av.util.dictSet(&options, "protocol_whitelist", "file", 0);
     av.util.dictSet(&options, "format_whitelist", movieDemuxers, 0);
@@ -108,6 +111,8 @@ Codec openDecoder(const AvLibraries& av, const AVStream* stream)
         return ownedCodec(av);
     context->pkt_timebase = stream->time_base;
     context->thread_count = 0;
+    // Frames the stream itself declares larger than its header said are refused too.
+    context->max_pixels = VideoTranscoder::framePixelLimit;
     if (av.codec.open(context.get(), decoder, nullptr) < 0)
         return ownedCodec(av);
     return context;
