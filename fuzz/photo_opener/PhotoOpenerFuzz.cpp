@@ -5,6 +5,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#ifndef TESSARY_FUZZ_REPLAY
+// libvips and GLib keep thread pools and tables for the life of the process,
+// which the leak checker takes for leaks and, under those threads, cannot
+// even finish looking at.
+extern "C" const char* __lsan_default_options()
+{
+    return "detect_leaks=0";
+}
+#endif
+
 // Dropped photos are opened by libvips' loaders, the header checked for the
 // pixel limit before anything is decoded; a small one is also encoded again
 // in its own type, which decodes every frame.

@@ -5,6 +5,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#ifndef TESSARY_FUZZ_REPLAY
+// FFmpeg's codecs keep thread pools and tables for the life of the process,
+// which the leak checker takes for leaks and, under those threads, cannot
+// even finish looking at.
+extern "C" const char* __lsan_default_options()
+{
+    return "detect_leaks=0";
+}
+#endif
+
 // Dropped videos are opened by FFmpeg's movie demuxers only, local files
 // only; what opens is probed and its first frame decoded.
 TESSARY_FUZZ_TARGET(VideoOpener)
