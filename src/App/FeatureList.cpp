@@ -5,6 +5,7 @@
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/Compress/UI/CompressFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/MenuBar/UI/MenuBarFeature.h"
@@ -65,7 +66,8 @@ void makeFeatures(FeatureModules& modules)
     });
     modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                        palette.controller());
-    modules.add<Features::Storage::StorageFeature>(platform);
+    auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
+    modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform);
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());

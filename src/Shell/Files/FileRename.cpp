@@ -59,24 +59,6 @@ bool isSameItem(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Moves without ever replacing: EEXIST when the target is there. File systems
-// without the no-replace flag get a hard link and an unlink, which refuses
-// just the same (folders cannot take that way and stay where they are).
-int moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    if (::link(from.constData(), to.constData()) != 0)
-        return errno;
-    if (::unlink(from.constData()) != 0) {
-        const int error = errno;
-        ::unlink(to.constData());
-        return error;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -150,6 +132,25 @@ std::optional<QString> FileRename::sentence(Problem problem)
     case Problem::unchanged: break;
     }
     return std::nullopt;
+}
+
+// Moves without ever replacing: EEXIST when the target is there. File systems
+// without the no-replace flag get a hard link and an unlink, which refuses
+// just the same (folders cannot take that way and stay where they are).
+int FileRename::moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    if (::unlink(from.constData()) != 0) {
+        const int error = errno;
+        ::unlink(to.constData());
+        return error;
+    }
+    return 0;
 }
 
 } // namespace Shell

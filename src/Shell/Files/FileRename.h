@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -27,6 +28,9 @@ public:
     static QString finalName(const QString& currentName, const QString& typed, bool keepsExtension);
 
     static Outcome perform(const QString& path, const QString& typed, bool keepsExtension);
+    // Moves `from` to `to` without ever replacing what is there: 0, or the
+    // errno (EEXIST when `to` is taken).
+    static int moveWithoutReplacing(const QByteArray& from, const QByteArray& to);
     // What every renaming place says of a problem; none for `unchanged`.
     static std::optional<QString> sentence(Problem problem);
 };

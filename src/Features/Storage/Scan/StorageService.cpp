@@ -8,6 +8,7 @@
 #include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Cleanup/DiskCategories.h"
 #include "Features/Storage/Duplicates/DuplicateScanner.h"
+#include "Features/Storage/Scan/AppRegistry.h"
 #include "Features/Storage/Scan/DiskVolumeSpace.h"
 #include "Features/Storage/Scan/DownloadScanner.h"
 #include "Features/Storage/Scan/OrphanScanner.h"

@@ -1,0 +1,45 @@
+#include "Features/Compress/UI/CompressFeature.h"
+
+#include "Features/Compress/Engine/CompressionEngine.h"
+#include "Features/Compress/Photo/PhotoSource.h"
+#include "Features/Compress/UI/CompressQuarnView.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FileManager.h"
+#include "Shell/Contributions.h"
+#include "UI/FeatureContext.h"
+
+namespace Features::Compress {
+
+CompressFeature::CompressFeature(Platform::Backends& platform, std::function<Storage::DiskActivityLog&()> activityLog)
+    : m_platform(platform)
+    , m_activityLog(std::move(activityLog))
+{
+}
+
+CompressFeature::~CompressFeature() = default;
+
+CompressionEngine& CompressFeature::engine()
+{
+    if (!m_engine)
+        m_engine = std::make_unique<CompressionEngine>(
+            CompressionEngine::Environment{m_activityLog, [] { return PhotoSource::writableTypes(); }});
+    return *m_engine;
+}
+
+void CompressFeature::install(UI::FeatureContext& context)
+{
+    Shell::Contributions::Page page{Shell::MainDestination::compress};
+    page.make = [this, &picker = context.filePicker] {
+        const auto reveal = [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); };
+        return Shell::MainPage{new CompressQuarnView(engine(), picker, reveal), {}};
+    };
+    // Closing the main window stops a batch; nothing is made to do so.
+    page.cancel = [this] {
+        if (CompressionEngine* made = engineIfMade())
+            made->cancel();
+    };
+    context.contributions.add(page);
+}
+
+} // namespace Features::Compress
