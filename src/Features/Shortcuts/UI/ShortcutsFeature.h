@@ -16,6 +16,10 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class Contributions;
+}
+
 namespace UI {
 struct FeatureContext;
 }
