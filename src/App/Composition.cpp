@@ -22,6 +22,8 @@
 #include "Platform/System/SystemBackends.h"
 #include "Shell/AppLocation/AppLocation.h"
 #include "Shell/Contributions.h"
+#include "Shell/Controls/Control.h"
+#include "Shell/Controls/InputChanges.h"
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Hub/HubRegistry.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
@@ -250,6 +252,11 @@ void Composition::addShellPanes()
     parts.contributions.add(Shell::Contributions::Launch{
         Shell::LaunchStep::migrateSettingsPaneIds,
         [&store = parts.defaults.store()] { Shell::SettingsPaneMigration::migrateStoredIDs(store); }});
+    parts.contributions.add(Shell::Contributions::Control{
+        QStringLiteral("mouse"), Shell::InputChanges::controlPosition,
+        [&contributions = parts.contributions] {
+            return QList<Shell::Control>{Shell::InputChanges(contributions).control()};
+        }});
     parts.contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::permissions,
         .rawValue = QStringLiteral("Permissions"),

@@ -9,6 +9,7 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Palette/Answers/WordLookup.h"
 #include "Features/Palette/CommandPaletteController.h"
+#include "Features/Palette/PaletteControl.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
@@ -430,6 +431,12 @@ void PaletteFeature::addShortcutsAndMenuLine(UI::FeatureContext& context)
                                                           [&controller] { controller.registerShortcut(); }});
     contributions.add(Shell::Contributions::ShortcutOwner{CommandPaletteController::selectionShortcutOwner,
                                                           [&controller] { controller.registerSelectionShortcut(); }});
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("system"), 0, [&controller, &defaults = m_defaults] {
+            return QList<Shell::Control>{PaletteControl::make(
+                defaults, {[&controller] { return controller.isShortcutRegistered(); },
+                           [&controller] { controller.registerShortcut(); }})};
+        }});
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::openPalette,
         [&controller](const QVariant&) { controller.show(); },
