@@ -1,4 +1,6 @@
 #include "App/Composition.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/UI/PaletteFeature.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Shell/Contributions.h"
@@ -67,4 +69,23 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     const int onOutsideTheView = Shell::ControlCatalogue::enabledCount(Shell::ControlCatalogue(contributions).groups(false));
     EXPECT_EQ(section->tile().status,
               onOutsideTheView == 1 ? QStringLiteral("1 switch on") : QStringLiteral("%1 switches on").arg(onOutsideTheView));
+}
+
+// The palette offers every switch but the login one and "Any input changes".
+TEST(ControlsComposition, ThePaletteOffersTheSwitchesItMay)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    auto* palette = composition.feature<Features::Palette::PaletteFeature>();
+    ASSERT_TRUE(palette);
+    QStringList controlRows;
+    for (const Shell::Action& row : palette->catalogue().all({})) {
+        if (row.id().startsWith(QLatin1String("control.")))
+            controlRows.append(row.id());
+    }
+    EXPECT_TRUE(controlRows.contains(QStringLiteral("control.sensors")));
+    EXPECT_TRUE(controlRows.contains(QStringLiteral("control.clipboard.retention")));
+    EXPECT_FALSE(controlRows.contains(QStringLiteral("control.launchAtLogin")));
+    EXPECT_FALSE(controlRows.contains(QStringLiteral("control.mouse.all")));
 }
