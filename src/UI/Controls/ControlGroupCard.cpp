@@ -49,4 +49,17 @@ ControlGroupCard::ControlGroupCard(const Shell::ControlGroup& group, bool collap
     }
 }
 
+void ControlGroupCard::showStates(const Shell::ControlGroup& group)
+{
+    int switchedOn = 0;
+    for (qsizetype index = 0; index < group.controls.size(); ++index) {
+        const Shell::Control& control = group.controls[index];
+        const bool on = control.isOn();
+        switchedOn += on ? 1 : 0;
+        if (index < m_rows.size())
+            m_rows[index]->showState(on, !control.requirement);
+    }
+    m_header->showCount(switchedOn, static_cast<int>(group.controls.size()));
+}
+
 } // namespace UI

@@ -23,6 +23,8 @@ public:
 
     ControlGroupHeader* header() const { return m_header; }
     const QList<ControlRowView*>& rows() const { return m_rows; }
+    // The group built again with the same switches: their states and the count.
+    void showStates(const Shell::ControlGroup& group);
 
 signals:
     void headerPressed();

@@ -13,6 +13,7 @@ namespace UI {
 ControlGroupHeader::ControlGroupHeader(const QString& title, int switchedOn, int switches, bool collapsed,
                                        QWidget* parent)
     : QAbstractButton(parent)
+    , m_title(title)
     , m_collapsed(collapsed)
 {
     setCursor(Qt::PointingHandCursor);
@@ -25,16 +26,20 @@ ControlGroupHeader::ControlGroupHeader(const QString& title, int switchedOn, int
                                        colours.secondary, 10, devicePixelRatioF()));
     layout->addWidget(chevron);
     layout->addWidget(new PanelSectionTitle(title), 1);
-    m_count = TextStyle::label(QStringLiteral("%1/%2").arg(switchedOn).arg(switches), 11, nullptr,
-                               TextStyle::Tone::secondary, QFont::Medium);
-    if (switchedOn > 0) {
-        QPalette accent = m_count->palette();
-        accent.setColor(QPalette::WindowText, colours.accent);
-        m_count->setPalette(accent);
-    }
+    m_count = TextStyle::label(QString(), 11, nullptr, TextStyle::Tone::secondary, QFont::Medium);
     layout->addWidget(m_count);
-    setAccessibleName(QStringLiteral("%1, %2 of %3 on").arg(title).arg(switchedOn).arg(switches));
+    showCount(switchedOn, switches);
     setAccessibleDescription(collapsed ? QStringLiteral("collapsed") : QStringLiteral("expanded"));
+}
+
+void ControlGroupHeader::showCount(int switchedOn, int switches)
+{
+    m_count->setText(QStringLiteral("%1/%2").arg(switchedOn).arg(switches));
+    QPalette tone = m_count->palette();
+    tone.setColor(QPalette::WindowText,
+                  switchedOn > 0 ? PanelColours::from(palette()).accent : TextStyle::colour(this, TextStyle::Tone::secondary));
+    m_count->setPalette(tone);
+    setAccessibleName(QStringLiteral("%1, %2 of %3 on").arg(m_title).arg(switchedOn).arg(switches));
 }
 
 // Its labels draw it.

@@ -15,11 +15,14 @@ public:
 
     bool isCollapsed() const { return m_collapsed; }
     QLabel* countLabel() const { return m_count; }
+    // "2/6", in the accent colour while any is on.
+    void showCount(int switchedOn, int switches);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString m_title;
     bool m_collapsed;
     QLabel* m_count;
 };

@@ -1,13 +1,14 @@
 #include "UI/Controls/ControlRowView.h"
 
+#include "UI/Controls/ControlSymbolPlate.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelButton.h"
-#include "UI/Panel/PanelColours.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace UI {
@@ -24,21 +25,6 @@ QLabel* controlRowLabel(const QString& text, int pixelSize, TextStyle::Tone tone
     return label;
 }
 
-QLabel* controlRowIcon(const QString& symbol, bool on, const PanelColours& colours, qreal ratio)
-{
-    auto* icon = new QLabel;
-    icon->setFixedSize(30, 30);
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(Symbols::tinted(symbol, on ? colours.accent : colours.secondary, 13, ratio));
-    const QColor plate = PanelColours::withOpacity(colours.quaternary, 0.4);
-    icon->setStyleSheet(QStringLiteral("background: rgba(%1, %2, %3, %4); border-radius: 7px;")
-                            .arg(plate.red())
-                            .arg(plate.green())
-                            .arg(plate.blue())
-                            .arg(plate.alphaF()));
-    return icon;
-}
-
 } // namespace
 
 ControlRowView::ControlRowView(const Shell::Control& control, const ControlsViewHooks& hooks,
@@ -49,16 +35,23 @@ ControlRowView::ControlRowView(const Shell::Control& control, const ControlsView
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 8);
     layout->setSpacing(10);
-    layout->addWidget(controlRowIcon(control.symbol, on, PanelColours::from(palette()), devicePixelRatioF()), 0,
-                      Qt::AlignTop);
+    m_symbol = new ControlSymbolPlate(control.symbol, on);
+    layout->addWidget(m_symbol, 0, Qt::AlignTop);
     layout->addWidget(texts(control, hooks), 1, Qt::AlignTop);
     layout->addSpacing(8);
     m_toggle = new QCheckBox;
-    m_toggle->setChecked(on);
     m_toggle->setAccessibleName(control.title);
-    m_toggle->setEnabled(on || !control.requirement);
+    showState(on, !control.requirement);
     connect(m_toggle, &QCheckBox::toggled, this, [id = control.id, set = std::move(set)](bool checked) { set(id, checked); });
     layout->addWidget(m_toggle, 0, Qt::AlignTop);
+}
+
+void ControlRowView::showState(bool on, bool canSwitchOn)
+{
+    const QSignalBlocker quiet(m_toggle);
+    m_toggle->setChecked(on);
+    m_toggle->setEnabled(on || canSwitchOn);
+    m_symbol->setOn(on);
 }
 
 QWidget* ControlRowView::texts(const Shell::Control& control, const ControlsViewHooks& hooks)

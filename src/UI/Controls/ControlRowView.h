@@ -11,6 +11,7 @@ class QCheckBox;
 
 namespace UI {
 
+class ControlSymbolPlate;
 class PanelButton;
 
 // One switch: its icon, title, summary, what stops it with the button that
@@ -23,6 +24,8 @@ public:
                    std::function<void(const QString& id, bool on)> set, QWidget* parent = nullptr);
 
     QCheckBox* toggle() const { return m_toggle; }
+    // The switch's state read again, where nothing else of the row changed.
+    void showState(bool on, bool canSwitchOn);
     // Present while a pane fixes the requirement.
     PanelButton* setButton() const { return m_setButton; }
     PanelButton* openButton() const { return m_openButton; }
@@ -31,6 +34,7 @@ private:
     QWidget* texts(const Shell::Control& control, const ControlsViewHooks& hooks);
     QWidget* requirementLine(const Shell::Control& control, const ControlsViewHooks& hooks);
 
+    ControlSymbolPlate* m_symbol = nullptr;
     QCheckBox* m_toggle = nullptr;
     PanelButton* m_setButton = nullptr;
     PanelButton* m_openButton = nullptr;

@@ -39,7 +39,7 @@ ControlsView::ControlsView(Shell::ControlCatalogueModel::Build build, bool embed
     if (!embedded)
         m_column->addStretch(1);
     // After the toggle that asked for it has returned: its row goes.
-    connect(m_model, &Shell::ControlCatalogueModel::rebuilt, this, &ControlsView::showList, Qt::QueuedConnection);
+    connect(m_model, &Shell::ControlCatalogueModel::rebuilt, this, &ControlsView::showStates, Qt::QueuedConnection);
     showList();
 }
 
@@ -50,8 +50,41 @@ void ControlsView::toggleCollapsed(const QString& groupId)
     showList();
 }
 
+QStringList ControlsView::layoutOf(const QList<Shell::ControlGroup>& groups) const
+{
+    QStringList layout;
+    for (const Shell::ControlGroup& group : groups) {
+        layout.append(group.id + (isCollapsed(group.id) ? u'-' : u'+'));
+        for (const Shell::Control& control : group.controls) {
+            layout.append(control.id);
+            layout.append(control.title);
+            layout.append(control.summary);
+            layout.append(control.symbol);
+            layout.append(control.requirement.value_or(QString()));
+            layout.append(control.fixPane ? QString::number(static_cast<int>(*control.fixPane)) : QString());
+            layout.append(control.open ? QStringLiteral("open") : QString());
+        }
+    }
+    return layout;
+}
+
+// After a toggle: the list was built again; where every row would look the
+// same but for its state, only the states are read again.
+void ControlsView::showStates()
+{
+    const QList<Shell::ControlGroup>& groups = m_model->groups();
+    if (layoutOf(groups) != m_layout || groups.size() != m_cards.size()) {
+        showList();
+        return;
+    }
+    for (qsizetype index = 0; index < groups.size(); ++index)
+        m_cards[index]->showStates(groups[index]);
+    m_summary->setText(Shell::ControlCatalogueModel::summary(groups));
+}
+
 void ControlsView::showList()
 {
+    m_layout = layoutOf(m_model->groups());
     if (m_list) {
         m_list->hide();
         m_list->deleteLater();

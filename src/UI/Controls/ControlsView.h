@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -34,6 +35,10 @@ public:
 
 private:
     void showList();
+    // What a row shows besides its state, for every switch and card: while it
+    // is the same the rows are kept and only read again.
+    QStringList layoutOf(const QList<Shell::ControlGroup>& groups) const;
+    void showStates();
 
     ControlsViewHooks m_hooks;
     Shell::ControlCatalogueModel* m_model;
@@ -42,6 +47,7 @@ private:
     QWidget* m_list = nullptr;
     QList<ControlGroupCard*> m_cards;
     QLabel* m_summary = nullptr;
+    QStringList m_layout;
 };
 
 } // namespace UI
