@@ -22,6 +22,12 @@
 #include "Platform/System/SystemBackends.h"
 #include "Shell/AppLocation/AppLocation.h"
 #include "Shell/Contributions.h"
+#include "Shell/Controls/Control.h"
+#include "Shell/Controls/ControlCatalogue.h"
+#include "Shell/Controls/ControlsHomeTile.h"
+#include "Shell/Controls/InputChanges.h"
+#include "Shell/Settings/SettingsPanes.h"
+#include "UI/Controls/ControlsView.h"
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Hub/HubRegistry.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
@@ -266,6 +272,7 @@ void Composition::addShellPanes()
          QStringLiteral("screen recording"), QStringLiteral("accessibility")},
         .labels = UI::PermissionsPane::searchLabels(),
     });
+    addControls();
     const auto makeSections = [&parts]() -> QWidget* {
         auto* model = new Shell::PanelSettingsModel(parts.defaults, parts.panel.model(), parts.panel.sectionStore(),
                                                     [&parts] { parts.launcher.reconcile(); });
@@ -288,6 +295,50 @@ void Composition::addShellPanes()
          QStringLiteral("Sound slider"), QStringLiteral("Home page sliders"), QStringLiteral("Panel opens on"),
          QStringLiteral("Opening the panel")},
     });
+}
+
+// Every switch the features bring: the Controls pane, the panel's Controls
+// section and its tile, and the one switch that turns every input change off.
+void Composition::addControls()
+{
+    Parts& parts = *m_parts;
+    Shell::Contributions& contributions = parts.contributions;
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("mouse"), Shell::InputChanges::controlPosition,
+        [&contributions] { return QList<Shell::Control>{Shell::InputChanges(contributions).control()}; }});
+    const auto makeView = [&parts](bool embedded) -> QWidget* {
+        UI::ControlsViewHooks hooks{
+            .showSettings = [&parts](Shell::SettingsPane pane) {
+                parts.settingsWindow.show(Shell::SettingsPanes::id(pane));
+            },
+            .paneName = [&parts](Shell::SettingsPane pane) {
+                const Shell::Contributions::SettingsPane* found = parts.contributions.settingsPane(pane);
+                return found ? found->rawValue : QString();
+            },
+            .leadingCard = parts.modules.controlsLeadingCard(),
+        };
+        return new UI::ControlsView(
+            [&contributions = parts.contributions] { return Shell::ControlCatalogue(contributions).groups(true); },
+            embedded, std::move(hooks));
+    };
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::controls,
+        .rawValue = QStringLiteral("Controls"),
+        .symbol = QStringLiteral("switch.2"),
+        .tint = Core::Tint::green,
+        .group = Shell::SettingsPaneGroup::tessary,
+        .position = 3,
+        .make = [makeView] { return makeView(false); },
+        .synonyms = {QStringLiteral("switches"), QStringLiteral("behaviours"), QStringLiteral("what is on")},
+        .labels = {QStringLiteral("Controls")},
+    });
+    Shell::Contributions::PanelSection section{Core::PanelSection::controls};
+    section.make = [makeView] { return makeView(true); };
+    section.tile = [&contributions] {
+        return Shell::ControlsHomeTile::state(
+            Shell::ControlCatalogue::enabledCount(Shell::ControlCatalogue(contributions).groups(false)));
+    };
+    contributions.add(section);
 }
 
 // The windows show what the features made, so they go first; then the

@@ -81,6 +81,7 @@ public:
 
 private:
     void addShellPanes();
+    void addControls();
 
     struct Parts;
     std::unique_ptr<Parts> m_parts;

@@ -32,6 +32,7 @@ struct FrontAppSnapshot;
 
 namespace Shell {
 
+struct Control;
 class PaletteSource;
 class StatusItemTitle;
 struct StatusMenuState;
@@ -219,6 +220,25 @@ public:
         std::function<std::optional<QString>()> requirement = {};
     };
 
+    // Switches a feature brings to one group of the controls catalogue (its
+    // id in ControlGroupTable), at `position` within the group. `make`
+    // builds them afresh at every build of the catalogue, reading their
+    // requirements then; a feature that is not built brings none.
+    struct Control {
+        QString groupId;
+        int position = 0;
+        std::function<QList<Shell::Control>()> make = {};
+    };
+
+    // One change a feature makes to the person's input (an event tap, a key
+    // remapped), for InputChanges: whether it is on now, and switching it
+    // off, saved and applied. Turned off in `position` order.
+    struct InputChange {
+        int position = 0;
+        std::function<bool()> isOn = {};
+        std::function<void()> turnOff = {};
+    };
+
     // Actions of the command palette as the favourites show them; the
     // catalogue is every contributed list, in order.
     struct PaletteActions {
@@ -244,6 +264,8 @@ public:
     void add(PaletteRows entry) { m_paletteRows.append(std::move(entry)); }
     void add(StatusItemReadouts entry) { m_statusItemReadouts.append(std::move(entry)); }
     void add(PaletteOpener entry) { m_paletteOpener = std::move(entry); }
+    void add(Control entry) { m_controls.append(std::move(entry)); }
+    void add(InputChange entry) { m_inputChanges.append(std::move(entry)); }
 
     const QList<Service>& services() const { return m_services; }
     const QList<DemandInput>& demandInputs() const { return m_demandInputs; }
@@ -270,6 +292,10 @@ public:
     const QList<StatusItemReadouts>& statusItemReadouts() const { return m_statusItemReadouts; }
     // Nothing opens the palette until its feature brought the opener.
     const PaletteOpener& paletteOpener() const { return m_paletteOpener; }
+
+    // In the order added; ControlCatalogue and InputChanges order them.
+    const QList<Control>& controls() const { return m_controls; }
+    const QList<InputChange>& inputChanges() const { return m_inputChanges; }
 
     // The entry a feature brought for it; nothing when none did.
     const Service* service(BackgroundService service) const;
@@ -304,6 +330,8 @@ private:
     QList<PaletteRows> m_paletteRows;
     QList<StatusItemReadouts> m_statusItemReadouts;
     PaletteOpener m_paletteOpener;
+    QList<Control> m_controls;
+    QList<InputChange> m_inputChanges;
 };
 
 } // namespace Shell

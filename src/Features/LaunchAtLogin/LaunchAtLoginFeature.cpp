@@ -1,7 +1,11 @@
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 
 #include "Features/LaunchAtLogin/LaunchAtLogin.h"
+#include "Features/LaunchAtLogin/LaunchAtLoginControl.h"
+#include "Features/LaunchAtLogin/LaunchAtLoginSwitch.h"
 #include "Platform/System/ApplicationLocationFacts.h"
+#include "Shell/Contributions.h"
+#include "Shell/FeatureContext.h"
 
 namespace Features::LaunchAtLogin {
 
@@ -12,7 +16,19 @@ LaunchAtLoginFeature::LaunchAtLoginFeature(Platform::ApplicationLocationFacts& l
 
 LaunchAtLoginFeature::~LaunchAtLoginFeature() = default;
 
-void LaunchAtLoginFeature::install(Shell::FeatureContext&) {}
+// Second in the System group of the controls.
+void LaunchAtLoginFeature::install(Shell::FeatureContext& context)
+{
+    context.contributions.add(Shell::Contributions::Control{
+        QStringLiteral("system"), 1, [this] { return QList<Shell::Control>{LaunchAtLoginControl::make(loginSwitch())}; }});
+}
+
+LaunchAtLoginSwitch& LaunchAtLoginFeature::loginSwitch()
+{
+    if (!m_switch)
+        m_switch = std::make_unique<LaunchAtLoginSwitch>(launchAtLogin());
+    return *m_switch;
+}
 
 // Made when first asked: finding the executable resolves links.
 LaunchAtLogin& LaunchAtLoginFeature::launchAtLogin()

@@ -15,9 +15,10 @@ struct FeatureContext;
 namespace Features::LaunchAtLogin {
 
 class LaunchAtLogin;
+class LaunchAtLoginSwitch;
 
 // Starting at login: owns the autostart entry of the running executable,
-// made on first use. It brings the shell nothing yet.
+// made on first use, and its switch in the controls.
 class LaunchAtLoginFeature : public Shell::FeatureModule {
 public:
     explicit LaunchAtLoginFeature(Platform::ApplicationLocationFacts& location);
@@ -26,10 +27,13 @@ public:
     void install(Shell::FeatureContext& context);
 
     LaunchAtLogin& launchAtLogin();
+    LaunchAtLoginSwitch& loginSwitch();
 
 private:
     Platform::ApplicationLocationFacts& m_location;
     std::unique_ptr<LaunchAtLogin> m_launchAtLogin;
+    // Declared after what its queued write refers to.
+    std::unique_ptr<LaunchAtLoginSwitch> m_switch;
 };
 
 } // namespace Features::LaunchAtLogin

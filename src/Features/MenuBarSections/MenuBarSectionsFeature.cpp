@@ -1,6 +1,7 @@
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/MenuBarSections/MenuBarSectionsControl.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Features/MenuBarSections/MenuBarSectionsSettings.h"
 #include "Shell/Contributions.h"
@@ -32,6 +33,10 @@ void MenuBarSectionsFeature::install(Shell::FeatureContext& context)
             inputs.menuBarSectionsEnabled = settings.read(MenuBarSectionsSettings::enabled);
         },
     });
+    context.contributions.add(Shell::Contributions::Control{
+        QStringLiteral("system"), 3, [&rules = context.defaults.rules(), &launcher = context.launcher] {
+            return QList<Shell::Control>{MenuBarSectionsControl::make(rules, [&launcher] { launcher.reconcile(); })};
+        }});
 }
 
 } // namespace Features::MenuBarSections

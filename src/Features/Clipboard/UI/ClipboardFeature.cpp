@@ -2,6 +2,7 @@
 
 #include "Core/Services/CoreServices.h"
 #include "Features/Clipboard/ClipboardAutoClear.h"
+#include "Features/Clipboard/ClipboardControls.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/ClipboardHomeTile.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -114,6 +115,14 @@ void ClipboardFeature::install(UI::FeatureContext& context)
     const auto registerPanelShortcut = [this, &core] { panel().registerShortcut(core.shortcutRegistry()); };
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerPanelShortcuts, registerPanelShortcut});
     contributions.add(Shell::Contributions::ShortcutOwner{QStringLiteral("clipboardPanelShortcut"), registerPanelShortcut});
+
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("clipboard"), 0,
+        [this, &contributions, &defaults = context.defaults, &core, &launcher = context.launcher] {
+            return ClipboardControls::make({m_settings, *m_history, *m_autoClear, contributions,
+                                            core.shortcutRegistry(), [&launcher] { launcher.reconcile(); }},
+                                           Shell::PanelSectionAvailability(defaults, contributions));
+        }});
 
     m_sectionShown = [&defaults = context.defaults, &contributions] {
         return Shell::PanelSectionAvailability(defaults, contributions).available().contains(Core::PanelSection::clipboard);

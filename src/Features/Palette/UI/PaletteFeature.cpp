@@ -9,6 +9,7 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Palette/Answers/WordLookup.h"
 #include "Features/Palette/CommandPaletteController.h"
+#include "Features/Palette/PaletteControl.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
@@ -18,6 +19,7 @@
 #include "Features/Palette/Engine/SelectionReader.h"
 #include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Rows/AppsPaletteSource.h"
+#include "Features/Palette/Rows/ControlsPaletteSource.h"
 #include "Features/Palette/Rows/BookmarkPaletteSource.h"
 #include "Features/Palette/Rows/CalculatorSource.h"
 #include "Features/Palette/Rows/ConversionSource.h"
@@ -68,6 +70,7 @@
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/Text/TextBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Files/QuickLookPreview.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
@@ -333,7 +336,8 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
 }
 
 // Quit each running app, then every app but the one in front; open each
-// installed application; open each pane the settings window has.
+// installed application; open each pane the settings window has; flip
+// each switch the controls offer here.
 void PaletteFeature::addLauncherRows(UI::FeatureContext& context)
 {
     Platform::RunningApplications& running = m_platform.applications().runningApplications();
@@ -346,6 +350,10 @@ void PaletteFeature::addLauncherRows(UI::FeatureContext& context)
                      std::make_unique<SettingsPanesPaletteSource>(SettingsPanesPaletteSource::Window{
                          [&contributions = context.contributions] { return contributions.settingsPanes(); },
                          [&settings = context.settingsWindow](const QString& pane) { settings.show(pane); }}));
+    m_catalogue->add(Shell::PaletteSlot::launcherControls,
+                     std::make_unique<ControlsPaletteSource>([&contributions = context.contributions] {
+                         return Shell::ControlCatalogue(contributions).groups(false);
+                     }));
 }
 
 NavigationTargets PaletteFeature::navigationTargets(UI::FeatureContext& context) const
@@ -430,6 +438,12 @@ void PaletteFeature::addShortcutsAndMenuLine(UI::FeatureContext& context)
                                                           [&controller] { controller.registerShortcut(); }});
     contributions.add(Shell::Contributions::ShortcutOwner{CommandPaletteController::selectionShortcutOwner,
                                                           [&controller] { controller.registerSelectionShortcut(); }});
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("system"), 0, [&controller, &defaults = m_defaults] {
+            return QList<Shell::Control>{PaletteControl::make(
+                defaults, {[&controller] { return controller.isShortcutRegistered(); },
+                           [&controller] { controller.registerShortcut(); }})};
+        }});
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::openPalette,
         [&controller](const QVariant&) { controller.show(); },

@@ -6,6 +6,7 @@
 #include "Features/Snippets/SnippetPaletteSource.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetStore.h"
+#include "Features/Snippets/SnippetsControl.h"
 #include "Features/Snippets/SnippetsSettings.h"
 #include "Features/Snippets/UI/SnippetsPage.h"
 #include "Platform/Backends.h"
@@ -53,6 +54,11 @@ void SnippetsFeature::install(UI::FeatureContext& context)
         [&service] { return Shell::MainPage{new SnippetsPage(service), {}}; },
     });
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherSnippets, m_paletteSource.get()});
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("text"), 0,
+        [&service, &rules = context.defaults.rules(), &probe = context.platform.permissions().permissionProbe()] {
+            return QList<Shell::Control>{SnippetsControl::make(rules, service, probe.isAccessibilityTrusted())};
+        }});
 }
 
 } // namespace Features::Snippets

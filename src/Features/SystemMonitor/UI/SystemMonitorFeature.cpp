@@ -27,7 +27,9 @@
 #include "Platform/Network/NetworkBackends.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/System/SystemBackends.h"
+#include "Features/SystemMonitor/SensorsControl.h"
 #include "Shell/Contributions.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
 
@@ -149,6 +151,13 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
             inputs.sensorsEnabled = rules.read(SystemMonitorSettings::sensorsEnabled);
         },
     });
+    context.contributions.add(Shell::Contributions::Control{
+        QStringLiteral("system"), 5,
+        [&rules, &defaults = context.defaults, &contributions = context.contributions, &launcher = context.launcher] {
+            return QList<Shell::Control>{SensorsControl::make(rules,
+                                                              Shell::PanelSectionAvailability(defaults, contributions),
+                                                              [&launcher] { launcher.reconcile(); })};
+        }});
     context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&monitor, &sensors] {
                                                                  monitor.stop();
                                                                  sensors.stop();

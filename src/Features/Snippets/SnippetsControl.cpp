@@ -1,0 +1,31 @@
+#include "Features/Snippets/SnippetsControl.h"
+
+#include "Base/Text/PlatformWording.h"
+#include "Features/Snippets/SnippetService.h"
+#include "Features/Snippets/SnippetsSettings.h"
+#include "Shell/Controls/ControlRequirement.h"
+#include "Shell/Controls/ControlSwitches.h"
+
+namespace Features::Snippets {
+
+Shell::Control SnippetsControl::make(Core::SettingsRules& rules, SnippetService& service, bool accessibilityTrusted)
+{
+    std::optional<QString> requirement;
+    if (!accessibilityTrusted)
+        requirement = Shell::ControlRequirement::needsAccessibility();
+    return Shell::ControlSwitches::settings(
+        {QStringLiteral("snippets"), QStringLiteral("Text snippets"),
+         Base::PlatformWording::text(
+             QStringLiteral("Type a trigger anywhere and it becomes its text. Everything stays on this Mac.")),
+         QStringLiteral("text.append")},
+        {rules, SnippetsSettings::enabled,
+         [&service](bool on) {
+             if (on)
+                 service.start();
+             else
+                 service.stop();
+         },
+         requirement});
+}
+
+} // namespace Features::Snippets

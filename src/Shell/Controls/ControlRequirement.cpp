@@ -1,0 +1,26 @@
+#include "Shell/Controls/ControlRequirement.h"
+
+#include "Base/Text/PlatformWording.h"
+#include "Shell/Hub/PanelSectionDescriptions.h"
+#include "Shell/Panel/PanelSectionAvailability.h"
+
+namespace Shell {
+
+QString ControlRequirement::needsAccessibility() { return QStringLiteral("Needs Accessibility permission"); }
+QString ControlRequirement::needsShortcut() { return QStringLiteral("Needs a shortcut"); }
+QString ControlRequirement::shortcutTaken() { return QStringLiteral("Another app already uses that combination"); }
+
+QString ControlRequirement::notAvailable()
+{
+    return Base::PlatformWording::text(QStringLiteral("Not available on this Mac"));
+}
+
+std::optional<QString> ControlRequirement::section(const PanelSectionAvailability& availability,
+                                                   Core::PanelSection section)
+{
+    if (availability.available().contains(section))
+        return std::nullopt;
+    return QStringLiteral("Switch on the %1 section first").arg(PanelSectionDescriptions::title(section));
+}
+
+} // namespace Shell

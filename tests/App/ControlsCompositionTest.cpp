@@ -1,0 +1,91 @@
+#include "App/Composition.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/UI/PaletteFeature.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Shell/Contributions.h"
+#include "Shell/Controls/ControlCatalogue.h"
+#include "Support/ControlRows.h"
+#include "Support/TemporaryHome.h"
+#include "UI/Controls/ControlsView.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QImage controlsScreenshot(QWidget& widget, const QSize& size, const QString& name)
+{
+    widget.resize(size);
+    widget.show();
+    QCoreApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(image.save(folder + u'/' + name));
+    }
+    return image;
+}
+
+} // namespace
+
+// The built application's switches, each from its own feature: the pane
+// lists them all, the panel's section too, and its tile counts what is on.
+TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    fakes.permissions().permissionProbe().accessibilityTrusted = false;
+    App::Composition composition(fakes);
+    const Shell::Contributions& contributions = composition.contributions();
+
+    const QList<Shell::ControlGroup> groups = Shell::ControlCatalogue(contributions).groups(true);
+    QStringList ids;
+    for (const Shell::ControlGroup& group : groups) {
+        for (const Shell::Control& control : group.controls)
+            ids.append(control.id);
+    }
+    EXPECT_EQ(ids, (QStringList{"clipboard.history", "clipboard.plainText", "clipboard.autoClear",
+                                "clipboard.clearOnSleep", "clipboard.cleanURLs", "clipboard.retention", "snippets",
+                                "mouse.all", "commandPalette", "launchAtLogin", "menuBarSections", "sensors"}));
+
+    const Shell::Contributions::SettingsPane* pane = contributions.settingsPane(Shell::SettingsPane::controls);
+    ASSERT_TRUE(pane && pane->make);
+    std::unique_ptr<QWidget> paneView(pane->make());
+    auto* controls = qobject_cast<UI::ControlsView*>(paneView.get());
+    ASSERT_TRUE(controls);
+    const int on = Shell::ControlCatalogue::enabledCount(groups);
+    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 12 switched on.").arg(on)));
+    controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
+
+    const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);
+    ASSERT_TRUE(section && section->make && section->tile);
+    std::unique_ptr<QWidget> sectionView(section->make());
+    controlsScreenshot(*sectionView, {360, 1400}, QStringLiteral("controls-panel-section.png"));
+    // Without the login switch, which only the view shows.
+    const int onOutsideTheView = Shell::ControlCatalogue::enabledCount(Shell::ControlCatalogue(contributions).groups(false));
+    EXPECT_EQ(section->tile().status,
+              onOutsideTheView == 1 ? QStringLiteral("1 switch on") : QStringLiteral("%1 switches on").arg(onOutsideTheView));
+}
+
+// The palette offers every switch but the login one and "Any input changes".
+TEST(ControlsComposition, ThePaletteOffersTheSwitchesItMay)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    auto* palette = composition.feature<Features::Palette::PaletteFeature>();
+    ASSERT_TRUE(palette);
+    QStringList controlRows;
+    for (const Shell::Action& row : palette->catalogue().all({})) {
+        if (row.id().startsWith(QLatin1String("control.")))
+            controlRows.append(row.id());
+    }
+    EXPECT_TRUE(controlRows.contains(QStringLiteral("control.sensors")));
+    EXPECT_TRUE(controlRows.contains(QStringLiteral("control.clipboard.retention")));
+    EXPECT_FALSE(controlRows.contains(QStringLiteral("control.launchAtLogin")));
+    EXPECT_FALSE(controlRows.contains(QStringLiteral("control.mouse.all")));
+}
