@@ -87,6 +87,9 @@ QString NotificationMarkup::plainText(QStringView markup, qsizetype limit)
         text += c;
         ++at;
     }
+    // The limit may have fallen between the halves of a pair.
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
     return capped(std::move(text), limit);
 }
 
