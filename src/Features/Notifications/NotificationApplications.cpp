@@ -68,18 +68,30 @@ std::optional<QString> NotificationApplications::entryWithId(Platform::Applicati
 
 std::optional<QString> NotificationApplications::iconName(const QString& entryFile)
 {
+    // Entries are small; one larger than this is not one to trust.
+    constexpr qint64 largestEntry = 1024 * 1024;
     QFile file(entryFile);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    return iconNameIn(file.read(largestEntry));
+}
+
+std::optional<QString> NotificationApplications::iconNameIn(const QByteArray& entry)
+{
     bool inEntryGroup = false;
-    for (int lines = 0; lines < 2000 && !file.atEnd(); ++lines) {
-        const QByteArray line = file.readLine(4096).trimmed();
+    const QByteArrayView bytes(entry);
+    for (qsizetype from = 0; from < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', from);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = bytes.sliced(from, end - from).trimmed();
+        from = end + 1;
         if (line.startsWith('[')) {
             inEntryGroup = line == "[Desktop Entry]";
             continue;
         }
         if (inEntryGroup && line.startsWith("Icon=")) {
-            const QString icon = QString::fromUtf8(line.mid(5)).trimmed();
+            const QString icon = QString::fromUtf8(line.sliced(5)).trimmed();
             return icon.isEmpty() ? std::nullopt : std::optional(icon);
         }
     }

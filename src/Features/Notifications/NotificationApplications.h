@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -24,6 +25,8 @@ public:
     static std::optional<QString> entryWithId(Platform::ApplicationCatalogue& catalogue, const QString& id);
     // The Icon= of an entry file's [Desktop Entry] group.
     static std::optional<QString> iconName(const QString& entryFile);
+    // The same of an entry's bytes.
+    static std::optional<QString> iconNameIn(const QByteArray& entry);
 };
 
 } // namespace Features::Notifications
