@@ -86,7 +86,7 @@ QStringList RecentNotificationsView::buttonTitles() const
     QStringList titles;
     const QList<QPushButton*> buttons = findChildren<QPushButton*>();
     for (const QPushButton* button : buttons) {
-        if (!button->isHidden())
+        if (button->isVisibleTo(this))
             titles.append(button->text());
     }
     return titles;
@@ -111,6 +111,7 @@ void RecentNotificationsView::rebuild()
     if (entries.isEmpty()) {
         m_content = emptyCard();
         m_body->addWidget(m_content, 0, Qt::AlignTop);
+        m_content->show(); // added to a panel that may be on screen already
         return;
     }
     auto* scroll = new QScrollArea(this);
@@ -136,6 +137,7 @@ void RecentNotificationsView::rebuild()
     scroll->setWidget(list);
     m_content = scroll;
     m_body->addWidget(m_content, 1);
+    m_content->show();
     refreshAges();
 }
 
