@@ -37,7 +37,9 @@ NotificationRow::NotificationRow(const MirroredNotification& entry, const QIcon&
     , m_actions(std::move(actions))
 {
     setAttribute(Qt::WA_Hover);
-    setToolTip(QStringLiteral("Open ") + entry.appName);
+    // A tooltip that looks like markup is drawn as markup: the app name is
+    // escaped inside one that is.
+    setToolTip(QStringLiteral("<qt>") + (QStringLiteral("Open ") + entry.appName).toHtmlEscaped() + QStringLiteral("</qt>"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(rowPadding, rowPadding, rowPadding, rowPadding);
     row->setSpacing(10);

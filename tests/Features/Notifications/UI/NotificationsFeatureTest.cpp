@@ -5,6 +5,7 @@
 #include "Features/Notifications/NotificationMirrorService.h"
 #include "Features/Notifications/NotificationsSettings.h"
 #include "Features/Notifications/UI/NotificationMirrorSettingsSection.h"
+#include "Features/Notifications/UI/NotificationRow.h"
 #include "Features/Notifications/UI/RecentNotificationsPanelController.h"
 #include "Features/Notifications/UI/RecentNotificationsView.h"
 #include "Platform/Fake/FakeBackends.h"
@@ -24,9 +25,10 @@ using namespace Features::Notifications;
 
 namespace {
 
-Platform::NotifyCall featureCall(const QString& summary, const QString& body = QString())
+Platform::NotifyCall featureCall(const QString& summary, const QString& body = QString(),
+                                 const QString& app = QStringLiteral("Mail"))
 {
-    return {QStringLiteral(":1.3"), QStringLiteral("Mail"), 0, summary, body, std::nullopt};
+    return {QStringLiteral(":1.3"), app, 0, summary, body, std::nullopt};
 }
 
 class NotificationsFeatureTest : public ::testing::Test {
@@ -164,7 +166,7 @@ TEST_F(NotificationsFeatureTest, ThePanelSaysWhyItIsEmptyThenListsTheEntriesAsPl
     // After a check the first call is recorded at once; rows show markup as text.
     source.send(featureCall("<b>Lunch</b>", "At <i>one</i> &amp; two <a href='https://example.org'>link</a>"));
     ASSERT_TRUE(eventually([&] { return mirror.service().entries().size() == 1; }));
-    source.send(featureCall("Build finished", "3 warnings"));
+    source.send(featureCall("Build finished", "3 warnings", "<b>Builds</b>"));
     ASSERT_TRUE(eventually([&] { return mirror.service().entries().size() == 2; }));
     QCoreApplication::processEvents();
     shows("Recent Notifications, 2", "", {"Clear"});
@@ -172,6 +174,10 @@ TEST_F(NotificationsFeatureTest, ThePanelSaysWhyItIsEmptyThenListsTheEntriesAsPl
     const MirroredNotification lunch = mirror.service().entries().last();
     EXPECT_EQ(lunch.title, "<b>Lunch</b>"); // a summary is plain text as sent
     EXPECT_EQ(lunch.body, "At one & two link");
+    const QList<NotificationRow*> rows = view.findChildren<NotificationRow*>();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.last()->toolTip(), "<qt>Open Mail</qt>");
+    EXPECT_EQ(rows.first()->toolTip(), "<qt>Open &lt;b&gt;Builds&lt;/b&gt;</qt>");
     view.copy(lunch);
     EXPECT_EQ(fakes.clipboard().pasteboard().text(), "<b>Lunch</b>\nAt one & two link");
     saveScreenshot(view.window(), QStringLiteral("notifications-panel-entries"));
