@@ -12,6 +12,7 @@
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/UI/NetworkFeature.h"
+#include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
@@ -83,6 +84,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     modules.add<Features::Servers::ServersFeature>(platform, defaults);
+    modules.add<Features::Notifications::NotificationsFeature>(platform);
 }
 
 } // namespace App

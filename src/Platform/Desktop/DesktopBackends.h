@@ -11,13 +11,15 @@ class FilePreviewer;
 class Thumbnailer;
 class FileSharing;
 class FrontmostApplication;
+class NotificationSource;
 class SleepWatcher;
 class StatusItem;
 
 // The desktop's facilities: the application's place on it, what is in front,
 // the tray icon, the file manager, other applications' menus, previews and
 // sharing of files, the programs registered for addresses, the coming of
-// sleep, and the selected text of the application in front.
+// sleep, the selected text of the application in front, and the desktop
+// notifications other programs send.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -33,6 +35,7 @@ public:
     virtual SleepWatcher& sleepWatcher() = 0;
     virtual AddressOpener& addressOpener() = 0;
     virtual AccessibleSelection& accessibleSelection() = 0;
+    virtual NotificationSource& notificationSource() = 0;
 };
 
 } // namespace Platform

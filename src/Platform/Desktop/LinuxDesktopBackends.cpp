@@ -1,6 +1,7 @@
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 
 #include "Platform/Desktop/AtspiAccessibleSelection.h"
+#include "Platform/Desktop/BusNotificationMonitor.h"
 #include "Platform/Desktop/GioAddressOpener.h"
 #include "Platform/Desktop/LinuxApplicationHost.h"
 #include "Platform/Desktop/LinuxApplicationMenus.h"
@@ -71,6 +72,11 @@ AddressOpener& LinuxDesktopBackends::addressOpener()
 AccessibleSelection& LinuxDesktopBackends::accessibleSelection()
 {
     return m_accessibleSelection.get();
+}
+
+NotificationSource& LinuxDesktopBackends::notificationSource()
+{
+    return m_notificationSource.get();
 }
 
 } // namespace Platform::Linux

@@ -6,6 +6,7 @@
 namespace Platform::Linux {
 
 class AtspiAccessibleSelection;
+class BusNotificationMonitor;
 class GioAddressOpener;
 class LinuxApplicationHost;
 class LinuxApplicationMenus;
@@ -20,7 +21,8 @@ class TrayStatusItem;
 // The application's place on this desktop, what is in front, the tray icon,
 // the file manager, other applications' menus, previews and sharing of
 // files, the programs registered for addresses, the selected text of the
-// application in front, each made on first use.
+// application in front and the notifications other programs send, each made
+// on first use.
 class LinuxDesktopBackends : public DesktopBackends {
 public:
     LinuxDesktopBackends();
@@ -37,6 +39,7 @@ public:
     SleepWatcher& sleepWatcher() override;
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
+    NotificationSource& notificationSource() override;
 
 private:
     LazyBackend<LinuxApplicationHost> m_applicationHost;
@@ -50,6 +53,7 @@ private:
     LazyBackend<LogindSleepWatcher> m_sleepWatcher;
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
+    LazyBackend<BusNotificationMonitor> m_notificationSource;
 };
 
 } // namespace Platform::Linux

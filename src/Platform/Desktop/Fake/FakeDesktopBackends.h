@@ -10,6 +10,7 @@
 #include "Platform/Desktop/Fake/FakeThumbnailer.h"
 #include "Platform/Desktop/Fake/FakeFileSharing.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Desktop/Fake/FakeNotificationSource.h"
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 
@@ -30,6 +31,7 @@ public:
     FakeSleepWatcher& sleepWatcher() override { return m_sleepWatcher; }
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
     FakeAccessibleSelection& accessibleSelection() override { return m_accessibleSelection; }
+    FakeNotificationSource& notificationSource() override { return m_notificationSource; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -43,6 +45,7 @@ private:
     FakeSleepWatcher m_sleepWatcher;
     FakeAddressOpener m_addressOpener;
     FakeAccessibleSelection m_accessibleSelection;
+    FakeNotificationSource m_notificationSource;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace Features::Notifications {
+
+// One recognised banner.
+struct ParsedBanner {
+    // Its identity for telling a banner seen before; none for a banner that
+    // can only be told by its texts.
+    std::optional<QString> key;
+    QString appName; // never empty
+    QString title;   // never empty
+    std::optional<QString> subtitle; // never empty when present
+    QString body;
+
+    bool operator==(const ParsedBanner&) const = default;
+};
+
+} // namespace Features::Notifications

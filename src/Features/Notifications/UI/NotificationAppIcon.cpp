@@ -1,0 +1,65 @@
+#include "Features/Notifications/UI/NotificationAppIcon.h"
+
+#include "Base/Threads/QueuedWork.h"
+#include "Features/Notifications/NotificationApplications.h"
+#include "Platform/Applications/ApplicationCatalogue.h"
+#include "Platform/Applications/RunningApplications.h"
+#include "UI/Kit/Symbols.h"
+
+#include <QDir>
+
+namespace Features::Notifications {
+
+NotificationAppIcon::NotificationAppIcon(Platform::ApplicationCatalogue& catalogue,
+                                         Platform::RunningApplications& running, QObject* parent)
+    : QObject(parent)
+    , m_catalogue(catalogue)
+    , m_running(running)
+    , m_lookUps(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.notifications.icons")))
+{
+}
+
+NotificationAppIcon::~NotificationAppIcon() = default;
+
+QIcon NotificationAppIcon::themeIcon(const std::optional<QString>& name)
+{
+    UI::Symbols::icon(QStringLiteral("app")); // readies the desktop's icon theme
+    if (name && QDir::isAbsolutePath(*name)) {
+        QIcon icon(*name);
+        if (!icon.isNull())
+            return icon;
+    } else if (name && QIcon::hasThemeIcon(*name)) {
+        return QIcon::fromTheme(*name);
+    }
+    return QIcon::fromTheme(QStringLiteral("application-x-executable"));
+}
+
+QIcon NotificationAppIcon::icon(const QString& appName)
+{
+    if (const auto known = m_icons.constFind(appName); known != m_icons.cend())
+        return *known;
+    if (!m_asked.contains(appName)) {
+        m_asked.insert(appName);
+        std::optional<QString> runningEntry;
+        for (const Platform::RunningApplication& app : m_running.applications()) {
+            if (app.name == appName) {
+                runningEntry = app.entryFile;
+                break;
+            }
+        }
+        Platform::ApplicationCatalogue& catalogue = m_catalogue;
+        m_lookUps->run(
+            [&catalogue, appName, runningEntry] {
+                const std::optional<QString> entry = runningEntry ? runningEntry
+                                                                  : NotificationApplications::entryNamed(catalogue, appName);
+                return entry ? NotificationApplications::iconName(*entry) : std::nullopt;
+            },
+            [this, appName](const std::optional<QString>& iconName) {
+                m_icons.insert(appName, themeIcon(iconName));
+                emit iconsChanged();
+            });
+    }
+    return themeIcon(std::nullopt);
+}
+
+} // namespace Features::Notifications

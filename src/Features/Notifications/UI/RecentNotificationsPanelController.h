@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <functional>
+
+class QWidget;
+
+namespace Platform {
+class Pasteboard;
+}
+
+namespace Features::Notifications {
+
+class NotificationAppIcon;
+class NotificationMirrorService;
+class RecentNotificationsView;
+
+// The floating "Recent Notifications" panel: a tool window on top of the
+// others and on every desktop, shown without taking focus. Made on the first
+// `show()` at the top right of the primary screen's work area and kept, so a
+// later `show()` brings it back where and as large as the person left it.
+// `show()` is never a toggle.
+class RecentNotificationsPanelController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int width = 340;
+    static constexpr int height = 460;
+
+    RecentNotificationsPanelController(NotificationMirrorService& service, NotificationAppIcon& icons,
+                                       Platform::Pasteboard& pasteboard, std::function<void()> openSettings,
+                                       QObject* parent = nullptr);
+    ~RecentNotificationsPanelController() override;
+
+    void show();
+    void hide();
+
+    QWidget* panel() const { return m_panel; }
+    RecentNotificationsView* view() const { return m_view; }
+
+    // Where a panel of `size` first goes in a work area: 16 in from the
+    // right edge, 12 below the top.
+    static QRect firstPlace(const QRect& workArea, QSize size);
+
+private:
+    void makePanel();
+
+    NotificationMirrorService& m_service;
+    NotificationAppIcon& m_icons;
+    Platform::Pasteboard& m_pasteboard;
+    std::function<void()> m_openSettings;
+    QPointer<QWidget> m_panel;
+    RecentNotificationsView* m_view = nullptr;
+};
+
+} // namespace Features::Notifications

@@ -1,0 +1,66 @@
+#include "Support/StandInNotificationServer.h"
+
+#include "Support/Eventually.h"
+
+#include <QDBusMessage>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+int standInServerCount = 0;
+
+} // namespace
+
+StandInNotificationServer::StandInNotificationServer(const QString& address)
+    : m_connectionName(QStringLiteral("tessary-test-notifications-%1").arg(++standInServerCount))
+{
+    if (address.isEmpty())
+        return;
+    m_connection = QDBusConnection::connectToBus(address, m_connectionName);
+    m_serving = m_connection.isConnected()
+                && m_connection.registerVirtualObject(QStringLiteral("/org/freedesktop/Notifications"), this)
+                && m_connection.registerService(QStringLiteral("org.freedesktop.Notifications"));
+}
+
+StandInNotificationServer::~StandInNotificationServer()
+{
+    m_connection.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    QDBusConnection::disconnectFromBus(m_connectionName);
+}
+
+bool StandInNotificationServer::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)
+{
+    ++m_callCount;
+    const QString member = message.member();
+    if (member == QStringLiteral("Notify") && message.interface() == QStringLiteral("org.freedesktop.Notifications")) {
+        ++m_notifyCount;
+        const uint replaces = message.arguments().value(1).toUInt();
+        connection.send(message.createReply(QVariant::fromValue(replaces != 0 ? replaces : m_nextId++)));
+    } else if (member == QStringLiteral("GetCapabilities")) {
+        connection.send(message.createReply(QVariant(QStringList{QStringLiteral("body"), QStringLiteral("body-markup")})));
+    } else if (member == QStringLiteral("GetServerInformation")) {
+        connection.send(message.createReply(QVariantList{QStringLiteral("stand-in"), QStringLiteral("tessary"),
+                                                         QStringLiteral("1"), QStringLiteral("1.2")}));
+    } else {
+        connection.send(message.createReply());
+    }
+    return true;
+}
+
+bool StandInNotificationServer::notifySend(const QString& address, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("notify-send"));
+    if (program.isEmpty())
+        return false;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted(5000))
+        return false;
+    // The server answers on this thread: keep serving while it waits.
+    const bool finished = eventually([&process] { return process.state() == QProcess::NotRunning; }, 10000);
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}

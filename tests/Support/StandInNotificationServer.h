@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusVirtualObject>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// A desktop notification server on a test's bus: it answers Notify with a
+// fresh id (or the one replaced), and the capability and information
+// questions notify-send asks, and shows nothing.
+class StandInNotificationServer : public QDBusVirtualObject {
+public:
+    explicit StandInNotificationServer(const QString& address);
+    ~StandInNotificationServer() override;
+
+    bool isServing() const { return m_serving; }
+    int notifyCount() const { return m_notifyCount; }
+    // Every call it answered, whatever its interface.
+    int callCount() const { return m_callCount; }
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+    // Runs notify-send on the bus with `arguments`, serving the bus meanwhile;
+    // false when it did not finish in time or failed.
+    static bool notifySend(const QString& address, const QStringList& arguments);
+
+private:
+    QString m_connectionName;
+    QDBusConnection m_connection{QString()};
+    bool m_serving = false;
+    int m_notifyCount = 0;
+    int m_callCount = 0;
+    uint m_nextId = 1;
+};
