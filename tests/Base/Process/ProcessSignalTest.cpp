@@ -1,6 +1,9 @@
 #include "Base/Process/ProcessSignal.h"
 
 #include "Base/Process/ChildProcess.h"
+#include "Support/Eventually.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,12 @@ TEST(ProcessSignal, SignalsOnlyTheProcessItExpects)
     launch.arguments = {QStringLiteral("30")};
     std::unique_ptr<Base::ChildProcess> child = Base::ChildProcess::start(launch);
     ASSERT_TRUE(child);
+    // Until the child has run exec, its command line is still ours.
+    const QString commandLine = QStringLiteral("/proc/%1/cmdline").arg(child->pid());
+    ASSERT_TRUE(eventually([&] {
+        QFile file(commandLine);
+        return file.open(QIODevice::ReadOnly) && file.readAll().startsWith("/bin/sleep");
+    }));
     QStringList seen;
     EXPECT_FALSE(ProcessSignal::sendIfStill(child->pid(), SIGTERM, [&](const QStringList& arguments) {
         seen = arguments;
