@@ -1,7 +1,7 @@
 #include "Base/Files/StoreFile.h"
 
 #include "Base/Files/AtomicFile.h"
-#include "Base/Files/FileDescriptor.h"
+#include "Base/Files/RegularFile.h"
 #include "Base/Log/Log.h"
 #include "Base/SystemError.h"
 
@@ -11,40 +11,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace Base {
 
 namespace {
-
-enum class StoreBytes { missing, failed, read };
-
-// Only "no such file" means nothing is stored yet; any other failure (no
-// right to read, an input error, a folder in its place) leaves a file that
-// may hold the person's data.
-StoreBytes readStoreBytes(const QString& path, QByteArray& bytes, QString& why)
-{
-    const FileDescriptor descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (!descriptor.isValid()) {
-        if (errno == ENOENT)
-            return StoreBytes::missing;
-        why = systemErrorText(errno);
-        return StoreBytes::failed;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(descriptor.get(), buffer, sizeof buffer);
-        if (count == 0)
-            return StoreBytes::read;
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            why = systemErrorText(errno);
-            return StoreBytes::failed;
-        }
-        bytes.append(buffer, count);
-    }
-}
 
 bool renameKeepingAnyTarget(const QString& from, const QString& to)
 {
@@ -55,33 +25,52 @@ bool renameKeepingAnyTarget(const QString& from, const QString& to)
 
 } // namespace
 
-StoreFile::StoreFile(QString path, const Logger& log, const char* unreadable)
+StoreFile::StoreFile(QString path, qsizetype largest, const Logger& log, const char* unreadable)
     : m_path(std::move(path))
+    , m_largest(largest)
     , m_log(log)
     , m_unreadable(unreadable)
     , m_now([] { return QDateTime::currentDateTimeUtc(); })
 {
 }
 
+StoreFile::StoreFile(const StoreFile& other)
+    : m_path(other.m_path)
+    , m_largest(other.m_largest)
+    , m_log(other.m_log)
+    , m_unreadable(other.m_unreadable)
+    , m_now(other.m_now)
+    , m_writingRefused(other.m_writingRefused.load())
+    , m_keptAside(other.m_keptAside)
+    , m_swept(other.m_swept)
+    , m_setAside(other.m_setAside)
+{
+}
+
 std::optional<QByteArray> StoreFile::read()
 {
-    QByteArray bytes;
-    QString why;
-    switch (readStoreBytes(m_path, bytes, why)) {
-    case StoreBytes::missing:
-        return std::nullopt;
-    case StoreBytes::failed:
-        keepAside(why);
-        return std::nullopt;
-    case StoreBytes::read:
-        break;
+    if (!m_swept) {
+        // Each is a copy of what the store held, which the person may since
+        // have cleared.
+        AtomicFile::removeStaleTemporaries(m_path);
+        m_swept = true;
     }
-    return bytes;
+    // Only "no such file" means nothing is stored yet; any other failure (no
+    // right to read, an input error, a folder or a FIFO in its place) leaves
+    // a file that may hold the person's data.
+    Result<std::optional<QByteArray>> bytes = RegularFile::read(m_path, m_largest);
+    if (!bytes) {
+        keepAside(bytes.error());
+        return std::nullopt;
+    }
+    return std::move(bytes).value();
 }
 
 void StoreFile::keepAside(const QString& why)
 {
+    m_setAside = true;
     m_log.error(m_unreadable, pub(why));
+    // Renames the path itself: a link goes aside, what it points at stays.
     const QString aside = m_path + QStringLiteral(".corrupt-") + QString::number(m_now().toSecsSinceEpoch());
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const QString target = attempt == 1 ? aside : aside + u'-' + QString::number(attempt);

@@ -14,6 +14,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -139,11 +141,25 @@ double modificationTime(const struct stat& status)
     return double(status.st_mtim.tv_sec) + double(status.st_mtim.tv_nsec) / 1e9;
 }
 
-bool removeEntry(int folder, const QString& folderPath, const char* name, const struct stat* status)
+bool isLowerHex(QStringView text)
 {
-    if (status && S_ISDIR(status->st_mode))
-        return QDir(folderPath + u'/' + QFile::decodeName(name)).removeRecursively();
-    return ::unlinkat(folder, name, 0) == 0;
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+}
+
+// What the store itself writes: "<SHA-256 hex>.png", and the temporaries
+// "<that>.XXXXXX" an atomic write left when it was killed. Nothing else in
+// the folder is the store's to remove.
+bool isStoreFileName(const QString& name)
+{
+    constexpr qsizetype digestLength = 64;
+    const QLatin1String suffix(".png");
+    const qsizetype named = digestLength + suffix.size();
+    if (name.size() != named && name.size() != named + 7)
+        return false;
+    if (!isLowerHex(QStringView(name).first(digestLength)) || QStringView(name).sliced(digestLength, suffix.size()) != suffix)
+        return false;
+    return name.size() == named || name.at(named) == u'.';
 }
 
 } // namespace
@@ -186,7 +202,14 @@ std::optional<StoredImage> ImageFileStore::save(const QByteArray& bytes, const N
 
 int ImageFileStore::removeFiles(const QSet<QString>& keep, double grace) const
 {
-    Base::FileDescriptor opened(::open(QFile::encodeName(m_directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder that is a link leads somewhere else, such as the person's
+    // pictures: nothing there is the store's.
+    Base::FileDescriptor opened(
+        ::open(QFile::encodeName(m_directory).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!opened.isValid() && (errno == ELOOP || errno == ENOTDIR)) {
+        m_log->error("The image folder {} is not a plain folder; no image is removed from it", Base::priv(m_directory));
+        return 0;
+    }
     DIR* listing = opened.isValid() ? ::fdopendir(opened.get()) : nullptr;
     if (!listing)
         return 0;
@@ -194,16 +217,18 @@ int ImageFileStore::removeFiles(const QSet<QString>& keep, double grace) const
     const double cutOff = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - grace;
     int removed = 0;
     while (const dirent* entry = ::readdir(listing)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        if (keep.contains(QFile::decodeName(entry->d_name)))
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!isStoreFileName(name) || keep.contains(name))
             continue;
         struct stat status {};
         const bool known = ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0;
         // An entry whose date cannot be read counts as infinitely old.
         if (known && modificationTime(status) > cutOff)
             continue;
-        if (removeEntry(folder, m_directory, entry->d_name, known ? &status : nullptr))
+        if (known && !S_ISREG(status.st_mode))
+            continue;
+        // Never a folder, and a link goes, not what it points at.
+        if (::unlinkat(folder, entry->d_name, 0) == 0)
             ++removed;
     }
     ::closedir(listing);

@@ -35,8 +35,10 @@ public:
     // same picture and not rewritten.
     std::optional<StoredImage> save(const QByteArray& bytes, const Naming& named = {}) const;
 
-    // Deletes every entry of the folder whose name is not kept and that was
-    // last modified at least `grace` seconds ago; gives how many went.
+    // Deletes every file the store names by default (digest + ".png", and
+    // the temporaries of its writes) that is not kept and was last modified
+    // at least `grace` seconds ago; gives how many went. Other names, folders
+    // and a folder that is a link are left alone.
     int removeFiles(const QSet<QString>& keep, double grace) const;
 
     // Decoding stops before an image whose pixels would take more than this.

@@ -3,6 +3,7 @@
 #include "Platform/Devices/PowerSupplies.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Features::Battery {
 
@@ -91,6 +92,16 @@ struct BatteryCapacities {
     int design = 0;
 };
 
+// A figure a battery can have, cut to a whole number; a voltage read in
+// volts where microvolts belong makes capacities beyond any int, which are
+// no reading.
+std::optional<int> wholeNumberWithin(double value)
+{
+    if (!std::isfinite(value) || value < 0 || value >= double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(value);
+}
+
 std::optional<BatteryCapacities> capacities(const PowerSupply& battery)
 {
     std::optional<double> nominal = microUnits(battery, QStringLiteral("charge_full"));
@@ -105,12 +116,15 @@ std::optional<BatteryCapacities> capacities(const PowerSupply& battery)
         nominal = double(*energy) / double(*voltage) * micro;
         design = double(*designEnergy) / double(*voltage) * micro;
     }
-    const int nominalMilliampHours = int(*nominal / 1000.0);
-    const int designMilliampHours = int(*design / 1000.0);
-    if (designMilliampHours < 1)
+    const std::optional<int> nominalMilliampHours = wholeNumberWithin(*nominal / 1000.0);
+    const std::optional<int> designMilliampHours = wholeNumberWithin(*design / 1000.0);
+    if (!nominalMilliampHours || !designMilliampHours || *designMilliampHours < 1)
         return std::nullopt;
-    return BatteryCapacities{int(double(nominalMilliampHours) / designMilliampHours * 100.0), nominalMilliampHours,
-                             designMilliampHours};
+    const std::optional<int> health
+        = wholeNumberWithin(double(*nominalMilliampHours) / *designMilliampHours * 100.0);
+    if (!health)
+        return std::nullopt;
+    return BatteryCapacities{*health, *nominalMilliampHours, *designMilliampHours};
 }
 
 bool holdsChargingBack(const PowerSupply& battery, bool onAdapter)

@@ -1,24 +1,30 @@
 #include "Features/Battery/BatteryService.h"
 
-#include "Base/Files/ApplicationSupport.h"
-#include "Base/Files/AtomicFile.h"
+#include "Base/Log/Log.h"
 #include "Features/Battery/BatteryReading.h"
 #include "Platform/Devices/PowerSupplies.h"
 
-#include <QFile>
 #include <QTimer>
 
 namespace Features::Battery {
 
 namespace {
 
-// A damaged or missing file starts an empty history; the next save replaces it.
-PowerHistory loadedPowerHistory(const QString& path)
+// Readings every few minutes for weeks fit many times over.
+constexpr qsizetype largestPowerHistory = 16 * 1024 * 1024;
+
+// Only a missing file starts an empty history: a damaged one is set aside
+// first, so the next save never replaces it.
+PowerHistory loadedPowerHistory(Base::StoreFile& file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = file.read();
+    if (!bytes)
         return {};
-    return PowerHistory::fromJson(file.readAll()).value_or(PowerHistory{});
+    std::optional<PowerHistory> history = PowerHistory::fromJson(*bytes);
+    if (history)
+        return std::move(*history);
+    file.keepAside(QStringLiteral("not a power history"));
+    return {};
 }
 
 } // namespace
@@ -27,9 +33,9 @@ BatteryService::BatteryService(const Platform::PowerSupplies& supplies, QString 
                                QObject* parent)
     : QObject(parent)
     , m_supplies(supplies)
-    , m_historyPath(std::move(historyPath))
+    , m_historyFile(std::move(historyPath), largestPowerHistory, Base::Log::power(), "Power history unreadable: {}")
     , m_clock(std::move(clock))
-    , m_history(loadedPowerHistory(m_historyPath))
+    , m_history(loadedPowerHistory(m_historyFile))
 {
 }
 
@@ -83,9 +89,9 @@ void BatteryService::forgetHistory()
 }
 
 // Failures are silent: the samples stay in memory and go out with the next save.
-void BatteryService::saveHistory() const
+void BatteryService::saveHistory()
 {
-    (void)Base::AtomicFile::write(m_historyPath, m_history.toJson(), Base::ApplicationSupport::ownerReadWrite);
+    (void)m_historyFile.write(m_history.toJson());
 }
 
 } // namespace Features::Battery

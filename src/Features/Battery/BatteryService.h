@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Files/StoreFile.h"
 #include "Features/Battery/BatteryInfo.h"
 #include "Features/Battery/PowerHistory.h"
 
@@ -49,10 +50,10 @@ signals:
 
 private:
     void record(const std::optional<BatteryInfo>& reading);
-    void saveHistory() const;
+    void saveHistory();
 
     const Platform::PowerSupplies& m_supplies;
-    QString m_historyPath;
+    Base::StoreFile m_historyFile;
     Clock m_clock;
     std::optional<BatteryInfo> m_info;
     PowerHistory m_history;

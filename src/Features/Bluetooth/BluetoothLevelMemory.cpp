@@ -1,10 +1,9 @@
 #include "Features/Bluetooth/BluetoothLevelMemory.h"
 
-#include "Base/Files/ApplicationSupport.h"
-#include "Base/Files/AtomicFile.h"
+#include "Base/Files/StoreFile.h"
+#include "Base/Log/Log.h"
 #include "Features/Bluetooth/BluetoothBatteryReader.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -45,12 +44,39 @@ QJsonObject storedProperties(const QVariantMap& properties)
 
 } // namespace
 
+namespace {
+
+// A few dozen accessories fit many times over.
+constexpr qsizetype largestLevelFile = 1024 * 1024;
+
+Base::StoreFile levelFile(const QString& path)
+{
+    return Base::StoreFile(path, largestLevelFile, Base::Log::bluetooth(), "Bluetooth levels file unreadable: {}");
+}
+
+// A file that is not a JSON object is set aside: it may be the person's own
+// file behind a link.
+QMap<QString, QVariantMap> loadedLevels(Base::StoreFile& file)
+{
+    const std::optional<QByteArray> bytes = file.read();
+    if (!bytes)
+        return {};
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+    if (!document.isObject()) {
+        file.keepAside(error.error != QJsonParseError::NoError ? error.errorString()
+                                                                : QStringLiteral("not a JSON object"));
+        return {};
+    }
+    return BluetoothLevelMemory::decode(*bytes);
+}
+
+} // namespace
+
 QMap<QString, QVariantMap> BluetoothLevelMemory::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return decode(file.readAll());
+    Base::StoreFile file = levelFile(path);
+    return loadedLevels(file);
 }
 
 QMap<QString, QVariantMap> BluetoothLevelMemory::decode(const QByteArray& bytes)
@@ -66,7 +92,8 @@ QMap<QString, QVariantMap> BluetoothLevelMemory::decode(const QByteArray& bytes)
 
 void BluetoothLevelMemory::remember(const QString& path, const QList<QVariantMap>& connected)
 {
-    QMap<QString, QVariantMap> remembered = load(path);
+    Base::StoreFile file = levelFile(path);
+    QMap<QString, QVariantMap> remembered = loadedLevels(file);
     const QMap<QString, QVariantMap> before = remembered;
     for (const QVariantMap& properties : connected) {
         const QVariant address = properties.value(QStringLiteral("DeviceAddress"));
@@ -81,8 +108,7 @@ void BluetoothLevelMemory::remember(const QString& path, const QList<QVariantMap
     for (auto entry = remembered.constBegin(); entry != remembered.constEnd(); ++entry)
         root.insert(entry.key(), storedProperties(entry.value()));
     // A cache: a failed write only loses levels the next read brings back.
-    (void)Base::AtomicFile::write(path, QJsonDocument(root).toJson(QJsonDocument::Compact),
-                                  Base::ApplicationSupport::ownerReadWrite);
+    (void)file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
 }
 
 } // namespace Features::Bluetooth

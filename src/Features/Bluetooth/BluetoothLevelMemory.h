@@ -13,7 +13,8 @@ namespace Features::Bluetooth {
 // private JSON file of address → {"Product", "BatteryPercent", ...}.
 class BluetoothLevelMemory {
 public:
-    // Nothing when the file is missing or damaged; levels come back as whole
+    // Nothing when the file is missing or damaged (a damaged one is set
+    // aside, never written over); levels come back as whole
     // numbers, names as text, anything else is dropped.
     static QMap<QString, QVariantMap> load(const QString& path);
     static QMap<QString, QVariantMap> decode(const QByteArray& bytes);

@@ -312,8 +312,11 @@ void ClipboardHistoryService::registerPlainTextPasteShortcut(Core::ShortcutRegis
         = registry.registerShortcut(*shortcut, QStringLiteral("clipboardPlainTextPasteShortcut"), [self, pasting] {
               if (!self || !pasting)
                   return;
-              pasting->pastePlainText();
-              self->m_monitor.setLastChangeCount(self->m_monitor.pasteboard().changeCount());
+              // Our own write is no copy to record.
+              pasting->pastePlainText([self] {
+                  if (self)
+                      self->m_monitor.setLastChangeCount(self->m_monitor.pasteboard().changeCount());
+              });
           });
     if (!m_plainTextPasteShortcutID)
         Base::Log::shortcut().error("{} is unavailable; plain text paste has no shortcut",

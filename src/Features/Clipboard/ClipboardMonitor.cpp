@@ -34,8 +34,15 @@ namespace {
 std::optional<Core::Payload> payloadOfContents(const Platform::PasteboardContents& contents, const ClipboardImageStore& images)
 {
     switch (contents.kind()) {
-    case Platform::PasteboardContents::Kind::text:
-        return Core::Payload::text(*contents.textValue());
+    case Platform::PasteboardContents::Kind::text: {
+        const QString& text = *contents.textValue();
+        if (text.size() > ClipboardMonitor::longestText) {
+            Base::Log::clipboard().info("A text is {} characters; over the limit, not keeping it",
+                                        Base::pub(qint64(text.size())));
+            return std::nullopt;
+        }
+        return Core::Payload::text(text);
+    }
     case Platform::PasteboardContents::Kind::image: {
         std::optional<Core::StoredImage> stored = images.files().save(*contents.imageValue());
         return stored ? std::optional<Core::Payload>(Core::Payload::image(*stored)) : std::nullopt;

@@ -56,6 +56,11 @@ public:
     // deleted only when none does.
     std::function<bool(const QString& fileName)> isImageNamed;
 
+    // The longest text recorded, in UTF-16 code units (4 MiB of plain
+    // ASCII); a longer copy is skipped and logged, as an image over its
+    // limit is, before it is kept anywhere.
+    static constexpr qsizetype longestText = 4 * 1024 * 1024;
+
     Platform::Pasteboard& pasteboard() const { return m_pasteboard; }
     const ClipboardImageStore& images() const { return m_images; }
 

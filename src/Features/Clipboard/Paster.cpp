@@ -1,8 +1,10 @@
 #include "Features/Clipboard/Paster.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Core/Payload/Payload.h"
 #include "Features/Clipboard/ClipboardImageStore.h"
+#include "Features/Clipboard/HtmlPlainText.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Input/InputTapMaking.h"
 #include "Platform/Input/KeyboardLayout.h"
@@ -12,7 +14,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace Features::Clipboard {
@@ -34,8 +35,11 @@ Paster::Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication&
     , m_layout(layout)
     , m_permissions(permissions)
     , m_modifiersHeld(std::move(modifiersHeld))
+    , m_conversions(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard-plain-text")))
 {
 }
+
+Paster::~Paster() = default;
 
 void Paster::setModifierPolling(int intervalMs, int deadlineMs)
 {
@@ -63,7 +67,7 @@ std::optional<QString> Paster::plainText(const Platform::Pasteboard& pasteboard)
         return text;
     const QByteArray html = pasteboard.data(QStringLiteral("text/html"));
     if (!html.isEmpty()) {
-        const QString characters = QTextDocumentFragment::fromHtml(QString::fromUtf8(html)).toPlainText().trimmed();
+        const QString characters = HtmlPlainText::of(html);
         if (!characters.isEmpty())
             return characters;
     }
@@ -83,14 +87,32 @@ bool Paster::pasteWhateverIsOnThePasteboard(std::optional<Platform::FrontmostApp
     return true;
 }
 
-bool Paster::pastePlainText()
+bool Paster::pastePlainText(std::function<void()> written)
 {
-    const std::optional<QString> text = plainText(m_pasteboard);
-    if (!text) {
+    if (const std::optional<QString> text = m_pasteboard.text(); text && !text->isEmpty())
+        return pasteAsPlainText(*text, written);
+    const QByteArray html = m_pasteboard.data(QStringLiteral("text/html"));
+    if (html.isEmpty()) {
         Base::Log::clipboard().info("Nothing on the pasteboard to paste as plain text");
         return false;
     }
-    m_pasteboard.writeText(*text);
+    // Another program's HTML may take long to read; the GUI never waits for it.
+    m_conversions->runLatest([html] { return HtmlPlainText::of(html); },
+                             [this, written = std::move(written)](const QString& text) {
+                                 if (text.isEmpty()) {
+                                     Base::Log::clipboard().info("Nothing on the pasteboard to paste as plain text");
+                                     return;
+                                 }
+                                 (void)pasteAsPlainText(text, written);
+                             });
+    return true;
+}
+
+bool Paster::pasteAsPlainText(const QString& text, const std::function<void()>& written)
+{
+    m_pasteboard.writeText(text);
+    if (written)
+        written();
     if (!m_permissions.isAccessibilityTrusted()) {
         Base::Log::clipboard().info("Accessibility not granted; stripped formatting without pasting");
         return false;

@@ -6,7 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace Base {
+class QueuedWork;
+}
 
 namespace Core {
 class Payload;
@@ -36,17 +41,22 @@ public:
     Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
            Platform::InputTapMaking& input, Platform::KeyboardLayout& layout, Platform::PermissionProbe& permissions,
            std::function<bool()> modifiersHeld, QObject* parent = nullptr);
+    ~Paster() override;
 
     // True when a paste was scheduled.
     bool pasteWhateverIsOnThePasteboard(std::optional<Platform::FrontmostApplication::Window> target);
     // Replaces the clipboard by its plain text and pastes it; false when
     // there was no text or no permission (then the clipboard has changed).
-    bool pastePlainText();
+    // The characters of an HTML copy are worked out in the background: then
+    // the clipboard is replaced and pasted when they are ready, and true
+    // means that work was started. `written` is told once the clipboard holds
+    // the plain text.
+    bool pastePlainText(std::function<void()> written = {});
     // Writes a history payload back; false when nothing was written.
     bool copy(const Core::Payload& payload, const ClipboardImageStore& images);
 
     // The clipboard's plain text: the plain string as stored, else the HTML's
-    // characters trimmed. Rich text (RTF) is not read.
+    // characters trimmed (`HtmlPlainText`). Rich text (RTF) is not read.
     static std::optional<QString> plainText(const Platform::Pasteboard& pasteboard);
     // Application ids whose paste shortcut carries Shift.
     static bool isTerminal(const QString& applicationID);
@@ -63,6 +73,7 @@ private:
     void postWhenStillActive(std::optional<Platform::FrontmostApplication::Window> window);
     void whenModifiersAreReleased(std::function<void()> action, int waitedMs);
     void postPasteKeystroke();
+    bool pasteAsPlainText(const QString& text, const std::function<void()>& written);
 
     Platform::Pasteboard& m_pasteboard;
     Platform::FrontmostApplication& m_frontmost;
@@ -73,6 +84,8 @@ private:
     int m_activationDelayMs = 120;
     int m_modifierIntervalMs = 20;
     int m_modifierDeadlineMs = 500;
+    // Last, so that a conversion still running ends before the rest goes.
+    std::unique_ptr<Base::QueuedWork> m_conversions;
 };
 
 } // namespace Features::Clipboard

@@ -9,7 +9,8 @@
 namespace Features::Scratchpad {
 
 ScratchpadStore::ScratchpadStore(QString directory)
-    : m_file(directory + QStringLiteral("/scratchpad.json"), Base::Log::app(), "Scratchpad file unreadable: {}")
+    : m_file(directory + QStringLiteral("/scratchpad.json"), largestFile, Base::Log::app(),
+             "Scratchpad file unreadable: {}")
     , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.scratchpad.store")))
 {
     Base::ApplicationSupport::createPrivateFolder(directory);

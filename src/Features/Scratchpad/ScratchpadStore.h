@@ -40,6 +40,9 @@ public:
     // The clock for the name of a file moved aside.
     void setNow(std::function<QDateTime()> now) { m_file.setNow(std::move(now)); }
 
+    // Notes typed by hand fit many times over.
+    static constexpr qsizetype largestFile = 64 * 1024 * 1024;
+
 private:
     Base::StoreFile m_file;
     std::unique_ptr<Base::SerialQueue> m_queue;

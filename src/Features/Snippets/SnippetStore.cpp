@@ -8,7 +8,8 @@
 namespace Features::Snippets {
 
 SnippetStore::SnippetStore(QString directory)
-    : m_file(directory + QStringLiteral("/snippets.json"), Base::Log::snippets(), "Snippet file unreadable: {}")
+    : m_file(directory + QStringLiteral("/snippets.json"), largestFile, Base::Log::snippets(),
+             "Snippet file unreadable: {}")
 {
     Base::ApplicationSupport::createPrivateFolder(directory);
 }

@@ -36,6 +36,9 @@ public:
     // The clock for the name of a file moved aside.
     void setNow(std::function<QDateTime()> now) { m_file.setNow(std::move(now)); }
 
+    // Thousands of snippets fit many times over.
+    static constexpr qsizetype largestFile = 64 * 1024 * 1024;
+
 private:
     Base::StoreFile m_file;
 };

@@ -1,5 +1,6 @@
 #include "Platform/Applications/DesktopEntryCatalogue.h"
 
+#include "Base/Files/RegularFile.h"
 #include "Base/Log/Log.h"
 #include "Platform/Applications/MimeAppsLists.h"
 
@@ -21,6 +22,8 @@ namespace Platform::Linux {
 namespace {
 
 constexpr const char* desktopEntryGroup = "Desktop Entry";
+// Far beyond any real entry; a larger file is not one.
+constexpr qsizetype largestDesktopEntry = 64 * 1024;
 
 struct KeyFileFree {
     void operator()(GKeyFile* file) const { g_key_file_free(file); }
@@ -143,8 +146,13 @@ bool DesktopEntryCatalogue::showsOn(const QStringList& onlyShowIn, const QString
 // application machinery would stay resident from the first index build on.
 std::optional<QString> DesktopEntryCatalogue::displayName(const QString& entryFile)
 {
+    // Anyone who installs a package can put anything under an entry's name.
+    const Base::Result<std::optional<QByteArray>> bytes = Base::RegularFile::read(entryFile, largestDesktopEntry);
+    if (!bytes || !*bytes)
+        return std::nullopt;
     const KeyFile entry(g_key_file_new());
-    if (!g_key_file_load_from_file(entry.get(), QFile::encodeName(entryFile).constData(), G_KEY_FILE_NONE, nullptr))
+    if (!g_key_file_load_from_data(entry.get(), (*bytes)->constData(), gsize((*bytes)->size()), G_KEY_FILE_NONE,
+                                   nullptr))
         return std::nullopt;
     if (!isApplicationEntry(entry.get()) || !entryProgramsAreInstalled(entry.get())
         || !isListedOn(entry.get(), currentDesktops()))

@@ -1,7 +1,6 @@
 #include "Platform/Settings/FileUserDefaults.h"
 
 #include "Base/Files/ApplicationSupport.h"
-#include "Base/Files/AtomicFile.h"
 #include "Base/Log/Log.h"
 #include "Platform/Settings/PropertyListCodec.h"
 
@@ -12,7 +11,7 @@
 namespace Platform::Linux {
 
 FileUserDefaults::FileUserDefaults(QString path, std::chrono::milliseconds delay)
-    : m_path(std::move(path))
+    : m_file(std::move(path), largestFile, Base::Log::settings(), "The settings file could not be read ({}); the settings start afresh")
     , m_delay(delay)
 {
     load();
@@ -72,28 +71,16 @@ void FileUserDefaults::flush()
 
 void FileUserDefaults::load()
 {
-    Base::AtomicFile::removeStaleTemporaries(m_path);
-    QFile file(m_path);
-    if (!file.exists())
+    const std::optional<QByteArray> bytes = m_file.read();
+    if (!bytes)
         return;
-    std::optional<PropertyListValue::Dictionary> values;
-    if (file.open(QIODevice::ReadOnly))
-        values = PropertyListCodec::decode(file.readAll());
-    file.close();
-    if (values) {
-        for (auto entry = values->cbegin(); entry != values->cend(); ++entry)
-            m_values.insert(entry.key(), entry.value());
+    const std::optional<PropertyListValue::Dictionary> values = PropertyListCodec::decode(*bytes);
+    if (!values) {
+        m_file.keepAside(QStringLiteral("it is not a settings file"));
         return;
     }
-    const auto aside = Base::AtomicFile::moveAside(m_path);
-    if (aside) {
-        Base::Log::settings().error("The settings file could not be read; it was moved aside to {} and the settings start afresh",
-                                    Base::priv(*aside));
-        return;
-    }
-    m_writable = false;
-    Base::Log::settings().fault("The settings file could not be read nor moved aside ({}); changes are kept in memory only",
-                                Base::pub(aside.error()));
+    for (auto entry = values->cbegin(); entry != values->cend(); ++entry)
+        m_values.insert(entry.key(), entry.value());
 }
 
 void FileUserDefaults::changed()
@@ -130,7 +117,7 @@ void FileUserDefaults::writePending()
     QHash<QString, PropertyListValue> snapshot;
     {
         std::lock_guard lock(m_mutex);
-        if (!m_dirty || !m_writable)
+        if (!m_dirty || m_file.isWritingRefused())
             return;
         snapshot = m_values;
         m_dirty = false;
@@ -138,10 +125,10 @@ void FileUserDefaults::writePending()
     PropertyListValue::Dictionary values;
     for (auto entry = snapshot.cbegin(); entry != snapshot.cend(); ++entry)
         values.insert(entry.key(), entry.value());
-    Base::ApplicationSupport::createPrivateFolder(QFileInfo(m_path).absolutePath());
+    Base::ApplicationSupport::createPrivateFolder(QFileInfo(m_file.path()).absolutePath());
     const Base::Result<QByteArray> encoded = PropertyListCodec::encode(values);
     const Base::Result<void> written =
-        encoded ? Base::AtomicFile::write(m_path, *encoded, 0600) : Base::Result<void>(Base::failure(encoded.error()));
+        encoded ? m_file.write(*encoded) : Base::Result<void>(Base::failure(encoded.error()));
     if (written)
         return;
     Base::Log::settings().error("The settings file could not be written ({}); trying again with the next change",

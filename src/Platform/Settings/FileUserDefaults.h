@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Files/StoreFile.h"
 #include "Platform/Settings/UserDefaults.h"
 
 #include <QHash>
@@ -30,7 +31,7 @@ public:
     void removeObject(const QString& key) override;
     void flush() override;
 
-    QString path() const { return m_path; }
+    QString path() const { return m_file.path(); }
 
 private:
     void load();
@@ -38,7 +39,9 @@ private:
     void runWriter();
     void writePending();
 
-    const QString m_path;
+    // Thousands of settings fit many times over.
+    static constexpr qsizetype largestFile = 16 * 1024 * 1024;
+    Base::StoreFile m_file;
     const std::chrono::milliseconds m_delay;
 
     mutable std::mutex m_mutex;
@@ -46,7 +49,6 @@ private:
     QHash<QString, PropertyListValue> m_values;
     bool m_dirty = false;     // changes not yet on disk
     bool m_scheduled = false; // the writer waits to write them
-    bool m_writable = true;
     bool m_stopping = false;
 
     std::mutex m_writeMutex; // one write at a time, in the order of the snapshots

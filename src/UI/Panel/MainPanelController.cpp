@@ -189,23 +189,29 @@ void MainPanelController::cancel()
 
 bool MainPanelController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_panel.data()) {
-        switch (event->type()) {
-        case QEvent::Resize:
-            if (m_panel->isVisible())
-                place();
-            break;
-        case QEvent::WindowActivate:
-            m_hadFocus = true;
-            break;
-        case QEvent::WindowDeactivate:
-            // Only a panel that had the focus can lose it; a late notice
-            // from an earlier showing is not a click elsewhere.
-            if (m_hadFocus)
-                resignedKey();
-            break;
-        default: break;
-        }
+    // The event's type first: a panel being destroyed still sends events,
+    // and is then no longer a panel to compare with.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Resize && type != QEvent::WindowActivate && type != QEvent::WindowDeactivate)
+        return QObject::eventFilter(watched, event);
+    const KeyablePanel* panel = qobject_cast<KeyablePanel*>(watched);
+    if (!panel || panel != m_panel)
+        return QObject::eventFilter(watched, event);
+    switch (type) {
+    case QEvent::Resize:
+        if (m_panel->isVisible())
+            place();
+        break;
+    case QEvent::WindowActivate:
+        m_hadFocus = true;
+        break;
+    case QEvent::WindowDeactivate:
+        // Only a panel that had the focus can lose it; a late notice
+        // from an earlier showing is not a click elsewhere.
+        if (m_hadFocus)
+            resignedKey();
+        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -142,7 +142,7 @@ TEST_F(ImageFileStoreTest, UsesTheOwnersNamingButOnlyPlainNames)
     EXPECT_EQ(sink().entries().last().level, Base::LogLevel::error);
 }
 
-TEST_F(ImageFileStoreTest, SweepsOldOrphansOnly)
+TEST_F(ImageFileStoreTest, SweepsOldOrphansOfItsOwnNamesOnly)
 {
     const auto write = [this](const QString& name, int ageSeconds) {
         QFile file(folder.filePath(name));
@@ -150,20 +150,56 @@ TEST_F(ImageFileStoreTest, SweepsOldOrphansOnly)
         file.close();
         age(file.fileName(), ageSeconds);
     };
-    write(QStringLiteral("kept.png"), 3600);
-    write(QStringLiteral("fresh-orphan.png"), 0);
-    write(QStringLiteral("old-orphan.png"), 61);
+    const QString digest(64, u'a');
+    const QString kept = digest + QStringLiteral(".png");
+    const QString fresh = QString(64, u'b') + QStringLiteral(".png");
+    write(kept, 3600);
+    write(fresh, 0);
+    write(QString(64, u'c') + QStringLiteral(".png"), 61);
+    write(QString(64, u'd') + QStringLiteral(".png.Ab12Cd"), 61); // a write killed midway
+    // Not names the store makes: left whatever their age.
+    write(QStringLiteral("holiday.png"), 61);
     write(QStringLiteral(".hidden-orphan"), 61);
-    QDir(folder.path()).mkdir(QStringLiteral("old-folder"));
-    write(QStringLiteral("old-folder/inside.png"), 61);
-    age(folder.filePath(QStringLiteral("old-folder")), 61);
+    write(QString(64, u'E') + QStringLiteral(".png"), 61);
+    QDir(folder.path()).mkdir(QString(64, u'f') + QStringLiteral(".png"));
+    write(QString(64, u'f') + QStringLiteral(".png/inside.png"), 61);
+    age(folder.filePath(QString(64, u'f') + QStringLiteral(".png")), 61);
+    // Sorted as QStringList::sort sorts: by code point.
+    const QStringList others{".hidden-orphan", QString(64, u'E') + ".png", QString(64, u'f') + ".png", "holiday.png"};
 
-    EXPECT_EQ(store().removeFiles({QStringLiteral("kept.png")}, 60), 3);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"fresh-orphan.png", "kept.png"}));
+    const auto left = [this] {
+        QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(store().removeFiles({kept}, 60), 2);
+    QStringList expected = QStringList(others) << kept << fresh;
+    expected.sort();
+    EXPECT_EQ(left(), expected);
 
-    age(folder.filePath(QStringLiteral("fresh-orphan.png")), 60);
-    EXPECT_EQ(store().removeFiles({QStringLiteral("kept.png")}, 60), 1);
+    age(folder.filePath(fresh), 60);
+    EXPECT_EQ(store().removeFiles({kept}, 60), 1);
     EXPECT_EQ(store().removeFiles({}, 0), 1);
+    EXPECT_EQ(left(), others);
     EXPECT_EQ(Core::ImageFileStore(folder.filePath(QStringLiteral("missing")), 1, Base::Log::shelf()).removeFiles({}, 0), 0);
+}
+
+// The image folder made a link to the person's pictures: pruning it would
+// delete their files.
+TEST_F(ImageFileStoreTest, NeverPrunesThroughALinkedFolder)
+{
+    QTemporaryDir pictures;
+    const QString orphan = QString(64, u'c') + QStringLiteral(".png");
+    for (const QString& name : {QStringLiteral("photo.jpg"), orphan}) {
+        QFile file(pictures.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        age(file.fileName(), 3600);
+    }
+    const QString linked = folder.filePath(QStringLiteral("clipboard-images"));
+    ASSERT_TRUE(QFile::link(pictures.path(), linked));
+    EXPECT_EQ(Core::ImageFileStore(linked, 1, Base::Log::clipboard()).removeFiles({}, 0), 0);
+    EXPECT_EQ(QDir(pictures.path()).entryList(QDir::Files), (QStringList{orphan, QStringLiteral("photo.jpg")}));
+    ASSERT_FALSE(sink().entries().isEmpty());
+    EXPECT_EQ(sink().entries().last().level, Base::LogLevel::error);
 }

@@ -101,6 +101,13 @@ TEST(BatteryReading, WhatIsMissingOrOddStaysAbsent)
          "POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_ENERGY_FULL=50000000\nPOWER_SUPPLY_ENERGY_FULL_DESIGN=57000000\n"
          "POWER_SUPPLY_VOLTAGE_MIN_DESIGN=11400000\n",
          [](const auto& info) { EXPECT_EQ(info->capacityLabel(), QStringLiteral("4385 of 5000 mAh")); }},
+        {"a design voltage in volts gives no capacities",
+         "POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_ENERGY_FULL=50000000\nPOWER_SUPPLY_ENERGY_FULL_DESIGN=20000\n"
+         "POWER_SUPPLY_VOLTAGE_MIN_DESIGN=11\n",
+         [](const auto& info) {
+             EXPECT_EQ(info->healthPercentage, std::nullopt);
+             EXPECT_EQ(info->capacityLabel(), std::nullopt);
+         }},
         {"numbers out of range or not numbers", "POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_VOLTAGE_NOW=-5\n"
                                                 "POWER_SUPPLY_CURRENT_NOW=99999999999999999999\nPOWER_SUPPLY_TEMP=hot\n"
                                                 "POWER_SUPPLY_CYCLE_COUNT=-1\n",

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -91,7 +92,7 @@ TEST_F(BatteryServiceTest, WithoutABatteryEveryReadingIsNoneAndNothingIsRecorded
     EXPECT_EQ(historyFile(), "<none>");
 }
 
-TEST_F(BatteryServiceTest, TheHistoryIsLoadedAndADamagedFileStartsEmptyUntilTheNextSample)
+TEST_F(BatteryServiceTest, TheHistoryIsLoadedAndADamagedFileIsSetAsideAndStartsEmpty)
 {
     {
         QFile file(historyPath());
@@ -107,7 +108,13 @@ TEST_F(BatteryServiceTest, TheHistoryIsLoadedAndADamagedFileStartsEmptyUntilTheN
     }
     auto service = makeService();
     EXPECT_TRUE(service->history().samples.isEmpty());
-    EXPECT_EQ(historyFile(), R"({"samples":[]})"); // untouched at load
+    // Kept as it was, beside, so no save replaces it.
+    const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("power-history.json.corrupt-*")});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(folder.filePath(aside.first()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), R"({"samples":[]})");
+    EXPECT_EQ(historyFile(), "<none>");
     service->start(10);
     EXPECT_TRUE(historyFile().startsWith("[{"));
 }

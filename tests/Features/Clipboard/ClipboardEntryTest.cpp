@@ -1,5 +1,6 @@
 #include "Features/Clipboard/ClipboardEntry.h"
 #include "Features/Clipboard/ClipboardRetention.h"
+#include "Features/Clipboard/ClipboardRowTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,26 @@ TEST(ClipboardEntry, PreviewsAndSizesText)
         EXPECT_EQ(textEntry(c.text).preview(), c.preview) << c.text.toStdString();
         EXPECT_EQ(textEntry(c.text).sizeDescription(), c.size) << c.text.toStdString();
     }
+}
+
+// A long text's graphemes and lines are counted when it first shows, not at
+// every paint of its row.
+TEST(ClipboardEntry, RowTextsAreWorkedOutOncePerText)
+{
+    ClipboardRowTexts rows;
+    ClipboardEntry entry = textEntry(QStringLiteral("one\ntwo"));
+    for (int paint = 0; paint < 3; ++paint) {
+        EXPECT_EQ(rows.of(entry).size, QStringLiteral("2 lines, 7 characters"));
+        EXPECT_EQ(rows.of(entry).preview, QStringLiteral("one"));
+    }
+    EXPECT_EQ(rows.workedOut(), 1);
+    entry.payload = Payload::text(QStringLiteral("ONE")); // changed in place, same id
+    EXPECT_EQ(rows.of(entry).size, QStringLiteral("3 characters"));
+    EXPECT_EQ(rows.workedOut(), 2);
+    QTemporaryDir folder;
+    ClipboardEntry files = filesEntry({folder.filePath(QStringLiteral("gone.txt"))});
+    EXPECT_EQ(rows.of(files).size, QStringLiteral("1 item, missing"));
+    EXPECT_EQ(rows.workedOut(), 2);
 }
 
 TEST(ClipboardEntry, PreviewsImagesAndFiles)

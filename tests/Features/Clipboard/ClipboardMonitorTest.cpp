@@ -55,6 +55,12 @@ TEST(ClipboardMonitor, AppliesThePrivacyRules)
          },
          true, 0, true},
         {"unsupported type only", [](ClipboardRig& r) { r.pasteboard.setData(QStringLiteral("application/x-thing"), "x"); }, false, 0, true},
+        // A huge copy would stay in memory and in the history file, rewritten whole at each copy.
+        {"text at the length limit",
+         [](ClipboardRig& r) { r.pasteboard.writeText(QString(ClipboardMonitor::longestText, u'a')); }, true, 0, true},
+        {"text over the length limit",
+         [](ClipboardRig& r) { r.pasteboard.writeText(QString(ClipboardMonitor::longestText + 1, u'a')); }, false, 0,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

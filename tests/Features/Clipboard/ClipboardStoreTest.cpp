@@ -89,7 +89,8 @@ TEST(ClipboardStore, UnreadableFilesAreKeptAsideAndPruningStops)
             place.plant(c.bytes);
         // An earlier kept file of the same second is not replaced.
         StoreFolder::write(place.aside(), "earlier");
-        StoreFolder::write(place.images() + QStringLiteral("/old.png"), "png", 600);
+        const QString old = place.images() + u'/' + QString(64, u'b') + QStringLiteral(".png");
+        StoreFolder::write(old, "png", 600);
 
         auto store = place.make();
         EXPECT_TRUE(store->load().isEmpty());
@@ -100,7 +101,7 @@ TEST(ClipboardStore, UnreadableFilesAreKeptAsideAndPruningStops)
 
         store->scheduleSave({});
         store->flush();
-        EXPECT_TRUE(QFileInfo::exists(place.images() + QStringLiteral("/old.png")));
+        EXPECT_TRUE(QFileInfo::exists(old));
         EXPECT_TRUE(QFileInfo::exists(place.file()));
     }
 }
@@ -154,14 +155,18 @@ TEST(ClipboardStore, PrunesOnlyOldUnnamedImages)
 {
     ClipboardFolder place;
     auto store = place.make();
-    StoreFolder::write(place.images() + QStringLiteral("/young.png"), "png", 30);
-    StoreFolder::write(place.images() + QStringLiteral("/old.png"), "png", 120);
-    StoreFolder::write(place.images() + QStringLiteral("/pinned.png"), "png", 100000);
-    ClipboardEntry pinned = imageEntryNaming(QStringLiteral("pinned.png"));
+    // Named as the image store names them: the digest and ".png".
+    const QString young = place.images() + u'/' + QString(64, u'a') + QStringLiteral(".png");
+    const QString old = place.images() + u'/' + QString(64, u'b') + QStringLiteral(".png");
+    const QString pinnedName = QString(64, u'c') + QStringLiteral(".png");
+    StoreFolder::write(young, "png", 30);
+    StoreFolder::write(old, "png", 120);
+    StoreFolder::write(place.images() + u'/' + pinnedName, "png", 100000);
+    ClipboardEntry pinned = imageEntryNaming(pinnedName);
     pinned.isPinned = true;
     store->scheduleSave({pinned});
     store->flush();
-    EXPECT_TRUE(QFileInfo::exists(place.images() + QStringLiteral("/young.png")));
-    EXPECT_FALSE(QFileInfo::exists(place.images() + QStringLiteral("/old.png")));
-    EXPECT_TRUE(QFileInfo::exists(place.images() + QStringLiteral("/pinned.png")));
+    EXPECT_TRUE(QFileInfo::exists(young));
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(place.images() + u'/' + pinnedName));
 }

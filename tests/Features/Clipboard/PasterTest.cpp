@@ -1,3 +1,4 @@
+#include "Features/Clipboard/HtmlPlainText.h"
 #include "Features/Clipboard/Paster.h"
 
 #include "Core/Payload/Payload.h"
@@ -110,7 +111,7 @@ TEST(Paster, PlainTextPasteWaitsForModifiersToBeReleased)
     rig.pasteboard.setData(QStringLiteral("text/html"), "<i>styled</i>");
     rig.modifiersHeld = true;
     ASSERT_TRUE(rig.paster.pastePlainText());
-    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("styled"));
+    ASSERT_TRUE(eventually([&] { return rig.pasteboard.text() == QStringLiteral("styled"); }));
     EXPECT_TRUE(rig.posted().empty());
     rig.modifiersHeld = false;
     ASSERT_TRUE(eventually([&] { return rig.outcomes == 1; }));
@@ -144,4 +145,49 @@ TEST(Paster, CopiesBackWhatIsStillThere)
 
     EXPECT_TRUE(rig.paster.copy(Core::Payload::files({{folder.filePath(QStringLiteral("gone"))}, {kept}}), images));
     EXPECT_EQ(rig.pasteboard.urls(), QList<QUrl>{QUrl::fromLocalFile(kept)});
+}
+
+// Any program's HTML: deep nesting made Qt's import take half a minute on
+// the GUI thread.
+TEST(Paster, HtmlIsMadePlainInTheBackgroundAndDeepNestingInOnePass)
+{
+    QByteArray nested;
+    for (int level = 0; level < 20000; ++level)
+        nested += "<div>";
+    nested += "deep &amp; <b>bold</b>";
+    for (int level = 0; level < 20000; ++level)
+        nested += "</div>";
+    EXPECT_GT(HtmlPlainText::nestingDepth(QString::fromUtf8(nested), HtmlPlainText::deepestImported),
+              HtmlPlainText::deepestImported);
+
+    PasteRig rig;
+    rig.frontmost.bringForward(QStringLiteral("org.example.Editor"), {}, 5);
+    rig.pasteboard.setData(QStringLiteral("text/html"), nested);
+    int written = 0;
+    ASSERT_TRUE(rig.paster.pastePlainText([&written] { ++written; }));
+    EXPECT_EQ(written, 0); // not yet: the conversion runs elsewhere
+    ASSERT_TRUE(eventually([&] { return rig.pasteboard.text() == QStringLiteral("deep & bold"); }, 10000));
+    EXPECT_EQ(written, 1);
+    EXPECT_TRUE(eventually([&] { return rig.outcomes == 1; }));
+}
+
+TEST(Paster, StrippingTagsKeepsTheTextAndItsLines)
+{
+    const struct {
+        const char* html;
+        const char* text;
+    } cases[] = {
+        {"<p>one</p><p>two</p>", "one\ntwo"},
+        {"a<br>b<br/>c", "a\nb\nc"},
+        {"<ul><li>x</li><li>y</li></ul>", "x\ny"},
+        {"  spaced\n\t out  ", "spaced out"},
+        {"<script>alert(1)</script><style>p{}</style>shown", "shown"},
+        {"&lt;tag&gt; &quot;q&quot; &#65;&#x42; &bogus; &", "<tag> \"q\" AB &bogus; &"},
+        {"<!-- note -->kept<", "kept"},
+        {"no tags at all", "no tags at all"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlPlainText::stripped(QString::fromUtf8(c.html)), QString::fromUtf8(c.text)) << c.html;
+    // Small and shallow: Qt's own import.
+    EXPECT_EQ(HtmlPlainText::of("<p>  <b>Bold</b> words </p>"), QStringLiteral("Bold words"));
 }

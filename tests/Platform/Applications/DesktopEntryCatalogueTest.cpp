@@ -10,6 +10,13 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Platform::Linux::DesktopEntryCatalogue;
 
 namespace {
@@ -194,4 +201,27 @@ TEST(DesktopEntryCatalogue, LaunchingOnAnAddressHandsItOverAsOneArgument)
     EXPECT_TRUE(QFileInfo(made).isDir());
     EXPECT_FALSE(catalogue.launchOn(QStringLiteral("/nonexistent/tessary.desktop"), QUrl(QStringLiteral("https://example.com")))
                      .ok());
+}
+
+// Packages and anyone with the folder's rights put files under an entry's
+// name: none of them may hold the reader, or fill memory.
+TEST(DesktopEntryCatalogue, AFifoOrAnOversizedFileIsNoEntry)
+{
+    FileTree tree;
+    tree.write("folder/placeholder", "");
+    const QString fifo = tree.filePath("folder/waiting.desktop");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    DesktopEntryCatalogue catalogue;
+    auto reading = std::async(std::launch::async, [&] { return catalogue.displayName(fifo); });
+    const bool answered = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!answered) // free the reader stuck in open, so the test can end
+        ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(reading.get(), std::nullopt);
+
+    // A valid entry padded past 64 KiB is refused unread.
+    tree.write("folder/big.desktop", desktopEntry("Comment=" + QByteArray(64 * 1024, 'x') + "\n"));
+    EXPECT_EQ(catalogue.displayName(tree.filePath("folder/big.desktop")), std::nullopt);
+    tree.write("folder/ordinary.desktop", desktopEntry("Comment=" + QByteArray(60 * 1024, 'x') + "\n"));
+    EXPECT_NE(catalogue.displayName(tree.filePath("folder/ordinary.desktop")), std::nullopt);
 }

@@ -128,7 +128,7 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
             EXPECT_EQ(store.object(QStringLiteral("clipboard.historyEnabled")), std::nullopt) << name;
             const QStringList files = filesIn(folderPath);
             ASSERT_EQ(files.size(), 1) << name;
-            EXPECT_TRUE(files.first().startsWith(QStringLiteral("settings.plist.unreadable-"))) << name;
+            EXPECT_TRUE(files.first().startsWith(QStringLiteral("settings.plist.corrupt-"))) << name;
             EXPECT_EQ(contentsOf(folderPath + u'/' + files.first()), bytes) << name;
             store.setObject(QStringLiteral("shelf.pinned"), true);
         }

@@ -99,6 +99,7 @@ void ClipboardEntryRow::paint(QPainter* painter, const QStyleOptionViewItem& opt
         content.setRight(content.right() - width - 8);
     }
 
+    const ClipboardRowTexts::Texts texts = m_rowTexts.of(entry);
     const QFont previewFont = fontOfSize(option.font, 13);
     const QFont detailFont = fontOfSize(option.font, 11);
     const QFontMetrics previewMetrics(previewFont);
@@ -107,12 +108,12 @@ void ClipboardEntryRow::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setPen(primary);
     const QRect previewLine(content.left(), content.top(), content.width(), previewMetrics.height());
     painter->drawText(previewLine, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      previewMetrics.elidedText(entry.preview(), Qt::ElideRight, content.width()));
+                      previewMetrics.elidedText(texts.preview, Qt::ElideRight, content.width()));
     painter->setFont(detailFont);
     painter->setPen(secondary);
     const QRect detail(content.left(), previewLine.bottom() + 3, content.width(), detailMetrics.height());
     painter->drawText(detail, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      detailMetrics.elidedText(detailLine(entry, QDateTime::currentDateTimeUtc()), Qt::ElideRight,
+                      detailMetrics.elidedText(detailLine(texts.size, entry, QDateTime::currentDateTimeUtc()), Qt::ElideRight,
                                                content.width()));
     painter->restore();
 }
@@ -124,9 +125,9 @@ QString ClipboardEntryRow::shortcutLabel(int index)
     return Base::KeyNames::combination(Base::KeyNames::control, QString::number(index + 1));
 }
 
-QString ClipboardEntryRow::detailLine(const ClipboardEntry& entry, const QDateTime& now)
+QString ClipboardEntryRow::detailLine(const QString& size, const ClipboardEntry& entry, const QDateTime& now)
 {
-    QStringList parts{entry.sizeDescription()};
+    QStringList parts{size};
     if (entry.sourceAppName)
         parts.append(*entry.sourceAppName);
     parts.append(relativeDate(entry.lastUsedAt, now));

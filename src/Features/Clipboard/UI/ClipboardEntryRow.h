@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Features/Clipboard/ClipboardRowTexts.h"
+
 #include <QDateTime>
 #include <QStyledItemDelegate>
 
@@ -25,13 +27,16 @@ public:
     // "⌘1" to "⌘9" for the first nine rows, else empty.
     static QString shortcutLabel(int index);
     // Size, source application when known and when it was last used.
-    static QString detailLine(const ClipboardEntry& entry, const QDateTime& now);
+    // The line under the preview, after the entry's size text.
+    static QString detailLine(const QString& size, const ClipboardEntry& entry, const QDateTime& now);
     static QString relativeDate(const QDateTime& date, const QDateTime& now);
 
 private:
     const ClipboardPanelModel& m_model;
     const ClipboardImageStore& m_images;
     ClipboardThumbnailCache& m_thumbnails;
+    // Painting is const to Qt; the texts kept are only a cache.
+    mutable ClipboardRowTexts m_rowTexts;
 };
 
 } // namespace Features::Clipboard

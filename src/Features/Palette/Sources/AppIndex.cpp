@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace Features::Palette {
 
@@ -22,11 +23,12 @@ struct AppCandidate {
     QString id;
 };
 
-// Hidden entries are skipped: QDir lists them only when asked to.
+// Hidden entries are skipped: QDir lists them only when asked to. Regular
+// files only: a FIFO or a device under an entry's name is none.
 QList<AppCandidate> entriesIn(const QString& folder, const QString& idPrefix)
 {
     QList<AppCandidate> found;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         if (entry.fileName().endsWith(desktopEntrySuffix)) // exact case, as the desktop reads them
             found.append({entry.filePath(), idPrefix + entry.fileName()});
@@ -107,24 +109,37 @@ AppIndex::Stamps AppIndex::stamps(Platform::ApplicationCatalogue& catalogue)
 
 QList<LaunchableApp> AppIndex::apps()
 {
-    Stamps fresh = stamps(m_catalogue);
-    if (fresh != m_cachedStamps || m_cached.isEmpty()) {
-        m_cached = scan(m_catalogue);
-        m_cachedStamps = std::move(fresh);
-    }
+    refresh();
     return m_cached;
 }
 
 void AppIndex::prewarm()
 {
-    m_work->run([this] { return std::pair(scan(m_catalogue), stamps(m_catalogue)); },
-                [this](std::pair<QList<LaunchableApp>, Stamps> taken) {
-                    // A read on the GUI thread meanwhile built a newer list.
-                    if (!m_cached.isEmpty())
-                        return;
-                    m_cached = std::move(taken.first);
-                    m_cachedStamps = std::move(taken.second);
-                });
+    refresh();
+}
+
+// A desktop entry is a file any package can make, and a folder can sit on a
+// slow disk: the GUI thread never reads them, it keeps what the last scan
+// found while the next one runs.
+void AppIndex::refresh()
+{
+    if (m_work->isBusy())
+        return;
+    using Scanned = std::optional<std::pair<QList<LaunchableApp>, Stamps>>;
+    m_work->run(
+        [this, known = m_cachedStamps, rescan = m_cached.isEmpty()]() -> Scanned {
+            // Taken first, so that a change during the scan is seen next time.
+            Stamps fresh = stamps(m_catalogue);
+            if (!rescan && fresh == known)
+                return std::nullopt;
+            return std::pair(scan(m_catalogue), std::move(fresh));
+        },
+        [this](Scanned scanned) {
+            if (!scanned)
+                return;
+            m_cached = std::move(scanned->first);
+            m_cachedStamps = std::move(scanned->second);
+        });
 }
 
 Base::Result<void> AppIndex::launch(const LaunchableApp& app)

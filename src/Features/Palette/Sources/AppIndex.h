@@ -25,8 +25,8 @@ namespace Features::Palette {
 // uninstall rows and the automation pickers: the desktop entries of the
 // catalogue's folders and of their first-level subfolders, the person's own
 // before the system's, the first of each id winning, sorted by name. It is
-// kept with the modification dates of the folders it read and built again
-// only when one of them changed.
+// kept with the modification dates of the folders it read and built again,
+// off the GUI thread, only when one of them changed.
 class AppIndex {
 public:
     using Stamps = QMap<QString, QDateTime>;
@@ -35,10 +35,10 @@ public:
     ~AppIndex();
 
 
-    // GUI thread. Rescans when a folder changed or the list is empty.
+    // GUI thread; returns the list kept at once. When a folder changed or
+    // the list is empty, a scan in the background replaces it.
     QList<LaunchableApp> apps();
-    // GUI thread; returns at once and fills the list in the background,
-    // unless a read filled it first.
+    // GUI thread; returns at once and fills the list in the background.
     void prewarm();
     // Whether a list is kept, from a read or a finished prewarm.
     bool hasList() const { return !m_cached.isEmpty(); }
@@ -50,6 +50,7 @@ public:
     static Stamps stamps(Platform::ApplicationCatalogue& catalogue);
 
 private:
+    void refresh();
     static QStringList subfolders(const QString& root);
 
     Platform::ApplicationCatalogue& m_catalogue;

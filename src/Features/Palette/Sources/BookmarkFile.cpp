@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Features::Palette {
@@ -38,13 +39,29 @@ std::optional<BookmarkFailure> readBookmarkChunks(int descriptor, const std::fun
     }
 }
 
+// Another program's file is read only when it is a regular one: opening a
+// FIFO in its place would wait for good, a device would read without end.
+std::variant<Base::FileDescriptor, BookmarkFailure> openBookmarkFile(const QString& path, int flags)
+{
+    Base::FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags));
+    if (!file.isValid())
+        return bookmarkFailureFromErrno();
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        return bookmarkFailureFromErrno();
+    if (!S_ISREG(status.st_mode))
+        return BookmarkFailure{QStringLiteral("It is not a regular file."), 0};
+    return file;
+}
+
 } // namespace
 
 std::variant<QByteArray, BookmarkFailure> BookmarkFile::load(const QString& path)
 {
-    const Base::FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (!file.isValid())
-        return bookmarkFailureFromErrno();
+    auto opened = openBookmarkFile(path, 0);
+    if (auto* failure = std::get_if<BookmarkFailure>(&opened))
+        return std::move(*failure);
+    const Base::FileDescriptor& file = std::get<Base::FileDescriptor>(opened);
     QByteArray bytes;
     const auto failure = readBookmarkChunks(file.get(), [&bytes](const char* chunk, ssize_t size) -> std::optional<BookmarkFailure> {
         bytes.append(chunk, size);
@@ -57,9 +74,10 @@ std::variant<QByteArray, BookmarkFailure> BookmarkFile::load(const QString& path
 
 std::optional<BookmarkFailure> BookmarkFile::copy(const QString& from, const QString& to)
 {
-    const Base::FileDescriptor source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!source.isValid())
-        return bookmarkFailureFromErrno();
+    auto opened = openBookmarkFile(from, O_NOFOLLOW);
+    if (auto* failure = std::get_if<BookmarkFailure>(&opened))
+        return std::move(*failure);
+    const Base::FileDescriptor& source = std::get<Base::FileDescriptor>(opened);
     Base::FileDescriptor target(
         ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!target.isValid())

@@ -1,6 +1,7 @@
 #include "Features/Palette/Sources/BookmarkIndex.h"
 
 #include "Base/Log/Log.h"
+#include "Features/Palette/Sources/FirefoxBookmarks.h"
 
 #include <QDir>
 
@@ -14,6 +15,8 @@ BookmarkIndex::BookmarkIndex(QString home, QString temporaryParent, BookmarkRead
     , m_temporaryParent(std::move(temporaryParent))
     , m_clock(std::move(clock))
 {
+    // Before any read: a copy left by a crash holds the browsing history.
+    m_work.run([temporaryParent = m_temporaryParent] { FirefoxBookmarks::removeStaleCopies(temporaryParent); });
 }
 
 BookmarkIndex::~BookmarkIndex() = default;

@@ -5,6 +5,7 @@
 #include "Features/Palette/Sources/BookmarkFile.h"
 #include "Platform/System/LoadedLibrary.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Features::Palette {
 
@@ -52,8 +55,12 @@ bool isFirefoxRootFolder(const QString& title)
 // SQLite, opened by the first read of Firefox's bookmarks.
 struct PlacesFunctions {
     Platform::LoadedLibrary::Function<&sqlite3_busy_timeout> busyTimeout;
+    Platform::LoadedLibrary::Function<&sqlite3_exec> exec;
+    Platform::LoadedLibrary::Function<&sqlite3_hard_heap_limit64> hardHeapLimit;
+    Platform::LoadedLibrary::Function<&sqlite3_progress_handler> progressHandler;
     Platform::LoadedLibrary::Function<&sqlite3_close> close;
     Platform::LoadedLibrary::Function<&sqlite3_column_bytes> columnBytes;
+    Platform::LoadedLibrary::Function<&sqlite3_column_int> columnInt;
     Platform::LoadedLibrary::Function<&sqlite3_column_text> columnText;
     Platform::LoadedLibrary::Function<&sqlite3_errmsg> errmsg;
     Platform::LoadedLibrary::Function<&sqlite3_finalize> finalize;
@@ -73,6 +80,38 @@ std::optional<QString> placesColumnText(const PlacesFunctions& sqlite, sqlite3_s
     if (!text)
         return std::nullopt;
     return QString::fromUtf8(text, sqlite.columnBytes(statement, column));
+}
+
+// The database is written by a browser that may run in a sandbox: a view
+// or a virtual table in place of the two tables could run without end.
+const char* const placesSchemaQuery = "SELECT count(*) FROM sqlite_master\n"
+                                      "WHERE type = 'table' AND name IN ('moz_bookmarks', 'moz_places')\n"
+                                      "AND sql LIKE 'CREATE TABLE%'";
+
+// What one read may take: SQLite is loaded only for these reads, so the
+// heap limit bounds nothing else.
+constexpr sqlite3_int64 placesHeapLimit = 128 * 1024 * 1024;
+constexpr int placesProgressSteps = 1000;
+
+int placesDeadlinePassed(void* deadline)
+{
+    return static_cast<QDeadlineTimer*>(deadline)->hasExpired() ? 1 : 0;
+}
+
+// Nothing when both are plain tables; else why the copy is not read.
+std::optional<QString> placesSchemaFailure(const PlacesFunctions& sqlite, sqlite3* connection)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite.prepareV2(connection, placesSchemaQuery, -1, &statement, nullptr) != SQLITE_OK || !statement) {
+        sqlite.finalize(statement);
+        return QString::fromUtf8(sqlite.errmsg(connection));
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finaliser(statement, sqlite.finalize);
+    if (sqlite.step(statement) != SQLITE_ROW)
+        return QString::fromUtf8(sqlite.errmsg(connection));
+    if (sqlite.columnInt(statement, 0) != 2)
+        return QStringLiteral("Not a Firefox bookmarks database");
+    return std::nullopt;
 }
 
 const char* const placesQuery = "SELECT b.title, p.url, parent.title\n"
@@ -124,11 +163,13 @@ QList<FirefoxBookmarks::Profile> FirefoxBookmarks::profilePaths(const QString& i
 
 QStringList FirefoxBookmarks::databases(const QString& dataFolder)
 {
-    QFile file(QDir(dataFolder).filePath(QStringLiteral("profiles.ini")));
-    if (!file.open(QIODevice::ReadOnly))
+    // A regular file only: a FIFO in its place would hold the reading queue.
+    const auto loaded = BookmarkFile::load(QDir(dataFolder).filePath(QStringLiteral("profiles.ini")));
+    const auto* bytes = std::get_if<QByteArray>(&loaded);
+    if (!bytes)
         return {};
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString ini = decoder.decode(file.readAll());
+    const QString ini = decoder.decode(*bytes);
     if (decoder.hasError())
         return {};
     QStringList found;
@@ -143,6 +184,21 @@ QStringList FirefoxBookmarks::databases(const QString& dataFolder)
             found.append(candidate);
     }
     return found;
+}
+
+void FirefoxBookmarks::removeStaleCopies(const QString& temporaryParent)
+{
+    const QDir parent(temporaryParent);
+    const QStringList names = parent.entryList({QStringLiteral("tessary-places-??????")},
+                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QString folder = parent.filePath(name);
+        struct stat status {};
+        // Only our own folders; removal never follows a link inside them.
+        if (::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+            && status.st_uid == ::geteuid())
+            QDir(folder).removeRecursively();
+    }
 }
 
 BookmarkFileRead FirefoxBookmarks::read(const QString& database, const QString& temporaryParent)
@@ -167,7 +223,8 @@ BookmarkFileRead FirefoxBookmarks::read(const QString& database, const QString& 
     return std::move(bookmarks).value();
 }
 
-Base::Result<QList<Bookmark>> FirefoxBookmarks::query(const QString& copy, int busyTimeoutMs)
+Base::Result<QList<Bookmark>> FirefoxBookmarks::query(const QString& copy, int busyTimeoutMs,
+                                                      std::chrono::milliseconds deadline)
 {
     const PlacesFunctions* functions = placesFunctions();
     if (!functions)
@@ -181,6 +238,15 @@ Base::Result<QList<Bookmark>> FirefoxBookmarks::query(const QString& copy, int b
     if (opened != SQLITE_OK || !connection)
         return Base::failure(QStringLiteral("The bookmarks database could not be opened"));
     sqlite.busyTimeout(connection, busyTimeoutMs);
+    // Sorting spills to memory, never to a temporary file that could fill the disk.
+    sqlite.hardHeapLimit(placesHeapLimit);
+    if (sqlite.exec(connection, "PRAGMA trusted_schema=OFF; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return Base::failure(QString::fromUtf8(sqlite.errmsg(connection)));
+    QDeadlineTimer timer(deadline);
+    sqlite.progressHandler(connection, placesProgressSteps, placesDeadlinePassed, &timer);
+    if (const std::optional<QString> failure = placesSchemaFailure(sqlite, connection))
+        return Base::failure(*failure);
     sqlite3_stmt* statement = nullptr;
     if (sqlite.prepareV2(connection, placesQuery, -1, &statement, nullptr) != SQLITE_OK || !statement) {
         sqlite.finalize(statement);
@@ -200,6 +266,8 @@ Base::Result<QList<Bookmark>> FirefoxBookmarks::query(const QString& copy, int b
         bookmarks.append(Bookmark{placesColumnText(sqlite, statement, 0).value_or(QString()), *url, folder,
                                   Core::BookmarkBrowser::firefox});
     }
+    if (step == SQLITE_INTERRUPT)
+        return Base::failure(QStringLiteral("The bookmarks database took too long to read"));
     if (step != SQLITE_DONE)
         return Base::failure(QString::fromUtf8(sqlite.errmsg(connection)));
     return bookmarks;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 namespace Features::Palette {
 
 // Firefox's profiles ("profiles.ini") and the bookmarks of a profile's
@@ -32,8 +34,13 @@ public:
     static BookmarkFileRead read(const QString& database, const QString& temporaryParent);
     // The bookmarks of an already copied database. A statement that ends in
     // anything but done (a locked or damaged copy) fails with SQLite's own
-    // message rather than giving the rows read so far.
-    static Base::Result<QList<Bookmark>> query(const QString& copy, int busyTimeoutMs = 500);
+    // message rather than giving the rows read so far. Only plain tables are
+    // read, within the deadline and in memory.
+    static Base::Result<QList<Bookmark>> query(const QString& copy, int busyTimeoutMs = 500,
+                                               std::chrono::milliseconds deadline = std::chrono::seconds(3));
+    // Removes the copies a read cut short (a crash, a kill) left in
+    // `temporaryParent`: they hold the browsing history.
+    static void removeStaleCopies(const QString& temporaryParent);
 };
 
 } // namespace Features::Palette

@@ -78,7 +78,10 @@ void ScratchpadWindowController::flush()
 
 bool ScratchpadWindowController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Close) {
+    // The event's type first: a window being destroyed still sends events,
+    // and is then no longer a view to compare with.
+    const ScratchpadView* view = event->type() == QEvent::Close ? qobject_cast<ScratchpadView*>(watched) : nullptr;
+    if (view && view == m_window) {
         keepFrame();
         m_service.flush();
     }

@@ -133,7 +133,8 @@ void KeyboardShortcutsPane::redraw()
     m_contentLayout = new QVBoxLayout(m_content);
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
     m_contentLayout->setSpacing(14);
-    m_scrollLayout->replaceWidget(old, m_content);
+    // The layout hands back the item that held the old content; it is ours.
+    delete m_scrollLayout->replaceWidget(old, m_content);
     old->hide();
     old->deleteLater();
     m_sectionTitles.clear();

@@ -1,13 +1,11 @@
 #include "Features/Storage/Activity/DiskActivityLog.h"
 
 #include "Base/Files/ApplicationSupport.h"
-#include "Base/Files/AtomicFile.h"
 #include "Base/Log/Log.h"
 #include "Base/Threads/SerialQueue.h"
 #include "Core/Settings/JsonRecords.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTimeZone>
 
 #include <future>
@@ -27,10 +25,9 @@ QDateTime weekStartHolding(const QDateTime& moment, Qt::DayOfWeek firstDay, cons
 
 DiskActivityLog::DiskActivityLog(QString filePath, QObject* parent)
     : QObject(parent)
-    , m_filePath(std::move(filePath))
+    , m_file(std::move(filePath), largestFile, Base::Log::storage(), "Activity log unreadable: {}")
     , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.disk-activity")))
 {
-    Base::AtomicFile::removeStaleTemporaries(m_filePath);
     load();
 }
 
@@ -43,21 +40,15 @@ QString DiskActivityLog::defaultFilePath()
 
 void DiskActivityLog::load()
 {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = m_file.read();
+    if (!bytes)
         return;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    auto decoded = decode(bytes);
+    auto decoded = decode(*bytes);
     if (decoded) {
         m_events = std::move(decoded).value();
         return;
     }
-    // A fixed ".corrupt" name could already be taken; then the next save
-    // would replace the person's history. The move-aside name is always new.
-    const auto aside = Base::AtomicFile::moveAside(m_filePath);
-    if (!aside)
-        Base::Log::storage().error("Could not move the unreadable activity log aside: {}", Base::pub(aside.error()));
+    m_file.keepAside(decoded.error());
 }
 
 void DiskActivityLog::record(const DiskActivityEvent& event)
@@ -90,8 +81,9 @@ qint64 DiskActivityLog::totalGivenBack() const
 
 void DiskActivityLog::save()
 {
-    m_queue->async([events = m_events, path = m_filePath] {
-        const auto written = Base::AtomicFile::write(path, encode(events), Base::ApplicationSupport::ownerReadWrite);
+    // The queue goes before the file it writes.
+    m_queue->async([events = m_events, &file = m_file] {
+        const auto written = file.write(encode(events));
         if (!written)
             Base::Log::storage().error("Activity log write failed: {}", Base::pub(written.error()));
     });

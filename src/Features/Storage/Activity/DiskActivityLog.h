@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Files/StoreFile.h"
 #include "Base/Result.h"
 #include "Features/Storage/Activity/DiskActivityEvent.h"
 
@@ -18,8 +19,9 @@ namespace Features::Storage {
 
 // The record of what the application did to the person's disk, newest first,
 // at most 1000 events, kept in "disk-activity.json". Lives on the GUI thread;
-// files are written in order on the queue "com.tessary.disk-activity". A file
-// that does not decode is moved aside under a new name, never overwritten.
+// files are written in order on the queue "com.tessary.disk-activity". Only a
+// missing file is an empty log: one that cannot be read or does not decode
+// is moved aside under a new name, never overwritten.
 class DiskActivityLog : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +41,7 @@ public:
     static QString defaultFilePath();
 
     const QList<DiskActivityEvent>& events() const { return m_events; }
-    const QString& filePath() const { return m_filePath; }
+    const QString& filePath() const { return m_file.path(); }
 
     // A cleanup, uninstall or compression of no items is not recorded; a scan always is.
     void record(const DiskActivityEvent& event);
@@ -65,7 +67,10 @@ private:
     void load();
     void save();
 
-    QString m_filePath;
+    // A thousand events fit many times over.
+    static constexpr qsizetype largestFile = 16 * 1024 * 1024;
+
+    Base::StoreFile m_file;
     QList<DiskActivityEvent> m_events;
     std::unique_ptr<Base::SerialQueue> m_queue;
 };

@@ -1,46 +1,47 @@
 #include "Features/Storage/Activity/SnapshotStore.h"
 
 #include "Base/Files/ApplicationSupport.h"
-#include "Base/Files/AtomicFile.h"
 #include "Base/Log/Log.h"
 #include "Core/Settings/JsonRecords.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
 namespace Features::Storage {
 
-SnapshotStore::SnapshotStore(const std::optional<QString>& folder)
+namespace {
+
+QString snapshotFilePath(const std::optional<QString>& folder)
 {
     const QString directory = folder ? *folder : Base::ApplicationSupport::directory();
     if (folder)
         Base::ApplicationSupport::createPrivateFolder(directory);
-    m_filePath = QDir(directory).filePath(QStringLiteral("storage-snapshots.json"));
-    Base::AtomicFile::removeStaleTemporaries(m_filePath);
+    return QDir(directory).filePath(QStringLiteral("storage-snapshots.json"));
+}
+
+} // namespace
+
+SnapshotStore::SnapshotStore(const std::optional<QString>& folder)
+    : m_file(snapshotFilePath(folder), largestFile, Base::Log::storage(), "Snapshot file unreadable: {}")
+{
 }
 
 QList<StorageSnapshot> SnapshotStore::load() const
 {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = m_file.read();
+    if (!bytes)
         return {};
-    const QByteArray bytes = file.readAll();
-    file.close();
-    auto decoded = decode(bytes);
+    auto decoded = decode(*bytes);
     if (decoded)
         return std::move(decoded).value();
-    Base::Log::storage().error("Snapshot file unreadable: {}", Base::pub(decoded.error()));
-    const auto aside = Base::AtomicFile::moveAside(m_filePath);
-    if (!aside)
-        Base::Log::storage().error("Could not move the unreadable snapshot file aside: {}", Base::pub(aside.error()));
+    m_file.keepAside(decoded.error());
     return {};
 }
 
 void SnapshotStore::save(const QList<StorageSnapshot>& snapshots) const
 {
-    const auto written = Base::AtomicFile::write(m_filePath, encode(snapshots), Base::ApplicationSupport::ownerReadWrite);
+    const auto written = m_file.write(encode(snapshots));
     if (!written)
         Base::Log::storage().error("Snapshot write failed: {}", Base::pub(written.error()));
 }

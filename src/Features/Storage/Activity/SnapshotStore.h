@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Files/StoreFile.h"
 #include "Features/Storage/Activity/StorageSnapshot.h"
 
 #include <QByteArray>
@@ -11,8 +12,9 @@
 namespace Features::Storage {
 
 // The kept storage snapshots in "storage-snapshots.json": one compact JSON
-// array, oldest first, at most 20. A file that does not decode is moved aside
-// and the store starts empty, so the next save never overwrites it.
+// array, oldest first, at most 20. Only a missing file is an empty store: one
+// that cannot be read or does not decode is moved aside and the store starts
+// empty, so the next save never overwrites it.
 class SnapshotStore {
 public:
     static constexpr int keptSnapshots = 20;
@@ -21,7 +23,7 @@ public:
     // Without a folder, the application's support folder.
     explicit SnapshotStore(const std::optional<QString>& folder = std::nullopt);
 
-    const QString& filePath() const { return m_filePath; }
+    const QString& filePath() const { return m_file.path(); }
 
     // Oldest first.
     QList<StorageSnapshot> load() const;
@@ -35,8 +37,12 @@ public:
     static Base::Result<QList<StorageSnapshot>> decode(const QByteArray& bytes);
     static QByteArray encode(const QList<StorageSnapshot>& snapshots);
 
+    // Twenty snapshots of a few hundred folders each fit many times over.
+    static constexpr qsizetype largestFile = 16 * 1024 * 1024;
+
 private:
-    QString m_filePath;
+    // Reading and setting aside are bookkeeping of the one file.
+    mutable Base::StoreFile m_file;
 };
 
 } // namespace Features::Storage

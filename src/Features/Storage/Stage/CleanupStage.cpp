@@ -1,7 +1,7 @@
 #include "Features/Storage/Stage/CleanupStage.h"
 
 #include "Base/Files/ApplicationSupport.h"
-#include "Base/Files/AtomicFile.h"
+#include "Base/Files/StoreFile.h"
 #include "Base/Log/Log.h"
 #include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Scan/HomePlaces.h"
@@ -59,6 +59,8 @@ CleanupStage::CleanupStage(CleanupRules rules, Environment environment, QObject*
         m_environment.now = [] { return QDateTime::currentDateTimeUtc(); };
     loadHistory();
 }
+
+CleanupStage::~CleanupStage() = default;
 
 CleanupStage::Environment CleanupStage::personalEnvironment(Platform::Trash& trash, DiskActivityLog& activityLog,
                                                             std::function<void(const QSet<QString>&)> forget)
@@ -319,27 +321,27 @@ void CleanupStage::loadHistory()
 {
     if (m_environment.historyPath.isEmpty())
         return;
-    QFile file(m_environment.historyPath);
-    if (!file.exists())
+    // Put-back records of a year of cleanups fit many times over.
+    constexpr qsizetype largestHistory = 16 * 1024 * 1024;
+    m_historyFile = std::make_unique<Base::StoreFile>(m_environment.historyPath, largestHistory, Base::Log::storage(),
+                                                      "Cleanup history unreadable: {}");
+    const std::optional<QByteArray> bytes = m_historyFile->read();
+    if (!bytes)
         return;
-    auto decoded = file.open(QIODevice::ReadOnly) ? CleanupHistory::decode(file.readAll())
-                                                  : Base::Result<CleanupHistory>(Base::failure(file.errorString()));
-    file.close();
+    auto decoded = CleanupHistory::decode(*bytes);
     if (decoded) {
         m_history = std::move(decoded).value();
         return;
     }
     // Its put-back records may still matter: never let the next save replace it.
-    const auto aside = Base::AtomicFile::moveAside(m_environment.historyPath);
-    if (!aside)
-        Base::Log::storage().error("Could not move the unreadable cleanup history aside: {}", Base::pub(aside.error()));
+    m_historyFile->keepAside(decoded.error());
 }
 
 void CleanupStage::saveHistory() const
 {
-    if (m_environment.historyPath.isEmpty())
+    if (!m_historyFile)
         return;
-    const auto written = Base::AtomicFile::write(m_environment.historyPath, m_history.encode());
+    const auto written = m_historyFile->write(m_history.encode());
     if (!written)
         Base::Log::storage().error("Could not save the cleanup history: {}", Base::pub(written.error()));
 }

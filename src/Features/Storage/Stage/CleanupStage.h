@@ -11,9 +11,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace Platform {
 class Trash;
+}
+
+namespace Base {
+class StoreFile;
 }
 
 namespace Features::Storage {
@@ -41,6 +46,7 @@ public:
     // Without an environment nothing can be moved and no history is kept.
     explicit CleanupStage(CleanupRules rules, QObject* parent = nullptr);
     CleanupStage(CleanupRules rules, Environment environment, QObject* parent = nullptr);
+    ~CleanupStage() override;
 
     // The person's: their Trash, the support folder's history, the user
     // caches emptied but their AI models kept, and `forget` told what went.
@@ -102,6 +108,8 @@ private:
     QStringList m_failures;
     int m_leftBehind = 0;
     CleanupHistory m_history;
+    // Absent when nothing is stored.
+    std::unique_ptr<Base::StoreFile> m_historyFile;
 };
 
 } // namespace Features::Storage

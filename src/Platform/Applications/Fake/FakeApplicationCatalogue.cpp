@@ -1,6 +1,7 @@
 #include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 namespace Platform::Fake {
 
@@ -14,6 +15,7 @@ std::optional<QString> FakeApplicationCatalogue::displayName(const QString& entr
 {
     QMutexLocker lock(&m_mutex);
     ++m_nameReads;
+    m_nameReadThreads.insert(QThread::currentThread());
     if (m_hidden.contains(entryFile))
         return std::nullopt;
     return m_names.value(entryFile, QFileInfo(entryFile).completeBaseName());
@@ -89,6 +91,16 @@ int FakeApplicationCatalogue::nameReads() const
 {
     QMutexLocker lock(&m_mutex);
     return m_nameReads;
+}
+
+} // namespace Platform::Fake
+
+namespace Platform::Fake {
+
+QSet<QThread*> FakeApplicationCatalogue::nameReadThreads() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_nameReadThreads;
 }
 
 } // namespace Platform::Fake

@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QSet>
 
+class QThread;
+
 namespace Platform::Fake {
 
 // Desktop entries a test lays out as files: each is named after its file
@@ -28,6 +30,8 @@ public:
     // Each launch on an address: the entry and the address.
     QList<std::pair<QString, QUrl>> launchedOn() const;
     int nameReads() const;
+    // The threads entries were read on.
+    QSet<QThread*> nameReadThreads() const;
 
 private:
     mutable QMutex m_mutex;
@@ -39,6 +43,7 @@ private:
     QStringList m_launched;
     QList<std::pair<QString, QUrl>> m_launchedOn;
     int m_nameReads = 0;
+    QSet<QThread*> m_nameReadThreads;
 };
 
 } // namespace Platform::Fake

@@ -326,7 +326,7 @@ TEST(ClipboardPanelView, DetailLine)
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
     entry.lastUsedAt = now.addSecs(-150);
     entry.sourceAppName = QStringLiteral("Text Editor");
-    EXPECT_EQ(ClipboardEntryRow::detailLine(entry, now),
+    EXPECT_EQ(ClipboardEntryRow::detailLine(entry.sizeDescription(), entry, now),
               entry.sizeDescription() + QStringLiteral("  \u00B7  Text Editor  \u00B7  2 minutes ago"));
     struct Case {
         qint64 secondsAgo;

@@ -5,6 +5,7 @@
 #include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
 #include "Platform/Desktop/Fake/FakeFileManager.h"
+#include "Support/Eventually.h"
 #include "Support/FileTree.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,8 @@ TEST(AppsPaletteSource, KeepsItsRowsUntilTheAppsOrTheRunningOnesChange)
     catalogue.setName(tree.filePath(QStringLiteral("applications/org.gnome.TextEditor.desktop")),
                       QStringLiteral("Text Editor"));
     AppIndex index(catalogue);
+    index.prewarm();
+    ASSERT_TRUE(eventually([&] { return index.hasList(); }));
     Platform::Fake::FakeRunningApplications running;
     Platform::Fake::FakeFileManager fileManager;
     AppsPaletteSource source(index, running, fileManager);

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 using Features::Palette::AppIndex;
 using Features::Palette::LaunchableApp;
 
@@ -29,6 +31,8 @@ TEST(AppIndexDesktopEntries, ThePersonsEntriesComeFirstAndNamesAreInTheirLanguag
     entry("system/applications/org.example.Noisy.desktop", "Noisy");
     entry("local/applications/games/chess.desktop", "Chess", "Name[fr]=Échecs\n");
     entry("system/applications/settings.desktop", "Settings", "OnlyShowIn=KDE;\n");
+    // A FIFO under an entry's name is no entry: opening it would wait for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.filePath("home/applications/stuck.desktop")).constData(), 0600), 0);
 
     Platform::Linux::DesktopEntryCatalogue catalogue;
     const QList<LaunchableApp> apps = AppIndex::scan(catalogue);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -113,12 +114,13 @@ TEST_F(AppIndexTree, AReadRescansOnlyWhenAStampedFolderChanged)
     entry("system/applications/alpha.desktop", "Alpha");
     entry("system/applications/utilities/beta.desktop", "Beta");
     AppIndex index(catalogue);
-    EXPECT_EQ(appNames(index.apps()), (QStringList{"Alpha", "Beta"}));
+    EXPECT_TRUE(eventually([&] { return appNames(index.apps()) == QStringList{"Alpha", "Beta"}; }));
     const AppIndex::Stamps stamps = AppIndex::stamps(catalogue);
     EXPECT_EQ(stamps.keys(), (QStringList{system, system + "/utilities"}));
 
     const int reads = catalogue.nameReads();
     EXPECT_EQ(appNames(index.apps()), (QStringList{"Alpha", "Beta"}));
+    eventually([] { return false; }, 50); // the stamps are compared meanwhile
     EXPECT_EQ(catalogue.nameReads(), reads);
 
     // A new entry in a subfolder changes that folder's date; dates are set by
@@ -126,42 +128,38 @@ TEST_F(AppIndexTree, AReadRescansOnlyWhenAStampedFolderChanged)
     entry("system/applications/utilities/gamma.desktop", "Gamma");
     const struct timespec later[2] = {{0, UTIME_OMIT}, {QDateTime::currentSecsSinceEpoch() + 60, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(system + "/utilities").constData(), later, 0), 0);
-    EXPECT_EQ(appNames(index.apps()), (QStringList{"Alpha", "Beta", "Gamma"}));
+    EXPECT_TRUE(eventually([&] { return appNames(index.apps()) == QStringList{"Alpha", "Beta", "Gamma"}; }));
 }
 
 TEST_F(AppIndexTree, AnEmptyListIsScannedAgainAtEveryRead)
 {
     AppIndex index(catalogue);
     EXPECT_TRUE(index.apps().isEmpty());
+    eventually([] { return false; }, 50);
     entry("user/applications/late.desktop", "Late");
-    EXPECT_EQ(appNames(index.apps()), QStringList{"Late"});
+    EXPECT_TRUE(eventually([&] { return appNames(index.apps()) == QStringList{"Late"}; }));
 }
 
-TEST_F(AppIndexTree, PrewarmFillsAnEmptyCacheButNeverReplacesAReadsList)
+// A desktop entry is anyone's file: reading one may wait, so the palette's
+// thread never does.
+TEST_F(AppIndexTree, ReadsAndPrewarmsScanOnlyInTheBackground)
 {
     entry("user/applications/alpha.desktop", "Alpha");
-    {
-        AppIndex index(catalogue);
-        index.prewarm();
-        ASSERT_TRUE(eventually([&] { return index.hasList(); }));
-        const int reads = catalogue.nameReads();
-        EXPECT_EQ(appNames(index.apps()), QStringList{"Alpha"});
-        EXPECT_EQ(catalogue.nameReads(), reads); // the prewarmed list served the read
-    }
     AppIndex index(catalogue);
-    EXPECT_EQ(appNames(index.apps()), QStringList{"Alpha"});
-    // A prewarm that ends after a read has filled the list is dropped.
-    catalogue.setName(tree.filePath("user/applications/alpha.desktop"), "Alpha 2");
     index.prewarm();
-    ASSERT_TRUE(eventually([&] { return catalogue.nameReads() == 3; }));
-    eventually([] { return false; }, 50); // its result arrives meanwhile
+    (void)index.apps();
+    ASSERT_TRUE(eventually([&] { return index.hasList(); }));
     EXPECT_EQ(appNames(index.apps()), QStringList{"Alpha"});
+    EXPECT_FALSE(catalogue.nameReadThreads().contains(QThread::currentThread()));
+    EXPECT_EQ(catalogue.nameReads(), 1); // the read while the prewarm ran asked for no second scan
 }
 
 TEST_F(AppIndexTree, LaunchingHandsTheEntryToTheCatalogue)
 {
     entry("user/applications/alpha.desktop", "Alpha");
     AppIndex index(catalogue);
+    index.prewarm();
+    ASSERT_TRUE(eventually([&] { return index.hasList(); }));
     const QList<LaunchableApp> apps = index.apps();
     ASSERT_EQ(apps.size(), 1);
     EXPECT_TRUE(index.launch(apps.first()).ok());

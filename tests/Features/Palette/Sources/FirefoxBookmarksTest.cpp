@@ -1,15 +1,25 @@
+#include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/FirefoxBookmarks.h"
 #include "PlacesDatabase.h"
 #include "Support/BuildPaths.h"
+#include "Support/Eventually.h"
 #include "Support/FileTree.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Features::Palette::Bookmark;
 using Features::Palette::BookmarkFailure;
@@ -139,4 +149,78 @@ TEST(FirefoxBookmarks, ALockedOrDamagedCopyIsAFailureNotAnEmptyList)
     const auto query = FirefoxBookmarks::query(damaged);
     ASSERT_FALSE(query);
     EXPECT_FALSE(query.error().isEmpty());
+}
+
+// A sandboxed browser writes these files: whatever it puts there may make
+// a read fail, never run on or fill the disk.
+TEST(FirefoxBookmarks, AViewInPlaceOfATableOrAnOverlongReadIsRefused)
+{
+    QTemporaryDir folder;
+    const QString viewed = folder.filePath(QStringLiteral("viewed.sqlite"));
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(viewed).constData(), &connection), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(connection,
+                               "CREATE TABLE moz_places(id INTEGER PRIMARY KEY, url TEXT);"
+                               "CREATE VIEW moz_bookmarks AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                               "FROM n) SELECT x AS id, 1 AS type, x AS fk, 'a' AS title, x AS parent, x AS position "
+                               "FROM n;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+    }
+    const auto view = FirefoxBookmarks::query(viewed);
+    ASSERT_FALSE(view);
+    EXPECT_EQ(view.error(), QStringLiteral("Not a Firefox bookmarks database"));
+
+    const QString slow = folder.filePath(QStringLiteral("slow.sqlite"));
+    {
+        PlacesDatabase places(slow);
+        places.bookmarks(2000, PlacesDatabase::menu);
+    }
+    ASSERT_TRUE(FirefoxBookmarks::query(slow));
+    const auto late = FirefoxBookmarks::query(slow, 500, std::chrono::milliseconds(0));
+    ASSERT_FALSE(late);
+    EXPECT_EQ(late.error(), QStringLiteral("The bookmarks database took too long to read"));
+}
+
+TEST(FirefoxBookmarks, AFifoInPlaceOfAProfileListOrADatabaseIsNotWaitedOn)
+{
+    FileTree tree;
+    tree.write(QStringLiteral("firefox/Profiles/one/prefs.js"), "x");
+    const QString list = tree.filePath(QStringLiteral("firefox/profiles.ini"));
+    const QString database = tree.filePath(QStringLiteral("firefox/Profiles/one/places.sqlite"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(database).constData(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&] {
+        return std::pair(FirefoxBookmarks::databases(tree.filePath(QStringLiteral("firefox"))),
+                         FirefoxBookmarks::read(database, tree.filePath(QStringLiteral("copies"))));
+    });
+    const bool answered = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!answered) { // free the reader stuck in open, so the test can end
+        ::close(::open(QFile::encodeName(list).constData(), O_WRONLY | O_NONBLOCK));
+        ::close(::open(QFile::encodeName(database).constData(), O_WRONLY | O_NONBLOCK));
+    }
+    ASSERT_TRUE(answered);
+    const auto [databases, read] = reading.get();
+    EXPECT_TRUE(databases.isEmpty());
+    ASSERT_TRUE(std::holds_alternative<BookmarkFailure>(read));
+    EXPECT_EQ(std::get<BookmarkFailure>(read).description, QStringLiteral("It is not a regular file."));
+}
+
+// A copy a crash left behind holds the browsing history; it goes at launch,
+// and nothing a link in its place points at.
+TEST(FirefoxBookmarks, CopiesLeftBehindAreRemovedAtLaunch)
+{
+    FileTree tree;
+    tree.write(QStringLiteral("copies/tessary-places-a1B2c3/places.sqlite"), "history");
+    tree.write(QStringLiteral("copies/tessary-places-a1B2c3/places.sqlite-wal"), "more history");
+    tree.write(QStringLiteral("kept/photo.png"), "mine");
+    tree.link(QStringLiteral("copies/tessary-places-linked"), tree.filePath(QStringLiteral("kept")));
+    tree.write(QStringLiteral("copies/unrelated/file"), "theirs");
+    const Features::Palette::BookmarkIndex index(tree.filePath(QStringLiteral("home")),
+                                                 tree.filePath(QStringLiteral("copies")));
+    EXPECT_TRUE(eventually([&] { return !QFileInfo::exists(tree.filePath(QStringLiteral("copies/tessary-places-a1B2c3"))); }));
+    EXPECT_TRUE(QFile::exists(tree.filePath(QStringLiteral("kept/photo.png"))));
+    EXPECT_TRUE(QFile::exists(tree.filePath(QStringLiteral("copies/unrelated/file"))));
 }

@@ -13,12 +13,13 @@ using Platform::CoreKind;
 
 namespace {
 
-const HardwareCardModel::Ring* ringNamed(const QList<HardwareCardModel::Ring>& rings, const QString& label)
+// A copy: the list is often a temporary.
+std::optional<HardwareCardModel::Ring> ringNamed(const QList<HardwareCardModel::Ring>& rings, const QString& label)
 {
     for (const auto& ring : rings)
         if (ring.label == label)
-            return &ring;
-    return nullptr;
+            return ring;
+    return std::nullopt;
 }
 
 } // namespace
@@ -49,7 +50,7 @@ TEST(HardwareCardModel, RingsShowWhatIsKnownWithTheirValuesTextsAndColours)
     } memoryCases[] = {{0, 0, 0, "0%"}, {500, 0, 0, "0%"}, {1500, 1000, 1, "100%"}, {250, 1000, 0.25, "25%"}};
     for (const auto& c : memoryCases) {
         readings.memory = Platform::MemoryUsage{c.used, c.used, 0, 0, c.total, {}, {}};
-        const auto* memory = ringNamed(HardwareCardModel::ringsOf(readings, std::nullopt), QStringLiteral("Memory"));
+        const auto memory = ringNamed(HardwareCardModel::ringsOf(readings, std::nullopt), QStringLiteral("Memory"));
         ASSERT_TRUE(memory);
         EXPECT_EQ(memory->value, c.value) << c.used << " of " << c.total;
         EXPECT_EQ(memory->text, QString::fromUtf8(c.text));
@@ -61,7 +62,7 @@ TEST(HardwareCardModel, RingsShowWhatIsKnownWithTheirValuesTextsAndColours)
         MonitorTint tint;
     } batteryCases[] = {{0, MonitorTint::orange}, {20, MonitorTint::orange}, {21, MonitorTint::green}, {100, MonitorTint::green}};
     for (const auto& c : batteryCases) {
-        const auto* battery = ringNamed(HardwareCardModel::ringsOf(readings, c.percentage), QStringLiteral("Battery"));
+        const auto battery = ringNamed(HardwareCardModel::ringsOf(readings, c.percentage), QStringLiteral("Battery"));
         ASSERT_TRUE(battery);
         EXPECT_EQ(battery->tint, c.tint) << c.percentage;
         EXPECT_EQ(battery->text, QString::number(c.percentage) + u'%');
