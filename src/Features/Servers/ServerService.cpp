@@ -18,10 +18,15 @@
 
 namespace Features::Servers {
 
+namespace {
+// Thousands of imported hosts stay far below this.
+constexpr qsizetype largestServerList = 16 * 1024 * 1024;
+} // namespace
+
 ServerService::ServerService(Environment environment)
     : m_environment(std::move(environment))
     , m_file(std::make_unique<Base::StoreFile>(m_environment.directory + QStringLiteral("/servers.json"),
-                                               Base::Log::servers(), "Server list unreadable: {}"))
+                                               largestServerList, Base::Log::servers(), "Server list unreadable: {}"))
 {
     m_file->setNow(m_environment.now);
     m_servers = load();

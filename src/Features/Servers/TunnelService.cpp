@@ -40,6 +40,11 @@ constexpr double restartPoll = 0.1;
 
 } // namespace
 
+namespace {
+constexpr qsizetype largestTunnelList = 4 * 1024 * 1024;
+constexpr qsizetype largestTunnelPidFile = 1024 * 1024;
+} // namespace
+
 struct TunnelService::Run {
     TunnelProcess* process = nullptr; // the current one, owned below
     std::unique_ptr<TunnelProcess> ownedProcess;
@@ -55,8 +60,9 @@ struct TunnelService::Run {
 TunnelService::TunnelService(Environment environment)
     : m_environment(std::move(environment))
     , m_file(std::make_unique<Base::StoreFile>(m_environment.directory + QStringLiteral("/tunnels.json"),
-                                               Base::Log::servers(), "Tunnel list unreadable: {}"))
-    , m_pidFile(std::make_unique<Base::StoreFile>(pidFilePath(), Base::Log::servers(), "Tunnel pid file unreadable: {}"))
+                                               largestTunnelList, Base::Log::servers(), "Tunnel list unreadable: {}"))
+    , m_pidFile(std::make_unique<Base::StoreFile>(pidFilePath(), largestTunnelPidFile, Base::Log::servers(),
+                                                  "Tunnel pid file unreadable: {}"))
 {
     m_file->setNow(m_environment.now);
     m_pidFile->setNow(m_environment.now);
