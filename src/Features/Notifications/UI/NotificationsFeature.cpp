@@ -3,6 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Notifications/NotificationMirrorService.h"
 #include "Features/Notifications/NotificationsSettings.h"
+#include "Features/Notifications/RecentNotificationsControl.h"
 #include "Features/Notifications/UI/NotificationAppIcon.h"
 #include "Features/Notifications/UI/NotificationMirrorSettingsSection.h"
 #include "Features/Notifications/UI/RecentNotificationsPanelController.h"
@@ -64,6 +65,11 @@ void NotificationsFeature::install(UI::FeatureContext& context)
             state.notificationsMirrorEnabled = settings.read(NotificationsSettings::mirrorEnabled);
         },
     });
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("system"), 10, [&service, &settings, &launcher = context.launcher] {
+            return QList<Shell::Control>{RecentNotificationsControl::make(
+                settings, service.needsAccessibility(), [&launcher] { launcher.reconcile(); })};
+        }});
     contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.notifications"), [this] { panel().show(); }});
     contributions.add(Shell::Contributions::SettingsSection{
         .pane = Shell::SettingsPane::alerts,
