@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include <dlfcn.h>
+
 // The management library's C interface, as far as it is used here; the
 // library is opened at run time, so only these declarations are needed.
 extern "C" {
@@ -73,7 +75,13 @@ std::optional<GPUDetails> NvmlGPUReader::read()
 {
     if (!std::exchange(m_tried, true)) {
         const QByteArray library = m_library.toLocal8Bit();
+        // Most computers have no NVIDIA driver: its library missing is no
+        // failure worth a log line, so only a library present is bound.
+        void* present = dlopen(library.constData(), RTLD_LAZY | RTLD_LOCAL);
+        if (!present)
+            return std::nullopt;
         std::optional<NvmlFunctions> functions = LoadedLibrary::bindAll<NvmlFunctions>(library.constData(), nvmlLog());
+        dlclose(present);
         unsigned int count = 0;
         if (functions && functions->init() == nvmlSuccess) {
             auto session = std::make_unique<Session>(Session{*functions, nullptr, std::nullopt});
