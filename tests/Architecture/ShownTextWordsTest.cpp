@@ -25,7 +25,6 @@ const QString wordingTable = QStringLiteral("src/Base/Text/PlatformWording.cpp")
 // Calls that pass their text through the wording table.
 const QStringList wordingCalls{
     QStringLiteral("PlatformWording::text"),
-    QStringLiteral("fileVerbAlternate"), // the palette's file verbs
 };
 
 } // namespace

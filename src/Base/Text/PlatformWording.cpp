@@ -74,13 +74,6 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("protected by macOS"), QStringLiteral("protected by the system")},
         {QStringLiteral("macOS hides icons"), QStringLiteral("the desktop hides icons")},
         {QStringLiteral("in Terminal"), QStringLiteral("in a terminal")},
-        // The notification mirror watches the session bus, not the screen's banners.
-        {QStringLiteral("Tessary reads banners through Accessibility, which it does not have yet."),
-         QStringLiteral("This session's message bus does not let Tessary watch notifications.")},
-        {QStringLiteral("Needs Accessibility, which Tessary does not have yet."),
-         QStringLiteral("This session's message bus does not let Tessary watch notifications.")},
-        {QStringLiteral("as it appears, through Accessibility"), QStringLiteral("as it is sent, on the session's message bus")},
-        {QStringLiteral("as macOS shows them"), QStringLiteral("as the desktop shows them")},
     };
     return replacements;
 }

@@ -1,6 +1,5 @@
 #include "Features/Clipboard/ClipboardControls.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Clipboard/ClipboardAutoClear.h"
@@ -55,8 +54,7 @@ QList<Shell::Control> ClipboardControls::make(const Parts& parts, const Shell::P
     Core::SettingsRules& rules = parts.settings.defaults().rules();
     return {
         Switches::settings({QStringLiteral("clipboard.history"), QStringLiteral("Clipboard history"),
-                            Base::PlatformWording::text(
-                                QStringLiteral("Keeps what you copy, on this Mac, so you can get it back.")),
+                            QStringLiteral("Keeps what you copy, on this computer, so you can get it back."),
                             QStringLiteral("doc.on.clipboard")},
                            {rules, Declared::historyEnabled, [reconcile = parts.reconcile](bool) { reconcile(); },
                             Shell::ControlRequirement::section(availability, Core::PanelSection::clipboard)}),
@@ -67,7 +65,7 @@ QList<Shell::Control> ClipboardControls::make(const Parts& parts, const Shell::P
                             Declared::plainTextPasteShortcut, QStringLiteral("clipboardPlainTextPasteShortcut"),
                             Shell::SettingsPane::clipboard}),
         autoClearControl(parts),
-        Switches::settings({QStringLiteral("clipboard.clearOnSleep"), Base::PlatformWording::text(QStringLiteral("Empty it when the Mac sleeps")),
+        Switches::settings({QStringLiteral("clipboard.clearOnSleep"), QStringLiteral("Empty it when the computer sleeps"),
                             QStringLiteral("Nothing copied is left on the clipboard overnight."),
                             QStringLiteral("moon")},
                            {rules, Declared::clearsOnSleep, [&autoClear = parts.autoClear](bool) { autoClear.start(); }}),

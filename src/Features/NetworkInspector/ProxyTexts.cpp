@@ -1,7 +1,6 @@
 #include "Features/NetworkInspector/ProxyTexts.h"
 
 #include "Base/SystemError.h"
-#include "Base/Text/PlatformWording.h"
 
 #include <cerrno>
 
@@ -30,7 +29,7 @@ QString ProxyTexts::blocked(const QString& rule)
 QString ProxyTexts::nameDoesNotResolve(const QString& host)
 {
     return QStringLiteral("Tessary could not find ") + host
-        + Base::PlatformWording::text(QStringLiteral(": the name does not resolve from this Mac."));
+        + QStringLiteral(": the name does not resolve from this computer.");
 }
 
 QString ProxyTexts::unreachable(const QString& description)
@@ -41,7 +40,7 @@ QString ProxyTexts::unreachable(const QString& description)
 QString ProxyTexts::unreachableDirectly(const QString& host)
 {
     return QStringLiteral("Tessary could not reach ") + host
-        + Base::PlatformWording::text(QStringLiteral(" directly. The name may not resolve from this Mac."));
+        + QStringLiteral(" directly. The name may not resolve from this computer.");
 }
 
 QString ProxyTexts::ownConnections()
@@ -69,7 +68,7 @@ QString ProxyTexts::listenerFailure(int error, quint16 port)
     if (error == EADDRINUSE)
         return QStringLiteral("Port %1 is already in use. Choose another.").arg(port);
     if (error == EPERM || error == EACCES)
-        return Base::PlatformWording::text(QStringLiteral("macOS would not let Tessary listen on that port."));
+        return QStringLiteral("Linux would not let Tessary listen on that port.");
     return Base::systemErrorText(error);
 }
 

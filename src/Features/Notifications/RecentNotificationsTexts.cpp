@@ -1,6 +1,5 @@
 #include "Features/Notifications/RecentNotificationsTexts.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Notifications/MirroredNotification.h"
 
 #include <QStringList>
@@ -33,8 +32,7 @@ QString RecentNotificationsTexts::emptyMessage(EmptyState state)
     case EmptyState::switchedOff:
         return QStringLiteral("Switched off. Tessary can keep the banners that appear from now on, in memory only.");
     case EmptyState::refused:
-        return Base::PlatformWording::text(
-            QStringLiteral("Tessary reads banners through Accessibility, which it does not have yet."));
+        return refusedWarning();
     case EmptyState::nothingYet:
         return QStringLiteral(
             "Nothing yet. Banners that appear from now on are listed here, kept in memory and gone when Tessary quits.");
@@ -66,15 +64,16 @@ QString RecentNotificationsTexts::age(qint64 seconds)
 
 QString RecentNotificationsTexts::refusedWarning()
 {
-    return Base::PlatformWording::text(QStringLiteral("Needs Accessibility, which Tessary does not have yet."));
+    return QStringLiteral("This session's message bus does not let Tessary watch notifications.");
 }
 
 QString RecentNotificationsTexts::sectionFooter()
 {
-    return Base::PlatformWording::text(QStringLiteral(
-        "Reads each banner as it appears, through Accessibility, and keeps the last 50 in memory only: never written "
-        "to disk, never in a settings file or a problem report, and gone when Tessary quits or this is switched off. "
-        "Banners are left exactly as macOS shows them. Find the list in the Command Palette or the menu."));
+    return QStringLiteral(
+        "Reads each banner as it is sent, on the session's message bus, and keeps the last 50 in memory only: never "
+        "written to disk, never in a settings file or a problem report, and gone when Tessary quits or this is "
+        "switched off. Banners are left exactly as the desktop shows them. Find the list in the Command Palette or "
+        "the menu.");
 }
 
 } // namespace Features::Notifications

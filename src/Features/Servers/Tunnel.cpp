@@ -1,6 +1,5 @@
 #include "Features/Servers/Tunnel.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/Settings/JsonRecords.h"
 #include "Features/Servers/ServerText.h"
 
@@ -68,7 +67,7 @@ std::optional<QString> Tunnel::problem() const
     if (ServerText::isBlank(name))
         return QStringLiteral("A name is needed.");
     if (!isTunnelPortInRange(localPort))
-        return Base::PlatformWording::text(QStringLiteral("The port on this Mac has to be between 1 and 65535."));
+        return QStringLiteral("The port on this computer has to be between 1 and 65535.");
     if (kind != Kind::dynamic) {
         if (!isTunnelPortInRange(remotePort))
             return QStringLiteral("The far port has to be between 1 and 65535.");
@@ -76,8 +75,7 @@ std::optional<QString> Tunnel::problem() const
             return QStringLiteral("The host is a name or an address, with no spaces.");
     }
     if (localPort < 1024 && kind != Kind::remote)
-        return Base::PlatformWording::text(
-            QStringLiteral("Ports below 1024 on this Mac need an administrator. Use 1024 or above."));
+        return QStringLiteral("Ports below 1024 on this computer need an administrator. Use 1024 or above.");
     return std::nullopt;
 }
 

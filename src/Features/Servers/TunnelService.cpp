@@ -4,7 +4,6 @@
 #include "Base/Files/StoreFile.h"
 #include "Base/Log/Log.h"
 #include "Base/Process/ProcessSignal.h"
-#include "Base/Text/PlatformWording.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Settings/JsonRecords.h"
 #include "Features/Servers/OutputTail.h"
@@ -290,8 +289,8 @@ void TunnelService::launch(const Tunnel& tunnel, const SSHServer& server, Run& r
 {
     const QUuid id = tunnel.id;
     if (tunnel.kind != Tunnel::Kind::remote && m_environment.isListening(tunnel.localPort)) {
-        setState(id, TunnelState::failed(Base::PlatformWording::text(
-                         QStringLiteral("Port %1 on this Mac is already in use.").arg(tunnel.localPort))));
+        setState(id, TunnelState::failed(
+                         QStringLiteral("Port %1 on this computer is already in use.").arg(tunnel.localPort)));
         removeRun(id);
         return;
     }

@@ -1,6 +1,5 @@
 #include "Features/Shortcuts/KeyboardShortcutsModel.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Shortcuts/ActionShortcuts.h"
 #include "Features/Shortcuts/ShortcutCatalogue.h"
 
@@ -24,13 +23,13 @@ QString navigationTitle(const QString& pane)
         {QStringLiteral("clipboard"), QStringLiteral("Clipboard")},
         {QStringLiteral("screenshots"), QStringLiteral("Screenshots")},
         {QStringLiteral("windows"), QStringLiteral("Windows")},
-        {QStringLiteral("appsAndDock"), Base::PlatformWording::text(QStringLiteral("Apps and Dock"))},
+        {QStringLiteral("appsAndDock"), QStringLiteral("Apps and Task Bar")},
         {QStringLiteral("shelf"), QStringLiteral("Shelf and Scratchpad")},
         {QStringLiteral("sound"), QStringLiteral("Sound")},
         {QStringLiteral("displays"), QStringLiteral("Displays")},
         {QStringLiteral("keyboard"), QStringLiteral("Keyboard")},
         {QStringLiteral("presentation"), QStringLiteral("Presentation")},
-        {QStringLiteral("menuBar"), Base::PlatformWording::text(QStringLiteral("Menu Bar"))},
+        {QStringLiteral("menuBar"), QStringLiteral("Tray")},
         {QStringLiteral("disks"), QStringLiteral("Files and Disks")},
         {QStringLiteral("network"), QStringLiteral("System")},
         {QStringLiteral("alerts"), QStringLiteral("Notifications")},

@@ -1,6 +1,5 @@
 #include "Features/Snippets/SnippetsControl.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetsSettings.h"
 #include "Shell/Controls/ControlRequirement.h"
@@ -15,8 +14,7 @@ Shell::Control SnippetsControl::make(Core::SettingsRules& rules, SnippetService&
         requirement = Shell::ControlRequirement::needsAccessibility();
     return Shell::ControlSwitches::settings(
         {QStringLiteral("snippets"), QStringLiteral("Text snippets"),
-         Base::PlatformWording::text(
-             QStringLiteral("Type a trigger anywhere and it becomes its text. Everything stays on this Mac.")),
+         QStringLiteral("Type a trigger anywhere and it becomes its text. Everything stays on this computer."),
          QStringLiteral("text.append")},
         {rules, SnippetsSettings::enabled,
          [&service](bool on) {

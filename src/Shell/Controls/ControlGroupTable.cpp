@@ -1,6 +1,5 @@
 #include "Shell/Controls/ControlGroupTable.h"
 
-#include "Base/Text/PlatformWording.h"
 
 #include <algorithm>
 
@@ -10,7 +9,7 @@ const QList<ControlGroupTable::Entry>& ControlGroupTable::entries()
 {
     static const QList<Entry> table{
         {QStringLiteral("windows"), QStringLiteral("Windows")},
-        {QStringLiteral("switcher"), Base::PlatformWording::text(QStringLiteral("App switcher and Dock"))},
+        {QStringLiteral("switcher"), QStringLiteral("App switcher and task bar")},
         {QStringLiteral("files"), QStringLiteral("Files")},
         {QStringLiteral("clipboard"), QStringLiteral("Clipboard")},
         {QStringLiteral("text"), QStringLiteral("Text and keyboard")},

@@ -1,6 +1,5 @@
 #include "Shell/Controls/ControlRequirement.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 
@@ -12,7 +11,7 @@ QString ControlRequirement::shortcutTaken() { return QStringLiteral("Another app
 
 QString ControlRequirement::notAvailable()
 {
-    return Base::PlatformWording::text(QStringLiteral("Not available on this Mac"));
+    return QStringLiteral("Not available on this computer");
 }
 
 std::optional<QString> ControlRequirement::section(const PanelSectionAvailability& availability,

@@ -1,6 +1,5 @@
 #include "Shell/Settings/SettingsPanes.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Shell/Contributions.h"
 
 #include <QLatin1StringView>
@@ -72,7 +71,7 @@ QString SettingsPanes::groupTitle(SettingsPaneGroup group)
     switch (group) {
     case SettingsPaneGroup::tessary: return QStringLiteral("Tessary");
     case SettingsPaneGroup::tools: return QStringLiteral("Tools");
-    case SettingsPaneGroup::computer: return Base::PlatformWording::text(QStringLiteral("Mac"));
+    case SettingsPaneGroup::computer: return QStringLiteral("Computer");
     case SettingsPaneGroup::system: return QStringLiteral("System");
     }
     return {};

@@ -24,7 +24,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // "⌘1" to "⌘9" for the first nine rows, else empty.
+    // "Ctrl+1" to "Ctrl+9" for the first nine rows, else empty.
     static QString shortcutLabel(int index);
     // Size, source application when known and when it was last used.
     // The line under the preview, after the entry's size text.

@@ -1,7 +1,6 @@
 #include "Features/Compress/Page/CompressPageTexts.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Base/Text/PlatformWording.h"
 #include "Features/Compress/Engine/CompressionJob.h"
 #include "Features/Compress/Plan/CompressionPlan.h"
 
@@ -99,7 +98,7 @@ QString CompressPageTexts::formatNote(PhotoFormat selected, const std::function<
             missing.append(label(format));
     if (!missing.isEmpty())
         note += QLatin1Char(' ') + missing.join(QStringLiteral(", "))
-                + Base::PlatformWording::text(QStringLiteral(" is not available on this Mac."));
+                + QStringLiteral(" is not available on this computer.");
     return note;
 }
 

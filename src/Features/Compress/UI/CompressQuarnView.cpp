@@ -1,7 +1,6 @@
 #include "Features/Compress/UI/CompressQuarnView.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Base/Text/PlatformWording.h"
 #include "Features/Compress/Engine/CompressionEngine.h"
 #include "Features/Compress/Page/CompressPageTexts.h"
 #include "Features/Compress/Plan/TargetSize.h"
@@ -381,7 +380,7 @@ void CompressQuarnView::refresh()
         cell->setEnabled(available);
         UI::TextStyle::setPixelSize(cell, 11, cell->isChecked() ? QFont::DemiBold : QFont::Normal);
         cell->setToolTip(available ? QString()
-                                   : Base::PlatformWording::text(QStringLiteral("This Mac cannot write "))
+                                   : QStringLiteral("This computer cannot write ")
                                          + label(formats[index]));
     }
     setNoteText(m_formatNote, CompressPageTexts::formatNote(m_engine.photoFormat(), [this](PhotoFormat format) {

@@ -1,6 +1,5 @@
 #include "Features/Compress/UI/CompressionRow.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Compress/Page/CompressionRowTexts.h"
 #include "UI/Kit/DiskBadge.h"
 #include "UI/Kit/ElidedLabel.h"
@@ -232,11 +231,11 @@ void CompressionRow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     if (m_job.state == CompressionJob::State::done) {
-        menu.addAction(Base::PlatformWording::text(QStringLiteral("Show Copy in Finder")), this, [this] {
+        menu.addAction(QStringLiteral("Show Copy in the file manager"), this, [this] {
             m_actions.reveal(m_job.output);
         });
     }
-    menu.addAction(Base::PlatformWording::text(QStringLiteral("Show Original in Finder")), this, [this] {
+    menu.addAction(QStringLiteral("Show Original in the file manager"), this, [this] {
         m_actions.reveal(m_job.path);
     });
     menu.addSeparator();

@@ -1,6 +1,5 @@
 #include "Features/MenuBar/UI/MenuBarFeature.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/MenuBar/MenuBarModulesModel.h"
@@ -72,7 +71,7 @@ void MenuBarFeature::addSettingsPane(UI::FeatureContext& context)
         .pane = Shell::SettingsPane::menuBar,
         // Stored ids name it with a small "b".
         .rawValue = QStringLiteral("Menu bar"),
-        .navigationTitle = Base::PlatformWording::text(QStringLiteral("Menu Bar")),
+        .navigationTitle = QStringLiteral("Tray"),
         .symbol = QStringLiteral("menubar.rectangle"),
         .tint = Core::Tint::cyan,
         .group = Shell::SettingsPaneGroup::tessary,

@@ -1,6 +1,5 @@
 #include "Features/Palette/Rows/FileVerbs.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Platform/Clipboard/Pasteboard.h"
 
 namespace Features::Palette {
@@ -9,7 +8,7 @@ namespace {
 
 Shell::ActionAlternate fileVerbAlternate(const QString& title, const char* symbol, std::function<void()> run)
 {
-    return {Base::PlatformWording::text(title), QString::fromLatin1(symbol), std::move(run)};
+    return {title, QString::fromLatin1(symbol), std::move(run)};
 }
 
 } // namespace
@@ -25,7 +24,7 @@ QList<Shell::ActionAlternate> FileVerbs::verbs(const QString& path) const
     Platform::Pasteboard* pasteboard = &m_pasteboard;
     return {
         fileVerbAlternate(QStringLiteral("Open"), "arrow.up.forward.app", [open = m_actions.open, path] { open(path); }),
-        fileVerbAlternate(QStringLiteral("Reveal in Finder"), "folder", [reveal = m_actions.reveal, path] { reveal(path); }),
+        fileVerbAlternate(QStringLiteral("Reveal in the file manager"), "folder", [reveal = m_actions.reveal, path] { reveal(path); }),
         fileVerbAlternate(QStringLiteral("Preview"), "eye", [look = m_actions.quickLook, path] { look(path); }),
         fileVerbAlternate(QStringLiteral("Open With…"), "square.grid.2x2", [with = m_actions.openWith, path] { with(path); }),
         fileVerbAlternate(QStringLiteral("Copy Path"), "doc.on.doc", [pasteboard, path] { pasteboard->writeText(path); }),
@@ -36,7 +35,7 @@ QList<Shell::ActionAlternate> FileVerbs::verbs(const QString& path) const
 
 Shell::ActionAlternate FileVerbs::reveal(const QString& path) const
 {
-    return fileVerbAlternate(QStringLiteral("Reveal in Finder"), "arrow.right.circle",
+    return fileVerbAlternate(QStringLiteral("Reveal in the file manager"), "arrow.right.circle",
                     [reveal = m_actions.reveal, path] { reveal(path); });
 }
 

@@ -1,6 +1,5 @@
 #include "Features/Servers/UI/TunnelEditor.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Servers/PortText.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -21,8 +20,8 @@ QString tunnelKindTitle(Tunnel::Kind kind)
 {
     switch (kind) {
     case Tunnel::Kind::local:
-        return Base::PlatformWording::text(QStringLiteral("Local: reach the server's side from this Mac"));
-    case Tunnel::Kind::remote: return Base::PlatformWording::text(QStringLiteral("Remote: expose this Mac on the server"));
+        return QStringLiteral("Local: reach the server's side from this computer");
+    case Tunnel::Kind::remote: return QStringLiteral("Remote: expose this computer on the server");
     case Tunnel::Kind::dynamic: return QStringLiteral("SOCKS proxy through the server");
     }
     return {};
@@ -84,8 +83,8 @@ TunnelEditor::TunnelEditor(const Tunnel& draft, std::function<void(const Tunnel&
     // Every field is made once and only shown or hidden by the kind, so a
     // hidden one keeps its value.
     addPortField(QStringLiteral("Port on the server"), &Tunnel::remotePort);
-    addPortField(Base::PlatformWording::text(QStringLiteral("Port on this Mac")), &Tunnel::localPort);
-    addPortField(Base::PlatformWording::text(QStringLiteral("SOCKS port on this Mac")), &Tunnel::localPort);
+    addPortField(QStringLiteral("Port on this computer"), &Tunnel::localPort);
+    addPortField(QStringLiteral("SOCKS port on this computer"), &Tunnel::localPort);
     m_host = new QLineEdit(m_draft.targetHost);
     QWidget* hostBox = labelledTunnelField(QString(), m_host, m_fields);
     m_hostLabel = hostBox->findChild<QLabel*>();
@@ -177,13 +176,13 @@ QString TunnelEditor::problemText() const
 void TunnelEditor::refresh()
 {
     m_title->setText(m_draft.name.isEmpty() ? QStringLiteral("New tunnel") : m_draft.name);
-    const QString onThisMac = Base::PlatformWording::text(QStringLiteral("Port on this Mac"));
-    const QString socks = Base::PlatformWording::text(QStringLiteral("SOCKS port on this Mac"));
+    const QString onThisComputer = QStringLiteral("Port on this computer");
+    const QString socks = QStringLiteral("SOCKS port on this computer");
     // Which boxes the kind shows, in its order.
     QStringList shown;
     switch (m_draft.kind) {
-    case Tunnel::Kind::local: shown = {onThisMac, QString(), QStringLiteral("Port on that host")}; break;
-    case Tunnel::Kind::remote: shown = {QStringLiteral("Port on the server"), QString(), onThisMac}; break;
+    case Tunnel::Kind::local: shown = {onThisComputer, QString(), QStringLiteral("Port on that host")}; break;
+    case Tunnel::Kind::remote: shown = {QStringLiteral("Port on the server"), QString(), onThisComputer}; break;
     case Tunnel::Kind::dynamic: shown = {socks}; break;
     }
     auto* layout = static_cast<QVBoxLayout*>(m_fields->layout());
@@ -210,7 +209,7 @@ void TunnelEditor::refresh()
     }
     const bool local = m_draft.kind == Tunnel::Kind::local;
     m_hostLabel->setText(local ? QStringLiteral("Host, as the server sees it")
-                               : Base::PlatformWording::text(QStringLiteral("Host, as this Mac sees it")));
+                               : QStringLiteral("Host, as this computer sees it"));
     m_host->setPlaceholderText(local ? QStringLiteral("localhost or db.internal") : QStringLiteral("localhost"));
     m_summary->setText(m_draft.summary());
     const std::optional<QString> problem = m_draft.problem();

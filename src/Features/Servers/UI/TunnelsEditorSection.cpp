@@ -1,6 +1,5 @@
 #include "Features/Servers/UI/TunnelsEditorSection.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Servers/TunnelService.h"
 #include "Features/Servers/UI/TunnelEditor.h"
 #include "Features/Servers/UI/TunnelRow.h"
@@ -47,9 +46,8 @@ TunnelsEditorSection::TunnelsEditorSection(const QUuid& serverID, TunnelService&
     column->addLayout(header);
 
     QLabel* introduction = UI::TextStyle::label(
-        Base::PlatformWording::text(QStringLiteral("Forward a port through this server: reach a database it can see, "
-                                                   "share something running on this Mac, or browse through it with a "
-                                                   "SOCKS proxy.")),
+        QStringLiteral("Forward a port through this server: reach a database it can see, share something running on "
+                       "this computer, or browse through it with a SOCKS proxy."),
         11, this, UI::TextStyle::Tone::secondary);
     introduction->setWordWrap(true);
     m_introduction = introduction;
@@ -60,9 +58,9 @@ TunnelsEditorSection::TunnelsEditorSection(const QUuid& serverID, TunnelService&
     column->addLayout(m_rows);
 
     QLabel* footnote = UI::TextStyle::label(
-        Base::PlatformWording::text(QStringLiteral(
-            "Tunnels run the Mac's own ssh with your keys and agent, listen on this Mac only, restart when the network "
-            "drops, and stop when Tessary quits. A host that needs a password cannot run one.")),
+        QStringLiteral("Tunnels run the computer's own ssh with your keys and agent, listen on this computer only, restart "
+                       "when the network drops, and stop when Tessary quits. A host that needs a password cannot run "
+                       "one."),
         10, this, UI::TextStyle::Tone::secondary);
     footnote->setWordWrap(true);
     column->addWidget(footnote);
