@@ -187,8 +187,8 @@ private:
     std::optional<CompressionError> openDestination(const QString& destination, const VideoEncoding& encoding);
     int videoPacket(AVPacket* packet, bool flush);
     int audioPacket(AVPacket* packet, bool flush);
-    int encodeVideo(AVFrame* frame);
-    int encodeAudio(AVFrame* frame);
+    // A frame into the encoder, or nothing to drain it; what it gives is written.
+    int encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame);
     int drainAudioFifo(bool all);
     int writeEncoded(AVCodecContext* encoder, AVStream* stream);
 
@@ -379,12 +379,12 @@ int Transcode::writeEncoded(AVCodecContext* encoder, AVStream* stream)
     }
 }
 
-int Transcode::encodeVideo(AVFrame* frame)
+int Transcode::encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame)
 {
-    const int sent = m_av.codec.sendFrame(m_videoEncoder.get(), frame);
+    const int sent = m_av.codec.sendFrame(encoder, frame);
     if (sent < 0 && sent != AVERROR_EOF)
         return sent;
-    return writeEncoded(m_videoEncoder.get(), m_videoOut);
+    return writeEncoded(encoder, stream);
 }
 
 int Transcode::videoPacket(AVPacket* packet, bool flush)
@@ -414,19 +414,12 @@ int Transcode::videoPacket(AVPacket* packet, bool flush)
             m_progress(std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, 1.0));
         }
         m_av.util.frameUnref(m_decoded.get());
-        const int encoded = encodeVideo(m_scaled.get());
+        const int encoded = encode(m_videoEncoder.get(), m_videoOut, m_scaled.get());
         if (encoded < 0)
             return encoded;
     }
 }
 
-int Transcode::encodeAudio(AVFrame* frame)
-{
-    const int sent = m_av.codec.sendFrame(m_audioEncoder.get(), frame);
-    if (sent < 0 && sent != AVERROR_EOF)
-        return sent;
-    return writeEncoded(m_audioEncoder.get(), m_audioOut);
-}
 
 int Transcode::drainAudioFifo(bool all)
 {
@@ -444,7 +437,7 @@ int Transcode::drainAudioFifo(bool all)
         m_av.util.fifoRead(m_fifo, reinterpret_cast<void**>(m_audioFrame->data), count);
         m_audioFrame->pts = m_audioSamples;
         m_audioSamples += count;
-        const int encoded = encodeAudio(m_audioFrame.get());
+        const int encoded = encode(m_audioEncoder.get(), m_audioOut, m_audioFrame.get());
         if (encoded < 0)
             return encoded;
     }
@@ -537,11 +530,11 @@ std::optional<CompressionError> Transcode::run(const QString& source, const QStr
         return CompressionError::exportFailed(avErrorText(m_av, status));
     status = videoPacket(nullptr, true);
     if (status >= 0)
-        status = encodeVideo(nullptr);
+        status = encode(m_videoEncoder.get(), m_videoOut, nullptr);
     if (status >= 0 && withAudio) {
         status = audioPacket(nullptr, true);
         if (status >= 0)
-            status = encodeAudio(nullptr);
+            status = encode(m_audioEncoder.get(), m_audioOut, nullptr);
     }
     if (status >= 0)
         status = m_av.format.writeTrailer(m_output.get());
