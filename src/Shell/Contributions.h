@@ -239,6 +239,14 @@ public:
         std::function<void()> turnOff = {};
     };
 
+    // What a feature does after the demand-driven services at one of the
+    // launcher's follow-up steps; the entries of a step run in the order
+    // they were added.
+    struct FollowUp {
+        FeatureLauncher::FollowUp step = FeatureLauncher::FollowUp::settingsDrivenServices;
+        std::function<void(const QSet<BackgroundService>& needed)> run = {};
+    };
+
     // Actions of the command palette as the favourites show them; the
     // catalogue is every contributed list, in order.
     struct PaletteActions {
@@ -266,6 +274,7 @@ public:
     void add(PaletteOpener entry) { m_paletteOpener = std::move(entry); }
     void add(Control entry) { m_controls.append(std::move(entry)); }
     void add(InputChange entry) { m_inputChanges.append(std::move(entry)); }
+    void add(FollowUp entry) { m_followUps.append(std::move(entry)); }
 
     const QList<Service>& services() const { return m_services; }
     const QList<DemandInput>& demandInputs() const { return m_demandInputs; }
@@ -296,6 +305,8 @@ public:
     // In the order added; ControlCatalogue and InputChanges order them.
     const QList<Control>& controls() const { return m_controls; }
     const QList<InputChange>& inputChanges() const { return m_inputChanges; }
+    // In the order added; the launcher runs them step by step.
+    const QList<FollowUp>& followUps() const { return m_followUps; }
 
     // The entry a feature brought for it; nothing when none did.
     const Service* service(BackgroundService service) const;
@@ -332,6 +343,7 @@ private:
     PaletteOpener m_paletteOpener;
     QList<Control> m_controls;
     QList<InputChange> m_inputChanges;
+    QList<FollowUp> m_followUps;
 };
 
 } // namespace Shell

@@ -21,11 +21,6 @@ const QList<BackgroundService>& FeatureLauncher::visitOrder()
     return order;
 }
 
-void FeatureLauncher::setFollowUp(FollowUp step, std::function<void(const QSet<BackgroundService>&)> action)
-{
-    m_followUps.insert(step, std::move(action));
-}
-
 void FeatureLauncher::reconcile()
 {
     const QSet<BackgroundService> needed = ServiceDemand::needed(m_inputs ? m_inputs() : ServiceDemandInputs{});
@@ -45,9 +40,20 @@ void FeatureLauncher::reconcile()
         else if (!wanted && running && control.stop)
             control.stop();
     }
-    for (auto it = m_followUps.cbegin(); it != m_followUps.cend(); ++it) {
-        if (it.value())
-            it.value()(needed);
+    runFollowUps(needed);
+}
+
+void FeatureLauncher::runFollowUps(const QSet<BackgroundService>& needed) const
+{
+    static const QList<FollowUp> steps{
+        FollowUp::quitOnClose,      FollowUp::notificationMirror, FollowUp::inputSource,
+        FollowUp::trashLeftovers,   FollowUp::wallpaperShuffle,   FollowUp::settingsDrivenServices,
+    };
+    for (FollowUp step : steps) {
+        for (const Contributions::FollowUp& followUp : m_contributions.followUps()) {
+            if (followUp.step == step && followUp.run)
+                followUp.run(needed);
+        }
     }
 }
 

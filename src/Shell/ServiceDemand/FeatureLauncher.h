@@ -3,8 +3,6 @@
 #include "Shell/ServiceDemand/BackgroundService.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
 
-#include <QMap>
-
 #include <functional>
 
 namespace Shell {
@@ -26,15 +24,15 @@ public:
         std::function<void(bool needed)> apply;
     };
 
-    // What runs after the demand-driven services, in this order.
+    // The steps that run after the demand-driven services, in this order;
+    // features contribute what runs at each (Contributions::FollowUp).
     enum class FollowUp {
         quitOnClose, notificationMirror, inputSource, trashLeftovers, wallpaperShuffle, settingsDrivenServices,
     };
 
-    // The services' controls are read from `contributions` on every reconcile.
+    // The services' controls and the follow-ups are read from `contributions`
+    // on every reconcile.
     FeatureLauncher(const Contributions& contributions, std::function<ServiceDemandInputs()> inputs);
-
-    void setFollowUp(FollowUp step, std::function<void(const QSet<BackgroundService>& needed)> action);
 
     void reconcile();
 
@@ -42,9 +40,10 @@ public:
     static const QList<BackgroundService>& visitOrder();
 
 private:
+    void runFollowUps(const QSet<BackgroundService>& needed) const;
+
     const Contributions& m_contributions;
     std::function<ServiceDemandInputs()> m_inputs;
-    QMap<FollowUp, std::function<void(const QSet<BackgroundService>&)>> m_followUps;
 };
 
 } // namespace Shell

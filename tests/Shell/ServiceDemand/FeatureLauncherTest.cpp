@@ -60,16 +60,23 @@ TEST(FeatureLauncher, DemandOnlyServicesAreToldEveryTimeAndFollowUpsRunLast)
     Shell::Contributions contributions;
     contributions.add(Shell::Contributions::Service{
         S::usb, {{}, {}, {}, [&](bool needed) { usbConsumer << needed; order << QStringLiteral("usb"); }}});
-    Shell::FeatureLauncher launcher(contributions, [&] { return inputs; });
-    launcher.setFollowUp(Shell::FeatureLauncher::FollowUp::settingsDrivenServices, [&](const QSet<S>&) { order << QStringLiteral("reapply"); });
-    launcher.setFollowUp(Shell::FeatureLauncher::FollowUp::inputSource, [&](const QSet<S>& needed) {
+    using Step = Shell::FeatureLauncher::FollowUp;
+    // Added out of step order, and two features at one step: steps run in
+    // their order, a step's entries in the order they were added.
+    contributions.add(Shell::Contributions::FollowUp{Step::settingsDrivenServices,
+                                                     [&](const QSet<S>&) { order << QStringLiteral("reapply"); }});
+    contributions.add(Shell::Contributions::FollowUp{Step::inputSource, [&](const QSet<S>& needed) {
         order << (needed.contains(S::inputSource) ? QStringLiteral("input on") : QStringLiteral("input off"));
-    });
+    }});
+    contributions.add(Shell::Contributions::FollowUp{Step::settingsDrivenServices,
+                                                     [&](const QSet<S>&) { order << QStringLiteral("reapply 2"); }});
+    Shell::FeatureLauncher launcher(contributions, [&] { return inputs; });
 
     launcher.reconcile();
     inputs.menuBarModules = {Core::MenuBarModule::usbDevices, Core::MenuBarModule::inputSource};
     launcher.reconcile();
     EXPECT_EQ(usbConsumer, (QList<bool>{false, true}));
     EXPECT_EQ(order, (QStringList{QStringLiteral("usb"), QStringLiteral("input off"), QStringLiteral("reapply"),
-                                  QStringLiteral("usb"), QStringLiteral("input on"), QStringLiteral("reapply")}));
+                                  QStringLiteral("reapply 2"), QStringLiteral("usb"), QStringLiteral("input on"),
+                                  QStringLiteral("reapply"), QStringLiteral("reapply 2")}));
 }

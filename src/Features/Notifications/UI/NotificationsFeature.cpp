@@ -49,14 +49,15 @@ void NotificationsFeature::install(UI::FeatureContext& context)
     };
     contributions.add(Shell::Contributions::Settings{QStringLiteral("notifications"),
                                                      NotificationsSettings::declarations()});
-    context.launcher.setFollowUp(Shell::FeatureLauncher::FollowUp::notificationMirror,
-                                 [&service, &settings](const QSet<Shell::BackgroundService>&) {
-                                     const bool wanted = settings.read(NotificationsSettings::mirrorEnabled);
-                                     if (wanted && !service.isRunning())
-                                         service.start();
-                                     else if (!wanted && service.isRunning())
-                                         service.stop();
-                                 });
+    contributions.add(Shell::Contributions::FollowUp{
+        Shell::FeatureLauncher::FollowUp::notificationMirror,
+        [&service, &settings](const QSet<Shell::BackgroundService>&) {
+            const bool wanted = settings.read(NotificationsSettings::mirrorEnabled);
+            if (wanted && !service.isRunning())
+                service.start();
+            else if (!wanted && service.isRunning())
+                service.stop();
+        }});
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::openRecentNotifications,
