@@ -156,7 +156,7 @@ struct Composition::Parts {
         , ownFilePicker(picker ? nullptr : std::make_unique<UI::DialogFilePicker>())
         , filePicker(picker ? *picker : *ownFilePicker)
         , defaults(platform.settings().userDefaults())
-        , core(platform)
+        , core(platform, defaults)
         , dockPresence(platform.desktop().applicationHost())
         , permissionOffer(platform.permissions().permissionProbe())
         , settingsWindow(settingsWindowHooks(dockPresence, contributions,

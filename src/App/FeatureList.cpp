@@ -27,6 +27,7 @@
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/UI/USBFeature.h"
+#include "Features/Wallpaper/UI/WallpaperFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/System/SystemBackends.h"
@@ -85,6 +86,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     modules.add<Features::Servers::ServersFeature>(platform, defaults);
     modules.add<Features::Notifications::NotificationsFeature>(platform);
+    modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
 }
 
 } // namespace App

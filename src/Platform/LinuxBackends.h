@@ -47,7 +47,7 @@ private:
     LinuxAudioBackends m_audio;
     LinuxClipboardBackends m_clipboard;
     LinuxContactsBackends m_contacts;
-    LinuxDesktopBackends m_desktop;
+    LinuxDesktopBackends m_desktop{m_system};
     LinuxDevicesBackends m_devices;
     LinuxHardwareBackends m_hardware{m_system};
     LinuxInputBackends m_input;

@@ -7,6 +7,7 @@
 #include "Core/InputTap/InputTapService.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/SystemShortcuts.h"
 #include "Core/Wallpaper/WallpaperService.h"
 #include "Platform/Backends.h"
@@ -22,8 +23,9 @@
 
 namespace Core {
 
-CoreServices::CoreServices(Platform::Backends& platform)
+CoreServices::CoreServices(Platform::Backends& platform, Defaults& defaults)
     : m_platform(platform)
+    , m_defaults(defaults)
 {
 }
 
@@ -73,7 +75,7 @@ FileSearch& CoreServices::fileSearch()
 WallpaperService& CoreServices::wallpaper()
 {
     if (!m_wallpaper)
-        m_wallpaper = std::make_unique<WallpaperService>();
+        m_wallpaper = std::make_unique<WallpaperService>(m_platform.desktop().wallpaper(), m_defaults.rules());
     return *m_wallpaper;
 }
 

@@ -8,6 +8,10 @@ class Backends;
 }
 
 namespace Core {
+class Defaults;
+}
+
+namespace Core {
 
 class FileSearch;
 class HotKeyCenter;
@@ -23,7 +27,7 @@ class WallpaperService;
 // made it.
 class CoreServices {
 public:
-    explicit CoreServices(Platform::Backends& platform);
+    CoreServices(Platform::Backends& platform, Defaults& defaults);
     ~CoreServices();
     CoreServices(const CoreServices&) = delete;
     CoreServices& operator=(const CoreServices&) = delete;
@@ -41,6 +45,7 @@ public:
 
 private:
     Platform::Backends& m_platform;
+    Defaults& m_defaults;
     std::unique_ptr<HotKeyCenter> m_hotKeys;
     std::unique_ptr<ShortcutRegistry> m_shortcutRegistry;
     std::unique_ptr<SystemShortcuts> m_systemShortcuts;

@@ -1,8 +1,56 @@
 #include "Core/Wallpaper/WallpaperService.h"
 
+#include "Base/Log/Log.h"
+#include "Base/Text/PlatformWording.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Core/Wallpaper/PictureFile.h"
+#include "Core/Wallpaper/WallpaperHistorySettings.h"
+#include "Platform/Desktop/WallpaperBackend.h"
+
+#include <QFileInfo>
 #include <QMimeDatabase>
 
+#include <algorithm>
+
 namespace Core {
+
+namespace {
+
+QStringList identifiers(const Platform::WallpaperScreens& screens)
+{
+    QStringList list;
+    for (const Platform::WallpaperScreen& screen : screens)
+        list.append(screen.identifier());
+    return list;
+}
+
+QString refusedSentence(int refused)
+{
+    return QStringLiteral("The desktop did not change the wallpaper on %1 screen%2.")
+        .arg(refused)
+        .arg(refused == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString picturesDetail(const WallpaperHistory::Plan& plan)
+{
+    QStringList names;
+    for (const WallpaperHistory::Entry& entry : plan.pictures)
+        names.append(QFileInfo(entry.path).fileName());
+    // By character codes, capitals first: the same order on every machine.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    QString detail = names.join(QStringLiteral(", "));
+    if (!plan.dynamic.isEmpty())
+        detail += QStringLiteral(". A dynamic one cannot be put back exactly");
+    return detail;
+}
+
+} // namespace
+
+WallpaperService::WallpaperService(Platform::WallpaperBackend& backend, SettingsRules& rules)
+    : m_backend(backend)
+    , m_rules(rules)
+{
+}
 
 bool WallpaperService::isImage(const QUrl& url)
 {
@@ -17,12 +65,150 @@ bool WallpaperService::isImage(const QUrl& url)
         && type.name() != svg && !type.inherits(svg);
 }
 
-std::optional<QString> WallpaperService::set(const QUrl& image, const QStringList& screens)
+Platform::WallpaperScreens WallpaperService::screens() const
 {
-    Q_UNUSED(screens);
+    return m_backend.screens();
+}
+
+std::optional<QString> WallpaperService::set(const QUrl& image, const Platform::WallpaperScreens& screens)
+{
     if (!isImage(image))
         return notAPicture();
-    return notYet();
+    if (!m_backend.canSet())
+        return cannotSetHere();
+    const QString path = QFileInfo(image.toLocalFile()).absoluteFilePath();
+    if (!PictureFile::isRegular(path))
+        return notAPicture();
+    const QMutexLocker lock(&m_mutex);
+    WallpaperHistory history = readHistory();
+    for (const Platform::WallpaperScreen& screen : screens) {
+        const QString identifier = screen.identifier();
+        if (history.previous.contains(identifier))
+            continue;
+        if (const auto shown = m_backend.current(screen))
+            history.previous.insert(identifier, *shown);
+    }
+    const int refused = screens.isEmpty() ? 0 : m_backend.set(path, screens);
+    writeHistory(history);
+    Base::Log::wallpaper().notice("Set a wallpaper on {} screen(s), {} refused", Base::pub(screens.size() - refused),
+                                  Base::pub(refused));
+    if (refused > 0)
+        return refusedSentence(refused);
+    return std::nullopt;
+}
+
+WallpaperService::RestoreSummary WallpaperService::restoreSummary(const Platform::WallpaperScreens& screens)
+{
+    const QMutexLocker lock(&m_mutex);
+    const WallpaperHistory::Plan plan = readHistory().restorePlan(identifiers(screens));
+    if (!plan.pictures.isEmpty())
+        return {true, picturesDetail(plan)};
+    if (!plan.dynamic.isEmpty()) {
+        return {true, Base::PlatformWording::text(QStringLiteral(
+                          "It was a dynamic wallpaper, which the desktop does not let an app set back. Choose it "
+                          "again in System Settings"))};
+    }
+    return {false, QStringLiteral("Tessary has not changed the wallpaper")};
+}
+
+WallpaperService::RestoreOutcome WallpaperService::restore(const Platform::WallpaperScreens& screens)
+{
+    const QMutexLocker lock(&m_mutex);
+    WallpaperHistory history = readHistory();
+    const WallpaperHistory::Plan plan = history.restorePlan(identifiers(screens));
+    int restoredScreens = 0;
+    for (const Platform::WallpaperScreen& screen : screens) {
+        const auto found = plan.pictures.constFind(screen.identifier());
+        if (found == plan.pictures.cend())
+            continue;
+        if (m_backend.putBack(*found, screen)) {
+            history.previous.remove(screen.identifier());
+            ++restoredScreens;
+        }
+    }
+    for (const QString& identifier : plan.dynamic)
+        history.previous.remove(identifier);
+    writeHistory(history);
+    Base::Log::wallpaper().notice("Put back the wallpaper of {} screen(s), {} dynamic", Base::pub(restoredScreens),
+                                  Base::pub(plan.dynamic.size()));
+    if (!plan.dynamic.isEmpty()) {
+        return {Base::PlatformWording::text(QStringLiteral(
+                    "Restored what could be. A dynamic wallpaper has to be chosen again in System Settings.")),
+                true};
+    }
+    if (restoredScreens > 0)
+        return {restored(), false};
+    return {QStringLiteral("The earlier wallpaper could not be put back."), false};
+}
+
+void WallpaperService::openSettings()
+{
+    m_backend.openSettings();
+}
+
+WallpaperHistory WallpaperService::history()
+{
+    const QMutexLocker lock(&m_mutex);
+    return readHistory();
+}
+
+void WallpaperService::setHistory(const WallpaperHistory& history)
+{
+    const QMutexLocker lock(&m_mutex);
+    writeHistory(history);
+}
+
+std::optional<QString> WallpaperService::shownPicture(const Platform::WallpaperScreen& screen)
+{
+    const auto shown = m_backend.current(screen);
+    if (!shown || shown->isFolder)
+        return std::nullopt;
+    return shown->path;
+}
+
+WallpaperHistory WallpaperService::readHistory()
+{
+    WallpaperHistory history = m_rules.read(WallpaperHistorySettings::previous);
+    const QMap<QString, QString> legacy = takeLegacyRecord();
+    if (legacy.isEmpty())
+        return history;
+    const bool wasEmpty = history.isEmpty();
+    // Linux names no screen by a display number, so each keeps its number.
+    history.adoptLegacy(
+        legacy, [](const QString&) { return std::optional<QString>(); },
+        [](const QString& path) { return QFileInfo(path).isDir(); });
+    if (wasEmpty)
+        writeHistory(history);
+    Base::Log::wallpaper().notice("Folded {} gallery wallpaper record(s) into one, adopted: {}",
+                                  Base::pub(legacy.size()), Base::pub(wasEmpty));
+    return history;
+}
+
+void WallpaperService::writeHistory(const WallpaperHistory& history)
+{
+    if (history.isEmpty())
+        m_rules.remove(WallpaperHistorySettings::previous);
+    else
+        m_rules.write(WallpaperHistorySettings::previous, history);
+}
+
+QMap<QString, QString> WallpaperService::takeLegacyRecord()
+{
+    const auto stored = m_rules.object(WallpaperHistorySettings::legacyKey);
+    if (!stored)
+        return {};
+    m_rules.store().removeObject(WallpaperHistorySettings::legacyKey);
+    QMap<QString, QString> legacy;
+    const auto* dictionary = stored->dictionary();
+    if (!dictionary)
+        return {};
+    for (auto it = dictionary->cbegin(); it != dictionary->cend(); ++it) {
+        const auto path = it->toString();
+        if (!path)
+            return {};
+        legacy.insert(it.key(), *path);
+    }
+    return legacy;
 }
 
 QString WallpaperService::notAPicture()
@@ -30,9 +216,14 @@ QString WallpaperService::notAPicture()
     return QStringLiteral("That is not a picture.");
 }
 
-QString WallpaperService::notYet()
+QString WallpaperService::cannotSetHere()
 {
-    return QStringLiteral("The wallpaper cannot be set yet.");
+    return QStringLiteral("This desktop gives Tessary no way to set the wallpaper.");
+}
+
+QString WallpaperService::restored()
+{
+    return QStringLiteral("Wallpaper restored");
 }
 
 } // namespace Core

@@ -1,25 +1,79 @@
 #pragma once
 
-#include <QStringList>
+#include "Core/Wallpaper/WallpaperHistory.h"
+#include "Platform/Desktop/WallpaperScreen.h"
+
+#include <QMutex>
+#include <QString>
 #include <QUrl>
 
 #include <optional>
 
+namespace Platform {
+class WallpaperBackend;
+}
+
 namespace Core {
 
-// Sets a picture as the desktop's wallpaper. Until the wallpaper gallery
-// brings a backend, setting answers that it cannot be done yet.
+class SettingsRules;
+
+// Makes a picture the wallpaper of the connected screens and puts back,
+// screen by screen, what each showed before Tessary first changed it. Holds
+// no state: the history is read from the settings afresh and written back
+// by every call. Any thread, one call at a time; the desktop's tools may
+// take up to 5 s, so a caller that can wait off the GUI thread does.
 class WallpaperService {
 public:
-    virtual ~WallpaperService() = default;
+    WallpaperService(Platform::WallpaperBackend& backend, SettingsRules& rules);
 
     // A local picture the desktop can show: an image type by its name, not SVG.
     static bool isImage(const QUrl& url);
-    // On every screen named; a sentence for the person when something failed.
-    virtual std::optional<QString> set(const QUrl& image, const QStringList& screens);
+
+    // The connected screens, the primary first. GUI thread.
+    Platform::WallpaperScreens screens() const;
+
+    // On every screen named, recording what each showed first; a sentence
+    // for the person when something failed.
+    std::optional<QString> set(const QUrl& image, const Platform::WallpaperScreens& screens);
+    // On every connected screen. GUI thread.
+    std::optional<QString> setOnEveryScreen(const QUrl& image) { return set(image, screens()); }
+
+    struct RestoreSummary {
+        bool available = false;
+        QString detail;
+    };
+    RestoreSummary restoreSummary(const Platform::WallpaperScreens& screens);
+
+    struct RestoreOutcome {
+        QString text;
+        // What could not be put back has to be chosen in the desktop's own
+        // settings, which the caller may open.
+        bool opensSettings = false;
+    };
+    RestoreOutcome restore(const Platform::WallpaperScreens& screens);
+
+    // The desktop's wallpaper settings, where it has them.
+    void openSettings();
+
+    // Reading folds in and removes the earlier form of the record.
+    WallpaperHistory history();
+    void setHistory(const WallpaperHistory& history);
+
+    // The picture a screen shows now, as far as the desktop says.
+    std::optional<QString> shownPicture(const Platform::WallpaperScreen& screen);
 
     static QString notAPicture();
-    static QString notYet();
+    static QString cannotSetHere();
+    static QString restored();
+
+private:
+    WallpaperHistory readHistory();
+    void writeHistory(const WallpaperHistory& history);
+    QMap<QString, QString> takeLegacyRecord();
+
+    Platform::WallpaperBackend& m_backend;
+    SettingsRules& m_rules;
+    QMutex m_mutex;
 };
 
 } // namespace Core

@@ -9,12 +9,13 @@
 
 namespace Features::RecentFiles {
 
-ThumbnailCache::ThumbnailCache(Generator generator, std::optional<double> scale)
+ThumbnailCache::ThumbnailCache(Generator generator, std::optional<double> scale, int limit)
     : m_generator(generator ? std::move(generator)
                             : Generator([](const QString& path, const QDateTime& modifiedAt, QSize pixels) {
                                   return DesktopThumbnails::thumbnail(path, modifiedAt, pixels);
                               }))
     , m_scale(scale)
+    , m_limit(limit)
     , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.thumbnails")))
 {
 }
@@ -46,7 +47,7 @@ std::optional<QImage> ThumbnailCache::thumbnail(const QString& path, const QDate
 void ThumbnailCache::store(const QString& key, std::optional<QImage> image)
 {
     m_inFlight.remove(key);
-    if (m_thumbnails.size() + m_declined.size() >= limit) {
+    if (m_thumbnails.size() + m_declined.size() >= m_limit) {
         m_thumbnails.clear();
         m_declined.clear();
     }

@@ -12,10 +12,16 @@
 #include "Platform/Desktop/LinuxFrontmostApplication.h"
 #include "Platform/Desktop/LogindSleepWatcher.h"
 #include "Platform/Desktop/TrayStatusItem.h"
+#include "Platform/Desktop/LinuxWallpaperChoice.h"
+#include "Platform/Desktop/WallpaperBackend.h"
+#include "Platform/System/SystemBackends.h"
 
 namespace Platform::Linux {
 
-LinuxDesktopBackends::LinuxDesktopBackends() = default;
+LinuxDesktopBackends::LinuxDesktopBackends(SystemBackends& system)
+    : m_system(system)
+{
+}
 
 LinuxDesktopBackends::~LinuxDesktopBackends() = default;
 
@@ -77,6 +83,11 @@ AccessibleSelection& LinuxDesktopBackends::accessibleSelection()
 NotificationSource& LinuxDesktopBackends::notificationSource()
 {
     return m_notificationSource.get();
+}
+
+WallpaperBackend& LinuxDesktopBackends::wallpaper()
+{
+    return m_wallpaper.getWith([this] { return LinuxWallpaperChoice::make(m_system.systemCommands()); });
 }
 
 } // namespace Platform::Linux

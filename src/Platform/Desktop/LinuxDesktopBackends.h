@@ -3,6 +3,10 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/LazyBackend.h"
 
+namespace Platform {
+class SystemBackends;
+}
+
 namespace Platform::Linux {
 
 class AtspiAccessibleSelection;
@@ -25,7 +29,8 @@ class TrayStatusItem;
 // on first use.
 class LinuxDesktopBackends : public DesktopBackends {
 public:
-    LinuxDesktopBackends();
+    // The wallpaper's tools are found in the system's table of commands.
+    explicit LinuxDesktopBackends(SystemBackends& system);
     ~LinuxDesktopBackends() override;
 
     ApplicationHost& applicationHost() override;
@@ -40,8 +45,10 @@ public:
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
+    WallpaperBackend& wallpaper() override;
 
 private:
+    SystemBackends& m_system;
     LazyBackend<LinuxApplicationHost> m_applicationHost;
     LazyBackend<LinuxFrontmostApplication> m_frontmostApplication;
     LazyBackend<TrayStatusItem> m_statusItem;
@@ -54,6 +61,7 @@ private:
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;
+    LazyBackend<WallpaperBackend> m_wallpaper;
 };
 
 } // namespace Platform::Linux

@@ -22,6 +22,12 @@ SystemCommands SystemCommands::standard()
         {SystemCommand::brew, "/usr/local/bin/brew"},
         {SystemCommand::docker, "/usr/bin/docker"},
         {SystemCommand::smartctl, "/usr/sbin/smartctl"},
+        {SystemCommand::plasmaApplyWallpaperImage, "/usr/bin/plasma-apply-wallpaperimage"},
+        {SystemCommand::kreadconfig5, "/usr/bin/kreadconfig5"},
+        {SystemCommand::xfconfQuery, "/usr/bin/xfconf-query"},
+        {SystemCommand::xwallpaper, "/usr/bin/xwallpaper"},
+        {SystemCommand::gnomeControlCenter, "/usr/bin/gnome-control-center"},
+        {SystemCommand::xfdesktopSettings, "/usr/bin/xfdesktop-settings"},
     };
     for (const auto& [command, path] : paths)
         table.setPath(command, QString::fromLatin1(path));

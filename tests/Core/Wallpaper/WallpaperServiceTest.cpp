@@ -1,21 +1,233 @@
 #include "Core/Wallpaper/WallpaperService.h"
 
+#include "Core/Settings/SettingsRules.h"
+#include "Core/Wallpaper/WallpaperHistorySettings.h"
+#include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
-TEST(WallpaperService, TakesPicturesButNotDrawingsAndCannotSetThemYet)
+#include <sys/stat.h>
+
+using Core::WallpaperHistory;
+using Core::WallpaperService;
+using Platform::DesktopWallpaper;
+using Platform::WallpaperScreen;
+
+namespace {
+
+const WallpaperScreen left{QStringLiteral("HDMI-1"), QStringLiteral("A1"), 0};
+const WallpaperScreen right{QStringLiteral("DP-2"), QStringLiteral("B2"), 1};
+
+class WallpaperServiceTest : public testing::Test {
+protected:
+    WallpaperServiceTest() { desktop.setScreens({left, right}); }
+
+    // A regular file in the test's folder, by name.
+    QUrl picture(const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return QUrl::fromLocalFile(path);
+    }
+
+    QString shown(const WallpaperScreen& screen) { return desktop.current(screen).value_or(DesktopWallpaper{}).path; }
+
+    QTemporaryDir folder;
+    Platform::Fake::FakeWallpaperBackend desktop;
+    Platform::Fake::FakeUserDefaults settings;
+    Core::SettingsRules rules{settings};
+    WallpaperService service{desktop, rules};
+};
+
+} // namespace
+
+TEST(WallpaperServiceTypes, TakesPicturesByNameButNotDrawingsOrText)
 {
     const struct {
         const char* path;
         bool image;
-    } cases[] = {{"/home/ana/sea.png", true}, {"/home/ana/sea.JPG", true}, {"/home/ana/logo.svg", false},
-                 {"/home/ana/notes.txt", false}, {"/home/ana/noextension", false}};
+    } cases[] = {{"/home/ana/sea.png", true},    {"/home/ana/sea.JPG", true},      {"/home/ana/sea.heic", true},
+                 {"/home/ana/logo.svg", false},  {"/home/ana/notes.txt", false}, {"/home/ana/noextension", false}};
     for (const auto& row : cases)
-        EXPECT_EQ(Core::WallpaperService::isImage(QUrl::fromLocalFile(QString::fromUtf8(row.path))), row.image) << row.path;
-    EXPECT_FALSE(Core::WallpaperService::isImage(QUrl(QStringLiteral("https://example.com/sea.png"))));
+        EXPECT_EQ(WallpaperService::isImage(QUrl::fromLocalFile(QString::fromUtf8(row.path))), row.image) << row.path;
+    EXPECT_FALSE(WallpaperService::isImage(QUrl(QStringLiteral("https://example.com/sea.png"))));
+}
 
-    Core::WallpaperService service;
-    EXPECT_EQ(service.set(QUrl::fromLocalFile(QStringLiteral("/home/ana/logo.svg")), {}),
+TEST_F(WallpaperServiceTest, SettingTwiceKeepsWhatWasShownBeforeTheFirstAndARestorePutsThatBack)
+{
+    desktop.show(left, {QStringLiteral("/usr/share/backgrounds/original.png"), false, {}});
+    desktop.show(right, {QStringLiteral("/usr/share/backgrounds/other.png"), false, {}});
+
+    EXPECT_EQ(service.set(picture(QStringLiteral("first.png")), {left, right}), std::nullopt);
+    EXPECT_EQ(service.set(picture(QStringLiteral("second.png")), {left, right}), std::nullopt);
+    EXPECT_EQ(shown(left), folder.filePath(QStringLiteral("second.png")));
+    EXPECT_EQ(service.history().previous.value(left.identifier()).path, QStringLiteral("/usr/share/backgrounds/original.png"));
+
+    const auto summary = service.restoreSummary({left, right});
+    EXPECT_TRUE(summary.available);
+    EXPECT_EQ(summary.detail, QStringLiteral("original.png, other.png"));
+
+    const auto outcome = service.restore({left, right});
+    EXPECT_EQ(outcome.text, QStringLiteral("Wallpaper restored"));
+    EXPECT_FALSE(outcome.opensSettings);
+    EXPECT_EQ(shown(left), QStringLiteral("/usr/share/backgrounds/original.png"));
+    EXPECT_EQ(shown(right), QStringLiteral("/usr/share/backgrounds/other.png"));
+    EXPECT_FALSE(settings.object(Core::WallpaperHistorySettings::previous.key)) << "an empty history is not stored";
+    EXPECT_EQ(service.restoreSummary({left, right}).detail, QStringLiteral("Tessary has not changed the wallpaper"));
+    EXPECT_EQ(service.restore({left, right}).text, QStringLiteral("The earlier wallpaper could not be put back."));
+}
+
+TEST_F(WallpaperServiceTest, AnUnpluggedScreenKeepsItsEntryUntilItComesBack)
+{
+    desktop.show(left, {QStringLiteral("/p/left.png"), false, {}});
+    desktop.show(right, {QStringLiteral("/p/right.png"), false, {}});
+    service.set(picture(QStringLiteral("new.png")), {left, right});
+
+    EXPECT_EQ(service.restore({left}).text, QStringLiteral("Wallpaper restored"));
+    EXPECT_EQ(service.history().previous.keys(), QStringList{right.identifier()});
+
+    EXPECT_EQ(service.restore({left, right}).text, QStringLiteral("Wallpaper restored"));
+    EXPECT_EQ(shown(right), QStringLiteral("/p/right.png"));
+    EXPECT_TRUE(service.history().isEmpty());
+}
+
+TEST_F(WallpaperServiceTest, IdenticalMonitorsOnTwoOutputsEachGetTheirOwnWallpaperBack)
+{
+    // The same model twice gives the same serial (or none): the output tells them apart.
+    const WallpaperScreen first{QStringLiteral("HDMI-1"), QString(), 0};
+    const WallpaperScreen second{QStringLiteral("HDMI-2"), QString(), 1};
+    desktop.setScreens({first, second});
+    desktop.show(first, {QStringLiteral("/p/one.png"), false, {}});
+    desktop.show(second, {QStringLiteral("/p/two.png"), false, {}});
+
+    service.set(picture(QStringLiteral("new.png")), {first, second});
+    EXPECT_EQ(service.history().previous.size(), 2);
+    service.restore({first, second});
+    EXPECT_EQ(shown(first), QStringLiteral("/p/one.png"));
+    EXPECT_EQ(shown(second), QStringLiteral("/p/two.png"));
+}
+
+TEST_F(WallpaperServiceTest, ADynamicWallpaperIsDroppedWithASentenceThatSendsToTheDesktopsSettings)
+{
+    desktop.show(left, {QStringLiteral("/p/b.jpg"), false, {}});
+    desktop.show(right, {QStringLiteral("/usr/share/backgrounds/slideshow"), true, {}});
+    service.set(picture(QStringLiteral("new.png")), {left, right});
+
+    EXPECT_EQ(service.restoreSummary({left, right}).detail, QStringLiteral("b.jpg. A dynamic one cannot be put back exactly"));
+    EXPECT_EQ(service.restoreSummary({right}).detail,
+              QStringLiteral("It was a dynamic wallpaper, which the desktop does not let an app set back. Choose it "
+                             "again in the desktop's Settings"));
+    const auto outcome = service.restore({left, right});
+    EXPECT_EQ(outcome.text, QStringLiteral("Restored what could be. A dynamic wallpaper has to be chosen again in the "
+                                           "desktop's Settings."));
+    EXPECT_TRUE(outcome.opensSettings);
+    EXPECT_TRUE(service.history().isEmpty());
+    EXPECT_EQ(desktop.putBacks(), 1) << "the folder is not set back";
+}
+
+TEST_F(WallpaperServiceTest, TheDetailListsNamesByCharacterCodesOncePerScreen)
+{
+    desktop.show(left, {QStringLiteral("/p/b.jpg"), false, {}});
+    desktop.show(right, {QStringLiteral("/q/a.png"), false, {}});
+    const WallpaperScreen third{QStringLiteral("DP-3"), QString(), 2};
+    desktop.show(third, {QStringLiteral("/r/B.png"), false, {}});
+    service.set(picture(QStringLiteral("new.png")), {left, right, third});
+    EXPECT_EQ(service.restoreSummary({left, right, third}).detail, QStringLiteral("B.png, a.png, b.jpg"));
+}
+
+TEST_F(WallpaperServiceTest, RefusalsAreCountedAndRecordedEntriesStay)
+{
+    desktop.show(left, {QStringLiteral("/p/left.png"), false, {}});
+    desktop.show(right, {QStringLiteral("/p/right.png"), false, {}});
+    desktop.setRefusing(left, true);
+    EXPECT_EQ(service.set(picture(QStringLiteral("new.png")), {left, right}),
+              QStringLiteral("The desktop did not change the wallpaper on 1 screen."));
+    desktop.setRefusing(right, true);
+    EXPECT_EQ(service.set(picture(QStringLiteral("new.png")), {left, right}),
+              QStringLiteral("The desktop did not change the wallpaper on 2 screens."));
+    EXPECT_EQ(service.history().previous.size(), 2);
+
+    EXPECT_EQ(service.restore({left, right}).text, QStringLiteral("The earlier wallpaper could not be put back."));
+    EXPECT_EQ(service.history().previous.size(), 2) << "a refused restore keeps its entry";
+}
+
+TEST_F(WallpaperServiceTest, RefusesWhatItCannotSetWithoutTouchingTheHistory)
+{
+    desktop.show(left, {QStringLiteral("/p/left.png"), false, {}});
+    const QString fifo = folder.filePath(QStringLiteral("x.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(service.set(QUrl::fromLocalFile(fifo), {left}), QStringLiteral("That is not a picture."));
+    EXPECT_EQ(service.set(picture(QStringLiteral("logo.svg")), {left}), QStringLiteral("That is not a picture."));
+    EXPECT_EQ(service.set(QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing.png"))), {left}),
               QStringLiteral("That is not a picture."));
-    EXPECT_EQ(service.set(QUrl::fromLocalFile(QStringLiteral("/home/ana/sea.png")), {QStringLiteral("HDMI-1")}),
-              Core::WallpaperService::notYet());
+    desktop.setCanSet(false);
+    EXPECT_EQ(service.set(picture(QStringLiteral("sea.png")), {left}),
+              QStringLiteral("This desktop gives Tessary no way to set the wallpaper."));
+    EXPECT_TRUE(desktop.setPaths().isEmpty());
+    EXPECT_FALSE(settings.object(Core::WallpaperHistorySettings::previous.key));
+}
+
+TEST_F(WallpaperServiceTest, AnEmptyScreenListWritesNothingAndSucceeds)
+{
+    EXPECT_EQ(service.set(picture(QStringLiteral("sea.png")), {}), std::nullopt);
+    EXPECT_TRUE(desktop.setPaths().isEmpty());
+    EXPECT_FALSE(settings.object(Core::WallpaperHistorySettings::previous.key));
+}
+
+TEST_F(WallpaperServiceTest, TheDesktopsOwnSettingsComeBackWithThePicture)
+{
+    const QMap<QString, QString> gnome{{QStringLiteral("picture-uri"), QStringLiteral("file:///p/light.png")},
+                                       {QStringLiteral("picture-uri-dark"), QStringLiteral("file:///p/dark.png")},
+                                       {QStringLiteral("picture-options"), QStringLiteral("spanned")}};
+    desktop.show(left, {QStringLiteral("/p/light.png"), false, gnome});
+    service.set(picture(QStringLiteral("new.png")), {left});
+    EXPECT_EQ(WallpaperHistory::decode(*settings.object(Core::WallpaperHistorySettings::previous.key)->toData())
+                  ->previous.value(left.identifier())
+                  .desktop,
+              gnome);
+    service.restore({left});
+    EXPECT_EQ(desktop.current(left)->desktop, gnome);
+}
+
+TEST_F(WallpaperServiceTest, TheLegacyRecordIsAdoptedIntoAnEmptyHistoryOnlyAndAlwaysRemoved)
+{
+    const QString legacy = Core::WallpaperHistorySettings::legacyKey;
+    settings.setObject(legacy, Platform::PropertyListValue::Dictionary{
+                                   {QStringLiteral("69733382"), QStringLiteral("/p/old.png")},
+                                   {QStringLiteral("2"), folder.path()}});
+    const WallpaperHistory adopted = service.history();
+    EXPECT_FALSE(settings.object(legacy));
+    EXPECT_EQ(adopted.previous.value(QStringLiteral("69733382")), (WallpaperHistory::Entry{QStringLiteral("/p/old.png"), false, {}}));
+    EXPECT_TRUE(adopted.previous.value(QStringLiteral("2")).isFolder);
+    EXPECT_TRUE(settings.object(Core::WallpaperHistorySettings::previous.key)) << "written back at once";
+
+    settings.setObject(legacy, Platform::PropertyListValue::Dictionary{{QStringLiteral("5"), QStringLiteral("/p/x.png")}});
+    EXPECT_EQ(service.history(), adopted) << "a history that holds entries drops the legacy one";
+    EXPECT_FALSE(settings.object(legacy));
+
+    settings.setObject(legacy, Platform::PropertyListValue::Dictionary{{QStringLiteral("5"), qint64(3)}});
+    service.setHistory({});
+    EXPECT_TRUE(service.history().isEmpty()) << "a record with a value that is not text is dropped whole";
+    EXPECT_FALSE(settings.object(legacy));
+}
+
+TEST_F(WallpaperServiceTest, AStoredHistoryThatDoesNotDecodeReadsEmptyAndIsReplaced)
+{
+    settings.setObject(Core::WallpaperHistorySettings::previous.key, QByteArray("{\"previous\":{\"x\":{\"path\":1}}}"));
+    EXPECT_TRUE(service.history().isEmpty());
+    desktop.show(left, {QStringLiteral("/p/left.png"), false, {}});
+    service.set(picture(QStringLiteral("sea.png")), {left});
+    EXPECT_EQ(service.history().previous.size(), 1);
+}
+
+TEST_F(WallpaperServiceTest, OpensTheDesktopsSettingsThroughTheBackend)
+{
+    service.openSettings();
+    EXPECT_EQ(desktop.settingsOpened(), 1);
 }

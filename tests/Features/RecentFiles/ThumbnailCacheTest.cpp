@@ -85,14 +85,14 @@ TEST(ThumbnailCache, EmptiesBothStoresOnceTheyHoldThreeHundredAnswers)
 {
     Generator generator;
     ThumbnailCache cache(generator.function(), 1.0);
-    for (int index = 0; index < ThumbnailCache::limit - 1; ++index)
+    for (int index = 0; index < ThumbnailCache::defaultLimit - 1; ++index)
         cache.thumbnail("/d/" + QString::number(index), date, {4, 4});
     cache.thumbnail("/d/nothing", date, {4, 4});
-    ASSERT_TRUE(eventually([&] { return cache.version() == ThumbnailCache::limit; }));
+    ASSERT_TRUE(eventually([&] { return cache.version() == ThumbnailCache::defaultLimit; }));
     EXPECT_TRUE(cache.thumbnail("/d/0", date, {4, 4}));
 
     cache.thumbnail("/d/new", date, {4, 4});
-    ASSERT_TRUE(eventually([&] { return cache.version() == ThumbnailCache::limit + 1; }));
+    ASSERT_TRUE(eventually([&] { return cache.version() == ThumbnailCache::defaultLimit + 1; }));
     EXPECT_TRUE(cache.thumbnail("/d/new", date, {4, 4}));
     EXPECT_FALSE(cache.thumbnail("/d/0", date, {4, 4})); // asked again
     EXPECT_FALSE(cache.thumbnail("/d/nothing", date, {4, 4}));

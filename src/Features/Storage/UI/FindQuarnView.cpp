@@ -437,10 +437,7 @@ void FindQuarnView::setAsWallpaper(const FoundFile& file)
 {
     if (!m_services.wallpaper)
         return;
-    QStringList screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->name());
-    const std::optional<QString> message = m_services.wallpaper->set(file.url, screens);
+    const std::optional<QString> message = m_services.wallpaper->setOnEveryScreen(file.url);
     if (message && m_services.hud)
         m_services.hud->show(*message, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
 }

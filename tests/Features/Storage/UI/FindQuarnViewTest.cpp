@@ -1,7 +1,10 @@
 #include "Features/Storage/UI/FindQuarnView.h"
 
 #include "Core/FileSearch/ManualGatheringClock.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Core/Wallpaper/WallpaperService.h"
+#include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/FindKeyMonitor.h"
 #include "Features/Storage/UI/KindChip.h"
@@ -70,7 +73,10 @@ protected:
     Platform::Fake::FakeMetadataSearch index;
     ManualGatheringClock clock;
     CleanupStage stage{CleanupRules(viewHome, {viewHome + QStringLiteral("/Documents")}, {}, {})};
-    Core::WallpaperService wallpaper;
+    Platform::Fake::FakeWallpaperBackend desktop;
+    Platform::Fake::FakeUserDefaults settings;
+    Core::SettingsRules rules{settings};
+    Core::WallpaperService wallpaper{desktop, rules};
     QString copied;
     FindQuarnView view{services(), stage};
 };

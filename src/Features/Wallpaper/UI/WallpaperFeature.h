@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Core {
+class CoreServices;
+class Defaults;
+} // namespace Core
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::RecentFiles {
+class ThumbnailCache;
+}
+
+namespace Features::Wallpaper {
+
+class WallpaperGalleryService;
+class WallpaperGalleryWindowController;
+
+// The wallpaper gallery: owns its service over the shared wallpaper service
+// and, made on first use, the previews and the "Wallpapers" window. Brings
+// the shell its keys, the launcher's follow-up that starts or stops the
+// shuffle, the shuffle's switch in the controls and the hub's place.
+class WallpaperFeature : public Shell::FeatureModule {
+public:
+    WallpaperFeature(Core::CoreServices& core, Core::Defaults& defaults);
+    ~WallpaperFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    WallpaperGalleryService& service() { return *m_service; }
+    // Nothing before `install`.
+    WallpaperGalleryWindowController* window() { return m_window.get(); }
+    RecentFiles::ThumbnailCache& thumbnails();
+
+private:
+    std::unique_ptr<WallpaperGalleryService> m_service;
+    std::unique_ptr<RecentFiles::ThumbnailCache> m_thumbnails;
+    std::unique_ptr<WallpaperGalleryWindowController> m_window;
+};
+
+} // namespace Features::Wallpaper
