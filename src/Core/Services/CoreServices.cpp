@@ -75,7 +75,9 @@ FileSearch& CoreServices::fileSearch()
 WallpaperService& CoreServices::wallpaper()
 {
     if (!m_wallpaper)
-        m_wallpaper = std::make_unique<WallpaperService>(m_platform.desktop().wallpaper(), m_defaults.rules());
+        m_wallpaper = std::make_unique<WallpaperService>(
+            [&desktop = m_platform.desktop()]() -> Platform::WallpaperBackend& { return desktop.wallpaper(); },
+            m_defaults.rules());
     return *m_wallpaper;
 }
 

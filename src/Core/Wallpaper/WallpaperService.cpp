@@ -46,9 +46,14 @@ QString picturesDetail(const WallpaperHistory::Plan& plan)
 
 } // namespace
 
-WallpaperService::WallpaperService(Platform::WallpaperBackend& backend, SettingsRules& rules)
-    : m_backend(backend)
+WallpaperService::WallpaperService(std::function<Platform::WallpaperBackend&()> backend, SettingsRules& rules)
+    : m_backend(std::move(backend))
     , m_rules(rules)
+{
+}
+
+WallpaperService::WallpaperService(Platform::WallpaperBackend& backend, SettingsRules& rules)
+    : WallpaperService([&backend]() -> Platform::WallpaperBackend& { return backend; }, rules)
 {
 }
 
@@ -67,14 +72,14 @@ bool WallpaperService::isImage(const QUrl& url)
 
 Platform::WallpaperScreens WallpaperService::screens() const
 {
-    return m_backend.screens();
+    return backend().screens();
 }
 
 std::optional<QString> WallpaperService::set(const QUrl& image, const Platform::WallpaperScreens& screens)
 {
     if (!isImage(image))
         return notAPicture();
-    if (!m_backend.canSet())
+    if (!backend().canSet())
         return cannotSetHere();
     const QString path = QFileInfo(image.toLocalFile()).absoluteFilePath();
     if (!PictureFile::isRegular(path))
@@ -85,10 +90,10 @@ std::optional<QString> WallpaperService::set(const QUrl& image, const Platform::
         const QString identifier = screen.identifier();
         if (history.previous.contains(identifier))
             continue;
-        if (const auto shown = m_backend.current(screen))
+        if (const auto shown = backend().current(screen))
             history.previous.insert(identifier, *shown);
     }
-    const int refused = screens.isEmpty() ? 0 : m_backend.set(path, screens);
+    const int refused = screens.isEmpty() ? 0 : backend().set(path, screens);
     writeHistory(history);
     Base::Log::wallpaper().notice("Set a wallpaper on {} screen(s), {} refused", Base::pub(screens.size() - refused),
                                   Base::pub(refused));
@@ -121,7 +126,7 @@ WallpaperService::RestoreOutcome WallpaperService::restore(const Platform::Wallp
         const auto found = plan.pictures.constFind(screen.identifier());
         if (found == plan.pictures.cend())
             continue;
-        if (m_backend.putBack(*found, screen)) {
+        if (backend().putBack(*found, screen)) {
             history.previous.remove(screen.identifier());
             ++restoredScreens;
         }
@@ -143,13 +148,19 @@ WallpaperService::RestoreOutcome WallpaperService::restore(const Platform::Wallp
 
 void WallpaperService::openSettings()
 {
-    m_backend.openSettings();
+    backend().openSettings();
 }
 
 WallpaperHistory WallpaperService::history()
 {
     const QMutexLocker lock(&m_mutex);
     return readHistory();
+}
+
+bool WallpaperService::hasRecord() const
+{
+    return !m_rules.read(WallpaperHistorySettings::previous).isEmpty()
+        || m_rules.object(WallpaperHistorySettings::legacyKey).has_value();
 }
 
 void WallpaperService::setHistory(const WallpaperHistory& history)
@@ -160,7 +171,7 @@ void WallpaperService::setHistory(const WallpaperHistory& history)
 
 std::optional<QString> WallpaperService::shownPicture(const Platform::WallpaperScreen& screen)
 {
-    const auto shown = m_backend.current(screen);
+    const auto shown = backend().current(screen);
     if (!shown || shown->isFolder)
         return std::nullopt;
     return shown->path;

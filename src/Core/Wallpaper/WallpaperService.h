@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace Platform {
@@ -24,6 +25,9 @@ class SettingsRules;
 // take up to 5 s, so a caller that can wait off the GUI thread does.
 class WallpaperService {
 public:
+    // The backend is asked for on first use, so that choosing it waits
+    // until the wallpaper is wanted.
+    WallpaperService(std::function<Platform::WallpaperBackend&()> backend, SettingsRules& rules);
     WallpaperService(Platform::WallpaperBackend& backend, SettingsRules& rules);
 
     // A local picture the desktop can show: an image type by its name, not SVG.
@@ -57,6 +61,9 @@ public:
 
     // Reading folds in and removes the earlier form of the record.
     WallpaperHistory history();
+    // Whether anything is recorded, read without waiting for a call that
+    // runs the desktop's tools.
+    bool hasRecord() const;
     void setHistory(const WallpaperHistory& history);
 
     // The picture a screen shows now, as far as the desktop says.
@@ -71,7 +78,9 @@ private:
     void writeHistory(const WallpaperHistory& history);
     QMap<QString, QString> takeLegacyRecord();
 
-    Platform::WallpaperBackend& m_backend;
+    Platform::WallpaperBackend& backend() const { return m_backend(); }
+
+    std::function<Platform::WallpaperBackend&()> m_backend;
     SettingsRules& m_rules;
     QMutex m_mutex;
 };

@@ -52,7 +52,7 @@ bool WallpaperGalleryService::isBusy() const
 
 bool WallpaperGalleryService::canRestore() const
 {
-    return !m_wallpaper.history().isEmpty();
+    return m_wallpaper.hasRecord();
 }
 
 void WallpaperGalleryService::learnCurrent()

@@ -68,6 +68,7 @@ TEST_F(WallpaperServiceTest, SettingTwiceKeepsWhatWasShownBeforeTheFirstAndARest
     EXPECT_EQ(service.set(picture(QStringLiteral("second.png")), {left, right}), std::nullopt);
     EXPECT_EQ(shown(left), folder.filePath(QStringLiteral("second.png")));
     EXPECT_EQ(service.history().previous.value(left.identifier()).path, QStringLiteral("/usr/share/backgrounds/original.png"));
+    EXPECT_TRUE(service.hasRecord());
 
     const auto summary = service.restoreSummary({left, right});
     EXPECT_TRUE(summary.available);
@@ -79,6 +80,7 @@ TEST_F(WallpaperServiceTest, SettingTwiceKeepsWhatWasShownBeforeTheFirstAndARest
     EXPECT_EQ(shown(left), QStringLiteral("/usr/share/backgrounds/original.png"));
     EXPECT_EQ(shown(right), QStringLiteral("/usr/share/backgrounds/other.png"));
     EXPECT_FALSE(settings.object(Core::WallpaperHistorySettings::previous.key)) << "an empty history is not stored";
+    EXPECT_FALSE(service.hasRecord());
     EXPECT_EQ(service.restoreSummary({left, right}).detail, QStringLiteral("Tessary has not changed the wallpaper"));
     EXPECT_EQ(service.restore({left, right}).text, QStringLiteral("The earlier wallpaper could not be put back."));
 }
