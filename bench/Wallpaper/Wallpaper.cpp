@@ -18,7 +18,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QProcess>
 #include <QScrollBar>
@@ -44,10 +46,14 @@ struct BenchPictures {
     QStringList paths;
 };
 
-// The GNOME keyfile in a folder of this run; GLib settles both once per process.
+// The GNOME keyfile in a folder of this run, in memory where the machine
+// has a memory file system, so that both sides measure the write and not
+// the disk's flush; GLib settles both once per process.
 const QString& keyfileHome()
 {
-    static QTemporaryDir config;
+    static QTemporaryDir config(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm/tessary-bench-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/tessary-bench-XXXXXX"));
     static const bool set = [] {
         qputenv("GSETTINGS_BACKEND", "keyfile");
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
@@ -259,3 +265,4 @@ static void WallpaperGalleryScrollTwoThousand(benchmark::State& state)
     state.counters["tiles"] = double(gallery.images().size());
 }
 BENCHMARK(WallpaperGalleryScrollTwoThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+

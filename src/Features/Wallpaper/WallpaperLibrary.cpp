@@ -2,11 +2,18 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace Features::Wallpaper {
 
@@ -46,21 +53,54 @@ QStringList WallpaperLibrary::pictureNames(const QStringList& names)
     QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(kept.begin(), kept.end(),
-                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-    return kept;
+    // One key per name, then plain comparisons: far fewer calls into the
+    // collator than comparing names pairwise.
+    struct Keyed {
+        QCollatorSortKey key;
+        QString name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(kept.size()));
+    for (const QString& name : kept)
+        keyed.push_back({collator.sortKey(name), name});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
+    QStringList sorted;
+    sorted.reserve(kept.size());
+    for (const Keyed& entry : keyed)
+        sorted.append(entry.name);
+    return sorted;
 }
 
 QStringList WallpaperLibrary::images(const QString& folder)
 {
-    // Names and the kinds readdir gives: a subfolder or a FIFO named like a
-    // picture is left out without a stat of every entry.
-    const QDir directory(folder);
-    const QStringList names = directory.entryList(QDir::Files, QDir::NoSort);
+    const QStringList names = pictureNames(regularFileNames(folder));
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
     QStringList images;
-    for (const QString& name : pictureNames(names))
-        images.append(directory.filePath(name));
+    images.reserve(names.size());
+    for (const QString& name : names)
+        images.append(prefix + name);
     return images;
+}
+
+QStringList WallpaperLibrary::regularFileNames(const QString& folder)
+{
+    // The kinds readdir gives: a subfolder or a FIFO named like a picture is
+    // left out without a stat of every entry; only links, and entries of a
+    // file system that gives no kind, are looked at.
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(QFile::encodeName(folder).constData()), &::closedir);
+    if (!directory)
+        return {};
+    QStringList names;
+    while (const dirent* entry = ::readdir(directory.get())) {
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            regular = ::fstatat(::dirfd(directory.get()), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+        }
+        if (regular)
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    return names;
 }
 
 int WallpaperLibrary::uniformRandom(int count)

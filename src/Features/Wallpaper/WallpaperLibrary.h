@@ -19,6 +19,8 @@ public:
     // opened), hidden ones left out, in the file manager's order; empty
     // when the folder cannot be read.
     static QStringList images(const QString& folder);
+    // The names of the regular files directly inside, links followed.
+    static QStringList regularFileNames(const QString& folder);
     // Names kept as pictures, sorted: letters without regard to case, runs
     // of digits by their value.
     static QStringList pictureNames(const QStringList& names);

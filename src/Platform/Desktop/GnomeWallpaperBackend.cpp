@@ -144,9 +144,12 @@ bool GnomeWallpaperBackend::write(const QMap<QString, QString>& values)
     Settings* background = settings();
     if (!background)
         return false;
+    // The keys change together, in one write of the store.
+    g_settings_delay(background->object);
     bool written = true;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         written = background->setText(it.key(), it.value()) && written;
+    g_settings_apply(background->object);
     g_settings_sync();
     return written;
 }
