@@ -210,7 +210,14 @@ TEST(TrashEmptierOnDrives, EmptiesWhatCleanupPutInEachDrivesTrash)
     TwoDrives drives;
     if (!drives.failure().empty())
         GTEST_SKIP() << "cannot mount a memory file system here: " << drives.failure();
-    Platform::Linux::LinuxTrash trash(drives.home(), &Platform::Linux::LinuxTrash::currentMounts);
+    // Only this test's drives: tests running beside it mount drives of their own.
+    Platform::Linux::LinuxTrash trash(drives.home(), [&drives] {
+        Platform::MountTable table = Platform::Linux::LinuxTrash::currentMounts();
+        table.mounts.removeIf([&](const Platform::MountTable::Mount& mount) {
+            return !drives.points().contains(mount.mountPoint);
+        });
+        return table;
+    });
     for (const QString& point : drives.points()) {
         for (const QString& name : {QStringLiteral("a.log"), QStringLiteral("b.log")}) {
             writeSmallFile(point + u'/' + name);
