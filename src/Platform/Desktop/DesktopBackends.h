@@ -14,12 +14,13 @@ class FrontmostApplication;
 class NotificationSource;
 class SleepWatcher;
 class StatusItem;
+class WindowSystem;
 
 // The desktop's facilities: the application's place on it, what is in front,
 // the tray icon, the file manager, other applications' menus, previews and
 // sharing of files, the programs registered for addresses, the coming of
-// sleep, the selected text of the application in front, and the desktop
-// notifications other programs send.
+// sleep, the selected text of the application in front, the desktop
+// notifications other programs send, and the windows of the desktop.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -36,6 +37,7 @@ public:
     virtual AddressOpener& addressOpener() = 0;
     virtual AccessibleSelection& accessibleSelection() = 0;
     virtual NotificationSource& notificationSource() = 0;
+    virtual WindowSystem& windowSystem() = 0;
 };
 
 } // namespace Platform

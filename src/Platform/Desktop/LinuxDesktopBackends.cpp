@@ -12,6 +12,7 @@
 #include "Platform/Desktop/LinuxFrontmostApplication.h"
 #include "Platform/Desktop/LogindSleepWatcher.h"
 #include "Platform/Desktop/TrayStatusItem.h"
+#include "Platform/Desktop/X11WindowSystem.h"
 
 namespace Platform::Linux {
 
@@ -77,6 +78,11 @@ AccessibleSelection& LinuxDesktopBackends::accessibleSelection()
 NotificationSource& LinuxDesktopBackends::notificationSource()
 {
     return m_notificationSource.get();
+}
+
+WindowSystem& LinuxDesktopBackends::windowSystem()
+{
+    return m_windowSystem.get();
 }
 
 } // namespace Platform::Linux

@@ -17,6 +17,7 @@ class LinuxFileSharing;
 class LinuxFrontmostApplication;
 class LogindSleepWatcher;
 class TrayStatusItem;
+class X11WindowSystem;
 
 // The application's place on this desktop, what is in front, the tray icon,
 // the file manager, other applications' menus, previews and sharing of
@@ -40,6 +41,7 @@ public:
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
+    WindowSystem& windowSystem() override;
 
 private:
     LazyBackend<LinuxApplicationHost> m_applicationHost;
@@ -54,6 +56,7 @@ private:
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;
+    LazyBackend<X11WindowSystem> m_windowSystem;
 };
 
 } // namespace Platform::Linux

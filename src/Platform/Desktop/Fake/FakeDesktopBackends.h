@@ -13,6 +13,7 @@
 #include "Platform/Desktop/Fake/FakeNotificationSource.h"
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
+#include "Platform/Desktop/Fake/FakeWindowSystem.h"
 
 namespace Platform::Fake {
 
@@ -32,6 +33,7 @@ public:
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
     FakeAccessibleSelection& accessibleSelection() override { return m_accessibleSelection; }
     FakeNotificationSource& notificationSource() override { return m_notificationSource; }
+    FakeWindowSystem& windowSystem() override { return m_windowSystem; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -46,6 +48,7 @@ private:
     FakeAddressOpener m_addressOpener;
     FakeAccessibleSelection m_accessibleSelection;
     FakeNotificationSource m_notificationSource;
+    FakeWindowSystem m_windowSystem;
 };
 
 } // namespace Platform::Fake
