@@ -48,7 +48,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
         for (const Shell::Control& control : group.controls)
             ids.append(control.id);
     }
-    EXPECT_EQ(ids, (QStringList{"clipboard.history", "clipboard.plainText", "clipboard.autoClear",
+    EXPECT_EQ(ids, (QStringList{"switcher", "clipboard.history", "clipboard.plainText", "clipboard.autoClear",
                                 "clipboard.clearOnSleep", "clipboard.cleanURLs", "clipboard.retention", "snippets",
                                 "mouse.all", "commandPalette", "launchAtLogin", "menuBarSections", "sensors", "recentNotifications"}));
 
@@ -58,7 +58,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     auto* controls = qobject_cast<UI::ControlsView*>(paneView.get());
     ASSERT_TRUE(controls);
     const int on = Shell::ControlCatalogue::enabledCount(groups);
-    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 13 switched on.").arg(on)));
+    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 14 switched on.").arg(on)));
     controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
 
     const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);

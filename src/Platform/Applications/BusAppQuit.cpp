@@ -7,7 +7,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusVariant>
 #include <QRegularExpression>
 
 namespace Platform::Linux {
@@ -85,7 +84,7 @@ void BusAppQuit::askAction(const RunningApplication& application)
         }
         QDBusMessage activate =
             QDBusMessage::createMethodCall(name, path, applicationInterface, QStringLiteral("ActivateAction"));
-        activate << quitAction << QVariant::fromValue(QList<QDBusVariant>()) << QVariantMap();
+        activate << quitAction << QVariantList() << QVariantMap();
         DesktopBus::connection(m_busAddress).asyncCall(activate);
     });
 }
