@@ -224,7 +224,7 @@ void WindowSwitcherService::open(bool backwards)
                    [this, apps, generation, started](const QHash<qint32, QList<Platform::DesktopWindow>>& windows) {
                        windowsArrived(windows, apps, generation, started.elapsed());
                    });
-    Base::Log::switcher().debug("Switcher opened with %ld apps", long(apps.size()));
+    Base::Log::switcher().debug("Switcher opened with {} apps", apps.size());
     emit changed();
 }
 
@@ -245,7 +245,7 @@ void WindowSwitcherService::windowsArrived(const QHash<qint32, QList<Platform::D
     const QList<SwitcherItem> items = SwitcherOrdering::items(apps, byPid);
     m_session->replaceItems(items);
     m_presented = true;
-    Base::Log::switcher().info("Switcher listed %ld windows in %ld ms", long(items.size()), long(milliseconds));
+    Base::Log::switcher().info("Switcher listed {} windows in {} ms", items.size(), milliseconds);
     if (m_showsPreviews)
         captureThumbnails(items, generation);
     emit changed();
@@ -327,7 +327,7 @@ void WindowSwitcherService::thumbnailsArrived(const QList<Arrival>& arrivals, qu
         if (generation == m_generation && m_session)
             m_thumbnails.insert(arrival.itemID, arrival.image);
     }
-    Base::Log::switcher().info("Switcher captured %ld windows in %ld ms", long(arrivals.size()), long(milliseconds));
+    Base::Log::switcher().info("Switcher captured {} windows in {} ms", arrivals.size(), milliseconds);
     if (!m_prune.isActive() && m_cache.size() > 0)
         m_prune.start(int(m_cache.keptFor() * 1000));
     if (generation == m_generation)
