@@ -76,10 +76,11 @@ void SwitcherPanelController::update()
     if (!m_panel)
         makePanel();
     m_view->show({*session, m_service.thumbnails(), m_service.showsPreviews(), 0.85 * visible.width()});
+    // Measured again at every change, so the panel follows the list's size.
+    m_panel->layout()->activate();
     m_panel->adjustSize();
-    const QSize size = m_panel->sizeHint().expandedTo(m_view->sizeHint());
-    m_panel->setGeometry(QRect(visible.center().x() - size.width() / 2, visible.center().y() - size.height() / 2,
-                               size.width(), size.height()));
+    const QSize size = m_panel->size();
+    m_panel->move(visible.center().x() - size.width() / 2, visible.center().y() - size.height() / 2);
     if (!m_panel->isVisible())
         m_panel->show();
 }
