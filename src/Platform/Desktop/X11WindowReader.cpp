@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Desktop/X11DisplayConnection.h"
+#include "Platform/Desktop/X11WindowProperties.h"
 
 #include <QSet>
 
@@ -10,7 +11,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace Platform::Linux {
@@ -22,8 +22,6 @@ constexpr uint32_t windowListLimit = 4096;
 constexpr uint32_t atomListLimit = 64;
 constexpr uint32_t titleLimit = 1024;
 constexpr uint32_t everyDesktop = 0xFFFFFFFF;
-// A window's frame extents beyond this are not decorations.
-constexpr uint32_t extentLimit = 512;
 // How far up from a client its frame may sit: the window manager's
 // reparenting, seldom more than twice.
 constexpr int frameDepthLimit = 4;
@@ -34,25 +32,22 @@ xcb_get_property_cookie_t askProperty(xcb_connection_t* connection, uint32_t win
     return xcb_get_property(connection, 0, window, property, type, 0, length);
 }
 
+QByteArrayView windowPropertyValue(const xcb_get_property_reply_t* reply)
+{
+    return QByteArrayView(static_cast<const char*>(xcb_get_property_value(reply)),
+                          std::max(0, xcb_get_property_value_length(reply)));
+}
+
 QList<uint32_t> windowPropertyWords(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
 {
     const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
-    if (!reply || reply->format != 32)
-        return {};
-    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return QList<uint32_t>(words, words + xcb_get_property_value_length(reply.get()) / 4);
+    return reply ? X11WindowProperties::words(reply->format, windowPropertyValue(reply.get())) : QList<uint32_t>();
 }
 
 QString windowPropertyText(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
 {
     const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
-    if (!reply || reply->format != 8)
-        return {};
-    const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
-    const int length = std::max(0, xcb_get_property_value_length(reply.get()));
-    // Up to the first NUL, if the value holds one.
-    const auto* end = static_cast<const char*>(std::memchr(bytes, 0, size_t(length)));
-    return QString::fromUtf8(bytes, end ? end - bytes : length);
+    return reply ? X11WindowProperties::text(reply->format, windowPropertyValue(reply.get())) : QString();
 }
 
 } // namespace
@@ -139,16 +134,13 @@ QList<X11WindowReader::Facts> X11WindowReader::factsOf(const QList<uint32_t>& wi
         const QString legacy = windowPropertyText(connection, asked.legacyName);
         if (window.title.isEmpty())
             window.title = legacy;
-        QList<uint32_t> extents = windowPropertyWords(connection, asked.extents);
-        if (extents.size() != 4 || *std::max_element(extents.cbegin(), extents.cend()) > extentLimit)
-            extents = {0, 0, 0, 0};
+        const QList<uint32_t> extents = windowPropertyWords(connection, asked.extents);
         const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, asked.geometry, nullptr));
         const XcbReply<xcb_translate_coordinates_reply_t> origin(
             xcb_translate_coordinates_reply(connection, asked.origin, nullptr));
         if (geometry && origin)
-            window.frame = QRect(origin->dst_x - int(extents[0]), origin->dst_y - int(extents[2]),
-                                 geometry->width + int(extents[0] + extents[1]),
-                                 geometry->height + int(extents[2] + extents[3]));
+            window.frame = X11WindowProperties::frame(QPoint(origin->dst_x, origin->dst_y),
+                                                      QSize(geometry->width, geometry->height), extents);
         const XcbReply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(connection, asked.attributes, nullptr));
         window.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
