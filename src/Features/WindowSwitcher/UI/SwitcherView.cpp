@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -46,6 +47,9 @@ SwitcherView::SwitcherView(QWidget* parent)
     m_gridLayout->setSpacing(int(spacing));
     m_gridLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_scroll->setWidget(m_grid);
+    m_scrolling = new QPropertyAnimation(m_scroll->verticalScrollBar(), "value", this);
+    m_scrolling->setDuration(120);
+    m_scrolling->setEasingCurve(QEasingCurve::OutCubic);
     layout->addWidget(m_scroll);
 
     m_empty = UI::TextStyle::label(QString(), 13, this, UI::TextStyle::Tone::secondary);
@@ -117,8 +121,43 @@ void SwitcherView::show(const Model& model)
     setFixedWidth(width);
     m_footer->setFixedHeight(m_footer->heightForWidth(width - int(2 * padding)));
     adjustSize();
-    if (selectedTile)
-        m_scroll->ensureWidgetVisible(selectedTile, 0, 0);
+    const std::optional<QString> selectedID = selected ? std::optional<QString>(selected->id()) : std::nullopt;
+    // A new selection scrolls just far enough into view; the one the view
+    // first shows with does not scroll.
+    if (selectedTile && m_shownSelection && selectedID != m_shownSelection) {
+        const int row = int(m_tiles.indexOf(selectedTile)) / layout.columns;
+        const int top = row * (selectedTile->height() + int(spacing));
+        scrollTo(top, top + selectedTile->height() - 1);
+    }
+    if (!selectedID) {
+        m_scrolling->stop();
+        m_scroll->verticalScrollBar()->setValue(0);
+    }
+    m_shownSelection = selectedID;
+}
+
+void SwitcherView::scrollTo(int top, int bottom)
+{
+    // The grid's fixed height: a view not laid out yet has no viewport size.
+    const int viewHeight = m_scroll->maximumHeight();
+    const int from = scrollTarget();
+    int target = from;
+    if (top < target)
+        target = top;
+    else if (bottom > target + viewHeight)
+        target = bottom - viewHeight + 1;
+    if (target == from)
+        return;
+    m_scrolling->stop();
+    m_scrolling->setStartValue(m_scroll->verticalScrollBar()->value());
+    m_scrolling->setEndValue(target);
+    m_scrolling->start();
+}
+
+int SwitcherView::scrollTarget() const
+{
+    return m_scrolling->state() == QAbstractAnimation::Running ? m_scrolling->endValue().toInt()
+                                                                : m_scroll->verticalScrollBar()->value();
 }
 
 QString SwitcherView::headerText() const

@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QGridLayout;
 class QLabel;
+class QPropertyAnimation;
 class QScrollArea;
 
 namespace Features::WindowSwitcher {
@@ -49,7 +51,13 @@ public:
     QString emptyText() const;
     QList<SwitcherTile*> tiles() const { return m_tiles; }
 
+    // Where the grid is scrolled to, or is on its way to.
+    int scrollTarget() const;
+
 private:
+    // Scrolls just far enough to show the rows from `top` to `bottom`.
+    void scrollTo(int top, int bottom);
+
     QLabel* m_filter;
     QLabel* m_selectedApp;
     QScrollArea* m_scroll;
@@ -58,6 +66,8 @@ private:
     QLabel* m_empty;
     QLabel* m_footer;
     QList<SwitcherTile*> m_tiles;
+    QPropertyAnimation* m_scrolling;
+    std::optional<QString> m_shownSelection;
 };
 
 } // namespace Features::WindowSwitcher

@@ -89,3 +89,17 @@ TEST(SwitcherView, HoverSelectsAndAClickChooses)
     EXPECT_EQ(hovered, QStringList{QStringLiteral("2.0")});
     EXPECT_EQ(chosen, QStringList{QStringLiteral("2.0")});
 }
+
+TEST(SwitcherView, ANewSelectionBelowTheRowsShownScrollsItIntoView)
+{
+    QList<SwitcherItem> items;
+    for (int index = 0; index < 20; ++index)
+        items.append(viewItem(1, "Editor", index, QStringLiteral("file %1").arg(index)));
+    SwitcherView view;
+    view.show({SwitcherState(items, QStringLiteral("1.19"), std::nullopt), {}, true, 1000});
+    EXPECT_EQ(view.scrollTarget(), 0) << "the first selection shown does not scroll";
+    view.show({SwitcherState(items, QStringLiteral("1.0"), std::nullopt), {}, true, 1000});
+    EXPECT_EQ(view.scrollTarget(), 0);
+    view.show({SwitcherState(items, QStringLiteral("1.19"), std::nullopt), {}, true, 1000});
+    EXPECT_GT(view.scrollTarget(), 0);
+}
