@@ -32,10 +32,10 @@ QImage grabbed(QWidget& widget)
     return image;
 }
 
-// Kept for a person to look at only when TESSARY_SCREENSHOT_DIR names a folder.
+// Kept for a person to look at only when TESSARY_SCREENSHOTS names a folder.
 void keepScreenshot(const QImage& image, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOT_DIR");
+    const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
     if (!folder.isEmpty())
         image.save(folder + u'/' + name);
 }
