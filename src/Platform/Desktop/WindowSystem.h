@@ -17,9 +17,9 @@ namespace Platform {
 // where a compositing manager keeps them. Without a window manager that
 // follows the desktop conventions every list is empty.
 //
-// `windows`, `pictureCandidates` and `picture` block on the display server
-// and are called from one worker thread at a time; the rest on the GUI
-// thread.
+// `windows` blocks on the display server and is called from one worker
+// thread at a time, `pictureCandidates` and `picture` likewise from one
+// (other) worker thread at a time; the rest on the GUI thread.
 class WindowSystem : public QObject {
     Q_OBJECT
 public:

@@ -20,6 +20,7 @@ X11WindowSystem::X11WindowSystem(QObject* parent)
 X11WindowSystem::X11WindowSystem(QByteArray displayName, QObject* parent)
     : WindowSystem(parent)
     , m_reader(std::make_unique<X11WindowReader>(displayName))
+    , m_pictures(std::make_unique<X11WindowReader>(displayName))
     , m_display(std::make_unique<X11DisplayConnection>(displayName))
     , m_gui(std::make_unique<X11WindowReader>(displayName))
 {
@@ -37,12 +38,12 @@ QHash<qint32, QList<DesktopWindow>> X11WindowSystem::windows(const QList<qint32>
 
 QList<DesktopWindow> X11WindowSystem::pictureCandidates()
 {
-    return m_reader->pictureCandidates();
+    return m_pictures->pictureCandidates();
 }
 
 QImage X11WindowSystem::picture(quint64 window, std::optional<QSize> size)
 {
-    return m_reader->picture(uint32_t(window), size);
+    return m_pictures->picture(uint32_t(window), size);
 }
 
 void X11WindowSystem::raise(std::optional<quint64> window, qint32 pid, uint32_t eventTime)

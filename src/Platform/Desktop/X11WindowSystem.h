@@ -14,9 +14,10 @@ class X11DisplayConnection;
 class X11WindowReader;
 
 // The windows of an X11 desktop through its EWMH window manager. Lists are
-// read on a connection of their own (the worker's), with every question of
-// one listing asked before the first answer is awaited; raising, closing and
-// following the active window use another, on the GUI thread. Pictures are
+// read on a connection of their own (the listing worker's), with every
+// question of one listing asked before the first answer is awaited; pictures
+// on another (the pictures' worker's); raising, closing and following the
+// active window on a third, on the GUI thread. Pictures are
 // the frames' XComposite pixmaps, scaled by XRender on the server, taken
 // only while a compositing manager keeps them.
 class X11WindowSystem : public WindowSystem {
@@ -40,7 +41,8 @@ private:
     void readEvents();
     void readActiveWindow();
 
-    std::unique_ptr<X11WindowReader> m_reader; // the worker's
+    std::unique_ptr<X11WindowReader> m_reader; // the listing's worker's
+    std::unique_ptr<X11WindowReader> m_pictures; // the pictures' worker's
     std::unique_ptr<X11DisplayConnection> m_display;
     std::unique_ptr<X11WindowReader> m_gui;
     QSocketNotifier* m_notifier = nullptr;
