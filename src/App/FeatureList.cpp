@@ -20,6 +20,7 @@
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Servers/UI/ServersFeature.h"
+#include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
@@ -28,6 +29,7 @@
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/UI/USBFeature.h"
 #include "Features/Wallpaper/UI/WallpaperFeature.h"
+#include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/System/SystemBackends.h"
@@ -66,8 +68,8 @@ void makeFeatures(FeatureModules& modules)
         .fileVerbs = [&palette](const QUrl& file) { return palette.fileVerbs().verbs(file.toLocalFile()); },
         .showLargeType = [&palette](const QString& text) { palette.showLargeType(text); },
     });
-    modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
-                                                       palette.controller());
+    auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
+                                                                         palette.controller());
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform);
@@ -87,6 +89,14 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Servers::ServersFeature>(platform, defaults);
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
+    // The switcher's settings record its shortcut with the shortcuts' recorder.
+    modules.add<Features::WindowSwitcher::WindowSwitcherFeature>(platform, defaults)
+        .useRecorder([&shortcuts](QWidget* parent, auto read, auto write) -> QWidget* {
+            return new Features::Shortcuts::ShortcutRecorder(
+                shortcuts.catalogue(), {std::move(read), std::move(write)},
+                {.owner = QStringLiteral("switcherShortcut"), .label = QStringLiteral("Open the app switcher")},
+                parent, shortcuts.recorderHooks());
+        });
 }
 
 } // namespace App

@@ -48,7 +48,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
         for (const Shell::Control& control : group.controls)
             ids.append(control.id);
     }
-    EXPECT_EQ(ids, (QStringList{"clipboard.history", "clipboard.plainText", "clipboard.autoClear",
+    EXPECT_EQ(ids, (QStringList{"switcher", "clipboard.history", "clipboard.plainText", "clipboard.autoClear",
                                 "clipboard.clearOnSleep", "clipboard.cleanURLs", "clipboard.retention", "snippets",
                                 "mouse.all", "commandPalette", "launchAtLogin", "menuBarSections", "sensors", "recentNotifications",
                                 "wallpaperShuffle"}));

@@ -2,6 +2,7 @@
 
 #include "Base/Text/ByteCountFormat.h"
 #include "Base/Text/Graphemes.h"
+#include "Base/Text/SearchFolding.h"
 #include "Base/Text/TextLines.h"
 
 #include <QFileInfo>
@@ -18,16 +19,9 @@ QString pluralised(qsizetype count, const QString& word)
     return QString::number(count) + u' ' + word + (count == 1 ? QString() : QStringLiteral("s"));
 }
 
-// Case-folded, with combining marks taken off, so "Cafe" finds "café".
 QString foldedForSearch(const QString& text)
 {
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c);
-    return folded.toCaseFolded();
+    return Base::SearchFolding::folded(text);
 }
 
 QString imageSize(const Core::StoredImage& image)

@@ -1,5 +1,6 @@
 #include "Platform/Applications/LinuxApplicationsBackends.h"
 
+#include "Platform/Applications/BusAppQuit.h"
 #include "Platform/Applications/DesktopEntryCatalogue.h"
 #include "Platform/Applications/X11RunningApplications.h"
 
@@ -17,6 +18,11 @@ ApplicationCatalogue& LinuxApplicationsBackends::catalogue()
 RunningApplications& LinuxApplicationsBackends::runningApplications()
 {
     return m_runningApplications.get();
+}
+
+AppQuit& LinuxApplicationsBackends::appQuit()
+{
+    return m_appQuit.getWith([this] { return std::make_unique<BusAppQuit>(runningApplications()); });
 }
 
 } // namespace Platform::Linux

@@ -5,6 +5,7 @@
 
 namespace Platform::Linux {
 
+class BusAppQuit;
 class DesktopEntryCatalogue;
 class X11RunningApplications;
 
@@ -16,10 +17,12 @@ public:
 
     ApplicationCatalogue& catalogue() override;
     RunningApplications& runningApplications() override;
+    AppQuit& appQuit() override;
 
 private:
     LazyBackend<DesktopEntryCatalogue> m_catalogue;
     LazyBackend<X11RunningApplications> m_runningApplications;
+    LazyBackend<BusAppQuit> m_appQuit;
 };
 
 } // namespace Platform::Linux

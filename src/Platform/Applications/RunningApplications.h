@@ -22,8 +22,9 @@ public:
     // As last read, in the desktop's order; empty before the first read or
     // without a desktop to ask.
     virtual QList<RunningApplication> applications() const = 0;
-    // Asks the window manager to close each window; windows gone meanwhile
-    // are passed over.
+    // Asks the window manager to close each window whose client takes the
+    // close protocol; windows gone meanwhile, and those a window manager
+    // could only kill, are passed over.
     virtual void close(const QList<quint64>& windows) = 0;
 
 signals:

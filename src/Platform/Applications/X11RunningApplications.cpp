@@ -3,6 +3,7 @@
 #include "Base/Threads/QueuedWork.h"
 #include "Platform/Applications/X11ClientListReader.h"
 #include "Platform/Desktop/AppIdentity.h"
+#include "Platform/Desktop/X11CloseRequest.h"
 #include "Platform/Desktop/X11DisplayConnection.h"
 
 #include <QSocketNotifier>
@@ -10,13 +11,6 @@
 #include <xcb/xcb.h>
 
 namespace Platform::Linux {
-
-namespace {
-
-// EWMH's source indication for a pager or another tool acting for the person.
-constexpr uint32_t closeRequestedByPager = 2;
-
-} // namespace
 
 X11RunningApplications::X11RunningApplications(QObject* parent)
     : X11RunningApplications(qgetenv("DISPLAY"), AppIdentity::applicationFolders(), parent)
@@ -102,25 +96,10 @@ void X11RunningApplications::readClientList()
 
 void X11RunningApplications::close(const QList<quint64>& windows)
 {
-    if (!m_display->ensureConnected())
-        return;
-    xcb_connection_t* connection = m_display->connection();
-    const uint32_t closeAtom = m_display->atom("_NET_CLOSE_WINDOW");
-    if (closeAtom == XCB_ATOM_NONE)
-        return;
-    for (quint64 window : windows) {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = uint32_t(window);
-        message.type = closeAtom;
-        message.data.data32[0] = XCB_CURRENT_TIME;
-        message.data.data32[1] = closeRequestedByPager;
-        xcb_send_event(connection, 0, m_display->root(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
-    }
-    xcb_flush(connection);
+    QList<uint32_t> ids;
+    for (quint64 window : windows)
+        ids.append(uint32_t(window));
+    requestPoliteClose(*m_display, ids);
 }
 
 } // namespace Platform::Linux

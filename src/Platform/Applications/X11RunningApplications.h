@@ -21,7 +21,8 @@ class X11DisplayConnection;
 // The running applications of an X11 desktop: the root window's
 // _NET_CLIENT_LIST is read again on a queue of its own each time the window
 // manager changes it (a PropertyNotify; nothing polls), and quitting sends
-// _NET_CLOSE_WINDOW for each window, as a pager acting for the person.
+// _NET_CLOSE_WINDOW for each window that takes WM_DELETE_WINDOW, as a pager
+// acting for the person.
 // Without an X display there are none.
 class X11RunningApplications : public RunningApplications {
     Q_OBJECT

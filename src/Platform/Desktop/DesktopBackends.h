@@ -15,12 +15,14 @@ class NotificationSource;
 class SleepWatcher;
 class StatusItem;
 class WallpaperBackend;
+class WindowSystem;
 
 // The desktop's facilities: the application's place on it, what is in front,
 // the tray icon, the file manager, other applications' menus, previews and
 // sharing of files, the programs registered for addresses, the coming of
-// sleep, the selected text of the application in front, and the desktop
-// notifications other programs send, and the wallpaper.
+// sleep, the selected text of the application in front, the desktop
+// notifications other programs send, the wallpaper and the windows of the
+// desktop.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -38,6 +40,7 @@ public:
     virtual AccessibleSelection& accessibleSelection() = 0;
     virtual NotificationSource& notificationSource() = 0;
     virtual WallpaperBackend& wallpaper() = 0;
+    virtual WindowSystem& windowSystem() = 0;
 };
 
 } // namespace Platform

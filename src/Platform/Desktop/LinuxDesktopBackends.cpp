@@ -15,6 +15,7 @@
 #include "Platform/Desktop/LinuxWallpaperChoice.h"
 #include "Platform/Desktop/WallpaperBackend.h"
 #include "Platform/System/SystemBackends.h"
+#include "Platform/Desktop/X11WindowSystem.h"
 
 namespace Platform::Linux {
 
@@ -88,6 +89,11 @@ NotificationSource& LinuxDesktopBackends::notificationSource()
 WallpaperBackend& LinuxDesktopBackends::wallpaper()
 {
     return m_wallpaper.getWith([this] { return LinuxWallpaperChoice::make(m_system.systemCommands()); });
+}
+
+WindowSystem& LinuxDesktopBackends::windowSystem()
+{
+    return m_windowSystem.get();
 }
 
 } // namespace Platform::Linux

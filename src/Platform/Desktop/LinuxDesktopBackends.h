@@ -21,6 +21,7 @@ class LinuxFileSharing;
 class LinuxFrontmostApplication;
 class LogindSleepWatcher;
 class TrayStatusItem;
+class X11WindowSystem;
 
 // The application's place on this desktop, what is in front, the tray icon,
 // the file manager, other applications' menus, previews and sharing of
@@ -46,6 +47,7 @@ public:
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
     WallpaperBackend& wallpaper() override;
+    WindowSystem& windowSystem() override;
 
 private:
     SystemBackends& m_system;
@@ -62,6 +64,7 @@ private:
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;
     LazyBackend<WallpaperBackend> m_wallpaper;
+    LazyBackend<X11WindowSystem> m_windowSystem;
 };
 
 } // namespace Platform::Linux

@@ -7,9 +7,10 @@ class HotKeyBackend;
 class InputTapMaking;
 class KeyboardLayout;
 class SecureInput;
+class SwitcherKeyGrab;
 
 // Global shortcuts, the input stream, secure input, the key layout and the
-// desktop's own key bindings.
+// desktop's own key bindings, and the app switcher's keys.
 class InputBackends {
 public:
     virtual ~InputBackends() = default;
@@ -19,6 +20,7 @@ public:
     virtual SecureInput& secureInput() = 0;
     virtual KeyboardLayout& keyboardLayout() = 0;
     virtual DesktopKeyBindings& desktopKeyBindings() = 0;
+    virtual SwitcherKeyGrab& switcherKeyGrab() = 0;
 };
 
 } // namespace Platform

@@ -12,6 +12,9 @@ public:
     // The virtual key code (the stored numbering) of the key that types the
     // X keysym without Shift in the current layout; nothing when no key does.
     virtual std::optional<int64_t> virtualKeyTyping(uint32_t keysym) const = 0;
+    // What the key with this virtual key code types in the current group
+    // with no modifier held; nothing for none and for dead keys.
+    virtual std::optional<char32_t> character(int64_t virtualKey) const = 0;
 };
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "Platform/Input/LinuxDesktopKeyBindings.h"
 #include "Platform/Input/LinuxSecureInput.h"
+#include "Platform/Input/X11SwitcherKeyGrab.h"
 #include "Platform/Input/X11HotKeyBackend.h"
 #include "Platform/Input/X11KeyboardLayout.h"
 #include "Platform/Input/XInputTapMaker.h"
@@ -35,6 +36,11 @@ KeyboardLayout& LinuxInputBackends::keyboardLayout()
 DesktopKeyBindings& LinuxInputBackends::desktopKeyBindings()
 {
     return m_desktopKeyBindings.get();
+}
+
+SwitcherKeyGrab& LinuxInputBackends::switcherKeyGrab()
+{
+    return m_switcherKeyGrab.get();
 }
 
 } // namespace Platform::Linux

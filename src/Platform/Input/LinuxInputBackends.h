@@ -10,6 +10,7 @@ class X11HotKeyBackend;
 class XInputTapMaker;
 class LinuxSecureInput;
 class X11KeyboardLayout;
+class X11SwitcherKeyGrab;
 
 // Global shortcuts and the input stream through X11, and the desktop's own
 // key bindings, each made on first use.
@@ -23,6 +24,7 @@ public:
     SecureInput& secureInput() override;
     KeyboardLayout& keyboardLayout() override;
     DesktopKeyBindings& desktopKeyBindings() override;
+    SwitcherKeyGrab& switcherKeyGrab() override;
 
 private:
     LazyBackend<X11HotKeyBackend> m_hotKeys;
@@ -30,6 +32,7 @@ private:
     LazyBackend<LinuxSecureInput> m_secureInput;
     LazyBackend<X11KeyboardLayout> m_keyboardLayout;
     LazyBackend<LinuxDesktopKeyBindings> m_desktopKeyBindings;
+    LazyBackend<X11SwitcherKeyGrab> m_switcherKeyGrab;
 };
 
 } // namespace Platform::Linux

@@ -1,6 +1,7 @@
 #include "Platform/Input/X11KeyboardLayout.h"
 
 #include "Platform/Input/KeyCodeTable.h"
+#include "Platform/Input/XkbKeyboardState.h"
 
 #include <xcb/xcb.h>
 
@@ -45,6 +46,22 @@ std::optional<int64_t> X11KeyboardLayout::virtualKeyTyping(uint32_t keysym) cons
         }
     }
     return std::nullopt;
+}
+
+std::optional<char32_t> X11KeyboardLayout::character(int64_t virtualKey) const
+{
+    const std::optional<int> evdev = KeyCodeTable::evdevCode(virtualKey);
+    if (!evdev || m_displayName.isEmpty())
+        return std::nullopt;
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(
+        xcb_connect(m_displayName.constData(), nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
+        return std::nullopt;
+    const std::unique_ptr<XkbKeyboardState> keyboard = XkbKeyboardState::open(connection.get());
+    if (!keyboard)
+        return std::nullopt;
+    const char32_t typed = keyboard->unmodifiedCharacter(uint32_t(*evdev + KeyCodeTable::xOffset));
+    return typed ? std::optional<char32_t>(typed) : std::nullopt;
 }
 
 } // namespace Platform::Linux

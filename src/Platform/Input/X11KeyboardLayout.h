@@ -14,6 +14,7 @@ public:
     explicit X11KeyboardLayout(QByteArray displayName);
 
     std::optional<int64_t> virtualKeyTyping(uint32_t keysym) const override;
+    std::optional<char32_t> character(int64_t virtualKey) const override;
 
 private:
     QByteArray m_displayName;

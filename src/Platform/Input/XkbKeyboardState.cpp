@@ -135,4 +135,15 @@ char32_t XkbKeyboardState::character(uint32_t xKeycode) const
     return xkb_state_key_get_utf32(m_state, xKeycode);
 }
 
+char32_t XkbKeyboardState::unmodifiedCharacter(uint32_t xKeycode) const
+{
+    const xkb_layout_index_t group = xkb_state_key_get_layout(m_state, xKeycode);
+    if (group == XKB_LAYOUT_INVALID)
+        return 0;
+    const xkb_keysym_t* symbols = nullptr;
+    if (xkb_keymap_key_get_syms_by_level(m_keymap, xKeycode, group, 0, &symbols) != 1 || isDeadKey(symbols[0]))
+        return 0;
+    return xkb_keysym_to_utf32(symbols[0]);
+}
+
 } // namespace Platform::Linux

@@ -24,6 +24,8 @@ public:
     // What the key with this X keycode types now; 0 for none, and for dead
     // keys, which type only with the next key.
     char32_t character(uint32_t xKeycode) const;
+    // What it types in the current group with no modifier held; 0 likewise.
+    char32_t unmodifiedCharacter(uint32_t xKeycode) const;
 
 private:
     XkbKeyboardState(xcb_connection_t* connection, xkb_context* context, int32_t deviceID, uint8_t firstEvent);

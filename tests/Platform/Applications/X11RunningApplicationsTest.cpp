@@ -39,8 +39,10 @@ public:
     }
     ~ClientListKeeper() { xcb_disconnect(m_connection); }
 
-    // A window claimed by `pid`, of the given class and, when named, type.
-    xcb_window_t addWindow(qint64 pid, const QByteArray& windowClass, const char* type = nullptr)
+    // A window claimed by `pid`, of the given class and, when named, type;
+    // its client takes the polite close unless `politeClose` is false.
+    xcb_window_t addWindow(qint64 pid, const QByteArray& windowClass, const char* type = nullptr,
+                           bool politeClose = true)
     {
         const xcb_window_t window = xcb_generate_id(m_connection);
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_root, 0, 0, 10, 10, 0,
@@ -51,6 +53,11 @@ public:
         const QByteArray classes = windowClass.toLower() + '\0' + windowClass + '\0';
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                             uint32_t(classes.size()), classes.constData());
+        if (politeClose) {
+            const xcb_atom_t deleteWindow = atom("WM_DELETE_WINDOW");
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("WM_PROTOCOLS"), XCB_ATOM_ATOM, 32,
+                                1, &deleteWindow);
+        }
         if (type) {
             const xcb_atom_t typeAtom = atom(type);
             xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_WINDOW_TYPE"),
@@ -139,7 +146,7 @@ TEST(X11RunningApplications, FollowsTheClientListAndAsksTheWindowManagerToCloseW
     EXPECT_TRUE(panel->windows.isEmpty());
 
     // A window that appears is seen without being asked for.
-    const xcb_window_t second = manager.addWindow(::getpid(), "Fixture");
+    const xcb_window_t second = manager.addWindow(::getpid(), "Fixture", nullptr, false);
     ASSERT_TRUE(eventually(
         [&] {
             const Platform::RunningApplication* app = withPid(running.applications(), ::getpid());
@@ -149,8 +156,9 @@ TEST(X11RunningApplications, FollowsTheClientListAndAsksTheWindowManagerToCloseW
     EXPECT_EQ(withPid(running.applications(), ::getpid())->windows, (QList<quint64>{first, second}));
     EXPECT_GE(changes.size(), 2);
 
-    running.close({first, second});
-    EXPECT_EQ(manager.closeRequests(2), (QList<quint64>{first, second}));
+    // The window whose client would only be killed is passed over.
+    running.close({second, first});
+    EXPECT_EQ(manager.closeRequests(1), (QList<quint64>{first}));
 
     panelProcess.kill();
     panelProcess.waitForFinished();

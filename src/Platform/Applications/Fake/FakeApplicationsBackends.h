@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Applications/ApplicationsBackends.h"
+#include "Platform/Applications/Fake/FakeAppQuit.h"
 #include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
 
@@ -11,10 +12,12 @@ class FakeApplicationsBackends : public ApplicationsBackends {
 public:
     FakeApplicationCatalogue& catalogue() override { return m_catalogue; }
     FakeRunningApplications& runningApplications() override { return m_runningApplications; }
+    FakeAppQuit& appQuit() override { return m_appQuit; }
 
 private:
     FakeApplicationCatalogue m_catalogue;
     FakeRunningApplications m_runningApplications;
+    FakeAppQuit m_appQuit;
 };
 
 } // namespace Platform::Fake

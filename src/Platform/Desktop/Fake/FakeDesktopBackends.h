@@ -14,6 +14,7 @@
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 #include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
+#include "Platform/Desktop/Fake/FakeWindowSystem.h"
 
 namespace Platform::Fake {
 
@@ -34,6 +35,7 @@ public:
     FakeAccessibleSelection& accessibleSelection() override { return m_accessibleSelection; }
     FakeNotificationSource& notificationSource() override { return m_notificationSource; }
     FakeWallpaperBackend& wallpaper() override { return m_wallpaper; }
+    FakeWindowSystem& windowSystem() override { return m_windowSystem; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -49,6 +51,7 @@ private:
     FakeAccessibleSelection m_accessibleSelection;
     FakeNotificationSource m_notificationSource;
     FakeWallpaperBackend m_wallpaper;
+    FakeWindowSystem m_windowSystem;
 };
 
 } // namespace Platform::Fake

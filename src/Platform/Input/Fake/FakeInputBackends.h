@@ -5,6 +5,7 @@
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Input/Fake/FakeSecureInput.h"
+#include "Platform/Input/Fake/FakeSwitcherKeyGrab.h"
 #include "Platform/Input/InputBackends.h"
 
 namespace Platform::Fake {
@@ -18,6 +19,7 @@ public:
     FakeSecureInput& secureInput() override { return m_secureInput; }
     FakeKeyboardLayout& keyboardLayout() override { return m_keyboardLayout; }
     FakeDesktopKeyBindings& desktopKeyBindings() override { return m_desktopKeyBindings; }
+    FakeSwitcherKeyGrab& switcherKeyGrab() override { return m_switcherKeyGrab; }
 
 private:
     FakeHotKeyBackend m_hotKeys;
@@ -25,6 +27,7 @@ private:
     FakeSecureInput m_secureInput;
     FakeKeyboardLayout m_keyboardLayout;
     FakeDesktopKeyBindings m_desktopKeyBindings;
+    FakeSwitcherKeyGrab m_switcherKeyGrab;
 };
 
 } // namespace Platform::Fake

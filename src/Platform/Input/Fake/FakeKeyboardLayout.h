@@ -15,7 +15,14 @@ public:
         return found != keys.cend() ? std::optional<int64_t>(*found) : std::nullopt;
     }
 
+    std::optional<char32_t> character(int64_t virtualKey) const override
+    {
+        const auto found = characters.constFind(virtualKey);
+        return found != characters.cend() ? std::optional<char32_t>(*found) : std::nullopt;
+    }
+
     QHash<uint32_t, int64_t> keys;
+    QHash<int64_t, char32_t> characters;
 };
 
 } // namespace Platform::Fake

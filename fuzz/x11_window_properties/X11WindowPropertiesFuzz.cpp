@@ -1,0 +1,18 @@
+#include "FuzzTarget.h"
+
+#include "Platform/Desktop/X11WindowProperties.h"
+
+// Any client writes its windows' properties: the first byte stands for the
+// reply's format, the rest for its value.
+TESSARY_FUZZ_TARGET(X11WindowProperties)
+{
+    const QByteArray bytes = fuzzBytes(data, size);
+    if (bytes.isEmpty())
+        return 0;
+    const auto format = uint8_t(bytes.front());
+    const QByteArrayView value = QByteArrayView(bytes).sliced(1);
+    const QList<uint32_t> words = Platform::Linux::X11WindowProperties::words(format, value);
+    Platform::Linux::X11WindowProperties::text(format, value);
+    Platform::Linux::X11WindowProperties::frame(QPoint(-32768, 32767), QSize(65535, 65535), words);
+    return 0;
+}

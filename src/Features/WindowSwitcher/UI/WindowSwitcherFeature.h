@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Features/WindowSwitcher/UI/SwitcherSettingsSections.h"
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::WindowSwitcher {
+
+class SwitcherPanelController;
+class WindowSwitcherService;
+
+// The app and window switcher: owns its service and its panel. Brings the
+// shell its settings, the launcher's follow-up that applies the switcher
+// and attaches its panel, the quit step that lets go of its keys, the Apps
+// and Task Bar pane with its sections, its switch in the controls and its
+// change to the person's input.
+class WindowSwitcherFeature : public Shell::FeatureModule {
+public:
+    WindowSwitcherFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    ~WindowSwitcherFeature() override;
+
+    void install(UI::FeatureContext& context);
+    // How the settings make the shortcut recorder, which another feature
+    // draws; until given, the shortcut shows as text.
+    void useRecorder(SwitcherSettingsSections::RecorderMaker recorder) { m_recorder = std::move(recorder); }
+
+    WindowSwitcherService& service() { return *m_service; }
+    SwitcherPanelController& panel() { return *m_panel; }
+
+private:
+    Platform::Backends& m_platform;
+    Core::Defaults& m_defaults;
+    std::unique_ptr<WindowSwitcherService> m_service;
+    std::unique_ptr<SwitcherPanelController> m_panel;
+    SwitcherSettingsSections::RecorderMaker m_recorder;
+};
+
+} // namespace Features::WindowSwitcher

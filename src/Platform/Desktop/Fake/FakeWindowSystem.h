@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Platform/Desktop/WindowSystem.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <functional>
+
+namespace Platform::Fake {
+
+// Windows a test sets; it records what it was asked to raise and close.
+// `windows` may be held back until the test lets it answer.
+class FakeWindowSystem : public WindowSystem {
+    Q_OBJECT
+public:
+    using WindowSystem::WindowSystem;
+
+    QHash<qint32, QList<DesktopWindow>> windows(const QList<qint32>& pids) override
+    {
+        if (beforeListing)
+            beforeListing();
+        QMutexLocker lock(&m_lock);
+        QHash<qint32, QList<DesktopWindow>> result;
+        for (qint32 pid : pids)
+            if (m_windows.contains(pid))
+                result.insert(pid, m_windows.value(pid));
+        return result;
+    }
+    void raise(std::optional<quint64> window, qint32 pid, uint32_t) override { raised.append({window, pid}); }
+    bool close(quint64 window) override
+    {
+        closed.append(window);
+        return closable.contains(window);
+    }
+    bool isAvailable() override { return available; }
+    bool picturesAvailable() override { return compositing; }
+    void followActivations() override { following = true; }
+    std::optional<qint32> activeProcess() const override { return active; }
+    QList<DesktopWindow> pictureCandidates() override
+    {
+        QMutexLocker lock(&m_lock);
+        return m_candidates;
+    }
+    QImage picture(quint64 window, std::optional<QSize> size) override
+    {
+        QMutexLocker lock(&m_lock);
+        ++pictures;
+        QImage image(size.value_or(QSize(8, 8)), QImage::Format_RGB32);
+        image.fill(QColor::fromRgb(QRgb(window)));
+        return image;
+    }
+
+    void setWindows(const QHash<qint32, QList<DesktopWindow>>& windows)
+    {
+        QMutexLocker lock(&m_lock);
+        m_windows = windows;
+    }
+    void setCandidates(const QList<DesktopWindow>& candidates)
+    {
+        QMutexLocker lock(&m_lock);
+        m_candidates = candidates;
+    }
+    int pictureCount()
+    {
+        QMutexLocker lock(&m_lock);
+        return pictures;
+    }
+    void activate(qint32 pid)
+    {
+        active = pid;
+        emit activated(pid);
+    }
+
+    // Runs on the listing's thread before it answers.
+    std::function<void()> beforeListing;
+    QList<std::pair<std::optional<quint64>, qint32>> raised;
+    QList<quint64> closed;
+    QList<quint64> closable;
+    bool following = false;
+    bool available = true;
+    bool compositing = true;
+    std::optional<qint32> active;
+
+private:
+    QMutex m_lock;
+    QHash<qint32, QList<DesktopWindow>> m_windows;
+    QList<DesktopWindow> m_candidates;
+    int pictures = 0;
+};
+
+} // namespace Platform::Fake

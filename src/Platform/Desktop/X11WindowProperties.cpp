@@ -1,0 +1,36 @@
+#include "Platform/Desktop/X11WindowProperties.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Platform::Linux {
+
+QList<uint32_t> X11WindowProperties::words(uint8_t format, QByteArrayView value)
+{
+    if (format != 32)
+        return {};
+    QList<uint32_t> words(value.size() / 4);
+    if (!words.isEmpty())
+        std::memcpy(words.data(), value.data(), size_t(words.size()) * 4);
+    return words;
+}
+
+QString X11WindowProperties::text(uint8_t format, QByteArrayView value)
+{
+    if (format != 8)
+        return {};
+    const qsizetype end = value.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? value : value.first(end));
+}
+
+QRect X11WindowProperties::frame(QPoint origin, QSize size, const QList<uint32_t>& extents)
+{
+    const bool framed = extents.size() == 4
+        && std::all_of(extents.cbegin(), extents.cend(), [](uint32_t extent) { return extent <= extentLimit; });
+    if (!framed)
+        return QRect(origin, size);
+    return QRect(origin.x() - int(extents[0]), origin.y() - int(extents[2]), size.width() + int(extents[0] + extents[1]),
+                 size.height() + int(extents[2] + extents[3]));
+}
+
+} // namespace Platform::Linux

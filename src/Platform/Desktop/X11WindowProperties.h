@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+namespace Platform::Linux {
+
+// What other programs' window properties hold, read as the window list
+// needs them: any client may write anything there.
+class X11WindowProperties {
+public:
+    // The value as 32-bit words; none unless its format is 32.
+    static QList<uint32_t> words(uint8_t format, QByteArrayView value);
+    // The value as UTF-8 text up to its first NUL; empty unless format 8.
+    static QString text(uint8_t format, QByteArrayView value);
+    // The frame around a window at `origin` of `size`: its _NET_FRAME_EXTENTS
+    // (left, right, top, bottom) added, when there are four of them and none
+    // is past what decorations could be.
+    static QRect frame(QPoint origin, QSize size, const QList<uint32_t>& extents);
+
+    static constexpr uint32_t extentLimit = 512;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,135 @@
+#include "Platform/Desktop/X11WindowSystem.h"
+
+#include "Platform/Desktop/X11ActiveWindowRequest.h"
+#include "Platform/Desktop/X11CloseRequest.h"
+#include "Platform/Desktop/X11Compositing.h"
+#include "Platform/Desktop/X11DisplayConnection.h"
+#include "Platform/Desktop/X11WindowReader.h"
+
+#include <QSocketNotifier>
+
+#include <xcb/xcb.h>
+
+namespace Platform::Linux {
+
+X11WindowSystem::X11WindowSystem(QObject* parent)
+    : X11WindowSystem(qgetenv("DISPLAY"), parent)
+{
+}
+
+X11WindowSystem::X11WindowSystem(QByteArray displayName, QObject* parent)
+    : WindowSystem(parent)
+    , m_reader(std::make_unique<X11WindowReader>(displayName))
+    , m_pictures(std::make_unique<X11WindowReader>(displayName))
+    , m_display(std::make_unique<X11DisplayConnection>(displayName))
+    , m_gui(std::make_unique<X11WindowReader>(displayName))
+{
+}
+
+X11WindowSystem::~X11WindowSystem()
+{
+    delete m_notifier;
+}
+
+QHash<qint32, QList<DesktopWindow>> X11WindowSystem::windows(const QList<qint32>& pids)
+{
+    return m_reader->windows(pids);
+}
+
+QList<DesktopWindow> X11WindowSystem::pictureCandidates()
+{
+    return m_pictures->pictureCandidates();
+}
+
+QImage X11WindowSystem::picture(quint64 window, std::optional<QSize> size)
+{
+    return m_pictures->picture(uint32_t(window), size);
+}
+
+void X11WindowSystem::raise(std::optional<quint64> window, qint32 pid, uint32_t eventTime)
+{
+    // An app listed without windows: its top window on any desktop, which
+    // the window manager switches to.
+    const std::optional<uint32_t> target = window ? std::optional<uint32_t>(uint32_t(*window)) : m_gui->topWindowOf(pid);
+    if (!target || !m_display->ensureConnected())
+        return;
+    requestActiveWindow(m_display->connection(), m_display->root(), *target, eventTime,
+                        m_display->atom("_NET_ACTIVE_WINDOW"));
+}
+
+bool X11WindowSystem::close(quint64 window)
+{
+    return !requestPoliteClose(*m_display, {uint32_t(window)}).isEmpty();
+}
+
+bool X11WindowSystem::isAvailable()
+{
+    if (!m_display->ensureConnected())
+        return false;
+    xcb_connection_t* connection = m_display->connection();
+    const uint32_t check = m_display->atom("_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
+        return false;
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, m_display->root(), check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4;
+}
+
+bool X11WindowSystem::picturesAvailable()
+{
+    return m_display->ensureConnected() && compositingManagerRuns(m_display->connection());
+}
+
+void X11WindowSystem::followActivations()
+{
+    if (m_notifier || !m_display->ensureConnected())
+        return;
+    xcb_connection_t* connection = m_display->connection();
+    // Only the root's property changes, on this connection's own mask.
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, m_display->root(), XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11WindowSystem::readEvents);
+    readActiveWindow();
+}
+
+void X11WindowSystem::readEvents()
+{
+    xcb_connection_t* connection = m_display->connection();
+    const uint32_t activeAtom = m_display->atom("_NET_ACTIVE_WINDOW");
+    bool activeChanged = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        const XcbReply<xcb_generic_event_t> owned(event);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            continue;
+        activeChanged = activeChanged
+            || reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == activeAtom;
+    }
+    if (xcb_connection_has_error(connection)) {
+        m_notifier->setEnabled(false);
+        return;
+    }
+    if (activeChanged)
+        readActiveWindow();
+}
+
+void X11WindowSystem::readActiveWindow()
+{
+    xcb_connection_t* connection = m_display->connection();
+    const uint32_t activeAtom = m_display->atom("_NET_ACTIVE_WINDOW");
+    if (activeAtom == XCB_ATOM_NONE)
+        return;
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, m_display->root(), activeAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return;
+    const uint32_t window = *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    const std::optional<qint32> pid = m_gui->processOf(window);
+    if (!pid || pid == m_activeProcess)
+        return;
+    m_activeProcess = pid;
+    emit activated(*pid);
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/Desktop/WindowSystem.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+class QSocketNotifier;
+
+namespace Platform::Linux {
+
+class X11DisplayConnection;
+class X11WindowReader;
+
+// The windows of an X11 desktop through its EWMH window manager. Lists are
+// read on a connection of their own (the listing worker's), with every
+// question of one listing asked before the first answer is awaited; pictures
+// on another (the pictures' worker's); raising, closing and following the
+// active window on a third, on the GUI thread. Pictures are
+// the frames' XComposite pixmaps, scaled by XRender on the server, taken
+// only while a compositing manager keeps them.
+class X11WindowSystem : public WindowSystem {
+    Q_OBJECT
+public:
+    explicit X11WindowSystem(QObject* parent = nullptr);
+    explicit X11WindowSystem(QByteArray displayName, QObject* parent = nullptr);
+    ~X11WindowSystem() override;
+
+    QHash<qint32, QList<DesktopWindow>> windows(const QList<qint32>& pids) override;
+    void raise(std::optional<quint64> window, qint32 pid, uint32_t eventTime) override;
+    bool close(quint64 window) override;
+    bool isAvailable() override;
+    bool picturesAvailable() override;
+    void followActivations() override;
+    std::optional<qint32> activeProcess() const override { return m_activeProcess; }
+    QList<DesktopWindow> pictureCandidates() override;
+    QImage picture(quint64 window, std::optional<QSize> size) override;
+
+private:
+    void readEvents();
+    void readActiveWindow();
+
+    std::unique_ptr<X11WindowReader> m_reader; // the listing's worker's
+    std::unique_ptr<X11WindowReader> m_pictures; // the pictures' worker's
+    std::unique_ptr<X11DisplayConnection> m_display;
+    std::unique_ptr<X11WindowReader> m_gui;
+    QSocketNotifier* m_notifier = nullptr;
+    std::optional<qint32> m_activeProcess;
+};
+
+} // namespace Platform::Linux

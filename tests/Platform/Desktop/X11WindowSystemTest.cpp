@@ -1,0 +1,75 @@
+#include "Platform/Desktop/X11WindowSystem.h"
+
+#include "Support/Eventually.h"
+#include "Support/WindowManagedDisplay.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using Platform::Linux::X11WindowSystem;
+
+TEST(X11WindowSystem, ListsTopFirstRaisesAndClosesOnlyPolitely)
+{
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    const xcb_window_t polite = desktop.addWindow("Polite", 0xff0000);
+    const xcb_window_t blunt = desktop.addWindow("Blunt", 0x0000ff, false);
+    X11WindowSystem windows(desktop.name());
+    EXPECT_TRUE(windows.isAvailable());
+
+    const QList<Platform::DesktopWindow> listed = windows.windows({qint32(::getpid())}).value(::getpid());
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed.at(0).id, blunt) << "the window mapped last is on top";
+    EXPECT_EQ(listed.at(0).title, "Blunt");
+    EXPECT_EQ(listed.at(0).index, 0);
+    EXPECT_EQ(listed.at(1).id, polite);
+    EXPECT_EQ(listed.at(1).index, 1);
+    // The frame holds the window and the decorations around it.
+    EXPECT_GT(listed.at(1).frame.height(), 200);
+    EXPECT_GE(listed.at(1).frame.width(), 320);
+    EXPECT_FALSE(listed.at(1).isMinimised);
+
+    QSignalSpy activations(&windows, &X11WindowSystem::activated);
+    windows.followActivations();
+    windows.raise(polite, ::getpid(), 0);
+    EXPECT_TRUE(eventually([&] { return desktop.activeWindow() == polite; }, 5000));
+
+    EXPECT_TRUE(windows.close(polite));
+    EXPECT_TRUE(desktop.askedToClose(polite, 5000));
+    // Its client would be killed, this test's connection with it.
+    EXPECT_FALSE(windows.close(blunt));
+    QThread::msleep(200);
+    EXPECT_EQ(xcb_connection_has_error(desktop.connection()), 0);
+    EXPECT_FALSE(desktop.askedToClose(blunt, 100));
+}
+
+TEST(X11WindowSystem, PicturesOnlyWhileACompositingManagerRuns)
+{
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    desktop.addWindow("Red", 0xff0000);
+    X11WindowSystem windows(desktop.name());
+    EXPECT_TRUE(windows.pictureCandidates().isEmpty());
+    EXPECT_FALSE(windows.picturesAvailable());
+    if (!desktop.startCompositor())
+        GTEST_SKIP() << "xcompmgr could not start (scripts/setup installs it)";
+    EXPECT_TRUE(windows.picturesAvailable());
+    const QList<Platform::DesktopWindow> candidates = windows.pictureCandidates();
+    ASSERT_EQ(candidates.size(), 1);
+    EXPECT_EQ(candidates.first().pid, ::getpid());
+    EXPECT_EQ(candidates.first().title, "Red");
+    QImage picture;
+    ASSERT_TRUE(eventually([&] {
+        picture = windows.picture(candidates.first().id, QSize(100, 70));
+        return !picture.isNull() && qRed(picture.pixel(50, 50)) > 200;
+    }, 5000));
+    EXPECT_EQ(picture.size(), QSize(100, 70));
+    EXPECT_LT(qBlue(picture.pixel(50, 50)), 50);
+    const QImage full = windows.picture(candidates.first().id, std::nullopt);
+    EXPECT_EQ(full.size(), candidates.first().frame.size());
+}

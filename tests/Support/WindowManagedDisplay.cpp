@@ -1,0 +1,183 @@
+#include "Support/WindowManagedDisplay.h"
+
+#include "Support/BuildPaths.h"
+#include "Support/Eventually.h"
+#include "Support/XcbAtom.h"
+
+#include <QStandardPaths>
+
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+template <typename T> using ManagedReply = std::unique_ptr<T, decltype(&std::free)>;
+
+std::optional<uint32_t> rootWord(xcb_connection_t* connection, xcb_window_t root, const char* name, uint32_t type)
+{
+    ManagedReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, root, internedAtom(connection, name), type, 0, 1),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return std::nullopt;
+    return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+} // namespace
+
+WindowManagedDisplay::WindowManagedDisplay()
+{
+    if (!m_display.isRunning()) {
+        m_problem = QStringLiteral("Xvfb could not start");
+        return;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
+        m_problem = QStringLiteral("openbox is not installed (scripts/setup installs it)");
+        return;
+    }
+    m_connection = xcb_connect(m_display.name().constData(), nullptr);
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    m_manager.setProcessEnvironment(m_display.environment());
+    m_manager.setStandardOutputFile(QProcess::nullDevice());
+    m_manager.setStandardErrorFile(QProcess::nullDevice());
+    m_manager.start(QStringLiteral("openbox"),
+                    {QStringLiteral("--config-file"), fixturePath(QStringLiteral("openbox/rc.xml"))});
+    const bool managing = m_manager.waitForStarted(5000) && eventually([this] {
+        return rootWord(m_connection, m_root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).has_value();
+    }, 10000);
+    if (!managing) {
+        m_problem = QStringLiteral("openbox did not start managing the display");
+        return;
+    }
+    // The check window comes before openbox manages new windows: a first
+    // window, mapped again until it is managed, tells when it does.
+    const xcb_window_t probe = xcb_generate_id(m_connection);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, probe, m_root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const bool ready = eventually([&] {
+        xcb_map_window(m_connection, probe);
+        xcb_flush(m_connection);
+        return eventually([&] { return isManaged(probe); }, 200);
+    }, 10000);
+    xcb_destroy_window(m_connection, probe);
+    xcb_flush(m_connection);
+    if (!ready)
+        m_problem = QStringLiteral("openbox did not manage a window");
+}
+
+WindowManagedDisplay::~WindowManagedDisplay()
+{
+    for (QProcess* process : {&m_compositor, &m_manager}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(3000))
+                process->kill();
+            process->waitForFinished(1000);
+        }
+    }
+    if (m_connection)
+        xcb_disconnect(m_connection);
+}
+
+bool WindowManagedDisplay::startCompositor()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty())
+        return false;
+    m_compositor.setProcessEnvironment(m_display.environment());
+    m_compositor.setStandardOutputFile(QProcess::nullDevice());
+    m_compositor.setStandardErrorFile(QProcess::nullDevice());
+    m_compositor.start(QStringLiteral("xcompmgr"), {});
+    return m_compositor.waitForStarted(5000) && eventually([this] {
+        ManagedReply<xcb_get_selection_owner_reply_t> owner(
+            xcb_get_selection_owner_reply(
+                m_connection, xcb_get_selection_owner(m_connection, internedAtom(m_connection, "_NET_WM_CM_S0")),
+                nullptr),
+            &std::free);
+        return owner && owner->owner != XCB_WINDOW_NONE;
+    }, 10000);
+}
+
+xcb_window_t WindowManagedDisplay::addWindow(const QByteArray& title, uint32_t colour, bool politeClose, int width,
+                                             int height)
+{
+    const xcb_window_t window = xcb_generate_id(m_connection);
+    const uint32_t values[] = {colour, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_root, 0, 0, uint16_t(width), uint16_t(height), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
+                      values);
+    const uint32_t pid = uint32_t(::getpid());
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, internedAtom(m_connection, "_NET_WM_PID"),
+                        XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, internedAtom(m_connection, "_NET_WM_NAME"),
+                        internedAtom(m_connection, "UTF8_STRING"), 8, uint32_t(title.size()), title.constData());
+    const QByteArray classes = QByteArrayLiteral("fixture\0Fixture\0");
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        uint32_t(classes.size()), classes.constData());
+    if (politeClose) {
+        const xcb_atom_t deleteWindow = internedAtom(m_connection, "WM_DELETE_WINDOW");
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, internedAtom(m_connection, "WM_PROTOCOLS"),
+                            XCB_ATOM_ATOM, 32, 1, &deleteWindow);
+    }
+    xcb_map_window(m_connection, window);
+    xcb_flush(m_connection);
+    eventually([&] { return isManaged(window); }, 5000);
+    return window;
+}
+
+bool WindowManagedDisplay::isManaged(xcb_window_t window)
+{
+    const xcb_atom_t list = internedAtom(m_connection, "_NET_CLIENT_LIST");
+    ManagedReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(m_connection, xcb_get_property(m_connection, 0, m_root, list, XCB_ATOM_WINDOW, 0, 1024),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* windows = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
+        if (windows[i] == window)
+            return true;
+    return false;
+}
+
+void WindowManagedDisplay::readEvents()
+{
+    const xcb_atom_t protocols = internedAtom(m_connection, "WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = internedAtom(m_connection, "WM_DELETE_WINDOW");
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        const ManagedReply<xcb_generic_event_t> owned(event, &std::free);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            continue;
+        const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (message->type == protocols && message->data.data32[0] == deleteWindow)
+            m_closeAsked.append(message->window);
+    }
+}
+
+bool WindowManagedDisplay::askedToClose(xcb_window_t window, int timeoutMs)
+{
+    return eventually(
+        [&] {
+            readEvents();
+            return m_closeAsked.contains(window);
+        },
+        timeoutMs);
+}
+
+xcb_window_t WindowManagedDisplay::activeWindow()
+{
+    return rootWord(m_connection, m_root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value_or(XCB_WINDOW_NONE);
+}
+
+void WindowManagedDisplay::fakeKey(uint8_t xKeycode, bool press)
+{
+    xcb_test_fake_input(m_connection, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, xKeycode, XCB_CURRENT_TIME, XCB_NONE, 0,
+                        0, 0);
+    xcb_flush(m_connection);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Support/VirtualDisplay.h"
+
+#include <QProcess>
+
+#include <xcb/xcb.h>
+
+// A private X server with a window manager (openbox, with no key or mouse
+// bindings of its own) and, on request, a compositing manager (xcompmgr);
+// client windows are made on a connection of the test's own, which the
+// window manager sees as this process. Tests skip when any of it cannot start.
+class WindowManagedDisplay {
+public:
+    WindowManagedDisplay();
+    ~WindowManagedDisplay();
+
+    // Empty when all runs; else why not, for the skip.
+    const QString& problem() const { return m_problem; }
+    const QByteArray& name() const { return m_display.name(); }
+    xcb_connection_t* connection() const { return m_connection; }
+    xcb_window_t root() const { return m_root; }
+
+    bool startCompositor();
+    // A mapped window of this process, filled with `colour`, titled, taking
+    // the polite close when `politeClose`; waits until it is managed.
+    xcb_window_t addWindow(const QByteArray& title, uint32_t colour, bool politeClose = true, int width = 320,
+                           int height = 200);
+    // Whether the window manager asked the window to close.
+    bool askedToClose(xcb_window_t window, int timeoutMs);
+    // The root's _NET_ACTIVE_WINDOW.
+    xcb_window_t activeWindow();
+    void fakeKey(uint8_t xKeycode, bool press);
+
+private:
+    bool isManaged(xcb_window_t window);
+    void readEvents();
+
+    VirtualDisplay m_display;
+    QProcess m_manager;
+    QProcess m_compositor;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    QList<xcb_window_t> m_closeAsked;
+    QString m_problem;
+};
