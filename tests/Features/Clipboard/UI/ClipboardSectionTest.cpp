@@ -10,12 +10,12 @@
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Support/FeatureTestContext.h"
+#include "Support/ScreenshotPair.h"
 #include "Support/TemporaryHome.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -109,18 +109,7 @@ TEST(ClipboardSection, ClearAsksForTheUnpinnedOnesAndKeepsThePinned)
     ASSERT_NE(confirmation, nullptr);
     EXPECT_EQ(confirmation->text(), "Clear 1 unpinned entry?");
     EXPECT_EQ(confirmation->informativeText(), "Pinned entries stay. There is no way to get the rest back.");
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        section.adjustSize();
-        const QPixmap behind = section.grab();
-        const QPixmap asking = confirmation->grab();
-        QPixmap both(behind.width() + asking.width() + 12, std::max(behind.height(), asking.height()));
-        both.fill(Qt::white);
-        QPainter painter(&both);
-        painter.drawPixmap(0, 0, behind);
-        painter.drawPixmap(behind.width() + 12, 0, asking);
-        painter.end();
-        both.save(folder + QStringLiteral("/clipboard-section.png"));
-    }
+    saveScreenshotPair(section, *confirmation, QStringLiteral("clipboard-section.png"));
 
     QAbstractButton* clear = buttonTitled(confirmation, "Clear");
     ASSERT_NE(clear, nullptr);
