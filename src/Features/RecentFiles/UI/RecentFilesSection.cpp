@@ -139,9 +139,12 @@ QWidget* RecentFilesSection::makeFilterBar()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
+    // The menus are filled as they open, not each time the section opens.
     m_age = filterMenuButton();
+    connect(m_age->menu(), &QMenu::aboutToShow, this, &RecentFilesSection::fillAgeMenu);
     row->addWidget(m_age);
     m_kind = filterMenuButton();
+    connect(m_kind->menu(), &QMenu::aboutToShow, this, &RecentFilesSection::fillKindMenu);
     row->addWidget(m_kind);
     row->addStretch(1);
     auto* clear = new QPushButton(QStringLiteral("Clear"));
@@ -156,8 +159,15 @@ QWidget* RecentFilesSection::makeFilterBar()
 
 void RecentFilesSection::showFilter()
 {
-    const RecentFileFilter filter = m_service.filter();
+    const RecentFileFilter& filter = m_service.filter();
     m_age->setText(RecentFilesSectionModel::title(filter.age));
+    m_kind->setText(RecentFilesSectionModel::kindLabel(filter));
+    m_clear->setVisible(RecentFilesSectionModel::showsClear(filter));
+}
+
+void RecentFilesSection::fillAgeMenu()
+{
+    const RecentFileFilter filter = m_service.filter();
     QMenu* ages = m_age->menu();
     ages->clear();
     for (RecentFileAge age : RecentFileNames::allAges()) {
@@ -169,7 +179,11 @@ void RecentFilesSection::showFilter()
         if (age == filter.age)
             item->setIcon(UI::Symbols::icon(QStringLiteral("checkmark")));
     }
-    m_kind->setText(RecentFilesSectionModel::kindLabel(filter));
+}
+
+void RecentFilesSection::fillKindMenu()
+{
+    const RecentFileFilter filter = m_service.filter();
     QMenu* kinds = m_kind->menu();
     kinds->clear();
     kinds->addAction(QStringLiteral("All Kinds"), this, [this] {
@@ -185,7 +199,6 @@ void RecentFilesSection::showFilter()
         item->setIcon(UI::Symbols::icon(filter.kinds.contains(kind) ? QStringLiteral("checkmark")
                                                                      : RecentFilesSectionModel::symbol(kind)));
     }
-    m_clear->setVisible(RecentFilesSectionModel::showsClear(filter));
 }
 
 QPixmap RecentFilesSection::preview(const RecentFile& file) const

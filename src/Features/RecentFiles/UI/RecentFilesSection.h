@@ -76,6 +76,8 @@ private:
     QPixmap preview(const RecentFile& file) const;
     void showFiles();
     void showFilter();
+    void fillAgeMenu();
+    void fillKindMenu();
     void showNotices();
     void showDownloads();
     void showDialogs();
