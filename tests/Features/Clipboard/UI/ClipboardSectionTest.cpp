@@ -4,6 +4,7 @@
 #include "Features/Clipboard/ClipboardCapture.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/Clipboard/UI/ClipboardPanelController.h"
 #include "Features/Clipboard/UI/ClipboardSectionRow.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Settings/UserDefaults.h"
@@ -141,4 +142,17 @@ TEST(ClipboardSection, TheSwitchStoresTheSettingAndFollowsTheService)
     section.recordingSwitch()->click();
     EXPECT_TRUE(rig.clipboard.history().isRunning());
     EXPECT_TRUE(section.recordingSwitch()->isChecked());
+}
+
+// "Open history" leaves the drop-down panel for the clipboard panel.
+TEST(ClipboardSection, OpenHistoryShowsTheClipboardPanel)
+{
+    SectionRig rig;
+    rig.copy("one");
+    ClipboardSection& section = rig.section();
+    ASSERT_FALSE(rig.clipboard.panel().isShown());
+    section.openHistoryButton()->click();
+    EXPECT_TRUE(rig.clipboard.panel().isShown());
+    EXPECT_EQ(rig.clipboard.panel().pasteTarget(), std::nullopt);
+    rig.clipboard.panel().hide();
 }
