@@ -72,7 +72,7 @@ void makeFeatures(FeatureModules& modules)
                                                                          palette.controller());
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
-    auto& disks = modules.add<Features::Disks::DisksFeature>(platform);
+    auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);

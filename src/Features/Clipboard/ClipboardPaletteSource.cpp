@@ -1,11 +1,9 @@
 #include "Features/Clipboard/ClipboardPaletteSource.h"
 
+#include "Features/Clipboard/ClipboardEntryUse.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
-#include "Features/Clipboard/ClipboardMonitor.h"
-#include "Features/Clipboard/ClipboardStore.h"
 #include "Features/Clipboard/Paster.h"
 #include "Features/Palette/Rows/LeadingCharacters.h"
-#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/FrontmostApplication.h"
 
 namespace Features::Clipboard {
@@ -162,11 +160,7 @@ QList<Shell::ActionAlternate> ClipboardPaletteSource::entryVerbs(const Clipboard
 
 bool ClipboardPaletteSource::putBack(const ClipboardEntry& entry)
 {
-    const bool copied = m_paster.copy(entry.payload, m_history.store().images());
-    // Our own copy: the monitor must not record it as a new entry.
-    ClipboardMonitor& monitor = m_history.monitor();
-    monitor.setLastChangeCount(monitor.pasteboard().changeCount());
-    return copied;
+    return ClipboardEntryUse::putBack(m_history, m_paster, entry);
 }
 
 void ClipboardPaletteSource::paste(const ClipboardEntry& entry)

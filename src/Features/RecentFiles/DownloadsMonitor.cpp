@@ -6,6 +6,7 @@
 #include "Features/RecentFiles/RecentFilesSettings.h"
 #include "Features/RecentFiles/WatchedFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -54,7 +55,9 @@ QStringList DownloadsMonitor::foldersFrom(const QString& downloads, const std::o
     QStringList folders;
     if (!downloads.isEmpty())
         folders.append(WatchedFolder::at(downloads).url);
-    if (extraFolder && !extraFolder->isEmpty()) {
+    // The stored path may come from an imported settings file: only an
+    // existing folder named by its absolute path is watched.
+    if (extraFolder && QDir::isAbsolutePath(*extraFolder) && QFileInfo(*extraFolder).isDir()) {
         const QString extra = WatchedFolder::at(*extraFolder).url;
         if (!folders.contains(extra))
             folders.append(extra);

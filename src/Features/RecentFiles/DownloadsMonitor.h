@@ -38,7 +38,8 @@ public:
     explicit DownloadsMonitor(Folders folders, Clock clock = {}, Scan scan = {});
     ~DownloadsMonitor() override;
 
-    // Downloads, then the person's extra folder (RecentFilesSettings) unless
+    // Downloads, then the person's extra folder (RecentFilesSettings), when it
+    // is an existing folder by its absolute path, unless
     // it is Downloads itself; links resolved.
     static QStringList defaultFolders(const Core::SettingsRules& settings);
     static QStringList foldersFrom(const QString& downloads, const std::optional<QString>& extraFolder);

@@ -193,6 +193,11 @@ QStringList RecentFilesService::applications(const RecentFile& file) const
     return defaultFirst(m_openers.applications(file.url), m_openers.defaultApplication(file.url));
 }
 
+QString RecentFilesService::applicationName(const QString& applicationId) const
+{
+    return m_openers.displayName(applicationId);
+}
+
 void RecentFilesService::open(const RecentFile& file, const QString& applicationId)
 {
     if (const auto opened = m_openers.open(file.url, applicationId); !opened)

@@ -72,6 +72,8 @@ public:
     bool moveToTrash(const RecentFile& file);
     // Desktop-file ids, the default first and only once.
     QStringList applications(const RecentFile& file) const;
+    // An application's name as the desktop shows it.
+    QString applicationName(const QString& applicationId) const;
     void open(const RecentFile& file, const QString& applicationId);
     // Orders the desktop's list with its default first.
     static QStringList defaultFirst(const QStringList& all, const std::optional<QString>& defaultApplication);

@@ -1,5 +1,7 @@
 #include "Features/Servers/PortText.h"
 
+#include <QList>
+
 namespace Features::Servers::PortText {
 
 qint64 numericOnly(const QString& text)

@@ -11,6 +11,14 @@ ColourDot::ColourDot(const QColor& colour, int diameter, QWidget* parent)
     setFixedSize(diameter, diameter);
 }
 
+void ColourDot::setColour(const QColor& colour)
+{
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    update();
+}
+
 void ColourDot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -11,6 +11,7 @@ public:
     ColourDot(const QColor& colour, int diameter, QWidget* parent = nullptr);
 
     const QColor& colour() const { return m_colour; }
+    void setColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

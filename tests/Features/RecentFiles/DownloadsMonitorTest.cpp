@@ -13,10 +13,13 @@ using Features::RecentFiles::DownloadsMonitor;
 using Features::RecentFiles::PartialDownloadName;
 using Features::RecentFiles::PartialDownloadScan;
 
-TEST(DownloadsMonitor, AddsTheExtraFolderUnlessItIsDownloadsItself)
+// A stored folder that is not an existing folder by its absolute path (an
+// imported settings file can hold anything) is not watched.
+TEST(DownloadsMonitor, AddsTheExtraFolderUnlessItIsDownloadsItselfOrNoFolderAtAll)
 {
     FileTree home;
     home.write("Downloads/.keep", "");
+    home.write("notes.txt", "");
     home.write("Elsewhere/.keep", "");
     home.link("Link to Downloads", home.filePath("Downloads"));
     const QString downloads = home.filePath("Downloads");
@@ -28,7 +31,10 @@ TEST(DownloadsMonitor, AddsTheExtraFolderUnlessItIsDownloadsItself)
         {downloads, {downloads}},
         {home.filePath("Link to Downloads"), {downloads}},
         {home.filePath("Elsewhere"), {downloads, home.filePath("Elsewhere")}},
-        {home.filePath("Missing"), {downloads, home.filePath("Missing")}},
+        {home.filePath("Missing"), {downloads}},
+        {home.filePath("notes.txt"), {downloads}},
+        {QStringLiteral("Elsewhere"), {downloads}},
+        {QStringLiteral("../Elsewhere"), {downloads}},
         {QString(), {downloads}},
     };
     for (const auto& c : cases)

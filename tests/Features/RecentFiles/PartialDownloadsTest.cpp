@@ -56,9 +56,14 @@ TEST(PartialDownloadScanner, FindsPartialDownloadsSortedByPathWithTheBytesReceiv
         {downloads.filePath("b.iso.part"), label, {Browser::firefox, "b.iso"}, 70},
         {downloads.filePath("empty.zip.download"), label, {Browser::safari, "empty.zip"}, std::nullopt},
         {downloads.filePath("report.pdf.download"), label, {Browser::safari, "report.pdf"}, 500},
-        {other.filePath("c.bin.part"), QFileInfo(other.path()).fileName(), {Browser::firefox, "c.bin"}, 4},
     };
-    std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    // The other folder's may sort before or after Downloads.
+    const PartialDownloadScan elsewhere{other.filePath("c.bin.part"), QFileInfo(other.path()).fileName(),
+                                        {Browser::firefox, "c.bin"}, 4};
+    if (elsewhere.path < expected.first().path)
+        expected.prepend(elsewhere);
+    else
+        expected.append(elsewhere);
     EXPECT_EQ(found, expected);
 }
 

@@ -1,47 +1,16 @@
 #include "Platform/Storage/UDisksVolumeEjector.h"
 #include "Support/Eventually.h"
+#include "Support/FakeUDisks.h"
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
-#include <QDBusVirtualObject>
 
 #include <gtest/gtest.h>
 
 using Platform::Linux::UDisksVolumeEjector;
 
 namespace {
-
-const QString drivePath = QStringLiteral("/org/freedesktop/UDisks2/drives/Stick");
-
-// udisks2 as far as ejecting goes: one USB stick that can be powered off,
-// whose file system refuses to unmount while `busy` is set.
-class FakeUDisks : public QDBusVirtualObject {
-public:
-    QStringList calls;
-    bool busy = false;
-
-    QString introspect(const QString&) const override { return {}; }
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        calls.append(message.member() + u' ' + message.path());
-        if (message.member() == QStringLiteral("Unmount") && busy) {
-            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.UDisks2.Error.DeviceBusy"),
-                                                     QStringLiteral("Error unmounting /dev/sdb1: target is busy")));
-        } else if (message.member() == QStringLiteral("Get")) {
-            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusObjectPath(drivePath))))));
-        } else if (message.member() == QStringLiteral("GetAll")) {
-            const QVariantMap drive{{"Ejectable", false}, {"CanPowerOff", true}};
-            connection.send(message.createReply(QVariant::fromValue(drive)));
-        } else {
-            connection.send(message.createReply());
-        }
-        return true;
-    }
-};
 
 class UDisksEjectTest : public ::testing::Test {
 protected:
@@ -80,8 +49,8 @@ TEST_F(UDisksEjectTest, UnmountsThenPowersTheDriveOff)
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->ok()) << outcome->error().toStdString();
     EXPECT_EQ(udisks.calls, (QStringList{"Unmount /org/freedesktop/UDisks2/block_devices/sdb1",
-                                         "Get /org/freedesktop/UDisks2/block_devices/sdb1", "GetAll " + drivePath,
-                                         "PowerOff " + drivePath}));
+                                         "Get /org/freedesktop/UDisks2/block_devices/sdb1", "GetAll " + FakeUDisks::drivePath,
+                                         "PowerOff " + FakeUDisks::drivePath}));
 }
 
 TEST_F(UDisksEjectTest, ARefusalCarriesTheDaemonsReasonAndStopsThere)

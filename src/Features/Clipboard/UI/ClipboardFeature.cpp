@@ -1,8 +1,11 @@
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 
 #include "Core/Services/CoreServices.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Features/Clipboard/ClipboardAutoClear.h"
 #include "Features/Clipboard/ClipboardControls.h"
+#include "Features/Clipboard/ClipboardEntryUse.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/ClipboardHomeTile.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -12,6 +15,7 @@
 #include "Features/Clipboard/Paster.h"
 #include "Features/Clipboard/SecretFilter.h"
 #include "Features/Clipboard/UI/ClipboardPanelController.h"
+#include "Features/Clipboard/UI/ClipboardSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/DesktopBackends.h"
@@ -21,10 +25,20 @@
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
 
 #include <QGuiApplication>
 
 namespace Features::Clipboard {
+
+namespace {
+
+// How the desktop knows this application: the drop-down panel never pastes
+// into it.
+const QString clipboardOwnIdentifier = QStringLiteral("tessary");
+
+} // namespace
 
 ClipboardFeature::ClipboardFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_frontmost(platform.desktop().frontmostApplication())
@@ -44,6 +58,7 @@ ClipboardFeature::ClipboardFeature(Platform::Backends& platform, Core::Defaults&
                                         platform.input().keyboardLayout(), m_permissions,
                                         [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
     m_paletteSource = std::make_unique<ClipboardPaletteSource>(*m_history, *m_paster, m_frontmost);
+    m_entryUse = std::make_unique<ClipboardEntryUse>(*m_history, *m_paster, m_settings, clipboardOwnIdentifier);
 }
 
 ClipboardFeature::~ClipboardFeature() = default;
@@ -80,8 +95,31 @@ void ClipboardFeature::install(UI::FeatureContext& context)
             inputs.clipboardHistoryEnabled = settings.historyEnabled();
         },
     });
-    // The home tile's count; the section itself is not in this build.
     Shell::Contributions::PanelSection section{Core::PanelSection::clipboard};
+    section.make = [this, &history, &controller = context.panel.controller(), &rules = context.defaults.rules(),
+                    &launcher = context.launcher] {
+        return new ClipboardSection(
+            history, ClipboardSection::Hooks{
+                         .openHistory =
+                             [this, &controller] {
+                                 const std::optional<Platform::FrontAppSnapshot> previous = controller.previousApp();
+                                 controller.hide();
+                                 panel().show(previous ? previous->window : std::nullopt);
+                             },
+                         .clear = [&history] { history.clearUnpinned(); },
+                         .use =
+                             [this, &controller](const ClipboardEntry& entry) {
+                                 return m_entryUse->useFromPanel(entry, controller.previousApp(),
+                                                                 [&controller] { controller.hide(); });
+                             },
+                         .setRecording =
+                             [&rules, &launcher](bool on) {
+                                 rules.write(ClipboardSettings::Declared::historyEnabled, on);
+                                 launcher.reconcile();
+                             },
+                         .pasteOnSelect = [&settings = m_settings] { return settings.pasteOnSelect(); },
+                     });
+    };
     section.tile = [&history] { return ClipboardHomeTile::state(history.entries().size()); };
     section.watchTile = [&history](QObject* context, std::function<void()> changed) {
         QObject::connect(&history, &ClipboardHistoryService::entriesChanged, context, changed);

@@ -27,6 +27,7 @@ struct FeatureContext;
 namespace Features::Clipboard {
 
 class ClipboardAutoClear;
+class ClipboardEntryUse;
 class ClipboardHistoryService;
 class ClipboardMonitor;
 class ClipboardPaletteSource;
@@ -39,8 +40,8 @@ class Paster;
 // is first bound or its menu line first chosen. Brings the shell the
 // background service and its demand, the retention schedule and auto-clear
 // at launch, the two global shortcuts, stopping and flushing at teardown,
-// the status menu's "Clipboard History" line, the home tile's count and the
-// palette rows.
+// the status menu's "Clipboard History" line, the panel's Clipboard section
+// with its home tile's count, and the palette rows.
 class ClipboardFeature : public Shell::FeatureModule {
 public:
     // What the history rows take from the palette.
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<ClipboardAutoClear> m_autoClear;
     std::unique_ptr<Paster> m_paster;
     std::unique_ptr<ClipboardPaletteSource> m_paletteSource;
+    std::unique_ptr<ClipboardEntryUse> m_entryUse;
     std::unique_ptr<ClipboardPanelController> m_panel;
 };
 

@@ -5,6 +5,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Clipboard/ClipboardEntry.h"
+#include "Features/Clipboard/ClipboardEntryUse.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardPanelModel.h"
@@ -13,7 +14,6 @@
 #include "Features/Clipboard/ClipboardThumbnailCache.h"
 #include "Features/Clipboard/Paster.h"
 #include "Features/Clipboard/UI/ClipboardPanelView.h"
-#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "UI/Kit/KeyablePanel.h"
 
@@ -287,9 +287,7 @@ void ClipboardPanelController::choose(const ClipboardEntry& entry)
 
 bool ClipboardPanelController::putBack(const ClipboardEntry& entry)
 {
-    const bool copied = m_paster.copy(entry.payload, m_history.store().images());
-    m_history.monitor().setLastChangeCount(m_history.monitor().pasteboard().changeCount());
-    return copied;
+    return ClipboardEntryUse::putBack(m_history, m_paster, entry);
 }
 
 void ClipboardPanelController::showFailure(const ClipboardEntry& entry)

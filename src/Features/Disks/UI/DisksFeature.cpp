@@ -9,11 +9,14 @@
 #include "Platform/Hardware/HardwareBackends.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
+#include "UI/MainWindow/MainWindowController.h"
+
 
 namespace Features::Disks {
 
-DisksFeature::DisksFeature(Platform::Backends& platform)
+DisksFeature::DisksFeature(Platform::Backends& platform, StorageLookup storage)
     : m_service(std::make_unique<DiskService>(platform.storage(), platform.hardware().driveSMART()))
+    , m_storage(std::move(storage))
 {
 }
 
@@ -35,12 +38,25 @@ void DisksFeature::install(UI::FeatureContext& context)
     context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
     Shell::Contributions::PanelSection section{
         Core::PanelSection::disks,
-        [&service] { return new DisksSection(service); },
+        {},
         {},
         [&service] { return DisksHomeTile::state(service.disks()); },
         [&service](QObject* context, std::function<void()> changed) {
             QObject::connect(&service, &DiskService::disksChanged, context, changed);
         },
+    };
+    section.makeLeading = [this, &service, &mainWindow = context.mainWindow](
+                              std::function<void(std::optional<Shell::MainDestination>)> openMainWindow) -> QWidget* {
+        return new DisksSection(service, DisksSection::Ways{
+                                             .storage = m_storage,
+                                             .openStorage = [openMainWindow] { openMainWindow(Shell::MainDestination::storage); },
+                                             .chooseApp =
+                                                 [&mainWindow] {
+                                                     // The panel stays open.
+                                                     mainWindow.navigation().setApplicationsTab(Shell::ApplicationsTab::apps);
+                                                     mainWindow.show(Shell::MainDestination::applications);
+                                                 },
+                                         });
     };
     section.retiredSwitch = DisksSettings::enabled;
     context.contributions.add(std::move(section));

@@ -2,6 +2,7 @@
 
 #include "Shell/FeatureModule.h"
 
+#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -12,6 +13,10 @@ namespace UI {
 struct FeatureContext;
 }
 
+namespace Features::Storage {
+class StorageService;
+}
+
 namespace Features::Disks {
 
 class DiskService;
@@ -19,10 +24,15 @@ class DiskService;
 // The mounted volumes: owns the disk monitor and brings the shell its
 // settings, the monitor as a background service started at the stored
 // interval while it is in demand and stopped with the other monitors at
-// teardown, and the panel's Disks section.
+// teardown, and the panel's Disks section with its ways to the cleanup and
+// applications pages.
 class DisksFeature : public Shell::FeatureModule {
 public:
-    explicit DisksFeature(Platform::Backends& platform);
+    // The storage scan's service when something made it; the section never
+    // makes it, so opening the panel reads no store.
+    using StorageLookup = std::function<Storage::StorageService*()>;
+
+    explicit DisksFeature(Platform::Backends& platform, StorageLookup storage = {});
     ~DisksFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -31,6 +41,7 @@ public:
 
 private:
     std::unique_ptr<DiskService> m_service;
+    StorageLookup m_storage;
 };
 
 } // namespace Features::Disks

@@ -1,6 +1,7 @@
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Features/RecentFiles/DesktopThumbnails.h"
 #include "Features/RecentFiles/DownloadsMonitor.h"
 #include "Features/RecentFiles/FileIconCache.h"
@@ -11,10 +12,16 @@
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesSection.h"
 #include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FileManager.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
+#include "UI/Kit/FileActions.h"
+#include "UI/Kit/FilePicker.h"
+#include "UI/Overlays/ShareSheet.h"
 
 namespace Features::RecentFiles {
 
@@ -54,6 +61,51 @@ DownloadsMonitor& RecentFilesFeature::downloads()
     return *m_downloads;
 }
 
+UI::ShareSheet& RecentFilesFeature::shareSheet(UI::HUD& hud)
+{
+    if (!m_shareSheet)
+        m_shareSheet = std::make_unique<UI::ShareSheet>(m_platform.desktop().fileSharing(), hud);
+    return *m_shareSheet;
+}
+
+RecentFilesSection::Ways RecentFilesFeature::sectionWays(UI::FeatureContext& context)
+{
+    Core::SettingsRules& rules = m_defaults.rules();
+    const auto reveal = [&files = m_platform.desktop().fileManager()](const QString& path) { files.reveal(path); };
+    return RecentFilesSection::Ways{
+        .open = [&hud = context.hud](const QString& path) { UI::FileActions::open(path, hud); },
+        .reveal = reveal,
+        .share = [this, &hud = context.hud](const QString& path) { shareSheet(hud).show({path}); },
+        .copyText =
+            [&pasteboard = m_platform.clipboard().pasteboard()](const QString& text) {
+                pasteboard.clear();
+                pasteboard.writeText(text);
+            },
+        .downloads =
+            DownloadsInProgressCard::Ways{
+                .reveal = reveal,
+                .chooseFolder =
+                    [&picker = context.filePicker] {
+                        UI::FilePickerRequest request;
+                        request.message = QStringLiteral("Choose a folder your browser saves downloads into");
+                        request.acceptLabel = QStringLiteral("Watch");
+                        return picker.chooseFolder(nullptr, request);
+                    },
+                .extraFolder = [&rules]() -> std::optional<QString> {
+                    const QString folder = rules.read(RecentFilesSettings::extraDownloadsFolder);
+                    return folder.isEmpty() ? std::nullopt : std::optional(folder);
+                },
+                .setExtraFolder =
+                    [&rules](const std::optional<QString>& folder) {
+                        if (folder)
+                            rules.write(RecentFilesSettings::extraDownloadsFolder, *folder);
+                        else
+                            rules.remove(RecentFilesSettings::extraDownloadsFolder);
+                    },
+            },
+    };
+}
+
 void RecentFilesFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
@@ -71,7 +123,7 @@ void RecentFilesFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
     contributions.add(Shell::Contributions::PanelSection{
         Core::PanelSection::files,
-        [this] { return new RecentFilesSection(*m_service, thumbnails(), icons()); },
+        [this, &context] { return new RecentFilesSection(*m_service, thumbnails(), icons(), downloads(), sectionWays(context)); },
         {},
         [&service] { return RecentFilesHomeTile::state(service.files()); },
         [&service](QObject* context, std::function<void()> changed) {

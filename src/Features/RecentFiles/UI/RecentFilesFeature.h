@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/RecentFiles/UI/RecentFilesSection.h"
 #include "Shell/FeatureModule.h"
 
 #include <memory>
@@ -14,6 +15,8 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class HUD;
+class ShareSheet;
 }
 
 namespace Features::RecentFiles {
@@ -28,7 +31,8 @@ class ThumbnailCache;
 // made on first use, the previews, the file icons and the downloads monitor.
 // Brings the shell the watcher as a background service while it is in
 // demand, stopped with the other monitors at teardown, the panel's Recent
-// Files section with its home tile, and the settings' declarations.
+// Files section (with the downloads in progress) and its home tile, and the
+// settings' declarations.
 class RecentFilesFeature : public Shell::FeatureModule {
 public:
     RecentFilesFeature(Platform::Backends& platform, Core::Defaults& defaults);
@@ -43,6 +47,10 @@ public:
     DownloadsMonitor& downloads();
 
 private:
+    RecentFilesSection::Ways sectionWays(UI::FeatureContext& context);
+    // Made at the first "Share…".
+    UI::ShareSheet& shareSheet(UI::HUD& hud);
+
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
     std::unique_ptr<ScreenCaptureMarker> m_marker;
@@ -50,6 +58,7 @@ private:
     std::unique_ptr<ThumbnailCache> m_thumbnails;
     std::unique_ptr<FileIconCache> m_icons;
     std::unique_ptr<DownloadsMonitor> m_downloads;
+    std::unique_ptr<UI::ShareSheet> m_shareSheet;
 };
 
 } // namespace Features::RecentFiles

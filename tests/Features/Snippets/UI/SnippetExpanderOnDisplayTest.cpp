@@ -12,8 +12,8 @@
 #include "Platform/Input/XInputTapMaker.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
-#include "Support/VirtualDisplay.h"
 #include "Support/XTestKeyboard.h"
 
 #include <QCheckBox>
@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -37,59 +36,21 @@ namespace {
 
 const char* const displayVariable = "TESSARY_EXPANDER_DISPLAY";
 
-// The test program draws offscreen; the typing needs a clipboard and a window
-// on the X server, so `test` runs in a second copy of the program on Xvfb.
-void runOnVirtualDisplay(const QString& test)
-{
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        GTEST_SKIP() << "This is the display's own process.";
-    VirtualDisplay display;
-    if (!display.isRunning())
-        GTEST_SKIP() << "No virtual display could be started.";
-    QProcess copy;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(display.environment());
-    environment.insert(QString::fromLatin1(displayVariable), QString::fromUtf8(display.name()));
-    copy.setProcessEnvironment(environment);
-    copy.setProcessChannelMode(QProcess::MergedChannels);
-    copy.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--gtest_filter=") + test});
-    ASSERT_TRUE(copy.waitForFinished(60000));
-    const QString output = QString::fromUtf8(copy.readAll());
-    EXPECT_EQ(copy.exitCode(), 0) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
-}
-
-// A field in a window of its own, focused for the typing.
-bool focusFieldToTypeInto(QLineEdit& field)
-{
-    field.resize(400, 40);
-    field.show();
-    field.activateWindow();
-    field.setFocus();
-    return eventually([&] { return field.hasFocus() && field.isActiveWindow(); }, 10000);
-}
-
-bool isTheDisplaysOwnProcess()
-{
-    return !qgetenv(displayVariable).isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
 } // namespace
 
 TEST(SnippetExpanderOnDisplay, SigTypedThroughXTestBecomesBestRegardsAndTheClipboardComesBack)
 {
-    runOnVirtualDisplay(QStringLiteral("SnippetExpanderOnDisplay.InTheDisplaysOwnProcess"));
+    DisplayProcess::run(QStringLiteral("SnippetExpanderOnDisplay.InTheDisplaysOwnProcess"), displayVariable);
 }
 
 TEST(SnippetExpanderOnDisplay, ThePagesSwitchTurnsExpansionOnAndOff)
 {
-    runOnVirtualDisplay(QStringLiteral("SnippetExpanderOnDisplay.SwitchInTheDisplaysOwnProcess"));
+    DisplayProcess::run(QStringLiteral("SnippetExpanderOnDisplay.SwitchInTheDisplaysOwnProcess"), displayVariable);
 }
 
 TEST(SnippetExpanderOnDisplay, SwitchInTheDisplaysOwnProcess)
 {
-    if (!isTheDisplaysOwnProcess())
+    if (!DisplayProcess::isTheCopy(displayVariable))
         GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
     const QByteArray displayName = qgetenv(displayVariable);
     QTemporaryDir folder;
@@ -120,7 +81,7 @@ TEST(SnippetExpanderOnDisplay, SwitchInTheDisplaysOwnProcess)
     ASSERT_TRUE(service.isRunning()) << (service.startError() ? qPrintable(*service.startError()) : "");
 
     QLineEdit field;
-    ASSERT_TRUE(focusFieldToTypeInto(field));
+    ASSERT_TRUE(DisplayProcess::focusToTypeInto(field));
     XTestKeyboard keyboard(displayName);
     keyboard.typeEach({XK_semicolon, XK_s, XK_i, XK_g});
     EXPECT_TRUE(eventually([&] { return field.text() == QLatin1String("Best regards"); }, 10000))
@@ -133,12 +94,12 @@ TEST(SnippetExpanderOnDisplay, SwitchInTheDisplaysOwnProcess)
 
 TEST(SnippetExpanderOnDisplay, InTheDisplaysOwnProcess)
 {
-    if (!isTheDisplaysOwnProcess())
+    if (!DisplayProcess::isTheCopy(displayVariable))
         GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
     const QByteArray displayName = qgetenv(displayVariable);
 
     QLineEdit field;
-    ASSERT_TRUE(focusFieldToTypeInto(field));
+    ASSERT_TRUE(DisplayProcess::focusToTypeInto(field));
 
     auto* held = new QMimeData;
     held->setText(QStringLiteral("what the person copied"));

@@ -1,0 +1,46 @@
+#include "Support/DisplayProcess.h"
+
+#include "Support/Eventually.h"
+#include "Support/VirtualDisplay.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+void DisplayProcess::run(const QString& test, const char* variable)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        GTEST_SKIP() << "This is the display's own process.";
+    VirtualDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "No virtual display could be started.";
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(display.environment());
+    environment.insert(QString::fromLatin1(variable), QString::fromUtf8(display.name()));
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--gtest_filter=") + test});
+    ASSERT_TRUE(copy.waitForFinished(60000));
+    const QString output = QString::fromUtf8(copy.readAll());
+    EXPECT_EQ(copy.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+}
+
+bool DisplayProcess::isTheCopy(const char* variable)
+{
+    return !qgetenv(variable).isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool DisplayProcess::focusToTypeInto(QWidget& field)
+{
+    field.resize(400, 40);
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    return eventually([&] { return field.hasFocus() && field.isActiveWindow(); }, 10000);
+}

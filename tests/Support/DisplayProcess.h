@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The test program draws offscreen; a test that needs a clipboard and
+// windows on an X server runs in a second copy of the program on Xvfb.
+// `variable` names the environment variable that carries the display's
+// name to that copy.
+class DisplayProcess {
+public:
+    // Runs `test` in the copy and expects it to pass; skips when no
+    // display can be started or this is the copy itself.
+    static void run(const QString& test, const char* variable);
+    // Whether this is the copy `run` started.
+    static bool isTheCopy(const char* variable);
+    // Shows `field` in a window of its own and gives it the keyboard, for
+    // typing and pasting into; false when it did not get it in time.
+    static bool focusToTypeInto(QWidget& field);
+};

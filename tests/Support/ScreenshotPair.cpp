@@ -1,0 +1,24 @@
+#include "Support/ScreenshotPair.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+
+void saveScreenshotPair(QWidget& view, QWidget& dialog, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    view.adjustSize();
+    const QPixmap behind = view.grab();
+    const QPixmap asking = dialog.grab();
+    QPixmap both(behind.width() + asking.width() + 12, std::max(behind.height(), asking.height()));
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, behind);
+    painter.drawPixmap(behind.width() + 12, 0, asking);
+    painter.end();
+    both.save(folder + u'/' + name);
+}
