@@ -22,6 +22,7 @@
 #include "Features/Servers/UI/ServersFeature.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
+#include "Features/Sound/UI/SoundFeature.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
@@ -85,6 +86,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     modules.add<Features::Servers::ServersFeature>(platform, defaults);
     modules.add<Features::Notifications::NotificationsFeature>(platform);
+    modules.add<Features::Sound::SoundFeature>(platform, defaults);
 }
 
 } // namespace App
