@@ -2,16 +2,12 @@
 
 #include "Base/Log/Log.h"
 #include "Features/Sound/OutputCycle.h"
+#include "Features/Sound/StreamApp.h"
 #include "Platform/Audio/SoundServer.h"
 
 namespace Features::Sound {
 
 namespace {
-
-QString appKeyOf(const Platform::SoundStream& stream)
-{
-    return stream.applicationId.isEmpty() ? stream.binary : stream.applicationId;
-}
 
 std::optional<bool> mutedOfDefaultInput(const std::optional<Platform::SoundSnapshot>& snapshot)
 {
@@ -46,7 +42,7 @@ std::optional<Platform::SoundDevice> SoundSwitcher::cycleNow(Platform::SoundServ
     }
     // Servers that keep a stream's last output would leave it behind.
     for (const Platform::SoundStream& stream : snapshot->streams)
-        if (stream.device != target->id && !pins.contains(appKeyOf(stream)))
+        if (stream.device != target->id && !pins.contains(StreamApp::keyOf(stream)))
             server.moveStream(stream.index, target->uid);
     Base::Log::audio().notice("Output cycled to {}", Base::pub(target->name));
     return target;

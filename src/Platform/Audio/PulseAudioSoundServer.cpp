@@ -355,19 +355,22 @@ bool PulseAudioSoundServer::setDeviceMuted(SoundDeviceKind kind, const QString& 
     });
 }
 
-bool PulseAudioSoundServer::setStreamVolume(quint32 stream, const QList<quint32>& base, float gain)
+std::optional<QList<quint32>> PulseAudioSoundServer::setStreamVolume(quint32 stream, const QList<quint32>& base,
+                                                                     float gain)
 {
     if (base.isEmpty() || std::isnan(gain))
-        return false;
+        return std::nullopt;
     pa_cvolume volume{};
     volume.channels = quint8(std::min<qsizetype>(base.size(), PA_CHANNELS_MAX));
     for (int channel = 0; channel < volume.channels; ++channel)
         volume.values[channel] = std::min<quint32>(base[channel], PA_VOLUME_MAX);
     soundLibrary().swCvolumeMultiplyScalar(&volume, &volume, soundLibrary().swVolumeFromLinear(std::max(0.0f, gain)));
     PendingReplies pending(*m_connection);
-    return roundTrip(*m_connection, pending, [&](pa_context* context) {
-        pending.expect(soundLibrary().contextSetSinkInputVolume(context, stream, &volume, receiveSuccess, &pending));
-    });
+    if (!roundTrip(*m_connection, pending, [&](pa_context* context) {
+            pending.expect(soundLibrary().contextSetSinkInputVolume(context, stream, &volume, receiveSuccess, &pending));
+        }))
+        return std::nullopt;
+    return channelVolumesOf(volume);
 }
 
 bool PulseAudioSoundServer::moveStream(quint32 stream, const QString& outputUid)

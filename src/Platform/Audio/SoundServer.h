@@ -32,8 +32,8 @@ public:
     virtual bool setDeviceLevel(SoundDeviceKind kind, const SoundDevice& device, float level) = 0;
     virtual bool setDeviceMuted(SoundDeviceKind kind, const QString& uid, bool muted) = 0;
     // Writes `base` times `gain` (the linear amplitude factor, above 1 a
-    // boost) to the stream.
-    virtual bool setStreamVolume(quint32 stream, const QList<quint32>& base, float gain) = 0;
+    // boost) to the stream; what was written, per channel.
+    virtual std::optional<QList<quint32>> setStreamVolume(quint32 stream, const QList<quint32>& base, float gain) = 0;
     virtual bool moveStream(quint32 stream, const QString& outputUid) = 0;
 
     // The output alert sounds play on, as the server keeps it for them;

@@ -1,24 +1,30 @@
 #include "Features/Sound/UI/SoundFeature.h"
 
+#include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/AudioPriorityService.h"
 #include "Features/Sound/HeadphoneGuard.h"
 #include "Features/Sound/SoundControls.h"
 #include "Features/Sound/SoundSettings.h"
 #include "Features/Sound/SoundSwitcher.h"
+#include "Features/Sound/VolumeMixerService.h"
 #include "Features/Sound/UI/AudioPrioritySection.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Backends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
+#include "Shell/ServiceDemand/ServiceDemand.h"
 #include "Shell/StatusMenu/AudioOutputMenu.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
+
+#include <QDir>
 
 namespace Features::Sound {
 
@@ -58,6 +64,9 @@ SoundFeature::SoundFeature(Platform::Backends& platform, Core::Defaults& default
     m_guard = std::make_unique<HeadphoneGuard>(server, [&settings = *m_settings] { return settings.headphoneGuardLevel(); });
     m_priority = std::make_unique<AudioPriorityService>(server, *m_settings);
     m_switcher = std::make_unique<SoundSwitcher>(server, [&settings = *m_settings] { return settings.appOutputDevices(); });
+    m_record = std::make_unique<Core::SystemStateRecord>(
+        QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("system-state.json")));
+    m_mixer = std::make_unique<VolumeMixerService>(server, *m_settings, *m_record);
 }
 
 SoundFeature::~SoundFeature() = default;
@@ -114,9 +123,23 @@ void SoundFeature::install(UI::FeatureContext& context)
                                                        registerMicrophone();
                                                    }});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::applyHeadphoneGuardAndAudioPriority, [this] {
+                                                       m_mixer->restoreLeftOver();
                                                        applyHeadphoneGuard();
                                                        applyPriority();
                                                    }});
+    VolumeMixerService& mixer = *m_mixer;
+    contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::volumeMixer,
+        Shell::FeatureLauncher::Control{
+            [&mixer] { return mixer.isRunning(); },
+            [&mixer] {
+                mixer.start(Shell::ServiceDemand::startInterval(Shell::BackgroundService::volumeMixer).value_or(2.0));
+            },
+            [&mixer] { mixer.stop(); },
+            {},
+        },
+    });
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopVolumeMixer, [&mixer] { mixer.releaseNow(); }});
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopSnippetsAudioAndTunnels, [this] {
                                                          m_guard->stop();
                                                          m_priority->stop();

@@ -91,20 +91,20 @@ bool FakeSoundServer::setDeviceMuted(SoundDeviceKind kind, const QString& uid, b
     return true;
 }
 
-bool FakeSoundServer::setStreamVolume(quint32 stream, const QList<quint32>& base, float gain)
+std::optional<QList<quint32>> FakeSoundServer::setStreamVolume(quint32 stream, const QList<quint32>& base, float gain)
 {
     const std::lock_guard lock(m_mutex);
     if (!record(QStringLiteral("stream %1 gain %2").arg(stream).arg(double(gain), 0, 'f', 2)))
-        return false;
+        return std::nullopt;
     for (SoundStream& each : state->streams) {
         if (each.index != stream)
             continue;
         each.channelVolumes.clear();
         for (quint32 value : base)
             each.channelVolumes.append(quint32(double(value) * std::max(0.0f, gain)));
-        return true;
+        return each.channelVolumes;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool FakeSoundServer::moveStream(quint32 stream, const QString& outputUid)

@@ -1,0 +1,192 @@
+#include "Features/Sound/VolumeMixerService.h"
+
+#include "Features/Sound/SoundSettings.h"
+#include "Features/Sound/StreamApp.h"
+#include "Features/Sound/StreamVolumes.h"
+#include "Platform/Audio/SoundServer.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace Features::Sound {
+
+namespace {
+
+struct MixerPass {
+    std::optional<Platform::SoundSnapshot> snapshot;
+    QMap<QString, QString> failures;
+};
+
+} // namespace
+
+VolumeMixerService::VolumeMixerService(Platform::SoundServer& server, SoundSettings& settings,
+                                       Core::SystemStateRecord& record, int settleMs)
+    : m_server(server)
+    , m_settings(settings)
+    , m_streams(std::make_unique<StreamVolumes>(server, record))
+    , m_settleMs(settleMs)
+    , m_volumes(settings.appVolumes())
+{
+    connect(&m_timer, &QTimer::timeout, this, &VolumeMixerService::refresh);
+}
+
+VolumeMixerService::~VolumeMixerService() = default;
+
+void VolumeMixerService::start(double intervalSeconds)
+{
+    stop();
+    const int interval = int(intervalSeconds * 1000);
+    m_timer.start(interval);
+    m_timer.setTimerType(Qt::CoarseTimer);
+    if (m_server.watch())
+        m_watch = connect(&m_server, &Platform::SoundServer::changed, this, &VolumeMixerService::refresh);
+    refresh();
+}
+
+void VolumeMixerService::stop()
+{
+    const bool wasRunning = isRunning();
+    m_timer.stop();
+    disconnect(m_watch);
+    for (QTimer* timer : std::as_const(m_settles))
+        timer->deleteLater();
+    m_settles.clear();
+    m_settings.setAppVolumes(m_volumes);
+    m_work.cancel();
+    if (wasRunning)
+        m_work.run([&streams = *m_streams] { streams.release(); });
+    if (!m_apps.isEmpty()) {
+        m_apps.clear();
+        emit appsChanged();
+    }
+}
+
+void VolumeMixerService::releaseNow()
+{
+    m_timer.stop();
+    disconnect(m_watch);
+    m_work.cancel();
+    m_settings.setAppVolumes(m_volumes);
+    m_streams->release();
+}
+
+void VolumeMixerService::restoreLeftOver()
+{
+    m_work.run([&streams = *m_streams] {
+        if (streams.hasRecord())
+            streams.release();
+    });
+}
+
+std::optional<QString> VolumeMixerService::failure(const QString& app) const
+{
+    const auto found = m_failures.constFind(app);
+    return found == m_failures.cend() ? std::nullopt : std::optional(*found);
+}
+
+void VolumeMixerService::setVolume(float level, const QString& app)
+{
+    const float next = MixerLevel::set(level, m_settings.levelCeiling());
+    if (next == volume(app))
+        return;
+    m_volumes.insert(app, next);
+    emit volumesChanged();
+    applyNow();
+    QTimer*& timer = m_settles[app];
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, app] { settle(app); });
+    }
+    timer->start(m_settleMs);
+}
+
+void VolumeMixerService::resetVolume(const QString& app)
+{
+    if (QTimer* timer = m_settles.take(app))
+        timer->deleteLater();
+    m_volumes.remove(app);
+    m_failures.remove(app);
+    emit volumesChanged();
+    applyNow();
+    m_settings.setAppVolumes(m_volumes);
+}
+
+void VolumeMixerService::setOutputDevice(const std::optional<QString>& outputUid, const QString& app)
+{
+    QMap<QString, QString> pins = m_settings.appOutputDevices();
+    if (pins.value(app) == outputUid.value_or(QString()))
+        return;
+    if (outputUid)
+        pins.insert(app, *outputUid);
+    else
+        pins.remove(app);
+    m_settings.setAppOutputDevices(pins);
+    applyNow();
+}
+
+void VolumeMixerService::settle(const QString& app)
+{
+    if (QTimer* timer = m_settles.take(app))
+        timer->deleteLater();
+    m_settings.setAppVolumes(m_volumes);
+}
+
+void VolumeMixerService::applyNow()
+{
+    refresh();
+}
+
+void VolumeMixerService::refresh()
+{
+    // One pass at a time: a change meanwhile asks for one more after it.
+    if (m_work.isBusy()) {
+        m_refreshAgain = true;
+        return;
+    }
+    m_refreshAgain = false;
+    m_work.run(
+        [&server = m_server, &streams = *m_streams, levels = m_volumes, pins = m_settings.appOutputDevices()] {
+            MixerPass pass{server.read(), {}};
+            if (pass.snapshot)
+                pass.failures = streams.apply(*pass.snapshot, levels, pins);
+            return pass;
+        },
+        [this](const MixerPass& pass) {
+            if (pass.snapshot)
+                publish(*pass.snapshot, pass.failures);
+            if (m_refreshAgain)
+                refresh();
+        });
+}
+
+void VolumeMixerService::publish(const Platform::SoundSnapshot& snapshot, const QMap<QString, QString>& failures)
+{
+    m_failures = failures;
+    QMap<QString, App> byKey;
+    for (const Platform::SoundStream& stream : snapshot.streams) {
+        const QString key = StreamApp::keyOf(stream);
+        if (key.isEmpty())
+            continue;
+        App& app = byKey[key];
+        app.key = key;
+        if (app.name.isEmpty())
+            app.name = stream.applicationName.isEmpty() ? key : stream.applicationName;
+        app.isPlaying = app.isPlaying || stream.isPlaying;
+    }
+    QList<App> apps = byKey.values();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(apps.begin(), apps.end(), [&collator](const App& a, const App& b) {
+        if (a.isPlaying != b.isPlaying)
+            return a.isPlaying;
+        return collator.compare(a.name, b.name) < 0;
+    });
+    if (apps != m_apps && isRunning()) {
+        m_apps = apps;
+        emit appsChanged();
+    }
+}
+
+} // namespace Features::Sound

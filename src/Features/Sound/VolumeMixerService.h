@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Base/Threads/QueuedWork.h"
+#include "Features/Sound/MixerLevel.h"
+
+#include <QMap>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace Core {
+class SystemStateRecord;
+}
+
+namespace Platform {
+class SoundServer;
+struct SoundSnapshot;
+} // namespace Platform
+
+namespace Features::Sound {
+
+class SoundSettings;
+class StreamVolumes;
+
+// Each app's level and output: levels are set at once (heard while a slider
+// moves) and saved once they rest for 0.12 s; while running it reads the
+// server every interval and after its changes, publishes the apps that
+// have streams, and brings new streams to their app's level. Stopping puts
+// every stream's own level back. GUI thread; the server off it.
+class VolumeMixerService : public QObject {
+    Q_OBJECT
+public:
+    struct App {
+        QString key;
+        QString name;
+        bool isPlaying = false;
+        bool operator==(const App&) const = default;
+    };
+
+    VolumeMixerService(Platform::SoundServer& server, SoundSettings& settings, Core::SystemStateRecord& record,
+                       int settleMs = 120);
+    ~VolumeMixerService() override;
+
+    void start(double intervalSeconds);
+    void stop();
+    bool isRunning() const { return m_timer.isActive(); }
+    // Blocking: every stream's own level back now (at quit).
+    void releaseNow();
+    // At launch: what a run that ended without letting go left changed.
+    void restoreLeftOver();
+
+    const QList<App>& apps() const { return m_apps; }
+    float volume(const QString& app) const { return m_volumes.value(app, 1.0f); }
+    void setVolume(float level, const QString& app);
+    void resetVolume(const QString& app);
+    void setOutputDevice(const std::optional<QString>& outputUid, const QString& app);
+    MixerLevel::Condition condition(const QString& app) const { return MixerLevel::condition(volume(app)); }
+    // Why an app's level could not be applied, if it could not.
+    std::optional<QString> failure(const QString& app) const;
+
+signals:
+    void appsChanged();
+    void volumesChanged();
+
+private:
+    void refresh();
+    void applyNow();
+    void settle(const QString& app);
+    void publish(const Platform::SoundSnapshot& snapshot, const QMap<QString, QString>& failures);
+
+    Platform::SoundServer& m_server;
+    SoundSettings& m_settings;
+    std::unique_ptr<StreamVolumes> m_streams;
+    int m_settleMs;
+    QTimer m_timer;
+    QMap<QString, float> m_volumes;
+    QMap<QString, QString> m_failures;
+    QHash<QString, QTimer*> m_settles;
+    QList<App> m_apps;
+    bool m_refreshAgain = false;
+    QMetaObject::Connection m_watch;
+    Base::QueuedWork m_work{QStringLiteral("com.tessary.app.mixer.refresh")};
+};
+
+} // namespace Features::Sound
