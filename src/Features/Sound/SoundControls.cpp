@@ -39,10 +39,9 @@ QList<Shell::Control> SoundControls::make(const Parts& parts, const Shell::Panel
                                            "hearing."),
                             QStringLiteral("speaker.plus")},
                            {rules, Declared::allowsBoost,
-                            [&settings = parts.settings](bool on) {
-                                // Stored levels read within the new ceiling: writing them back caps them.
+                            [cap = parts.capBoostedVolumes](bool on) {
                                 if (!on)
-                                    settings.setAppVolumes(settings.appVolumes());
+                                    cap();
                             },
                             Shell::ControlRequirement::section(availability, Core::PanelSection::volume)}),
     };

@@ -29,6 +29,7 @@ public:
         const Core::ShortcutRegistry& registry;
         std::function<void()> applyHeadphoneGuard;
         std::function<void()> applyPriority;
+        std::function<void()> capBoostedVolumes;
     };
 
     static QList<Shell::Control> make(const Parts& parts, const Shell::PanelSectionAvailability& availability);

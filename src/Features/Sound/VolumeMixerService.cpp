@@ -113,6 +113,26 @@ void VolumeMixerService::resetVolume(const QString& app)
     m_settings.setAppVolumes(m_volumes);
 }
 
+void VolumeMixerService::capBoostedVolumes()
+{
+    bool capped = false;
+    for (auto level = m_volumes.begin(); level != m_volumes.end(); ++level) {
+        if (*level > 1.0f) {
+            *level = 1.0f;
+            capped = true;
+        }
+    }
+    QMap<QString, float> stored = m_settings.appVolumes();
+    for (auto level = stored.begin(); level != stored.end(); ++level)
+        *level = std::min(*level, 1.0f);
+    stored.insert(m_volumes);
+    m_settings.setAppVolumes(stored);
+    if (capped) {
+        emit volumesChanged();
+        applyNow();
+    }
+}
+
 void VolumeMixerService::setOutputDevice(const std::optional<QString>& outputUid, const QString& app)
 {
     QMap<QString, QString> pins = m_settings.appOutputDevices();

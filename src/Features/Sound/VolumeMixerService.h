@@ -55,6 +55,8 @@ public:
     float volume(const QString& app) const { return m_volumes.value(app, 1.0f); }
     void setVolume(float level, const QString& app);
     void resetVolume(const QString& app);
+    // Every level above 1, running apps' and stored ones, back to 1.
+    void capBoostedVolumes();
     void setOutputDevice(const std::optional<QString>& outputUid, const QString& app);
     MixerLevel::Condition condition(const QString& app) const { return MixerLevel::condition(volume(app)); }
     // Why an app's level could not be applied, if it could not.

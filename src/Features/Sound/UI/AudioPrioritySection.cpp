@@ -52,6 +52,8 @@ AudioPrioritySection::AudioPrioritySection(SoundSettings& settings, Platform::So
     m_listsLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_lists);
 
+    layout->addStretch(1);
+
     connect(m_switch, &QCheckBox::toggled, this, [this](bool on) {
         m_model.setEnabled(on);
         showLists();

@@ -157,7 +157,7 @@ void SoundFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Control{
         QStringLiteral("sound"), 0, [this, &contributions, &registry, &defaults] {
             return SoundControls::make({*m_settings, contributions, registry, [this] { applyHeadphoneGuard(); },
-                                        [this] { applyPriority(); }},
+                                        [this] { applyPriority(); }, [this] { m_mixer->capBoostedVolumes(); }},
                                        Shell::PanelSectionAvailability(defaults, contributions));
         }});
 

@@ -1,0 +1,89 @@
+#include "Core/Settings/Defaults.h"
+#include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Sound/MixerLevel.h"
+#include "Features/Sound/SoundSettings.h"
+#include "Features/Sound/VolumeMixerService.h"
+#include "Platform/Audio/Fake/FakeSoundServer.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace Features::Sound;
+
+namespace {
+
+// Counts the writes of the stored levels.
+class CountingDefaults : public Platform::Fake::FakeUserDefaults {
+public:
+    void setObject(const QString& key, const Platform::PropertyListValue& value) override
+    {
+        levelWrites += key == QStringLiteral("mixer.appVolumes");
+        FakeUserDefaults::setObject(key, value);
+    }
+    int levelWrites = 0;
+};
+
+} // namespace
+
+TEST(MixerLevel, HeldWithinTheCeilingSnappedToOneAndNamedByBand)
+{
+    struct Case {
+        float requested;
+        float ceiling;
+        float level;
+    } cases[] = {
+        {0.98f, 1, 1}, {1.02f, 1, 1}, {1.5f, 1, 1}, {1.5f, 2, 1.5f}, {3, 2, 2}, {-0.2f, 1, 0}, {NAN, 2, 0}, {0.96f, 1, 0.96f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MixerLevel::set(c.requested, c.ceiling), c.level) << c.requested << " under " << c.ceiling;
+    using Condition = MixerLevel::Condition;
+    EXPECT_EQ(MixerLevel::condition(0.0005f), Condition::muted);
+    EXPECT_EQ(MixerLevel::condition(0.5f), Condition::lowered);
+    EXPECT_EQ(MixerLevel::condition(1.0005f), Condition::unity);
+    EXPECT_EQ(MixerLevel::condition(1.2f), Condition::boosted);
+}
+
+TEST(VolumeMixerService, LevelsAreHeardAtOnceSavedOnceAtRestAndPutBackAtStop)
+{
+    CountingDefaults store;
+    Core::Defaults defaults{store};
+    SoundSettings settings{defaults};
+    QTemporaryDir folder;
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
+    Platform::Fake::FakeSoundServer server;
+    Platform::SoundStream stream;
+    stream.index = 4;
+    stream.applicationId = QStringLiteral("org.example.Player");
+    stream.applicationName = QStringLiteral("Player");
+    stream.isPlaying = true;
+    stream.channelVolumes = {60000, 60000};
+    Platform::SoundSnapshot snapshot;
+    snapshot.streams = {stream};
+    server.state = snapshot;
+
+    VolumeMixerService mixer(server, settings, record, 30);
+    mixer.start(60);
+    ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 1; }));
+    EXPECT_EQ(mixer.apps().first().name, QStringLiteral("Player"));
+
+    const int savedBefore = store.levelWrites;
+    const auto saves = [&] { return store.levelWrites - savedBefore; };
+    for (float level : {0.8f, 0.6f, 0.5f})
+        mixer.setVolume(level, stream.applicationId);
+    mixer.setVolume(0.5f, stream.applicationId); // the same level: nothing more
+    EXPECT_TRUE(eventually([&] { return server.snapshot().streams[0].channelVolumes.value(0) == 30000; }));
+    EXPECT_TRUE(eventually([&] { return saves() == 1; }));
+    QThread::msleep(60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(settings.appVolumes().value(stream.applicationId), 0.5f);
+
+    mixer.stop();
+    EXPECT_TRUE(eventually([&] { return server.snapshot().streams[0].channelVolumes.value(0) == 60000; }));
+    EXPECT_TRUE(eventually([&] { return record.read(QStringLiteral("streamVolumes")).isEmpty(); }));
+}
