@@ -43,6 +43,8 @@ bool SystemStateRecord::write(const QString& area, const QJsonObject& record)
     QJsonObject whole = load();
     if (m_file.isWritingRefused())
         return false;
+    if (record.isEmpty() && !whole.contains(area))
+        return true;
     if (record.isEmpty())
         whole.remove(area);
     else

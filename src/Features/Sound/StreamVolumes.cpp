@@ -63,7 +63,7 @@ bool StreamVolumes::hasRecord()
 }
 
 QMap<QString, QString> StreamVolumes::apply(const Platform::SoundSnapshot& snapshot, const QMap<QString, float>& levels,
-                                            const QMap<QString, QString>& pins)
+                                            const QMap<QString, QString>& pins, const QHash<quint32, QString>& owners)
 {
     const std::lock_guard lock(m_mutex);
     const QString areaName = QString::fromLatin1(area);
@@ -76,12 +76,15 @@ QMap<QString, QString> StreamVolumes::apply(const Platform::SoundSnapshot& snaps
     QSet<QString> scaledApps;
 
     for (const Platform::SoundStream& stream : snapshot.streams) {
-        const QString app = StreamApp::keyOf(stream);
+        const QString own = StreamApp::keyOf(stream);
+        const QString app = owners.value(stream.index, own);
         if (app.isEmpty() || stream.channelVolumes.isEmpty())
             continue;
         const QString id = QString::number(stream.index);
         const QJsonObject kept = keptStreams.value(id).toObject();
-        const bool isKept = kept.value(QStringLiteral("app")).toString() == app;
+        // The same stream: a restarted server numbers others the same.
+        const bool isKept =
+            kept.value(QStringLiteral("app")).toString() == app && kept.value(QStringLiteral("stream")).toString() == own;
         const bool movedByUs = isKept && kept.value(QStringLiteral("moved")).toBool();
         const float level = levels.value(app, 1.0f);
         const QString pin = pins.value(app);
@@ -106,6 +109,7 @@ QMap<QString, QString> StreamVolumes::apply(const Platform::SoundSnapshot& snaps
         const bool settled = isKept && stream.channelVolumes == written && !moveTo
                              && std::abs(kept.value(QStringLiteral("level")).toDouble(-1) - level) < 0.0001;
         QJsonObject entry{{QStringLiteral("app"), app},
+                          {QStringLiteral("stream"), own},
                           {QStringLiteral("base"), jsonOf(base)},
                           {QStringLiteral("written"), jsonOf(written)},
                           {QStringLiteral("level"), double(level)},
@@ -173,7 +177,7 @@ void StreamVolumes::release()
     int restored = 0;
     for (const Platform::SoundStream& stream : snapshot->streams) {
         const QJsonObject entry = kept.value(QString::number(stream.index)).toObject();
-        if (entry.value(QStringLiteral("app")).toString() != StreamApp::keyOf(stream))
+        if (entry.value(QStringLiteral("stream")).toString() != StreamApp::keyOf(stream))
             continue;
         if (m_server.setStreamVolume(stream.index, volumesOf(entry.value(QStringLiteral("base"))), 1.0f))
             ++restored;

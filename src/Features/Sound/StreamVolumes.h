@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -31,10 +32,11 @@ public:
     StreamVolumes(Platform::SoundServer& server, Core::SystemStateRecord& record);
 
     // Brings the streams in `snapshot` to `levels` (app to gain; an app not
-    // listed is at 1) and `pins` (app to output uid). Gives what failed, by
-    // app, in a plain sentence.
+    // listed is at 1) and `pins` (app to output uid). A stream belongs to the
+    // app `owners` names for its index, else to the app it names itself
+    // (StreamApp). Gives what failed, by app, in a plain sentence.
     QMap<QString, QString> apply(const Platform::SoundSnapshot& snapshot, const QMap<QString, float>& levels,
-                                 const QMap<QString, QString>& pins);
+                                 const QMap<QString, QString>& pins, const QHash<quint32, QString>& owners = {});
     // Puts every recorded base back, sends moved streams to the default
     // output, and forgets the record.
     void release();

@@ -1,9 +1,11 @@
 #include "Features/Sound/VolumeMixerService.h"
 
+#include "Features/Sound/AudioProcessOwnership.h"
 #include "Features/Sound/SoundSettings.h"
 #include "Features/Sound/StreamApp.h"
 #include "Features/Sound/StreamVolumes.h"
 #include "Platform/Audio/SoundServer.h"
+#include "Platform/Hardware/ProcessIdentities.h"
 
 #include <QCollator>
 
@@ -15,16 +17,48 @@ namespace {
 
 struct MixerPass {
     std::optional<Platform::SoundSnapshot> snapshot;
+    QHash<quint32, QString> owners;
     QMap<QString, QString> failures;
 };
+
+// The app that owns each stream whose process is known, by stream index.
+QHash<quint32, QString> streamOwners(const Platform::SoundSnapshot& snapshot, const QHash<qint32, QString>& apps,
+                                     Platform::ProcessIdentities* identities)
+{
+    QHash<quint32, QString> owners;
+    if (apps.isEmpty() || !identities)
+        return owners;
+    QHash<qint32, QString> ownIds;
+    for (const Platform::SoundStream& stream : snapshot.streams)
+        if (stream.pid && !stream.applicationId.isEmpty())
+            ownIds.insert(*stream.pid, stream.applicationId);
+    AudioProcessOwnership::World world{
+        apps,
+        [&ownIds](qint32 pid) { return ownIds.contains(pid) ? std::optional(ownIds[pid]) : std::nullopt; },
+        [identities](qint32 pid) -> std::optional<QString> {
+            const auto application = identities->application(pid);
+            return application ? std::optional(application->desktopId) : std::nullopt;
+        },
+        [identities](qint32 pid) -> std::optional<qint32> {
+            const auto process = identities->process(pid);
+            return process ? std::optional(process->parentPid) : std::nullopt;
+        },
+    };
+    for (const Platform::SoundStream& stream : snapshot.streams)
+        if (stream.pid)
+            if (const std::optional<QString> owner = AudioProcessOwnership::owner(*stream.pid, world))
+                owners.insert(stream.index, *owner);
+    return owners;
+}
 
 } // namespace
 
 VolumeMixerService::VolumeMixerService(Platform::SoundServer& server, SoundSettings& settings,
-                                       Core::SystemStateRecord& record, int settleMs)
+                                       Core::SystemStateRecord& record, Owners owners, int settleMs)
     : m_server(server)
     , m_settings(settings)
     , m_streams(std::make_unique<StreamVolumes>(server, record))
+    , m_owners(std::move(owners))
     , m_settleMs(settleMs)
     , m_volumes(settings.appVolumes())
 {
@@ -167,26 +201,31 @@ void VolumeMixerService::refresh()
     }
     m_refreshAgain = false;
     m_work.run(
-        [&server = m_server, &streams = *m_streams, levels = m_volumes, pins = m_settings.appOutputDevices()] {
-            MixerPass pass{server.read(), {}};
-            if (pass.snapshot)
-                pass.failures = streams.apply(*pass.snapshot, levels, pins);
+        [&server = m_server, &streams = *m_streams, levels = m_volumes, pins = m_settings.appOutputDevices(),
+         apps = m_owners.runningApps ? m_owners.runningApps() : QHash<qint32, QString>{},
+         identities = m_owners.identities] {
+            MixerPass pass{server.read(), {}, {}};
+            if (pass.snapshot) {
+                pass.owners = streamOwners(*pass.snapshot, apps, identities);
+                pass.failures = streams.apply(*pass.snapshot, levels, pins, pass.owners);
+            }
             return pass;
         },
         [this](const MixerPass& pass) {
             if (pass.snapshot)
-                publish(*pass.snapshot, pass.failures);
+                publish(*pass.snapshot, pass.owners, pass.failures);
             if (m_refreshAgain)
                 refresh();
         });
 }
 
-void VolumeMixerService::publish(const Platform::SoundSnapshot& snapshot, const QMap<QString, QString>& failures)
+void VolumeMixerService::publish(const Platform::SoundSnapshot& snapshot, const QHash<quint32, QString>& owners,
+                                 const QMap<QString, QString>& failures)
 {
     m_failures = failures;
     QMap<QString, App> byKey;
     for (const Platform::SoundStream& stream : snapshot.streams) {
-        const QString key = StreamApp::keyOf(stream);
+        const QString key = owners.value(stream.index, StreamApp::keyOf(stream));
         if (key.isEmpty())
             continue;
         App& app = byKey[key];

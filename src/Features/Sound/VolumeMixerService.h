@@ -3,10 +3,12 @@
 #include "Base/Threads/QueuedWork.h"
 #include "Features/Sound/MixerLevel.h"
 
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +17,7 @@ class SystemStateRecord;
 }
 
 namespace Platform {
+class ProcessIdentities;
 class SoundServer;
 struct SoundSnapshot;
 } // namespace Platform
@@ -39,8 +42,17 @@ public:
         bool operator==(const App&) const = default;
     };
 
+    // Apps that own streams: the running apps with windows of their own,
+    // pid to desktop id, read on the GUI thread at each refresh; and who
+    // each process is, asked on the mixer's queue. Without them a stream
+    // belongs to the app it names itself.
+    struct Owners {
+        std::function<QHash<qint32, QString>()> runningApps = {};
+        Platform::ProcessIdentities* identities = nullptr;
+    };
+
     VolumeMixerService(Platform::SoundServer& server, SoundSettings& settings, Core::SystemStateRecord& record,
-                       int settleMs = 120);
+                       Owners owners, int settleMs = 120);
     ~VolumeMixerService() override;
 
     void start(double intervalSeconds);
@@ -70,11 +82,13 @@ private:
     void refresh();
     void applyNow();
     void settle(const QString& app);
-    void publish(const Platform::SoundSnapshot& snapshot, const QMap<QString, QString>& failures);
+    void publish(const Platform::SoundSnapshot& snapshot, const QHash<quint32, QString>& owners,
+                 const QMap<QString, QString>& failures);
 
     Platform::SoundServer& m_server;
     SoundSettings& m_settings;
     std::unique_ptr<StreamVolumes> m_streams;
+    Owners m_owners;
     int m_settleMs;
     QTimer m_timer;
     QMap<QString, float> m_volumes;

@@ -66,7 +66,7 @@ TEST(VolumeMixerService, LevelsAreHeardAtOnceSavedOnceAtRestAndPutBackAtStop)
     snapshot.streams = {stream};
     server.state = snapshot;
 
-    VolumeMixerService mixer(server, settings, record, 30);
+    VolumeMixerService mixer(server, settings, record, {}, 30);
     mixer.start(60);
     ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 1; }));
     EXPECT_EQ(mixer.apps().first().name, QStringLiteral("Player"));

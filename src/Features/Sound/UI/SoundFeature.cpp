@@ -14,8 +14,11 @@
 #include "Features/Sound/SoundSwitcher.h"
 #include "Features/Sound/VolumeMixerService.h"
 #include "Features/Sound/UI/AudioPrioritySection.h"
+#include "Platform/Applications/ApplicationsBackends.h"
+#include "Platform/Applications/RunningApplications.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Backends.h"
+#include "Platform/Hardware/HardwareBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/ServiceDemand/ServiceDemand.h"
@@ -66,7 +69,17 @@ SoundFeature::SoundFeature(Platform::Backends& platform, Core::Defaults& default
     m_switcher = std::make_unique<SoundSwitcher>(server, [&settings = *m_settings] { return settings.appOutputDevices(); });
     m_record = std::make_unique<Core::SystemStateRecord>(
         QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("system-state.json")));
-    m_mixer = std::make_unique<VolumeMixerService>(server, *m_settings, *m_record);
+    VolumeMixerService::Owners owners{
+        [&running = platform.applications().runningApplications()] {
+            QHash<qint32, QString> apps;
+            for (const Platform::RunningApplication& app : running.applications())
+                if (app.isRegular && app.identifier)
+                    apps.insert(app.pid, *app.identifier);
+            return apps;
+        },
+        &platform.hardware().processIdentities(),
+    };
+    m_mixer = std::make_unique<VolumeMixerService>(server, *m_settings, *m_record, std::move(owners));
 }
 
 SoundFeature::~SoundFeature() = default;
@@ -132,7 +145,9 @@ void SoundFeature::install(UI::FeatureContext& context)
         Shell::BackgroundService::volumeMixer,
         Shell::FeatureLauncher::Control{
             [&mixer] { return mixer.isRunning(); },
-            [&mixer] {
+            [&mixer, &running = m_platform.applications().runningApplications()] {
+                // Streams belong to the apps on the desktop: follow them while the mixer runs.
+                running.watch();
                 mixer.start(Shell::ServiceDemand::startInterval(Shell::BackgroundService::volumeMixer).value_or(2.0));
             },
             [&mixer] { mixer.stop(); },
