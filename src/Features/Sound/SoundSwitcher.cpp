@@ -36,16 +36,24 @@ std::optional<Platform::SoundDevice> SoundSwitcher::cycleNow(Platform::SoundServ
         Base::Log::audio().info("Nowhere to cycle to: {} output device(s)", Base::pub(snapshot->outputs.size()));
         return std::nullopt;
     }
-    if (!server.setDefaultDevice(Platform::SoundDeviceKind::output, target->uid)) {
-        Base::Log::audio().error("Could not switch output to {}", Base::pub(target->name));
+    if (!switchOutputNow(server, *snapshot, *target, pins))
         return std::nullopt;
-    }
-    // Servers that keep a stream's last output would leave it behind.
-    for (const Platform::SoundStream& stream : snapshot->streams)
-        if (stream.device != target->id && !pins.contains(StreamApp::keyOf(stream)))
-            server.moveStream(stream.index, target->uid);
     Base::Log::audio().notice("Output cycled to {}", Base::pub(target->name));
     return target;
+}
+
+bool SoundSwitcher::switchOutputNow(Platform::SoundServer& server, const Platform::SoundSnapshot& snapshot,
+                                    const Platform::SoundDevice& target, const QMap<QString, QString>& pins)
+{
+    if (!server.setDefaultDevice(Platform::SoundDeviceKind::output, target.uid)) {
+        Base::Log::audio().error("Could not switch output to {}", Base::pub(target.name));
+        return false;
+    }
+    // Servers that keep a stream's last output would leave it behind.
+    for (const Platform::SoundStream& stream : snapshot.streams)
+        if (stream.device != target.id && !pins.contains(StreamApp::keyOf(stream)))
+            server.moveStream(stream.index, target.uid);
+    return true;
 }
 
 std::optional<SoundSwitcher::MicrophoneState> SoundSwitcher::toggleMicrophoneNow(Platform::SoundServer& server)

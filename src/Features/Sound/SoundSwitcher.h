@@ -11,7 +11,8 @@
 
 namespace Platform {
 class SoundServer;
-}
+struct SoundSnapshot;
+} // namespace Platform
 
 namespace Features::Sound {
 
@@ -44,6 +45,10 @@ public:
     static std::optional<Platform::SoundDevice> cycleNow(Platform::SoundServer& server,
                                                          const QMap<QString, QString>& pins);
     static std::optional<MicrophoneState> toggleMicrophoneNow(Platform::SoundServer& server);
+    // Makes `target` the default output and moves the streams no pin holds
+    // onto it; false, logged, when the server refused.
+    static bool switchOutputNow(Platform::SoundServer& server, const Platform::SoundSnapshot& snapshot,
+                                const Platform::SoundDevice& target, const QMap<QString, QString>& pins);
 
 private:
     void refreshMicrophone();

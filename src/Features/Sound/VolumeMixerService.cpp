@@ -1,7 +1,9 @@
 #include "Features/Sound/VolumeMixerService.h"
 
 #include "Features/Sound/AudioProcessOwnership.h"
+#include "Base/Log/Log.h"
 #include "Features/Sound/SoundSettings.h"
+#include "Features/Sound/SoundSwitcher.h"
 #include "Features/Sound/StreamApp.h"
 #include "Features/Sound/StreamVolumes.h"
 #include "Platform/Audio/SoundServer.h"
@@ -10,6 +12,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Features::Sound {
 
@@ -17,6 +20,7 @@ namespace {
 
 struct MixerPass {
     std::optional<Platform::SoundSnapshot> snapshot;
+    std::optional<QString> alertSounds;
     QHash<quint32, QString> owners;
     QMap<QString, QString> failures;
 };
@@ -204,19 +208,121 @@ void VolumeMixerService::refresh()
         [&server = m_server, &streams = *m_streams, levels = m_volumes, pins = m_settings.appOutputDevices(),
          apps = m_owners.runningApps ? m_owners.runningApps() : QHash<qint32, QString>{},
          identities = m_owners.identities] {
-            MixerPass pass{server.read(), {}, {}};
+            MixerPass pass{server.read(), std::nullopt, {}, {}};
             if (pass.snapshot) {
+                pass.alertSounds = server.alertSoundDevice();
                 pass.owners = streamOwners(*pass.snapshot, apps, identities);
                 pass.failures = streams.apply(*pass.snapshot, levels, pins, pass.owners);
             }
             return pass;
         },
         [this](const MixerPass& pass) {
-            if (pass.snapshot)
-                publish(*pass.snapshot, pass.owners, pass.failures);
+            if (!pass.snapshot)
+                return;
+            publish(*pass.snapshot, pass.owners, pass.failures);
+            const Devices devices{pass.snapshot->outputs, pass.snapshot->inputs, pass.snapshot->defaultOutputUid,
+                                  pass.snapshot->defaultInputUid, pass.alertSounds};
+            if (devices != m_devices) {
+                m_devices = devices;
+                emit devicesChanged();
+            }
             if (m_refreshAgain)
                 refresh();
         });
+}
+
+void VolumeMixerService::setLastError(const std::optional<QString>& error)
+{
+    if (error == m_lastError)
+        return;
+    m_lastError = error;
+    emit lastErrorChanged();
+}
+
+void VolumeMixerService::runSwitch(std::function<bool()> work, const QString& failure, const QString& name)
+{
+    m_work.run(std::move(work), [this, failure, name](bool switched) {
+        setLastError(switched ? std::nullopt : std::optional(failure + name));
+        if (switched)
+            refresh();
+    });
+}
+
+void VolumeMixerService::selectOutputDevice(const Platform::SoundDevice& device)
+{
+    if (m_devices.defaultOutput == device.uid)
+        return;
+    runSwitch(
+        [&server = m_server, device, pins = m_settings.appOutputDevices()] {
+            const std::optional<Platform::SoundSnapshot> snapshot = server.read();
+            if (!snapshot || !SoundSwitcher::switchOutputNow(server, *snapshot, device, pins))
+                return false;
+            Base::Log::audio().notice("Output switched to {}", Base::pub(device.name));
+            return true;
+        },
+        QStringLiteral("Could not switch to "), device.name);
+}
+
+void VolumeMixerService::selectInputDevice(const Platform::SoundDevice& device)
+{
+    if (m_devices.defaultInput == device.uid)
+        return;
+    runSwitch(
+        [&server = m_server, device] {
+            if (!server.setDefaultDevice(Platform::SoundDeviceKind::input, device.uid))
+                return false;
+            Base::Log::audio().notice("Input switched to {}", Base::pub(device.name));
+            return true;
+        },
+        QStringLiteral("Could not switch the microphone to "), device.name);
+}
+
+void VolumeMixerService::selectSystemOutputDevice(const Platform::SoundDevice& device)
+{
+    if (m_devices.alertSounds == device.uid)
+        return;
+    runSwitch(
+        [&server = m_server, device] {
+            const bool switched = server.setAlertSoundDevice(device.uid);
+            if (switched)
+                Base::Log::audio().notice("System sounds now play through {}", Base::pub(device.name));
+            else
+                Base::Log::audio().error("Could not send system sounds to {}", Base::pub(device.name));
+            return switched;
+        },
+        QStringLiteral("Could not send system sounds to "), device.name);
+}
+
+void VolumeMixerService::setInputVolume(float level, const Platform::SoundDevice& device)
+{
+    if (!device.level)
+        return;
+    m_work.run([&server = m_server, device, level] {
+        server.setDeviceLevel(Platform::SoundDeviceKind::input, device, level);
+    });
+    // The slider does not jump back; the next refresh says what the device took.
+    for (Platform::SoundDevice& input : m_devices.inputs)
+        if (input.uid == device.uid)
+            input.level = std::isnan(level) ? 0.0f : std::clamp(level, 0.0f, 1.0f);
+    emit devicesChanged();
+}
+
+void VolumeMixerService::toggleInputMute(const Platform::SoundDevice& device)
+{
+    if (!device.isMuted)
+        return;
+    const bool muted = !*device.isMuted;
+    m_work.run([&server = m_server, device, muted] { return server.setDeviceMuted(Platform::SoundDeviceKind::input, device.uid, muted); },
+               [this, device, muted](bool done) {
+                   if (!done)
+                       return;
+                   for (Platform::SoundDevice& input : m_devices.inputs)
+                       if (input.uid == device.uid)
+                           input.isMuted = muted;
+                   Base::Log::audio().notice("Microphone {}: {}", Base::pub(QString::fromLatin1(muted ? "muted" : "unmuted")),
+                                             Base::pub(device.name));
+                   emit devicesChanged();
+               });
 }
 
 void VolumeMixerService::publish(const Platform::SoundSnapshot& snapshot, const QHash<quint32, QString>& owners,

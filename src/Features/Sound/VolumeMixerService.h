@@ -2,6 +2,7 @@
 
 #include "Base/Threads/QueuedWork.h"
 #include "Features/Sound/MixerLevel.h"
+#include "Platform/Audio/SoundDevice.h"
 
 #include <QHash>
 #include <QMap>
@@ -51,6 +52,16 @@ public:
         Platform::ProcessIdentities* identities = nullptr;
     };
 
+    // The devices as the last refresh read them.
+    struct Devices {
+        QList<Platform::SoundDevice> outputs;
+        QList<Platform::SoundDevice> inputs;
+        QString defaultOutput;
+        QString defaultInput;
+        std::optional<QString> alertSounds;
+        bool operator==(const Devices&) const = default;
+    };
+
     VolumeMixerService(Platform::SoundServer& server, SoundSettings& settings, Core::SystemStateRecord& record,
                        Owners owners, int settleMs = 120);
     ~VolumeMixerService() override;
@@ -74,14 +85,29 @@ public:
     // Why an app's level could not be applied, if it could not.
     std::optional<QString> failure(const QString& app) const;
 
+    const Devices& devices() const { return m_devices; }
+    // The last switch that failed, for the person; any later success clears it.
+    const std::optional<QString>& lastError() const { return m_lastError; }
+    void selectOutputDevice(const Platform::SoundDevice& device);
+    void selectInputDevice(const Platform::SoundDevice& device);
+    void selectSystemOutputDevice(const Platform::SoundDevice& device);
+    void setInputVolume(float level, const Platform::SoundDevice& device);
+    void toggleInputMute(const Platform::SoundDevice& device);
+
 signals:
     void appsChanged();
     void volumesChanged();
+    void devicesChanged();
+    void lastErrorChanged();
 
 private:
     void refresh();
     void applyNow();
     void settle(const QString& app);
+    // Runs a switch on the queue; `failure` is the person's sentence, the
+    // device's name following it.
+    void runSwitch(std::function<bool()> work, const QString& failure, const QString& name);
+    void setLastError(const std::optional<QString>& error);
     void publish(const Platform::SoundSnapshot& snapshot, const QHash<quint32, QString>& owners,
                  const QMap<QString, QString>& failures);
 
@@ -95,6 +121,8 @@ private:
     QMap<QString, QString> m_failures;
     QHash<QString, QTimer*> m_settles;
     QList<App> m_apps;
+    Devices m_devices;
+    std::optional<QString> m_lastError;
     bool m_refreshAgain = false;
     QMetaObject::Connection m_watch;
     Base::QueuedWork m_work{QStringLiteral("com.tessary.app.mixer.refresh")};

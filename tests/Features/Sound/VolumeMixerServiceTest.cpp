@@ -87,3 +87,42 @@ TEST(VolumeMixerService, LevelsAreHeardAtOnceSavedOnceAtRestAndPutBackAtStop)
     EXPECT_TRUE(eventually([&] { return server.snapshot().streams[0].channelVolumes.value(0) == 60000; }));
     EXPECT_TRUE(eventually([&] { return record.read(QStringLiteral("streamVolumes")).isEmpty(); }));
 }
+
+TEST(VolumeMixerService, AFailedSwitchSaysWhichDeviceUntilAnySwitchSucceeds)
+{
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    SoundSettings settings{defaults};
+    QTemporaryDir folder;
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
+    Platform::Fake::FakeSoundServer server;
+    Platform::SoundDevice speakers;
+    speakers.uid = QStringLiteral("speakers");
+    speakers.name = QStringLiteral("Speakers");
+    speakers.id = 1;
+    Platform::SoundDevice screen = speakers;
+    screen.uid = QStringLiteral("hdmi");
+    screen.name = QStringLiteral("Screen");
+    screen.id = 2;
+    Platform::SoundSnapshot snapshot;
+    snapshot.outputs = {speakers, screen};
+    snapshot.defaultOutputUid = speakers.uid;
+    server.state = snapshot;
+    VolumeMixerService mixer(server, settings, record, {}, 30);
+    mixer.start(60);
+    ASSERT_TRUE(eventually([&] { return mixer.devices().outputs.size() == 2; }));
+
+    mixer.selectOutputDevice(speakers);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(server.writes().isEmpty()) << "the default already";
+
+    server.refusesWrites = true;
+    mixer.selectOutputDevice(screen);
+    ASSERT_TRUE(eventually([&] { return mixer.lastError().has_value(); }));
+    EXPECT_EQ(*mixer.lastError(), QStringLiteral("Could not switch to Screen"));
+    server.refusesWrites = false;
+    mixer.selectSystemOutputDevice(screen);
+    EXPECT_TRUE(eventually([&] { return !mixer.lastError(); }));
+    EXPECT_TRUE(eventually([&] { return mixer.devices().alertSounds == QStringLiteral("hdmi"); }));
+    mixer.stop();
+}
