@@ -28,6 +28,16 @@ public:
     int levelWrites = 0;
 };
 
+// The settings, the state record and the server a mixer is made over.
+struct MixerRig {
+    CountingDefaults store;
+    Core::Defaults defaults{store};
+    SoundSettings settings{defaults};
+    QTemporaryDir folder;
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
+    Platform::Fake::FakeSoundServer server;
+};
+
 } // namespace
 
 TEST(MixerLevel, HeldWithinTheCeilingSnappedToOneAndNamedByBand)
@@ -50,12 +60,11 @@ TEST(MixerLevel, HeldWithinTheCeilingSnappedToOneAndNamedByBand)
 
 TEST(VolumeMixerService, LevelsAreHeardAtOnceSavedOnceAtRestAndPutBackAtStop)
 {
-    CountingDefaults store;
-    Core::Defaults defaults{store};
-    SoundSettings settings{defaults};
-    QTemporaryDir folder;
-    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
-    Platform::Fake::FakeSoundServer server;
+    MixerRig rig;
+    CountingDefaults& store = rig.store;
+    SoundSettings& settings = rig.settings;
+    Core::SystemStateRecord& record = rig.record;
+    Platform::Fake::FakeSoundServer& server = rig.server;
     Platform::SoundStream stream;
     stream.index = 4;
     stream.applicationId = QStringLiteral("org.example.Player");
@@ -90,12 +99,10 @@ TEST(VolumeMixerService, LevelsAreHeardAtOnceSavedOnceAtRestAndPutBackAtStop)
 
 TEST(VolumeMixerService, AFailedSwitchSaysWhichDeviceUntilAnySwitchSucceeds)
 {
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    SoundSettings settings{defaults};
-    QTemporaryDir folder;
-    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
-    Platform::Fake::FakeSoundServer server;
+    MixerRig rig;
+    SoundSettings& settings = rig.settings;
+    Core::SystemStateRecord& record = rig.record;
+    Platform::Fake::FakeSoundServer& server = rig.server;
     Platform::SoundDevice speakers;
     speakers.uid = QStringLiteral("speakers");
     speakers.name = QStringLiteral("Speakers");
