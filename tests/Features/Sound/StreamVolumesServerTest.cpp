@@ -1,4 +1,5 @@
 #include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Sound/SoundSwitcher.h"
 #include "Features/Sound/StreamVolumes.h"
 #include "Platform/Audio/PulseAudioConnection.h"
 #include "Platform/Audio/PulseAudioSoundServer.h"
@@ -159,4 +160,38 @@ TEST_F(MixerServer, BasesComeBackAtTheNextLaunchAfterTheHolderWasKilled)
     volumes->release();
     EXPECT_EQ(stream()->channelVolumes, before->channelVolumes);
     EXPECT_FALSE(volumes->hasRecord());
+}
+
+TEST_F(MixerServer, CyclingTakesTheStreamsAlongButNotAPinnedAppsAndTheMicrophoneToggles)
+{
+    start(twoOutputs + "load-module module-null-source source_name=desk_mic description=Desk-Mic\n"
+                       "set-default-source desk_mic\n");
+    volumes = std::make_unique<StreamVolumes>(*sound, *record);
+    const QString call = QStringLiteral("org.example.Call");
+    const QMap<QString, QString> pins{{call, QStringLiteral("alpha_out")}};
+    PlayingStream playing(*server, player);
+    PlayingStream calling(*server, call);
+    ASSERT_TRUE(eventually([&] { return sound->read() && sound->read()->streams.size() == 2; }));
+    ASSERT_TRUE(apply({}, pins).isEmpty());
+
+    // Zeta is the default: the next output by name wraps to alpha, then back.
+    const auto first = Features::Sound::SoundSwitcher::cycleNow(*sound, pins);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->uid, QStringLiteral("alpha_out"));
+    const auto second = Features::Sound::SoundSwitcher::cycleNow(*sound, pins);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->uid, QStringLiteral("zeta_out"));
+    const auto after = sound->read();
+    EXPECT_EQ(after->defaultOutputUid, QStringLiteral("zeta_out"));
+    for (const Platform::SoundStream& each : after->streams)
+        EXPECT_EQ(each.device, after->output(each.applicationId == player ? QStringLiteral("zeta_out")
+                                                                            : QStringLiteral("alpha_out"))->id)
+            << each.applicationId.toStdString();
+
+    const auto muted = Features::Sound::SoundSwitcher::toggleMicrophoneNow(*sound);
+    ASSERT_TRUE(muted);
+    EXPECT_EQ(muted->name, QStringLiteral("Desk-Mic"));
+    EXPECT_TRUE(muted->muted);
+    EXPECT_FALSE(Features::Sound::SoundSwitcher::toggleMicrophoneNow(*sound)->muted);
+    volumes->release();
 }
