@@ -109,7 +109,8 @@ QWidget* AudioPrioritySection::makeList(bool inputs)
     add->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(add);
     for (const AudioPriorityModel::Entry& device : m_model.addable(inputs)) {
-        QAction* action = menu->addAction(device.name);
+        // A name from the server is no mnemonic.
+        QAction* action = menu->addAction(QString(device.name).replace(u'&', QStringLiteral("&&")));
         connect(action, &QAction::triggered, this, [this, device, inputs] {
             m_model.add(device, inputs);
             showLists();
