@@ -62,6 +62,7 @@ void PulseAudioConnection::begin()
 {
     if (!PulseFunctions::loaded())
         return;
+    m_begun = std::chrono::steady_clock::now();
     m_loop = pulseLibrary().threadedMainloopNew();
     if (!m_loop)
         return;
@@ -99,6 +100,11 @@ PulseAudioConnection::~PulseAudioConnection()
 
 pa_context* PulseAudioConnection::readyContext() const
 {
+    // A server still answering the first connection is not yet missing.
+    if (!m_ready && !m_saidUnanswered && std::chrono::steady_clock::now() - m_begun > std::chrono::seconds(2)) {
+        m_saidUnanswered = true;
+        PulseFunctions::log().notice("No sound server answers: the sound devices are empty until one does");
+    }
     return m_ready ? m_context : nullptr;
 }
 
@@ -147,6 +153,7 @@ void PulseAudioConnection::followState(pa_context* context)
     case PA_CONTEXT_READY: {
         m_ready = true;
         m_wasReady = true;
+        m_saidUnanswered = false;
         m_failedAttempts = 0;
         pulseLibrary().contextSetSubscribeCallback(context, connectionEvent, this);
         const auto mask = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE

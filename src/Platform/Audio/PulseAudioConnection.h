@@ -4,6 +4,7 @@
 #include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
 
+#include <chrono>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -48,7 +49,8 @@ public:
     // Stops libpulse's thread: no callback runs afterwards. Owners call it
     // before what callbacks point to goes.
     void stop();
-    // Under the lock: the connected context, or null.
+    // Under the lock: the connected context, or null (said once in the log
+    // while no server answers).
     pa_context* readyContext() const;
     bool isOnLoopThread() const;
 
@@ -72,6 +74,8 @@ private:
     int m_failedAttempts = 0;
     bool m_started = false;
     bool m_stopped = false;
+    mutable bool m_saidUnanswered = false;
+    std::chrono::steady_clock::time_point m_begun;
     std::once_flag m_once;
     std::list<Listener> m_listeners;
 };
