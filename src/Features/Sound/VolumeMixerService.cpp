@@ -140,8 +140,22 @@ void VolumeMixerService::setVolume(float level, const QString& app)
     timer->start(m_settleMs);
 }
 
+void VolumeMixerService::toggleMute(const QString& app)
+{
+    const float level = volume(app);
+    float target = 0.0f;
+    if (MixerLevel::condition(level) == MixerLevel::Condition::muted) {
+        target = m_preMuteVolumes.value(app, 1.0f);
+    } else {
+        m_preMuteVolumes.insert(app, level);
+    }
+    setVolume(target, app);
+    settle(app);
+}
+
 void VolumeMixerService::resetVolume(const QString& app)
 {
+    m_preMuteVolumes.remove(app);
     if (QTimer* timer = m_settles.take(app))
         timer->deleteLater();
     m_volumes.remove(app);

@@ -78,6 +78,9 @@ public:
     float volume(const QString& app) const { return m_volumes.value(app, 1.0f); }
     void setVolume(float level, const QString& app);
     void resetVolume(const QString& app);
+    // Mutes the app, or gives it back the level it had when muted (1 when
+    // none is remembered); saved at once.
+    void toggleMute(const QString& app);
     // Every level above 1, running apps' and stored ones, back to 1.
     void capBoostedVolumes();
     void setOutputDevice(const std::optional<QString>& outputUid, const QString& app);
@@ -118,6 +121,7 @@ private:
     int m_settleMs;
     QTimer m_timer;
     QMap<QString, float> m_volumes;
+    QMap<QString, float> m_preMuteVolumes;
     QMap<QString, QString> m_failures;
     QHash<QString, QTimer*> m_settles;
     QList<App> m_apps;

@@ -133,3 +133,28 @@ TEST(VolumeMixerService, AFailedSwitchSaysWhichDeviceUntilAnySwitchSucceeds)
     EXPECT_TRUE(eventually([&] { return mixer.devices().alertSounds == QStringLiteral("hdmi"); }));
     mixer.stop();
 }
+
+TEST(VolumeMixerService, UnmutingGivesBackTheLevelRememberedAtTheMute)
+{
+    MixerRig rig;
+    rig.server.state = Platform::SoundSnapshot{};
+    VolumeMixerService mixer(rig.server, rig.settings, rig.record, {}, 30);
+    const QString app = QStringLiteral("org.example.Player");
+    mixer.toggleMute(app);
+    EXPECT_EQ(mixer.volume(app), 0.0f);
+    mixer.toggleMute(app);
+    EXPECT_EQ(mixer.volume(app), 1.0f);
+    mixer.setVolume(0.4f, app);
+    mixer.toggleMute(app);
+    EXPECT_EQ(rig.settings.appVolumes().value(app, -1), 0.0f) << "saved at once";
+    mixer.toggleMute(app);
+    EXPECT_FLOAT_EQ(mixer.volume(app), 0.4f);
+    // Dragged to silence, the memory of the last mute still holds.
+    mixer.setVolume(0.0f, app);
+    mixer.toggleMute(app);
+    EXPECT_FLOAT_EQ(mixer.volume(app), 0.4f);
+    mixer.resetVolume(app);
+    mixer.setVolume(0.0f, app);
+    mixer.toggleMute(app);
+    EXPECT_EQ(mixer.volume(app), 1.0f);
+}
