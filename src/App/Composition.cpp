@@ -32,7 +32,6 @@
 #include "Shell/Hub/HubRegistry.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Shell/Settings/SettingsPaneMigration.h"
-#include "Shell/StatusMenu/AudioOutputMenu.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DialogFilePicker.h"
 #include "UI/Kit/DockPresence.h"
@@ -239,7 +238,6 @@ Composition::Composition(Platform::Backends& platform, const FeatureMaker& featu
     // menu's Audio section asks when the menu is first built).
     if (panelMayShowSections(m_parts->defaults))
         m_parts->backends.audio().outputDevices().prepare();
-    m_parts->contributions.add(Shell::AudioOutputMenu::line(m_parts->backends.audio().outputDevices()));
     addShellPanes();
     if (features)
         features(m_parts->modules);

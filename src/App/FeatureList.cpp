@@ -23,6 +23,7 @@
 #include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
+#include "Features/Sound/UI/SoundFeature.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
@@ -97,6 +98,7 @@ void makeFeatures(FeatureModules& modules)
                 {.owner = QStringLiteral("switcherShortcut"), .label = QStringLiteral("Open the app switcher")},
                 parent, shortcuts.recorderHooks());
         });
+    modules.add<Features::Sound::SoundFeature>(platform, defaults);
 }
 
 } // namespace App

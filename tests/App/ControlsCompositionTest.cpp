@@ -50,7 +50,8 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     }
     EXPECT_EQ(ids, (QStringList{"switcher", "clipboard.history", "clipboard.plainText", "clipboard.autoClear",
                                 "clipboard.clearOnSleep", "clipboard.cleanURLs", "clipboard.retention", "snippets",
-                                "mouse.all", "commandPalette", "launchAtLogin", "menuBarSections", "sensors", "recentNotifications",
+                                "mouse.all", "sound.cycleOutput", "sound.headphoneGuard", "sound.priority",
+                                "sound.boost", "commandPalette", "launchAtLogin", "menuBarSections", "sensors", "recentNotifications",
                                 "wallpaperShuffle"}));
 
     const Shell::Contributions::SettingsPane* pane = contributions.settingsPane(Shell::SettingsPane::controls);
@@ -59,7 +60,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     auto* controls = qobject_cast<UI::ControlsView*>(paneView.get());
     ASSERT_TRUE(controls);
     const int on = Shell::ControlCatalogue::enabledCount(groups);
-    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 14 switched on.").arg(on)));
+    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 18 switched on.").arg(on)));
     controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
 
     const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);

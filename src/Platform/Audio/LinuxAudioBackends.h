@@ -3,21 +3,28 @@
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/LazyBackend.h"
 
+#include <memory>
+
 namespace Platform::Linux {
 
+class PulseAudioConnection;
 class PulseAudioOutputDevices;
+class PulseAudioSoundServer;
 
-// The sound server over libpulse (PulseAudio, or PipeWire's pulse server),
-// connected on first use.
+// The sound server over libpulse (PulseAudio, or PipeWire's pulse server):
+// one connection, made on first use, shared by every facility.
 class LinuxAudioBackends : public AudioBackends {
 public:
     LinuxAudioBackends();
     ~LinuxAudioBackends() override;
 
     AudioOutputDevices& outputDevices() override;
+    SoundServer& soundServer() override;
 
 private:
+    std::shared_ptr<PulseAudioConnection> m_connection;
     LazyBackend<PulseAudioOutputDevices> m_outputDevices;
+    LazyBackend<PulseAudioSoundServer> m_soundServer;
 };
 
 } // namespace Platform::Linux

@@ -7,6 +7,8 @@
 
 namespace Platform::Linux {
 
+class PulseAudioConnection;
+
 // The sound server's sinks over libpulse, served by PulseAudio or by
 // PipeWire's pulse server, connected when first asked. libpulse's own thread keeps a copy of the default
 // sink and every sink's volume, told of each change by the server; the calls
@@ -15,7 +17,10 @@ namespace Platform::Linux {
 // since 0 stands for no device and the server numbers its first sink 0.
 class PulseAudioOutputDevices : public AudioOutputDevices {
 public:
+    // A connection of its own.
     PulseAudioOutputDevices();
+    // The app's one connection, shared with the other sound facilities.
+    explicit PulseAudioOutputDevices(std::shared_ptr<PulseAudioConnection> connection);
     ~PulseAudioOutputDevices() override;
 
     // Loads libpulse and connects, once; every query does so first.
@@ -27,12 +32,13 @@ public:
     bool setVolume(float level, quint32 device) override;
     bool setDefaultOutputDevice(quint32 device) override;
 
-    struct Connection;
+    struct Cache;
 
 private:
     void start();
 
-    std::unique_ptr<Connection> m_connection;
+    std::shared_ptr<PulseAudioConnection> m_connection;
+    std::unique_ptr<Cache> m_cache;
     std::once_flag m_started;
 };
 

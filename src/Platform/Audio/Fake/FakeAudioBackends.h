@@ -2,15 +2,18 @@
 
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
+#include "Platform/Audio/Fake/FakeSoundServer.h"
 
 namespace Platform::Fake {
 
 class FakeAudioBackends : public AudioBackends {
 public:
     FakeAudioOutputDevices& outputDevices() override { return m_outputDevices; }
+    FakeSoundServer& soundServer() override { return m_soundServer; }
 
 private:
     FakeAudioOutputDevices m_outputDevices;
+    FakeSoundServer m_soundServer;
 };
 
 } // namespace Platform::Fake

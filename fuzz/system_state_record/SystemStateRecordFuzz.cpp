@@ -1,0 +1,61 @@
+#include "FuzzTarget.h"
+
+#include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Sound/StreamVolumes.h"
+#include "Platform/Audio/SoundServer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// A server with one playing stream of the app the seeds name, taking every write.
+class RecordFuzzServer : public Platform::SoundServer {
+public:
+    std::optional<Platform::SoundSnapshot> read() override
+    {
+        Platform::SoundSnapshot snapshot;
+        Platform::SoundDevice output;
+        output.id = 1;
+        output.uid = QStringLiteral("speakers");
+        snapshot.outputs = {output};
+        snapshot.defaultOutputUid = output.uid;
+        Platform::SoundStream stream;
+        stream.index = 3;
+        stream.device = 1;
+        stream.applicationId = QStringLiteral("org.example.Player");
+        stream.channelVolumes = {52000, 52000};
+        snapshot.streams = {stream};
+        return snapshot;
+    }
+    bool watch() override { return true; }
+    bool setDefaultDevice(Platform::SoundDeviceKind, const QString&) override { return true; }
+    bool setDeviceLevel(Platform::SoundDeviceKind, const Platform::SoundDevice&, float) override { return true; }
+    bool setDeviceMuted(Platform::SoundDeviceKind, const QString&, bool) override { return true; }
+    std::optional<QList<quint32>> setStreamVolume(quint32, const QList<quint32>& base, float) override { return base; }
+    bool moveStream(quint32, const QString&) override { return true; }
+    std::optional<QString> alertSoundDevice() override { return std::nullopt; }
+    bool setAlertSoundDevice(const QString&) override { return false; }
+};
+
+} // namespace
+
+// system-state.json: the application's own file, read at the launch after a
+// crash, but anything may replace it.
+TESSARY_FUZZ_TARGET(SystemStateRecord)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("system-state.json"));
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    file.write(fuzzBytes(data, size));
+    file.close();
+    Core::SystemStateRecord record(path);
+    RecordFuzzServer server;
+    Features::Sound::StreamVolumes volumes(server, record);
+    (void)volumes.apply(*server.read(), {{QStringLiteral("org.example.Player"), 0.5f}}, {});
+    volumes.release();
+    return 0;
+}

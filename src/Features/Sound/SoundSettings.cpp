@@ -1,0 +1,155 @@
+#include "Features/Sound/SoundSettings.h"
+
+#include "Core/Settings/Defaults.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Features::Sound {
+
+namespace {
+
+std::optional<QList<Core::AudioPriorityEntry>> decodedPriorityList(const QByteArray& bytes)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isArray())
+        return std::nullopt;
+    QList<Core::AudioPriorityEntry> entries;
+    for (const QJsonValue& element : document.array()) {
+        const std::optional<Core::AudioPriorityEntry> entry = Core::AudioPriorityEntry::fromJson(element.toObject());
+        if (!element.isObject() || !entry)
+            return std::nullopt;
+        entries.append(*entry);
+    }
+    return entries;
+}
+
+QByteArray encodedPriorityList(const QList<Core::AudioPriorityEntry>& entries)
+{
+    QJsonArray array;
+    for (const Core::AudioPriorityEntry& entry : entries)
+        array.append(entry.toJson());
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+Core::SettingRule<QList<Core::AudioPriorityEntry>> priorityListRule()
+{
+    return Core::Rules::record<QList<Core::AudioPriorityEntry>>(decodedPriorityList, encodedPriorityList);
+}
+
+template <typename Value> Core::SettingRule<QMap<QString, Value>> mapRule(std::optional<Value> (*cast)(const Platform::PropertyListValue&))
+{
+    return {[cast](const Core::SettingsRules& rules, const QString& key, const QMap<QString, Value>&) {
+                return rules.map<Value>(key, cast);
+            },
+            [](Core::SettingsRules& rules, const QString& key, const QMap<QString, Value>& values) {
+                rules.store().setObject(key, Core::SettingsRules::dictionaryOf(values));
+            }};
+}
+
+std::optional<double> storedLevel(const Platform::PropertyListValue& value)
+{
+    return value.toReal();
+}
+
+std::optional<QString> storedUid(const Platform::PropertyListValue& value)
+{
+    return value.toString();
+}
+
+} // namespace
+
+const Core::Setting<QList<Core::AudioPriorityEntry>> SoundSettings::Declared::priorityOutputs{
+    QStringLiteral("mixer.priority.outputs"), {}, priorityListRule()};
+const Core::Setting<QList<Core::AudioPriorityEntry>> SoundSettings::Declared::priorityInputs{
+    QStringLiteral("mixer.priority.inputs"), {}, priorityListRule()};
+const Core::Setting<QMap<QString, double>> SoundSettings::Declared::appVolumes{QStringLiteral("mixer.appVolumes"), {},
+                                                                               mapRule<double>(storedLevel)};
+const Core::Setting<QMap<QString, QString>> SoundSettings::Declared::appOutputDevices{
+    QStringLiteral("mixer.appOutputDevices"), {}, mapRule<QString>(storedUid)};
+
+QList<Core::SettingDeclaration> SoundSettings::declarations()
+{
+    return {
+        Declared::headphoneGuardEnabled.declaration(), Declared::headphoneGuardLevel.declaration(),
+        Declared::priorityEnabled.declaration(),       Declared::priorityOutputs.declaration(),
+        Declared::priorityInputs.declaration(),        Declared::allowsBoost.declaration(),
+        Declared::appVolumes.declaration(),            Declared::appOutputDevices.declaration(),
+        {Declared::microphoneMuteShortcut},
+    };
+}
+
+SoundSettings::SoundSettings(Core::Defaults& defaults)
+    : m_defaults(defaults)
+{
+}
+
+bool SoundSettings::headphoneGuardEnabled() const
+{
+    return m_defaults.rules().read(Declared::headphoneGuardEnabled);
+}
+
+float SoundSettings::headphoneGuardLevel() const
+{
+    const double level = m_defaults.rules().read(Declared::headphoneGuardLevel);
+    return std::isnan(level) ? 0.0f : float(level);
+}
+
+bool SoundSettings::priorityEnabled() const
+{
+    return m_defaults.rules().read(Declared::priorityEnabled);
+}
+
+QList<Core::AudioPriorityEntry> SoundSettings::priorityList(bool inputs) const
+{
+    return m_defaults.rules().read(inputs ? Declared::priorityInputs : Declared::priorityOutputs);
+}
+
+void SoundSettings::setPriorityList(const QList<Core::AudioPriorityEntry>& list, bool inputs)
+{
+    m_defaults.rules().write(inputs ? Declared::priorityInputs : Declared::priorityOutputs, list);
+}
+
+bool SoundSettings::allowsBoost() const
+{
+    return m_defaults.rules().read(Declared::allowsBoost);
+}
+
+float SoundSettings::levelCeiling() const
+{
+    return allowsBoost() ? 2.0f : 1.0f;
+}
+
+QMap<QString, float> SoundSettings::appVolumes() const
+{
+    const float ceiling = levelCeiling();
+    QMap<QString, float> volumes;
+    const QMap<QString, double> stored = m_defaults.rules().read(Declared::appVolumes);
+    for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry)
+        volumes.insert(entry.key(), std::isnan(entry.value()) ? 0.0f : std::clamp(float(entry.value()), 0.0f, ceiling));
+    return volumes;
+}
+
+void SoundSettings::setAppVolumes(const QMap<QString, float>& volumes)
+{
+    QMap<QString, double> stored;
+    for (auto entry = volumes.cbegin(); entry != volumes.cend(); ++entry)
+        if (std::abs(entry.value() - 1.0f) > 0.001f)
+            stored.insert(entry.key(), double(entry.value()));
+    m_defaults.rules().write(Declared::appVolumes, stored);
+}
+
+QMap<QString, QString> SoundSettings::appOutputDevices() const
+{
+    return m_defaults.rules().read(Declared::appOutputDevices);
+}
+
+void SoundSettings::setAppOutputDevices(const QMap<QString, QString>& pins)
+{
+    m_defaults.rules().write(Declared::appOutputDevices, pins);
+}
+
+} // namespace Features::Sound

@@ -1,0 +1,371 @@
+#include "Features/Sound/VolumeMixerService.h"
+
+#include "Features/Sound/AudioProcessOwnership.h"
+#include "Base/Log/Log.h"
+#include "Features/Sound/SoundSettings.h"
+#include "Features/Sound/SoundSwitcher.h"
+#include "Features/Sound/StreamApp.h"
+#include "Features/Sound/StreamVolumes.h"
+#include "Platform/Audio/SoundServer.h"
+#include "Platform/Hardware/ProcessIdentities.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Features::Sound {
+
+namespace {
+
+struct MixerPass {
+    std::optional<Platform::SoundSnapshot> snapshot;
+    std::optional<QString> alertSounds;
+    QHash<quint32, QString> owners;
+    QMap<QString, QString> failures;
+};
+
+// The app that owns each stream whose process is known, by stream index.
+QHash<quint32, QString> streamOwners(const Platform::SoundSnapshot& snapshot, const QHash<qint32, QString>& apps,
+                                     Platform::ProcessIdentities* identities)
+{
+    QHash<quint32, QString> owners;
+    if (apps.isEmpty() || !identities)
+        return owners;
+    QHash<qint32, QString> ownIds;
+    for (const Platform::SoundStream& stream : snapshot.streams)
+        if (stream.pid && !stream.applicationId.isEmpty())
+            ownIds.insert(*stream.pid, stream.applicationId);
+    AudioProcessOwnership::World world{
+        apps,
+        [&ownIds](qint32 pid) { return ownIds.contains(pid) ? std::optional(ownIds[pid]) : std::nullopt; },
+        [identities](qint32 pid) -> std::optional<QString> {
+            const auto application = identities->application(pid);
+            return application ? std::optional(application->desktopId) : std::nullopt;
+        },
+        [identities](qint32 pid) -> std::optional<qint32> {
+            const auto process = identities->process(pid);
+            return process ? std::optional(process->parentPid) : std::nullopt;
+        },
+    };
+    for (const Platform::SoundStream& stream : snapshot.streams)
+        if (stream.pid)
+            if (const std::optional<QString> owner = AudioProcessOwnership::owner(*stream.pid, world))
+                owners.insert(stream.index, *owner);
+    return owners;
+}
+
+} // namespace
+
+VolumeMixerService::VolumeMixerService(Platform::SoundServer& server, SoundSettings& settings,
+                                       Core::SystemStateRecord& record, Owners owners, int settleMs)
+    : m_server(server)
+    , m_settings(settings)
+    , m_streams(std::make_unique<StreamVolumes>(server, record))
+    , m_owners(std::move(owners))
+    , m_settleMs(settleMs)
+    , m_volumes(settings.appVolumes())
+{
+    connect(&m_timer, &QTimer::timeout, this, &VolumeMixerService::refresh);
+}
+
+VolumeMixerService::~VolumeMixerService() = default;
+
+void VolumeMixerService::start(double intervalSeconds)
+{
+    stop();
+    const int interval = int(intervalSeconds * 1000);
+    m_timer.start(interval);
+    m_timer.setTimerType(Qt::CoarseTimer);
+    if (m_server.watch())
+        m_watch = connect(&m_server, &Platform::SoundServer::changed, this, &VolumeMixerService::refresh);
+    refresh();
+}
+
+void VolumeMixerService::stop()
+{
+    const bool wasRunning = isRunning();
+    m_timer.stop();
+    disconnect(m_watch);
+    for (QTimer* timer : std::as_const(m_settles))
+        timer->deleteLater();
+    m_settles.clear();
+    m_settings.setAppVolumes(m_volumes);
+    m_work.cancel();
+    if (wasRunning)
+        m_work.run([&streams = *m_streams] { streams.release(); });
+    if (!m_apps.isEmpty()) {
+        m_apps.clear();
+        emit appsChanged();
+    }
+}
+
+void VolumeMixerService::releaseNow()
+{
+    m_timer.stop();
+    disconnect(m_watch);
+    m_work.cancel();
+    m_settings.setAppVolumes(m_volumes);
+    m_streams->release();
+}
+
+void VolumeMixerService::restoreLeftOver()
+{
+    m_work.run([&streams = *m_streams] {
+        if (streams.hasRecord())
+            streams.release();
+    });
+}
+
+std::optional<QString> VolumeMixerService::failure(const QString& app) const
+{
+    const auto found = m_failures.constFind(app);
+    return found == m_failures.cend() ? std::nullopt : std::optional(*found);
+}
+
+void VolumeMixerService::setVolume(float level, const QString& app)
+{
+    const float next = MixerLevel::set(level, m_settings.levelCeiling());
+    if (next == volume(app))
+        return;
+    m_volumes.insert(app, next);
+    emit volumesChanged();
+    applyNow();
+    QTimer*& timer = m_settles[app];
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, app] { settle(app); });
+    }
+    timer->start(m_settleMs);
+}
+
+void VolumeMixerService::toggleMute(const QString& app)
+{
+    const float level = volume(app);
+    float target = 0.0f;
+    if (MixerLevel::condition(level) == MixerLevel::Condition::muted) {
+        target = m_preMuteVolumes.value(app, 1.0f);
+    } else {
+        m_preMuteVolumes.insert(app, level);
+    }
+    setVolume(target, app);
+    settle(app);
+}
+
+void VolumeMixerService::resetVolume(const QString& app)
+{
+    m_preMuteVolumes.remove(app);
+    if (QTimer* timer = m_settles.take(app))
+        timer->deleteLater();
+    m_volumes.remove(app);
+    m_failures.remove(app);
+    emit volumesChanged();
+    applyNow();
+    m_settings.setAppVolumes(m_volumes);
+}
+
+void VolumeMixerService::capBoostedVolumes()
+{
+    bool capped = false;
+    for (auto level = m_volumes.begin(); level != m_volumes.end(); ++level) {
+        if (*level > 1.0f) {
+            *level = 1.0f;
+            capped = true;
+        }
+    }
+    QMap<QString, float> stored = m_settings.appVolumes();
+    for (auto level = stored.begin(); level != stored.end(); ++level)
+        *level = std::min(*level, 1.0f);
+    stored.insert(m_volumes);
+    m_settings.setAppVolumes(stored);
+    if (capped) {
+        emit volumesChanged();
+        applyNow();
+    }
+}
+
+void VolumeMixerService::setOutputDevice(const std::optional<QString>& outputUid, const QString& app)
+{
+    QMap<QString, QString> pins = m_settings.appOutputDevices();
+    if (pins.value(app) == outputUid.value_or(QString()))
+        return;
+    if (outputUid)
+        pins.insert(app, *outputUid);
+    else
+        pins.remove(app);
+    m_settings.setAppOutputDevices(pins);
+    applyNow();
+}
+
+void VolumeMixerService::settle(const QString& app)
+{
+    if (QTimer* timer = m_settles.take(app))
+        timer->deleteLater();
+    m_settings.setAppVolumes(m_volumes);
+}
+
+void VolumeMixerService::applyNow()
+{
+    refresh();
+}
+
+void VolumeMixerService::refresh()
+{
+    // One pass at a time: a change meanwhile asks for one more after it.
+    if (m_work.isBusy()) {
+        m_refreshAgain = true;
+        return;
+    }
+    m_refreshAgain = false;
+    m_work.run(
+        [&server = m_server, &streams = *m_streams, levels = m_volumes, pins = m_settings.appOutputDevices(),
+         apps = m_owners.runningApps ? m_owners.runningApps() : QHash<qint32, QString>{},
+         identities = m_owners.identities] {
+            MixerPass pass{server.read(), std::nullopt, {}, {}};
+            if (pass.snapshot) {
+                pass.alertSounds = server.alertSoundDevice();
+                pass.owners = streamOwners(*pass.snapshot, apps, identities);
+                pass.failures = streams.apply(*pass.snapshot, levels, pins, pass.owners);
+            }
+            return pass;
+        },
+        [this](const MixerPass& pass) {
+            if (!pass.snapshot)
+                return;
+            publish(*pass.snapshot, pass.owners, pass.failures);
+            const Devices devices{pass.snapshot->outputs, pass.snapshot->inputs, pass.snapshot->defaultOutputUid,
+                                  pass.snapshot->defaultInputUid, pass.alertSounds};
+            if (devices != m_devices) {
+                m_devices = devices;
+                emit devicesChanged();
+            }
+            if (m_refreshAgain)
+                refresh();
+        });
+}
+
+void VolumeMixerService::setLastError(const std::optional<QString>& error)
+{
+    if (error == m_lastError)
+        return;
+    m_lastError = error;
+    emit lastErrorChanged();
+}
+
+void VolumeMixerService::runSwitch(std::function<bool()> work, const QString& failure, const QString& name)
+{
+    m_work.run(std::move(work), [this, failure, name](bool switched) {
+        setLastError(switched ? std::nullopt : std::optional(failure + name));
+        if (switched)
+            refresh();
+    });
+}
+
+void VolumeMixerService::selectOutputDevice(const Platform::SoundDevice& device)
+{
+    if (m_devices.defaultOutput == device.uid)
+        return;
+    runSwitch(
+        [&server = m_server, device, pins = m_settings.appOutputDevices()] {
+            const std::optional<Platform::SoundSnapshot> snapshot = server.read();
+            if (!snapshot || !SoundSwitcher::switchOutputNow(server, *snapshot, device, pins))
+                return false;
+            Base::Log::audio().notice("Output switched to {}", Base::pub(device.name));
+            return true;
+        },
+        QStringLiteral("Could not switch to "), device.name);
+}
+
+void VolumeMixerService::selectInputDevice(const Platform::SoundDevice& device)
+{
+    if (m_devices.defaultInput == device.uid)
+        return;
+    runSwitch(
+        [&server = m_server, device] {
+            if (!server.setDefaultDevice(Platform::SoundDeviceKind::input, device.uid))
+                return false;
+            Base::Log::audio().notice("Input switched to {}", Base::pub(device.name));
+            return true;
+        },
+        QStringLiteral("Could not switch the microphone to "), device.name);
+}
+
+void VolumeMixerService::selectSystemOutputDevice(const Platform::SoundDevice& device)
+{
+    if (m_devices.alertSounds == device.uid)
+        return;
+    runSwitch(
+        [&server = m_server, device] {
+            const bool switched = server.setAlertSoundDevice(device.uid);
+            if (switched)
+                Base::Log::audio().notice("System sounds now play through {}", Base::pub(device.name));
+            else
+                Base::Log::audio().error("Could not send system sounds to {}", Base::pub(device.name));
+            return switched;
+        },
+        QStringLiteral("Could not send system sounds to "), device.name);
+}
+
+void VolumeMixerService::setInputVolume(float level, const Platform::SoundDevice& device)
+{
+    if (!device.level)
+        return;
+    m_work.run([&server = m_server, device, level] {
+        server.setDeviceLevel(Platform::SoundDeviceKind::input, device, level);
+    });
+    // The slider does not jump back; the next refresh says what the device took.
+    for (Platform::SoundDevice& input : m_devices.inputs)
+        if (input.uid == device.uid)
+            input.level = std::isnan(level) ? 0.0f : std::clamp(level, 0.0f, 1.0f);
+    emit devicesChanged();
+}
+
+void VolumeMixerService::toggleInputMute(const Platform::SoundDevice& device)
+{
+    if (!device.isMuted)
+        return;
+    const bool muted = !*device.isMuted;
+    m_work.run([&server = m_server, device, muted] { return server.setDeviceMuted(Platform::SoundDeviceKind::input, device.uid, muted); },
+               [this, device, muted](bool done) {
+                   if (!done)
+                       return;
+                   for (Platform::SoundDevice& input : m_devices.inputs)
+                       if (input.uid == device.uid)
+                           input.isMuted = muted;
+                   Base::Log::audio().notice("Microphone {}: {}", Base::pub(QString::fromLatin1(muted ? "muted" : "unmuted")),
+                                             Base::pub(device.name));
+                   emit devicesChanged();
+               });
+}
+
+void VolumeMixerService::publish(const Platform::SoundSnapshot& snapshot, const QHash<quint32, QString>& owners,
+                                 const QMap<QString, QString>& failures)
+{
+    m_failures = failures;
+    QMap<QString, App> byKey;
+    for (const Platform::SoundStream& stream : snapshot.streams) {
+        const QString key = owners.value(stream.index, StreamApp::keyOf(stream));
+        if (key.isEmpty())
+            continue;
+        App& app = byKey[key];
+        app.key = key;
+        if (app.name.isEmpty())
+            app.name = stream.applicationName.isEmpty() ? key : stream.applicationName;
+        app.isPlaying = app.isPlaying || stream.isPlaying;
+    }
+    QList<App> apps = byKey.values();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(apps.begin(), apps.end(), [&collator](const App& a, const App& b) {
+        if (a.isPlaying != b.isPlaying)
+            return a.isPlaying;
+        return collator.compare(a.name, b.name) < 0;
+    });
+    if (apps != m_apps && isRunning()) {
+        m_apps = apps;
+        emit appsChanged();
+    }
+}
+
+} // namespace Features::Sound

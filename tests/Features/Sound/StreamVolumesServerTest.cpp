@@ -1,0 +1,197 @@
+#include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Sound/SoundSwitcher.h"
+#include "Features/Sound/StreamVolumes.h"
+#include "Platform/Audio/PulseAudioConnection.h"
+#include "Platform/Audio/PulseAudioSoundServer.h"
+#include "Support/Eventually.h"
+#include "Support/PlayingStream.h"
+#include "Support/PrivateSoundServer.h"
+#include "Support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
+
+using Features::Sound::StreamVolumes;
+
+namespace {
+
+const QByteArray twoOutputs =
+    "load-module module-null-sink sink_name=zeta_out sink_properties=device.description=Zeta\n"
+    "load-module module-null-sink sink_name=alpha_out sink_properties=device.description=alpha\n"
+    "set-default-sink zeta_out\n";
+const QString player = QStringLiteral("org.example.Player");
+
+// Amplitude one half is this much of the volume on the server's cubic scale.
+constexpr double halfAmplitude = 0.7937;
+
+struct MixerServer : ::testing::Test {
+    void start(const QByteArray& configuration = twoOutputs)
+    {
+        server = std::make_unique<PrivateSoundServer>(configuration);
+        if (server->failure())
+            GTEST_SKIP() << "No sound server for this test: " << server->failure();
+        server->becomeTheServerOf(environment);
+        sound = std::make_unique<Platform::Linux::PulseAudioSoundServer>(
+            std::make_shared<Platform::Linux::PulseAudioConnection>());
+    }
+    // The one stream of the player, once the server lists it.
+    std::optional<Platform::SoundStream> stream(quint32 notIndex = quint32(-1))
+    {
+        std::optional<Platform::SoundStream> found;
+        eventually([&] {
+            const auto snapshot = sound->read();
+            for (const Platform::SoundStream& each : snapshot ? snapshot->streams : QList<Platform::SoundStream>{})
+                if (each.applicationId == player && each.index != notIndex)
+                    found = each;
+            return found.has_value();
+        });
+        return found;
+    }
+    QMap<QString, QString> apply(const QMap<QString, float>& levels, const QMap<QString, QString>& pins = {})
+    {
+        return volumes->apply(*sound->read(), levels, pins);
+    }
+
+    ScopedEnvironment environment;
+    QTemporaryDir folder;
+    std::unique_ptr<PrivateSoundServer> server;
+    std::unique_ptr<Platform::Linux::PulseAudioSoundServer> sound;
+    std::unique_ptr<Core::SystemStateRecord> record =
+        std::make_unique<Core::SystemStateRecord>(folder.filePath(QStringLiteral("system-state.json")));
+    std::unique_ptr<StreamVolumes> volumes;
+};
+
+double ratio(const Platform::SoundStream& now, const QList<quint32>& base)
+{
+    return double(now.channelVolumes.value(0)) / double(base.value(0, 1));
+}
+
+} // namespace
+
+TEST_F(MixerServer, ALevelAndAPinAreAppliedToTheStreamAndTakenBackWholly)
+{
+    start();
+    volumes = std::make_unique<StreamVolumes>(*sound, *record);
+    PlayingStream playing(*server, player);
+    const auto before = stream();
+    ASSERT_TRUE(before);
+
+    EXPECT_TRUE(apply({{player, 0.5f}}).isEmpty());
+    EXPECT_NEAR(ratio(*stream(), before->channelVolumes), halfAmplitude, 0.01);
+    EXPECT_EQ(QFile(record->path()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions{});
+    EXPECT_TRUE(volumes->hasRecord());
+    // Applied again, the recorded base stays the base: no compounding.
+    EXPECT_TRUE(apply({{player, 0.5f}}).isEmpty());
+    EXPECT_NEAR(ratio(*stream(), before->channelVolumes), halfAmplitude, 0.01);
+
+    const quint32 alpha = sound->read()->output(QStringLiteral("alpha_out"))->id;
+    const quint32 zeta = sound->read()->output(QStringLiteral("zeta_out"))->id;
+    EXPECT_TRUE(apply({{player, 0.5f}}, {{player, QStringLiteral("alpha_out")}}).isEmpty());
+    EXPECT_EQ(stream()->device, alpha);
+    // Unpinned it follows the default again; at its own level its base is back exactly.
+    EXPECT_TRUE(apply({{player, 0.5f}}).isEmpty());
+    EXPECT_EQ(stream()->device, zeta);
+    EXPECT_TRUE(apply({}).isEmpty());
+    EXPECT_EQ(stream()->channelVolumes, before->channelVolumes);
+    EXPECT_FALSE(volumes->hasRecord());
+}
+
+TEST_F(MixerServer, TheNextStreamOfAScaledAppStartsFromItsBaseNotFromTheScaledVolumeTheServerKept)
+{
+    start(twoOutputs + "load-module module-stream-restore restore_volume=true\n");
+    volumes = std::make_unique<StreamVolumes>(*sound, *record);
+    auto first = std::make_unique<PlayingStream>(*server, player);
+    const auto before = stream();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(apply({{player, 0.5f}}).isEmpty());
+    first.reset();
+    // The server hands the app's next stream the last, scaled, volume.
+    PlayingStream second(*server, player);
+    const auto next = stream(before->index);
+    ASSERT_TRUE(next);
+    EXPECT_NEAR(ratio(*next, before->channelVolumes), halfAmplitude, 0.01);
+    ASSERT_TRUE(apply({{player, 0.5f}}).isEmpty());
+    EXPECT_NEAR(ratio(*stream(before->index), before->channelVolumes), halfAmplitude, 0.01)
+        << "scaled once from the base, not twice";
+    volumes->release();
+    EXPECT_EQ(stream(before->index)->channelVolumes, before->channelVolumes);
+}
+
+// Run only as the child of the test below: scales the player, then dies at once.
+TEST(StreamVolumesHolder, DISABLED_ScalesThePlayerThenIsKilled)
+{
+    const QByteArray recordPath = qgetenv("TESSARY_TEST_STATE_RECORD");
+    if (recordPath.isEmpty())
+        GTEST_SKIP() << "Only run by MixerServer.BasesComeBackAtTheNextLaunchAfterTheHolderWasKilled";
+    Platform::Linux::PulseAudioSoundServer sound(std::make_shared<Platform::Linux::PulseAudioConnection>());
+    Core::SystemStateRecord record{QString::fromUtf8(recordPath)};
+    StreamVolumes volumes(sound, record);
+    ASSERT_TRUE(eventually([&] { return sound.read().has_value(); }));
+    ASSERT_TRUE(volumes.apply(*sound.read(), {{player, 0.5f}}, {}).isEmpty());
+    ::raise(SIGKILL);
+}
+
+TEST_F(MixerServer, BasesComeBackAtTheNextLaunchAfterTheHolderWasKilled)
+{
+    start();
+    PlayingStream playing(*server, player);
+    const auto before = stream();
+    ASSERT_TRUE(before);
+
+    QProcess holder;
+    QProcessEnvironment holderEnvironment = server->clientEnvironment();
+    holderEnvironment.insert(QStringLiteral("TESSARY_TEST_STATE_RECORD"), record->path());
+    holder.setProcessEnvironment(holderEnvironment);
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_also_run_disabled_tests"),
+                  QStringLiteral("--gtest_filter=StreamVolumesHolder.DISABLED_ScalesThePlayerThenIsKilled")});
+    ASSERT_TRUE(holder.waitForFinished(20000));
+    EXPECT_EQ(holder.exitStatus(), QProcess::CrashExit);
+    EXPECT_NEAR(ratio(*stream(), before->channelVolumes), halfAmplitude, 0.01) << "left scaled by the killed holder";
+
+    volumes = std::make_unique<StreamVolumes>(*sound, *record);
+    ASSERT_TRUE(volumes->hasRecord());
+    volumes->release();
+    EXPECT_EQ(stream()->channelVolumes, before->channelVolumes);
+    EXPECT_FALSE(volumes->hasRecord());
+}
+
+TEST_F(MixerServer, CyclingTakesTheStreamsAlongButNotAPinnedAppsAndTheMicrophoneToggles)
+{
+    start(twoOutputs + "load-module module-null-source source_name=desk_mic description=Desk-Mic\n"
+                       "set-default-source desk_mic\n");
+    volumes = std::make_unique<StreamVolumes>(*sound, *record);
+    const QString call = QStringLiteral("org.example.Call");
+    const QMap<QString, QString> pins{{call, QStringLiteral("alpha_out")}};
+    PlayingStream playing(*server, player);
+    PlayingStream calling(*server, call);
+    ASSERT_TRUE(eventually([&] { return sound->read() && sound->read()->streams.size() == 2; }));
+    ASSERT_TRUE(apply({}, pins).isEmpty());
+
+    // Zeta is the default: the next output by name wraps to alpha, then back.
+    const auto first = Features::Sound::SoundSwitcher::cycleNow(*sound, pins);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->uid, QStringLiteral("alpha_out"));
+    const auto second = Features::Sound::SoundSwitcher::cycleNow(*sound, pins);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->uid, QStringLiteral("zeta_out"));
+    const auto after = sound->read();
+    EXPECT_EQ(after->defaultOutputUid, QStringLiteral("zeta_out"));
+    for (const Platform::SoundStream& each : after->streams)
+        EXPECT_EQ(each.device, after->output(each.applicationId == player ? QStringLiteral("zeta_out")
+                                                                            : QStringLiteral("alpha_out"))->id)
+            << each.applicationId.toStdString();
+
+    const auto muted = Features::Sound::SoundSwitcher::toggleMicrophoneNow(*sound);
+    ASSERT_TRUE(muted);
+    EXPECT_EQ(muted->name, QStringLiteral("Desk-Mic"));
+    EXPECT_TRUE(muted->muted);
+    EXPECT_FALSE(Features::Sound::SoundSwitcher::toggleMicrophoneNow(*sound)->muted);
+    volumes->release();
+}

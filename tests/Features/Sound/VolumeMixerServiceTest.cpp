@@ -1,0 +1,160 @@
+#include "Core/Settings/Defaults.h"
+#include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Sound/MixerLevel.h"
+#include "Features/Sound/SoundSettings.h"
+#include "Features/Sound/VolumeMixerService.h"
+#include "Platform/Audio/Fake/FakeSoundServer.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace Features::Sound;
+
+namespace {
+
+// Counts the writes of the stored levels.
+class CountingDefaults : public Platform::Fake::FakeUserDefaults {
+public:
+    void setObject(const QString& key, const Platform::PropertyListValue& value) override
+    {
+        levelWrites += key == QStringLiteral("mixer.appVolumes");
+        FakeUserDefaults::setObject(key, value);
+    }
+    int levelWrites = 0;
+};
+
+// The settings, the state record and the server a mixer is made over.
+struct MixerRig {
+    CountingDefaults store;
+    Core::Defaults defaults{store};
+    SoundSettings settings{defaults};
+    QTemporaryDir folder;
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
+    Platform::Fake::FakeSoundServer server;
+};
+
+} // namespace
+
+TEST(MixerLevel, HeldWithinTheCeilingSnappedToOneAndNamedByBand)
+{
+    struct Case {
+        float requested;
+        float ceiling;
+        float level;
+    } cases[] = {
+        {0.98f, 1, 1}, {1.02f, 1, 1}, {1.5f, 1, 1}, {1.5f, 2, 1.5f}, {3, 2, 2}, {-0.2f, 1, 0}, {NAN, 2, 0}, {0.96f, 1, 0.96f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MixerLevel::set(c.requested, c.ceiling), c.level) << c.requested << " under " << c.ceiling;
+    using Condition = MixerLevel::Condition;
+    EXPECT_EQ(MixerLevel::condition(0.0005f), Condition::muted);
+    EXPECT_EQ(MixerLevel::condition(0.5f), Condition::lowered);
+    EXPECT_EQ(MixerLevel::condition(1.0005f), Condition::unity);
+    EXPECT_EQ(MixerLevel::condition(1.2f), Condition::boosted);
+}
+
+TEST(VolumeMixerService, LevelsAreHeardAtOnceSavedOnceAtRestAndPutBackAtStop)
+{
+    MixerRig rig;
+    CountingDefaults& store = rig.store;
+    SoundSettings& settings = rig.settings;
+    Core::SystemStateRecord& record = rig.record;
+    Platform::Fake::FakeSoundServer& server = rig.server;
+    Platform::SoundStream stream;
+    stream.index = 4;
+    stream.applicationId = QStringLiteral("org.example.Player");
+    stream.applicationName = QStringLiteral("Player");
+    stream.isPlaying = true;
+    stream.channelVolumes = {60000, 60000};
+    Platform::SoundSnapshot snapshot;
+    snapshot.streams = {stream};
+    server.state = snapshot;
+
+    VolumeMixerService mixer(server, settings, record, {}, 30);
+    mixer.start(60);
+    ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 1; }));
+    EXPECT_EQ(mixer.apps().first().name, QStringLiteral("Player"));
+
+    const int savedBefore = store.levelWrites;
+    const auto saves = [&] { return store.levelWrites - savedBefore; };
+    for (float level : {0.8f, 0.6f, 0.5f})
+        mixer.setVolume(level, stream.applicationId);
+    mixer.setVolume(0.5f, stream.applicationId); // the same level: nothing more
+    EXPECT_TRUE(eventually([&] { return server.snapshot().streams[0].channelVolumes.value(0) == 30000; }));
+    EXPECT_TRUE(eventually([&] { return saves() == 1; }));
+    QThread::msleep(60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(settings.appVolumes().value(stream.applicationId), 0.5f);
+
+    mixer.stop();
+    EXPECT_TRUE(eventually([&] { return server.snapshot().streams[0].channelVolumes.value(0) == 60000; }));
+    EXPECT_TRUE(eventually([&] { return record.read(QStringLiteral("streamVolumes")).isEmpty(); }));
+}
+
+TEST(VolumeMixerService, AFailedSwitchSaysWhichDeviceUntilAnySwitchSucceeds)
+{
+    MixerRig rig;
+    SoundSettings& settings = rig.settings;
+    Core::SystemStateRecord& record = rig.record;
+    Platform::Fake::FakeSoundServer& server = rig.server;
+    Platform::SoundDevice speakers;
+    speakers.uid = QStringLiteral("speakers");
+    speakers.name = QStringLiteral("Speakers");
+    speakers.id = 1;
+    Platform::SoundDevice screen = speakers;
+    screen.uid = QStringLiteral("hdmi");
+    screen.name = QStringLiteral("Screen");
+    screen.id = 2;
+    Platform::SoundSnapshot snapshot;
+    snapshot.outputs = {speakers, screen};
+    snapshot.defaultOutputUid = speakers.uid;
+    server.state = snapshot;
+    VolumeMixerService mixer(server, settings, record, {}, 30);
+    mixer.start(60);
+    ASSERT_TRUE(eventually([&] { return mixer.devices().outputs.size() == 2; }));
+
+    mixer.selectOutputDevice(speakers);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(server.writes().isEmpty()) << "the default already";
+
+    server.refusesWrites = true;
+    mixer.selectOutputDevice(screen);
+    ASSERT_TRUE(eventually([&] { return mixer.lastError().has_value(); }));
+    EXPECT_EQ(*mixer.lastError(), QStringLiteral("Could not switch to Screen"));
+    server.refusesWrites = false;
+    mixer.selectSystemOutputDevice(screen);
+    EXPECT_TRUE(eventually([&] { return !mixer.lastError(); }));
+    EXPECT_TRUE(eventually([&] { return mixer.devices().alertSounds == QStringLiteral("hdmi"); }));
+    mixer.stop();
+}
+
+TEST(VolumeMixerService, UnmutingGivesBackTheLevelRememberedAtTheMute)
+{
+    MixerRig rig;
+    rig.server.state = Platform::SoundSnapshot{};
+    VolumeMixerService mixer(rig.server, rig.settings, rig.record, {}, 30);
+    const QString app = QStringLiteral("org.example.Player");
+    mixer.toggleMute(app);
+    EXPECT_EQ(mixer.volume(app), 0.0f);
+    mixer.toggleMute(app);
+    EXPECT_EQ(mixer.volume(app), 1.0f);
+    mixer.setVolume(0.4f, app);
+    mixer.toggleMute(app);
+    EXPECT_EQ(rig.settings.appVolumes().value(app, -1), 0.0f) << "saved at once";
+    mixer.toggleMute(app);
+    EXPECT_FLOAT_EQ(mixer.volume(app), 0.4f);
+    // Dragged to silence, the memory of the last mute still holds.
+    mixer.setVolume(0.0f, app);
+    mixer.toggleMute(app);
+    EXPECT_FLOAT_EQ(mixer.volume(app), 0.4f);
+    mixer.resetVolume(app);
+    mixer.setVolume(0.0f, app);
+    mixer.toggleMute(app);
+    EXPECT_EQ(mixer.volume(app), 1.0f);
+}
