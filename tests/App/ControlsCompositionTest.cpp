@@ -50,7 +50,9 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     }
     EXPECT_EQ(ids, (QStringList{"clipboard.history", "clipboard.plainText", "clipboard.autoClear",
                                 "clipboard.clearOnSleep", "clipboard.cleanURLs", "clipboard.retention", "snippets",
-                                "mouse.all", "commandPalette", "launchAtLogin", "menuBarSections", "sensors", "recentNotifications"}));
+                                "mouse.all", "commandPalette", "launchAtLogin", "menuBarSections", "sensors", "recentNotifications",
+                                "alert.battery.low", "alert.disk.free", "alert.memory.pressure", "alert.cpu.high",
+                                "alert.temperature.high", "alert.bluetooth.low"}));
 
     const Shell::Contributions::SettingsPane* pane = contributions.settingsPane(Shell::SettingsPane::controls);
     ASSERT_TRUE(pane && pane->make);
@@ -58,7 +60,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     auto* controls = qobject_cast<UI::ControlsView*>(paneView.get());
     ASSERT_TRUE(controls);
     const int on = Shell::ControlCatalogue::enabledCount(groups);
-    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 13 switched on.").arg(on)));
+    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 19 switched on.").arg(on)));
     controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
 
     const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);

@@ -12,6 +12,7 @@ class Thumbnailer;
 class FileSharing;
 class FrontmostApplication;
 class NotificationSource;
+class Notifier;
 class SleepWatcher;
 class StatusItem;
 
@@ -19,7 +20,7 @@ class StatusItem;
 // the tray icon, the file manager, other applications' menus, previews and
 // sharing of files, the programs registered for addresses, the coming of
 // sleep, the selected text of the application in front, and the desktop
-// notifications other programs send.
+// notifications other programs send and the application's own.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -36,6 +37,7 @@ public:
     virtual AddressOpener& addressOpener() = 0;
     virtual AccessibleSelection& accessibleSelection() = 0;
     virtual NotificationSource& notificationSource() = 0;
+    virtual Notifier& notifier() = 0;
 };
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/AtspiAccessibleSelection.h"
 #include "Platform/Desktop/BusNotificationMonitor.h"
+#include "Platform/Desktop/FreedesktopNotifier.h"
 #include "Platform/Desktop/GioAddressOpener.h"
 #include "Platform/Desktop/LinuxApplicationHost.h"
 #include "Platform/Desktop/LinuxApplicationMenus.h"
@@ -77,6 +78,11 @@ AccessibleSelection& LinuxDesktopBackends::accessibleSelection()
 NotificationSource& LinuxDesktopBackends::notificationSource()
 {
     return m_notificationSource.get();
+}
+
+Notifier& LinuxDesktopBackends::notifier()
+{
+    return m_notifier.get();
 }
 
 } // namespace Platform::Linux

@@ -7,6 +7,7 @@ namespace Platform::Linux {
 
 class AtspiAccessibleSelection;
 class BusNotificationMonitor;
+class FreedesktopNotifier;
 class GioAddressOpener;
 class LinuxApplicationHost;
 class LinuxApplicationMenus;
@@ -40,6 +41,7 @@ public:
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
+    Notifier& notifier() override;
 
 private:
     LazyBackend<LinuxApplicationHost> m_applicationHost;
@@ -54,6 +56,7 @@ private:
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;
+    LazyBackend<FreedesktopNotifier> m_notifier;
 };
 
 } // namespace Platform::Linux

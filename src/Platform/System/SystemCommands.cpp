@@ -22,6 +22,8 @@ SystemCommands SystemCommands::standard()
         {SystemCommand::brew, "/usr/local/bin/brew"},
         {SystemCommand::docker, "/usr/bin/docker"},
         {SystemCommand::smartctl, "/usr/sbin/smartctl"},
+        {SystemCommand::systemctl, "/usr/bin/systemctl"},
+        {SystemCommand::dpkgQuery, "/usr/bin/dpkg-query"},
     };
     for (const auto& [command, path] : paths)
         table.setPath(command, QString::fromLatin1(path));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 using namespace Features::RecentFiles;
 using Browser = PartialDownloadName::Browser;
 
@@ -58,8 +60,12 @@ TEST(PartialDownloadScanner, FindsPartialDownloadsSortedByPathWithTheBytesReceiv
         {downloads.filePath("report.pdf.download"), label, {Browser::safari, "report.pdf"}, 500},
         {other.filePath("c.bin.part"), QFileInfo(other.path()).fileName(), {Browser::firefox, "c.bin"}, 4},
     };
-    std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
-    EXPECT_EQ(found, expected);
+    // Ordered through a map: swapping these records in a sort trips a false
+    // uninitialised-use warning of GCC 12.
+    QMap<QString, PartialDownloadScan> byPath;
+    for (const PartialDownloadScan& scan : expected)
+        byPath.insert(scan.path, scan);
+    EXPECT_EQ(found, byPath.values());
 }
 
 TEST(DownloadRateTracker, MeasuresOverTheLastThreeSecondsAndStartsOverWhenAFileShrinks)

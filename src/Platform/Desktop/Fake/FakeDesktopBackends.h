@@ -11,6 +11,7 @@
 #include "Platform/Desktop/Fake/FakeFileSharing.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeNotificationSource.h"
+#include "Platform/Desktop/Fake/FakeNotifier.h"
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 
@@ -32,6 +33,7 @@ public:
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
     FakeAccessibleSelection& accessibleSelection() override { return m_accessibleSelection; }
     FakeNotificationSource& notificationSource() override { return m_notificationSource; }
+    FakeNotifier& notifier() override { return m_notifier; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -46,6 +48,7 @@ private:
     FakeAddressOpener m_addressOpener;
     FakeAccessibleSelection m_accessibleSelection;
     FakeNotificationSource m_notificationSource;
+    FakeNotifier m_notifier;
 };
 
 } // namespace Platform::Fake
