@@ -11,6 +11,7 @@
 #include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
+#include "TestVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,7 @@ namespace {
 
 Features::Disks::Disk volume(qint64 total, qint64 free)
 {
-    Features::Disks::Disk disk;
-    disk.totalBytes = total;
-    disk.freeBytes = free;
-    return disk;
+    return testVolume("", total, free);
 }
 
 Features::SystemMonitor::SensorReading temperature(const char* id, std::optional<double> value)

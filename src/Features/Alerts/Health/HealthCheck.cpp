@@ -251,7 +251,7 @@ HealthFinding HealthCheck::sensors(const std::optional<QList<SystemMonitor::Sens
     if (!temperatures || temperatures->isEmpty()) {
         finding.remedy = Remedy::openSettings;
         finding.detail = QStringLiteral("Nothing is reading the hardware sensors. Switch on the System section, and "
-                                        "the sensors switch in Settings under Power, to include this.");
+                                        "the sensors switch in Settings under Controls, to include this.");
         return finding;
     }
     const SystemMonitor::SensorReading* hottest = nullptr;

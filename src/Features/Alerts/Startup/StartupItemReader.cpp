@@ -249,6 +249,11 @@ std::optional<QHash<QString, QString>> StartupItemReader::readGroup(const QStrin
     const QByteArray bytes = file.read(largestFile + 1);
     if (bytes.size() > largestFile)
         return std::nullopt;
+    return parseGroup(bytes, group);
+}
+
+std::optional<QHash<QString, QString>> StartupItemReader::parseGroup(const QByteArray& bytes, const QString& group)
+{
     const QString header = QLatin1Char('[') + group + QLatin1Char(']');
     QHash<QString, QString> keys;
     bool inGroup = false;
@@ -266,7 +271,6 @@ std::optional<QHash<QString, QString>> StartupItemReader::readGroup(const QStrin
         if (equals <= 0)
             continue;
         const QString key = line.left(equals).trimmed();
-        // The first value of a key counts.
         if (!keys.contains(key))
             keys.insert(key, line.mid(equals + 1).trimmed());
     }

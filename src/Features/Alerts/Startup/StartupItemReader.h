@@ -54,6 +54,8 @@ public:
     // The keys of one [group] of a key file; nothing for a file that is
     // missing, too large or without that group.
     static std::optional<QHash<QString, QString>> readGroup(const QString& path, const QString& group);
+    // The same of a key file's bytes; the first value of a key counts.
+    static std::optional<QHash<QString, QString>> parseGroup(const QByteArray& bytes, const QString& group);
 
     static constexpr qint64 largestFile = 64 * 1024;
 };

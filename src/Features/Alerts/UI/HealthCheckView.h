@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Alerts/Health/HealthFinding.h"
+#include "UI/MainWindow/RefreshToolbarButton.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -9,10 +10,6 @@
 
 class QLabel;
 class QVBoxLayout;
-
-namespace UI {
-class RefreshToolbarButton;
-}
 
 namespace Features::Alerts {
 

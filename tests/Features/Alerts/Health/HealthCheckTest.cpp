@@ -1,6 +1,7 @@
 #include "Features/Alerts/Health/HealthCheck.h"
 
 #include "Support/Eventually.h"
+#include "../TestVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,6 @@ Features::Battery::BatteryInfo battery(std::optional<int> health, std::optional<
     info.healthPercentage = health;
     info.cycleCount = cycles;
     return info;
-}
-
-Features::Disks::Disk volume(const char* name, qint64 total, qint64 free)
-{
-    Features::Disks::Disk disk;
-    disk.name = QString::fromLatin1(name);
-    disk.totalBytes = total;
-    disk.freeBytes = free;
-    return disk;
 }
 
 HealthCheck::DriveAnswer drive(const char* name, std::optional<std::uint8_t> warning, std::optional<qint64> spare = {},
@@ -103,12 +95,12 @@ TEST(HealthFindingsTest, BatteryDrivesAndStorage)
 
     const qint64 gigabyte = 1000LL * 1000 * 1000;
     // The fullest volume at exactly the limit, whether the threshold is on or not.
-    expectFinding(HealthCheck::storage({volume("Home", 100 * gigabyte, 10 * gigabyte), volume("Empty", 0, 0)},
+    expectFinding(HealthCheck::storage({testVolume("Home", 100 * gigabyte, 10 * gigabyte), testVolume("Empty", 0, 0)},
                                        withLimit("disk.free", 10, false)),
                   Status::review, "Home is 90% used, 10 GB free.", Remedy::openCleanup);
-    expectFinding(HealthCheck::storage({volume("Home", 1000 * gigabyte, 105 * gigabyte)}, Core::Threshold::defaults()),
+    expectFinding(HealthCheck::storage({testVolume("Home", 1000 * gigabyte, 105 * gigabyte)}, Core::Threshold::defaults()),
                   Status::good, "105 GB free on Home.");
-    expectFinding(HealthCheck::storage({volume("Empty", 0, 0)}, {}), Status::notChecked, "No volume could be read.");
+    expectFinding(HealthCheck::storage({testVolume("Empty", 0, 0)}, {}), Status::notChecked, "No volume could be read.");
 }
 
 TEST(HealthFindingsTest, MemoryNetworkVPNAndSensors)
