@@ -80,7 +80,7 @@ static void AlertIdle(benchmark::State& state)
     Core::Defaults defaults{store};
     // No server on this address: crossings are counted, nothing is posted.
     Platform::Linux::FreedesktopNotifier notifier{QStringLiteral("unix:path=/nonexistent/tessary-bench-bus")};
-    Features::Alerts::AlertService alerts{defaults, notifier, monotonicSeconds};
+    Features::Alerts::AlertService alerts{defaults.rules(), notifier, monotonicSeconds};
     Platform::Linux::SysfsPowerSupplies supplies;
     Platform::Linux::LinuxMountedVolumes volumes;
     Platform::Linux::ProcSystemStatistics statistics;

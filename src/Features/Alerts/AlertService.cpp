@@ -1,19 +1,20 @@
 #include "Features/Alerts/AlertService.h"
 
 #include "Base/Log/Log.h"
-#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Features/Alerts/AlertsSettings.h"
 #include "Platform/Desktop/Notifier.h"
 
 #include <QPointer>
 
 namespace Features::Alerts {
 
-AlertService::AlertService(Core::Defaults& defaults, Platform::Notifier& notifier, Clock clock, QObject* parent)
+AlertService::AlertService(Core::SettingsRules& settings, Platform::Notifier& notifier, Clock clock, QObject* parent)
     : QObject(parent)
-    , m_defaults(defaults)
+    , m_settings(settings)
     , m_notifier(notifier)
     , m_clock(std::move(clock))
-    , m_thresholds(defaults.alertThresholds())
+    , m_thresholds(settings.read(AlertsSettings::thresholds))
 {
     connect(&m_notifier, &Platform::Notifier::authorisationChanged, this, &AlertService::authorisationChanged);
 }
@@ -79,7 +80,7 @@ void AlertService::change(const QString& id, const std::function<bool(Core::Thre
     const qsizetype index = known - m_thresholds.constData();
     if (!edit(m_thresholds[index]))
         return;
-    m_defaults.setAlertThresholds(m_thresholds);
+    m_settings.write(AlertsSettings::thresholds, m_thresholds);
     m_monitor.forget(id);
     emit thresholdsChanged();
 }
@@ -120,7 +121,7 @@ void AlertService::sendTest(const Core::Threshold& threshold)
 
 void AlertService::reloadThresholds()
 {
-    m_thresholds = m_defaults.alertThresholds();
+    m_thresholds = m_settings.read(AlertsSettings::thresholds);
     emit thresholdsChanged();
 }
 

@@ -12,7 +12,7 @@
 #include <optional>
 
 namespace Core {
-class Defaults;
+class SettingsRules;
 }
 
 namespace Platform {
@@ -30,7 +30,7 @@ class AlertService : public QObject {
 public:
     using Clock = std::function<double()>; // seconds, never going back
 
-    AlertService(Core::Defaults& defaults, Platform::Notifier& notifier, Clock clock, QObject* parent = nullptr);
+    AlertService(Core::SettingsRules& settings, Platform::Notifier& notifier, Clock clock, QObject* parent = nullptr);
     ~AlertService() override;
 
     const QList<Core::Threshold>& thresholds() const { return m_thresholds; }
@@ -74,7 +74,7 @@ private:
     void requestAuthorisationIfNeeded(std::function<void()> then);
     void deliver(const Core::Threshold& threshold, double value, const std::optional<QString>& identifier);
 
-    Core::Defaults& m_defaults;
+    Core::SettingsRules& m_settings;
     Platform::Notifier& m_notifier;
     Clock m_clock;
     QList<Core::Threshold> m_thresholds;

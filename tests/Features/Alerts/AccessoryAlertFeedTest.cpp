@@ -38,7 +38,7 @@ protected:
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     Platform::Fake::FakeNotifier notifier;
-    Features::Alerts::AlertService alerts{defaults, notifier, [] { return 0.0; }};
+    Features::Alerts::AlertService alerts{defaults.rules(), notifier, [] { return 0.0; }};
     Platform::Fake::FakeBluetoothAccessories accessories;
     Features::Bluetooth::BluetoothBatteryService bluetooth{accessories, QString(), 3000};
     QList<BluetoothDevice> devices;

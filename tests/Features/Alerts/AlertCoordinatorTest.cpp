@@ -57,7 +57,7 @@ protected:
     Core::Defaults defaults{store};
     Platform::Fake::FakeNotifier notifier;
     double now = 0;
-    Features::Alerts::AlertService alerts{defaults, notifier, [this] { return now; }};
+    Features::Alerts::AlertService alerts{defaults.rules(), notifier, [this] { return now; }};
     Platform::Fake::FakeBluetoothAccessories accessories;
     Features::Bluetooth::BluetoothBatteryService bluetooth{accessories, QString(), 3000};
     Features::Alerts::AccessoryAlertFeed feed{alerts, bluetooth, [] { return QList<Features::Bluetooth::BluetoothDevice>(); }};

@@ -1,6 +1,8 @@
 #include "Features/Alerts/AlertService.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Features/Alerts/AlertsSettings.h"
 #include "Platform/Desktop/Fake/FakeNotifier.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
@@ -26,7 +28,7 @@ protected:
     Core::Defaults defaults{store};
     Platform::Fake::FakeNotifier notifier;
     double now = 0;
-    AlertService service{defaults, notifier, [this] { return now; }};
+    AlertService service{defaults.rules(), notifier, [this] { return now; }};
 };
 
 } // namespace
@@ -91,7 +93,7 @@ TEST_F(AlertServiceTest, TheServerIsAskedOnceAndLaterPostsDoNotWaitForItsAnswer)
     Platform::Fake::FakeNotifier silent;
     silent.holdsAnswer = true;
     silent.answer = false;
-    AlertService other{defaults, silent, [this] { return now; }};
+    AlertService other{defaults.rules(), silent, [this] { return now; }};
     other.report(QStringLiteral("battery.low"), 10);
     silent.answerNow();
     EXPECT_TRUE(silent.posted.isEmpty());
@@ -110,7 +112,7 @@ TEST_F(AlertServiceTest, EditsAreSavedAndForgetTheState)
     service.report(QStringLiteral("disk.free"), 3);
     EXPECT_EQ(notifier.posted.size(), 2);
 
-    const QList<Core::Threshold> stored = defaults.alertThresholds();
+    const QList<Core::Threshold> stored = defaults.rules().read(Features::Alerts::AlertsSettings::thresholds);
     EXPECT_EQ(Core::Threshold::find(stored, QStringLiteral("disk.free"))->value, 4);
     EXPECT_FALSE(Core::Threshold::find(stored, QStringLiteral("disk.free"))->duration);
     EXPECT_EQ(Core::Threshold::find(stored, QStringLiteral("cpu.high"))->duration, 600);

@@ -5,6 +5,7 @@
 #include "Features/Alerts/AlertControls.h"
 #include "Features/Alerts/AlertCoordinator.h"
 #include "Features/Alerts/AlertService.h"
+#include "Features/Alerts/AlertsSettings.h"
 #include "Features/Alerts/Health/HealthCheck.h"
 #include "Features/Alerts/Startup/StartupItemReader.h"
 #include "Features/Alerts/UI/HealthCheckView.h"
@@ -30,6 +31,7 @@
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 #include "Shell/Contributions.h"
+#include "Shell/ServiceDemand/ServiceDemandInputs.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
@@ -130,7 +132,7 @@ AlertsFeature::AlertsFeature(Platform::Backends& platform, Core::Defaults& defau
     , m_sources(std::move(sources))
     , m_packages(std::make_unique<Platform::PackageOwners>(
           platform.system().systemCommands().path(Platform::SystemCommand::dpkgQuery)))
-    , m_alerts(std::make_unique<AlertService>(defaults, platform.desktop().notifier(), monotonicSeconds))
+    , m_alerts(std::make_unique<AlertService>(defaults.rules(), platform.desktop().notifier(), monotonicSeconds))
 {
     m_accessories = std::make_unique<AccessoryAlertFeed>(
         *m_alerts, m_sources.bluetooth, [&accessories = platform.devices().bluetoothAccessories()] {
@@ -185,6 +187,14 @@ AlertsFeature::~AlertsFeature() = default;
 void AlertsFeature::install(UI::FeatureContext& context)
 {
     AlertCoordinator& coordinator = *m_coordinator;
+    context.contributions.add(Shell::Contributions::Settings{QStringLiteral("alerts"), AlertsSettings::declarations()});
+    // The monitors the enabled thresholds read are kept running.
+    context.contributions.add(Shell::Contributions::DemandInput{[&alerts = *m_alerts](Shell::ServiceDemandInputs& inputs) {
+        for (const Core::Threshold& threshold : alerts.thresholds()) {
+            if (threshold.isEnabled)
+                inputs.enabledThresholds.insert(threshold.id);
+        }
+    }});
     context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startAlertSampler,
                                                            [&coordinator] { coordinator.start(alertSamplerInterval); }});
     context.contributions.add(
