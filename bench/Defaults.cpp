@@ -6,6 +6,7 @@
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/Threshold.h"
 #include "Core/Settings/SettingsRules.h"
+#include "Features/Alerts/AlertsSettings.h"
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Platform/Settings/FileUserDefaults.h"
 
@@ -25,7 +26,7 @@ struct Settings {
         store.setObject(Features::Clipboard::ClipboardSettings::Declared::historyEnabled.key, false);
         QList<Core::Threshold> thresholds = Core::Threshold::defaults();
         thresholds[3].isEnabled = true;
-        defaults.setAlertThresholds(thresholds);
+        defaults.rules().write(Features::Alerts::AlertsSettings::thresholds, thresholds);
         defaults.setPanelSections(Core::PanelSectionPreference::defaults().mid(0, 9));
     }
 };
@@ -50,7 +51,7 @@ static void ReadAlertThresholds(benchmark::State& state)
 {
     const Core::Defaults& defaults = settings().defaults;
     for (auto _ : state)
-        benchmark::DoNotOptimize(defaults.alertThresholds());
+        benchmark::DoNotOptimize(defaults.rules().read(Features::Alerts::AlertsSettings::thresholds));
 }
 BENCHMARK(ReadAlertThresholds);
 
@@ -65,7 +66,7 @@ BENCHMARK(ReadPanelSections);
 static void ReadAlertThresholdsUndecoded(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Core::Defaults(settings().store).alertThresholds());
+        benchmark::DoNotOptimize(Core::Defaults(settings().store).rules().read(Features::Alerts::AlertsSettings::thresholds));
 }
 BENCHMARK(ReadAlertThresholdsUndecoded);
 

@@ -1,6 +1,7 @@
 #include "App/FeatureList.h"
 
 #include "App/FeatureModules.h"
+#include "Features/Alerts/UI/AlertsFeature.h"
 #include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -84,6 +85,10 @@ void makeFeatures(FeatureModules& modules)
         defaults, Features::MenuBar::MenuBarFeature::Sources{
                       battery.service(), bluetooth.service(), usb.service(), systemMonitor.monitor(), disks.service(),
                       network.services().monitor(), systemMonitor.sensors()});
+    modules.add<Features::Alerts::AlertsFeature>(
+        platform, defaults,
+        Features::Alerts::AlertsFeature::Sources{bluetooth.service(), systemMonitor.monitor(), systemMonitor.sensors(),
+                                                 network.services().vpn(), [&storage] { return storage.storageIfMade(); }});
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);

@@ -2,7 +2,6 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Core/Settings/Records/Threshold.h"
 #include "Shell/Contributions.h"
 #include "UI/MainWindow/MainWindowController.h"
 
@@ -28,10 +27,6 @@ Shell::ServiceDemandInputs ServiceDemandSources::current() const
     for (const Core::PanelSectionPreference& preference : m_defaults.panelSections()) {
         if (preference.isEnabled && sectionAvailable(preference.section))
             inputs.sections.insert(preference.section);
-    }
-    for (const Core::Threshold& threshold : m_defaults.alertThresholds()) {
-        if (threshold.isEnabled)
-            inputs.enabledThresholds.insert(threshold.id);
     }
     inputs.windowShowsSystem = m_mainWindow.showsSystem();
     // The switches of the features: each tells its own.

@@ -52,7 +52,8 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
                                 "clipboard.clearOnSleep", "clipboard.cleanURLs", "clipboard.retention", "snippets",
                                 "mouse.all", "sound.cycleOutput", "sound.headphoneGuard", "sound.priority",
                                 "sound.boost", "commandPalette", "launchAtLogin", "menuBarSections", "sensors", "recentNotifications",
-                                "wallpaperShuffle"}));
+                                "wallpaperShuffle", "alert.battery.low", "alert.disk.free", "alert.memory.pressure", "alert.cpu.high",
+                                "alert.temperature.high", "alert.bluetooth.low"}));
 
     const Shell::Contributions::SettingsPane* pane = contributions.settingsPane(Shell::SettingsPane::controls);
     ASSERT_TRUE(pane && pane->make);
@@ -60,7 +61,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     auto* controls = qobject_cast<UI::ControlsView*>(paneView.get());
     ASSERT_TRUE(controls);
     const int on = Shell::ControlCatalogue::enabledCount(groups);
-    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 18 switched on.").arg(on)));
+    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 24 switched on.").arg(on)));
     controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
 
     const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);

@@ -35,10 +35,13 @@ bool StandInNotificationServer::handleMessage(const QDBusMessage& message, const
     const QString member = message.member();
     if (member == QStringLiteral("Notify") && message.interface() == QStringLiteral("org.freedesktop.Notifications")) {
         ++m_notifyCount;
-        const uint replaces = message.arguments().value(1).toUInt();
+        const QVariantList arguments = message.arguments();
+        const uint replaces = arguments.value(1).toUInt();
+        m_notified.append({replaces, arguments.value(3).toString(), arguments.value(4).toString()});
         connection.send(message.createReply(QVariant::fromValue(replaces != 0 ? replaces : m_nextId++)));
     } else if (member == QStringLiteral("GetCapabilities")) {
-        connection.send(message.createReply(QVariant(QStringList{QStringLiteral("body"), QStringLiteral("body-markup")})));
+        ++m_capabilityQuestions;
+        connection.send(message.createReply(QVariant(m_capabilities)));
     } else if (member == QStringLiteral("GetServerInformation")) {
         connection.send(message.createReply(QVariantList{QStringLiteral("stand-in"), QStringLiteral("tessary"),
                                                          QStringLiteral("1"), QStringLiteral("1.2")}));

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,18 @@ public:
     explicit StandInNotificationServer(const QString& address);
     ~StandInNotificationServer() override;
 
+    // One Notify call as it arrived.
+    struct Notified {
+        uint replacesId = 0;
+        QString summary;
+        QString body;
+    };
+
     bool isServing() const { return m_serving; }
+    const QList<Notified>& notified() const { return m_notified; }
+    // What GetCapabilities answers; "body" and "body-markup" at first.
+    void setCapabilities(const QStringList& capabilities) { m_capabilities = capabilities; }
+    int capabilityQuestions() const { return m_capabilityQuestions; }
     int notifyCount() const { return m_notifyCount; }
     // Every call it answered, whatever its interface.
     int callCount() const { return m_callCount; }
@@ -32,5 +44,8 @@ private:
     bool m_serving = false;
     int m_notifyCount = 0;
     int m_callCount = 0;
+    int m_capabilityQuestions = 0;
     uint m_nextId = 1;
+    QList<Notified> m_notified;
+    QStringList m_capabilities{QStringLiteral("body"), QStringLiteral("body-markup")};
 };

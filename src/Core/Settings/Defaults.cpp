@@ -5,7 +5,6 @@
 #include "Core/Settings/Records/HubTilePreference.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/StoredSectionEntry.h"
-#include "Core/Settings/Records/Threshold.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
@@ -200,21 +199,5 @@ void Defaults::setFavouriteIds(const QStringList& ids)
 // MARK: Features
 
 bool Defaults::recentFilesEnabled() const { return m_rules->switchValue(SettingsKeys::recentFilesEnabled, true); }
-
-QList<Threshold> Defaults::alertThresholds() const
-{
-    return m_rules->record<QList<Threshold>>(SettingsKeys::alertsThresholds, SettingsKeys::alertsThresholds,
-                                    Threshold::defaults(),
-                                    [](const QByteArray& bytes) -> std::optional<QList<Threshold>> {
-                                        const auto stored = JsonRecords::decodeList<Threshold>(bytes);
-                                        return stored ? std::optional(Threshold::laidOverDefaults(*stored))
-                                                      : std::nullopt;
-                                    });
-}
-
-void Defaults::setAlertThresholds(const QList<Threshold>& thresholds)
-{
-    m_rules->setData(SettingsKeys::alertsThresholds, JsonRecords::encodeList(thresholds));
-}
 
 } // namespace Core

@@ -22,7 +22,6 @@ struct AudioPriorityEntry;
 struct GlobalShortcut;
 struct HubTilePreference;
 struct PanelSectionPreference;
-struct Threshold;
 class SettingsRules;
 
 // The typed settings of the application over the user defaults, read and
@@ -89,8 +88,6 @@ public:
     bool recentFilesEnabled() const;
     // Always the six built-ins in their order, with the stored switches,
     // values and durations laid over them.
-    QList<Threshold> alertThresholds() const;
-    void setAlertThresholds(const QList<Threshold>& thresholds);
 
 private:
     Platform::UserDefaults& m_store;

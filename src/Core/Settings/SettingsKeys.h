@@ -31,7 +31,6 @@ inline const QString paletteActionShortcuts = QStringLiteral("palette.actionShor
 
 // Features
 inline const QString recentFilesEnabled = QStringLiteral("recentFiles.enabled");
-inline const QString alertsThresholds = QStringLiteral("alerts.thresholds");
 
 } // namespace SettingsKeys
 

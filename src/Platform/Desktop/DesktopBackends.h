@@ -12,6 +12,7 @@ class Thumbnailer;
 class FileSharing;
 class FrontmostApplication;
 class NotificationSource;
+class Notifier;
 class SleepWatcher;
 class StatusItem;
 class WallpaperBackend;
@@ -21,8 +22,8 @@ class WindowSystem;
 // the tray icon, the file manager, other applications' menus, previews and
 // sharing of files, the programs registered for addresses, the coming of
 // sleep, the selected text of the application in front, the desktop
-// notifications other programs send, the wallpaper and the windows of the
-// desktop.
+// notifications other programs send and the application's own, the wallpaper
+// and the windows of the desktop.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -41,6 +42,7 @@ public:
     virtual NotificationSource& notificationSource() = 0;
     virtual WallpaperBackend& wallpaper() = 0;
     virtual WindowSystem& windowSystem() = 0;
+    virtual Notifier& notifier() = 0;
 };
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/AtspiAccessibleSelection.h"
 #include "Platform/Desktop/BusNotificationMonitor.h"
+#include "Platform/Desktop/FreedesktopNotifier.h"
 #include "Platform/Desktop/GioAddressOpener.h"
 #include "Platform/Desktop/LinuxApplicationHost.h"
 #include "Platform/Desktop/LinuxApplicationMenus.h"
@@ -94,6 +95,11 @@ WallpaperBackend& LinuxDesktopBackends::wallpaper()
 WindowSystem& LinuxDesktopBackends::windowSystem()
 {
     return m_windowSystem.get();
+}
+
+Notifier& LinuxDesktopBackends::notifier()
+{
+    return m_notifier.get();
 }
 
 } // namespace Platform::Linux

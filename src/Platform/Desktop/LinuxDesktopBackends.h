@@ -11,6 +11,7 @@ namespace Platform::Linux {
 
 class AtspiAccessibleSelection;
 class BusNotificationMonitor;
+class FreedesktopNotifier;
 class GioAddressOpener;
 class LinuxApplicationHost;
 class LinuxApplicationMenus;
@@ -48,6 +49,7 @@ public:
     NotificationSource& notificationSource() override;
     WallpaperBackend& wallpaper() override;
     WindowSystem& windowSystem() override;
+    Notifier& notifier() override;
 
 private:
     SystemBackends& m_system;
@@ -65,6 +67,7 @@ private:
     LazyBackend<BusNotificationMonitor> m_notificationSource;
     LazyBackend<WallpaperBackend> m_wallpaper;
     LazyBackend<X11WindowSystem> m_windowSystem;
+    LazyBackend<FreedesktopNotifier> m_notifier;
 };
 
 } // namespace Platform::Linux

@@ -28,6 +28,8 @@ SystemCommands SystemCommands::standard()
         {SystemCommand::xwallpaper, "/usr/bin/xwallpaper"},
         {SystemCommand::gnomeControlCenter, "/usr/bin/gnome-control-center"},
         {SystemCommand::xfdesktopSettings, "/usr/bin/xfdesktop-settings"},
+        {SystemCommand::systemctl, "/usr/bin/systemctl"},
+        {SystemCommand::dpkgQuery, "/usr/bin/dpkg-query"},
     };
     for (const auto& [command, path] : paths)
         table.setPath(command, QString::fromLatin1(path));

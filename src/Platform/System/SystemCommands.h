@@ -9,7 +9,7 @@ namespace Platform {
 // command at a fixture script that prints recorded output.
 enum class SystemCommand {
     screencapture, networksetup, diskutil, ssh, osascript, nettop, log, hdiutil,
-    ditto, pmset, killall, shortcuts, launchctl, brew, docker, smartctl,
+    ditto, pmset, killall, shortcuts, launchctl, brew, docker, smartctl, systemctl, dpkgQuery,
     // The desktops' wallpaper tools.
     plasmaApplyWallpaperImage, kreadconfig5, xfconfQuery, xwallpaper, gnomeControlCenter, xfdesktopSettings,
 };

@@ -1,6 +1,5 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
-#include "Core/Settings/Records/Threshold.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Platform/Settings/FileUserDefaults.h"
 #include "SettingVariant.h"
@@ -36,7 +35,7 @@ QList<Reading> everySetting()
     QList<Reading> readings{
         READING(commandPaletteShortcut), READING(panelSections), READING(panelShowsDisplaySlider),
         READING(panelShowsSoundSlider), READING(mainWindowCollapsedGroups), READING(firstLaunchDate),
-        READING(recentFilesEnabled), READING(alertThresholds),
+        READING(recentFilesEnabled),
     };
     for (const QString& key : singleShortcutKeys)
         readings.append({key, [key](const Core::Defaults& d) { return variantOf(d.shortcut(key)); }});
@@ -74,11 +73,6 @@ void changeEverySetting(Core::Defaults& d)
     for (const QString& key : shortcutMapKeys)
         d.setShortcutMap({{QStringLiteral("next"), {124, Core::GlobalShortcut::cmdKey, QStringLiteral("")}}}, key);
     d.setPanelSections({{Core::PanelSection::timer, true}, {Core::PanelSection::system, false}});
-    QList<Core::Threshold> thresholds = Core::Threshold::defaults();
-    thresholds[3].isEnabled = true;
-    thresholds[3].value = 75.5;
-    thresholds[3].duration = 120;
-    d.setAlertThresholds(thresholds);
 }
 
 // The settings file of the Linux store, in a folder it makes when it first

@@ -4,7 +4,6 @@
 #include "Core/Settings/Records/MenuBarOptions.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/Records/SavedSystemProxy.h"
-#include "Core/Settings/Records/Threshold.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "SettingVariant.h"
@@ -162,62 +161,6 @@ TEST_F(DefaultsTest, ShortcutMapsReadWholeOrEmptyAndAnEmptyMapRemovesTheKey)
     EXPECT_TRUE(defaults.shortcutMap(QStringLiteral("windows.displayShortcuts")).isEmpty());
 }
 
-TEST_F(DefaultsTest, StoredThresholdsAreLaidOverTheBuiltIns)
-{
-    EXPECT_EQ(defaults.alertThresholds(), Core::Threshold::defaults());
-    const QList<Core::Threshold> builtIns = Core::Threshold::defaults();
-    const auto index = [&](const char* id) {
-        for (qsizetype i = 0; i < builtIns.size(); ++i) {
-            if (builtIns[i].id == QLatin1StringView(id))
-                return i;
-        }
-        return qsizetype(-1);
-    };
-
-    storeJson("alerts.thresholds",
-              R"([{"id":"cpu.high","title":"Other title","isEnabled":true,"value":80,"direction":"below",)"
-              R"("hysteresis":1,"cooldown":1,"unit":"celsius","duration":60},)"
-              R"({"id":"no.such","title":"x","isEnabled":true,"value":1,"direction":"above","hysteresis":1,)"
-              R"("cooldown":1,"unit":"percent"},)"
-              R"({"id":"battery.low","title":"x","isEnabled":false,"value":15,"direction":"above","hysteresis":9,)"
-              R"("cooldown":1,"unit":"percent","duration":30},)"
-              R"({"id":"cpu.high","title":"Second","isEnabled":false,"value":10,"direction":"above",)"
-              R"("hysteresis":1,"cooldown":1,"unit":"percent"}])");
-    QList<Core::Threshold> expected = builtIns;
-    expected[index("cpu.high")].isEnabled = true;
-    expected[index("cpu.high")].value = 80;
-    expected[index("cpu.high")].duration = 60;
-    expected[index("battery.low")].isEnabled = false;
-    expected[index("battery.low")].value = 15; // and still no duration
-    EXPECT_EQ(defaults.alertThresholds(), expected);
-
-    // A stored entry without a duration leaves the built-in's.
-    storeJson("alerts.thresholds", R"([{"id":"cpu.high","title":"x","isEnabled":true,"value":70,)"
-                                   R"("direction":"above","hysteresis":1,"cooldown":1,"unit":"percent"}])");
-    EXPECT_EQ(defaults.alertThresholds()[index("cpu.high")].duration, 300.0);
-
-    // One malformed entry, or text that is not JSON, gives the built-ins and
-    // leaves the stored bytes as they are.
-    for (const char* bad : {R"([{"id":"cpu.high","title":"x","isEnabled":true,"value":70,"direction":"sideways",)"
-                            R"("hysteresis":1,"cooldown":1,"unit":"percent"}])",
-                            "not json"}) {
-        storeJson("alerts.thresholds", bad);
-        EXPECT_EQ(defaults.alertThresholds(), builtIns) << bad;
-        EXPECT_EQ(storedBytes("alerts.thresholds"), QByteArray(bad));
-    }
-
-    defaults.setAlertThresholds(expected.mid(2, 2));
-    expectStoredJson("alerts.thresholds",
-                     R"([{"id":"memory.pressure","title":"Memory pressure is critical","isEnabled":true,"value":2,)"
-                     R"("direction":"above","hysteresis":1,"cooldown":1800,"unit":"level"},)"
-                     R"({"id":"cpu.high","title":"CPU has been busy","isEnabled":true,"value":80,)"
-                     R"("direction":"above","hysteresis":15,"cooldown":900,"unit":"percent","duration":60}])");
-    defaults.setAlertThresholds(expected);
-    EXPECT_EQ(defaults.alertThresholds(), expected);
-    defaults.setAlertThresholds({});
-    EXPECT_EQ(storedBytes("alerts.thresholds"), QByteArray("[]"));
-}
-
 TEST_F(DefaultsTest, PanelSectionsAreReconciledWithEverySection)
 {
     EXPECT_FALSE(defaults.hasStoredPanelSections());
@@ -268,16 +211,10 @@ TEST_F(DefaultsTest, TheFirstLaunchDateIsRecordedOnce)
 TEST_F(DefaultsTest, ARecordWrittenPastTheAccessorsReadsAtOnce)
 {
     // Decoded records are kept between reads; a direct write must still show.
-    EXPECT_EQ(defaults.alertThresholds(), Core::Threshold::defaults());
     EXPECT_EQ(defaults.panelSections(), Core::PanelSectionPreference::defaults());
-    storeJson("alerts.thresholds", R"([{"id":"disk.free","title":"x","isEnabled":false,"value":5,)"
-                                   R"("direction":"below","hysteresis":1,"cooldown":1,"unit":"percent"}])");
     storeJson("panel.sections", R"([{"section":"ssh","isEnabled":true}])");
-    EXPECT_EQ(defaults.alertThresholds()[1].value, 5.0);
     EXPECT_EQ(defaults.panelSections().first(), (Core::PanelSectionPreference{Core::PanelSection::ssh, true}));
-    storeJson("alerts.thresholds", "[]");
     storeJson("panel.sections", R"([{"section":"ssh","isEnabled":false}])");
-    EXPECT_EQ(defaults.alertThresholds()[1].value, 10.0);
     EXPECT_EQ(defaults.panelSections().first(), (Core::PanelSectionPreference{Core::PanelSection::ssh, false}));
     fake.removeObject(QStringLiteral("panel.sections"));
     EXPECT_EQ(defaults.panelSections(), Core::PanelSectionPreference::defaults());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 using namespace Features::RecentFiles;
 using Browser = PartialDownloadName::Browser;
 

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Core {
 
@@ -36,7 +38,113 @@ Threshold builtIn(const char* id, const char* title, bool on, double value, Thre
                      unit, duration};
 }
 
+const QString unprintableValue = QStringLiteral("\u2014");
+
+// Halves away from zero; nothing past what a 64-bit integer holds, checked
+// before the conversion.
+std::optional<qint64> roundedWhole(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::round(value);
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (rounded >= limit || rounded < -limit)
+        return std::nullopt;
+    return static_cast<qint64>(rounded);
+}
+
+QString thresholdLevelName(qint64 level)
+{
+    switch (level) {
+    case 0: return QStringLiteral("Normal");
+    case 1: return QStringLiteral("Caution");
+    case 2: return QStringLiteral("Critical");
+    default: return QString::number(level);
+    }
+}
+
+struct ThresholdLooks {
+    const char* id;
+    const char* category;
+    const char* symbol;
+};
+
+constexpr ThresholdLooks thresholdLooks[] = {
+    {"battery.low", "Battery", "battery.25"},
+    {"disk.free", "Storage", "internaldrive"},
+    {"cpu.high", "CPU", "cpu"},
+    {"temperature.high", "Temperature", "thermometer.medium"},
+    {"memory.pressure", "Memory pressure", "memorychip"},
+    {"bluetooth.low", "Bluetooth accessories", "headphones"},
+};
+
+const ThresholdLooks* looksOf(const QString& id)
+{
+    for (const ThresholdLooks& looks : thresholdLooks) {
+        if (id == QLatin1StringView(looks.id))
+            return &looks;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+const Threshold* Threshold::find(const QList<Threshold>& thresholds, const QString& id)
+{
+    const auto found = std::find_if(thresholds.cbegin(), thresholds.cend(),
+                                    [&id](const Threshold& threshold) { return threshold.id == id; });
+    return found == thresholds.cend() ? nullptr : &*found;
+}
+
+QString Threshold::format(Unit unit, double value)
+{
+    const auto whole = roundedWhole(value);
+    if (!whole)
+        return unprintableValue;
+    if (unit == Unit::celsius)
+        return QString::asprintf("%.0f", value) + QStringLiteral("\u00B0C");
+    return unit == Unit::level ? thresholdLevelName(*whole) : QString::number(*whole) + QLatin1Char('%');
+}
+
+QString Threshold::summary() const
+{
+    if (unit == Unit::level)
+        return format(unit, value);
+    QString text = (direction == Direction::above ? QStringLiteral("Above ") : QStringLiteral("Below "))
+                   + format(unit, value);
+    if (duration && *duration > 0)
+        text += QStringLiteral(" for ") + durationLabel(*duration);
+    return text;
+}
+
+QString Threshold::durationLabel(double seconds)
+{
+    const auto minutes = roundedWhole(seconds / 60);
+    if (!minutes)
+        return unprintableValue;
+    return *minutes == 1 ? QStringLiteral("1 minute") : QString::number(*minutes) + QStringLiteral(" minutes");
+}
+
+QString Threshold::message(double reading) const
+{
+    if (unit == Unit::level)
+        return QStringLiteral("Memory pressure is ") + format(unit, reading).toLower() + QLatin1Char('.');
+    return QStringLiteral("Now ") + format(unit, reading)
+           + (direction == Direction::below ? QStringLiteral(", under ") : QStringLiteral(", over "))
+           + format(unit, value) + QLatin1Char('.');
+}
+
+QString Threshold::category() const
+{
+    const ThresholdLooks* looks = looksOf(id);
+    return looks ? QString::fromUtf8(looks->category) : QStringLiteral("Other");
+}
+
+QString Threshold::symbol() const
+{
+    const ThresholdLooks* looks = looksOf(id);
+    return looks ? QString::fromUtf8(looks->symbol) : QStringLiteral("bell");
+}
 
 QJsonObject Threshold::toJson() const
 {

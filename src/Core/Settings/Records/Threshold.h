@@ -39,6 +39,23 @@ struct Threshold {
     // them from the first stored entry of the same id; texts and margins
     // always come from the built-in, and unknown ids are dropped.
     static QList<Threshold> laidOverDefaults(const QList<Threshold>& stored);
+
+    // The first of `thresholds` with `id`; none when no threshold has it.
+    static const Threshold* find(const QList<Threshold>& thresholds, const QString& id);
+
+    // A reading or limit in `unit`: "20%", "95°C", "Critical"; a level
+    // outside the names prints as its number. "—" for a value that is not a
+    // finite number a 64-bit integer can hold.
+    static QString format(Unit unit, double value);
+    // "Below 20%", "Above 90% for 5 minutes", or the level's name alone.
+    QString summary() const;
+    // "1 minute", "5 minutes": the seconds rounded to whole minutes.
+    static QString durationLabel(double seconds);
+    // The notification's body for `reading`: "Now 18%, under 20%."
+    QString message(double reading) const;
+    // The group the settings list the threshold under, and its symbol.
+    QString category() const;
+    QString symbol() const;
 };
 
 template <> struct EnumNames<Threshold::Direction> {

@@ -11,6 +11,7 @@
 #include "Platform/Desktop/Fake/FakeFileSharing.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeNotificationSource.h"
+#include "Platform/Desktop/Fake/FakeNotifier.h"
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 #include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
@@ -36,6 +37,7 @@ public:
     FakeNotificationSource& notificationSource() override { return m_notificationSource; }
     FakeWallpaperBackend& wallpaper() override { return m_wallpaper; }
     FakeWindowSystem& windowSystem() override { return m_windowSystem; }
+    FakeNotifier& notifier() override { return m_notifier; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -52,6 +54,7 @@ private:
     FakeNotificationSource m_notificationSource;
     FakeWallpaperBackend m_wallpaper;
     FakeWindowSystem m_windowSystem;
+    FakeNotifier m_notifier;
 };
 
 } // namespace Platform::Fake

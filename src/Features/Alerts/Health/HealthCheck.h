@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Core/Settings/Records/Threshold.h"
+#include "Features/Alerts/Health/HealthReport.h"
+#include "Features/Alerts/Startup/StartupItem.h"
+#include "Features/Battery/BatteryInfo.h"
+#include "Features/Disks/Disk.h"
+#include "Features/Network/NetworkDetails.h"
+#include "Features/Network/VPNConnection.h"
+#include "Features/SystemMonitor/Sensors/SensorReading.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Base {
+class QueuedWork;
+}
+
+namespace Features::Alerts {
+
+// The health check: one pass over nine areas of the computer, each turned
+// into a finding, published as one report. It changes nothing. What other
+// services publish is read on the GUI thread; the slow reads (battery,
+// drives, volumes, startup items and their packages) run on
+// "com.tessary.app.health", one run at a time.
+class HealthCheck : public QObject {
+    Q_OBJECT
+public:
+    // What a run reads on the GUI thread as it starts.
+    struct Published {
+        QList<Core::Threshold> thresholds;
+        std::optional<QList<SystemMonitor::SensorReading>> temperatures; // none: the sensors are not read
+        QList<Network::VPNConnection> vpn;
+        qint64 safeReclaimableBytes = 0;
+        std::optional<int> memoryPressureLevel;
+        Network::NetworkDetails network;
+    };
+    // The drive SMART answer behind a volume's device name.
+    struct DriveAnswer {
+        QString volumeName;
+        std::optional<std::uint8_t> criticalWarning; // none: the drive did not answer
+        std::optional<qint64> availableSpare;
+        std::optional<qint64> availableSpareThreshold;
+        std::optional<qint64> mediaErrors;
+    };
+    struct Sources {
+        std::function<Published()> published;
+        // Run on the health queue.
+        std::function<std::optional<Battery::BatteryInfo>()> battery;
+        std::function<QList<Disks::Disk>()> volumes;
+        std::function<QList<DriveAnswer>(const QList<Disks::Disk>& volumes)> drives;
+        std::function<QList<StartupItem>()> startupItems; // with their packages filled in
+        std::function<QDateTime()> now;
+    };
+
+    explicit HealthCheck(Sources sources, QObject* parent = nullptr);
+    ~HealthCheck() override;
+
+    // Starts a run unless one is under way.
+    void run();
+    bool isRunning() const { return m_isRunning; }
+    const std::optional<HealthReport>& report() const { return m_report; }
+
+    // The findings, each from its readings alone.
+    static HealthFinding battery(const std::optional<Battery::BatteryInfo>& info);
+    static HealthFinding diskHealth(const QList<DriveAnswer>& drives);
+    static HealthFinding storage(const QList<Disks::Disk>& volumes, const QList<Core::Threshold>& thresholds);
+    static HealthFinding memoryFinding(std::optional<int> level);
+    static HealthFinding network(const Network::NetworkDetails& details);
+    static HealthFinding vpn(const QList<Network::VPNConnection>& connections);
+    static HealthFinding sensors(const std::optional<QList<SystemMonitor::SensorReading>>& temperatures,
+                                 const QList<Core::Threshold>& thresholds);
+    static HealthFinding startup(const QList<StartupItem>& items);
+    static QList<HealthFinding> reclaimable(qint64 safeBytes);
+    // A program in the system's own folders, links resolved.
+    static bool isSystemProgram(const QString& path);
+
+    // Everything a run finds, in order, from what was read.
+    static QList<HealthFinding> findings(const Published& published, const Sources& sources);
+
+signals:
+    void changed();
+
+private:
+    void publish(const HealthReport& report);
+
+    Sources m_sources;
+    std::optional<HealthReport> m_report;
+    bool m_isRunning = false;
+    // Last, so that a run under way ends before the rest goes.
+    std::unique_ptr<Base::QueuedWork> m_runs;
+};
+
+} // namespace Features::Alerts

@@ -1,0 +1,282 @@
+#include "Features/Alerts/Startup/StartupItemReader.h"
+
+#include "Base/Process/Subprocess.h"
+#include "Platform/Applications/DesktopEntryExec.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace Features::Alerts {
+
+namespace {
+
+constexpr double systemctlTimeout = 5; // seconds
+constexpr qsizetype systemctlOutputCap = 1024 * 1024;
+
+const QSet<QString>& roleWords()
+{
+    static const QSet<QString> words{
+        QStringLiteral("agent"),   QStringLiteral("client"),  QStringLiteral("helper"),   QStringLiteral("daemon"),
+        QStringLiteral("service"), QStringLiteral("xpcservice"), QStringLiteral("check"), QStringLiteral("updater"),
+        QStringLiteral("wake"),    QStringLiteral("launcher"), QStringLiteral("app"),     QStringLiteral("login"),
+        QStringLiteral("startup"), QStringLiteral("scheduledlauncher"), QStringLiteral("monitor"),
+    };
+    return words;
+}
+
+// Files the distribution ships: no one switches them here.
+bool isDistributionFile(const QString& path)
+{
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return (resolved.isEmpty() ? path : resolved).startsWith(QStringLiteral("/usr/lib/"));
+}
+
+QStringList startupPathEntries()
+{
+    return QString::fromLocal8Bit(qgetenv("PATH")).split(u':', Qt::SkipEmptyParts);
+}
+
+QStringList configDirectories()
+{
+    const QString dirs = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_DIRS"));
+    QStringList result = dirs.split(u':', Qt::SkipEmptyParts);
+    if (result.isEmpty())
+        result.append(QStringLiteral("/etc/xdg"));
+    return result;
+}
+
+QString configHome()
+{
+    const QString home = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    return home.startsWith(u'/') ? home : QDir::homePath() + QStringLiteral("/.config");
+}
+
+QFileInfoList startupEntriesOf(const QString& folder, const QString& suffix)
+{
+    return QDir(folder).entryInfoList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
+}
+
+bool autostartSwitchedOff(const QHash<QString, QString>& entry)
+{
+    return entry.value(QStringLiteral("Hidden")).trimmed() == QStringLiteral("true")
+           || entry.value(QStringLiteral("X-GNOME-Autostart-enabled")).trimmed() == QStringLiteral("false");
+}
+
+} // namespace
+
+StartupItemReader::Places StartupItemReader::standard(const QString& systemctl)
+{
+    Places places;
+    const QString config = configHome();
+    places.userAutostart = config + QStringLiteral("/autostart");
+    for (const QString& dir : configDirectories())
+        places.systemAutostart.append(dir + QStringLiteral("/autostart"));
+    places.userUnits = {config + QStringLiteral("/systemd/user")};
+    places.systemUserUnits = {QStringLiteral("/etc/systemd/user"), QStringLiteral("/usr/lib/systemd/user")};
+    places.systemUnits = {QStringLiteral("/etc/systemd/system"), QStringLiteral("/usr/lib/systemd/system")};
+    places.systemctl = systemctl;
+    places.searchPath = startupPathEntries();
+    return places;
+}
+
+QList<StartupItem> StartupItemReader::all(const Places& places)
+{
+    QList<StartupItem> items = autostartItems(places);
+    for (const bool user : {true, false}) {
+        if (const auto listing = listUnitFiles(places.systemctl, user))
+            items += unitItems(places, unitStates(*listing), user);
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(items.begin(), items.end(), [&collator](const StartupItem& a, const StartupItem& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+    return items;
+}
+
+QList<StartupItem> StartupItemReader::autostartItems(const Places& places)
+{
+    QList<StartupItem> items;
+    QSet<QString> seen;
+    const auto readFolder = [&](const QString& folder, bool own) {
+        for (const QFileInfo& file : startupEntriesOf(folder, QStringLiteral(".desktop"))) {
+            if (seen.contains(file.fileName()))
+                continue;
+            // A name taken, even by an entry that cannot be read, hides the
+            // computer's entry of that name, as the session does.
+            seen.insert(file.fileName());
+            const auto entry = readGroup(file.filePath(), QStringLiteral("Desktop Entry"));
+            if (!entry)
+                continue;
+            StartupItem item;
+            item.id = file.filePath();
+            item.label = file.completeBaseName();
+            item.name = displayName(*item.label);
+            item.kind = own ? StartupItem::Kind::userAgent : StartupItem::Kind::systemAgent;
+            item.path = file.filePath();
+            if (const auto program = Platform::DesktopEntryExec::program(entry->value(QStringLiteral("Exec"))))
+                item.detail = resolvedProgram(*program, places.searchPath);
+            item.status = autostartSwitchedOff(*entry) ? StartupItem::Status::disabled : StartupItem::Status::enabled;
+            item.control = own ? StartupItem::Control::toggleable
+                               : (isDistributionFile(file.filePath()) ? StartupItem::Control::protectedItem
+                                                                      : StartupItem::Control::needsRoot);
+            items.append(item);
+        }
+    };
+    readFolder(places.userAutostart, true);
+    for (const QString& folder : places.systemAutostart)
+        readFolder(folder, false);
+    return items;
+}
+
+QList<StartupItem> StartupItemReader::unitItems(const Places& places, const QHash<QString, StartupItem::Status>& states,
+                                                bool user)
+{
+    QList<StartupItem> items;
+    QStringList names = states.keys();
+    names.sort();
+    for (const QString& unit : std::as_const(names)) {
+        const QStringList own = user ? places.userUnits : QStringList();
+        const QStringList shared = user ? places.systemUserUnits : places.systemUnits;
+        QString file;
+        bool isOwn = false;
+        for (const QString& folder : own + shared) {
+            const QString candidate = folder + QLatin1Char('/') + unit;
+            if (QFileInfo(candidate).isFile()) {
+                file = candidate;
+                isOwn = own.contains(folder);
+                break;
+            }
+        }
+        if (file.isEmpty())
+            continue;
+        const auto service = readGroup(file, QStringLiteral("Service"));
+        if (!service)
+            continue;
+        StartupItem item;
+        item.id = file;
+        item.label = unit.chopped(QStringLiteral(".service").size());
+        item.name = displayName(*item.label);
+        item.kind = isOwn ? StartupItem::Kind::userAgent
+                          : (user ? StartupItem::Kind::systemAgent : StartupItem::Kind::systemDaemon);
+        item.path = file;
+        if (const auto program = execStartProgram(service->value(QStringLiteral("ExecStart"))))
+            item.detail = resolvedProgram(*program, places.searchPath);
+        item.status = states.value(unit);
+        item.control = isOwn ? StartupItem::Control::toggleable
+                             : (isDistributionFile(file) ? StartupItem::Control::protectedItem
+                                                         : StartupItem::Control::needsRoot);
+        items.append(item);
+    }
+    return items;
+}
+
+QHash<QString, StartupItem::Status> StartupItemReader::unitStates(const QString& listing)
+{
+    QHash<QString, StartupItem::Status> states;
+    for (const QStringView line : QStringView(listing).split(u'\n', Qt::SkipEmptyParts)) {
+        const QList<QStringView> words = line.split(u' ', Qt::SkipEmptyParts);
+        if (words.size() < 2 || !words[0].endsWith(u".service") || words[0].contains(u"@."))
+            continue;
+        const QStringView state = words[1];
+        if (state == u"enabled" || state == u"enabled-runtime")
+            states.insert(words[0].toString(), StartupItem::Status::enabled);
+        else if (state == u"disabled" || state == u"masked")
+            states.insert(words[0].toString(), StartupItem::Status::disabled);
+    }
+    return states;
+}
+
+std::optional<QString> StartupItemReader::listUnitFiles(const QString& systemctl, bool user)
+{
+    if (systemctl.isEmpty())
+        return std::nullopt;
+    QStringList arguments{QStringLiteral("list-unit-files"), QStringLiteral("--type=service"),
+                          QStringLiteral("--no-legend"), QStringLiteral("--no-pager")};
+    if (user)
+        arguments.prepend(QStringLiteral("--user"));
+    const auto output = Base::Subprocess::run(systemctl, arguments, systemctlTimeout,
+                                              Base::Subprocess::Environment{{QStringLiteral("LC_ALL"), QStringLiteral("C")}},
+                                              systemctlOutputCap);
+    if (!output || output->status != 0 || output->truncated)
+        return std::nullopt;
+    return output->standardOut;
+}
+
+QString StartupItemReader::displayName(const QString& label)
+{
+    const QStringList parts = label.split(u'.', Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return label;
+    const QString& last = parts.last();
+    if (roleWords().contains(last.toLower()) && parts.size() > 2)
+        return parts.at(parts.size() - 2) + QLatin1Char(' ') + last;
+    return last;
+}
+
+std::optional<QString> StartupItemReader::execStartProgram(const QString& value)
+{
+    QString command = value.trimmed();
+    while (!command.isEmpty() && QStringLiteral("@-:+!").contains(command.front()))
+        command.remove(0, 1);
+    return Platform::DesktopEntryExec::program(command);
+}
+
+QString StartupItemReader::resolvedProgram(const QString& program, const QStringList& searchPath)
+{
+    if (program.contains(u'/'))
+        return program;
+    for (const QString& folder : searchPath) {
+        if (!folder.startsWith(u'/'))
+            continue;
+        const QFileInfo candidate(folder + QLatin1Char('/') + program);
+        if (candidate.isFile() && candidate.isExecutable())
+            return candidate.filePath();
+    }
+    return program;
+}
+
+std::optional<QHash<QString, QString>> StartupItemReader::readGroup(const QString& path, const QString& group)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile)
+        return std::nullopt;
+    const QByteArray bytes = file.read(largestFile + 1);
+    if (bytes.size() > largestFile)
+        return std::nullopt;
+    return parseGroup(bytes, group);
+}
+
+std::optional<QHash<QString, QString>> StartupItemReader::parseGroup(const QByteArray& bytes, const QString& group)
+{
+    const QString header = QLatin1Char('[') + group + QLatin1Char(']');
+    QHash<QString, QString> keys;
+    bool inGroup = false;
+    bool found = false;
+    for (const QString& raw : QString::fromUtf8(bytes).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[')) {
+            inGroup = line == header;
+            found = found || inGroup;
+            continue;
+        }
+        if (!inGroup || line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        if (!keys.contains(key))
+            keys.insert(key, line.mid(equals + 1).trimmed());
+    }
+    if (!found)
+        return std::nullopt;
+    return keys;
+}
+
+} // namespace Features::Alerts

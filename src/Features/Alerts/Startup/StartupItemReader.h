@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Features/Alerts/Startup/StartupItem.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Features::Alerts {
+
+// Lists what starts on its own: autostart entries (the person's folder
+// overriding the computer's of the same name) and the systemd services the
+// user and system managers report enabled or disabled. Files are read with
+// a size cap and nothing they name is run; systemctl is asked with a fixed
+// argument list and a deadline. Blocking: call it off the GUI thread.
+class StartupItemReader {
+public:
+    struct Places {
+        QString userAutostart;
+        QStringList systemAutostart;
+        QStringList userUnits;       // the person's own unit folders
+        QStringList systemUserUnits; // user units installed for everyone
+        QStringList systemUnits;     // the system manager's
+        QString systemctl;
+        QStringList searchPath; // where bare program names are looked up
+    };
+
+    // The folders of this session's environment.
+    static Places standard(const QString& systemctl);
+
+    // Every item, sorted by name ignoring case.
+    static QList<StartupItem> all(const Places& places);
+
+    // Autostart entries of the folders, the person's winning by file name.
+    static QList<StartupItem> autostartItems(const Places& places);
+    // Services of one manager's listing; `user` picks the folders.
+    static QList<StartupItem> unitItems(const Places& places, const QHash<QString, StartupItem::Status>& states,
+                                        bool user);
+    // "name.service state preset" lines: enabled and disabled units only.
+    static QHash<QString, StartupItem::Status> unitStates(const QString& listing);
+    // The listing of one manager; nothing when it did not answer.
+    static std::optional<QString> listUnitFiles(const QString& systemctl, bool user);
+
+    // "com.example.sync.agent" gives "sync agent"; "example.Tool" gives "Tool".
+    static QString displayName(const QString& label);
+    // The program of an ExecStart= value, its prefixes dropped.
+    static std::optional<QString> execStartProgram(const QString& value);
+    // A bare name is looked up in the absolute entries of `searchPath`;
+    // left as it is when not found.
+    static QString resolvedProgram(const QString& program, const QStringList& searchPath);
+    // The keys of one [group] of a key file; nothing for a file that is
+    // missing, too large or without that group.
+    static std::optional<QHash<QString, QString>> readGroup(const QString& path, const QString& group);
+    // The same of a key file's bytes; the first value of a key counts.
+    static std::optional<QHash<QString, QString>> parseGroup(const QByteArray& bytes, const QString& group);
+
+    static constexpr qint64 largestFile = 64 * 1024;
+};
+
+} // namespace Features::Alerts

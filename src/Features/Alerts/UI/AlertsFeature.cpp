@@ -1,0 +1,229 @@
+#include "Features/Alerts/UI/AlertsFeature.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Features/Alerts/AccessoryAlertFeed.h"
+#include "Features/Alerts/AlertControls.h"
+#include "Features/Alerts/AlertCoordinator.h"
+#include "Features/Alerts/AlertService.h"
+#include "Features/Alerts/AlertsSettings.h"
+#include "Features/Alerts/Health/HealthCheck.h"
+#include "Features/Alerts/Startup/StartupItemReader.h"
+#include "Features/Alerts/UI/HealthCheckView.h"
+#include "Features/Battery/BatteryReading.h"
+#include "Features/Bluetooth/BluetoothBatteryReader.h"
+#include "Features/Bluetooth/BluetoothBatteryService.h"
+#include "Features/Disks/SMARTReader.h"
+#include "Features/Disks/VolumeReader.h"
+#include "Features/Network/NetworkDetailsReader.h"
+#include "Features/Network/VPNService.h"
+#include "Features/Storage/Cleanup/DiskCategories.h"
+#include "Features/Storage/Scan/StorageService.h"
+#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Platform/Applications/PackageOwners.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Devices/DevicesBackends.h"
+#include "Platform/Hardware/HardwareBackends.h"
+#include "Platform/Hardware/SystemStatistics.h"
+#include "Platform/Storage/MountedVolumes.h"
+#include "Platform/Storage/StorageBackends.h"
+#include "Platform/System/SystemBackends.h"
+#include "Platform/System/SystemCommands.h"
+#include "Shell/Contributions.h"
+#include "Shell/ServiceDemand/ServiceDemandInputs.h"
+#include "UI/FeatureContext.h"
+#include "UI/Kit/FileActions.h"
+#include "UI/MainWindow/RefreshToolbarButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <chrono>
+
+namespace Features::Alerts {
+
+namespace {
+
+constexpr double alertSamplerInterval = 15; // seconds
+
+double monotonicSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::optional<int> memoryPressureLevel(Platform::SystemStatistics& statistics)
+{
+    const auto memory = statistics.memory();
+    if (!memory)
+        return std::nullopt;
+    return int(memory->pressure);
+}
+
+// What the last storage scan found that rebuilds itself: caches, logs and
+// build data.
+qint64 safeReclaimableBytes(const Storage::StorageService* storage)
+{
+    if (!storage)
+        return 0;
+    const auto categories = Storage::DiskCategories::build({storage->items(), storage->artifacts(), storage->downloads(),
+                                                             storage->orphans(), storage->largeOldFiles()});
+    qint64 total = 0;
+    for (const Storage::DiskCategory& category : categories) {
+        if (category.kind != Storage::DiskCategoryKind::caches && category.kind != Storage::DiskCategoryKind::logs
+            && category.kind != Storage::DiskCategoryKind::xcodeBuildData)
+            continue;
+        for (const Storage::DiskCandidate& candidate : category.candidates)
+            total += candidate.bytes;
+    }
+    return total;
+}
+
+QList<HealthCheck::DriveAnswer> driveAnswers(Platform::Backends& platform, const QList<Disks::Disk>& volumes)
+{
+    QList<HealthCheck::DriveAnswer> answers;
+    for (const Disks::Disk& volume : volumes) {
+        HealthCheck::DriveAnswer answer;
+        answer.volumeName = volume.name;
+        if (const auto health = Disks::SMARTReader::health(platform.storage().blockDevices(),
+                                                           platform.hardware().driveSMART(), volume.id)) {
+            answer.criticalWarning = health->criticalWarning;
+            answer.availableSpare = health->availableSpare;
+            answer.availableSpareThreshold = health->availableSpareThreshold;
+            answer.mediaErrors = health->mediaErrors;
+        }
+        answers.append(answer);
+    }
+    return answers;
+}
+
+QList<StartupItem> startupItemsWithPackages(const QString& systemctl, Platform::PackageOwners& packages)
+{
+    QList<StartupItem> items = StartupItemReader::all(StartupItemReader::standard(systemctl));
+    QStringList programs;
+    for (const StartupItem& item : std::as_const(items)) {
+        if (item.detail && item.detail->startsWith(u'/'))
+            programs.append(*item.detail);
+    }
+    const auto owners = packages.owners(programs);
+    for (StartupItem& item : items) {
+        if (item.detail)
+            item.developer = owners.value(*item.detail);
+    }
+    return items;
+}
+
+// The person's autostart folder, made private if it was missing, in the file manager.
+void openAutostartFolder(UI::HUD& hud)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/autostart");
+    if (!QDir(folder).exists() && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    UI::FileActions::open(folder, hud);
+}
+
+} // namespace
+
+AlertsFeature::AlertsFeature(Platform::Backends& platform, Core::Defaults& defaults, Sources sources)
+    : m_platform(platform)
+    , m_sources(std::move(sources))
+    , m_packages(std::make_unique<Platform::PackageOwners>(
+          platform.system().systemCommands().path(Platform::SystemCommand::dpkgQuery)))
+    , m_alerts(std::make_unique<AlertService>(defaults.rules(), platform.desktop().notifier(), monotonicSeconds))
+{
+    m_accessories = std::make_unique<AccessoryAlertFeed>(
+        *m_alerts, m_sources.bluetooth, [&accessories = platform.devices().bluetoothAccessories()] {
+            return Bluetooth::BluetoothBatteryReader::read(accessories, QString());
+        });
+    AlertCoordinator::Sources sampled{
+        [&supplies = platform.devices().powerSupplies()]() -> std::optional<AlertSampleReadings::Battery> {
+            const auto info = Battery::BatteryReading::read(supplies);
+            if (!info)
+                return std::nullopt;
+            return AlertSampleReadings::Battery{double(info->percentage),
+                                                info->powerSource == Battery::BatteryInfo::PowerSource::adapter};
+        },
+        [&volumes = platform.storage().mountedVolumes()] { return Disks::VolumeReader::disksFrom(volumes.current()); },
+        [&monitor = m_sources.monitor]() -> std::optional<double> {
+            if (monitor.cpuHistory().isEmpty())
+                return std::nullopt;
+            return monitor.cpuHistory().last();
+        },
+        [&statistics = platform.hardware().systemStatistics()] { return memoryPressureLevel(statistics); },
+        [&sensors = m_sources.sensors] { return sensors.temperatures(); },
+        monotonicSeconds,
+    };
+    m_coordinator = std::make_unique<AlertCoordinator>(*m_alerts, *m_accessories, std::move(sampled));
+
+    HealthCheck::Sources checked{
+        [this] {
+            HealthCheck::Published published;
+            published.thresholds = m_alerts->thresholds();
+            if (m_sources.sensors.isAvailable())
+                published.temperatures = m_sources.sensors.temperatures();
+            // The list of the last answer; the refresh updates every view of it.
+            published.vpn = m_sources.vpn.connections();
+            m_sources.vpn.refresh();
+            published.safeReclaimableBytes = safeReclaimableBytes(m_sources.storage ? m_sources.storage() : nullptr);
+            published.memoryPressureLevel = memoryPressureLevel(m_platform.hardware().systemStatistics());
+            published.network = Network::NetworkDetailsReader::current(m_platform.network(), false);
+            return published;
+        },
+        [&supplies = platform.devices().powerSupplies()] { return Battery::BatteryReading::read(supplies); },
+        [&volumes = platform.storage().mountedVolumes()] { return Disks::VolumeReader::disksFrom(volumes.current()); },
+        [&platform](const QList<Disks::Disk>& volumes) { return driveAnswers(platform, volumes); },
+        [systemctl = platform.system().systemCommands().path(Platform::SystemCommand::systemctl),
+         &packages = *m_packages] { return startupItemsWithPackages(systemctl, packages); },
+        [] { return QDateTime::currentDateTime(); },
+    };
+    m_health = std::make_unique<HealthCheck>(std::move(checked));
+}
+
+AlertsFeature::~AlertsFeature() = default;
+
+void AlertsFeature::install(UI::FeatureContext& context)
+{
+    AlertCoordinator& coordinator = *m_coordinator;
+    context.contributions.add(Shell::Contributions::Settings{QStringLiteral("alerts"), AlertsSettings::declarations()});
+    // The monitors the enabled thresholds read are kept running.
+    context.contributions.add(Shell::Contributions::DemandInput{[&alerts = *m_alerts](Shell::ServiceDemandInputs& inputs) {
+        for (const Core::Threshold& threshold : alerts.thresholds()) {
+            if (threshold.isEnabled)
+                inputs.enabledThresholds.insert(threshold.id);
+        }
+    }});
+    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startAlertSampler,
+                                                           [&coordinator] { coordinator.start(alertSamplerInterval); }});
+    context.contributions.add(
+        Shell::Contributions::Teardown{Shell::TeardownStep::stopAlertsAndReadoutTimer, [&coordinator] { coordinator.stop(); }});
+    context.contributions.add(Shell::Contributions::Control{
+        QStringLiteral("alerts"), 0,
+        [&alerts = *m_alerts, &launcher = context.launcher] {
+            return AlertControls::make(alerts, [&launcher] { launcher.reconcile(); });
+        }});
+
+    HealthCheck& check = *m_health;
+    HealthCheckView::OpenRemedy open = [openMainWindow = context.openMainWindow, openSettings = context.openSettings,
+                                        &hud = context.hud](HealthFinding::Remedy remedy) {
+        switch (remedy) {
+        case HealthFinding::Remedy::none: return;
+        case HealthFinding::Remedy::openCleanup: openMainWindow(Shell::MainDestination::storage); return;
+        case HealthFinding::Remedy::openProcesses: openMainWindow(Shell::MainDestination::processes); return;
+        case HealthFinding::Remedy::openSettings: openSettings(std::nullopt); return;
+        case HealthFinding::Remedy::openLoginItems: openAutostartFolder(hud); return;
+        }
+    };
+    context.contributions.add(Shell::Contributions::Page{
+        Shell::MainDestination::health,
+        [&check, open] {
+            auto* view = new HealthCheckView(check, open);
+            return Shell::MainPage{view, {view->toolbarButton()}};
+        },
+        [&check] { check.run(); },
+    });
+}
+
+} // namespace Features::Alerts

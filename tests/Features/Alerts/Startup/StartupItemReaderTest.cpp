@@ -1,0 +1,149 @@
+#include "Features/Alerts/Startup/StartupItemReader.h"
+
+#include "Support/BuildPaths.h"
+#include "Support/FileTree.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using Features::Alerts::StartupItem;
+using Features::Alerts::StartupItemReader;
+
+namespace {
+
+QByteArray desktopEntry(const QByteArray& keys)
+{
+    return "[Desktop Entry]\nType=Application\nName=Shown\n" + keys + "\n[Desktop Action Other]\nExec=/ignored\n";
+}
+
+QByteArray unit(const QByteArray& execStart)
+{
+    return "[Unit]\nDescription=x\n\n[Service]\nExecStart=" + execStart + "\n\n[Install]\nWantedBy=default.target\n";
+}
+
+class StartupItemReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("SYSTEMCTL_RECORD", record.filePath(QStringLiteral("calls")).toUtf8());
+        tree.write("bin/syncer", "#!/bin/sh\n");
+        QFile::setPermissions(tree.filePath("bin/syncer"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+        tree.write("home/autostart/org.example.Sync.agent.desktop", desktopEntry("Exec=syncer --quiet %U"));
+        tree.write("home/autostart/nm-applet.desktop", desktopEntry("Exec=nm-applet\nHidden=true"));
+        tree.write("home/autostart/notes.desktop.bak", desktopEntry("Exec=/never"));
+        tree.write("home/autostart/.hidden.desktop", desktopEntry("Exec=/never"));
+        tree.write("home/autostart/broken.desktop", "Exec=/no/group\n");
+        tree.write("etc/autostart/nm-applet.desktop", desktopEntry("Exec=/usr/bin/nm-applet"));
+        tree.write("etc/autostart/tracker.desktop",
+                   desktopEntry("Exec=\"/opt/tracker app/run\" --start\nX-GNOME-Autostart-enabled=false"));
+        tree.write("etc/autostart/huge.desktop", desktopEntry("Exec=/x\nComment=" + QByteArray(70 * 1024, 'x')));
+
+        tree.write("home/units/sync-notes.service", unit("-@/home/someone/bin/sync-notes --daemon"));
+        tree.write("usr-user/pulseaudio.service", unit("/usr/bin/pulseaudio --daemonize=no"));
+        tree.write("usr-user/old-tool.service", unit("/opt/old/tool"));
+        tree.write("sys/cron.service", unit("/usr/sbin/cron -f"));
+        tree.write("sys/ssh.service", unit("/usr/sbin/sshd -D"));
+        tree.write("sys/console-getty.service", unit("-/sbin/agetty --noclear"));
+        tree.write("sys/huge.service", unit("/x") + "#" + QByteArray(70 * 1024, 'x'));
+        tree.write("sys/broken.service", "[Unit]\nDescription=no service group\n");
+    }
+    void TearDown() override { qunsetenv("SYSTEMCTL_RECORD"); }
+
+    StartupItemReader::Places places() const
+    {
+        StartupItemReader::Places result;
+        result.userAutostart = tree.filePath("home/autostart");
+        result.systemAutostart = {tree.filePath("etc/autostart"), tree.filePath("missing")};
+        result.userUnits = {tree.filePath("home/units")};
+        result.systemUserUnits = {tree.filePath("usr-user")};
+        result.systemUnits = {tree.filePath("sys")};
+        result.systemctl = fixturePath(QStringLiteral("bin/systemctl"));
+        result.searchPath = {QStringLiteral("relative/bin"), tree.filePath("bin")};
+        return result;
+    }
+
+    QStringList calls() const
+    {
+        QFile file(record.filePath(QStringLiteral("calls")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                              : QStringList();
+    }
+
+    FileTree tree;
+    QTemporaryDir record;
+};
+
+QString describe(const StartupItem& item)
+{
+    const char* kinds[] = {"user", "system", "daemon"};
+    const char* statuses[] = {"on", "off", "?"};
+    const char* controls[] = {"toggle", "settings", "root", "protected"};
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(item.name, QString::fromLatin1(kinds[int(item.kind)]), QString::fromLatin1(statuses[int(item.status)]),
+             QString::fromLatin1(controls[int(item.control)]), item.detail.value_or(QStringLiteral("-")));
+}
+
+} // namespace
+
+TEST_F(StartupItemReaderTest, ReadsEntriesAndEnabledOrDisabledServicesSortedByName)
+{
+    QStringList described;
+    for (const StartupItem& item : StartupItemReader::all(places()))
+        described.append(describe(item));
+    EXPECT_EQ(described, (QStringList{
+                             "console-getty daemon off root /sbin/agetty",
+                             "cron daemon on root /usr/sbin/cron",
+                             "nm-applet user off toggle nm-applet", // the person's entry wins
+                             "old-tool system off root /opt/old/tool",
+                             "pulseaudio system on root /usr/bin/pulseaudio",
+                             "ssh daemon on root /usr/sbin/sshd",
+                             "Sync agent user on toggle " + tree.filePath("bin/syncer"),
+                             "sync-notes user on toggle /home/someone/bin/sync-notes",
+                             "tracker system off root /opt/tracker app/run",
+                         }));
+    EXPECT_EQ(calls(), (QStringList{"C --user list-unit-files --type=service --no-legend --no-pager",
+                                    "C list-unit-files --type=service --no-legend --no-pager"}));
+}
+
+TEST_F(StartupItemReaderTest, WithoutAUserManagerOnlyItsUnitsAreMissing)
+{
+    qputenv("SYSTEMCTL_NO_USER_MANAGER", "1");
+    const QList<StartupItem> items = StartupItemReader::all(places());
+    qunsetenv("SYSTEMCTL_NO_USER_MANAGER");
+    QStringList names;
+    for (const StartupItem& item : items)
+        names.append(item.name);
+    EXPECT_EQ(names, (QStringList{"console-getty", "cron", "nm-applet", "ssh", "Sync agent", "tracker"}));
+
+    StartupItemReader::Places noCommand = places();
+    noCommand.systemctl = tree.filePath("no-such-systemctl");
+    EXPECT_EQ(StartupItemReader::all(noCommand).size(), 3);
+}
+
+TEST(StartupItemValues, NamesStatesAndPrograms)
+{
+    const struct {
+        const char* label;
+        const char* name;
+    } names[] = {
+        {"com.example.sync.HELPER", "sync HELPER"}, {"com.example.sync", "sync"}, {"example.agent", "agent"},
+        {"plain", "plain"},                         {"a..b", "b"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(StartupItemReader::displayName(QString::fromLatin1(n.label)), QString::fromLatin1(n.name)) << n.label;
+
+    const auto states = StartupItemReader::unitStates(QStringLiteral("a.service enabled enabled\n"
+                                                                     "b.service masked enabled\n"
+                                                                     "c.service static -\n"
+                                                                     "d.socket enabled enabled\n"
+                                                                     "e@.service enabled enabled\n"
+                                                                     "garbage\n"));
+    EXPECT_EQ(states, (QHash<QString, StartupItem::Status>{{"a.service", StartupItem::Status::enabled},
+                                                           {"b.service", StartupItem::Status::disabled}}));
+
+    EXPECT_EQ(StartupItemReader::execStartProgram(QStringLiteral("!!-/usr/bin/tool --x")), "/usr/bin/tool");
+    EXPECT_EQ(StartupItemReader::execStartProgram(QString()), std::nullopt);
+}
