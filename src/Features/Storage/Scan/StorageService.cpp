@@ -328,7 +328,7 @@ void StorageService::scanProjects()
     QThreadPool* pool = m_pool.get();
     pool->start([this, pool, home = m_environment.places.home, generation = step->generation, flag = step->flag] {
         const auto isCancelled = Base::CancellationFlag::question(flag);
-        const QList<ProjectArtifact> candidates = ProjectArtifactScanner::discover({home}, isCancelled);
+        const QList<ProjectArtifact> candidates = ProjectArtifactScanner::discover({home}, isCancelled, pool);
         post([this, generation, count = candidates.size()] {
             if (!isCurrent(generation))
                 return;
