@@ -248,6 +248,24 @@ inline bool reportPairs(const std::string& name, const std::string& anchorName, 
     return held;
 }
 
+// One line for a measure held against a fixed limit (its median run), with
+// an anchor run in turns beside it for scale.
+inline bool reportWithinLimit(const std::string& name, const std::string& anchorName, const Pairs& pairs,
+                              double limitSeconds, const std::string& goalText, const std::string& cacheState)
+{
+    const std::vector<double> ours = pairs.column(pairs.ours, &RunCost::wallSeconds);
+    const std::vector<double> wall = pairs.ratios(&RunCost::wallSeconds);
+    const bool held = !ours.empty() && medianOf(ours) <= limitSeconds;
+    addLine("MEASURE " + name + " | ours " + duration(medianOf(ours)) + " (min " + duration(minimumOf(ours)) + ") | "
+            + anchorName + " " + duration(medianOf(pairs.column(pairs.anchor, &RunCost::wallSeconds)))
+            + " | ratio min " + formatted("%.3f", minimumOf(wall)) + " median " + formatted("%.3f", medianOf(wall))
+            + " | goal " + goalText + " | " + (held ? "HELD" : "MISSED") + " | cpu ours "
+            + duration(medianOf(pairs.column(pairs.ours, &RunCost::cpuSeconds))) + " " + anchorName + " "
+            + duration(medianOf(pairs.column(pairs.anchor, &RunCost::cpuSeconds))) + " | cache " + cacheState
+            + " | pairs " + std::to_string(pairs.ours.size()) + " | load " + formatted("%.1f", loadAverage()));
+    return held;
+}
+
 // One line for a figure held against a fixed limit, with an anchor's figure
 // beside it for scale (empty when it has none).
 inline bool reportFigure(const std::string& name, double figureSeconds, double cpuSeconds, double limitSeconds,
