@@ -105,6 +105,23 @@ void PlocateAlone(benchmark::State& state)
 }
 BENCHMARK(PlocateAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The Find page's finder over the bench's index.
+struct FindPageFinder {
+    explicit FindPageFinder(const FileIndex& index)
+        : search(locationsOf(index))
+    {
+    }
+    static Platform::Linux::IndexedMetadataSearch::Locations locationsOf(const FileIndex& index)
+    {
+        Platform::Linux::IndexedMetadataSearch::Locations locations;
+        locations.database = index.database;
+        locations.recentlyUsed = index.folder.filePath(QStringLiteral("none.xbel"));
+        return locations;
+    }
+    Platform::Linux::IndexedMetadataSearch search;
+    Core::FileFinder finder{search, Core::GatheringClock::system(), QDir::homePath()};
+};
+
 // One Find-page search, timed to its first delivery or to its final one.
 void findPageSearch(benchmark::State& state, bool untilFinal)
 {
@@ -113,11 +130,8 @@ void findPageSearch(benchmark::State& state, bool untilFinal)
         state.SkipWithError("updatedb could not build the index");
         return;
     }
-    Platform::Linux::IndexedMetadataSearch::Locations locations;
-    locations.database = index.database;
-    locations.recentlyUsed = index.folder.filePath(QStringLiteral("none.xbel"));
-    Platform::Linux::IndexedMetadataSearch search(locations);
-    Core::FileFinder finder(search, Core::GatheringClock::system(), QDir::homePath());
+    FindPageFinder page(index);
+    Core::FileFinder& finder = page.finder;
     qsizetype found = 0;
     for (auto _ : state) {
         QEventLoop loop;
@@ -149,11 +163,8 @@ void FirstBatchBesidePlocate(benchmark::State& state)
         state.SkipWithError("updatedb could not build the index");
         return;
     }
-    Platform::Linux::IndexedMetadataSearch::Locations locations;
-    locations.database = index.database;
-    locations.recentlyUsed = index.folder.filePath(QStringLiteral("none.xbel"));
-    Platform::Linux::IndexedMetadataSearch search(locations);
-    Core::FileFinder finder(search, Core::GatheringClock::system(), QDir::homePath());
+    FindPageFinder page(index);
+    Core::FileFinder& finder = page.finder;
     const auto firstBatch = [&] {
         return Bench::timeInProcess([&] {
             QEventLoop loop;
