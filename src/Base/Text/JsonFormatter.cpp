@@ -632,6 +632,16 @@ char* writeJsonCharacter(const QChar*& at, const QChar* end, char* to)
 // The output grows by doubling and is written through a pointer, its size
 // settled once at the end: appending piece by piece must never copy or
 // resize the whole document again.
+// A line break and the indentation of every level a parsed value can reach,
+// laid out at compile time.
+constexpr auto brokenLine = [] {
+    std::array<char, 2 * (JsonFormatter::deepestNesting + 1) + 1> line{};
+    line[0] = '\n';
+    for (size_t index = 1; index < line.size(); ++index)
+        line[index] = ' ';
+    return line;
+}();
+
 class JsonTextWriter {
 public:
     JsonTextWriter(QByteArray& out, bool pretty, int depth)
@@ -729,10 +739,9 @@ private:
 
     void lineBreakAndIndent(int levels)
     {
-        static const QByteArray brokenLine = '\n' + QByteArray(2 * (JsonFormatter::deepestNesting + 1), ' ');
         const qsizetype count = 1 + 2 * qsizetype(levels);
-        if (count <= brokenLine.size()) {
-            std::memcpy(room(count), brokenLine.constData(), size_t(count));
+        if (count <= qsizetype(brokenLine.size())) {
+            std::memcpy(room(count), brokenLine.data(), size_t(count));
             m_cursor += count;
             return;
         }
@@ -749,7 +758,7 @@ private:
         m_hasItems.push_back(false);
     }
 
-    void itemStart()
+    [[gnu::always_inline]] void itemStart()
     {
         if (m_hasItems.back())
             raw(',');
