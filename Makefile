@@ -38,7 +38,8 @@ test: build
 bench: setup
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; $$b; done 2>&1 | tee $(BENCH_DIR)/bench.log
+	@echo "== Measures beside their anchors"; grep '^MEASURE ' $(BENCH_DIR)/bench.log || true
 
 # Each libFuzzer target for FUZZ_SECONDS from its seeds; what crashes it is
 # kept in fuzz/<target>/crashes, which `make test` replays once it is fixed.

@@ -2,10 +2,12 @@
 // 20,000 Chromium bookmarks beside jq walking the same file, a 20,000-bookmark
 // Firefox read (copy and query) beside the sqlite3 shell running the same
 // SELECT on the original, and a refresh of the index when nothing changed.
+// The two reads also run in turns with their tools, one line each.
 #include "Features/Palette/Sources/BookmarkFile.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ChromiumBookmarks.h"
 #include "Features/Palette/Sources/FirefoxBookmarks.h"
+#include "Support/PairedRuns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int benchBookmarkCount = 20000;
+
+const char* const jqBookmarkWalk = "[.roots[] | recurse(.children[]?) | select(.type? == \"url\") | [.name, .url]] | length";
 
 const char* const firefoxSelect = "SELECT b.title, p.url, parent.title\n"
                                   "FROM moz_bookmarks b\n"
@@ -140,7 +144,7 @@ void JqWalk20000(benchmark::State& state)
 {
     const QByteArray path = QFile::encodeName(benchHome().chromeBookmarks);
     for (auto _ : state)
-        runTool("jq", {"-c", "[.roots[] | recurse(.children[]?) | select(.type? == \"url\") | [.name, .url]] | length", path});
+        runTool("jq", {"-c", jqBookmarkWalk, path});
 }
 
 void FirefoxRead20000(benchmark::State& state)
@@ -181,8 +185,48 @@ void UnchangedRefresh(benchmark::State& state)
         refreshOnce();
 }
 
+void ChromiumBesideJq(benchmark::State& state)
+{
+    const QString path = benchHome().chromeBookmarks;
+    const auto ours = [&] {
+        return Bench::timeInProcess([&] {
+            auto bytes = Features::Palette::BookmarkFile::load(path);
+            benchmark::DoNotOptimize(
+                Features::Palette::ChromiumBookmarks::parse(std::get<QByteArray>(bytes), Core::BookmarkBrowser::chrome));
+        });
+    };
+    const auto jq = [&] {
+        return Bench::timeProgram(QStringLiteral("/usr/bin/jq"), {QStringLiteral("-c"), QString::fromLatin1(jqBookmarkWalk), path});
+    };
+    Bench::Pairs pairs;
+    for (auto _ : state)
+        pairs = Bench::runPairs(ours, jq, std::max(Bench::wantedPairs(), 10));
+    Bench::reportPairs("Chromium bookmarks, 20,000", "jq", pairs, {1.0, std::nullopt, "no slower than jq"}, "warm");
+}
+
+void FirefoxBesideSqlite3(benchmark::State& state)
+{
+    const QString places = benchHome().places;
+    const QString temporary = benchHome().folder.filePath(QStringLiteral("tmp"));
+    const auto ours = [&] {
+        return Bench::timeInProcess(
+            [&] { benchmark::DoNotOptimize(Features::Palette::FirefoxBookmarks::read(places, temporary)); });
+    };
+    const auto sqlite = [&] {
+        return Bench::timeProgram(QStringLiteral("/usr/bin/sqlite3"),
+                                  {QStringLiteral("-readonly"), places, QString::fromLatin1(firefoxSelect)});
+    };
+    Bench::Pairs pairs;
+    for (auto _ : state)
+        pairs = Bench::runPairs(ours, sqlite, std::max(Bench::wantedPairs(), 10));
+    Bench::reportPairs("Firefox bookmarks, 20,000 (copy and query)", "sqlite3", pairs,
+                       {1.0, std::nullopt, "no slower than sqlite3"}, "warm");
+}
+
 } // namespace
 
+BENCHMARK(ChromiumBesideJq)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(FirefoxBesideSqlite3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(ChromiumParse20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JqWalk20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FirefoxRead20000)->Unit(benchmark::kMillisecond)->UseRealTime();

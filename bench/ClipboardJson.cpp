@@ -1,9 +1,11 @@
 // The clipboard's JSON reader and printer on a generated 25 MB document:
-// parsing the file and printing it pretty in one pass to /dev/null, beside
-// `jq . > /dev/null` on the same file in the same run (target: at least 20
-// times jq's throughput). Beside them, the same printed into memory (what
-// Format JSON does) and through the parsed value (what a tree view needs).
+// parsing the file and printing it pretty in one pass to /dev/null, in turns
+// with `jq . > /dev/null` on the same file (goal: at least 20 times jq's
+// throughput, that is at most 0.05 of its time). Beside them, the same
+// printed into memory (what Format JSON does) and through the parsed value
+// (what a tree view needs).
 #include "Base/Text/JsonFormatter.h"
+#include "Support/PairedRuns.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,8 +53,6 @@ QByteArray generatedDocument()
 }
 
 struct Figures {
-    double ourSeconds = 0;
-    double jqSeconds = 0;
     qsizetype bytes = 0;
 };
 
@@ -85,37 +85,37 @@ QByteArrayView mappedDocument()
     return mapped ? QByteArrayView(mapped, file.size()) : QByteArrayView();
 }
 
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
-static void JsonParseAndPrettyPrint(benchmark::State& state)
+static void JsonPrettyPrintBesideJq(benchmark::State& state)
 {
     const QByteArrayView bytes = mappedDocument();
     if (bytes.isEmpty()) {
         state.SkipWithError("could not map the document");
         return;
     }
-    std::vector<double> seconds;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QFile nowhere(QProcess::nullDevice());
-        if (!nowhere.open(QIODevice::WriteOnly) || JsonFormatter::reformat(bytes, true, nowhere)) {
-            state.SkipWithError("the document did not parse");
-            return;
-        }
-        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+    bool parsed = true;
+    const auto ours = [&] {
+        return Bench::timeInProcess([&] {
+            QFile nowhere(QProcess::nullDevice());
+            parsed = parsed && nowhere.open(QIODevice::WriteOnly) && !JsonFormatter::reformat(bytes, true, nowhere);
+        });
+    };
+    const auto jq = [&] { return Bench::timeProgram(QStringLiteral("/usr/bin/jq"), {QStringLiteral("."), documentPath()}); };
+    ours();
+    jq();
+    Bench::Pairs pairs;
+    for (auto _ : state)
+        pairs = Bench::runPairs(ours, jq);
+    if (!parsed) {
+        state.SkipWithError("the document did not parse");
+        return;
     }
-    figures().ourSeconds = medianOf(seconds);
-    state.SetBytesProcessed(int64_t(state.iterations()) * figures().bytes);
-    state.counters["MB_per_s"] = double(figures().bytes) / 1e6 / figures().ourSeconds;
+    Bench::reportPairs("JSON pretty print of 25 MB", "jq", pairs, {0.05, std::nullopt, "time <= 0.05x jq (20x its throughput)"},
+                       "warm (mapped file)");
+    state.counters["MB_per_s"] = double(figures().bytes) / 1e6 / Bench::medianOf(pairs.column(pairs.ours, &Bench::RunCost::wallSeconds));
 }
-BENCHMARK(JsonParseAndPrettyPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(JsonPrettyPrintBesideJq)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 static void JsonParseAndPrettyPrintIntoMemory(benchmark::State& state)
 {
@@ -157,32 +157,3 @@ static void JsonParseValueThenPrettyPrint(benchmark::State& state)
 }
 BENCHMARK(JsonParseValueThenPrettyPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-static void JqPrettyPrint(benchmark::State& state)
-{
-    const QString path = documentPath();
-    std::vector<double> seconds;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess jq;
-        jq.setStandardOutputFile(QProcess::nullDevice());
-        jq.start(QStringLiteral("jq"), {QStringLiteral("."), path});
-        if (!jq.waitForStarted()) {
-            state.SkipWithError("jq is not installed");
-            return;
-        }
-        jq.waitForFinished(-1);
-        if (jq.exitStatus() != QProcess::NormalExit || jq.exitCode() != 0) {
-            state.SkipWithError("jq did not read the document");
-            return;
-        }
-        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
-    }
-    figures().jqSeconds = medianOf(seconds);
-    state.SetBytesProcessed(int64_t(state.iterations()) * figures().bytes);
-    state.counters["MB_per_s"] = double(figures().bytes) / 1e6 / figures().jqSeconds;
-    // Runs after ours: how many times jq's throughput ours has (target at least 20).
-    if (figures().ourSeconds > 0)
-        state.counters["times_jq"] = figures().jqSeconds / figures().ourSeconds;
-}
-BENCHMARK(JqPrettyPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

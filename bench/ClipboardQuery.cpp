@@ -1,8 +1,9 @@
 // The clipboard panel's search, typed key by key over a history of 5,000
 // entries (texts, links, images and files), as the panel model refreshes at
-// every keystroke: the worst keystroke (target at most 2 ms) and the median,
-// beside `fzf --filter` on the same texts in the same run. Beside them, the
-// history file's load beside `jq length` on the same file.
+// every keystroke: the worst keystroke by its median over the passes (goal at
+// most 1 ms) with its CPU time, and the median, beside `fzf --filter` on the
+// same texts in the same run. Beside them, the history file's load in turns
+// with `jq length` on the same file.
 #include "Core/Settings/Defaults.h"
 #include "Features/Clipboard/ClipboardEntry.h"
 #include "Features/Clipboard/ClipboardHistoryFile.h"
@@ -16,6 +17,7 @@
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Input/SecureInput.h"
 #include "Platform/Settings/FileUserDefaults.h"
+#include "Support/PairedRuns.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -157,9 +159,24 @@ History& history()
 struct Figures {
     double ourWorstMs = 0;
     double ourMedianMs = 0;
+    double ourWorstCpuMs = 0;
     double fzfMedianMs = 0;
     double loadMs = 0;
 };
+
+// The worst keystroke by its median over the passes: keystroke k of every
+// pass is the same prefix.
+double worstKeystrokeMedian(const std::vector<double>& samples, size_t keystrokesPerPass)
+{
+    double worst = 0;
+    for (size_t keystroke = 0; keystroke < keystrokesPerPass; ++keystroke) {
+        std::vector<double> times;
+        for (size_t sample = keystroke; sample < samples.size(); sample += keystrokesPerPass)
+            times.push_back(samples[sample]);
+        worst = std::max(worst, Bench::medianOf(times));
+    }
+    return worst;
+}
 
 Figures& figures()
 {
@@ -220,11 +237,13 @@ static void PanelQueryTypedKeyByKey(benchmark::State& state)
             },
             [&] { model.reset(); });
     }
-    figures().ourWorstMs = *std::max_element(keystrokes.begin(), keystrokes.end());
+    const size_t perPass = keystrokes.size() / size_t(std::max<int64_t>(1, state.iterations()));
+    figures().ourWorstMs = worstKeystrokeMedian(keystrokes, perPass);
+    figures().ourWorstCpuMs = worstKeystrokeMedian(working, perPass);
     figures().ourMedianMs = medianOf(keystrokes);
     state.counters["worst_keystroke_ms"] = figures().ourWorstMs;
     state.counters["median_keystroke_ms"] = figures().ourMedianMs;
-    state.counters["worst_keystroke_cpu_ms"] = *std::max_element(working.begin(), working.end());
+    state.counters["worst_keystroke_cpu_ms"] = figures().ourWorstCpuMs;
     state.counters["median_keystroke_cpu_ms"] = medianOf(working);
 }
 BENCHMARK(PanelQueryTypedKeyByKey)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
@@ -260,47 +279,33 @@ static void FzfFilterTypedKeyByKey(benchmark::State& state)
     state.counters["median_keystroke_ms"] = figures().fzfMedianMs;
     if (figures().ourMedianMs > 0)
         state.counters["times_faster_than_fzf"] = figures().fzfMedianMs / figures().ourMedianMs;
+    Bench::reportFigure("clipboard query worst keystroke, 5,000 entries", figures().ourWorstMs / 1e3,
+                        figures().ourWorstCpuMs / 1e3, 1e-3,
+                        "median keystroke " + Bench::duration(figures().ourMedianMs / 1e3) + " | fzf median "
+                            + Bench::duration(figures().fzfMedianMs / 1e3),
+                        "worst keystroke <= 1 ms", "in memory");
 }
 BENCHMARK(FzfFilterTypedKeyByKey)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-static void HistoryFileLoad(benchmark::State& state)
+static void HistoryFileLoadBesideJq(benchmark::State& state)
 {
     ClipboardStore store(history().folder.path(),
                          ClipboardImageStore(history().folder.filePath(QStringLiteral("clipboard-images"))));
-    std::vector<double> seconds;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const QList<ClipboardEntry> loaded = store.load();
-        seconds.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (loaded.size() != historySize) {
-            state.SkipWithError("the history did not load whole");
-            return;
-        }
+    bool whole = true;
+    const auto load = [&] {
+        return Bench::timeInProcess([&] { whole = whole && store.load().size() == historySize; });
+    };
+    const auto jq = [&] {
+        return Bench::timeProgram(QStringLiteral("/usr/bin/jq"), {QStringLiteral("length"), history().filePath});
+    };
+    Bench::Pairs pairs;
+    for (auto _ : state)
+        pairs = Bench::runPairs(load, jq, std::max(Bench::wantedPairs(), 10));
+    if (!whole) {
+        state.SkipWithError("the history did not load whole");
+        return;
     }
-    figures().loadMs = medianOf(seconds);
-    state.counters["median_ms"] = figures().loadMs;
+    Bench::reportPairs("clipboard history load, 5,000 entries", "jq length", pairs,
+                       {1.0, std::nullopt, "no slower than jq length"}, "warm");
 }
-BENCHMARK(HistoryFileLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-
-static void JqLength(benchmark::State& state)
-{
-    std::vector<double> seconds;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess jq;
-        jq.setStandardOutputFile(QProcess::nullDevice());
-        jq.start(QStringLiteral("jq"), {QStringLiteral("length"), history().filePath});
-        if (!jq.waitForStarted()) {
-            state.SkipWithError("jq is not installed");
-            return;
-        }
-        jq.waitForFinished(-1);
-        seconds.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    state.counters["median_ms"] = medianOf(seconds);
-    if (figures().loadMs > 0)
-        state.counters["times_faster_than_jq"] = medianOf(seconds) / figures().loadMs;
-}
-BENCHMARK(JqLength)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(HistoryFileLoadBesideJq)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -1,12 +1,14 @@
 // DuplicateScanner::scanReport on a generated tree of a few GB (files of 1 to
 // 16 MiB: groups of copies, files of one size that differ after their first
-// 64 KiB, hard links, and small files), next to rmlint and jdupes on the same
-// tree; all run warm. The scan should be faster than both, with the same
-// number of groups (the "groups" counter of each). TESSARY_BENCH_DUPLICATE_MB
-// sets the tree's size (2048 unless given).
+// 64 KiB, hard links, and small files), in turns with `jdupes -r -Q` on the
+// same tree (goal: faster in every run, with at most 1.5 times its CPU), and
+// beside rmlint; all warm unless TESSARY_BENCH_COLD=1. Each finds the same
+// number of groups (the "groups" counters). TESSARY_BENCH_DUPLICATE_MB sets
+// the tree's size (2048 unless given).
 #include "Base/Files/FileDescriptor.h"
 #include "Base/Process/Subprocess.h"
 #include "Features/Storage/Duplicates/DuplicateScanner.h"
+#include "Support/PairedRuns.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,17 +108,48 @@ int fdupesGroups(const QString& output)
     return groups;
 }
 
-void DuplicateScanReport(benchmark::State& state)
+const QStringList& jdupesArguments()
+{
+    static const QStringList arguments{QStringLiteral("-r"), QStringLiteral("-Q"), QStringLiteral("-X"),
+                                       QStringLiteral("size+=:1M"), duplicateTree().path()};
+    return arguments;
+}
+
+void DuplicateScanBesideJdupes(benchmark::State& state)
 {
     const QString root = duplicateTree().path();
     QThreadPool pool;
     Features::Storage::DuplicateScanResult result;
+    const bool cold = Bench::wantsColdRuns() && Bench::dropCaches();
+    const auto scan = [&] {
+        if (cold)
+            Bench::dropCaches();
+        return Bench::timeInProcess([&] {
+            result = Features::Storage::DuplicateScanner::scanReport(root,
+                Features::Storage::DuplicateScanner::minimumBytes, {}, {}, {&pool, nullptr});
+        });
+    };
+    QTemporaryDir output;
+    const QString listing = output.filePath(QStringLiteral("jdupes.txt"));
+    const auto jdupes = [&] {
+        if (cold)
+            Bench::dropCaches();
+        return Bench::timeProgram(QStringLiteral("/usr/bin/jdupes"), jdupesArguments(), listing);
+    };
+    if (!cold) {
+        scan();
+        jdupes();
+    }
+    Bench::Pairs pairs;
     for (auto _ : state)
-        result = Features::Storage::DuplicateScanner::scanReport(root,
-            Features::Storage::DuplicateScanner::minimumBytes, {}, {}, {&pool, nullptr});
+        pairs = Bench::runPairs(scan, jdupes);
+    Bench::reportPairs("duplicate scan of " + std::to_string(wantedBytes() / mebibyte) + " MiB", "jdupes", pairs,
+                       {1.0, 1.5, "wall < 1.0x jdupes, cpu <= 1.5x jdupes"}, Bench::cacheState(cold));
+    QFile written(listing);
     state.counters["groups"] = double(result.groups.size());
+    state.counters["jdupes_groups"] = written.open(QIODevice::ReadOnly) ? double(fdupesGroups(QString::fromLocal8Bit(written.readAll()))) : -1;
 }
-BENCHMARK(DuplicateScanReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DuplicateScanBesideJdupes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void RunTool(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
@@ -136,12 +169,5 @@ void Rmlint(benchmark::State& state)
              duplicateTree().path()});
 }
 BENCHMARK(Rmlint)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void Jdupes(benchmark::State& state)
-{
-    RunTool(state, QStringLiteral("/usr/bin/jdupes"),
-            {QStringLiteral("-r"), QStringLiteral("-Q"), QStringLiteral("-X"), QStringLiteral("size+=:1M"), duplicateTree().path()});
-}
-BENCHMARK(Jdupes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

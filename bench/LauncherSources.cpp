@@ -1,8 +1,11 @@
 // The Find page's search of a 200,000-file index beside plocate alone on the
 // same database: the first batch is what the person waits for, the final
 // result is everything the index matched, described (stat, type, last use).
-// Also an app-index read while no folder of desktop entries changed.
+// Also an app-index read while no folder of desktop entries changed. The
+// first batch runs in turns with plocate for its line (goal: at most twice
+// plocate's time).
 #include "Base/Process/Subprocess.h"
+#include "Support/PairedRuns.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Core/FileSearch/FileFinder.h"
 #include "Core/FileSearch/GatheringClock.h"
@@ -102,6 +105,23 @@ void PlocateAlone(benchmark::State& state)
 }
 BENCHMARK(PlocateAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The Find page's finder over the bench's index.
+struct FindPageFinder {
+    explicit FindPageFinder(const FileIndex& index)
+        : search(locationsOf(index))
+    {
+    }
+    static Platform::Linux::IndexedMetadataSearch::Locations locationsOf(const FileIndex& index)
+    {
+        Platform::Linux::IndexedMetadataSearch::Locations locations;
+        locations.database = index.database;
+        locations.recentlyUsed = index.folder.filePath(QStringLiteral("none.xbel"));
+        return locations;
+    }
+    Platform::Linux::IndexedMetadataSearch search;
+    Core::FileFinder finder{search, Core::GatheringClock::system(), QDir::homePath()};
+};
+
 // One Find-page search, timed to its first delivery or to its final one.
 void findPageSearch(benchmark::State& state, bool untilFinal)
 {
@@ -110,11 +130,8 @@ void findPageSearch(benchmark::State& state, bool untilFinal)
         state.SkipWithError("updatedb could not build the index");
         return;
     }
-    Platform::Linux::IndexedMetadataSearch::Locations locations;
-    locations.database = index.database;
-    locations.recentlyUsed = index.folder.filePath(QStringLiteral("none.xbel"));
-    Platform::Linux::IndexedMetadataSearch search(locations);
-    Core::FileFinder finder(search, Core::GatheringClock::system(), QDir::homePath());
+    FindPageFinder page(index);
+    Core::FileFinder& finder = page.finder;
     qsizetype found = 0;
     for (auto _ : state) {
         QEventLoop loop;
@@ -138,6 +155,43 @@ void findPageSearch(benchmark::State& state, bool untilFinal)
     }
     state.counters["files"] = double(found);
 }
+
+void FirstBatchBesidePlocate(benchmark::State& state)
+{
+    FileIndex& index = fileIndex();
+    if (!index.ready) {
+        state.SkipWithError("updatedb could not build the index");
+        return;
+    }
+    FindPageFinder page(index);
+    Core::FileFinder& finder = page.finder;
+    const auto firstBatch = [&] {
+        return Bench::timeInProcess([&] {
+            QEventLoop loop;
+            bool delivered = false;
+            finder.search(QString::fromLatin1(benchTerm), Core::FileFinder::Scope::thisMac, true,
+                          [&](const Core::FileFinder::Result&) {
+                              if (!delivered)
+                                  loop.quit();
+                              delivered = true;
+                          });
+            if (!delivered)
+                loop.exec();
+            finder.cancel();
+        });
+    };
+    const auto plocate = [&] {
+        return Bench::timeProgram(QStringLiteral("/usr/bin/plocate"),
+                                  {QStringLiteral("-i"), QStringLiteral("-b"), QStringLiteral("-0"), QStringLiteral("-d"),
+                                   index.database, QStringLiteral("--"), QString::fromLatin1(benchTerm)});
+    };
+    Bench::Pairs pairs;
+    for (auto _ : state)
+        pairs = Bench::runPairs(firstBatch, plocate, std::max(Bench::wantedPairs(), 10));
+    Bench::reportPairs("Find page first batch, 200,000-file index", "plocate", pairs,
+                       {2.0, std::nullopt, "wall <= 2x plocate"}, "warm");
+}
+BENCHMARK(FirstBatchBesidePlocate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void FindPageFirstBatch(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 #include "Features/Palette/Engine/ActionListIndex.h"
 #include "Features/Palette/Engine/ActionMatcher.h"
 #include "Support/Keystrokes.h"
+#include "Support/PairedRuns.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -71,31 +72,51 @@ QList<Action> catalogue(int size)
 
 // Each keystroke's time is its median over the iterations, so that one
 // preempted pass does not stand for the keystroke; the worst is the slowest
-// keystroke by that measure.
-template <typename Search> void perKeystroke(benchmark::State& state, Search search)
+// keystroke by that measure. Each keystroke's thread CPU time is taken the
+// same way, so that a wall time stretched by the machine's load shows.
+struct KeystrokeFigures {
+    double worstMicroseconds = 0;
+    double medianMicroseconds = 0;
+    double worstCpuMicroseconds = 0;
+};
+
+template <typename Search> KeystrokeFigures perKeystroke(benchmark::State& state, Search search)
 {
     const QList<Action> rows = catalogue(int(state.range(0)));
     const QStringList typed = everyKeystroke(queries);
     std::vector<std::vector<double>> microseconds(size_t(typed.size()));
+    std::vector<std::vector<double>> cpuMicroseconds(size_t(typed.size()));
     for (auto _ : state) {
         for (qsizetype i = 0; i < typed.size(); ++i) {
+            const double cpuStart = Bench::threadCpuSeconds();
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(search(rows, typed.at(i)));
             microseconds[size_t(i)].push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            cpuMicroseconds[size_t(i)].push_back((Bench::threadCpuSeconds() - cpuStart) * 1e6);
         }
     }
     std::vector<std::pair<double, qsizetype>> keystrokeTimes;
+    double worstCpu = 0;
     for (qsizetype i = 0; i < typed.size(); ++i) {
-        std::vector<double>& times = microseconds[size_t(i)];
-        std::sort(times.begin(), times.end());
-        keystrokeTimes.push_back({times.at(times.size() / 2), i});
+        keystrokeTimes.push_back({Bench::medianOf(microseconds[size_t(i)]), i});
+        worstCpu = std::max(worstCpu, Bench::medianOf(cpuMicroseconds[size_t(i)]));
     }
     std::sort(keystrokeTimes.begin(), keystrokeTimes.end());
+    const KeystrokeFigures figures{keystrokeTimes.back().first, keystrokeTimes.at(keystrokeTimes.size() / 2).first, worstCpu};
     state.counters["keystrokes"] = double(typed.size());
-    state.counters["median_us"] = keystrokeTimes.at(keystrokeTimes.size() / 2).first;
-    state.counters["worst_us"] = keystrokeTimes.back().first;
+    state.counters["median_us"] = figures.medianMicroseconds;
+    state.counters["worst_us"] = figures.worstMicroseconds;
+    state.counters["worst_cpu_us"] = figures.worstCpuMicroseconds;
     state.SetLabel(QStringLiteral("slowest \"%1\"").arg(typed.at(keystrokeTimes.back().second)).toStdString());
+    return figures;
+}
+
+// Ours at 10,000 rows, for the line the fzf run closes with.
+KeystrokeFigures& rankingAtTenThousand()
+{
+    static KeystrokeFigures figures;
+    return figures;
 }
 
 } // namespace
@@ -106,11 +127,13 @@ static void RankPerKeystroke(benchmark::State& state)
     // The palette works out the list's index once per opening, before the
     // first key.
     std::optional<Features::Palette::ActionListIndex> index;
-    perKeystroke(state, [&recency, &index](const QList<Action>& rows, const QString& query) {
+    const KeystrokeFigures figures = perKeystroke(state, [&recency, &index](const QList<Action>& rows, const QString& query) {
         if (!index)
             index = Features::Palette::ActionListIndex::of(rows);
         return ActionMatcher::rank(rows, query, recency, *index).size();
     });
+    if (state.range(0) == 10000)
+        rankingAtTenThousand() = figures;
 }
 BENCHMARK(RankPerKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -143,7 +166,7 @@ static void FzfFilterPerKeystroke(benchmark::State& state)
     QByteArray titles;
     for (const Action& row : catalogue(int(state.range(0))))
         titles += row.title().toUtf8() + '\n';
-    perKeystroke(state, [&titles](const QList<Action>&, const QString& query) {
+    const KeystrokeFigures fzf = perKeystroke(state, [&titles](const QList<Action>&, const QString& query) {
         QProcess fzf;
         fzf.start(QStringLiteral("fzf"), {QStringLiteral("--filter"), query});
         fzf.write(titles);
@@ -151,5 +174,14 @@ static void FzfFilterPerKeystroke(benchmark::State& state)
         fzf.waitForFinished(-1);
         return fzf.readAllStandardOutput().count('\n');
     });
+    if (state.range(0) != 10000)
+        return;
+    const KeystrokeFigures& ours = rankingAtTenThousand();
+    Bench::reportFigure("palette ranking worst keystroke, 10,000 rows", ours.worstMicroseconds / 1e6,
+                        ours.worstCpuMicroseconds / 1e6, 1e-3,
+                        "median keystroke " + Bench::duration(ours.medianMicroseconds / 1e6) + " | fzf worst "
+                            + Bench::duration(fzf.worstMicroseconds / 1e6) + " median "
+                            + Bench::duration(fzf.medianMicroseconds / 1e6),
+                        "worst keystroke <= 1 ms", "in memory");
 }
-BENCHMARK(FzfFilterPerKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FzfFilterPerKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,14 +1,15 @@
 // StorageService::scanAll() to its end on a generated home-like tree (caches,
-// projects with build output, Downloads, leftovers), next to
-// `gdu -n -p -s -x --no-prefix` on the same tree; both run warm. The full scan
-// should take no longer than gdu. TESSARY_BENCH_FILES sets the number of
-// files (1,000,000 unless given).
+// projects with build output, Downloads, leftovers), beside
+// `gdu -n -p -s -x --no-prefix` on the same tree, in turns. Goal: the full
+// scan takes at most 0.8 of gdu's wall time with no more CPU than gdu.
+// TESSARY_BENCH_FILES sets the number of files (1,000,000 unless given);
+// TESSARY_BENCH_COLD=1 drops the caches before each run.
 #include "Base/Files/FileDescriptor.h"
-#include "Base/Process/Subprocess.h"
 #include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Scan/AppRegistry.h"
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/Scan/VolumeInfo.h"
+#include "Support/PairedRuns.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,28 +92,35 @@ void StorageScanAll(benchmark::State& state)
     const UnnamedVolume volumes;
     StorageService service({HomePlaces::under(home), home + QStringLiteral("/Downloads"), {}, SnapshotStore(support.path()),
         &log, &volumes, &registry, {}});
-    for (auto _ : state) {
-        service.scanAll();
-        while (service.isScanningAll())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const bool cold = Bench::wantsColdRuns() && Bench::dropCaches();
+    const auto scan = [&] {
+        if (cold)
+            Bench::dropCaches();
+        return Bench::timeInProcess([&] {
+            service.scanAll();
+            while (service.isScanningAll())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        });
+    };
+    const auto gdu = [&] {
+        if (cold)
+            Bench::dropCaches();
+        return Bench::timeProgram(QStringLiteral("/usr/bin/gdu"), {QStringLiteral("-n"), QStringLiteral("-p"),
+            QStringLiteral("-s"), QStringLiteral("-x"), QStringLiteral("--no-prefix"), home});
+    };
+    if (!cold) {
+        scan();
+        gdu();
     }
+    Bench::Pairs pairs;
+    for (auto _ : state)
+        pairs = Bench::runPairs(scan, gdu);
+    Bench::reportPairs("storage full scan of " + std::to_string(wantedFiles()) + " files", "gdu", pairs,
+                       {0.8, 1.0, "wall <= 0.8x gdu, cpu <= 1.0x gdu"}, Bench::cacheState(cold));
     state.counters["artifacts"] = double(service.artifacts().size());
     state.counters["reclaimable"] = double(service.reclaimableTotal());
     log.waitForSaves();
 }
-BENCHMARK(StorageScanAll)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void GduSummary(benchmark::State& state)
-{
-    const QString home = homeTree().path();
-    for (auto _ : state) {
-        const auto output = Base::Subprocess::run(QStringLiteral("/usr/bin/gdu"),
-            {QStringLiteral("-n"), QStringLiteral("-p"), QStringLiteral("-s"), QStringLiteral("-x"),
-                QStringLiteral("--no-prefix"), home},
-            600);
-        benchmark::DoNotOptimize(output);
-    }
-}
-BENCHMARK(GduSummary)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StorageScanAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -1,7 +1,8 @@
-// StorageTreemap::layout of 100,000 items next to std::stable_sort of the same
-// (id, size) pairs, the sort the layout does first. The layout should stay
-// under 16 ms, one frame.
+// StorageTreemap::layout of 100,000 items in turns with std::stable_sort of
+// the same (id, size) pairs, the sort the layout does first. Goal: the layout
+// within 8 ms, half of one frame.
 #include "Features/Storage/Space/StorageTreemap.h"
+#include "Support/PairedRuns.h"
 
 #include <QString>
 
@@ -51,5 +52,30 @@ void StableSortOfThePairs(benchmark::State& state)
     }
 }
 BENCHMARK(StableSortOfThePairs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void TreemapLayoutBesideTheSort(benchmark::State& state)
+{
+    const auto& items = treemapItems();
+    std::vector<std::pair<QString, qint64>> pairs;
+    for (const auto& item : items)
+        pairs.emplace_back(item.id, item.bytes);
+    const auto layout = [&] {
+        return Bench::timeInProcess([&] {
+            benchmark::DoNotOptimize(Features::Storage::StorageTreemap::layout(items, QRectF(0, 0, 1600, 1000)));
+        });
+    };
+    const auto sort = [&]() -> std::optional<Bench::RunCost> {
+        return Bench::timeInProcess([&] {
+            auto sorted = pairs;
+            std::stable_sort(sorted.begin(), sorted.end(), [](const auto& left, const auto& right) { return left.second > right.second; });
+            benchmark::DoNotOptimize(sorted);
+        });
+    };
+    Bench::Pairs runs;
+    for (auto _ : state)
+        runs = Bench::runPairs(layout, sort, std::max(Bench::wantedPairs(), 15));
+    Bench::reportWithinLimit("treemap layout of 100,000 items", "stable sort", runs, 8e-3, "median <= 8 ms (half of 16)", "in memory");
+}
+BENCHMARK(TreemapLayoutBesideTheSort)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -1,14 +1,16 @@
 // DiskCleanupModel's rebuild over scan results of 10,000 candidates, next to
 // std::stable_sort of the same (path, size) pairs in the same run. A rebuild
 // runs on the GUI thread on every change the storage service publishes, so
-// one that finds new results should stay under 4 ms; an unchanged one sees
-// that nothing was written to the results and publishes nothing.
+// one that finds new results should stay within 2 ms, half of its 4 ms limit
+// (its line runs it in turns with the sort); an unchanged one sees that
+// nothing was written to the results and publishes nothing.
 #include "Features/Storage/Cleanup/DiskCleanupModel.h"
 #include "Features/Storage/Scan/DownloadCandidate.h"
 #include "Features/Storage/Scan/LargeOldFile.h"
 #include "Features/Storage/Scan/OrphanedFile.h"
 #include "Features/Storage/Scan/ProjectArtifact.h"
 #include "Features/Storage/Scan/ReclaimableItem.h"
+#include "Support/PairedRuns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,9 +77,8 @@ void RebuildWithUnchangedResults(benchmark::State& state)
 }
 BENCHMARK(RebuildWithUnchangedResults)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void StableSortOfTheCandidates(benchmark::State& state)
+std::vector<std::pair<QString, qint64>> candidatePairs(const DiskCategories::Found& found)
 {
-    const DiskCategories::Found found = scanResults(42);
     std::vector<std::pair<QString, qint64>> pairs;
     for (const auto& artifact : found.artifacts)
         pairs.emplace_back(artifact.path, artifact.bytes);
@@ -87,12 +88,41 @@ void StableSortOfTheCandidates(benchmark::State& state)
         pairs.emplace_back(orphan.path, orphan.bytes);
     for (const auto& file : found.largeOldFiles)
         pairs.emplace_back(file.path, file.bytes);
-    for (auto _ : state) {
-        auto sorted = pairs;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& left, const auto& right) { return left.second > right.second; });
-        benchmark::DoNotOptimize(sorted);
-    }
+    return pairs;
+}
+
+void sortBySize(std::vector<std::pair<QString, qint64>> pairs)
+{
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& left, const auto& right) { return left.second > right.second; });
+    benchmark::DoNotOptimize(pairs);
+}
+
+void StableSortOfTheCandidates(benchmark::State& state)
+{
+    const auto pairs = candidatePairs(scanResults(42));
+    for (auto _ : state)
+        sortBySize(pairs);
 }
 BENCHMARK(StableSortOfTheCandidates)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RebuildBesideTheSort(benchmark::State& state)
+{
+    const DiskCategories::Found first = scanResults(42);
+    const DiskCategories::Found second = scanResults(43);
+    const auto pairs = candidatePairs(first);
+    int turn = 0;
+    DiskCleanupModel model(
+        DiskCleanupModel::Source([&]() -> std::optional<DiskCategories::Found> { return (turn++ % 2) ? second : first; }),
+        [] { return std::optional(Features::Storage::DiskVolumeSpace{QStringLiteral("Data"), 500'000'000'000, 100'000'000'000}); });
+    model.rebuild();
+    const auto rebuild = [&] { return Bench::timeInProcess([&] { model.rebuild(); }); };
+    const auto sort = [&]() -> std::optional<Bench::RunCost> { return Bench::timeInProcess([&] { sortBySize(pairs); }); };
+    Bench::Pairs runs;
+    for (auto _ : state)
+        runs = Bench::runPairs(rebuild, sort, std::max(Bench::wantedPairs(), 15));
+    Bench::reportWithinLimit("cleanup model rebuild, 10,000 candidates", "stable sort", runs, 2e-3,
+                             "median <= 2 ms (half of 4)", "in memory");
+}
+BENCHMARK(RebuildBesideTheSort)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

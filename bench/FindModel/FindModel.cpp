@@ -1,11 +1,12 @@
 // FindQuarnModel::apply over one delivery of 20,000 found files (counts per
 // kind, filter, best-match order, the cut at 500), the work the GUI thread
 // does on every batch of a search, beside std::stable_sort of the same files
-// by the same keys. Apply should stay under 4 ms.
+// by the same keys, in turns. Goal: apply within 2 ms, half of its 4 ms limit.
 #include "Core/FileSearch/GatheringClock.h"
 #include "Features/Storage/Find/FindQuarnModel.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Platform/Search/MetadataSearch.h"
+#include "Support/PairedRuns.h"
 
 #include <QTimeZone>
 
@@ -62,21 +63,47 @@ void FindModelApply(benchmark::State& state)
 }
 BENCHMARK(FindModelApply)->Unit(benchmark::kMillisecond);
 
+void sortLikeTheModel(QList<FoundFile> sorted)
+{
+    std::stable_sort(sorted.begin(), sorted.end(), [](const FoundFile& a, const FoundFile& b) {
+        if (a.score != b.score)
+            return a.score < b.score;
+        if (a.modified != b.modified)
+            return a.modified > b.modified;
+        return a.url.path() < b.url.path();
+    });
+    benchmark::DoNotOptimize(sorted.size());
+}
+
 void StableSortOfTheSameFiles(benchmark::State& state)
 {
     const QList<FoundFile> files = foundFiles(20'000);
-    for (auto _ : state) {
-        QList<FoundFile> sorted = files;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const FoundFile& a, const FoundFile& b) {
-            if (a.score != b.score)
-                return a.score < b.score;
-            if (a.modified != b.modified)
-                return a.modified > b.modified;
-            return a.url.path() < b.url.path();
-        });
-        benchmark::DoNotOptimize(sorted.size());
-    }
+    for (auto _ : state)
+        sortLikeTheModel(files);
 }
 BENCHMARK(StableSortOfTheSameFiles)->Unit(benchmark::kMillisecond);
+
+void FindModelApplyBesideTheSort(benchmark::State& state)
+{
+    SilentIndex index;
+    Features::Storage::CleanupStage stage{Features::Storage::CleanupRules(QStringLiteral("/home/ana"), {}, {}, {})};
+    Features::Storage::FindQuarnModel model(
+        {&index, &Core::GatheringClock::system(), QStringLiteral("/home/ana"), &stage, {}, {}, {}});
+    const QList<FoundFile> files = foundFiles(20'000);
+    const auto apply = [&] {
+        return Bench::timeInProcess([&] {
+            model.apply(files);
+            benchmark::DoNotOptimize(model.shown().size());
+        });
+    };
+    const auto sort = [&]() -> std::optional<Bench::RunCost> { return Bench::timeInProcess([&] { sortLikeTheModel(files); }); };
+    apply();
+    Bench::Pairs runs;
+    for (auto _ : state)
+        runs = Bench::runPairs(apply, sort, std::max(Bench::wantedPairs(), 15));
+    Bench::reportWithinLimit("Find model apply, 20,000 files", "stable sort", runs, 2e-3, "median <= 2 ms (half of 4)",
+                             "in memory");
+}
+BENCHMARK(FindModelApplyBesideTheSort)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

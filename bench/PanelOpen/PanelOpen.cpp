@@ -45,6 +45,7 @@ public:
     bool isVolumeSettable(quint32) override { return true; }
     std::optional<float> volume(quint32) override { return 0.5f; }
     bool setVolume(float, quint32) override { return true; }
+    bool setDefaultOutputDevice(quint32) override { return true; }
 };
 
 // The tray icon's stand-in: a small window that acts on a primary click.

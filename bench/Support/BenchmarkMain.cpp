@@ -2,8 +2,9 @@
 // code that needs an event loop or the application's name runs as it does
 // in Tessary. With a display, it is a widgets application, so that windows
 // can be measured on it. The Linux backends are installed as the application
-// installs them.
+// installs them. The measures' one-line figures close the output.
 #include "Platform/LinuxBackends.h"
+#include "Support/PairedRuns.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    Bench::printMeasureLines();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,15 +1,14 @@
 #include "Base/Files/DirectorySizer.h"
 
 #include "Base/Files/FileDescriptor.h"
+#include "Base/Threads/WorkStealing.h"
 
 #include <QFile>
 #include <QThreadPool>
 
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -308,15 +307,24 @@ FileDescriptor openBeneath(int root, const std::string& relative, bool sameMount
     return FileDescriptor(int(descriptor));
 }
 
-// The parallel measurement: folders waiting to be listed sit in one queue,
-// named by their path below the root, and every thread that joins takes the
-// next, lists it and queues its subfolders. Each thread adds up on its own
-// and hands its sums over once per folder.
+// A folder waiting to be listed in the parallel measurement: opened from its
+// parent when its turn comes, so only folders with subfolders still waiting
+// hold a descriptor.
+struct WaitingFolder {
+    std::shared_ptr<const FileDescriptor> parent;
+    std::string name;
+};
+
+// The parallel measurement: each thread lists the folders of its own queue,
+// newest first, and takes the oldest of another's when it runs dry (see
+// WorkStealing). A thread adds up on its own, into its own slot, with its own
+// listing buffer; the slots are added together at the end.
 class ParallelWalk {
 public:
-    ParallelWalk(const DirectorySizer::CancellationCheck& isCancelled, bool oneFileSystem)
+    ParallelWalk(const DirectorySizer::CancellationCheck& isCancelled, bool oneFileSystem, int slotCount)
         : m_isCancelled(isCancelled)
         , m_oneFileSystem(oneFileSystem)
+        , m_slots(size_t(slotCount))
     {
     }
 
@@ -326,23 +334,24 @@ public:
     static Result<DirectorySizer::Measurement> run(const QString& root, QThreadPool& pool,
                                                    const DirectorySizer::CancellationCheck& isCancelled, bool oneFileSystem)
     {
-        auto walk = std::make_shared<ParallelWalk>(isCancelled, oneFileSystem);
-        if (walk->isCancelled() || !walk->openTheRoot(root)) {
-            if (walk->m_outOfDescriptors)
+        ParallelWalk walk(isCancelled, oneFileSystem, WorkStealing<WaitingFolder>::slotsFor(&pool));
+        if (walk.isCancelled() || !walk.openTheRoot(root)) {
+            if (walk.m_outOfDescriptors)
                 return failure(QStringLiteral("Ran out of open files while measuring %1.").arg(root));
             return DirectorySizer::Measurement{};
         }
-        for (int helper = 0; helper < pool.maxThreadCount(); ++helper)
-            pool.start([walk] { walk->help(); });
-        walk->takeFolders();
-        walk->waitForHelpers();
-        if (walk->m_outOfDescriptors)
+        std::vector<WaitingFolder> first;
+        first.push_back({walk.m_root, std::string(".")});
+        WorkStealing<WaitingFolder>::run(&pool, std::move(first),
+            [&walk](WaitingFolder& folder, WorkStealing<WaitingFolder>::Slot& slot) { walk.listFolder(folder, slot); });
+        walk.addUp();
+        if (walk.m_outOfDescriptors)
             return failure(QStringLiteral("Ran out of open files while measuring %1.").arg(root));
-        return walk->m_totals;
+        return walk.m_totals;
     }
 
 private:
-    // An entry of several links, counted at the first thread to hand it over.
+    // An entry of several links, counted once whichever thread met it.
     struct LinkedEntry {
         FileIdentity identity;
         qint64 bytes = 0;
@@ -350,27 +359,27 @@ private:
         qint64 logicalBytes = 0;
     };
 
-    struct Sums {
+    struct Slot {
+        std::vector<char> buffer;
         DirectorySizer::Measurement totals;
         std::vector<LinkedEntry> linked;
-        std::vector<std::string> subfolders;
         bool outOfDescriptors = false;
     };
 
     bool openTheRoot(const QString& root)
     {
-        m_root = openRoot(root);
+        FileDescriptor descriptor = openRoot(root);
         struct stat status {};
-        if (!m_root.isValid()) {
+        if (!descriptor.isValid()) {
             m_outOfDescriptors = ranOutOfDescriptors(errno);
             return false;
         }
-        if (::fstat(m_root.get(), &status) != 0)
+        if (::fstat(descriptor.get(), &status) != 0)
             return false;
+        m_root = std::make_shared<const FileDescriptor>(std::move(descriptor));
         m_rootDevice = status.st_dev;
         m_totals.bytes += qint64(status.st_blocks) * blockSize;
         m_folders.insert(identityOf(status));
-        m_pending.emplace_back(".");
         return true;
     }
 
@@ -381,55 +390,17 @@ private:
         return m_stopped.load(std::memory_order_relaxed);
     }
 
-    void help()
+    void listFolder(const WaitingFolder& waiting, WorkStealing<WaitingFolder>::Slot& slot)
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_finished)
-                return;
-            ++m_helpers;
-        }
-        takeFolders();
-        const std::lock_guard lock(m_mutex);
-        if (--m_helpers == 0)
-            m_changed.notify_all();
-    }
-
-    void waitForHelpers()
-    {
-        std::unique_lock lock(m_mutex);
-        m_finished = true;
-        m_changed.wait(lock, [this] { return m_helpers == 0; });
-    }
-
-    void takeFolders()
-    {
-        std::vector<char> buffer(listingBufferSize);
-        Sums sums;
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_changed.wait(lock, [this] { return !m_pending.empty() || m_busy == 0; });
-            if (m_pending.empty())
-                break;
-            const std::string relative = std::move(m_pending.front());
-            m_pending.pop_front();
-            ++m_busy;
-            lock.unlock();
-            if (!m_stopped.load(std::memory_order_relaxed) && !isCancelled())
-                listFolder(relative, buffer, sums);
-            lock.lock();
-            handOver(sums);
-            --m_busy;
-            m_changed.notify_all();
-        }
-        m_changed.notify_all();
-    }
-
-    void listFolder(const std::string& relative, std::vector<char>& buffer, Sums& sums)
-    {
-        const FileDescriptor folder = openBeneath(m_root.get(), relative, m_oneFileSystem);
+        if (m_stopped.load(std::memory_order_relaxed) || isCancelled())
+            return;
+        Slot& sums = m_slots[size_t(slot.index())];
+        if (sums.buffer.empty())
+            sums.buffer.resize(listingBufferSize);
+        auto folder = std::make_shared<const FileDescriptor>(
+            openBeneath(waiting.parent->get(), waiting.name, m_oneFileSystem));
         struct stat status {};
-        if (!folder.isValid()) {
+        if (!folder->isValid()) {
             if (ranOutOfDescriptors(errno)) {
                 sums.outOfDescriptors = true;
                 m_stopped = true;
@@ -438,11 +409,12 @@ private:
             }
             return;
         }
-        if (::fstat(folder.get(), &status) != 0) {
+        if (::fstat(folder->get(), &status) != 0) {
             ++sums.totals.skipped;
             return;
         }
-        if (relative != "." && !isFirstVisit(identityOf(status)))
+        const bool isTheRoot = waiting.parent == m_root && waiting.name == ".";
+        if (!isTheRoot && !isFirstVisit(identityOf(status)))
             return;
         qint64 entries = 0;
         const auto onEntry = [&](const char* name, const struct stat& entry) {
@@ -461,54 +433,48 @@ private:
                 sums.totals.logicalBytes += qint64(entry.st_size);
             }
             if (S_ISDIR(entry.st_mode))
-                sums.subfolders.push_back(relative == "." ? std::string(name) : relative + '/' + name);
+                slot.push({folder, std::string(name)});
             return true;
         };
-        listEntries(folder.get(), buffer, onEntry, [&sums] { ++sums.totals.skipped; });
+        listEntries(folder->get(), sums.buffer, onEntry, [&sums] { ++sums.totals.skipped; });
     }
 
     // A folder reached a second time (bound below itself) is not listed again.
     bool isFirstVisit(FileIdentity identity)
     {
-        const std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(m_foldersMutex);
         return m_folders.insert(identity).second;
     }
 
-    // Called with the lock held.
-    void handOver(Sums& sums)
+    void addUp()
     {
-        m_totals.bytes += sums.totals.bytes;
-        m_totals.files += sums.totals.files;
-        m_totals.logicalBytes += sums.totals.logicalBytes;
-        m_totals.skipped += sums.totals.skipped;
-        m_outOfDescriptors = m_outOfDescriptors || sums.outOfDescriptors;
-        for (const LinkedEntry& entry : sums.linked) {
-            if (m_linked.insert(entry.identity).second) {
-                m_totals.bytes += entry.bytes;
-                m_totals.files += entry.isFile ? 1 : 0;
-                m_totals.logicalBytes += entry.logicalBytes;
+        std::unordered_set<FileIdentity, FileIdentityHash> linked;
+        for (const Slot& sums : m_slots) {
+            m_totals.bytes += sums.totals.bytes;
+            m_totals.files += sums.totals.files;
+            m_totals.logicalBytes += sums.totals.logicalBytes;
+            m_totals.skipped += sums.totals.skipped;
+            m_outOfDescriptors = m_outOfDescriptors || sums.outOfDescriptors;
+            for (const LinkedEntry& entry : sums.linked) {
+                if (linked.insert(entry.identity).second) {
+                    m_totals.bytes += entry.bytes;
+                    m_totals.files += entry.isFile ? 1 : 0;
+                    m_totals.logicalBytes += entry.logicalBytes;
+                }
             }
         }
-        for (std::string& subfolder : sums.subfolders)
-            m_pending.push_back(std::move(subfolder));
-        sums = Sums{};
     }
 
     const DirectorySizer::CancellationCheck& m_isCancelled;
     const bool m_oneFileSystem;
-    FileDescriptor m_root;
+    std::shared_ptr<const FileDescriptor> m_root;
     dev_t m_rootDevice = 0;
     std::atomic<bool> m_stopped{false};
     bool m_outOfDescriptors = false;
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<std::string> m_pending;
-    int m_busy = 0;
-    int m_helpers = 0;
-    bool m_finished = false;
+    std::vector<Slot> m_slots;
     DirectorySizer::Measurement m_totals;
-    std::unordered_set<FileIdentity, FileIdentityHash> m_linked;
+
+    std::mutex m_foldersMutex;
     std::unordered_set<FileIdentity, FileIdentityHash> m_folders;
 };
 

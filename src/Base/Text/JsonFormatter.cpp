@@ -4,6 +4,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -78,6 +79,30 @@ void appendUtf8Scalar(std::string& out, char32_t scalar)
 QString jsonScalarText(char32_t scalar)
 {
     return QString::fromUcs4(&scalar, 1);
+}
+
+// What a byte is inside a string, looked up rather than compared: most bytes
+// are plain text, and the scan of a string stops only at the others.
+enum class StringByte : unsigned char { plain, quote, backslash, control, beyondAscii };
+
+constexpr std::array<StringByte, 256> stringByteTable()
+{
+    std::array<StringByte, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        table[size_t(byte)] = byte < 0x20   ? StringByte::control
+                              : byte >= 0x80 ? StringByte::beyondAscii
+                              : byte == '"'  ? StringByte::quote
+                              : byte == '\\' ? StringByte::backslash
+                                              : StringByte::plain;
+    }
+    return table;
+}
+
+constexpr std::array<StringByte, 256> stringBytes = stringByteTable();
+
+inline StringByte stringByte(char byte)
+{
+    return stringBytes[static_cast<unsigned char>(byte)];
 }
 
 bool isJsonSpace(char byte)
@@ -294,6 +319,10 @@ private:
         unsigned char bitsSeen = 0;
         m_scratch.clear();
         while (m_at != m_end) {
+            while (m_at != m_end && stringByte(*m_at) == StringByte::plain)
+                ++m_at;
+            if (m_at == m_end)
+                break;
             const char byte = *m_at;
             if (byte == '"') {
                 // Plain: as written, ASCII only, nothing a printer must escape.
@@ -603,11 +632,23 @@ char* writeJsonCharacter(const QChar*& at, const QChar* end, char* to)
 // The output grows by doubling and is written through a pointer, its size
 // settled once at the end: appending piece by piece must never copy or
 // resize the whole document again.
+// A line break and the indentation of every level a parsed value can reach,
+// laid out at compile time.
+constexpr auto brokenLine = [] {
+    std::array<char, 2 * (JsonFormatter::deepestNesting + 1) + 1> line{};
+    line[0] = '\n';
+    for (size_t index = 1; index < line.size(); ++index)
+        line[index] = ' ';
+    return line;
+}();
+
 class JsonTextWriter {
 public:
     JsonTextWriter(QByteArray& out, bool pretty, int depth)
-        : m_out(out), m_used(out.size()), m_pretty(pretty), m_depth(depth)
+        : m_out(out), m_pretty(pretty), m_depth(depth)
     {
+        m_cursor = m_out.data() + m_out.size();
+        m_end = m_cursor;
     }
 
     // Passes the text on in pieces of about a page group instead of keeping it.
@@ -620,7 +661,7 @@ public:
             passOn();
             return m_devicePassed;
         }
-        m_out.resize(m_used);
+        m_out.resize(used());
         return true;
     }
     // Room for about this much output at once, so that it is seldom moved.
@@ -654,46 +695,60 @@ public:
 private:
     void passOn()
     {
-        m_devicePassed = m_devicePassed && m_device->write(m_out.constData(), m_used) == m_used;
-        m_used = 0;
+        const qsizetype passed = used();
+        m_devicePassed = m_devicePassed && m_device->write(m_out.constData(), passed) == passed;
+        m_cursor = m_out.data();
     }
 
-    char* room(qsizetype count)
+    qsizetype used() const { return m_cursor - m_out.constData(); }
+
+    // The cursor when there is room for `count` more bytes, which is nearly
+    // always: only then does the buffer grow or pass its text on.
+    [[gnu::always_inline]] char* room(qsizetype count)
     {
-        if (m_device && m_used + count > streamedPiece && m_used > 0)
-            passOn();
-        if (m_out.size() - m_used < count)
-            m_out.resize(std::max(m_used + count, 2 * m_out.size()));
-        return m_out.data() + m_used;
+        if (m_end - m_cursor >= count && (!m_device || used() + count <= streamedPiece)) [[likely]]
+            return m_cursor;
+        return makeRoom(count);
     }
 
-    void advanceTo(const char* to) { m_used = to - m_out.constData(); }
+    char* makeRoom(qsizetype count)
+    {
+        if (m_device && used() + count > streamedPiece && used() > 0)
+            passOn();
+        const qsizetype kept = used();
+        if (m_out.size() - kept < count)
+            m_out.resize(std::max(kept + count, 2 * m_out.size()));
+        m_cursor = m_out.data() + kept;
+        m_end = m_out.data() + m_out.size();
+        return m_cursor;
+    }
+
+    void advanceTo(char* to) { m_cursor = to; }
 
     void raw(const char* bytes, qsizetype count)
     {
         std::memcpy(room(count), bytes, size_t(count));
-        m_used += count;
+        m_cursor += count;
     }
     void raw(QByteArrayView bytes) { raw(bytes.data(), bytes.size()); }
     void raw(char byte)
     {
         *room(1) = byte;
-        ++m_used;
+        ++m_cursor;
     }
 
     void lineBreakAndIndent(int levels)
     {
-        static const QByteArray brokenLine = '\n' + QByteArray(2 * (JsonFormatter::deepestNesting + 1), ' ');
         const qsizetype count = 1 + 2 * qsizetype(levels);
-        if (count <= brokenLine.size()) {
-            std::memcpy(room(count), brokenLine.constData(), size_t(count));
-            m_used += count;
+        if (count <= qsizetype(brokenLine.size())) {
+            std::memcpy(room(count), brokenLine.data(), size_t(count));
+            m_cursor += count;
             return;
         }
         // Hand-built values may nest deeper than any parsed one.
         raw('\n');
         std::memset(room(count - 1), ' ', size_t(count - 1));
-        m_used += count - 1;
+        m_cursor += count - 1;
     }
 
     void open(char bracket)
@@ -703,7 +758,7 @@ private:
         m_hasItems.push_back(false);
     }
 
-    void itemStart()
+    [[gnu::always_inline]] void itemStart()
     {
         if (m_hasItems.back())
             raw(',');
@@ -752,19 +807,21 @@ private:
             *to = '"';
             std::memcpy(to + 1, text, size_t(length));
             to[length + 1] = '"';
-            m_used += length + 2;
+            m_cursor += length + 2;
             return;
         }
         char* to = room(6 * length + 2);
         *to++ = '"';
         const char* const end = text + length;
         for (const char* at = text; at != end;) {
-            const auto byte = static_cast<unsigned char>(*at);
-            if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
-                *to++ = char(byte);
+            const char* const plainRun = at;
+            while (at != end && stringByte(*at) == StringByte::plain)
                 ++at;
-                continue;
-            }
+            std::memcpy(to, plainRun, size_t(at - plainRun));
+            to += at - plainRun;
+            if (at == end)
+                break;
+            const auto byte = static_cast<unsigned char>(*at);
             if (byte >= 0x80) {
                 const DecodedScalar scalar = decodeJsonScalar(at, end);
                 if (scalar.value == replacementScalar && scalar.length == 1) {
@@ -788,12 +845,13 @@ private:
     static constexpr qsizetype streamedPiece = 64 * 1024;
 
     QByteArray& m_out;
-    qsizetype m_used;
+    char* m_cursor = nullptr;
+    char* m_end = nullptr;
     QIODevice* m_device = nullptr;
     bool m_devicePassed = true;
     bool m_pretty;
     int m_depth;
-    std::vector<bool> m_hasItems;
+    std::vector<char> m_hasItems; // bytes, not bits: read and set at every item
 };
 
 void writeValueTo(JsonTextWriter& writer, const JsonValue& value)

@@ -29,14 +29,15 @@ struct SharedRun {
 
 } // namespace
 
-void ParallelEach::run(QThreadPool& pool, qsizetype count, const std::function<void(qsizetype)>& work)
+void ParallelEach::run(QThreadPool& pool, qsizetype count, const std::function<void(qsizetype)>& work, int mostHelpers)
 {
     if (count <= 0)
         return;
     auto shared = std::make_shared<SharedRun>();
     shared->work = work;
     shared->count = count;
-    const int helpers = int(std::min<qsizetype>(count - 1, qsizetype(pool.maxThreadCount())));
+    const int poolHelpers = mostHelpers >= 0 ? std::min(mostHelpers, pool.maxThreadCount()) : pool.maxThreadCount();
+    const int helpers = int(std::min<qsizetype>(count - 1, qsizetype(poolHelpers)));
     for (int helper = 0; helper < helpers; ++helper) {
         pool.start([shared] {
             {

@@ -14,7 +14,9 @@ namespace Base {
 // waits on a thread the pool cannot give, even from inside the pool.
 class ParallelEach {
 public:
-    static void run(QThreadPool& pool, qsizetype count, const std::function<void(qsizetype)>& work);
+    // With `mostHelpers`, at most that many of the pool's threads join in.
+    static void run(QThreadPool& pool, qsizetype count, const std::function<void(qsizetype)>& work,
+                    int mostHelpers = -1);
 };
 
 } // namespace Base

@@ -49,11 +49,12 @@ QDateTime distantPast()
     return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
 }
 
-QDateTime recentDate(const FoundFile& file)
+// The sort keys of dates, with no date as the first day of the era, worked
+// out once rather than for each file.
+qint64 millisecondsOrDistantPast(const std::optional<QDateTime>& date)
 {
-    if (file.lastUsed)
-        return *file.lastUsed;
-    return file.modified.value_or(distantPast());
+    static const qint64 distantPastMilliseconds = distantPast().toMSecsSinceEpoch();
+    return date ? date->toMSecsSinceEpoch() : distantPastMilliseconds;
 }
 
 } // namespace
@@ -154,10 +155,10 @@ QList<FoundFile> FileFinder::firstSorted(const QList<FoundFile>& files, FoundFil
             key.value = file.bytes.value_or(-1);
             break;
         case FoundFileSort::date:
-            key.value = file.modified.value_or(distantPast()).toMSecsSinceEpoch();
+            key.value = millisecondsOrDistantPast(file.modified);
             break;
         case FoundFileSort::bestMatch:
-            key.value = recentDate(file).toMSecsSinceEpoch();
+            key.value = file.lastUsed ? file.lastUsed->toMSecsSinceEpoch() : millisecondsOrDistantPast(file.modified);
             break;
         }
         keys.push_back(std::move(key));

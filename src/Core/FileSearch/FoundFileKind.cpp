@@ -33,19 +33,20 @@ enum ContentTypeBit : unsigned {
     folderBit = 1u << 11,
 };
 
-constexpr std::pair<const char*, unsigned> contentTypeBits[] = {
-    {"public.text", textBit},
-    {"com.adobe.pdf", pdfBit},
-    {"public.composite-content", compositeBit},
-    {"public.presentation", presentationBit},
-    {"public.spreadsheet", spreadsheetBit},
-    {"public.source-code", sourceCodeBit},
-    {"public.image", imageBit},
-    {"public.movie", movieBit},
-    {"public.audiovisual-content", audiovisualBit},
-    {"public.audio", audioBit},
-    {"public.archive", archiveBit},
-    {"public.folder", folderBit},
+// Their lengths worked out here, not at every comparison.
+constexpr std::pair<QLatin1String, unsigned> contentTypeBits[] = {
+    {QLatin1String("public.text"), textBit},
+    {QLatin1String("com.adobe.pdf"), pdfBit},
+    {QLatin1String("public.composite-content"), compositeBit},
+    {QLatin1String("public.presentation"), presentationBit},
+    {QLatin1String("public.spreadsheet"), spreadsheetBit},
+    {QLatin1String("public.source-code"), sourceCodeBit},
+    {QLatin1String("public.image"), imageBit},
+    {QLatin1String("public.movie"), movieBit},
+    {QLatin1String("public.audiovisual-content"), audiovisualBit},
+    {QLatin1String("public.audio"), audioBit},
+    {QLatin1String("public.archive"), archiveBit},
+    {QLatin1String("public.folder"), folderBit},
 };
 
 unsigned contentTypeMask(const QStringList& types)
@@ -55,7 +56,7 @@ unsigned contentTypeMask(const QStringList& types)
         if (!type.startsWith(QLatin1String("public.")) && !type.startsWith(QLatin1String("com.")))
             continue;
         for (const auto& [name, bit] : contentTypeBits) {
-            if (type == QLatin1String(name)) {
+            if (type.size() == name.size() && type == name) {
                 mask |= bit;
                 break;
             }

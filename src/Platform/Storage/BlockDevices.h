@@ -23,6 +23,13 @@ public:
     // The whole drive a partition lies on ("sda" for "sda1"); a name that is
     // no partition is its own drive.
     virtual QString driveName(const QString& deviceName) = 0;
+    // Whether the drive behind a file system's device number (stat's
+    // st_dev) spins; none when the system does not say.
+    virtual std::optional<bool> isRotational(quint64 device)
+    {
+        (void)device;
+        return std::nullopt;
+    }
 };
 
 } // namespace Platform

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/sysmacros.h>
+
 namespace Platform::Linux {
 
 namespace {
@@ -39,6 +41,18 @@ std::optional<BlockDevices::Counters> LinuxBlockDevices::counters(const QString&
     if (!stat.open(QIODevice::ReadOnly))
         return std::nullopt;
     return BlockDeviceStat::parse(stat.read(4096));
+}
+
+std::optional<bool> LinuxBlockDevices::isRotational(quint64 device)
+{
+    // A partition's folder has no queue of its own: its drive's is one up.
+    const QString folder = m_root + QStringLiteral("/sys/dev/block/%1:%2").arg(::major(dev_t(device))).arg(::minor(dev_t(device)));
+    for (const QString& queue : {folder + QStringLiteral("/queue/rotational"), folder + QStringLiteral("/../queue/rotational")}) {
+        QFile rotational(queue);
+        if (rotational.open(QIODevice::ReadOnly))
+            return rotational.read(8).trimmed() == "1";
+    }
+    return std::nullopt;
 }
 
 } // namespace Platform::Linux

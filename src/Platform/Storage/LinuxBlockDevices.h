@@ -12,6 +12,7 @@ public:
 
     std::optional<Counters> counters(const QString& deviceName) override;
     QString driveName(const QString& deviceName) override;
+    std::optional<bool> isRotational(quint64 device) override;
 
 private:
     QString m_root;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/sysmacros.h>
+
 using Platform::Linux::LinuxMountedVolumes;
 
 namespace {
@@ -29,7 +31,9 @@ public:
         link("sys/dev/block/259:2", path() + "/sys/devices/pci0/nvme/nvme0n1/nvme0n1p2");
         link("sys/class/block/nvme0n1p2", path() + "/sys/devices/pci0/nvme/nvme0n1/nvme0n1p2");
         link("sys/block/nvme0n1", path() + "/sys/devices/pci0/nvme/nvme0n1");
+        write("sys/devices/pci0/nvme/nvme0n1/queue/rotational", "0\n");
         write("sys/devices/usb1/sdb/removable", "1\n");
+        write("sys/devices/usb1/sdb/queue/rotational", "1\n");
         write("sys/devices/usb1/sdb/sdb1/partition", "1\n");
         link("sys/dev/block/8:17", path() + "/sys/devices/usb1/sdb/sdb1");
         write("run/udev/data/b8:17", "S:disk/by-label/My\\x20Stick\nE:ID_BUS=usb\nE:ID_FS_LABEL=My_Stick\nE:ID_FS_LABEL_ENC=My\\x20Stick\n");
@@ -82,4 +86,13 @@ TEST(LinuxBlockDevices, APartitionCountsForItsWholeDrive)
     EXPECT_EQ(devices.counters("nvme0n1p2"), (Platform::BlockDevices::Counters{2000 * 512, 4000 * 512}));
     EXPECT_EQ(devices.counters("sdz"), std::nullopt);
     EXPECT_EQ(devices.counters("../nvme0n1"), std::nullopt);
+}
+
+TEST(LinuxBlockDevices, AFileSystemSpinsWhenItsDriveDoes)
+{
+    SystemTree tree;
+    Platform::Linux::LinuxBlockDevices devices(tree.path());
+    EXPECT_EQ(devices.isRotational(makedev(259, 2)), false);
+    EXPECT_EQ(devices.isRotational(makedev(8, 17)), true);
+    EXPECT_EQ(devices.isRotational(makedev(0, 46)), std::nullopt);
 }

@@ -39,8 +39,11 @@ namespace {
 using Base::FileDescriptor;
 
 constexpr size_t fullHashChunk = 1024 * 1024;
-constexpr size_t compareChunk = 256 * 1024;
+constexpr size_t compareChunk = 128 * 1024;
 constexpr qint64 walkCancelInterval = 256;
+// Files read at once where the storage does not say it spins: a few keep a
+// solid-state drive busy; more only take cores from the person's work.
+constexpr int defaultReaders = 4;
 
 struct DuplicateCandidate {
     QString path;
@@ -281,17 +284,146 @@ std::vector<DuplicateCandidate> withoutHardLinks(std::vector<DuplicateCandidate>
 // Hashes every candidate, over the pool when there is one, and keeps those
 // that collide on size and digest.
 std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candidates, QByteArray (*hash)(const QString&),
-                                          const DuplicateScanner::CancellationCheck& isCancelled, QThreadPool* pool)
+                                          const DuplicateScanner::CancellationCheck& isCancelled, QThreadPool* pool,
+                                          int readers)
 {
     const auto hashOne = [&](qsizetype index) {
         DuplicateCandidate& candidate = candidates[size_t(index)];
         candidate.digest = isCancelled && isCancelled() ? QByteArray() : hash(candidate.path);
     };
     if (pool)
-        Base::ParallelEach::run(*pool, qsizetype(candidates.size()), hashOne);
+        Base::ParallelEach::run(*pool, qsizetype(candidates.size()), hashOne, readers - 1);
     else
         for (qsizetype index = 0; index < qsizetype(candidates.size()); ++index)
             hashOne(index);
+    std::erase_if(candidates, [](const DuplicateCandidate& candidate) { return candidate.digest.isEmpty(); });
+    return membersSharingKeys<QByteArray>(std::move(candidates), [](const DuplicateCandidate& candidate) {
+        return QByteArray::number(candidate.bytes) + ':' + candidate.digest;
+    });
+}
+
+// Files of one size and first block, read side by side a chunk at a time:
+// files part into classes where their bytes part and a class of one drops
+// out. A class that reaches the end holds copies, and SHA-256 reads its first
+// member once more for them all: a pair that differs only near its end costs
+// no hashing, and a set of copies is hashed once rather than once per file.
+class IdenticalClasses {
+public:
+    // More files than this in one size are hashed one by one instead, so a
+    // bucket never holds too many files open or buffers in memory.
+    static constexpr size_t mostReadTogether = 32;
+
+    IdenticalClasses(std::vector<DuplicateCandidate>& candidates, const DuplicateScanner::CancellationCheck& isCancelled)
+        : m_candidates(candidates)
+        , m_isCancelled(isCancelled)
+    {
+    }
+
+    void sort(const std::vector<size_t>& bucket) const
+    {
+        std::vector<Member> members;
+        for (const size_t index : bucket) {
+            FileDescriptor file = openForReading(m_candidates[index].path);
+            if (file.isValid()) {
+                ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+                members.push_back({index, std::move(file), std::vector<char>(compareChunk), 0});
+            }
+        }
+        std::vector<std::vector<Member>> classes;
+        if (members.size() >= 2)
+            classes.push_back(std::move(members));
+        while (!classes.empty()) {
+            if (m_isCancelled && m_isCancelled())
+                return;
+            std::vector<std::vector<Member>> next;
+            for (std::vector<Member>& whole : classes)
+                advance(whole, next);
+            classes = std::move(next);
+        }
+    }
+
+private:
+    struct Member {
+        size_t index = 0;
+        FileDescriptor file;
+        std::vector<char> chunk;
+        ssize_t length = 0;
+    };
+
+    // Reads the next chunk of every member, parts the class where the chunks
+    // differ, and carries on with the parts that still have two members.
+    void advance(std::vector<Member>& whole, std::vector<std::vector<Member>>& next) const
+    {
+        for (Member& member : whole)
+            member.length = readFully(member.file.get(), member.chunk.data(), member.chunk.size());
+        std::erase_if(whole, [](const Member& member) { return member.length < 0; });
+        std::vector<std::vector<Member>> parts;
+        for (Member& member : whole) {
+            const auto part = std::find_if(parts.begin(), parts.end(), [&member](const std::vector<Member>& part) {
+                const Member& first = part.front();
+                return first.length == member.length
+                       && std::memcmp(first.chunk.data(), member.chunk.data(), size_t(member.length)) == 0;
+            });
+            if (part != parts.end())
+                part->push_back(std::move(member));
+            else
+                parts.emplace_back().push_back(std::move(member));
+        }
+        for (std::vector<Member>& part : parts) {
+            if (part.size() < 2)
+                continue;
+            if (part.front().length < ssize_t(part.front().chunk.size()))
+                finish(part);
+            else
+                next.push_back(std::move(part));
+        }
+    }
+
+    void finish(const std::vector<Member>& copies) const
+    {
+        const QByteArray digest = fullDigest(m_candidates[copies.front().index].path);
+        for (const Member& member : copies)
+            m_candidates[member.index].digest = digest;
+    }
+
+    std::vector<DuplicateCandidate>& m_candidates;
+    const DuplicateScanner::CancellationCheck& m_isCancelled;
+};
+
+// Candidates that collide on size and quick digest, compared in full bucket
+// by bucket, over the pool when there is one; those with an identical copy
+// are kept, each with the SHA-256 of its contents.
+std::vector<DuplicateCandidate> identical(std::vector<DuplicateCandidate> candidates,
+                                          const DuplicateScanner::CancellationCheck& isCancelled, QThreadPool* pool,
+                                          int readers)
+{
+    QHash<QByteArray, qsizetype> bucketOf;
+    std::vector<std::vector<size_t>> buckets;
+    for (size_t index = 0; index < candidates.size(); ++index) {
+        const QByteArray key = QByteArray::number(candidates[index].bytes) + ':' + candidates[index].digest;
+        candidates[index].digest.clear();
+        auto bucket = bucketOf.constFind(key);
+        if (bucket == bucketOf.cend()) {
+            bucket = bucketOf.insert(key, qsizetype(buckets.size()));
+            buckets.emplace_back();
+        }
+        buckets[size_t(bucket.value())].push_back(index);
+    }
+    const IdenticalClasses classes(candidates, isCancelled);
+    const auto sortBucket = [&](qsizetype bucket) {
+        const std::vector<size_t>& members = buckets[size_t(bucket)];
+        if (members.size() <= IdenticalClasses::mostReadTogether) {
+            classes.sort(members);
+            return;
+        }
+        for (const size_t index : members)
+            candidates[index].digest = isCancelled && isCancelled() ? QByteArray() : fullDigest(candidates[index].path);
+    };
+    if (pool)
+        Base::ParallelEach::run(*pool, qsizetype(buckets.size()), sortBucket, readers - 1);
+    else
+        for (qsizetype bucket = 0; bucket < qsizetype(buckets.size()); ++bucket)
+            sortBucket(bucket);
     std::erase_if(candidates, [](const DuplicateCandidate& candidate) { return candidate.digest.isEmpty(); });
     return membersSharingKeys<QByteArray>(std::move(candidates), [](const DuplicateCandidate& candidate) {
         return QByteArray::number(candidate.bytes) + ':' + candidate.digest;
@@ -355,13 +487,14 @@ DuplicateScanResult DuplicateScanner::scanReport(const QString& root, qint64 min
         return {{}, 0, walk.skipped()};
 
     say(QStringLiteral("Comparing %1 files").arg(candidates.size()));
-    candidates = colliding(std::move(candidates), &quickDigest, isCancelled, environment.pool);
+    const int readers = environment.readers > 0 ? environment.readers : defaultReaders;
+    candidates = colliding(std::move(candidates), &quickDigest, isCancelled, environment.pool, readers);
     if (cancelled())
         return {};
     if (candidates.empty())
         return {{}, 0, walk.skipped()};
     say(QStringLiteral("Reading %1 files in full").arg(candidates.size()));
-    candidates = colliding(std::move(candidates), &fullDigest, isCancelled, environment.pool);
+    candidates = identical(std::move(candidates), isCancelled, environment.pool, readers);
     if (cancelled())
         return {};
 

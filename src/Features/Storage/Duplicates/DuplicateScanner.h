@@ -16,7 +16,8 @@ namespace Features::Storage {
 
 // Finds files of byte-identical contents under a folder, reading as little
 // as it can: files of one size only, hard links once, a quick hash of the
-// first 64 KiB, and SHA-256 of whole files only where those still collide.
+// first 64 KiB, and only where those still collide whole files, read side by
+// side and compared, with SHA-256 once per set of copies.
 // Clones that share their blocks free nothing and are folded together.
 class DuplicateScanner {
 public:
@@ -30,6 +31,8 @@ public:
     struct Environment {
         QThreadPool* pool = nullptr; // the hashing fans out over it when given
         const Platform::CloneProbe* clones = nullptr; // no clone is known without one
+        // Files read at once: one for a spinning disk; a few when 0.
+        int readers = 0;
     };
 
     // Runs on the calling thread and calls `progress` there. A cancelled scan

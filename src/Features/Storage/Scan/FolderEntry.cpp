@@ -16,9 +16,7 @@ namespace {
 
 std::optional<QDateTime> dateOfStatTime(const struct timespec& time)
 {
-    if (time.tv_sec == 0 && time.tv_nsec == 0)
-        return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(qint64(time.tv_sec) * 1000 + time.tv_nsec / 1'000'000, QTimeZone::utc());
+    return FolderEntry::dateOf(time.tv_sec, time.tv_nsec);
 }
 
 FolderEntry entryOfStatus(QString name, const struct stat& status)
@@ -37,6 +35,13 @@ FolderEntry entryOfStatus(QString name, const struct stat& status)
 }
 
 } // namespace
+
+std::optional<QDateTime> FolderEntry::dateOf(qint64 seconds, qint64 nanoseconds)
+{
+    if (seconds == 0 && nanoseconds == 0)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(seconds * 1000 + nanoseconds / 1'000'000, QTimeZone::utc());
+}
 
 QDateTime distantPast()
 {

@@ -27,6 +27,8 @@ struct FolderEntry {
     // in `skipped` when given. Hidden entries are included.
     static std::vector<FolderEntry> list(int folderDescriptor, int* skipped = nullptr);
     static std::vector<FolderEntry> list(const QString& path, int* skipped = nullptr);
+    // A status time as a date; absent for the zero time.
+    static std::optional<QDateTime> dateOf(qint64 seconds, qint64 nanoseconds);
     // The entry at `path` itself, or nothing.
     static std::optional<FolderEntry> at(const QString& path);
 };

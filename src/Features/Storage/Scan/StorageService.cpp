@@ -18,13 +18,17 @@
 #include "Features/Storage/Scan/VolumeInfo.h"
 #include "Features/Storage/Scan/AppRegistry.h"
 #include "Features/Storage/Stage/CleanupStage.h"
+#include "Platform/Storage/BlockDevices.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <QUuid>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace Features::Storage {
 
@@ -60,6 +64,15 @@ PlaceMeasurement measurePlace(const QString& path, const QStringList& apart, QTh
     return {std::max<qint64>(0, bytes), std::max<qint64>(0, files), whole->skipped};
 }
 
+// One reader for a spinning disk, where reads side by side would only seek.
+int readersFor(const QString& root, Platform::BlockDevices* drives)
+{
+    struct stat status {};
+    if (!drives || ::stat(QFile::encodeName(root).constData(), &status) != 0)
+        return 0;
+    return drives->isRotational(quint64(status.st_dev)).value_or(false) ? 1 : 0;
+}
+
 } // namespace
 
 StorageService::StorageService(Environment environment, QObject* parent)
@@ -89,11 +102,12 @@ StorageService::~StorageService()
 
 StorageService::Environment StorageService::systemEnvironment(DiskActivityLog& activityLog, const VolumeInfo& volumes,
                                                                const AppRegistry& registry,
-                                                               const Platform::CloneProbe& clones)
+                                                               const Platform::CloneProbe& clones,
+                                                               Platform::BlockDevices& drives)
 {
     const HomePlaces places = HomePlaces::current();
     return {places, DownloadScanner::downloadsFolder(), defaultApplicationsFolders(places), SnapshotStore(),
-        &activityLog, &volumes, &registry, {}, &clones};
+        &activityLog, &volumes, &registry, {}, &clones, &drives};
 }
 
 QStringList StorageService::defaultApplicationsFolders(const HomePlaces& places)
@@ -328,7 +342,7 @@ void StorageService::scanProjects()
     QThreadPool* pool = m_pool.get();
     pool->start([this, pool, home = m_environment.places.home, generation = step->generation, flag = step->flag] {
         const auto isCancelled = Base::CancellationFlag::question(flag);
-        const QList<ProjectArtifact> candidates = ProjectArtifactScanner::discover({home}, isCancelled);
+        const QList<ProjectArtifact> candidates = ProjectArtifactScanner::discover({home}, isCancelled, pool);
         post([this, generation, count = candidates.size()] {
             if (!isCurrent(generation))
                 return;
@@ -467,8 +481,8 @@ void StorageService::scanDuplicates()
     m_keptCopy.clear();
     emit stateChanged();
     QThreadPool* pool = m_pool.get();
-    pool->start([this, pool, root = m_largeFileRoot, clones = m_environment.clones, generation = step->generation,
-                    flag = step->flag] {
+    pool->start([this, pool, root = m_largeFileRoot, clones = m_environment.clones, drives = m_environment.drives,
+                    generation = step->generation, flag = step->flag] {
         const auto showProgress = [this, generation](const QString& line) {
             post([this, generation, line] {
                 if (!isCurrent(generation))
@@ -478,7 +492,7 @@ void StorageService::scanDuplicates()
             });
         };
         const DuplicateScanResult result = DuplicateScanner::scanReport(root, DuplicateScanner::minimumBytes,
-            Base::CancellationFlag::question(flag), showProgress, {pool, clones});
+            Base::CancellationFlag::question(flag), showProgress, {pool, clones, readersFor(root, drives)});
         post([this, result, generation] { receiveDuplicates(result, generation); });
     });
 }

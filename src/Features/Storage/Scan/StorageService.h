@@ -24,6 +24,7 @@ class CancellationFlag;
 }
 
 namespace Platform {
+class BlockDevices;
 class CloneProbe;
 }
 
@@ -57,6 +58,7 @@ public:
         const AppRegistry* registry = nullptr;
         Clock now;
         const Platform::CloneProbe* clones = nullptr; // no clone is known without one
+        Platform::BlockDevices* drives = nullptr; // without one, a duplicate scan reads a few files at once
     };
 
     struct FullScan {
@@ -70,7 +72,8 @@ public:
     // The person's home folder, Downloads and applications, with what the
     // caller gives to record, read the disks and apps, and fold clones.
     static Environment systemEnvironment(DiskActivityLog& activityLog, const VolumeInfo& volumes,
-                                         const AppRegistry& registry, const Platform::CloneProbe& clones);
+                                         const AppRegistry& registry, const Platform::CloneProbe& clones,
+                                         Platform::BlockDevices& drives);
     // The folders summed as the person's applications: /opt, Flatpak's app
     // folders and ~/Applications.
     static QStringList defaultApplicationsFolders(const HomePlaces& places);

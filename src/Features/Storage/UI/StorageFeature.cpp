@@ -58,7 +58,8 @@ StorageService& StorageFeature::storage()
     if (!m_storage) {
         m_apps = std::make_unique<DesktopAppRegistry>(DesktopAppRegistry::defaultFolders());
         m_storage = std::make_unique<StorageService>(
-            StorageService::systemEnvironment(activityLog(), *m_volumes, *m_apps, m_platform.storage().cloneProbe()));
+            StorageService::systemEnvironment(activityLog(), *m_volumes, *m_apps, m_platform.storage().cloneProbe(),
+                                              m_platform.storage().blockDevices()));
     }
     return *m_storage;
 }

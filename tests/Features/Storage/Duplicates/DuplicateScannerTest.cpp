@@ -182,3 +182,32 @@ TEST_F(DuplicateTree, IdenticalMeansReadToTheEndWithEqualBytesAndNotTheSameFile)
     for (const auto& row : cases)
         EXPECT_EQ(DuplicateScanner::isIdentical(row.first, row.second), row.identical) << row.second.toStdString();
 }
+
+// Files of one size and first block that part at different places, read side
+// by side: each set of copies is one group with its own contents' digest.
+TEST_F(DuplicateTree, FilesOfOneSizePartIntoTheirSetsOfCopiesWhereverTheyDiffer)
+{
+    const auto differingAt = [](qint64 offset, char mark) {
+        QByteArray bytes = contents('s', 3 * mebibyte);
+        bytes[offset] = mark;
+        return bytes;
+    };
+    const QByteArray early = differingAt(200'000, 'e');
+    const QByteArray late = differingAt(3 * mebibyte - 1, 'l');
+    write(QStringLiteral("a/early"), early, 3);
+    write(QStringLiteral("b/early"), early, 2);
+    write(QStringLiteral("a/late"), late, 5);
+    write(QStringLiteral("b/late"), late, 4);
+    write(QStringLiteral("c/late"), late, 1);
+    write(QStringLiteral("plain"), contents('s', 3 * mebibyte), 0);
+    write(QStringLiteral("alone"), differingAt(2 * mebibyte, 'x'), 0);
+    const DuplicateScanResult result = scan();
+    ASSERT_EQ(result.groups.size(), 2);
+    const auto digestOf = [](const QByteArray& bytes) {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    };
+    EXPECT_EQ(pathsOf(result.groups.at(0)), (QStringList{path("a/late"), path("b/late"), path("c/late")}));
+    EXPECT_EQ(result.groups.at(0).digest, digestOf(late));
+    EXPECT_EQ(pathsOf(result.groups.at(1)), (QStringList{path("a/early"), path("b/early")}));
+    EXPECT_EQ(result.groups.at(1).digest, digestOf(early));
+}

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QThreadPool>
 
 using namespace Features::Storage;
 using ArtifactKind = ProjectArtifactKind;
@@ -24,10 +26,11 @@ void PrintTo(const Found& found, std::ostream* out)
          << found.project.toStdString() << ")";
 }
 
-QList<Found> discoverIn(const FileTree& tree, const ProjectArtifactScanner::CancellationCheck& isCancelled = {})
+QList<Found> discoverIn(const FileTree& tree, const ProjectArtifactScanner::CancellationCheck& isCancelled = {},
+                        QThreadPool* pool = nullptr)
 {
     QList<Found> result;
-    for (const auto& candidate : ProjectArtifactScanner::discover({tree.path()}, isCancelled)) {
+    for (const auto& candidate : ProjectArtifactScanner::discover({tree.path()}, isCancelled, pool)) {
         EXPECT_EQ(candidate.bytes, 0);
         result.append({candidate.path.mid(tree.path().size() + 1), candidate.kind, candidate.projectName});
     }
@@ -118,4 +121,24 @@ TEST(ProjectArtifactScanner, CancellingStopsTheWalk)
     makeFolder(tree, QStringLiteral("app/node_modules"));
     EXPECT_TRUE(discoverIn(tree, [] { return true; }).isEmpty());
     EXPECT_EQ(discoverIn(tree, [] { return false; }).size(), 1);
+}
+
+TEST(ProjectArtifactScanner, HelpersFromAPoolFindTheSameFoldersInTheWalksOrder)
+{
+    FileTree tree;
+    for (int project = 0; project < 40; ++project) {
+        const QString place = QStringLiteral("area%1/group%2/project%3").arg(project % 3).arg(project % 7).arg(project);
+        makeFolder(tree, place + (project % 2 ? QStringLiteral("/node_modules/inner/node_modules")
+                                              : QStringLiteral("/src/deeper/.next")));
+        if (project % 5 == 0) {
+            makeFolder(tree, place + QStringLiteral("/target"));
+            QFile(tree.filePath(place + QStringLiteral("/Cargo.toml"))).open(QIODevice::WriteOnly);
+        }
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    const QList<Found> alone = discoverIn(tree);
+    ASSERT_EQ(alone.size(), 48);
+    for (int run = 0; run < 5; ++run)
+        EXPECT_EQ(discoverIn(tree, {}, &pool), alone);
 }
