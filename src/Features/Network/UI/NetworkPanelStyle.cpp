@@ -2,6 +2,7 @@
 
 #include "UI/Panel/PanelStyle.h"
 
+#include <QLabel>
 #include <QProgressBar>
 
 namespace Features::Network {
