@@ -61,7 +61,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     auto* controls = qobject_cast<UI::ControlsView*>(paneView.get());
     ASSERT_TRUE(controls);
     const int on = Shell::ControlCatalogue::enabledCount(groups);
-    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 24 switched on.").arg(on)));
+    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 25 switched on.").arg(on))) << controls->summary()->text().toStdString();
     controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
 
     const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);
