@@ -1,0 +1,172 @@
+#include "Features/Servers/Sharing/ShareAddressParser.h"
+
+#include <cstring>
+
+namespace Features::Servers {
+
+namespace {
+
+constexpr char16_t escapeCharacter = 27;
+
+bool endsCandidate(QChar character)
+{
+    switch (character.unicode()) {
+    case u',':
+    case u']':
+    case u')':
+    case u'"':
+    case u'\'':
+    case u'<':
+    case u'>':
+    case u'[':
+    case u'(':
+    case escapeCharacter: return true;
+    default: return character.isSpace();
+    }
+}
+
+bool isPlainHostName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 253)
+        return false;
+    qsizetype labelStart = 0;
+    for (qsizetype at = 0; at <= name.size(); ++at) {
+        if (at < name.size() && name.at(at) != u'.') {
+            const char16_t c = name.at(at).unicode();
+            if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'))
+                return false;
+            continue;
+        }
+        if (at == labelStart || name.at(labelStart) == u'-' || name.at(at - 1) == u'-')
+            return false;
+        labelStart = at + 1;
+    }
+    return true;
+}
+
+// Finds the next line end, carriage return or line feed, from `from`.
+qsizetype nextLineEnd(QByteArrayView chunk, qsizetype from)
+{
+    const char* start = chunk.data() + from;
+    const size_t length = size_t(chunk.size() - from);
+    const void* feed = std::memchr(start, '\n', length);
+    const size_t feedAt = feed ? size_t(static_cast<const char*>(feed) - start) : length;
+    const void* carriage = std::memchr(start, '\r', feedAt);
+    const size_t end = carriage ? size_t(static_cast<const char*>(carriage) - start) : feedAt;
+    return end == length ? -1 : from + qsizetype(end);
+}
+
+} // namespace
+
+ShareAddressParser::ShareAddressParser(ShareRelay relay) : m_relay(std::move(relay)) {}
+
+QList<QUrl> ShareAddressParser::feed(QByteArrayView chunk)
+{
+    QList<QUrl> found;
+    qsizetype at = 0;
+    while (at < chunk.size()) {
+        const qsizetype end = nextLineEnd(chunk, at);
+        const qsizetype stop = end < 0 ? chunk.size() : end;
+        if (!m_discarding && stop > at) {
+            if (m_pending.size() + (stop - at) > longestLine) {
+                m_pending.clear();
+                m_discarding = true;
+            } else {
+                m_pending.append(chunk.sliced(at, stop - at));
+            }
+        }
+        if (end < 0)
+            break;
+        endLine(found);
+        at = end + 1;
+    }
+    return found;
+}
+
+void ShareAddressParser::endLine(QList<QUrl>& found)
+{
+    // Only a line that holds the scheme, or an escape that may split it, is decoded.
+    if (!m_discarding && !m_pending.isEmpty()
+        && (m_pending.contains("https://") || m_pending.contains(char(escapeCharacter))))
+        found += addresses(QString::fromUtf8(m_pending), m_relay);
+    m_pending.clear();
+    m_discarding = false;
+}
+
+QList<QUrl> ShareAddressParser::addresses(const QString& line, const ShareRelay& relay)
+{
+    const QString text = strippingEscapes(line);
+    static const QString scheme = QStringLiteral("https://");
+    QList<QUrl> result;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype start = text.indexOf(scheme, from);
+        if (start < 0)
+            return result;
+        qsizetype end = start + scheme.size();
+        while (end < text.size() && !endsCandidate(text.at(end)))
+            ++end;
+        from = start + scheme.size();
+        const std::optional<QUrl> found = address(text.sliced(start, end - start), relay);
+        if (found && !result.contains(*found))
+            result.append(*found);
+    }
+}
+
+std::optional<QUrl> ShareAddressParser::address(QString candidate, const ShareRelay& relay)
+{
+    while (candidate.endsWith(u'.') || candidate.endsWith(u';') || candidate.endsWith(u':'))
+        candidate.chop(1);
+    static const QString scheme = QStringLiteral("https://");
+    if (candidate.size() > longestCandidate || !candidate.startsWith(scheme))
+        return std::nullopt;
+    const QStringView rest = QStringView(candidate).sliced(scheme.size());
+    qsizetype authorityEnd = 0;
+    while (authorityEnd < rest.size() && rest.at(authorityEnd) != u'/' && rest.at(authorityEnd) != u'?'
+           && rest.at(authorityEnd) != u'#')
+        ++authorityEnd;
+    const QStringView authority = rest.first(authorityEnd);
+    const QStringView tail = rest.sliced(authorityEnd);
+    // No user, password or port; no query or fragment; no path but "/".
+    if (authority.contains(u'@') || authority.contains(u':') || !(tail.isEmpty() || tail == u"/"))
+        return std::nullopt;
+    const QString host = authority.toString().toLower();
+    if (!isPlainHostName(host) || relay.untrustedHosts.contains(host))
+        return std::nullopt;
+    const QString suffix = u'.' + relay.addressDomain;
+    if (!host.endsWith(suffix) || host.size() <= suffix.size())
+        return std::nullopt;
+    return QUrl(scheme + host);
+}
+
+QString ShareAddressParser::strippingEscapes(const QString& text)
+{
+    if (!text.contains(QChar(escapeCharacter)))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        if (text.at(at) != QChar(escapeCharacter)) {
+            kept.append(text.at(at++));
+            continue;
+        }
+        ++at;
+        if (at >= text.size())
+            break;
+        if (text.at(at) != u'[') {
+            // The escape and the one character after it, a pair of halves counting as one.
+            at += text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+            continue;
+        }
+        ++at;
+        while (at < text.size()) {
+            const char16_t c = text.at(at++).unicode();
+            if (c >= 64 && c <= 126)
+                break;
+        }
+    }
+    return kept;
+}
+
+} // namespace Features::Servers
