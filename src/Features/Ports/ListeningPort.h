@@ -14,10 +14,10 @@ struct ListeningPort {
 
     quint16 port = 0;
     qint32 pid = 0;
-    QString processName; // "?" when the executable cannot be read
-    std::optional<QString> service;
+    QString processName = {}; // "?" when the executable cannot be read
+    std::optional<QString> service = {};
     bool isOwnedByUser = false;
-    std::optional<Reach> reach; // none for a family other than IPv4 and IPv6
+    std::optional<Reach> reach = {}; // none for a family other than IPv4 and IPv6
 
     // "8080-4312": two programs on one port differ by their pid.
     QString id() const;

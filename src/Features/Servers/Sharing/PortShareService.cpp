@@ -61,6 +61,11 @@ PortShareService::~PortShareService()
         m_environment.clock->cancel(*m_ticker);
 }
 
+bool PortShareService::isCheckingPorts() const
+{
+    return m_portCheck->isBusy();
+}
+
 QString PortShareService::pidFilePath() const
 {
     return m_pidFile->path();

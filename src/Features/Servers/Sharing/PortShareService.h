@@ -85,6 +85,8 @@ public:
     void sweepOrphans();
 
     bool isTicking() const { return m_ticker.has_value(); }
+    // While a check of the shared ports' listeners is under way.
+    bool isCheckingPorts() const;
     QString pidFilePath() const;
     QString knownHostsPath() const;
 
