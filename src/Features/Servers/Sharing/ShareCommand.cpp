@@ -37,7 +37,7 @@ std::optional<QStringList> ShareCommand::arguments(int port, const ShareRelay& r
     };
     if (relay.provider == ShareProvider::anonymousRelay)
         arguments << QStringLiteral("-o") << QStringLiteral("PubkeyAuthentication=no");
-    arguments << QStringLiteral("-R") << QStringLiteral("%1:localhost:%2").arg(relay.remotePort()).arg(port);
+    arguments << QStringLiteral("-R") << QStringLiteral("%1:localhost:%2").arg(relay.remotePort).arg(port);
     arguments << QStringLiteral("--") << relay.destination();
     return arguments;
 }

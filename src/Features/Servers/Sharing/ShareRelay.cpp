@@ -12,6 +12,12 @@
 #ifndef TESSARY_ANONYMOUS_RELAY_DOMAIN
 #define TESSARY_ANONYMOUS_RELAY_DOMAIN "lhr.life"
 #endif
+#ifndef TESSARY_ANONYMOUS_RELAY_PORT
+#define TESSARY_ANONYMOUS_RELAY_PORT 80
+#endif
+#ifndef TESSARY_KEYED_RELAY_PORT
+#define TESSARY_KEYED_RELAY_PORT 1
+#endif
 #ifndef TESSARY_KEYED_RELAY_HOST
 #define TESSARY_KEYED_RELAY_HOST "srv.us"
 #endif
@@ -20,11 +26,6 @@
 #endif
 
 namespace Features::Servers {
-
-int ShareRelay::remotePort() const
-{
-    return provider == ShareProvider::anonymousRelay ? 80 : 1;
-}
 
 QString ShareRelay::destination() const
 {
@@ -36,11 +37,11 @@ ShareRelay ShareRelay::built(ShareProvider provider)
     if (provider == ShareProvider::anonymousRelay) {
         const QString host = QStringLiteral(TESSARY_ANONYMOUS_RELAY_HOST);
         return {provider, host, host, QStringLiteral(TESSARY_ANONYMOUS_RELAY_USER),
-                QStringLiteral(TESSARY_ANONYMOUS_RELAY_DOMAIN), {}};
+                QStringLiteral(TESSARY_ANONYMOUS_RELAY_DOMAIN), {}, TESSARY_ANONYMOUS_RELAY_PORT};
     }
     const QString host = QStringLiteral(TESSARY_KEYED_RELAY_HOST);
     const QStringList untrusted = QStringLiteral(TESSARY_KEYED_RELAY_UNTRUSTED).split(u',', Qt::SkipEmptyParts);
-    return {provider, host, host, {}, host, QSet<QString>(untrusted.cbegin(), untrusted.cend())};
+    return {provider, host, host, {}, host, QSet<QString>(untrusted.cbegin(), untrusted.cend()), TESSARY_KEYED_RELAY_PORT};
 }
 
 } // namespace Features::Servers

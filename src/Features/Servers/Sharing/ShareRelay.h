@@ -20,9 +20,9 @@ struct ShareRelay {
     QString addressDomain;
     // Hosts under the domain that are the service's own pages, never a share.
     QSet<QString> untrustedHosts;
+    // The port asked for on the relay's side: what each service expects.
+    int remotePort = 80;
 
-    // 80 for the anonymous relay, 1 for the keyed one: what each asks for.
-    int remotePort() const;
     // "user@host", or the host alone for the keyed relay.
     QString destination() const;
 

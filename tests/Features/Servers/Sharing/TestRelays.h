@@ -8,8 +8,8 @@ inline Features::Servers::ShareRelays testRelays()
     using Features::Servers::ShareProvider;
     return {
         {ShareProvider::anonymousRelay, QStringLiteral("open.test"), QStringLiteral("open.test"),
-         QStringLiteral("anon"), QStringLiteral("share.test"), {}},
+         QStringLiteral("anon"), QStringLiteral("share.test"), {}, 80},
         {ShareProvider::keyedRelay, QStringLiteral("keys.test"), QStringLiteral("keys.test"), {},
-         QStringLiteral("keys.test"), {QStringLiteral("docs.keys.test"), QStringLiteral("www.keys.test")}},
+         QStringLiteral("keys.test"), {QStringLiteral("docs.keys.test"), QStringLiteral("www.keys.test")}, 1},
     };
 }
