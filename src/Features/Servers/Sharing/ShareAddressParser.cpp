@@ -1,6 +1,8 @@
 #include "Features/Servers/Sharing/ShareAddressParser.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string.h>
 
 namespace Features::Servers {
 
@@ -44,7 +46,7 @@ bool isPlainHostName(const QString& name)
     return true;
 }
 
-// Finds the next line end, carriage return or line feed, from `from`.
+// The next line end, carriage return or line feed, at or after `from`; -1 for none.
 qsizetype nextLineEnd(QByteArrayView chunk, qsizetype from)
 {
     const char* start = chunk.data() + from;
@@ -56,6 +58,65 @@ qsizetype nextLineEnd(QByteArrayView chunk, qsizetype from)
     return end == length ? -1 : from + qsizetype(end);
 }
 
+// The last line end in [from, to); -1 for none.
+qsizetype lastLineEnd(QByteArrayView chunk, qsizetype from, qsizetype to)
+{
+    const char* start = chunk.data() + from;
+    const size_t length = size_t(to - from);
+    const void* feed = ::memrchr(start, '\n', length);
+    const size_t after = feed ? size_t(static_cast<const char*>(feed) - start) + 1 : 0;
+    const void* carriage = ::memrchr(start + after, '\r', length - after);
+    if (carriage)
+        return from + qsizetype(static_cast<const char*>(carriage) - start);
+    return feed ? from + qsizetype(after) - 1 : -1;
+}
+
+// Where the next candidate starts, an escape or the scheme: kept per chunk
+// so the bytes are searched once.
+class CandidateSearch {
+public:
+    explicit CandidateSearch(QByteArrayView chunk) : m_chunk(chunk) {}
+
+    // -1 when none is left.
+    qsizetype next(qsizetype from)
+    {
+        if (m_escape == unsearched || (m_escape >= 0 && m_escape < from))
+            m_escape = escapeFrom(from);
+        if (m_scheme == unsearched || (m_scheme >= 0 && m_scheme < from))
+            m_scheme = schemeFrom(from);
+        if (m_escape < 0)
+            return m_scheme;
+        return m_scheme < 0 ? m_escape : std::min(m_escape, m_scheme);
+    }
+
+private:
+    static constexpr qsizetype unsearched = -2;
+
+    qsizetype escapeFrom(qsizetype from) const
+    {
+        const void* found = std::memchr(m_chunk.data() + from, escapeCharacter, size_t(m_chunk.size() - from));
+        return found ? qsizetype(static_cast<const char*>(found) - m_chunk.data()) : -1;
+    }
+    qsizetype schemeFrom(qsizetype from) const
+    {
+        const void* found = ::memmem(m_chunk.data() + from, size_t(m_chunk.size() - from), "https://", 8);
+        return found ? qsizetype(static_cast<const char*>(found) - m_chunk.data()) : -1;
+    }
+
+    QByteArrayView m_chunk;
+    qsizetype m_escape = unsearched;
+    qsizetype m_scheme = unsearched;
+};
+
+// Whether a finished line may hold an address: the scheme as it stands, or
+// escapes with what the scheme is made of around them.
+bool mayHoldAddress(QByteArrayView line)
+{
+    if (line.contains("https://"))
+        return true;
+    return line.contains(char(escapeCharacter)) && line.contains(':') && line.contains('/');
+}
+
 } // namespace
 
 ShareAddressParser::ShareAddressParser(ShareRelay relay) : m_relay(std::move(relay)) {}
@@ -63,34 +124,57 @@ ShareAddressParser::ShareAddressParser(ShareRelay relay) : m_relay(std::move(rel
 QList<QUrl> ShareAddressParser::feed(QByteArrayView chunk)
 {
     QList<QUrl> found;
+    // The scheme may be cut between the last chunk and this one.
+    if (!m_lineMatters && !m_pending.isEmpty() && !chunk.isEmpty()) {
+        const QByteArray seam = m_pending.right(7) + chunk.first(std::min<qsizetype>(7, chunk.size())).toByteArray();
+        m_lineMatters = seam.contains("https://");
+    }
+    CandidateSearch candidates(chunk);
     qsizetype at = 0;
     while (at < chunk.size()) {
-        const qsizetype end = nextLineEnd(chunk, at);
-        const qsizetype stop = end < 0 ? chunk.size() : end;
-        if (!m_discarding && stop > at) {
-            if (m_pending.size() + (stop - at) > longestLine) {
-                m_pending.clear();
-                m_discarding = true;
-            } else {
-                m_pending.append(chunk.sliced(at, stop - at));
-            }
+        if (m_lineMatters) {
+            const qsizetype end = nextLineEnd(chunk, at);
+            append(chunk.sliced(at, (end < 0 ? chunk.size() : end) - at));
+            if (end < 0)
+                break;
+            endLine(found);
+            at = end + 1;
+            continue;
         }
-        if (end < 0)
-            break;
-        endLine(found);
-        at = end + 1;
+        // Lines ended before the next candidate hold nothing: only the last end counts.
+        const qsizetype candidate = candidates.next(at);
+        const qsizetype limit = candidate < 0 ? chunk.size() : candidate;
+        if (const qsizetype end = lastLineEnd(chunk, at, limit); end >= 0) {
+            m_pending.clear();
+            m_discarding = false;
+            at = end + 1;
+        }
+        append(chunk.sliced(at, limit - at));
+        at = limit;
+        m_lineMatters = candidate >= 0;
     }
     return found;
 }
 
+void ShareAddressParser::append(QByteArrayView bytes)
+{
+    if (m_discarding || bytes.isEmpty())
+        return;
+    if (m_pending.size() + bytes.size() > longestLine) {
+        m_pending.clear();
+        m_discarding = true;
+        return;
+    }
+    m_pending.append(bytes);
+}
+
 void ShareAddressParser::endLine(QList<QUrl>& found)
 {
-    // Only a line that holds the scheme, or an escape that may split it, is decoded.
-    if (!m_discarding && !m_pending.isEmpty()
-        && (m_pending.contains("https://") || m_pending.contains(char(escapeCharacter))))
+    if (!m_discarding && !m_pending.isEmpty() && mayHoldAddress(m_pending))
         found += addresses(QString::fromUtf8(m_pending), m_relay);
     m_pending.clear();
     m_discarding = false;
+    m_lineMatters = false;
 }
 
 QList<QUrl> ShareAddressParser::addresses(const QString& line, const ShareRelay& relay)

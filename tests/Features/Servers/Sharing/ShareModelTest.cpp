@@ -117,6 +117,9 @@ TEST(ShareAddressParser, ReadsWholeLinesAcrossChunksAndSkipsLinesOver2048Bytes)
 {
     const auto anon = ShareProvider::anonymousRelay;
     EXPECT_EQ(fed(anon, {"Forwarding https://ab", "cd.share.test\r\n"}), QStringList{"https://abcd.share.test"});
+    EXPECT_EQ(fed(anon, {"Forwarding htt", "ps:/", "/abcd.share.test\n"}), QStringList{"https://abcd.share.test"});
+    EXPECT_EQ(fed(anon, {"a\nb\rForwarding https:", "\x1b[0m//abcd.share.test\n\x1b[1mplain\n"}),
+              QStringList{"https://abcd.share.test"});
     // No line end yet: nothing until it comes.
     EXPECT_EQ(fed(anon, {"https://abcd.share.test"}), QStringList());
     EXPECT_EQ(fed(anon, {"https://a.share.test\nhttps://a.share.test\n"}),
@@ -198,4 +201,53 @@ TEST(ShareTexts, RefusalsEndingsAndConfirmationSayTheirSentences)
     request.listener = QStringLiteral("odd%2name");
     EXPECT_TRUE(ShareConfirmationText::message(request, relays.anonymous)
                     .startsWith(QStringLiteral("odd%2name is listening on port 8080.")));
+}
+
+TEST(ShareAddressParser, ReadsAsTheByteByByteRuleDoesWhateverTheChunks)
+{
+    // The rule as written: every byte in turn, each line read when it ends.
+    const auto byteByByte = [](const QByteArray& output) {
+        QList<QUrl> found;
+        QByteArray pending;
+        bool discarding = false;
+        for (const char byte : output) {
+            if (byte == '\r' || byte == '\n') {
+                if (!discarding && !pending.isEmpty())
+                    found += ShareAddressParser::addresses(QString::fromUtf8(pending), relays.anonymous);
+                pending.clear();
+                discarding = false;
+            } else if (!discarding) {
+                if (pending.size() >= ShareAddressParser::longestLine) {
+                    pending.clear();
+                    discarding = true;
+                } else {
+                    pending.append(byte);
+                }
+            }
+        }
+        return found;
+    };
+    const QList<QByteArray> pieces{"https://", "a1.share.test", "\x1b[32m", "\x1b[0m", "https:", "//", "h", "ttps",
+                                   "\r\n", "\n", "\r", " ", "x", QByteArray(700, 'y'), ":", "/", "share.test", "."};
+    quint32 seed = 12345;
+    const auto random = [&seed](quint32 below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    qsizetype addresses = 0;
+    for (int round = 0; round < 300; ++round) {
+        QByteArray output;
+        while (output.size() < 6000)
+            output += pieces.at(qsizetype(random(quint32(pieces.size()))));
+        ShareAddressParser parser(relays.anonymous);
+        QList<QUrl> found;
+        for (qsizetype at = 0; at < output.size();) {
+            const qsizetype size = std::min<qsizetype>(output.size() - at, 1 + random(900));
+            found += parser.feed(QByteArrayView(output).sliced(at, size));
+            at += size;
+        }
+        ASSERT_EQ(urls(found), urls(byteByByte(output))) << round;
+        addresses += found.size();
+    }
+    EXPECT_GT(addresses, 40);
 }
