@@ -3,8 +3,8 @@
 #include "Core/Settings/JsonRecords.h"
 #include "Features/Servers/RecordedProcess.h"
 
-// tunnels.pids.json as a crash left it: every record is matched against a
-// command line as the sweep would.
+// tunnels.pids.json or shares.pids.json as a crash left it: every record is
+// matched against a command line as the sweep would.
 TESSARY_FUZZ_TARGET(TunnelPids)
 {
     using namespace Features::Servers;

@@ -16,6 +16,7 @@
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/UI/PaletteFeature.h"
+#include "Features/Ports/PortsFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 #include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
@@ -92,7 +93,8 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
-    modules.add<Features::Servers::ServersFeature>(platform, defaults);
+    auto& ports = modules.add<Features::Ports::PortsFeature>(platform);
+    modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
     // The switcher's settings record its shortcut with the shortcuts' recorder.

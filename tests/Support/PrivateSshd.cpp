@@ -116,6 +116,13 @@ bool PrivateSshd::makeKey(const QString& name)
     return keygen.waitForFinished(10000) && keygen.exitCode() == 0;
 }
 
+void PrivateSshd::addConfiguration(const QString& lines)
+{
+    QFile file(m_folder.filePath(QStringLiteral("sshd_config")));
+    if (file.open(QIODevice::Append))
+        file.write(lines.toUtf8() + '\n');
+}
+
 QString PrivateSshd::userKey() const
 {
     return m_folder.filePath(QStringLiteral("user"));

@@ -30,6 +30,10 @@ public:
     QString user() const;
     QStringList clientOptions() const;
 
+    // Lines added to the server's configuration before it starts (a ForceCommand).
+    void addConfiguration(const QString& lines);
+    QString folder() const { return m_folder.path(); }
+
     bool start();
     void stop();
 

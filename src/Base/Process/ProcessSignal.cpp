@@ -13,6 +13,18 @@
 
 namespace Base {
 
+ProcessSignal::Sending ProcessSignal::sendChecked(qint32 pid, int signal, const std::function<bool()>& stillExpected)
+{
+    if (pid <= 0)
+        return {};
+    const FileDescriptor process(int(::syscall(SYS_pidfd_open, pid, 0)));
+    if (!process.isValid() || !stillExpected())
+        return {};
+    if (::syscall(SYS_pidfd_send_signal, process.get(), signal, nullptr, 0) != 0)
+        return {Sending::Outcome::failed, errno};
+    return {Sending::Outcome::sent, 0};
+}
+
 bool ProcessSignal::sendIfStill(qint32 pid, int signal, const std::function<bool(const QStringList&)>& expected,
                                 int waitMs)
 {

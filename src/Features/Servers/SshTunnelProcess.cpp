@@ -12,9 +12,23 @@ namespace Features::Servers {
 
 std::unique_ptr<TunnelProcess> SshTunnelProcess::start(const QString& executable, const QStringList& arguments)
 {
+    return launch(executable, arguments, false);
+}
+
+std::unique_ptr<TunnelProcess> SshTunnelProcess::startReadingOutput(const QString& executable,
+                                                                    const QStringList& arguments)
+{
+    return launch(executable, arguments, true);
+}
+
+std::unique_ptr<TunnelProcess> SshTunnelProcess::launch(const QString& executable, const QStringList& arguments,
+                                                        bool readsOutput)
+{
     Base::ChildProcess::Launch launch;
     launch.executable = executable;
     launch.arguments = arguments;
+    if (readsOutput)
+        launch.output = Base::ChildProcess::Stream::pipe;
     launch.error = Base::ChildProcess::Stream::pipe;
     std::unique_ptr<Base::ChildProcess> child = Base::ChildProcess::start(launch);
     if (!child)
@@ -26,10 +40,8 @@ SshTunnelProcess::SshTunnelProcess(std::unique_ptr<Base::ChildProcess> child, QS
     : m_child(std::move(child))
     , m_arguments(std::move(arguments))
 {
-    const int error = m_child->errorDescriptor();
-    ::fcntl(error, F_SETFL, ::fcntl(error, F_GETFL) | O_NONBLOCK);
-    m_errorNotifier = std::make_unique<QSocketNotifier>(error, QSocketNotifier::Read);
-    connect(m_errorNotifier.get(), &QSocketNotifier::activated, this, &SshTunnelProcess::readError);
+    m_outputNotifier = reader(m_child->outputDescriptor(), &SshTunnelProcess::readOutput);
+    m_errorNotifier = reader(m_child->errorDescriptor(), &SshTunnelProcess::readError);
     if (m_child->exitDescriptor() >= 0) {
         m_exitNotifier = std::make_unique<QSocketNotifier>(m_child->exitDescriptor(), QSocketNotifier::Read);
         connect(m_exitNotifier.get(), &QSocketNotifier::activated, this, &SshTunnelProcess::finish);
@@ -37,6 +49,16 @@ SshTunnelProcess::SshTunnelProcess(std::unique_ptr<Base::ChildProcess> child, QS
 }
 
 SshTunnelProcess::~SshTunnelProcess() = default;
+
+std::unique_ptr<QSocketNotifier> SshTunnelProcess::reader(int descriptor, void (SshTunnelProcess::*read)())
+{
+    if (descriptor < 0)
+        return nullptr;
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) | O_NONBLOCK);
+    auto notifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    connect(notifier.get(), &QSocketNotifier::activated, this, read);
+    return notifier;
+}
 
 qint32 SshTunnelProcess::pid() const
 {
@@ -54,21 +76,34 @@ void SshTunnelProcess::terminate()
         m_child->signalGroup(SIGTERM);
 }
 
-void SshTunnelProcess::readError()
+void SshTunnelProcess::drain(int descriptor, QSocketNotifier* notifier,
+                             void (TunnelProcess::*hand)(const QByteArray&))
 {
-    char buffer[4096];
+    if (!notifier || !notifier->isEnabled())
+        return;
+    char buffer[16384];
     for (;;) {
-        const ssize_t got = ::read(m_child->errorDescriptor(), buffer, sizeof buffer);
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
         if (got > 0) {
-            emit errorOutput(QByteArray(buffer, qsizetype(got)));
+            emit(this->*hand)(QByteArray(buffer, qsizetype(got)));
             continue;
         }
-        if (got == 0 && m_errorNotifier) // end of file: the notifier would fire for ever
-            m_errorNotifier->setEnabled(false);
         if (got < 0 && errno == EINTR)
             continue;
+        if (got == 0) // end of file: the notifier would fire for ever
+            notifier->setEnabled(false);
         return;
     }
+}
+
+void SshTunnelProcess::readOutput()
+{
+    drain(m_child->outputDescriptor(), m_outputNotifier.get(), &TunnelProcess::output);
+}
+
+void SshTunnelProcess::readError()
+{
+    drain(m_child->errorDescriptor(), m_errorNotifier.get(), &TunnelProcess::errorOutput);
 }
 
 void SshTunnelProcess::finish()
@@ -77,7 +112,10 @@ void SshTunnelProcess::finish()
         return;
     m_ended = true;
     m_exitNotifier->setEnabled(false);
+    readOutput();
     readError();
+    if (m_outputNotifier)
+        m_outputNotifier->setEnabled(false);
     m_errorNotifier->setEnabled(false);
     m_child->reap();
     emit ended();

@@ -9,8 +9,8 @@
 
 namespace Features::Servers {
 
-// One running ssh of a tunnel as the service sees it: what it writes on
-// standard error and its end, both on the GUI thread. Tests drive a fake.
+// One running ssh of a tunnel or a port share as its service sees it: what
+// it writes and its end, all on the GUI thread. Tests drive a fake.
 class TunnelProcess : public QObject {
     Q_OBJECT
 public:
@@ -24,13 +24,15 @@ public:
     virtual void terminate() = 0;
 
 signals:
+    // Standard output, for a process started with it piped.
+    void output(const QByteArray& bytes);
     void errorOutput(const QByteArray& bytes);
-    // Once; every byte of standard error has been handed over before it.
+    // Once; every byte of its output has been handed over before it.
     void ended();
 };
 
-// Starts the program with these arguments, standard input and output on the
-// null device; nothing when it cannot be started.
+// Starts the program with these arguments, standard input on the null
+// device; nothing when it cannot be started.
 using TunnelProcessStarter =
     std::function<std::unique_ptr<TunnelProcess>(const QString& executable, const QStringList& arguments)>;
 

@@ -6,19 +6,19 @@
 #include "Base/Process/ProcessSignal.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Settings/JsonRecords.h"
+#include "Features/Servers/ExitingProcesses.h"
 #include "Features/Servers/OutputTail.h"
+#include "Features/Servers/ProcessRecordFile.h"
 #include "Features/Servers/RecordedProcess.h"
 #include "Features/Servers/SSHServer.h"
 #include "Features/Servers/TunnelBackoff.h"
 #include "Features/Servers/TunnelCommand.h"
 #include "Features/Servers/TunnelFailure.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QThread>
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -41,7 +41,6 @@ constexpr double restartPoll = 0.1;
 
 namespace {
 constexpr qsizetype largestTunnelList = 4 * 1024 * 1024;
-constexpr qsizetype largestTunnelPidFile = 1024 * 1024;
 } // namespace
 
 struct TunnelService::Run {
@@ -60,8 +59,9 @@ TunnelService::TunnelService(Environment environment)
     : m_environment(std::move(environment))
     , m_file(std::make_unique<Base::StoreFile>(m_environment.directory + QStringLiteral("/tunnels.json"),
                                                largestTunnelList, Base::Log::servers(), "Tunnel list unreadable: {}"))
-    , m_pidFile(std::make_unique<Base::StoreFile>(pidFilePath(), largestTunnelPidFile, Base::Log::servers(),
-                                                  "Tunnel pid file unreadable: {}"))
+    , m_pidFile(std::make_unique<ProcessRecordFile>(m_environment.directory, QStringLiteral("tunnels.pids.json"),
+                                                   "Tunnel pid file unreadable: {}"))
+    , m_exiting(std::make_unique<ExitingProcesses>())
 {
     m_file->setNow(m_environment.now);
     m_pidFile->setNow(m_environment.now);
@@ -80,7 +80,7 @@ TunnelService::~TunnelService()
 
 QString TunnelService::pidFilePath() const
 {
-    return m_environment.directory + QStringLiteral("/tunnels.pids.json");
+    return m_pidFile->path();
 }
 
 int TunnelService::countInState(TunnelState::Kind kind) const
@@ -227,19 +227,7 @@ void TunnelService::start(const QUuid& id)
 
 void TunnelService::retire(std::unique_ptr<TunnelProcess> process)
 {
-    if (!process)
-        return;
-    process->disconnect(this);
-    if (!process->isRunning())
-        return; // dropped here, already reaped
-    TunnelProcess* raw = process.get();
-    connect(raw, &TunnelProcess::ended, this, [this, raw] {
-        QMetaObject::invokeMethod(this, [this, raw] {
-            std::erase_if(m_exiting, [raw](const std::unique_ptr<TunnelProcess>& kept) { return kept.get() == raw; });
-        }, Qt::QueuedConnection);
-    });
-    process->terminate();
-    m_exiting.push_back(std::move(process));
+    m_exiting->retire(std::move(process));
 }
 
 void TunnelService::stop(const QUuid& id)
@@ -428,29 +416,17 @@ void TunnelService::retryWaitingNow()
 
 void TunnelService::writePids()
 {
-    QJsonArray records;
+    QList<RecordedProcess> records;
     for (const std::shared_ptr<Run>& run : std::as_const(m_runs)) {
         if (run->process && run->process->isRunning())
-            records.append(RecordedProcess{run->process->pid(), run->process->arguments()}.toJson());
+            records.append(RecordedProcess{run->process->pid(), run->process->arguments()});
     }
-    if (records.isEmpty()) {
-        QFile::remove(pidFilePath());
-        return;
-    }
-    Base::ApplicationSupport::createPrivateFolder(m_environment.directory);
-    (void)m_pidFile->write(QJsonDocument(records).toJson(QJsonDocument::Compact));
+    m_pidFile->write(records);
 }
 
 void TunnelService::sweepOrphans()
 {
-    if (const std::optional<QByteArray> bytes = m_pidFile->read()) {
-        const Base::Result<QList<RecordedProcess>> records = Core::JsonRecords::decodeList<RecordedProcess>(*bytes);
-        for (const RecordedProcess& record : records ? *records : QList<RecordedProcess>()) {
-            if (m_environment.endLeftover(record))
-                Base::Log::servers().notice("Stopped a tunnel left running by an earlier launch");
-        }
-    }
-    QFile::remove(pidFilePath());
+    m_pidFile->sweep(m_environment.endLeftover, "Stopped a tunnel left running by an earlier launch");
 }
 
 void TunnelService::startAutomatic()
@@ -465,24 +441,11 @@ void TunnelService::startAutomatic()
 
 void TunnelService::stopAll()
 {
-    std::vector<TunnelProcess*> processes;
-    for (const std::shared_ptr<Run>& run : std::as_const(m_runs)) {
-        if (run->process)
-            processes.push_back(run->process);
-    }
     for (const QUuid& id : m_runs.keys())
         stop(id);
-    QElapsedTimer waited;
-    waited.start();
-    const auto anyRunning = [this] {
-        return std::any_of(m_exiting.begin(), m_exiting.end(),
-                           [](const std::unique_ptr<TunnelProcess>& process) { return process->isRunning(); });
-    };
-    while (anyRunning() && waited.elapsed() < 1000)
-        QThread::msleep(20);
     // Whatever ignored SIGTERM is killed and reaped as it is dropped.
-    m_exiting.clear();
-    QFile::remove(pidFilePath());
+    m_exiting->waitAll(1000);
+    m_pidFile->remove();
 }
 
 bool TunnelService::endLeftoverProcess(const RecordedProcess& record)

@@ -24,7 +24,9 @@ class GatheringClock;
 
 namespace Features::Servers {
 
+class ExitingProcesses;
 class OutputTail;
+class ProcessRecordFile;
 struct RecordedProcess;
 struct SSHServer;
 
@@ -117,12 +119,12 @@ private:
 
     Environment m_environment;
     std::unique_ptr<Base::StoreFile> m_file;
-    std::unique_ptr<Base::StoreFile> m_pidFile;
+    std::unique_ptr<ProcessRecordFile> m_pidFile;
     QList<Tunnel> m_tunnels;
     QHash<QUuid, TunnelState> m_states;
     QHash<QUuid, std::shared_ptr<Run>> m_runs;
-    // Stopped processes until they have exited; dropping one kills it.
-    std::vector<std::unique_ptr<TunnelProcess>> m_exiting;
+    // Stopped processes until they have exited.
+    std::unique_ptr<ExitingProcesses> m_exiting;
     QString m_lastError;
 };
 

@@ -5,6 +5,8 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 
+#include <algorithm>
+
 namespace Platform::Linux {
 
 namespace {
@@ -31,10 +33,12 @@ LogindSleepWatcher::LogindSleepWatcher(QDBusConnection bus, QObject* parent)
 
 void LogindSleepWatcher::setWatching(bool watching)
 {
-    if (watching == m_watching)
+    const bool was = m_watching;
+    m_watchers = std::max(0, m_watchers + (watching ? 1 : -1));
+    m_watching = m_watchers > 0;
+    if (m_watching == was)
         return;
-    m_watching = watching;
-    if (watching)
+    if (m_watching)
         takeInhibitor();
     else
         m_inhibitor = QDBusUnixFileDescriptor();

@@ -28,6 +28,7 @@ private:
 
     QDBusConnection m_bus;
     bool m_watching = false;
+    int m_watchers = 0;
     QDBusUnixFileDescriptor m_inhibitor;
 };
 

@@ -13,6 +13,7 @@
 #include "Platform/Network/LinuxWifiNameAccess.h"
 #include "Platform/Network/NetworkManagerVpnConnections.h"
 #include "Platform/Network/NetworkManagerWifiLink.h"
+#include "Platform/Network/ProcSocketHolders.h"
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,11 @@ ProxySockets& LinuxNetworkBackends::proxySockets()
 SocketTable& LinuxNetworkBackends::socketTable()
 {
     return m_socketTable.get();
+}
+
+SocketHolders& LinuxNetworkBackends::socketHolders()
+{
+    return m_socketHolders.get();
 }
 
 } // namespace Platform::Linux

@@ -16,6 +16,7 @@ class NetworkManagerWifiLink;
 class LinuxWifiNameAccess;
 class LinuxProxySockets;
 class LinuxSocketTable;
+class ProcSocketHolders;
 
 // The kernel's view of the network and NetworkManager's, read on first use.
 // Routes, addresses and name servers are read again only when the kernel or
@@ -33,6 +34,7 @@ public:
     WifiNameAccess& wifiNameAccess() override;
     ProxySockets& proxySockets() override;
     SocketTable& socketTable() override;
+    SocketHolders& socketHolders() override;
 
 private:
     LazyBackend<CachedNetworkRoutes> m_routes;
@@ -43,6 +45,7 @@ private:
     LazyBackend<LinuxWifiNameAccess> m_wifiNameAccess;
     LazyBackend<LinuxProxySockets> m_proxySockets;
     LazyBackend<LinuxSocketTable> m_socketTable;
+    LazyBackend<ProcSocketHolders> m_socketHolders;
 };
 
 } // namespace Platform::Linux

@@ -83,16 +83,30 @@ LinuxSocketTable::LinuxSocketTable(QString procNet, bool useNetlink)
 {
 }
 
+std::optional<QList<SocketTable::Entry>> LinuxSocketTable::dump(quint32 states)
+{
+    if (!m_useNetlink)
+        return std::nullopt;
+    const Base::FileDescriptor socket = diagSocket();
+    const auto four = askSocketDiag(socket, SocketDiagMessages::dumpRequest(AF_INET, states), true);
+    const auto six = askSocketDiag(socket, SocketDiagMessages::dumpRequest(AF_INET6, states), true);
+    if (four && six)
+        return *four + *six;
+    return std::nullopt;
+}
+
 std::optional<QList<SocketTable::Entry>> LinuxSocketTable::entries()
 {
-    if (m_useNetlink) {
-        const Base::FileDescriptor socket = diagSocket();
-        const auto four = askSocketDiag(socket, SocketDiagMessages::dumpRequest(AF_INET), true);
-        const auto six = askSocketDiag(socket, SocketDiagMessages::dumpRequest(AF_INET6), true);
-        if (four && six)
-            return *four + *six;
-    }
+    if (auto all = dump(0xfff))
+        return all;
     return textEntries();
+}
+
+std::optional<QList<SocketTable::Entry>> LinuxSocketTable::listening()
+{
+    if (auto found = dump(1u << listeningState))
+        return found;
+    return onlyListening(textEntries());
 }
 
 std::optional<SocketTable::Entry> LinuxSocketTable::find(const SocketEndpoint& local, const SocketEndpoint& remote)

@@ -20,9 +20,13 @@ public:
     explicit LinuxSocketTable(QString procNet = QStringLiteral("/proc/net"), bool useNetlink = true);
 
     std::optional<QList<Entry>> entries() override;
+    // Asks the kernel for listening sockets only: a few hundred entries
+    // where the whole table may hold thousands of connections.
+    std::optional<QList<Entry>> listening() override;
     std::optional<Entry> find(const SocketEndpoint& local, const SocketEndpoint& remote) override;
 
 private:
+    std::optional<QList<Entry>> dump(quint32 states);
     std::optional<QList<Entry>> textEntries() const;
     std::optional<QList<Entry>> askAboutOne(int family, const SocketEndpoint& local, const SocketEndpoint& remote);
 

@@ -6,13 +6,14 @@ class DnsServers;
 class NetworkInterfaces;
 class NetworkRoutes;
 class ProxySockets;
+class SocketHolders;
 class SocketTable;
 class VpnConnections;
 class WifiLink;
 class WifiNameAccess;
 
 // The machine's network: routes, interfaces, name servers, the Wi-Fi link,
-// the VPN configurations, the local proxy's sockets and the TCP socket table.
+// the VPN configurations, the local proxy's sockets, the TCP socket table and the sockets' holders.
 class NetworkBackends {
 public:
     virtual ~NetworkBackends() = default;
@@ -25,6 +26,7 @@ public:
     virtual WifiNameAccess& wifiNameAccess() = 0;
     virtual ProxySockets& proxySockets() = 0;
     virtual SocketTable& socketTable() = 0;
+    virtual SocketHolders& socketHolders() = 0;
 };
 
 } // namespace Platform

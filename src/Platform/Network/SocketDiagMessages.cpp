@@ -50,9 +50,11 @@ SocketEndpoint diagEndpoint(quint8 family, const __be32 (&address)[4], __be16 po
 
 } // namespace
 
-QByteArray SocketDiagMessages::dumpRequest(int family)
+QByteArray SocketDiagMessages::dumpRequest(int family, quint32 states)
 {
-    return bytesOf(diagRequest(family, NLM_F_DUMP));
+    DiagRequest message = diagRequest(family, NLM_F_DUMP);
+    message.request.idiag_states = states;
+    return bytesOf(message);
 }
 
 QByteArray SocketDiagMessages::findRequest(int family, const SocketEndpoint& local, const SocketEndpoint& remote)

@@ -14,8 +14,9 @@ class SocketDiagMessages {
 public:
     enum class Reading { more, done, failed };
 
-    // All TCP sockets of one family (AF_INET or AF_INET6).
-    static QByteArray dumpRequest(int family);
+    // The TCP sockets of one family (AF_INET or AF_INET6) in the given
+    // states, a bit per state (1 << 10 for listening); all by default.
+    static QByteArray dumpRequest(int family, quint32 states = 0xfff);
     // The one socket whose own end is `local` and whose peer is `remote`, in `family`.
     static QByteArray findRequest(int family, const SocketEndpoint& local, const SocketEndpoint& remote);
 

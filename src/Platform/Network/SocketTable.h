@@ -23,10 +23,17 @@ public:
 
     virtual ~SocketTable() = default;
 
+    static constexpr int listeningState = 10;
+
     // Every socket; none when the table cannot be read.
     virtual std::optional<QList<Entry>> entries() = 0;
+    // The listening sockets alone.
+    virtual std::optional<QList<Entry>> listening();
     // The socket whose own end is `local` and whose peer is `remote`.
     virtual std::optional<Entry> find(const SocketEndpoint& local, const SocketEndpoint& remote) = 0;
+
+protected:
+    static std::optional<QList<Entry>> onlyListening(std::optional<QList<Entry>> entries);
 };
 
 } // namespace Platform

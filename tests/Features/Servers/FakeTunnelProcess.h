@@ -18,6 +18,7 @@ public:
     }
 
     void write(const QByteArray& bytes) { emit errorOutput(bytes); }
+    void print(const QByteArray& bytes) { emit output(bytes); }
     void finish(const QByteArray& lastWords)
     {
         if (!lastWords.isEmpty())

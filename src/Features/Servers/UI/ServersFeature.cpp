@@ -8,7 +8,15 @@
 #include "Features/Servers/ServerService.h"
 #include "Features/Servers/SshTunnelProcess.h"
 #include "Features/Servers/TunnelService.h"
+#include "Features/Servers/Sharing/PortShareService.h"
+#include "Features/Servers/UI/PortShareConfirmation.h"
 #include "Features/Servers/UI/ServersPage.h"
+#include "Features/Servers/ServersSettings.h"
+#include "Features/Ports/ListeningPort.h"
+#include "Features/Ports/PortReader.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Desktop/SleepWatcher.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Network/NetworkBackends.h"
@@ -22,10 +30,14 @@
 
 namespace Features::Servers {
 
-ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& defaults)
+ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& defaults, Ports::PortReader& ports)
     : m_clock(std::make_unique<Core::GatheringClock>())
     , m_terminal(std::make_unique<Palette::TerminalLauncher>(
           Palette::TerminalLauncher::system([&defaults] { return Palette::TerminalChoice::stored(defaults); })))
+    , m_ports(ports)
+    , m_pasteboard(platform.clipboard().pasteboard())
+    , m_sleep(platform.desktop().sleepWatcher())
+    , m_defaults(defaults)
 {
     const QString directory = Base::ApplicationSupport::directory();
     const QString home = QDir::homePath();
@@ -54,6 +66,21 @@ ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& def
     });
     m_recovery = std::make_unique<RecoveryWatch>(*m_tunnels, platform.desktop().sleepWatcher(),
                                                  platform.network().routes());
+    m_shares = std::make_unique<PortShareService>(PortShareService::Environment{
+        .directory = directory,
+        .executable = platform.system().systemCommands().path(Platform::SystemCommand::ssh),
+        .relays = {},
+        .startProcess = SshTunnelProcess::startReadingOutput,
+        .clock = m_clock.get(),
+        .now = [] { return QDateTime::currentDateTimeUtc(); },
+        .endLeftover = TunnelService::endLeftoverProcess,
+    });
+    Platform::SleepWatcher& sleep = m_sleep;
+    PortShareService& shares = *m_shares;
+    // Shares end before the machine sleeps: watched only while one runs.
+    QObject::connect(&sleep, &Platform::SleepWatcher::aboutToSleep, m_shares.get(), [&shares] { shares.endForSleep(); });
+    QObject::connect(m_shares.get(), &PortShareService::watchingChanged, m_shares.get(),
+                     [&sleep](bool watching) { sleep.setWatching(watching); });
 }
 
 ServersFeature::~ServersFeature() = default;
@@ -66,10 +93,40 @@ void ServersFeature::install(UI::FeatureContext& context)
     TunnelService& tunnels = *m_tunnels;
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::sweepTerminalScripts,
                                                    [&terminal] { terminal.sweepLeftoverScripts(); }});
-    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startTunnelsAndPortShares,
-                                                   [&tunnels] { tunnels.startAutomatic(); }});
+    PortShareService& shares = *m_shares;
+    m_confirmation = std::make_unique<PortShareConfirmation>(PortShareConfirmation::Environment{
+        .service = shares,
+        .defaults = m_defaults,
+        .hud = context.hud,
+        .pasteboard = m_pasteboard,
+        .listening = [&ports = m_ports] { return ports.listening(); },
+    });
+    PortShareConfirmation& confirmation = *m_confirmation;
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startTunnelsAndPortShares, [&tunnels, &shares,
+                                                                                                  &confirmation,
+                                                                                                  &ports = m_ports] {
+        tunnels.startAutomatic();
+        shares.sweepOrphans();
+        shares.listeningPorts = [&ports] {
+            QSet<int> listening;
+            for (const Ports::ListeningPort& port : ports.listening())
+                listening.insert(port.port);
+            return listening;
+        };
+        shares.onEvent = [&confirmation](const ShareEvent& event) { confirmation.handle(event); };
+    }});
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopPortShares, [&shares] { shares.stopAll(); }});
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopSnippetsAudioAndTunnels,
                                                      [&tunnels] { tunnels.stopAll(); }});
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::stopSharing,
+        [&shares](const QVariant& representedObject) { shares.stop(QUuid::fromString(representedObject.toString())); },
+        [&shares](Shell::StatusMenuState& state) {
+            for (const PortShare& share : shares.active())
+                state.portShares.append({share.id.toString(QUuid::WithoutBraces), share.port});
+        },
+    });
+    contributions.add(Shell::Contributions::Settings{QStringLiteral("servers"), ServersSettings::declarations()});
     contributions.add(Shell::Contributions::Page{
         Shell::MainDestination::servers,
         [&servers, &tunnels] { return Shell::MainPage{new ServersPage(servers, tunnels), {}}; },

@@ -21,19 +21,31 @@ namespace Features::Palette {
 class TerminalLauncher;
 }
 
+namespace Features::Ports {
+class PortReader;
+}
+
+namespace Platform {
+class Pasteboard;
+class SleepWatcher;
+}
+
 namespace Features::Servers {
 
+class PortShareConfirmation;
+class PortShareService;
 class RecoveryWatch;
 class ServerService;
 class TunnelService;
 
-// SSH servers and tunnels: owns the server list, the tunnels and the
-// terminal launcher the connections open through. Brings the shell the
-// "servers" page, the sweep of leftover connect scripts and the start of
-// the tunnels at launch, and their stop at quit.
+// SSH servers, tunnels and port shares: owns the server list, the tunnels,
+// the shares and the terminal launcher the connections open through.
+// Brings the shell the "servers" page, the sweep of leftover connect
+// scripts and share processes and the start of the tunnels at launch, their
+// stop at quit, and the status menu's line to stop each share.
 class ServersFeature : public Shell::FeatureModule {
 public:
-    ServersFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    ServersFeature(Platform::Backends& platform, Core::Defaults& defaults, Ports::PortReader& ports);
     ~ServersFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -41,6 +53,9 @@ public:
     ServerService& servers() { return *m_servers; }
     TunnelService& tunnels() { return *m_tunnels; }
     Palette::TerminalLauncher& terminal() { return *m_terminal; }
+    PortShareService& shares() { return *m_shares; }
+    // Every way to a public share goes through it; made at install.
+    PortShareConfirmation& shareConfirmation() { return *m_confirmation; }
 
 private:
     std::unique_ptr<Core::GatheringClock> m_clock;
@@ -48,6 +63,12 @@ private:
     std::unique_ptr<ServerService> m_servers;
     std::unique_ptr<TunnelService> m_tunnels;
     std::unique_ptr<RecoveryWatch> m_recovery;
+    Ports::PortReader& m_ports;
+    Platform::Pasteboard& m_pasteboard;
+    Platform::SleepWatcher& m_sleep;
+    Core::Defaults& m_defaults;
+    std::unique_ptr<PortShareService> m_shares;
+    std::unique_ptr<PortShareConfirmation> m_confirmation;
 };
 
 } // namespace Features::Servers

@@ -2,6 +2,8 @@
 
 #include "Platform/Desktop/SleepWatcher.h"
 
+#include <algorithm>
+
 namespace Platform::Fake {
 
 // Sleeps when the test says so, and only to a watcher that watches.
@@ -9,19 +11,19 @@ class FakeSleepWatcher : public SleepWatcher {
     Q_OBJECT
 public:
     using SleepWatcher::SleepWatcher;
-    void setWatching(bool watching) override { m_watching = watching; }
-    bool isWatching() const override { return m_watching; }
+    void setWatching(bool watching) override { m_watchers = std::max(0, m_watchers + (watching ? 1 : -1)); }
+    bool isWatching() const override { return m_watchers > 0; }
 
     void sleep()
     {
-        if (m_watching)
+        if (isWatching())
             emit aboutToSleep();
     }
 
     void wake() { emit woke(); }
 
 private:
-    bool m_watching = false;
+    int m_watchers = 0;
 };
 
 } // namespace Platform::Fake

@@ -4,6 +4,7 @@
 #include "Platform/Network/Fake/FakeNetworkInterfaces.h"
 #include "Platform/Network/Fake/FakeNetworkRoutes.h"
 #include "Platform/Network/Fake/FakeProxySockets.h"
+#include "Platform/Network/Fake/FakeSocketHolders.h"
 #include "Platform/Network/Fake/FakeSocketTable.h"
 #include "Platform/Network/Fake/FakeVpnConnections.h"
 #include "Platform/Network/Fake/FakeWifiLink.h"
@@ -22,6 +23,7 @@ public:
     FakeWifiNameAccess& wifiNameAccess() override { return m_wifiNameAccess; }
     FakeProxySockets& proxySockets() override { return m_proxySockets; }
     FakeSocketTable& socketTable() override { return m_socketTable; }
+    FakeSocketHolders& socketHolders() override { return m_socketHolders; }
 
 private:
     FakeNetworkRoutes m_routes;
@@ -32,6 +34,7 @@ private:
     FakeWifiNameAccess m_wifiNameAccess;
     FakeProxySockets m_proxySockets;
     FakeSocketTable m_socketTable;
+    FakeSocketHolders m_socketHolders;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,59 @@
+#include "Features/Ports/ListeningPort.h"
+
+#include <QSet>
+
+namespace Features::Ports {
+
+namespace {
+
+bool neverSpeaksHttp(const QString& service)
+{
+    static const QSet<QString> names{
+        QStringLiteral("PostgreSQL"), QStringLiteral("Redis"),     QStringLiteral("MySQL"),
+        QStringLiteral("MongoDB"),    QStringLiteral("Memcached"), QStringLiteral("Elasticsearch"),
+        QStringLiteral("RabbitMQ"),   QStringLiteral("Kafka"),     QStringLiteral("ZooKeeper"),
+        QStringLiteral("SQL Server"), QStringLiteral("SMTP"),      QStringLiteral("SSH"),
+        QStringLiteral("FTP"),        QStringLiteral("DNS"),
+    };
+    return names.contains(service);
+}
+
+} // namespace
+
+QString ListeningPort::id() const
+{
+    return QString::number(port) + u'-' + QString::number(pid);
+}
+
+bool ListeningPort::looksLikeHTTP() const
+{
+    if (service && neverSpeaksHttp(*service))
+        return false;
+    return port == 80 || port == 443 || port == 8080 || (port >= 3000 && port <= 9999);
+}
+
+std::optional<ListeningPort::Reach> ListeningPort::classify(const QByteArray& addressBytes)
+{
+    if (addressBytes.size() == 4)
+        return quint8(addressBytes.at(0)) == 127 ? Reach::local : Reach::network;
+    if (addressBytes.size() != 16)
+        return std::nullopt;
+    static const QByteArray loopback = QByteArray(15, '\0') + '\x01';
+    if (addressBytes == loopback)
+        return Reach::local;
+    static const QByteArray mappedPrefix = QByteArray(10, '\0') + QByteArray("\xff\xff", 2);
+    if (addressBytes.startsWith(mappedPrefix))
+        return classify(addressBytes.sliced(12));
+    return Reach::network;
+}
+
+std::optional<ListeningPort::Reach> ListeningPort::merged(std::optional<Reach> one, std::optional<Reach> other)
+{
+    if (one == Reach::network || other == Reach::network)
+        return Reach::network;
+    if (one == Reach::local || other == Reach::local)
+        return Reach::local;
+    return std::nullopt;
+}
+
+} // namespace Features::Ports

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Features/Ports/ListeningPort.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace Platform {
+class SocketHolders;
+class SocketTable;
+}
+
+namespace Features::Ports {
+
+// Every TCP port a readable process listens on, one entry per port and
+// program, sorted by port. Sockets of processes we may not read (another
+// user's) are left out. Blocks for the reading; any thread, several at once.
+class PortReader {
+public:
+    PortReader(Platform::SocketTable& table, Platform::SocketHolders& holders, quint32 ownUser);
+
+    QList<ListeningPort> listening() const;
+    // The effective user of a process, read now.
+    std::optional<quint32> ownerUID(qint32 pid) const;
+    // The lowest port handed to outgoing connections: listeners above it
+    // may be passing clients rather than servers.
+    quint16 firstEphemeralPort() const;
+    quint32 ownUser() const { return m_ownUser; }
+
+private:
+    Platform::SocketTable& m_table;
+    Platform::SocketHolders& m_holders;
+    quint32 m_ownUser;
+};
+
+} // namespace Features::Ports

@@ -1,0 +1,53 @@
+#include "Features/Ports/PortsFeature.h"
+
+#include "Features/Ports/PortReader.h"
+#include "Features/Ports/PortsService.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/AddressOpener.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Network/NetworkBackends.h"
+#include "Platform/Network/SocketHolders.h"
+#include "Shell/Contributions.h"
+#include "Shell/FeatureContext.h"
+#include "Shell/ServiceDemand/ServiceDemand.h"
+
+#include <unistd.h>
+
+namespace Features::Ports {
+
+PortsFeature::PortsFeature(Platform::Backends& platform)
+    : m_reader(std::make_unique<PortReader>(platform.network().socketTable(), platform.network().socketHolders(),
+                                            quint32(::getuid())))
+{
+    Platform::SocketHolders& holders = platform.network().socketHolders();
+    Platform::AddressOpener& opener = platform.desktop().addressOpener();
+    m_service = std::make_unique<PortsService>(PortsService::Environment{
+        .read = [&reader = *m_reader] { return reader.listening(); },
+        .signal = Base::ProcessSignal::sendChecked,
+        .program = [&holders](qint32 pid) { return holders.program(pid); },
+        .owner = [&holders](qint32 pid) { return holders.effectiveUser(pid); },
+        .open = [&opener](const QString& address) { opener.open(address); },
+        .ownPid = qint32(::getpid()),
+        .ownUser = quint32(::getuid()),
+    });
+}
+
+PortsFeature::~PortsFeature() = default;
+
+void PortsFeature::install(Shell::FeatureContext& context)
+{
+    PortsService& service = *m_service;
+    context.contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::ports,
+        Shell::FeatureLauncher::Control{
+            [&service] { return service.isRunning(); },
+            [&service] { service.start(*Shell::ServiceDemand::startInterval(Shell::BackgroundService::ports)); },
+            [&service] { service.stop(); },
+            {},
+        },
+    });
+    context.contributions.add(
+        Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
+}
+
+} // namespace Features::Ports

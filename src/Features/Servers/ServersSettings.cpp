@@ -1,0 +1,10 @@
+#include "Features/Servers/ServersSettings.h"
+
+namespace Features::Servers {
+
+QList<Core::SettingDeclaration> ServersSettings::declarations()
+{
+    return {shareProvider.declaration(), shareLength.declaration()};
+}
+
+} // namespace Features::Servers

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Platform/Network/SocketHolders.h"
+
+namespace Platform::Fake {
+
+// Holders a test lists by inode; processes by pid for the fresh reads.
+class FakeSocketHolders : public SocketHolders {
+public:
+    QHash<quint64, Holder> byInode;
+    QHash<qint32, Holder> processes;
+    quint16 ephemeral = 49152;
+
+    QHash<quint64, Holder> holders(const QSet<quint64>& inodes) override
+    {
+        QHash<quint64, Holder> found;
+        for (const quint64 inode : inodes) {
+            if (byInode.contains(inode))
+                found.insert(inode, byInode.value(inode));
+        }
+        return found;
+    }
+    std::optional<QString> program(qint32 pid) override
+    {
+        return processes.contains(pid) ? std::optional(processes.value(pid).program) : std::nullopt;
+    }
+    std::optional<quint32> effectiveUser(qint32 pid) override
+    {
+        return processes.contains(pid) ? processes.value(pid).effectiveUser : std::nullopt;
+    }
+    quint16 firstEphemeralPort() override { return ephemeral; }
+};
+
+} // namespace Platform::Fake

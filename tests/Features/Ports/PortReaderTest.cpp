@@ -1,0 +1,198 @@
+#include "Features/Ports/PortReader.h"
+
+#include "Base/Process/ChildProcess.h"
+#include "Features/Ports/ProcFixture.h"
+#include "Platform/Network/LinuxSocketTable.h"
+#include "Platform/Network/ProcSocketHolders.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <poll.h>
+#include <unistd.h>
+
+using Features::Ports::ListeningPort;
+using Features::Ports::PortReader;
+using Reach = ListeningPort::Reach;
+
+namespace {
+
+// Table lines: a socket's local end (v4 as the kernel prints it), state and inode.
+QByteArray line(const char* local, const char* state, int inode)
+{
+    return QByteArray("   0: ") + local + " 00000000:0000 " + state
+         + " 00000000:00000000 00:00000000 00000000  1000        0 " + QByteArray::number(inode) + " 1 0\n";
+}
+
+QByteArray line6(const char* local, const char* state, int inode)
+{
+    return QByteArray("   0: ") + local + " 00000000000000000000000000000000:0000 " + state
+         + " 00000000:00000000 00:00000000 00000000  1000        0 " + QByteArray::number(inode) + " 1 0\n";
+}
+
+struct FixtureReader {
+    ProcFixture proc;
+    Platform::Linux::LinuxSocketTable table{proc.root() + QStringLiteral("/net"), false};
+    Platform::Linux::ProcSocketHolders holders{proc.root()};
+    PortReader reader{table, holders, 1000};
+};
+
+constexpr const char* any6 = "00000000000000000000000000000000";
+constexpr const char* loopback6 = "00000000000000000000000001000000";
+
+} // namespace
+
+TEST(PortReader, ListsEachPortAndProgramOnceWithTheirMergedReach)
+{
+    FixtureReader fixture;
+    fixture.proc.tables(line("0100007F:1538", "0A", 11) + line("0100007F:0BB8", "0A", 21)
+                            + line("00000000:0016", "0A", 31) + line("00000000:1F90", "0A", 41)
+                            + line("0100007F:0401", "0A", 51) + line("00000000:2328", "0A", 61)
+                            + line("00000000:2328", "0A", 62) + line("0100007F:1B58", "0A", 71)
+                            + line("0100007F:1B58", "0A", 72) + line("0100007F:0BB8", "01", 81)
+                            + line("0100007F:4E20", "0A", 99),
+                        line6((QByteArray(any6) + ":1538").constData(), "0A", 12)
+                            + line6((QByteArray(loopback6) + ":1F91").constData(), "0A", 91));
+    ProcFixture& proc = fixture.proc;
+    proc.process(100, QStringLiteral("/usr/lib/postgresql/15/bin/postgres"), 1000, {"postgres", "-D", "/data"});
+    proc.holds(100, 5, 11);
+    proc.holds(100, 6, 12);
+    proc.process(200, QStringLiteral("/usr/bin/node (deleted)"), 1000,
+                 {"node", "/project/node_modules/.bin/next", "dev"});
+    proc.holds(200, 20, 21);
+    proc.holds(200, 21, 81); // a connection, never a listener
+    proc.process(300, QStringLiteral("/usr/sbin/sshd"), 0, {"sshd", "-D"});
+    proc.holds(300, 3, 31);
+    proc.process(500, QString(), 1000, {"mailpit"});
+    proc.holds(500, 3, 51);
+    proc.process(600, QStringLiteral("/opt/worker"), 1000, {"worker"});
+    proc.holds(600, 3, 61);
+    proc.process(601, QStringLiteral("/opt/worker"), 1000, {"worker"});
+    proc.holds(601, 3, 62);
+    proc.process(700, QStringLiteral("/opt/alpha"), 1000, {"alpha"});
+    proc.holds(700, 3, 71);
+    proc.process(701, QStringLiteral("/opt/beta"), 1000, {"beta"});
+    proc.holds(701, 3, 72);
+    proc.process(900, QStringLiteral("/opt/v6only"), 1000, {"v6only"});
+    proc.holds(900, 3, 91);
+    // 41 (port 8080) and 99 are held by nobody we can read.
+
+    const QList<ListeningPort> ports = fixture.reader.listening();
+    QStringList seen;
+    for (const ListeningPort& port : ports)
+        seen << QString::number(port.port) + u' ' + port.processName;
+    EXPECT_EQ(seen, (QStringList{"22 sshd", "1025 ?", "3000 node", "5432 postgres", "7000 alpha", "7000 beta",
+                                 "8081 v6only", "9000 worker"}));
+    const auto at = [&ports](quint16 port) {
+        return *std::find_if(ports.begin(), ports.end(), [port](const ListeningPort& entry) { return entry.port == port; });
+    };
+    EXPECT_EQ(at(5432), (ListeningPort{5432, 100, "postgres", QStringLiteral("PostgreSQL"), true, Reach::network}));
+    EXPECT_EQ(at(3000), (ListeningPort{3000, 200, "node", QStringLiteral("Next.js"), true, Reach::local}));
+    EXPECT_EQ(at(22), (ListeningPort{22, 300, "sshd", QStringLiteral("SSH"), false, Reach::network}));
+    EXPECT_EQ(at(1025), (ListeningPort{1025, 500, "?", QStringLiteral("Mailpit"), true, Reach::local}));
+    EXPECT_EQ(at(8081).reach, Reach::local);
+    EXPECT_EQ(fixture.reader.firstEphemeralPort(), 49152);
+}
+
+TEST(PortReader, KeepsWhatItKnowsOfAProcessWhileItsStartTimeStays)
+{
+    FixtureReader fixture;
+    ProcFixture& proc = fixture.proc;
+    proc.tables(line("0100007F:0BB8", "0A", 21), {});
+    proc.process(200, QStringLiteral("/usr/bin/node"), 1000, {"node"});
+    proc.holds(200, 7, 21);
+    QDir(proc.root()).mkpath(QStringLiteral("sys/net/ipv4"));
+    proc.write(QStringLiteral("sys/net/ipv4/ip_local_port_range"), "32768\t60999\n");
+    ASSERT_EQ(fixture.reader.listening().value(0).processName, QStringLiteral("node"));
+
+    proc.relink(QStringLiteral("200/exe"), QStringLiteral("/usr/bin/deno"));
+    EXPECT_EQ(fixture.reader.listening().value(0).processName, QStringLiteral("node"));
+    proc.restart(200, 2000); // another process under the same pid
+    EXPECT_EQ(fixture.reader.listening().value(0).processName, QStringLiteral("deno"));
+
+    // The socket moves to another process: found by the walk again.
+    proc.process(300, QStringLiteral("/usr/bin/bun"), 1000, {"bun"});
+    ::unlink(QFile::encodeName(proc.root() + QStringLiteral("/200/fd/7")).constData());
+    proc.holds(300, 4, 21);
+    EXPECT_EQ(fixture.reader.listening().value(0).pid, 300);
+    EXPECT_EQ(fixture.reader.firstEphemeralPort(), 32768);
+}
+
+TEST(PortReader, AnUnreadableTableGivesNoPorts)
+{
+    FixtureReader fixture;
+    EXPECT_TRUE(fixture.reader.listening().isEmpty());
+}
+
+namespace {
+
+// A child that listens on `address` and prints its port.
+struct Listener {
+    explicit Listener(const char* family, const char* address)
+    {
+        Base::ChildProcess::Launch launch;
+        launch.executable = QStringLiteral("/usr/bin/python3");
+        launch.arguments = {QStringLiteral("-c"),
+                            QStringLiteral("import socket,sys,time\n"
+                                           "s=socket.socket(socket.%1,socket.SOCK_STREAM)\n"
+                                           "s.bind(('%2',0));s.listen()\n"
+                                           "print(s.getsockname()[1],flush=True)\n"
+                                           "time.sleep(60)\n")
+                                .arg(QLatin1String(family), QLatin1String(address))};
+        launch.output = Base::ChildProcess::Stream::pipe;
+        child = Base::ChildProcess::start(launch);
+        if (!child)
+            return;
+        pollfd ready{child->outputDescriptor(), POLLIN, 0};
+        if (::poll(&ready, 1, 5000) != 1)
+            return;
+        char buffer[32] = {};
+        if (::read(child->outputDescriptor(), buffer, sizeof buffer - 1) > 0)
+            port = quint16(QByteArray(buffer).trimmed().toUInt());
+    }
+    ~Listener()
+    {
+        if (child && !child->hasExited())
+            child->signalGroup(SIGKILL);
+    }
+    std::unique_ptr<Base::ChildProcess> child;
+    quint16 port = 0;
+};
+
+} // namespace
+
+TEST(PortReader, FindsChildrenListeningOnLoopbackOverBothFamilies)
+{
+    if (!QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+        GTEST_SKIP() << "no python3 to listen with";
+    Listener four("AF_INET", "127.0.0.1");
+    Listener six("AF_INET6", "::1");
+    Listener wide("AF_INET", "0.0.0.0");
+    ASSERT_NE(four.port, 0);
+    ASSERT_NE(wide.port, 0);
+    Platform::Linux::LinuxSocketTable table;
+    Platform::Linux::ProcSocketHolders holders;
+    PortReader reader(table, holders, quint32(::getuid()));
+    const QList<ListeningPort> ports = reader.listening();
+    const auto find = [&ports](const Listener& listener) -> std::optional<ListeningPort> {
+        for (const ListeningPort& port : ports) {
+            if (port.port == listener.port && port.pid == listener.child->pid())
+                return port;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(find(four));
+    EXPECT_EQ(find(four)->reach, Reach::local);
+    EXPECT_TRUE(find(four)->isOwnedByUser);
+    EXPECT_TRUE(find(four)->processName.startsWith(QStringLiteral("python")));
+    EXPECT_EQ(find(wide)->reach, Reach::network);
+    if (six.port != 0) {
+        ASSERT_TRUE(find(six));
+        EXPECT_EQ(find(six)->reach, Reach::local);
+    }
+    // Warm: the same answer from what was kept.
+    EXPECT_EQ(reader.listening(), ports);
+}
