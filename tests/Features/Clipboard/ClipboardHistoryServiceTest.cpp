@@ -3,11 +3,11 @@
 #include "Features/Clipboard/ClipboardTransform.h"
 
 #include "Support/ImageBytes.h"
+#include "Support/LongestEventLoopPause.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -97,12 +97,7 @@ TEST(ClipboardHistoryService, TakesCopiesWhileTheStoredHistoryLoads)
     for (const QString& text : {QStringLiteral("copied during the load"), QStringLiteral("copied before")})
         service.record(ClipboardCapture{Core::Payload::text(text), {}, {}});
 
-    qint64 longestGapMs = 0;
-    QElapsedTimer sinceTurn;
-    sinceTurn.start();
-    QTimer turning;
-    QObject::connect(&turning, &QTimer::timeout, [&] { longestGapMs = std::max(longestGapMs, sinceTurn.restart()); });
-    turning.start(5);
+    const LongestEventLoopPause pause;
     QElapsedTimer loading;
     loading.start();
     ASSERT_TRUE(eventually([&] { return service.isLoaded(); }, 20000));
@@ -120,5 +115,5 @@ TEST(ClipboardHistoryService, TakesCopiesWhileTheStoredHistoryLoads)
     EXPECT_EQ(saved->size(), 13);
     // The decoding took far longer than any pause of the GUI thread.
     EXPECT_LT(constructionMs, 50);
-    EXPECT_LT(longestGapMs, 100) << "the load took " << loadMs << " ms";
+    EXPECT_LT(pause.milliseconds(), 100) << "the load took " << loadMs << " ms";
 }

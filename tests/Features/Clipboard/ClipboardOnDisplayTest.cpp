@@ -6,6 +6,7 @@
 #include "Support/TemporaryHome.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XcbAtom.h"
+#include "Support/XcbSelectionAnswer.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -89,15 +90,7 @@ private:
         } else {
             property = XCB_ATOM_NONE;
         }
-        xcb_selection_notify_event_t notify{};
-        notify.response_type = XCB_SELECTION_NOTIFY;
-        notify.time = request.time;
-        notify.requestor = request.requestor;
-        notify.selection = request.selection;
-        notify.target = request.target;
-        notify.property = property;
-        xcb_send_event(m_connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
-        xcb_flush(m_connection);
+        answerSelectionRequest(m_connection, request, property);
     }
 
     xcb_connection_t* m_connection;
