@@ -20,7 +20,7 @@ X11PropertyValue X11PropertyValue::fetched(xcb_connection_t* connection, xcb_get
 
 QList<uint32_t> X11PropertyValue::cardinals() const
 {
-    if (format != 32)
+    if (format != 32 || bytes.size() < qsizetype(sizeof(uint32_t)))
         return {};
     QList<uint32_t> values(bytes.size() / qsizetype(sizeof(uint32_t)));
     std::memcpy(values.data(), bytes.constData(), size_t(values.size()) * sizeof(uint32_t));
