@@ -1,7 +1,7 @@
 #include "Features/Clipboard/ClipboardHistoryService.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Threads/SerialQueue.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -12,7 +12,6 @@
 #include "Features/Clipboard/Paster.h"
 #include "Platform/Clipboard/Pasteboard.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QSemaphore>
 #include <QTimer>
@@ -95,26 +94,20 @@ ClipboardHistoryService::~ClipboardHistoryService() = default;
 void ClipboardHistoryService::startLoading()
 {
     m_loading = std::make_shared<Loading>();
-    m_loadQueue = std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.clipboard-load"));
-    QPointer<ClipboardHistoryService> self(this);
-    m_loadQueue->async([loading = m_loading, &store = m_store, self] {
-        loading->entries = store.load();
-        loading->searchable.reserve(loading->entries.size());
-        loading->indexByKey.reserve(loading->entries.size());
-        for (qsizetype i = 0; i < loading->entries.size(); ++i) {
-            const ClipboardEntry& entry = loading->entries.at(i);
-            loading->searchable.insert(entry.id, entry.searchableText());
-            loading->indexByKey.insert(comparableKey(entry.payload), i);
-        }
-        loading->done.release();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self] {
-                if (self)
-                    self->finishLoading();
-            },
-            Qt::QueuedConnection);
-    });
+    m_loadWork = std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard-load"));
+    m_loadWork->run(
+        [loading = m_loading, &store = m_store] {
+            loading->entries = store.load();
+            loading->searchable.reserve(loading->entries.size());
+            loading->indexByKey.reserve(loading->entries.size());
+            for (qsizetype i = 0; i < loading->entries.size(); ++i) {
+                const ClipboardEntry& entry = loading->entries.at(i);
+                loading->searchable.insert(entry.id, entry.searchableText());
+                loading->indexByKey.insert(comparableKey(entry.payload), i);
+            }
+            loading->done.release();
+        },
+        [this] { finishLoading(); });
 }
 
 void ClipboardHistoryService::finishLoading()

@@ -15,7 +15,7 @@
 class QTimer;
 
 namespace Base {
-class SerialQueue;
+class QueuedWork;
 }
 
 namespace Core {
@@ -127,7 +127,7 @@ private:
     QTimer* m_retentionTimer = nullptr;
     std::optional<uint32_t> m_plainTextPasteShortcutID;
     // Last, so a running load ends before what it uses goes.
-    std::unique_ptr<Base::SerialQueue> m_loadQueue;
+    std::unique_ptr<Base::QueuedWork> m_loadWork;
 };
 
 } // namespace Features::Clipboard
