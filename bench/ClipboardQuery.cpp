@@ -139,6 +139,7 @@ struct History {
         monitor = std::make_unique<ClipboardMonitor>(pasteboard, frontmost, secureInput, settings,
                                                      ClipboardImageStore(images), ClipboardMonitor::SecretRules{});
         service = std::make_unique<ClipboardHistoryService>(*history, *monitor, settings);
+        service->finishLoading();
     }
 
     // What fzf is given to search: the text the panel searches, on one line.

@@ -1,6 +1,7 @@
 #include "Features/Clipboard/ClipboardHistoryService.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -12,6 +13,7 @@
 #include "Platform/Clipboard/Pasteboard.h"
 
 #include <QPointer>
+#include <QSemaphore>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,6 +47,17 @@ QString invalidInputSentence(const ClipboardTransform& transform)
 
 } // namespace
 
+// The stored history on its way from the load queue.
+// The stored history on its way from the load queue, with what the GUI
+// thread would otherwise work out over every text: each entry's folded search
+// text and the key a repeated copy is found by.
+struct ClipboardHistoryService::Loading {
+    QSemaphore done;
+    QList<ClipboardEntry> entries;
+    QHash<QUuid, QString> searchable;
+    QHash<QString, qsizetype> indexByKey;
+};
+
 ClipboardHistoryService::ClipboardHistoryService(ClipboardStore& store, ClipboardMonitor& monitor,
                                                  const ClipboardSettings& settings, LinkCleaning cleanLink,
                                                  std::function<QDateTime()> now, QObject* parent)
@@ -54,10 +67,8 @@ ClipboardHistoryService::ClipboardHistoryService(ClipboardStore& store, Clipboar
     , m_settings(settings)
     , m_cleanLink(std::move(cleanLink))
     , m_now(now ? std::move(now) : [] { return QDateTime::currentDateTimeUtc(); })
-    , m_entries(store.load())
 {
-    sortEntries(m_entries);
-    indexForSearch();
+    startLoading();
     QPointer<ClipboardHistoryService> self(this);
     m_monitor.onBlocked = [self](int count) {
         if (!self)
@@ -69,12 +80,82 @@ ClipboardHistoryService::ClipboardHistoryService(ClipboardStore& store, Clipboar
         if (self && !self->m_paused)
             self->record(capture);
     };
+    // Until the stored history is in, any image may be one it names.
     m_monitor.isImageNamed = [self](const QString& fileName) {
-        return self && std::any_of(self->m_entries.cbegin(), self->m_entries.cend(), [&](const ClipboardEntry& entry) {
+        return self && (!self->m_loaded || std::any_of(self->m_entries.cbegin(), self->m_entries.cend(), [&](const ClipboardEntry& entry) {
                    const Core::StoredImage* image = entry.payload.imageValue();
                    return image && image->fileName == fileName;
-               });
+               }));
     };
+}
+
+ClipboardHistoryService::~ClipboardHistoryService() = default;
+
+void ClipboardHistoryService::startLoading()
+{
+    m_loading = std::make_shared<Loading>();
+    m_loadWork = std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard-load"));
+    m_loadWork->run(
+        [loading = m_loading, &store = m_store] {
+            loading->entries = store.load();
+            loading->searchable.reserve(loading->entries.size());
+            loading->indexByKey.reserve(loading->entries.size());
+            for (qsizetype i = 0; i < loading->entries.size(); ++i) {
+                const ClipboardEntry& entry = loading->entries.at(i);
+                loading->searchable.insert(entry.id, entry.searchableText());
+                loading->indexByKey.insert(comparableKey(entry.payload), i);
+            }
+            loading->done.release();
+        },
+        [this] { finishLoading(); });
+}
+
+void ClipboardHistoryService::finishLoading()
+{
+    if (m_loaded)
+        return;
+    const std::shared_ptr<Loading> loading = std::exchange(m_loading, nullptr);
+    loading->done.acquire();
+    m_searchable.insert(loading->searchable);
+    merge(std::move(loading->entries), loading->indexByKey);
+}
+
+// Copies taken while the stored history was read are newer than all of it:
+// each folds into a stored entry holding the same, or joins the list.
+void ClipboardHistoryService::merge(QList<ClipboardEntry> stored, const QHash<QString, qsizetype>& indexByKey)
+{
+    const bool changedWhileLoading = !m_entries.isEmpty() || m_clearedWhileLoading;
+    // A clear made meanwhile takes the stored unpinned entries too, save
+    // those a later copy folded into.
+    QList<bool> kept(stored.size(), !m_clearedWhileLoading);
+    QList<ClipboardEntry> taken;
+    for (const ClipboardEntry& copy : std::as_const(m_entries)) {
+        const auto same = indexByKey.constFind(comparableKey(copy.payload));
+        if (same == indexByKey.cend()) {
+            taken.append(copy);
+            continue;
+        }
+        ClipboardEntry& folded = stored[*same];
+        folded.lastUsedAt = std::max(folded.lastUsedAt, copy.lastUsedAt);
+        folded.isPinned = folded.isPinned || copy.isPinned;
+        kept[*same] = true;
+    }
+    qsizetype index = 0;
+    stored.removeIf([&](const ClipboardEntry& entry) { return !kept.at(index++) && !entry.isPinned; });
+    stored.append(taken);
+    m_loaded = true;
+    if (changedWhileLoading) {
+        trimToLimit(stored, m_settings.maxEntries());
+        publish(std::move(stored));
+    } else {
+        sortEntries(stored);
+        m_entries = std::move(stored);
+        indexForSearch();
+        emit entriesChanged();
+    }
+    if (m_retentionTimer)
+        applyRetention(m_now());
+    emit loaded();
 }
 
 void ClipboardHistoryService::sortEntries(QList<ClipboardEntry>& entries)
@@ -114,7 +195,8 @@ void ClipboardHistoryService::publish(QList<ClipboardEntry> entries)
     m_entries = std::move(entries);
     indexForSearch();
     emit entriesChanged();
-    m_store.scheduleSave(m_entries);
+    if (m_loaded)
+        m_store.scheduleSave(m_entries);
 }
 
 void ClipboardHistoryService::start()
@@ -204,6 +286,7 @@ void ClipboardHistoryService::clearUnpinned()
 {
     QList<ClipboardEntry> entries = m_entries;
     entries.removeIf([](const ClipboardEntry& e) { return !e.isPinned; });
+    m_clearedWhileLoading = !m_loaded;
     publish(std::move(entries));
 }
 

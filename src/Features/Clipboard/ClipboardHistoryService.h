@@ -9,9 +9,14 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTimer;
+
+namespace Base {
+class QueuedWork;
+}
 
 namespace Core {
 class ShortcutRegistry;
@@ -28,7 +33,9 @@ class Paster;
 // The clipboard history while the application runs: pinned entries first,
 // then the most recently used; a repeated copy folds into the entry already
 // holding it; the list keeps within the entry limit and the retention
-// period, and every change goes to the store. GUI thread only.
+// period, and every change goes to the store. GUI thread only. The stored
+// history is decoded on a queue of its own; copies taken before it arrives
+// are merged into it then, and nothing is saved until it has.
 class ClipboardHistoryService : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +46,12 @@ public:
     ClipboardHistoryService(ClipboardStore& store, ClipboardMonitor& monitor, const ClipboardSettings& settings,
                             LinkCleaning cleanLink = {}, std::function<QDateTime()> now = {}, QObject* parent = nullptr);
 
+    ~ClipboardHistoryService() override;
+
     const QList<ClipboardEntry>& entries() const { return m_entries; }
+    bool isLoaded() const { return m_loaded; }
+    // Waits for the stored history and merges it now (before a last save).
+    void finishLoading();
     bool isRunning() const { return m_running; }
     bool isPaused() const { return m_paused; }
     void setPaused(bool paused) { m_paused = paused; }
@@ -80,12 +92,17 @@ public:
 
 signals:
     void entriesChanged();
+    void loaded();
     void runningChanged(bool running);
     void blockedCountChanged(int count);
     void lastTransformFailureChanged();
 
 private:
+    struct Loading;
+
     void publish(QList<ClipboardEntry> entries);
+    void startLoading();
+    void merge(QList<ClipboardEntry> stored, const QHash<QString, qsizetype>& indexByKey);
     // Folds new entries' search text now, so no keystroke pays for it.
     void indexForSearch();
 
@@ -95,6 +112,10 @@ private:
     LinkCleaning m_cleanLink;
     std::function<QDateTime()> m_now;
     QList<ClipboardEntry> m_entries;
+    bool m_loaded = false;
+    // Cleared before the stored history arrived: its unpinned entries go too.
+    bool m_clearedWhileLoading = false;
+    std::shared_ptr<Loading> m_loading;
     bool m_running = false;
     bool m_paused = false;
     int m_blockedCount = 0;
@@ -105,6 +126,8 @@ private:
     QList<QString> m_searchTexts;
     QTimer* m_retentionTimer = nullptr;
     std::optional<uint32_t> m_plainTextPasteShortcutID;
+    // Last, so a running load ends before what it uses goes.
+    std::unique_ptr<Base::QueuedWork> m_loadWork;
 };
 
 } // namespace Features::Clipboard

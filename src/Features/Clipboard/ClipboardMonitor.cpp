@@ -74,6 +74,8 @@ ClipboardMonitor::ClipboardMonitor(Platform::Pasteboard& pasteboard, Platform::F
     , m_lastChangeCount(pasteboard.changeCount())
     , m_readQueue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.clipboard-read")))
 {
+    // Larger copies are left with their owner, never transferred.
+    m_pasteboard.limitReads(longestText, Core::ImageFileStore::maximumDecodedBytes);
     connect(m_timer, &QTimer::timeout, this, &ClipboardMonitor::poll);
     // Queued, so that a write of our own has set the last change count before
     // its change is looked at.
@@ -162,6 +164,8 @@ void ClipboardMonitor::poll()
         const Platform::PasteboardReading reading
             = pasteboard->read([refusedAsPrivate](const QStringList& types) { return !refusedAsPrivate(types); });
         result.markedPrivate = refusedAsPrivate(reading.types);
+        if (reading.tooLarge)
+            Base::Log::clipboard().info("A copy is over the size limit; not keeping it");
         if (reading.contents)
             result.payload = payloadOfContents(*reading.contents, images);
         // Through the application, so a result still arrives, and its image is

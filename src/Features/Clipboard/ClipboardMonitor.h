@@ -58,7 +58,8 @@ public:
 
     // The longest text recorded, in UTF-16 code units (4 MiB of plain
     // ASCII); a longer copy is skipped and logged, as an image over its
-    // limit is, before it is kept anywhere.
+    // limit is, before it is kept anywhere. Where the clipboard's owner
+    // tells the size first, a copy far over it is not even transferred.
     static constexpr qsizetype longestText = 4 * 1024 * 1024;
 
     Platform::Pasteboard& pasteboard() const { return m_pasteboard; }

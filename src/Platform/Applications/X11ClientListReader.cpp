@@ -1,14 +1,13 @@
 #include "Platform/Applications/X11ClientListReader.h"
 
 #include "Platform/Desktop/X11DisplayConnection.h"
+#include "Platform/Desktop/X11PropertyValue.h"
 #include "Platform/Desktop/X11WindowClass.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <xcb/xcb.h>
-
-#include <limits>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,11 +29,7 @@ xcb_get_property_cookie_t requestClientProperty(xcb_connection_t* connection, ui
 
 QList<uint32_t> clientPropertyCardinals(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
 {
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
-    if (!reply || reply->format != 32)
-        return {};
-    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return QList<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+    return X11PropertyValue::fetched(connection, cookie).cardinals();
 }
 
 } // namespace
@@ -91,9 +86,7 @@ QList<X11ClientListReader::WindowFacts> X11ClientListReader::factsOf(const QList
     QList<WindowFacts> facts;
     for (qsizetype i = 0; i < windows.size(); ++i) {
         WindowFacts window{windows.at(i), {}, {}, true};
-        const QList<uint32_t> pid = clientPropertyCardinals(connection, cookies.at(i).pid);
-        if (!pid.isEmpty() && pid.first() != 0 && pid.first() <= uint32_t(std::numeric_limits<qint32>::max()))
-            window.pid = qint32(pid.first());
+        window.pid = X11PropertyValue::fetched(connection, cookies.at(i).pid).processId();
         for (uint32_t type : clientPropertyCardinals(connection, cookies.at(i).type))
             window.isOrdinary = window.isOrdinary && (type == XCB_ATOM_NONE || !desktopTypes.contains(type));
         const QList<uint32_t> states = clientPropertyCardinals(connection, cookies.at(i).state);

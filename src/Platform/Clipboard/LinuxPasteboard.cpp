@@ -1,6 +1,7 @@
 #include "Platform/Clipboard/LinuxPasteboard.h"
 
 #include "Base/Log/Log.h"
+#include "Platform/Clipboard/XSelectionReader.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -25,6 +27,71 @@ QClipboard::Mode clipboardMode(LinuxPasteboard::Source source)
     return source == LinuxPasteboard::Source::primarySelection ? QClipboard::Selection : QClipboard::Clipboard;
 }
 
+// The MIME types a selection's targets stand for, as Qt names them: the
+// text targets are "text/plain", the selection's own protocol targets none.
+QStringList mimeTypesOfTargets(const QList<QByteArray>& targets)
+{
+    static const QList<QByteArray> protocol{"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "DELETE", "INCR"};
+    static const QList<QByteArray> plainTargets{"UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT"};
+    QStringList types;
+    for (const QByteArray& target : targets) {
+        if (protocol.contains(target))
+            continue;
+        const QString type = plainTargets.contains(target) ? plainText : QString::fromUtf8(target);
+        if (!types.contains(type))
+            types.append(type);
+    }
+    return types;
+}
+
+QList<QUrl> urlsOfUriList(const QByteArray& list)
+{
+    QList<QUrl> urls;
+    for (const QByteArray& line : list.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith('#'))
+            urls.append(QUrl::fromEncoded(trimmed));
+    }
+    return urls;
+}
+
+// One read over a connection of our own, in the payload's order. The first
+// value over its limit ends the read: nothing after it is fetched.
+PasteboardReading readingOverX(XSelectionReader& reader, qint64 textBytes, qint64 imageBytes,
+                               const std::function<bool(const QStringList& types)>& contentsWanted)
+{
+    const QList<QByteArray> targets = reader.targets();
+    PasteboardReading reading{mimeTypesOfTargets(targets), std::nullopt};
+    if (targets.isEmpty() || !contentsWanted(reading.types))
+        return reading;
+    const auto fetched = [&](const QByteArray& target, qint64 limit) -> std::optional<QByteArray> {
+        if (reading.tooLarge || !targets.contains(target))
+            return std::nullopt;
+        XSelectionReader::Transfer transfer = reader.fetch(target, limit);
+        reading.tooLarge = transfer.outcome == XSelectionReader::Transfer::Outcome::tooLarge;
+        if (transfer.outcome != XSelectionReader::Transfer::Outcome::received)
+            return std::nullopt;
+        return std::move(transfer.bytes);
+    };
+    reading.contents = PasteboardContents::firstOf(
+        [&] {
+            const std::optional<QByteArray> list = fetched(QByteArrayLiteral("text/uri-list"), textBytes);
+            return list ? urlsOfUriList(*list) : QList<QUrl>();
+        },
+        [&](const QString& mimeType) { return fetched(mimeType.toUtf8(), imageBytes).value_or(QByteArray()); },
+        [&]() -> std::optional<QString> {
+            for (const char* target : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain"})
+                if (const std::optional<QByteArray> bytes = fetched(target, textBytes))
+                    return QString::fromUtf8(*bytes);
+            if (const std::optional<QByteArray> bytes = fetched(QByteArrayLiteral("STRING"), textBytes))
+                return QString::fromLatin1(*bytes);
+            return std::nullopt;
+        });
+    if (reading.tooLarge)
+        reading.contents.reset();
+    return reading;
+}
+
 // QMimeData::hasText also answers true for a list of URLs; only real plain
 // text counts here.
 std::optional<QString> plainTextOf(const QMimeData& mime)
@@ -36,9 +103,10 @@ std::optional<QString> plainTextOf(const QMimeData& mime)
 
 } // namespace
 
-LinuxPasteboard::LinuxPasteboard(int deadlineMs, Source source)
+LinuxPasteboard::LinuxPasteboard(int deadlineMs, Source source, QByteArray xDisplay)
     : m_deadlineMs(deadlineMs)
     , m_source(source)
+    , m_xDisplay(std::move(xDisplay))
 {
     countChanges();
 }
@@ -120,8 +188,16 @@ template <typename T> T LinuxPasteboard::onGuiThread(std::function<T(const QMime
     return std::move(handoff->result);
 }
 
+void LinuxPasteboard::limitReads(qsizetype longestText, qint64 largestImage)
+{
+    m_longestText = longestText;
+    m_largestImage = largestImage;
+}
+
 PasteboardReading LinuxPasteboard::read(const std::function<bool(const QStringList& types)>& contentsWanted) const
 {
+    if (std::optional<PasteboardReading> reading = readOverOwnConnection(contentsWanted))
+        return std::move(*reading);
     return onGuiThread<PasteboardReading>([contentsWanted](const QMimeData& mime) {
         PasteboardReading reading{mime.formats(), std::nullopt};
         if (!contentsWanted(reading.types))
@@ -131,6 +207,26 @@ PasteboardReading LinuxPasteboard::read(const std::function<bool(const QStringLi
             [&mime](const QString& mimeType) { return mime.data(mimeType); }, [&mime] { return plainTextOf(mime); });
         return reading;
     });
+}
+
+std::optional<PasteboardReading> LinuxPasteboard::readOverOwnConnection(
+    const std::function<bool(const QStringList& types)>& contentsWanted) const
+{
+    auto* application = QCoreApplication::instance();
+    if (m_xDisplay.isEmpty()
+        && (!application || QThread::currentThread() == application->thread()
+            || QGuiApplication::platformName() != QLatin1String("xcb")))
+        return std::nullopt;
+    const QByteArray selection = m_source == Source::clipboard ? QByteArrayLiteral("CLIPBOARD") : QByteArrayLiteral("PRIMARY");
+    std::unique_ptr<XSelectionReader> reader = XSelectionReader::open(m_xDisplay, selection, m_deadlineMs);
+    if (!reader)
+        return std::nullopt;
+    constexpr qint64 unbounded = std::numeric_limits<qint64>::max();
+    const qint64 longestText = m_longestText;
+    const qint64 largestImage = m_largestImage;
+    // Each UTF-16 code unit takes at most three bytes of UTF-8.
+    return readingOverX(*reader, longestText > 0 ? 3 * longestText : unbounded,
+                        largestImage > 0 ? largestImage : unbounded, contentsWanted);
 }
 
 QByteArray LinuxPasteboard::data(const QString& mimeType) const

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 class QMimeData;
 
@@ -15,14 +16,18 @@ namespace Platform::Linux {
 // call from another thread hands the read to the GUI thread and waits for the
 // bytes; only the copying of the asked-for formats happens there.
 // A GUI thread that does not answer within the deadline gives an empty
-// reading rather than a blocked caller.
+// reading rather than a blocked caller. On X, `read` from another thread
+// never goes through the GUI thread: it asks the owner over a connection of
+// its own (the session's display, or `xDisplay`), learning each value's size
+// before taking it.
 class LinuxPasteboard : public Pasteboard {
 public:
     enum class Source { clipboard, primarySelection };
 
-    explicit LinuxPasteboard(int deadlineMs = 5000, Source source = Source::clipboard);
+    explicit LinuxPasteboard(int deadlineMs = 5000, Source source = Source::clipboard, QByteArray xDisplay = {});
 
     PasteboardReading read(const std::function<bool(const QStringList& types)>& contentsWanted) const override;
+    void limitReads(qsizetype longestText, qint64 largestImage) override;
     QByteArray data(const QString& mimeType) const override;
     std::optional<QString> text() const override;
     qint64 changeCount() const override;
@@ -41,9 +46,16 @@ private:
     // Runs `work` on the GUI thread and waits for it, at most the deadline.
     void runOnGuiThread(std::function<void()> work) const;
     void countChanges();
+    // Nothing when the read must go through Qt: on the GUI thread, or with
+    // no X display to reach.
+    std::optional<PasteboardReading> readOverOwnConnection(
+        const std::function<bool(const QStringList& types)>& contentsWanted) const;
 
     int m_deadlineMs;
     Source m_source;
+    QByteArray m_xDisplay;
+    std::atomic<qint64> m_longestText = 0;
+    std::atomic<qint64> m_largestImage = 0;
     std::atomic<qint64> m_changes = 0;
 };
 

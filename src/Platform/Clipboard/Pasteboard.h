@@ -26,6 +26,15 @@ public:
     // the owner's side, and nothing of the contents fetched for types it
     // refuses.
     virtual PasteboardReading read(const std::function<bool(const QStringList& types)>& contentsWanted) const = 0;
+    // Bounds what `read` takes: a text of more than `longestText` UTF-16
+    // code units or an image of more than `largestImage` bytes is left
+    // unread, and the reading says so, wherever its owner tells the size
+    // before handing it over. No bounds until this is called.
+    virtual void limitReads(qsizetype longestText, qint64 largestImage)
+    {
+        Q_UNUSED(longestText);
+        Q_UNUSED(largestImage);
+    }
     // The bytes of one MIME type; empty when there are none.
     virtual QByteArray data(const QString& mimeType) const = 0;
     // The plain text, empty included; nothing when the pasteboard has none.

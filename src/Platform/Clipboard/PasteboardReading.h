@@ -13,6 +13,8 @@ namespace Platform {
 struct PasteboardReading {
     QStringList types;
     std::optional<PasteboardContents> contents;
+    // The contents were larger than the reads' limits and were left unread.
+    bool tooLarge = false;
 };
 
 } // namespace Platform

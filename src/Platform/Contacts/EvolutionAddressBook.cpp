@@ -46,6 +46,15 @@ QStringList evolutionAttributeValues(const EvolutionLibrary& eds, EContact* cont
     return values;
 }
 
+AddressBookEntry evolutionEntry(const EvolutionLibrary& eds, EContact* contact, const QString& bookId)
+{
+    return AddressBookEntry{bookId + QLatin1Char('/') + evolutionText(eds.contactGetConst(contact, E_CONTACT_UID)),
+                            evolutionText(eds.contactGetConst(contact, E_CONTACT_FULL_NAME)),
+                            evolutionText(eds.contactGetConst(contact, E_CONTACT_ORG)),
+                            evolutionAttributeValues(eds, contact, E_CONTACT_EMAIL),
+                            evolutionAttributeValues(eds, contact, E_CONTACT_TEL)};
+}
+
 // Every contact, as an expression the address books understand.
 gchar* evolutionAllContacts(const EvolutionLibrary& eds)
 {
@@ -231,12 +240,7 @@ Base::Result<QList<AddressBookEntry>> EvolutionAddressBook::fetch()
         const QString bookId = QString::fromUtf8(eds.sourceGetUid(source));
         for (GSList* item = contacts; item; item = item->next) {
             auto* contact = static_cast<EContact*>(item->data);
-            entries.append(
-                AddressBookEntry{bookId + QLatin1Char('/') + evolutionText(eds.contactGetConst(contact, E_CONTACT_UID)),
-                                 evolutionText(eds.contactGetConst(contact, E_CONTACT_FULL_NAME)),
-                                 evolutionText(eds.contactGetConst(contact, E_CONTACT_ORG)),
-                                 evolutionAttributeValues(eds, contact, E_CONTACT_EMAIL),
-                                 evolutionAttributeValues(eds, contact, E_CONTACT_TEL)});
+            entries.append(evolutionEntry(eds, contact, bookId));
         }
         g_slist_free_full(contacts, g_object_unref);
         g_object_unref(client);
@@ -245,6 +249,19 @@ Base::Result<QList<AddressBookEntry>> EvolutionAddressBook::fetch()
     if (booksRead == 0 && !lastFailure.isEmpty())
         return Base::failure(lastFailure);
     return entries;
+}
+
+std::optional<AddressBookEntry> EvolutionAddressBook::entryOfVcard(const QByteArray& vcard, const QString& bookId)
+{
+    const EvolutionLibrary* library = EvolutionLibrary::load();
+    if (!library)
+        return std::nullopt;
+    EContact* contact = library->contactNewFromVcard(vcard.constData());
+    if (!contact)
+        return std::nullopt;
+    AddressBookEntry entry = evolutionEntry(*library, contact, bookId);
+    g_object_unref(contact);
+    return entry;
 }
 
 void EvolutionAddressBook::watchForChanges()

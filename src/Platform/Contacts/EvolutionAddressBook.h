@@ -2,7 +2,11 @@
 
 #include "Platform/Contacts/AddressBook.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <memory>
+#include <optional>
 
 namespace Platform::Linux {
 
@@ -21,6 +25,10 @@ public:
     void requestAccess(std::function<void(bool granted)> answered) override;
     Base::Result<QList<AddressBookEntry>> fetch() override;
     void watchForChanges() override;
+
+    // A contact as the address book hands it over, a vCard, as an entry of
+    // the book `bookId`; nothing without the library.
+    static std::optional<AddressBookEntry> entryOfVcard(const QByteArray& vcard, const QString& bookId);
 
 private:
     struct Watch;

@@ -27,6 +27,7 @@ struct EvolutionLibrary {
     LoadedLibrary::Function<&e_book_client_view_set_flags> bookClientViewSetFlags;
     LoadedLibrary::Function<&e_book_client_view_start> bookClientViewStart;
     LoadedLibrary::Function<&e_book_client_view_stop> bookClientViewStop;
+    LoadedLibrary::Function<&e_contact_new_from_vcard> contactNewFromVcard;
     LoadedLibrary::Function<&e_contact_get_const> contactGetConst;
     LoadedLibrary::Function<&e_contact_get_attributes> contactGetAttributes;
     LoadedLibrary::Function<&e_vcard_attribute_get_value> vcardAttributeGetValue;

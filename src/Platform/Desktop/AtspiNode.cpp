@@ -80,6 +80,11 @@ std::optional<bool> AtspiNode::hasState(uint state) const
         return std::nullopt;
     QList<uint> words;
     value->value<QDBusArgument>() >> words;
+    return stateIn(words, state);
+}
+
+std::optional<bool> AtspiNode::stateIn(const QList<uint>& words, uint state)
+{
     const auto word = state / 32;
     if (word >= uint(words.size()))
         return std::nullopt;

@@ -54,6 +54,9 @@ public:
     // The registry's application whose connection belongs to this process.
     static std::optional<AtspiNode> application(const QDBusConnection& bus, qint64 processId, int timeoutMs);
     static std::optional<QList<AccessibleReference>> references(const QDBusArgument& argument);
+    // Whether a state set (GetState's words) holds `state`; nothing when the
+    // set is too short to say.
+    static std::optional<bool> stateIn(const QList<uint>& words, uint state);
 
 private:
     QDBusConnection m_bus;

@@ -59,15 +59,8 @@ public:
         const auto actions = m_node.actions();
         if (!actions || actions->isEmpty())
             return false;
-        int index = 0;
-        for (int i = 0; i < actions->size(); ++i) {
-            const QString name = actions->at(i)[0].toLower();
-            if (name == QLatin1String("click") || name == QLatin1String("press") || name == QLatin1String("activate")) {
-                index = i;
-                break;
-            }
-        }
-        const auto done = m_node.call(atspiActionInterface, QStringLiteral("DoAction"), {index});
+        const auto done
+            = m_node.call(atspiActionInterface, QStringLiteral("DoAction"), {LinuxApplicationMenus::pressActionIndex(*actions)});
         return done && done->toBool();
     }
 
@@ -97,6 +90,16 @@ std::optional<AtspiNode> findMenuBar(const AtspiNode& application)
 }
 
 } // namespace
+
+int LinuxApplicationMenus::pressActionIndex(const QList<std::array<QString, 3>>& actions)
+{
+    for (int i = 0; i < actions.size(); ++i) {
+        const QString name = actions.at(i)[0].toLower();
+        if (name == QLatin1String("click") || name == QLatin1String("press") || name == QLatin1String("activate"))
+            return i;
+    }
+    return 0;
+}
 
 LinuxApplicationMenus::LinuxApplicationMenus(std::chrono::milliseconds messagingTimeout)
     : LinuxApplicationMenus(QString(), messagingTimeout)

@@ -3,8 +3,10 @@
 #include "Platform/Desktop/AccessibilityBus.h"
 #include "Platform/Desktop/ApplicationMenus.h"
 
+#include <QList>
 #include <QString>
 
+#include <array>
 #include <chrono>
 
 namespace Platform::Linux {
@@ -20,6 +22,10 @@ public:
     LinuxApplicationMenus(QString busAddress, std::chrono::milliseconds messagingTimeout);
 
     std::optional<MenuElements> menuBar(qint64 processId) override;
+
+    // Which of a menu item's actions (name, description, key binding) performs
+    // it: "click" in GTK, "press" in Qt; else the first.
+    static int pressActionIndex(const QList<std::array<QString, 3>>& actions);
 
 private:
     std::chrono::milliseconds m_timeout;

@@ -50,14 +50,11 @@ std::optional<FrontmostApplication::Window> LinuxFrontmostApplication::activeWin
     const uint32_t active = atom("_NET_ACTIVE_WINDOW");
     if (active == XCB_ATOM_NONE)
         return std::nullopt;
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, m_root, active, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+    const std::optional<uint32_t> window = X11PropertyValue::fetched(
+        m_connection, xcb_get_property(m_connection, 0, m_root, active, XCB_ATOM_WINDOW, 0, 1)).firstCardinal();
+    if (!window)
         return std::nullopt;
-    const uint32_t window = *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    if (window == XCB_WINDOW_NONE)
-        return std::nullopt;
-    return Window(window);
+    return Window(*window);
 }
 
 std::optional<AppIdentity> LinuxFrontmostApplication::identityOf(Window window) const
@@ -79,13 +76,9 @@ std::optional<AppIdentity> LinuxFrontmostApplication::identityOf(Window window) 
 std::optional<uint32_t> LinuxFrontmostApplication::processOf(Window window) const
 {
     const uint32_t pidAtom = atom("_NET_WM_PID");
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, xcb_window_t(window), pidAtom, XCB_ATOM_CARDINAL, 0, 1),
-        nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return std::nullopt;
-    const uint32_t pid = *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return pid == 0 ? std::nullopt : std::optional(pid);
+    return X11PropertyValue::fetched(
+               m_connection, xcb_get_property(m_connection, 0, xcb_window_t(window), pidAtom, XCB_ATOM_CARDINAL, 0, 1))
+        .firstCardinal();
 }
 
 std::optional<qint64> LinuxFrontmostApplication::processId() const

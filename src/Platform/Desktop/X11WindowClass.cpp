@@ -1,7 +1,5 @@
 #include "Platform/Desktop/X11WindowClass.h"
 
-#include "Platform/Desktop/X11DisplayConnection.h"
-
 #include <QByteArray>
 #include <QList>
 
@@ -16,12 +14,14 @@ xcb_get_property_cookie_t X11WindowClass::request(xcb_connection_t* connection, 
 
 X11WindowClass X11WindowClass::reply(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
 {
-    XcbReply<xcb_get_property_reply_t> answer(xcb_get_property_reply(connection, cookie, nullptr));
-    if (!answer || answer->format != 8)
+    return decoded(X11PropertyValue::fetched(connection, cookie));
+}
+
+X11WindowClass X11WindowClass::decoded(const X11PropertyValue& value)
+{
+    if (value.format != 8)
         return {};
-    const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(answer.get())),
-                           xcb_get_property_value_length(answer.get()));
-    const QList<QByteArray> parts = bytes.split('\0');
+    const QList<QByteArray> parts = value.bytes.split('\0');
     return {QString::fromUtf8(parts.value(0)), QString::fromUtf8(parts.value(1))};
 }
 

@@ -92,23 +92,28 @@ QList<QVariantMap> BlueZAccessories::connected() const
         || !reply.arguments().first().canConvert<QDBusArgument>())
         return {};
     QList<QVariantMap> accessories;
-    for (const InterfaceProperties& object : blueZManagedObjects(reply.arguments().first().value<QDBusArgument>())) {
-        const QVariantMap device = object.value(deviceInterface);
-        if (device.isEmpty() || !device.value(QStringLiteral("Connected")).toBool())
-            continue;
-        QVariantMap accessory;
-        if (const QVariant address = device.value(QStringLiteral("Address")); address.typeId() == QMetaType::QString)
-            accessory.insert(QStringLiteral("DeviceAddress"), address);
-        if (const QVariant alias = device.value(QStringLiteral("Alias")); alias.typeId() == QMetaType::QString)
-            accessory.insert(QStringLiteral("Product"), alias);
-        if (const QVariant name = device.value(QStringLiteral("Name")); name.typeId() == QMetaType::QString)
-            accessory.insert(QStringLiteral("Name"), name);
-        const QVariantMap battery = object.value(batteryInterface);
-        if (const QVariant percent = battery.value(QStringLiteral("Percentage")); percent.isValid())
-            accessory.insert(QStringLiteral("BatteryPercent"), percent.toInt());
-        accessories.append(accessory);
-    }
+    for (const InterfaceProperties& object : blueZManagedObjects(reply.arguments().first().value<QDBusArgument>()))
+        if (std::optional<QVariantMap> accessory = accessoryOf(object))
+            accessories.append(*accessory);
     return accessories;
+}
+
+std::optional<QVariantMap> BlueZAccessories::accessoryOf(const QMap<QString, QVariantMap>& object)
+{
+    const QVariantMap device = object.value(deviceInterface);
+    if (device.isEmpty() || !device.value(QStringLiteral("Connected")).toBool())
+        return std::nullopt;
+    QVariantMap accessory;
+    if (const QVariant address = device.value(QStringLiteral("Address")); address.typeId() == QMetaType::QString)
+        accessory.insert(QStringLiteral("DeviceAddress"), address);
+    if (const QVariant alias = device.value(QStringLiteral("Alias")); alias.typeId() == QMetaType::QString)
+        accessory.insert(QStringLiteral("Product"), alias);
+    if (const QVariant name = device.value(QStringLiteral("Name")); name.typeId() == QMetaType::QString)
+        accessory.insert(QStringLiteral("Name"), name);
+    const QVariantMap battery = object.value(batteryInterface);
+    if (const QVariant percent = battery.value(QStringLiteral("Percentage")); percent.isValid())
+        accessory.insert(QStringLiteral("BatteryPercent"), percent.toInt());
+    return accessory;
 }
 
 bool BlueZAccessories::watch()

@@ -2,7 +2,11 @@
 
 #include "Platform/Devices/BluetoothAccessories.h"
 
+#include <QMap>
 #include <QString>
+#include <QVariantMap>
+
+#include <optional>
 
 namespace Platform::Linux {
 
@@ -19,6 +23,10 @@ public:
     QList<QVariantMap> connected() const override;
     bool watch() override;
     void unwatch() override;
+
+    // A managed object's interfaces as one connected accessory's properties;
+    // nothing when it is no connected device.
+    static std::optional<QVariantMap> accessoryOf(const QMap<QString, QVariantMap>& object);
 
 private slots:
     void somethingChanged();

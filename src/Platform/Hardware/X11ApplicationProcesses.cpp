@@ -64,25 +64,16 @@ QList<quint32> X11ApplicationProcesses::clientWindows()
     const quint32 clientList = internedAtom("_NET_CLIENT_LIST");
     if (clientList == XCB_ATOM_NONE)
         return {};
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, m_root, clientList, XCB_ATOM_WINDOW, 0, mostClientWindows), nullptr));
-    if (!reply || reply->format != 32)
-        return {};
-    const auto* windows = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return QList<quint32>(windows, windows + count);
+    return X11PropertyValue::fetched(
+               m_connection, xcb_get_property(m_connection, 0, m_root, clientList, XCB_ATOM_WINDOW, 0, mostClientWindows))
+        .cardinals();
 }
 
 std::optional<qint32> X11ApplicationProcesses::processOf(quint32 window, quint32 pidAtom)
 {
-    XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(m_connection, xcb_get_property(m_connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return std::nullopt;
-    const quint32 pid = *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
-    if (pid == 0 || pid > quint32(std::numeric_limits<qint32>::max()))
-        return std::nullopt;
-    return qint32(pid);
+    return X11PropertyValue::fetched(m_connection,
+                                     xcb_get_property(m_connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1))
+        .processId();
 }
 
 std::optional<QString> X11ApplicationProcesses::nameOf(quint32 window, qint32 pid)

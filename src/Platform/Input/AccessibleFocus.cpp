@@ -32,4 +32,11 @@ void AccessibleFocus::applicationDeactivated(const QString& application)
         *this = {};
 }
 
+std::optional<bool> AccessibleFocus::focusChangeOf(const QVariantList& arguments)
+{
+    if (arguments.size() < 2 || arguments[0].toString() != QLatin1String("focused"))
+        return std::nullopt;
+    return arguments[1].toInt() != 0;
+}
+
 } // namespace Platform

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
+
+#include <optional>
 
 namespace Platform {
 
@@ -19,6 +22,10 @@ public:
     void applicationDeactivated(const QString& application);
 
     bool isPasswordFocused() const { return m_isPassword; }
+
+    // An "object:state-changed" event's arguments: whether the focus was
+    // gained (true) or lost (false); nothing for a change of another state.
+    static std::optional<bool> focusChangeOf(const QVariantList& arguments);
 
 private:
     bool holds(const QString& application, const QString& object) const;

@@ -95,10 +95,10 @@ void LinuxSecureInput::listenOn(const QString& accessibilityBusAddress)
 
 void LinuxSecureInput::stateChanged(const QDBusMessage& message)
 {
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() < 2 || arguments[0].toString() != QLatin1String("focused"))
+    const std::optional<bool> gained = AccessibleFocus::focusChangeOf(message.arguments());
+    if (!gained)
         return;
-    if (arguments[1].toInt() != 0) {
+    if (*gained) {
         m_focus.focusGained(message.service(), message.path());
         askRole(message.service(), message.path());
     } else {

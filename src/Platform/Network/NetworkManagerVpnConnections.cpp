@@ -42,6 +42,16 @@ VpnConnections::State NetworkManagerVpnConnections::stateOf(uint activeState)
     }
 }
 
+std::optional<VpnConnections::Configuration>
+NetworkManagerVpnConnections::configurationOf(const QMap<QString, QVariantMap>& settings)
+{
+    const QVariantMap connection = settings.value(QStringLiteral("connection"));
+    const QString uuid = connection.value(QStringLiteral("uuid")).toString();
+    if (!isVpnType(connection.value(QStringLiteral("type")).toString()) || uuid.isEmpty())
+        return std::nullopt;
+    return Configuration{uuid, connection.value(QStringLiteral("id")).toString()};
+}
+
 void NetworkManagerVpnConnections::readActive(QObject* context, std::function<void(QList<Active>)> done) const
 {
     m_bus.properties(NetworkManagerBus::rootPath, NetworkManagerBus::rootInterface, context,
@@ -99,10 +109,7 @@ void NetworkManagerVpnConnections::read(QObject* context, std::function<void(QLi
                                       QMap<QString, QVariantMap> settings;
                                       if (!settingsReply.isEmpty() && settingsReply.first().canConvert<QDBusArgument>())
                                           qvariant_cast<QDBusArgument>(settingsReply.first()) >> settings;
-                                      const QVariantMap connection = settings.value(QStringLiteral("connection"));
-                                      const QString uuid = connection.value(QStringLiteral("uuid")).toString();
-                                      if (isVpnType(connection.value(QStringLiteral("type")).toString()) && !uuid.isEmpty())
-                                          gathering->answers[i] = Configuration{uuid, connection.value(QStringLiteral("id")).toString()};
+                                      gathering->answers[i] = configurationOf(settings);
                                       if (--gathering->left == 0)
                                           whenAllRead();
                                   });

@@ -3,6 +3,11 @@
 #include "Platform/Network/NetworkManagerBus.h"
 #include "Platform/Network/VpnConnections.h"
 
+#include <QMap>
+#include <QVariantMap>
+
+#include <optional>
+
 namespace Platform::Linux {
 
 // NetworkManager's connections of type vpn and wireguard, activated and
@@ -18,6 +23,8 @@ public:
 
     // NM_ACTIVE_CONNECTION_STATE_* as the service's states.
     static State stateOf(uint activeState);
+    // A connection's settings (GetSettings' groups) as a VPN, when it is one.
+    static std::optional<Configuration> configurationOf(const QMap<QString, QVariantMap>& settings);
 
 private:
     struct Active {

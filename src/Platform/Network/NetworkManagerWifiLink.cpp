@@ -136,15 +136,21 @@ void NetworkManagerWifiLink::readAccessPoint(const QString& path, const QString&
     m_bus.properties(path, accessPointInterface, &m_context, [this, interfaceName, bitrateMbps](const QVariantMap& ap) {
         if (ap.isEmpty())
             return finish(std::nullopt);
-        WifiReading reading;
-        reading.poweredOn = true;
-        reading.transmitRateMbps = bitrateMbps;
-        reading.channel = wifiChannelAt(ap.value(QStringLiteral("Frequency")).toUInt(), ap.value(QStringLiteral("Bandwidth")).toUInt());
-        reading.security = wifiSecurityFromFlags(ap.value(QStringLiteral("Flags")).toUInt(), ap.value(QStringLiteral("WpaFlags")).toUInt(),
-                                                 ap.value(QStringLiteral("RsnFlags")).toUInt());
-        reading.name = ap.value(QStringLiteral("Ssid")).toByteArray();
-        finish(reading, interfaceName, int(std::min(ap.value(QStringLiteral("Strength")).toUInt(), 100u)));
+        AccessPointReading read = readingOf(ap, bitrateMbps);
+        finish(std::move(read.reading), interfaceName, read.strength);
     });
+}
+
+NetworkManagerWifiLink::AccessPointReading NetworkManagerWifiLink::readingOf(const QVariantMap& ap, double bitrateMbps)
+{
+    WifiReading reading;
+    reading.poweredOn = true;
+    reading.transmitRateMbps = bitrateMbps;
+    reading.channel = wifiChannelAt(ap.value(QStringLiteral("Frequency")).toUInt(), ap.value(QStringLiteral("Bandwidth")).toUInt());
+    reading.security = wifiSecurityFromFlags(ap.value(QStringLiteral("Flags")).toUInt(), ap.value(QStringLiteral("WpaFlags")).toUInt(),
+                                             ap.value(QStringLiteral("RsnFlags")).toUInt());
+    reading.name = ap.value(QStringLiteral("Ssid")).toByteArray();
+    return {reading, int(std::min(ap.value(QStringLiteral("Strength")).toUInt(), 100u))};
 }
 
 void NetworkManagerWifiLink::finish(std::optional<WifiReading> reading, QString interfaceName, int strength)

@@ -21,6 +21,14 @@ public:
 
     std::optional<WifiReading> current(bool includeName) override;
 
+    // What an access point's properties say of the link, the signal as a
+    // percentage aside: the kernel's table gives it in dBm where it can.
+    struct AccessPointReading {
+        WifiReading reading;
+        int strength = 0;
+    };
+    static AccessPointReading readingOf(const QVariantMap& accessPoint, double bitrateMbps);
+
 private:
     void refresh();
     void readDevices(const QStringList& paths, int index, bool poweredOn);

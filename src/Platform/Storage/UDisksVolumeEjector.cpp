@@ -56,12 +56,7 @@ void releaseDrive(const QDBusConnection& bus, const QString& drivePath, const Do
     QDBusMessage properties = udisksCall(drivePath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
     properties << QStringLiteral("org.freedesktop.UDisks2.Drive");
     call(bus, properties, [bus, drivePath, done](const QDBusMessage& reply) {
-        const QVariantMap drive = qdbus_cast<QVariantMap>(reply.arguments().value(0));
-        QString member;
-        if (drive.value(QStringLiteral("Ejectable")).toBool())
-            member = QStringLiteral("Eject");
-        else if (drive.value(QStringLiteral("CanPowerOff")).toBool())
-            member = QStringLiteral("PowerOff");
+        const QString member = UDisksVolumeEjector::releaseMethodOf(qdbus_cast<QVariantMap>(reply.arguments().value(0)));
         if (reply.type() == QDBusMessage::ErrorMessage || member.isEmpty()) {
             done({}); // unmounted, which is what matters to the person
             return;
@@ -97,6 +92,20 @@ QString UDisksVolumeEjector::blockObjectPath(const QString& deviceName)
     return path;
 }
 
+QString UDisksVolumeEjector::releaseMethodOf(const QVariantMap& drive)
+{
+    if (drive.value(QStringLiteral("Ejectable")).toBool())
+        return QStringLiteral("Eject");
+    if (drive.value(QStringLiteral("CanPowerOff")).toBool())
+        return QStringLiteral("PowerOff");
+    return {};
+}
+
+QString UDisksVolumeEjector::drivePathOf(const QVariant& value)
+{
+    return qvariant_cast<QDBusObjectPath>(value).path();
+}
+
 void UDisksVolumeEjector::eject(const QString& deviceName, Done done)
 {
     const QDBusConnection bus = connection();
@@ -114,7 +123,7 @@ void UDisksVolumeEjector::eject(const QString& deviceName, Done done)
              QDBusMessage drive = udisksCall(blockPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
              drive << QStringLiteral("org.freedesktop.UDisks2.Block") << QStringLiteral("Drive");
              call(bus, drive, [bus, done](const QDBusMessage& answer) {
-                 const QString drivePath = qvariant_cast<QDBusObjectPath>(propertyValue(answer)).path();
+                 const QString drivePath = drivePathOf(propertyValue(answer));
                  if (answer.type() == QDBusMessage::ErrorMessage || drivePath.isEmpty() || drivePath == QStringLiteral("/")) {
                      done({});
                      return;

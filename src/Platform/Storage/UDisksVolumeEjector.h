@@ -3,6 +3,7 @@
 #include "Platform/Storage/VolumeEjector.h"
 
 #include <QDBusConnection>
+#include <QVariantMap>
 
 namespace Platform::Linux {
 
@@ -18,6 +19,11 @@ public:
 
     // udisks2's object path of a block device ("dm-0" is ".../dm_2d0").
     static QString blockObjectPath(const QString& deviceName);
+    // How the drive's properties let it be released: "Eject", "PowerOff" or
+    // neither (empty).
+    static QString releaseMethodOf(const QVariantMap& drive);
+    // The drive a block device's Drive property names; empty for none.
+    static QString drivePathOf(const QVariant& value);
 
 private:
     QDBusConnection connection() const;

@@ -1,8 +1,12 @@
+#include "Features/Clipboard/ClipboardHistoryFile.h"
 #include "Features/Clipboard/ClipboardRig.h"
 #include "Features/Clipboard/ClipboardTransform.h"
 
 #include "Support/ImageBytes.h"
+#include "Support/LongestEventLoopPause.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -58,4 +62,58 @@ TEST(ClipboardHistoryService, TransformNeedsTextOnTheClipboard)
         EXPECT_EQ(rig.service.lastTransformFailure(), QStringLiteral("There is no text on the clipboard"));
         EXPECT_EQ(rig.pasteboard.changeCount(), before);
     }
+}
+
+// A large stored history is decoded while the GUI thread goes on; copies
+// taken meanwhile join it (a repeat folds into its stored entry) and both are
+// saved.
+TEST(ClipboardHistoryService, TakesCopiesWhileTheStoredHistoryLoads)
+{
+    ClipboardRig rig;
+    QTemporaryDir folder;
+    const QDateTime stored(QDate(2026, 5, 1), QTime(9, 0), QTimeZone::utc());
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 12; ++i) {
+        ClipboardEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.payload = Core::Payload::text(i == 0 ? QStringLiteral("copied before") : QString(4'000'000, QChar(u'a' + i)));
+        entry.createdAt = entry.lastUsedAt = stored.addSecs(i);
+        entries.append(entry);
+    }
+    {
+        QFile file(folder.filePath(QStringLiteral("clipboard-history.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ClipboardHistoryFile::encode(entries));
+    }
+    const QString images = folder.filePath(QStringLiteral("clipboard-images"));
+    ClipboardStore store(folder.path(), ClipboardImageStore(images));
+    ClipboardMonitor monitor(rig.pasteboard, rig.frontmost, rig.secureInput, rig.settings, ClipboardImageStore(images),
+                             {});
+    QElapsedTimer constructing;
+    constructing.start();
+    ClipboardHistoryService service(store, monitor, rig.settings, {}, [&] { return rig.clock; });
+    const qint64 constructionMs = constructing.elapsed();
+    ASSERT_FALSE(service.isLoaded());
+    for (const QString& text : {QStringLiteral("copied during the load"), QStringLiteral("copied before")})
+        service.record(ClipboardCapture{Core::Payload::text(text), {}, {}});
+
+    const LongestEventLoopPause pause;
+    QElapsedTimer loading;
+    loading.start();
+    ASSERT_TRUE(eventually([&] { return service.isLoaded(); }, 20000));
+    const qint64 loadMs = loading.elapsed();
+
+    ASSERT_EQ(service.entries().size(), 13);
+    EXPECT_EQ(*service.entries().at(0).payload.textValue(), QStringLiteral("copied before"));
+    EXPECT_EQ(service.entries().at(0).id, entries.at(0).id);
+    EXPECT_EQ(*service.entries().at(1).payload.textValue(), QStringLiteral("copied during the load"));
+    store.flush();
+    QFile file(store.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto saved = ClipboardHistoryFile::decode(file.readAll());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), 13);
+    // The decoding took far longer than any pause of the GUI thread.
+    EXPECT_LT(constructionMs, 50);
+    EXPECT_LT(pause.milliseconds(), 100) << "the load took " << loadMs << " ms";
 }

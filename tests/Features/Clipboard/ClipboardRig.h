@@ -41,6 +41,8 @@ struct ClipboardRig {
     QDateTime clock = QDateTime(QDate(2026, 6, 1), QTime(9, 0), QTimeZone::utc());
     Features::Clipboard::ClipboardHistoryService service{history, monitor, settings, {}, [this] { return clock; }};
 
+    ClipboardRig() { service.finishLoading(); }
+
     // A copy handed over by the monitor, a second after the last one.
     void copy(const QString& text, const QString& app = QStringLiteral("org.example.A"))
     {

@@ -143,6 +143,7 @@ void ClipboardFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopClipboardAndFlush,
                                                      [&history, &store = *m_store] {
                                                          history.stop();
+                                                         history.finishLoading();
                                                          store.flush();
                                                      }});
     contributions.add(Shell::Contributions::MenuLine{
