@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Features/Uninstaller/AppOwner.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace Features::Uninstaller {
 
@@ -15,6 +18,9 @@ struct InstalledApp {
     QString path;
     QString windowClass; // StartupWMClass
     QString program; // the file name of Exec's program
+    AppOwner owner = AppOwner::ownEntry;
+    // What goes with an AppImage: its own desktop entry and icon.
+    QStringList companions;
 
     const QString& id() const { return bundleID; }
     bool operator==(const InstalledApp&) const = default;

@@ -13,6 +13,16 @@ using Features::Uninstaller::LeftoverScanner;
 
 namespace {
 
+InstalledApp named(const char* id, const char* windowClass, const char* program, const QString& path = {})
+{
+    InstalledApp app;
+    app.bundleID = QString::fromLatin1(id);
+    app.path = path;
+    app.windowClass = QString::fromLatin1(windowClass);
+    app.program = QString::fromLatin1(program);
+    return app;
+}
+
 class LeftoverScannerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -71,19 +81,17 @@ TEST(LeftoverNames, UsableNamesAndTheNamesAnAppGoesBy)
     for (const auto& c : cases)
         EXPECT_EQ(LeftoverScanner::isUsableName(QString::fromLatin1(c.name)), c.usable) << c.name;
 
-    const InstalledApp maps{QStringLiteral("org.gnome.Maps"), QStringLiteral("Maps"), {}, QStringLiteral("gnome-maps"),
-        QStringLiteral("gnome-maps")};
+    const InstalledApp maps = named("org.gnome.Maps", "gnome-maps", "gnome-maps");
     EXPECT_EQ(LeftoverScanner::names(maps),
         (QStringList{"org.gnome.Maps", "org.gnome.maps", "Maps", "maps", "gnome-maps"}));
     // A window class of the desktop's own folders never becomes a name.
-    const InstalledApp odd{QStringLiteral("com.example.odd"), {}, {}, QStringLiteral("Trash"), QStringLiteral("ab")};
+    const InstalledApp odd = named("com.example.odd", "Trash", "ab");
     EXPECT_EQ(LeftoverScanner::names(odd), (QStringList{"com.example.odd", "odd", "trash"}));
 }
 
 TEST_F(LeftoverScannerTest, FindsTheAppAndItsPlacesInKindOrder)
 {
-    const InstalledApp app{QStringLiteral("org.example.Editor"), QStringLiteral("Editor"),
-        make(QStringLiteral("Applications/Editor.AppImage")), {}, QStringLiteral("editor")};
+    const InstalledApp app = named("org.example.Editor", "", "editor", make(QStringLiteral("Applications/Editor.AppImage")));
     make(QStringLiteral(".config/autostart/org.example.Editor.desktop"));
     make(QStringLiteral(".config/autostart/org.example.Editor.agent.desktop"));
     make(QStringLiteral(".config/autostart/org.example.Editorx.desktop"));
@@ -117,17 +125,17 @@ TEST_F(LeftoverScannerTest, PlainIdsMatchExactlyAndSharedNamesClaimNothing)
     make(QStringLiteral(".config/autostart/vlc.desktop"));
     make(QStringLiteral(".config/autostart/vlc.tray.desktop"));
     make(QStringLiteral("snap/vlc/common"), true);
-    const InstalledApp vlc{QStringLiteral("vlc"), QStringLiteral("VLC"), {}, {}, QStringLiteral("vlc")};
+    const InstalledApp vlc = named("vlc", "", "vlc");
     EXPECT_EQ(scannedPaths(vlc),
         (QStringList{".config/vlc:preferences", "snap/vlc:container", ".config/autostart/vlc.desktop:launchAgent"}));
 
-    const InstalledApp other{QStringLiteral("org.videolan.Player"), {}, {}, QStringLiteral("vlc"), {}};
+    const InstalledApp other = named("org.videolan.Player", "vlc", "");
     const QSet<QString> shared = LeftoverScanner::sharedNames({vlc, other, vlc});
     EXPECT_EQ(shared, QSet<QString>{QStringLiteral("vlc")});
     EXPECT_TRUE(scannedPaths(vlc, shared).isEmpty());
 
     for (const char* unusable : {"ab", "../x", ".x.y"})
-        EXPECT_TRUE(LeftoverScanner::candidatePaths({QString::fromLatin1(unusable), {}, {}, {}, {}}, m_places).isEmpty());
+        EXPECT_TRUE(LeftoverScanner::candidatePaths(named(unusable, "", ""), m_places).isEmpty());
 }
 
 TEST(LeftoverPlaces, RelativeOrEmptyBaseFoldersFallBack)
