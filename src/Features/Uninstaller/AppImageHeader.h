@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace Features::Uninstaller {
+
+// Where an AppImage's squashfs image starts: right after the runtime's ELF
+// section-header table. Read from the file's bytes; the image is never run.
+class AppImageHeader {
+public:
+    // The ELF header's section table end (ELF32 or ELF64, either byte order);
+    // nothing when the bytes are no ELF header or the figures overflow.
+    static std::optional<qint64> squashfsOffset(QByteArrayView header);
+    // The offset when the file is an ELF whose squashfs magic ("hsqs") lies
+    // there; nothing otherwise.
+    static std::optional<qint64> squashfsOffsetOf(const QString& path);
+
+    static constexpr qsizetype headerSize = 64;
+};
+
+} // namespace Features::Uninstaller

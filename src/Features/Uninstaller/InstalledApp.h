@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Features/Uninstaller/AppOwner.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Features::Uninstaller {
+
+// An app of this desktop: a desktop entry the app list shows, or an AppImage.
+// `bundleID` is the desktop-file id (an AppImage's: its embedded entry's) and
+// the identity; `path` is the AppImage, the Flatpak deploy folder, /snap/<name>
+// or else the entry file. The window class and the program the entry starts
+// are further names its data goes by.
+struct InstalledApp {
+    QString bundleID;
+    QString name;
+    QString path;
+    QString windowClass; // StartupWMClass
+    QString program; // the file name of Exec's program
+    AppOwner owner = AppOwner::ownEntry;
+    // What goes with an AppImage: its own desktop entry and icon.
+    QStringList companions;
+
+    const QString& id() const { return bundleID; }
+    bool operator==(const InstalledApp&) const = default;
+};
+
+} // namespace Features::Uninstaller

@@ -1,0 +1,125 @@
+#include "Features/Uninstaller/InstalledAppListing.h"
+
+#include "Features/Uninstaller/LeftoverScanner.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace Features::Uninstaller {
+
+namespace {
+
+const QString flatpakExports = QStringLiteral("/exports/share/applications/");
+const QString snapEntries = QStringLiteral("/var/lib/snapd/desktop/applications/");
+
+QString entryBaseName(const QString& entryFile)
+{
+    QString name = QFileInfo(entryFile).fileName();
+    if (name.endsWith(QStringLiteral(".desktop")))
+        name.chop(8);
+    return name;
+}
+
+// Programs that only start another one say nothing about the app's data.
+QString programName(const QString& program)
+{
+    static const QSet<QString> starters{QStringLiteral("env"), QStringLiteral("sh"), QStringLiteral("bash"),
+        QStringLiteral("flatpak"), QStringLiteral("snap")};
+    const QString name = QFileInfo(program).fileName();
+    return starters.contains(name) ? QString() : name;
+}
+
+bool isEssentialOwner(const std::optional<QString>& owners, const QHash<QString, PackageListings::Package>& packages)
+{
+    if (!owners)
+        return false;
+    const QStringList names = InstalledAppListing::packageNames(*owners);
+    return std::any_of(names.cbegin(), names.cend(), [&packages](const QString& name) {
+        const auto package = packages.constFind(name);
+        return package != packages.cend() && PackageListings::isEssential(*package);
+    });
+}
+
+void sortByName(QList<InstalledApp>& apps)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(apps.begin(), apps.end(),
+        [&collator](const InstalledApp& left, const InstalledApp& right) { return collator.compare(left.name, right.name) < 0; });
+}
+
+} // namespace
+
+AppOwner InstalledAppListing::ownerOf(const QString& entryFile, const std::optional<QString>& packages)
+{
+    if (entryFile.contains(QStringLiteral("/flatpak") + flatpakExports))
+        return AppOwner::flatpak;
+    if (entryFile.startsWith(snapEntries))
+        return AppOwner::snap;
+    return packages ? AppOwner::package : AppOwner::ownEntry;
+}
+
+QString InstalledAppListing::locationOf(const QString& entryFile, AppOwner owner)
+{
+    if (owner == AppOwner::flatpak) {
+        const QString root = entryFile.left(entryFile.indexOf(flatpakExports));
+        return root + QStringLiteral("/app/") + entryBaseName(entryFile);
+    }
+    if (owner == AppOwner::snap) {
+        const QString snap = entryBaseName(entryFile).section(QLatin1Char('_'), 0, 0);
+        if (!snap.isEmpty())
+            return QStringLiteral("/snap/") + snap;
+    }
+    return entryFile;
+}
+
+QStringList InstalledAppListing::packageNames(const QString& packages)
+{
+    QStringList names;
+    for (const QString& package : packages.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString name = package.trimmed().section(QLatin1Char(':'), 0, 0);
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+QList<InstalledApp> InstalledAppListing::list(const QList<Entry>& entries, const QList<AppImage>& appImages,
+    const QHash<QString, std::optional<QString>>& entryOwners, const QHash<QString, PackageListings::Package>& packages)
+{
+    QList<InstalledApp> apps;
+    QHash<QString, qsizetype> appImageAt;
+    for (const AppImage& image : appImages) {
+        if (!LeftoverScanner::isUsableName(image.id))
+            continue;
+        appImageAt.insert(QDir::cleanPath(image.path), apps.size());
+        const QString name = image.name.isEmpty() ? QFileInfo(image.path).completeBaseName() : image.name;
+        apps.append({image.id, name, image.path, image.windowClass, QFileInfo(image.path).fileName(), AppOwner::appImage, {}});
+    }
+    for (const Entry& entry : entries) {
+        if (!LeftoverScanner::isUsableName(entry.id))
+            continue;
+        const auto folded = appImageAt.constFind(QDir::cleanPath(entry.program));
+        if (folded != appImageAt.cend() && QDir::isAbsolutePath(entry.program)) {
+            InstalledApp& image = apps[*folded];
+            image.companions.append(entry.file);
+            if (QDir::isAbsolutePath(entry.icon))
+                image.companions.append(entry.icon);
+            continue;
+        }
+        const std::optional<QString> owners = entryOwners.value(entry.file);
+        const AppOwner owner = ownerOf(entry.file, owners);
+        if (owner == AppOwner::package && isEssentialOwner(owners, packages))
+            continue;
+        apps.append({entry.id, entry.name, locationOf(entry.file, owner), entry.windowClass, programName(entry.program),
+            owner, {}});
+    }
+    sortByName(apps);
+    return apps;
+}
+
+} // namespace Features::Uninstaller

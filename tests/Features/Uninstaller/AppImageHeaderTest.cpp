@@ -1,0 +1,73 @@
+#include "Features/Uninstaller/AppImageHeader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using Features::Uninstaller::AppImageHeader;
+
+namespace {
+
+void putUnsigned(QByteArray& bytes, qsizetype at, quint64 value, int width, bool bigEndian)
+{
+    for (int index = 0; index < width; ++index) {
+        const int shift = 8 * (bigEndian ? width - 1 - index : index);
+        bytes[at + index] = static_cast<char>((value >> shift) & 0xff);
+    }
+}
+
+QByteArray elfHeader(bool is64, bool bigEndian, quint64 tableStart, quint16 entrySize, quint16 entries)
+{
+    QByteArray header(64, '\0');
+    header.replace(0, 4, "\x7f" "ELF");
+    header[4] = is64 ? 2 : 1;
+    header[5] = bigEndian ? 2 : 1;
+    putUnsigned(header, is64 ? 0x28 : 0x20, tableStart, is64 ? 8 : 4, bigEndian);
+    putUnsigned(header, is64 ? 0x3A : 0x2E, entrySize, 2, bigEndian);
+    putUnsigned(header, is64 ? 0x3C : 0x30, entries, 2, bigEndian);
+    return header;
+}
+
+} // namespace
+
+TEST(AppImageHeader, FindsTheEndOfTheSectionTable)
+{
+    const struct {
+        QByteArray header;
+        std::optional<qint64> offset;
+    } cases[] = {
+        {elfHeader(true, false, 0x1000, 64, 3), 0x10C0},
+        {elfHeader(false, true, 0x1000, 40, 5), 0x10C8},
+        {elfHeader(true, true, 0x7fffffffffffffffULL, 64, 1), std::nullopt},
+        {elfHeader(true, false, 0xffffffffffffffffULL, 0, 0), std::nullopt},
+        {elfHeader(true, false, 0x1000, 64, 3).left(60), std::nullopt},
+        {elfHeader(false, false, 0x100, 40, 1).left(52), 0x128},
+        {QByteArray("\x7f" "ELX") + QByteArray(60, '\0'), std::nullopt},
+        {QByteArray(), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AppImageHeader::squashfsOffset(c.header), c.offset);
+
+    QByteArray badClass = elfHeader(true, false, 0x1000, 64, 3);
+    badClass[4] = 3;
+    EXPECT_FALSE(AppImageHeader::squashfsOffset(badClass));
+}
+
+TEST(AppImageHeader, NeedsTheSquashfsMagicWhereTheTableEnds)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&folder](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QByteArray image = elfHeader(true, false, 0x80, 64, 1);
+    image.resize(0xC0, '\0');
+    EXPECT_FALSE(AppImageHeader::squashfsOffsetOf(write("short", image)));
+    EXPECT_EQ(AppImageHeader::squashfsOffsetOf(write("good", image + "hsqs" + QByteArray(32, '\0'))), 0xC0);
+    EXPECT_FALSE(AppImageHeader::squashfsOffsetOf(write("other", image + "sqsh")));
+    EXPECT_FALSE(AppImageHeader::squashfsOffsetOf(folder.filePath(QStringLiteral("missing"))));
+}
