@@ -7,6 +7,7 @@
 #include "Features/Timers/TimerService.h"
 #include "Features/Timers/TimerStore.h"
 #include "Features/Timers/TimersSettings.h"
+#include "Features/Timers/UI/FocusTimerSettingsSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Shell/Contributions.h"
@@ -60,6 +61,22 @@ void TimersFeature::install(UI::FeatureContext& context)
         });
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::installTimerAndWaterCoordinators,
                                                    [&coordinator = *m_coordinator] { coordinator.install(); }});
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::focusTimer,
+        .rawValue = QStringLiteral("Focus Timer"),
+        .navigationTitle = {},
+        .symbol = QStringLiteral("timer"),
+        .tint = Core::Tint::red,
+        .group = Shell::SettingsPaneGroup::tools,
+        .position = 7,
+        .make = [&settings = *m_settings, &runner = context.core.shortcutRunner()]() -> QWidget* {
+            return new FocusTimerSettingsSection(settings, [&runner] { return runner.names(); });
+        },
+        .synonyms = {QStringLiteral("timer"), QStringLiteral("pomodoro"), QStringLiteral("focus session"), QStringLiteral("do not disturb"),
+                     QStringLiteral("long break"), QStringLiteral("break"), QStringLiteral("focus")},
+        .labels = {QStringLiteral("Long break after"), QStringLiteral("Long break length"), QStringLiteral("Shortcut to run when focus starts"),
+                   QStringLiteral("Shortcut to run when focus ends")},
+    });
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::flushTimers, [&service] { service.store().flush(); }});
 }
 
