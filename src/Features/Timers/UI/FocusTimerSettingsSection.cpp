@@ -1,5 +1,6 @@
 #include "Features/Timers/UI/FocusTimerSettingsSection.h"
 
+#include "Base/Text/SpacesAndTabs.h"
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Timers/TimersSettings.h"
@@ -24,17 +25,6 @@ const QString focusFooterShortcuts = QStringLiteral(
     "Linux lets no app switch Do Not Disturb on, so name two of your own Shortcuts here: one using Set Focus to turn it on "
     "for a work stretch, and one to turn it off when the work stretch ends, whether it finished, was skipped or was stopped.");
 const QString focusFooterEnd = QStringLiteral("A session already running keeps the lengths it started with.");
-
-QString trimmedOfSpacesAndTabs(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && (text[first] == u' ' || text[first] == u'\t'))
-        ++first;
-    while (last > first && (text[last - 1] == u' ' || text[last - 1] == u'\t'))
-        --last;
-    return text.mid(first, last - first);
-}
 
 } // namespace
 
@@ -117,7 +107,7 @@ QWidget* FocusTimerSettingsSection::shortcutField(const QString& title, const QS
 
 QString FocusTimerSettingsSection::missingWarning(const QString& name, const std::optional<std::optional<QStringList>>& library)
 {
-    const QString trimmed = trimmedOfSpacesAndTabs(name);
+    const QString trimmed = Base::trimmedOfSpacesAndTabs(name);
     if (trimmed.isEmpty() || !library || !*library || (*library)->contains(trimmed))
         return QString();
     return QStringLiteral("No Shortcut called \u201C") + trimmed + QStringLiteral("\u201D in your library");
