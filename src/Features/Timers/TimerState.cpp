@@ -80,20 +80,25 @@ void TimerState::pruneHistory(double now)
 
 std::optional<TimerState::NextEnd> TimerState::nextEnd(double at) const
 {
-    std::optional<NextEnd> best;
-    const auto consider = [&best](NextEnd candidate) {
-        if (!best || candidate.remaining < best->remaining)
-            best = std::move(candidate);
-    };
+    // The title is written only for the winner: it is the costly part.
+    const CountdownTimer* soonest = nullptr;
+    double soonestRemaining = 0;
     for (const CountdownTimer& timer : timers) {
-        if (!timer.pausedRemaining)
-            consider(NextEnd{timer.title(), timer.remaining(at), std::nullopt});
+        if (timer.pausedRemaining)
+            continue;
+        const double remaining = timer.remaining(at);
+        if (!soonest || remaining < soonestRemaining) {
+            soonest = &timer;
+            soonestRemaining = remaining;
+        }
     }
-    if (focus && !focus->pausedRemaining) {
+    if (focus && !focus->pausedRemaining && (!soonest || focus->remaining(at) < soonestRemaining)) {
         static const QString titles[] = {QStringLiteral("Focus"), QStringLiteral("Break"), QStringLiteral("Long break")};
-        consider(NextEnd{titles[int(focus->phase)], focus->remaining(at), focus->phase});
+        return NextEnd{titles[int(focus->phase)], focus->remaining(at), focus->phase};
     }
-    return best;
+    if (!soonest)
+        return std::nullopt;
+    return NextEnd{soonest->title(), soonestRemaining, std::nullopt};
 }
 
 int TimerState::countBetween(double from, double to) const
