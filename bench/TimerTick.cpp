@@ -50,9 +50,10 @@ static void TimerAdvanceAndNextEnd(benchmark::State& state)
 {
     TimerState timers = busyState();
     const TimerCalendar calendar;
-    double now = benchNow;
+    int tick = 0;
     for (auto _ : state) {
-        now += 0.5;
+        // Ticks within the first minute: nothing ends, as on almost every tick.
+        const double now = benchNow + (tick++ % 120) * 0.5;
         benchmark::DoNotOptimize(timers.advance(now, calendar));
         benchmark::DoNotOptimize(timers.nextEnd(now));
     }

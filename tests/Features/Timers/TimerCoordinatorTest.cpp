@@ -11,6 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <iostream>
 
 using namespace Features::Timers;
 
@@ -30,9 +35,11 @@ struct CoordinatorRig : StoreFolder {
     std::unique_ptr<TimerService> service;
     std::unique_ptr<TimerCoordinator> coordinator;
 
-    TimerService& start(const TimerState& saved = {})
+    // Without a state the file is left as another process wrote it.
+    TimerService& start(const std::optional<TimerState>& saved = TimerState{})
     {
-        plant(TimerStateJson::encode(saved));
+        if (saved)
+            plant(TimerStateJson::encode(*saved));
         service = std::make_unique<TimerService>(std::make_unique<TimerStore>(path(), windows), [this] { return now; },
                                                  TimerCalendar(QTimeZone::utc()), [] { return FocusBreaks{}; });
         coordinator = std::make_unique<TimerCoordinator>(
@@ -126,4 +133,47 @@ TEST(TimerCoordinator, WorkTransitionsRunTheTrimmedNameAndBlankRunsNothing)
     service.startFocus(1500);
     service.stopFocus();
     EXPECT_EQ(rig.ran, QStringList{QStringLiteral("Focus On")});
+}
+
+// Run by the next test in a process of its own, which it then kills.
+TEST(TimerCoordinatorChild, AddsACountdownThenWaitsToBeKilled)
+{
+    const QByteArray folder = qgetenv("TESSARY_TIMERS_CHILD_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "only run as the child of the kill test";
+    ManualGatheringClock windows;
+    TimerService service(std::make_unique<TimerStore>(QString::fromLocal8Bit(folder), windows), [] { return coordinatorStart; },
+                         TimerCalendar(QTimeZone::utc()), [] { return FocusBreaks{}; });
+    service.addTimer(60, QStringLiteral("tea"));
+    service.store().flush();
+    std::cout << "written" << std::endl;
+    for (;;)
+        QThread::sleep(1);
+}
+
+TEST(TimerCoordinator, ACountdownAddedBeforeAKillEndsOnceAtTheNextStartWithoutSound)
+{
+    CoordinatorRig rig;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESSARY_TIMERS_CHILD_FOLDER"), rig.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TimerCoordinatorChild.*")});
+    ASSERT_TRUE(child.waitForStarted());
+    while (!child.readAllStandardOutput().contains("written") && child.state() == QProcess::Running)
+        child.waitForReadyRead(10'000);
+    ::kill(pid_t(child.processId()), SIGKILL);
+    child.waitForFinished();
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    rig.now = coordinatorStart + 600;
+    TimerService& service = rig.start(std::nullopt);
+    rig.coordinator->install();
+    service.loadIfNeeded();
+    QCoreApplication::processEvents();
+    service.tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.overlays, QStringList{QStringLiteral("clock.badge.exclamationmark|tea ended at 08:59, while Tessary was closed")});
+    EXPECT_EQ(rig.sounds, 0);
+    EXPECT_EQ(rig.notifier.posted.size(), 1);
 }
