@@ -27,14 +27,14 @@ class TimerCoordinator : public QObject {
 
 public:
     struct Outlets {
-        std::function<void(const QString& text, const QString& symbol)> showOverlay;
-        std::function<void()> playEndingSound;
-        std::function<void()> reconcile;
+        std::function<void(const QString& text, const QString& symbol)> showOverlay = {};
+        std::function<void()> playEndingSound = {};
+        std::function<void()> reconcile = {};
         // The start and end names as stored, read at the transition.
-        std::function<std::pair<QString, QString>()> shortcutNames;
-        std::function<void(const QString& name)> runShortcut;
+        std::function<std::pair<QString, QString>()> shortcutNames = {};
+        std::function<void(const QString& name)> runShortcut = {};
         // The moment an ending happened, in the short time style.
-        std::function<QString(double date)> shortTime;
+        std::function<QString(double date)> shortTime = {};
     };
 
     TimerCoordinator(TimerService& service, Platform::Notifier& notifier, Outlets outlets);
