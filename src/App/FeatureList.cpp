@@ -29,6 +29,7 @@
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
+#include "Features/Timers/UI/TimersFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/UI/USBFeature.h"
 #include "Features/Wallpaper/UI/WallpaperFeature.h"
@@ -106,6 +107,7 @@ void makeFeatures(FeatureModules& modules)
                 parent, shortcuts.recorderHooks());
         });
     modules.add<Features::Sound::SoundFeature>(platform, defaults);
+    modules.add<Features::Timers::TimersFeature>(platform, defaults);
 }
 
 } // namespace App

@@ -47,11 +47,16 @@ void ShortcutRunner::run(const QString& name) const
     }).detach();
 }
 
-QStringList ShortcutRunner::names() const
+QString ShortcutRunner::noToolSentence()
+{
+    return QStringLiteral("There is no Shortcuts tool on Linux: the names are kept, and nothing runs.");
+}
+
+std::optional<QStringList> ShortcutRunner::names() const
 {
     const std::optional<Base::Subprocess::Output> output = Base::Subprocess::run(tool(), {QStringLiteral("list")}, 10);
     if (!output || output->status != 0)
-        return {};
+        return std::nullopt;
     return output->standardOut.split(u'\n', Qt::SkipEmptyParts);
 }
 

@@ -76,7 +76,7 @@ TEST_F(ShortcutRunnerTest, MissingToolIsLoggedAndListsNothing)
     useTool(QStringLiteral("/nonexistent/shortcuts"));
     runner.run(QStringLiteral("Morning"));
     EXPECT_EQ(log().messages(), QStringList{QStringLiteral("Could not run the Shortcut: No such file or directory")});
-    EXPECT_TRUE(runner.names().isEmpty());
+    EXPECT_FALSE(runner.names());
 }
 
 TEST_F(ShortcutRunnerTest, NamesComeInTheToolsOrderWithoutEmptyOnes)
@@ -84,5 +84,5 @@ TEST_F(ShortcutRunnerTest, NamesComeInTheToolsOrderWithoutEmptyOnes)
     qputenv("SHORTCUTS_NAMES", "Zeta\n Alpha \n\nMorning\n");
     EXPECT_EQ(runner.names(), (QStringList{QStringLiteral("Zeta"), QStringLiteral(" Alpha "), QStringLiteral("Morning")}));
     qputenv("SHORTCUTS_NAMES", "");
-    EXPECT_TRUE(runner.names().isEmpty());
+    EXPECT_EQ(runner.names(), QStringList());
 }

@@ -1,0 +1,83 @@
+#include "Features/Timers/UI/TimersFeature.h"
+
+#include "Core/FileSearch/GatheringClock.h"
+#include "Core/Automation/ShortcutRunner.h"
+#include "Core/Services/CoreServices.h"
+#include "Features/Timers/TimerCoordinator.h"
+#include "Features/Timers/TimerService.h"
+#include "Features/Timers/TimerStore.h"
+#include "Features/Timers/TimersSettings.h"
+#include "Features/Timers/UI/FocusTimerSettingsSection.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/ServiceDemand/ServiceDemandInputs.h"
+#include "UI/FeatureContext.h"
+#include "UI/Overlays/HUD.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace Features::Timers {
+
+TimersFeature::TimersFeature(Platform::Backends& platform, Core::Defaults& defaults)
+    : m_platform(platform)
+    , m_settings(std::make_unique<TimersSettings>(defaults))
+    , m_service(std::make_unique<TimerService>(
+          TimerStore::atDefaultLocation(Core::GatheringClock::system()),
+          [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }, TimerCalendar(),
+          [&settings = *m_settings] { return settings.focusBreaks(); }))
+{
+}
+
+TimersFeature::~TimersFeature() = default;
+
+void TimersFeature::install(UI::FeatureContext& context)
+{
+    Shell::Contributions& contributions = context.contributions;
+    TimerService& service = *m_service;
+    contributions.add(Shell::Contributions::Settings{QStringLiteral("timer"), TimersSettings::declarations()});
+    contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::timer,
+        Shell::FeatureLauncher::Control{[&service] { return service.isRunning(); }, [&service] { service.start(); },
+                                        [&service] { service.stop(); }, {}},
+        [&service](Shell::ServiceDemandInputs& inputs) {
+            service.loadIfNeeded();
+            inputs.timerHasActivity = service.state().hasActivity();
+        },
+    });
+    m_coordinator = std::make_unique<TimerCoordinator>(
+        service, m_platform.desktop().notifier(),
+        TimerCoordinator::Outlets{
+            .showOverlay = [&hud = context.hud](const QString& text, const QString& symbol) { hud.show(text, symbol, QColor(255, 149, 0)); },
+            .playEndingSound = {},
+            .reconcile = [&launcher = context.launcher] { launcher.reconcile(); },
+            .shortcutNames = [&settings = *m_settings] { return std::pair(settings.focusStartShortcutName(), settings.focusEndShortcutName()); },
+            .runShortcut = [&runner = context.core.shortcutRunner()](const QString& name) { runner.run(name); },
+            .shortTime = [](double date) {
+                const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(date * 1000.0), Qt::LocalTime);
+                return QLocale::system().toString(moment.time(), QLocale::ShortFormat);
+            },
+        });
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::installTimerAndWaterCoordinators,
+                                                   [&coordinator = *m_coordinator] { coordinator.install(); }});
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::focusTimer,
+        .rawValue = QStringLiteral("Focus Timer"),
+        .navigationTitle = {},
+        .symbol = QStringLiteral("timer"),
+        .tint = Core::Tint::red,
+        .group = Shell::SettingsPaneGroup::tools,
+        .position = 7,
+        .make = [&settings = *m_settings, &runner = context.core.shortcutRunner()]() -> QWidget* {
+            return new FocusTimerSettingsSection(settings, [&runner] { return runner.names(); });
+        },
+        .synonyms = {QStringLiteral("timer"), QStringLiteral("pomodoro"), QStringLiteral("focus session"), QStringLiteral("do not disturb"),
+                     QStringLiteral("long break"), QStringLiteral("break"), QStringLiteral("focus")},
+        .labels = {QStringLiteral("Long break after"), QStringLiteral("Long break length"), QStringLiteral("Shortcut to run when focus starts"),
+                   QStringLiteral("Shortcut to run when focus ends")},
+    });
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::flushTimers, [&service] { service.store().flush(); }});
+}
+
+} // namespace Features::Timers

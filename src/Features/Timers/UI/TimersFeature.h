@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Timers {
+
+class TimerCoordinator;
+class TimerService;
+class TimersSettings;
+
+// Countdowns, the stopwatch and focus sessions: owns the service, whose
+// state lives in "timers.json", and its coordinator, and brings the shell
+// the service (ticking only while the demand asks, the demand told whether
+// anything is going on), the coordinator's install at launch, the flush of
+// the file at quit and the settings.
+class TimersFeature : public Shell::FeatureModule {
+public:
+    TimersFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    ~TimersFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    TimerService& service() { return *m_service; }
+
+private:
+    Platform::Backends& m_platform;
+    std::unique_ptr<TimersSettings> m_settings;
+    std::unique_ptr<TimerService> m_service;
+    std::unique_ptr<TimerCoordinator> m_coordinator;
+};
+
+} // namespace Features::Timers
