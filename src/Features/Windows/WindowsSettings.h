@@ -15,6 +15,13 @@ public:
     static const Core::Setting<QList<WindowLayout>> layouts;
     static constexpr qsizetype layoutLimit = 12;
 
+    // Global shortcuts: one, or a map from a position's raw value (or
+    // "previous" and "next") to one; none has a default.
+    static inline const QString maximiseShortcutKey = QStringLiteral("windows.maximiseShortcut");
+    static inline const QString restoreShortcutKey = QStringLiteral("windows.restoreShortcut");
+    static inline const QString positionShortcutsKey = QStringLiteral("windows.positionShortcuts");
+    static inline const QString displayShortcutsKey = QStringLiteral("windows.displayShortcuts");
+
     static QList<Core::SettingDeclaration> declarations();
 };
 
