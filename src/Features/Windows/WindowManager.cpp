@@ -176,4 +176,13 @@ bool WindowManager::move(WindowPosition position, qint32 pid)
     return old && write(*window, WindowPositions::frame(position, old->visibleFrame(), old->frame), old->primaryHeight);
 }
 
+std::optional<WindowPosition> WindowManager::snappedPosition(qint32 pid) const
+{
+    const std::optional<quint64> window = m_windows.mainWindow(pid);
+    const std::optional<Placed> placing = window ? placed(*window) : std::nullopt;
+    if (!placing)
+        return std::nullopt;
+    return WindowPositions::nearest(placing->frame, placing->visibleFrame(), fillTolerance);
+}
+
 } // namespace Features::Windows

@@ -38,6 +38,9 @@ public:
     // The app's main window to a position; never touches the record.
     bool move(WindowPosition position, qint32 pid);
 
+    // The position the app's main window sits at, within 8 points.
+    std::optional<WindowPosition> snappedPosition(qint32 pid) const;
+
     std::optional<FocusedWindow> focusedWindow(WindowFailure& failure);
 
 private:

@@ -5,9 +5,14 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Windows/WindowGeometry.h"
 #include "Features/Windows/WindowsSettings.h"
+#include "Platform/Applications/RunningApplications.h"
+#include "Platform/Desktop/WindowSystem.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace Features::Windows {
 
@@ -52,13 +57,15 @@ Core::GlobalShortcut suggested(uint32_t keyCode, const char* character)
 
 } // namespace
 
-WindowService::WindowService(Core::Defaults& defaults, Core::ShortcutRegistry& registry,
-                             Platform::WindowSystem& windows, QObject* parent)
+WindowService::WindowService(const Dependencies& dependencies, QObject* parent)
     : QObject(parent)
-    , m_defaults(defaults)
-    , m_registry(registry)
-    , m_manager(windows)
-    , m_layouts(defaults.rules().read(WindowsSettings::layouts))
+    , m_defaults(dependencies.defaults)
+    , m_registry(dependencies.registry)
+    , m_windows(dependencies.windows)
+    , m_running(dependencies.running)
+    , m_ownPid(dependencies.ownPid)
+    , m_manager(dependencies.windows)
+    , m_layouts(dependencies.defaults.rules().read(WindowsSettings::layouts))
 {
 }
 
@@ -190,6 +197,83 @@ bool WindowService::hasAnyShortcut() const
         || m_defaults.shortcut(WindowsSettings::restoreShortcutKey)
         || !m_defaults.shortcutMap(WindowsSettings::positionShortcutsKey).isEmpty()
         || !m_defaults.shortcutMap(WindowsSettings::displayShortcutsKey).isEmpty();
+}
+
+std::optional<LayoutSlot> WindowService::slotOf(const Platform::RunningApplication& app)
+{
+    if (!app.isRegular || !app.identifier || app.identifier->isEmpty() || app.pid == m_ownPid)
+        return std::nullopt;
+    const std::optional<WindowPosition> position = m_manager.snappedPosition(app.pid);
+    if (!position)
+        return std::nullopt;
+    return LayoutSlot{*app.identifier, app.name.value_or(*app.identifier), *position};
+}
+
+void WindowService::saveLayouts()
+{
+    m_defaults.rules().write(WindowsSettings::layouts, m_layouts);
+}
+
+void WindowService::captureLayout(const QString& name)
+{
+    if (!m_windows.isAvailable()) {
+        publish(Base::PlatformWording::text(QStringLiteral("Capturing a layout needs Accessibility permission.")));
+        return;
+    }
+    // The store keeps twelve: a thirteenth would be gone at the next launch.
+    if (m_layouts.size() >= WindowsSettings::layoutLimit) {
+        publish(layoutLimitSentence);
+        return;
+    }
+    QList<LayoutSlot> found;
+    for (const Platform::RunningApplication& app : m_running.applications())
+        if (const std::optional<LayoutSlot> slot = slotOf(app))
+            found.append(*slot);
+    if (found.isEmpty()) {
+        publish(QStringLiteral("No window is in a position worth saving. Snap a few first."));
+        return;
+    }
+    m_layouts.append({QUuid::createUuid(), name, found});
+    saveLayouts();
+    Base::Log::windows().info("Captured a layout of {} windows", found.size());
+    publish(std::nullopt);
+}
+
+void WindowService::apply(const WindowLayout& layout)
+{
+    if (!m_windows.isAvailable()) {
+        publish(moveSentence(WindowFailure::accessibilityDenied));
+        return;
+    }
+    QStringList notRunning;
+    QStringList notMoved;
+    qsizetype moved = 0;
+    for (const LayoutSlot& slot : layout.layoutSlots) {
+        const QList<Platform::RunningApplication> apps = m_running.applications();
+        const auto app = std::ranges::find_if(apps, [&slot](const Platform::RunningApplication& running) {
+            return running.identifier == slot.bundleID;
+        });
+        if (app == apps.end())
+            notRunning.append(slot.appName);
+        else if (m_manager.move(slot.position, app->pid))
+            ++moved;
+        else
+            notMoved.append(slot.appName);
+    }
+    QStringList parts;
+    if (!notRunning.isEmpty())
+        parts.append(QStringLiteral("Not running: ") + notRunning.join(QStringLiteral(", ")));
+    if (!notMoved.isEmpty())
+        parts.append(QStringLiteral("Could not move: ") + notMoved.join(QStringLiteral(", ")));
+    Base::Log::windows().info("Applied layout {}: moved {} window(s)", layout.name, moved);
+    publish(parts.isEmpty() ? std::nullopt : std::optional(parts.join(QStringLiteral(". "))));
+}
+
+void WindowService::removeLayout(const WindowLayout& layout)
+{
+    m_layouts.removeIf([&layout](const WindowLayout& kept) { return kept.id == layout.id; });
+    saveLayouts();
+    emit changed();
 }
 
 } // namespace Features::Windows

@@ -3,10 +3,13 @@
 #include "Core/Services/CoreServices.h"
 #include "Features/Windows/WindowService.h"
 #include "Features/Windows/WindowsSettings.h"
+#include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
+
+#include <QCoreApplication>
 
 namespace Features::Windows {
 
@@ -20,8 +23,9 @@ WindowsFeature::~WindowsFeature() = default;
 
 void WindowsFeature::install(UI::FeatureContext& context)
 {
-    m_service = std::make_unique<WindowService>(m_defaults, context.core.shortcutRegistry(),
-                                                m_platform.desktop().windowSystem());
+    m_service = std::make_unique<WindowService>(WindowService::Dependencies{
+        m_defaults, context.core.shortcutRegistry(), m_platform.desktop().windowSystem(),
+        m_platform.applications().runningApplications(), qint32(QCoreApplication::applicationPid())});
     Shell::Contributions& contributions = context.contributions;
     WindowService& service = *m_service;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("windows"), WindowsSettings::declarations()});
