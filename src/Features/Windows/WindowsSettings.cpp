@@ -1,6 +1,7 @@
 #include "Features/Windows/WindowsSettings.h"
 
 #include "Core/Settings/JsonRecords.h"
+#include "Core/Settings/Rules.h"
 #include "Core/Settings/SettingsRules.h"
 
 namespace Features::Windows {
@@ -43,9 +44,17 @@ Core::SettingRule<QList<WindowLayout>> layoutsRule()
 const Core::Setting<QList<WindowLayout>> WindowsSettings::layouts{QStringLiteral("windows.layouts"), {},
                                                                   layoutsRule()};
 
+const Core::Setting<bool> WindowsSettings::quitOnCloseEnabled{QStringLiteral("quitOnClose.enabled"), false,
+                                                              Core::Rules::switchValue()};
+const Core::Setting<QString> WindowsSettings::quitOnCloseMode{QStringLiteral("quitOnClose.mode"), QStringLiteral("only"),
+                                                              Core::Rules::text()};
+const Core::Setting<QStringList> WindowsSettings::quitOnCloseApps{QStringLiteral("quitOnClose.apps"), {},
+                                                                  Core::Rules::texts()};
+
 QList<Core::SettingDeclaration> WindowsSettings::declarations()
 {
-    return {layouts.declaration()};
+    return {layouts.declaration(), quitOnCloseEnabled.declaration(), quitOnCloseMode.declaration(),
+            quitOnCloseApps.declaration()};
 }
 
 } // namespace Features::Windows

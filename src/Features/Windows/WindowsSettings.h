@@ -4,6 +4,7 @@
 #include "Features/Windows/WindowLayout.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace Features::Windows {
 
@@ -21,6 +22,12 @@ public:
     static inline const QString restoreShortcutKey = QStringLiteral("windows.restoreShortcut");
     static inline const QString positionShortcutsKey = QStringLiteral("windows.positionShortcuts");
     static inline const QString displayShortcutsKey = QStringLiteral("windows.displayShortcuts");
+
+    // Quitting apps when their last window closes: on, "only" or
+    // "allExcept", and the listed desktop-file ids in the order added.
+    static const Core::Setting<bool> quitOnCloseEnabled;
+    static const Core::Setting<QString> quitOnCloseMode;
+    static const Core::Setting<QStringList> quitOnCloseApps;
 
     static QList<Core::SettingDeclaration> declarations();
 };
