@@ -34,6 +34,7 @@
 #include "Features/USB/UI/USBFeature.h"
 #include "Features/Wallpaper/UI/WallpaperFeature.h"
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
+#include "Features/Windows/UI/WindowsFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/System/SystemBackends.h"
@@ -108,6 +109,7 @@ void makeFeatures(FeatureModules& modules)
         });
     modules.add<Features::Sound::SoundFeature>(platform, defaults);
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
+    modules.add<Features::Windows::WindowsFeature>(platform, defaults);
 }
 
 } // namespace App

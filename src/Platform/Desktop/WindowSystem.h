@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Desktop/DesktopWindow.h"
+#include "Platform/Desktop/ScreenArea.h"
 
 #include <QHash>
 #include <QImage>
@@ -51,6 +52,19 @@ public:
     // The window's frame as it shows, scaled to `size` (none: full size);
     // a null image when it cannot be had.
     virtual QImage picture(quint64 window, std::optional<QSize> size) = 0;
+
+    // Placing windows, GUI thread, y-down global pixels. The focused
+    // window (`_NET_ACTIVE_WINDOW`) and its process, a process's top normal
+    // window, a window's frame with its decorations, and asking for a new
+    // frame: false when the window manager refuses to move or resize it,
+    // else the frame arrives later.
+    virtual std::optional<quint64> focusedWindow() = 0;
+    virtual std::optional<qint32> processOf(quint64 window) = 0;
+    virtual std::optional<quint64> mainWindow(qint32 pid) = 0;
+    virtual std::optional<QRect> frame(quint64 window) = 0;
+    virtual bool setFrame(quint64 window, const QRect& frame) = 0;
+    // The displays, the primary first.
+    virtual QList<ScreenArea> screens() = 0;
 
 signals:
     void activated(qint32 pid);

@@ -149,6 +149,16 @@ QList<X11WindowReader::Facts> X11WindowReader::factsOf(const QList<uint32_t>& wi
     return facts;
 }
 
+std::optional<QRect> X11WindowReader::frameOf(uint32_t window)
+{
+    if (!m_display->ensureConnected())
+        return std::nullopt;
+    const QList<Facts> facts = factsOf({window});
+    if (facts.isEmpty() || facts.first().frame.isEmpty())
+        return std::nullopt;
+    return facts.first().frame;
+}
+
 QHash<qint32, QList<DesktopWindow>> X11WindowReader::windows(const QList<qint32>& pids)
 {
     QHash<qint32, QList<DesktopWindow>> byProcess;

@@ -30,6 +30,9 @@ public:
     // The process's top window on any desktop.
     std::optional<uint32_t> topWindowOf(qint32 pid);
     std::optional<qint32> processOf(uint32_t window);
+    // The frame the window manager draws around the window; none when the
+    // window is gone.
+    std::optional<QRect> frameOf(uint32_t window);
     QList<DesktopWindow> pictureCandidates();
     QImage picture(uint32_t frame, std::optional<QSize> size);
 

@@ -4,8 +4,11 @@
 #include "Platform/Desktop/X11CloseRequest.h"
 #include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Desktop/X11DisplayConnection.h"
+#include "Platform/Desktop/X11MoveResizeRequest.h"
 #include "Platform/Desktop/X11WindowReader.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
@@ -114,22 +117,74 @@ void X11WindowSystem::readEvents()
         readActiveWindow();
 }
 
-void X11WindowSystem::readActiveWindow()
+std::optional<uint32_t> X11WindowSystem::activeWindow()
 {
+    if (!m_display->ensureConnected())
+        return std::nullopt;
     xcb_connection_t* connection = m_display->connection();
     const uint32_t activeAtom = m_display->atom("_NET_ACTIVE_WINDOW");
     if (activeAtom == XCB_ATOM_NONE)
-        return;
+        return std::nullopt;
     const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, m_display->root(), activeAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return;
+        return std::nullopt;
     const uint32_t window = *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    const std::optional<qint32> pid = m_gui->processOf(window);
+    if (window == XCB_WINDOW_NONE)
+        return std::nullopt;
+    return window;
+}
+
+void X11WindowSystem::readActiveWindow()
+{
+    const std::optional<uint32_t> window = activeWindow();
+    if (!window)
+        return;
+    const std::optional<qint32> pid = m_gui->processOf(*window);
     if (!pid || pid == m_activeProcess)
         return;
     m_activeProcess = pid;
     emit activated(*pid);
+}
+
+std::optional<quint64> X11WindowSystem::focusedWindow()
+{
+    return activeWindow();
+}
+
+std::optional<qint32> X11WindowSystem::processOf(quint64 window)
+{
+    return m_gui->processOf(uint32_t(window));
+}
+
+std::optional<quint64> X11WindowSystem::mainWindow(qint32 pid)
+{
+    const QList<DesktopWindow> windows = m_gui->windows({pid}).value(pid);
+    if (windows.isEmpty())
+        return std::nullopt;
+    return windows.first().id;
+}
+
+std::optional<QRect> X11WindowSystem::frame(quint64 window)
+{
+    return m_gui->frameOf(uint32_t(window));
+}
+
+bool X11WindowSystem::setFrame(quint64 window, const QRect& frame)
+{
+    return requestMoveResize(*m_display, uint32_t(window), frame);
+}
+
+QList<ScreenArea> X11WindowSystem::screens()
+{
+    QList<ScreenArea> areas;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.append({primary->geometry(), primary->availableGeometry()});
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            areas.append({screen->geometry(), screen->availableGeometry()});
+    return areas;
 }
 
 } // namespace Platform::Linux

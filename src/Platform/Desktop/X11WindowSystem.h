@@ -36,10 +36,17 @@ public:
     std::optional<qint32> activeProcess() const override { return m_activeProcess; }
     QList<DesktopWindow> pictureCandidates() override;
     QImage picture(quint64 window, std::optional<QSize> size) override;
+    std::optional<quint64> focusedWindow() override;
+    std::optional<qint32> processOf(quint64 window) override;
+    std::optional<quint64> mainWindow(qint32 pid) override;
+    std::optional<QRect> frame(quint64 window) override;
+    bool setFrame(quint64 window, const QRect& frame) override;
+    QList<ScreenArea> screens() override;
 
 private:
     void readEvents();
     void readActiveWindow();
+    std::optional<uint32_t> activeWindow();
 
     std::unique_ptr<X11WindowReader> m_reader; // the listing's worker's
     std::unique_ptr<X11WindowReader> m_pictures; // the pictures' worker's

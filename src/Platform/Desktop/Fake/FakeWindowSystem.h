@@ -51,6 +51,20 @@ public:
         return image;
     }
 
+    std::optional<quint64> focusedWindow() override { return focused; }
+    std::optional<qint32> processOf(quint64 window) override { return known(owners, window); }
+    std::optional<quint64> mainWindow(qint32 pid) override { return known(mainWindows, pid); }
+    std::optional<QRect> frame(quint64 window) override { return known(frames, window); }
+    bool setFrame(quint64 window, const QRect& frame) override
+    {
+        written.append({window, frame});
+        if (refusing.contains(window))
+            return false;
+        frames.insert(window, frame);
+        return true;
+    }
+    QList<ScreenArea> screens() override { return screenAreas; }
+
     void setWindows(const QHash<qint32, QList<DesktopWindow>>& windows)
     {
         QMutexLocker lock(&m_lock);
@@ -81,8 +95,24 @@ public:
     bool available = true;
     bool compositing = true;
     std::optional<qint32> active;
+    // Placing: every window's owner and frame, writes as asked.
+    std::optional<quint64> focused;
+    QHash<quint64, qint32> owners;
+    QHash<qint32, quint64> mainWindows;
+    QHash<quint64, QRect> frames;
+    QList<quint64> refusing;
+    QList<std::pair<quint64, QRect>> written;
+    QList<ScreenArea> screenAreas;
 
 private:
+    template <typename Key, typename Value>
+    static std::optional<Value> known(const QHash<Key, Value>& values, Key key)
+    {
+        if (!values.contains(key))
+            return std::nullopt;
+        return values.value(key);
+    }
+
     QMutex m_lock;
     QHash<qint32, QList<DesktopWindow>> m_windows;
     QList<DesktopWindow> m_candidates;

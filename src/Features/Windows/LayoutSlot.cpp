@@ -1,0 +1,25 @@
+#include "Features/Windows/LayoutSlot.h"
+
+namespace Features::Windows {
+
+QJsonObject LayoutSlot::toJson() const
+{
+    return {{QStringLiteral("bundleID"), bundleID},
+            {QStringLiteral("appName"), appName},
+            {QStringLiteral("position"), WindowPositions::rawValue(position)}};
+}
+
+std::optional<LayoutSlot> LayoutSlot::fromJson(const QJsonObject& object)
+{
+    const QJsonValue bundleID = object.value(QStringLiteral("bundleID"));
+    const QJsonValue appName = object.value(QStringLiteral("appName"));
+    const QJsonValue position = object.value(QStringLiteral("position"));
+    if (!bundleID.isString() || !appName.isString() || !position.isString())
+        return std::nullopt;
+    const std::optional<WindowPosition> known = WindowPositions::fromRawValue(position.toString());
+    if (!known)
+        return std::nullopt;
+    return LayoutSlot{bundleID.toString(), appName.toString(), *known};
+}
+
+} // namespace Features::Windows

@@ -1,0 +1,75 @@
+#include "Features/Windows/WindowManager.h"
+
+#include "Platform/Desktop/X11WindowSystem.h"
+#include "Support/Eventually.h"
+#include "Support/WindowManagedDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <unistd.h>
+
+using namespace Features::Windows;
+
+namespace {
+
+// The virtual server's one screen, whole, in place of the screens of the
+// test's own (offscreen) application.
+class VirtualScreenWindows : public Platform::Linux::X11WindowSystem {
+public:
+    VirtualScreenWindows(const QByteArray& display, QRect screen)
+        : X11WindowSystem(display)
+        , m_screen(screen)
+    {
+    }
+    QList<Platform::ScreenArea> screens() override { return {{m_screen, m_screen}}; }
+
+private:
+    QRect m_screen;
+};
+
+QRect rootSize(WindowManagedDisplay& desktop)
+{
+    xcb_connection_t* connection = desktop.connection();
+    xcb_get_geometry_reply_t* reply
+        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, desktop.root()), nullptr);
+    const QRect size = reply ? QRect(0, 0, reply->width, reply->height) : QRect();
+    std::free(reply);
+    return size;
+}
+
+} // namespace
+
+TEST(WindowManagerOnADesktop, PositionsLandTheDecoratedFrameAndPutBackRestoresIt)
+{
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    const QRect screen = rootSize(desktop);
+    ASSERT_FALSE(screen.isEmpty());
+    const xcb_window_t window = desktop.addWindow("Front", 0x3366aa);
+    VirtualScreenWindows windows(desktop.name(), screen);
+    ASSERT_TRUE(eventually([&] { return windows.focusedWindow() == quint64(window); }, 5000));
+    const std::optional<QRect> before = windows.frame(window);
+    ASSERT_TRUE(before);
+
+    WindowManager manager(windows);
+    const int halfWidth = screen.width() / 2;
+    const int halfHeight = screen.height() / 2;
+    const std::pair<WindowPosition, QRect> cases[] = {
+        {WindowPosition::leftHalf, {0, 0, halfWidth, screen.height()}},
+        {WindowPosition::bottomRight, {halfWidth, halfHeight, halfWidth, halfHeight}},
+        {WindowPosition::maximise, screen},
+    };
+    for (const auto& [position, expected] : cases) {
+        ASSERT_FALSE(manager.move(position).failure);
+        EXPECT_TRUE(eventually([&] { return windows.frame(window) == expected; }, 5000))
+            << WindowPositions::rawValue(position).toStdString();
+    }
+    EXPECT_EQ(manager.moveToDisplay(1).failure, WindowFailure::onlyOneDisplay);
+    ASSERT_TRUE(manager.restoreLast().answer);
+    EXPECT_TRUE(eventually([&] { return windows.frame(window) == QRect(halfWidth, halfHeight, halfWidth, halfHeight); },
+                           5000));
+    EXPECT_EQ(windows.mainWindow(::getpid()), quint64(window));
+}
