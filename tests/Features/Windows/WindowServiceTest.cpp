@@ -1,6 +1,7 @@
 #include "Features/Windows/WindowService.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Windows/WindowsSettings.h"
