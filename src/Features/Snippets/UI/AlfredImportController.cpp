@@ -43,6 +43,11 @@ std::optional<QString> AlfredImportController::chooseArchive(QWidget* parent)
     return dialog.selectedFiles().constFirst();
 }
 
+AlfredImportSheet* AlfredImportController::sheet() const
+{
+    return m_sheet;
+}
+
 void AlfredImportController::choose()
 {
     const std::optional<QString> archive = m_chooser ? m_chooser(m_host) : std::nullopt;

@@ -30,7 +30,7 @@ public:
     QPushButton* button() const { return m_button; }
     AlfredImportModel& model() const { return *m_model; }
     // Nothing while no plan is shown.
-    AlfredImportSheet* sheet() const { return m_sheet; }
+    AlfredImportSheet* sheet() const;
     // Nothing while no failure is shown.
     QMessageBox* alert() const { return m_alert; }
 
