@@ -21,6 +21,7 @@ class FreedesktopThumbnailer;
 class LinuxFileSharing;
 class LinuxFrontmostApplication;
 class LogindSleepWatcher;
+class SessionIdleInhibitor;
 class TrayStatusItem;
 class X11WindowSystem;
 
@@ -44,6 +45,7 @@ public:
     Thumbnailer& thumbnailer() override;
     FileSharing& fileSharing() override;
     SleepWatcher& sleepWatcher() override;
+    IdleInhibitor& idleInhibitor() override;
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
@@ -62,6 +64,7 @@ private:
     LazyBackend<FreedesktopThumbnailer> m_thumbnailer;
     LazyBackend<LinuxFileSharing> m_fileSharing;
     LazyBackend<LogindSleepWatcher> m_sleepWatcher;
+    LazyBackend<SessionIdleInhibitor> m_idleInhibitor;
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;
