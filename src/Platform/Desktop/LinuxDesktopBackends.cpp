@@ -13,6 +13,7 @@
 #include "Platform/Desktop/LinuxFrontmostApplication.h"
 #include "Platform/Desktop/LogindSleepWatcher.h"
 #include "Platform/Desktop/SessionIdleInhibitor.h"
+#include "Platform/Desktop/SessionMprisPlayers.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 #include "Platform/Desktop/LinuxWallpaperChoice.h"
 #include "Platform/Desktop/WallpaperBackend.h"
@@ -76,6 +77,11 @@ SleepWatcher& LinuxDesktopBackends::sleepWatcher()
 IdleInhibitor& LinuxDesktopBackends::idleInhibitor()
 {
     return m_idleInhibitor.get();
+}
+
+MprisPlayers& LinuxDesktopBackends::mprisPlayers()
+{
+    return m_mprisPlayers.get();
 }
 
 AddressOpener& LinuxDesktopBackends::addressOpener()

@@ -22,6 +22,7 @@ class LinuxFileSharing;
 class LinuxFrontmostApplication;
 class LogindSleepWatcher;
 class SessionIdleInhibitor;
+class SessionMprisPlayers;
 class TrayStatusItem;
 class X11WindowSystem;
 
@@ -46,6 +47,7 @@ public:
     FileSharing& fileSharing() override;
     SleepWatcher& sleepWatcher() override;
     IdleInhibitor& idleInhibitor() override;
+    MprisPlayers& mprisPlayers() override;
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
@@ -65,6 +67,7 @@ private:
     LazyBackend<LinuxFileSharing> m_fileSharing;
     LazyBackend<LogindSleepWatcher> m_sleepWatcher;
     LazyBackend<SessionIdleInhibitor> m_idleInhibitor;
+    LazyBackend<SessionMprisPlayers> m_mprisPlayers;
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;

@@ -14,6 +14,7 @@
 #include "Platform/Desktop/Fake/FakeNotifier.h"
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Desktop/Fake/FakeIdleInhibitor.h"
+#include "Platform/Desktop/Fake/FakeMprisPlayers.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 #include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
@@ -34,6 +35,7 @@ public:
     FakeFileSharing& fileSharing() override { return m_fileSharing; }
     FakeSleepWatcher& sleepWatcher() override { return m_sleepWatcher; }
     FakeIdleInhibitor& idleInhibitor() override { return m_idleInhibitor; }
+    FakeMprisPlayers& mprisPlayers() override { return m_mprisPlayers; }
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
     FakeAccessibleSelection& accessibleSelection() override { return m_accessibleSelection; }
     FakeNotificationSource& notificationSource() override { return m_notificationSource; }
@@ -52,6 +54,7 @@ private:
     FakeFileSharing m_fileSharing;
     FakeSleepWatcher m_sleepWatcher;
     FakeIdleInhibitor m_idleInhibitor;
+    FakeMprisPlayers m_mprisPlayers;
     FakeAddressOpener m_addressOpener;
     FakeAccessibleSelection m_accessibleSelection;
     FakeNotificationSource m_notificationSource;
