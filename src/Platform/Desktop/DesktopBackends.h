@@ -11,6 +11,8 @@ class FilePreviewer;
 class Thumbnailer;
 class FileSharing;
 class FrontmostApplication;
+class IdleInhibitor;
+class MprisPlayers;
 class NotificationSource;
 class Notifier;
 class SleepWatcher;
@@ -21,7 +23,7 @@ class WindowSystem;
 // The desktop's facilities: the application's place on it, what is in front,
 // the tray icon, the file manager, other applications' menus, previews and
 // sharing of files, the programs registered for addresses, the coming of
-// sleep, the selected text of the application in front, the desktop
+// sleep and keeping it away, the media players, the selected text of the application in front, the desktop
 // notifications other programs send and the application's own, the wallpaper
 // and the windows of the desktop.
 class DesktopBackends {
@@ -37,6 +39,8 @@ public:
     virtual Thumbnailer& thumbnailer() = 0;
     virtual FileSharing& fileSharing() = 0;
     virtual SleepWatcher& sleepWatcher() = 0;
+    virtual IdleInhibitor& idleInhibitor() = 0;
+    virtual MprisPlayers& mprisPlayers() = 0;
     virtual AddressOpener& addressOpener() = 0;
     virtual AccessibleSelection& accessibleSelection() = 0;
     virtual NotificationSource& notificationSource() = 0;

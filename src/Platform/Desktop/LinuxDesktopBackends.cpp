@@ -12,6 +12,8 @@
 #include "Platform/Desktop/LinuxFileSharing.h"
 #include "Platform/Desktop/LinuxFrontmostApplication.h"
 #include "Platform/Desktop/LogindSleepWatcher.h"
+#include "Platform/Desktop/SessionIdleInhibitor.h"
+#include "Platform/Desktop/SessionMprisPlayers.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 #include "Platform/Desktop/LinuxWallpaperChoice.h"
 #include "Platform/Desktop/WallpaperBackend.h"
@@ -70,6 +72,16 @@ FileSharing& LinuxDesktopBackends::fileSharing()
 SleepWatcher& LinuxDesktopBackends::sleepWatcher()
 {
     return m_sleepWatcher.get();
+}
+
+IdleInhibitor& LinuxDesktopBackends::idleInhibitor()
+{
+    return m_idleInhibitor.get();
+}
+
+MprisPlayers& LinuxDesktopBackends::mprisPlayers()
+{
+    return m_mprisPlayers.get();
 }
 
 AddressOpener& LinuxDesktopBackends::addressOpener()

@@ -21,6 +21,8 @@ class FreedesktopThumbnailer;
 class LinuxFileSharing;
 class LinuxFrontmostApplication;
 class LogindSleepWatcher;
+class SessionIdleInhibitor;
+class SessionMprisPlayers;
 class TrayStatusItem;
 class X11WindowSystem;
 
@@ -44,6 +46,8 @@ public:
     Thumbnailer& thumbnailer() override;
     FileSharing& fileSharing() override;
     SleepWatcher& sleepWatcher() override;
+    IdleInhibitor& idleInhibitor() override;
+    MprisPlayers& mprisPlayers() override;
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
@@ -62,6 +66,8 @@ private:
     LazyBackend<FreedesktopThumbnailer> m_thumbnailer;
     LazyBackend<LinuxFileSharing> m_fileSharing;
     LazyBackend<LogindSleepWatcher> m_sleepWatcher;
+    LazyBackend<SessionIdleInhibitor> m_idleInhibitor;
+    LazyBackend<SessionMprisPlayers> m_mprisPlayers;
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;

@@ -13,6 +13,8 @@
 #include "Platform/Desktop/Fake/FakeNotificationSource.h"
 #include "Platform/Desktop/Fake/FakeNotifier.h"
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
+#include "Platform/Desktop/Fake/FakeIdleInhibitor.h"
+#include "Platform/Desktop/Fake/FakeMprisPlayers.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 #include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
@@ -32,6 +34,8 @@ public:
     FakeThumbnailer& thumbnailer() override { return m_thumbnailer; }
     FakeFileSharing& fileSharing() override { return m_fileSharing; }
     FakeSleepWatcher& sleepWatcher() override { return m_sleepWatcher; }
+    FakeIdleInhibitor& idleInhibitor() override { return m_idleInhibitor; }
+    FakeMprisPlayers& mprisPlayers() override { return m_mprisPlayers; }
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
     FakeAccessibleSelection& accessibleSelection() override { return m_accessibleSelection; }
     FakeNotificationSource& notificationSource() override { return m_notificationSource; }
@@ -49,6 +53,8 @@ private:
     FakeThumbnailer m_thumbnailer;
     FakeFileSharing m_fileSharing;
     FakeSleepWatcher m_sleepWatcher;
+    FakeIdleInhibitor m_idleInhibitor;
+    FakeMprisPlayers m_mprisPlayers;
     FakeAddressOpener m_addressOpener;
     FakeAccessibleSelection m_accessibleSelection;
     FakeNotificationSource m_notificationSource;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace Shell {
+struct FeatureContext;
+}
+
+namespace Features::KeepAwake {
+
+class KeepAwakeService;
+
+// Keeping the computer awake: owns the one service, starts it at launch
+// when asked, ends it at teardown, and brings its status-menu line and its
+// switch in the controls.
+class KeepAwakeFeature : public Shell::FeatureModule {
+public:
+    KeepAwakeFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    ~KeepAwakeFeature() override;
+
+    void install(Shell::FeatureContext& context);
+
+    KeepAwakeService& service() { return *m_service; }
+
+private:
+    std::unique_ptr<KeepAwakeService> m_service;
+};
+
+} // namespace Features::KeepAwake

@@ -1,0 +1,96 @@
+#include "Features/KeepAwake/KeepAwakeService.h"
+
+#include "Base/Log/Log.h"
+#include "Platform/Desktop/IdleInhibitor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Features::KeepAwake {
+
+namespace {
+
+constexpr double shortestPeriod = 60;
+constexpr double longestPeriod = 86400;
+
+} // namespace
+
+KeepAwakeService::KeepAwakeService(Platform::IdleInhibitor& inhibitor, Core::Defaults& defaults, Clock now,
+                                   QObject* parent)
+    : QObject(parent)
+    , m_inhibitor(inhibitor)
+    , m_settings(defaults)
+    , m_now(now ? std::move(now) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
+{
+    m_countdown.setInterval(1000);
+    connect(&m_countdown, &QTimer::timeout, this, &KeepAwakeService::countDown);
+}
+
+KeepAwakeService::~KeepAwakeService()
+{
+    if (m_active)
+        m_inhibitor.release();
+}
+
+void KeepAwakeService::activate(std::optional<double> seconds, bool keepsDisplayOn)
+{
+    deactivate();
+    const bool displayOn = keepsDisplayOn || !m_settings.allowsDisplaySleep();
+    const Base::Result<void> held = m_inhibitor.hold(displayOn);
+    if (!held) {
+        Base::Log::power().error("Could not hold an idle inhibitor: {}", Base::pub(held.error()));
+        m_lastError = QStringLiteral("Linux refused to keep this computer awake (%1).").arg(held.error());
+        emit changed();
+        return;
+    }
+    m_lastError.clear();
+    m_active = true;
+    if (seconds) {
+        const double period = std::max(std::min(*seconds, longestPeriod), shortestPeriod);
+        m_secondsRemaining = int(period);
+        m_endsAt = m_now().addMSecs(qint64(std::llround(period * 1000)));
+        m_countdown.start();
+    }
+    Base::Log::power().info("Keeping awake, {}",
+                            Base::pub(m_secondsRemaining ? QString::number(*m_secondsRemaining)
+                                                         : QStringLiteral("indefinitely")));
+    emit changed();
+}
+
+void KeepAwakeService::deactivate()
+{
+    m_countdown.stop();
+    m_endsAt.reset();
+    m_secondsRemaining.reset();
+    if (!m_active)
+        return;
+    m_inhibitor.release();
+    m_active = false;
+    Base::Log::power().info("Stopped keeping awake");
+    emit changed();
+}
+
+void KeepAwakeService::toggle()
+{
+    if (m_active)
+        deactivate();
+    else
+        activate(m_settings.defaultDuration(), false);
+}
+
+void KeepAwakeService::countDown()
+{
+    if (!m_endsAt)
+        return;
+    const qint64 msLeft = m_now().msecsTo(*m_endsAt);
+    const auto secondsLeft = qint64(std::ceil(double(msLeft) / 1000));
+    if (secondsLeft < 1) {
+        Base::Log::power().info("Keep awake expired");
+        deactivate();
+        return;
+    }
+    m_secondsRemaining = int(secondsLeft);
+    emit changed();
+}
+
+} // namespace Features::KeepAwake

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Features/Media/MediaPlayer.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace Features::Media {
+
+// What a player is playing, as its MPRIS properties tell it.
+struct NowPlaying {
+    MediaPlayer player = MediaPlayer::spotify;
+    PlayerState state = PlayerState::stopped;
+    std::optional<QString> title = {};
+    std::optional<QString> artist = {};
+    std::optional<QString> album = {};
+
+    // None for an unknown status; empty fields are none, several artists
+    // are joined.
+    static std::optional<NowPlaying> fromMpris(MediaPlayer player, const QString& status, const QVariantMap& metadata);
+    // "Title by Artist", the title alone, or none without a title.
+    std::optional<QString> summary() const;
+
+    bool operator==(const NowPlaying&) const = default;
+};
+
+} // namespace Features::Media

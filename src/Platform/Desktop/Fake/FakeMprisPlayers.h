@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Desktop/MprisPlayers.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace Platform::Fake {
+
+// Players the test lists, each answering with the test's reply at once.
+class FakeMprisPlayers : public MprisPlayers {
+public:
+    bool isRunning(const QString& busName) override { return replies.contains(busName); }
+    void call(const QString& busName, const QString& method, Done done) override
+    {
+        calls.append(busName + u' ' + method);
+        done(replies.value(busName));
+    }
+    void read(const QString& busName, Done done) override
+    {
+        calls.append(busName + QStringLiteral(" read"));
+        done(replies.value(busName));
+    }
+
+    QHash<QString, Reply> replies;
+    QStringList calls;
+};
+
+} // namespace Platform::Fake

@@ -1,0 +1,86 @@
+#include "Platform/Desktop/SessionMprisPlayers.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+
+namespace Platform::Linux {
+
+namespace {
+
+constexpr int mprisTimeoutMs = 2000;
+const QString mprisPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString mprisPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+
+void whenAnswered(const QDBusPendingCall& pending, std::function<void(const QDBusMessage&)> answered,
+                  MprisPlayers::Done done)
+{
+    auto* watcher = new QDBusPendingCallWatcher(pending);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [answered = std::move(answered), done = std::move(done)](QDBusPendingCallWatcher* finished) {
+                         finished->deleteLater();
+                         const QDBusMessage reply = finished->reply();
+                         if (reply.type() == QDBusMessage::ReplyMessage) {
+                             answered(reply);
+                             return;
+                         }
+                         const bool refused =
+                             reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
+                         done({refused ? MprisPlayers::Reply::Outcome::refused : MprisPlayers::Reply::Outcome::silent});
+                     });
+}
+
+QVariantMap mprisMap(const QVariant& value)
+{
+    if (value.canConvert<QDBusArgument>())
+        return qdbus_cast<QVariantMap>(value.value<QDBusArgument>());
+    return value.toMap();
+}
+
+} // namespace
+
+SessionMprisPlayers::SessionMprisPlayers()
+    : SessionMprisPlayers(QDBusConnection::sessionBus())
+{
+}
+
+SessionMprisPlayers::SessionMprisPlayers(QDBusConnection bus)
+    : m_bus(std::move(bus))
+{
+}
+
+bool SessionMprisPlayers::isRunning(const QString& busName)
+{
+    return m_bus.isConnected() && m_bus.interface()->isServiceRegistered(busName).value();
+}
+
+void SessionMprisPlayers::call(const QString& busName, const QString& method, Done done)
+{
+    const QDBusMessage message = QDBusMessage::createMethodCall(busName, mprisPath, mprisPlayer, method);
+    whenAnswered(
+        m_bus.asyncCall(message, mprisTimeoutMs), [done](const QDBusMessage&) { done({Reply::Outcome::answered}); },
+        done);
+}
+
+void SessionMprisPlayers::read(const QString& busName, Done done)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(busName, mprisPath,
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("GetAll"));
+    message << mprisPlayer;
+    whenAnswered(
+        m_bus.asyncCall(message, mprisTimeoutMs),
+        [done](const QDBusMessage& reply) {
+            const QVariantMap properties = mprisMap(reply.arguments().value(0));
+            Reply read{Reply::Outcome::answered};
+            read.status = properties.value(QStringLiteral("PlaybackStatus")).toString();
+            read.metadata = mprisMap(properties.value(QStringLiteral("Metadata")));
+            done(read);
+        },
+        done);
+}
+
+} // namespace Platform::Linux

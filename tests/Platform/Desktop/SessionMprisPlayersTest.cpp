@@ -1,0 +1,122 @@
+#include "Platform/Desktop/SessionMprisPlayers.h"
+#include "Support/Eventually.h"
+#include "Support/PrivateBus.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using Platform::MprisPlayers;
+using Platform::Linux::SessionMprisPlayers;
+
+namespace {
+
+// A player that answers its Player methods and GetAll, refuses what the
+// test names, or says nothing at all.
+class StandInPlayer : public QDBusVirtualObject {
+public:
+    QStringList calls;
+    QString refusing;
+    bool silent = false;
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        calls.append(message.member());
+        if (silent)
+            return true;
+        if (message.member() == refusing) {
+            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
+                                                     QStringLiteral("not you")));
+        } else if (message.member() == QStringLiteral("GetAll")) {
+            QDBusArgument metadata;
+            metadata.beginMap(QMetaType::fromType<QString>(), QMetaType::fromType<QDBusVariant>());
+            const QVariantMap fields{{"xesam:title", "Song"}, {"xesam:artist", QStringList{"A"}}};
+            for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
+                metadata.beginMapEntry();
+                metadata << field.key() << QDBusVariant(field.value());
+                metadata.endMapEntry();
+            }
+            metadata.endMap();
+            const QVariantMap properties{{"PlaybackStatus", "Playing"},
+                                         {"Metadata", QVariant::fromValue(metadata)}};
+            connection.send(message.createReply(QVariant::fromValue(properties)));
+        } else {
+            connection.send(message.createReply());
+        }
+        return true;
+    }
+};
+
+class SessionMprisPlayersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (bus.address().isEmpty())
+            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve a player on";
+        server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-mpris"));
+        client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-mpris-client"));
+        ASSERT_TRUE(server.registerVirtualObject("/org/mpris/MediaPlayer2", &player));
+        ASSERT_TRUE(server.registerService(busName));
+    }
+    void TearDown() override
+    {
+        QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-mpris-client"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-mpris"));
+    }
+    std::optional<MprisPlayers::Reply> answer(const std::function<void(SessionMprisPlayers&, MprisPlayers::Done)>& ask)
+    {
+        SessionMprisPlayers players(client);
+        std::optional<MprisPlayers::Reply> reply;
+        ask(players, [&](MprisPlayers::Reply r) { reply = r; });
+        eventually([&] { return reply.has_value(); }, 5000);
+        return reply;
+    }
+
+    const QString busName = QStringLiteral("org.mpris.MediaPlayer2.spotify");
+    PrivateBus bus;
+    StandInPlayer player;
+    QDBusConnection server{QString()};
+    QDBusConnection client{QString()};
+};
+
+} // namespace
+
+TEST_F(SessionMprisPlayersTest, CallsAndReadsThePlayerAndTellsARefusal)
+{
+    SessionMprisPlayers players(client);
+    EXPECT_TRUE(players.isRunning(busName));
+    EXPECT_FALSE(players.isRunning(QStringLiteral("org.mpris.MediaPlayer2.absent")));
+
+    auto called = answer([&](SessionMprisPlayers& p, MprisPlayers::Done done) { p.call(busName, "PlayPause", done); });
+    ASSERT_TRUE(called);
+    EXPECT_EQ(called->outcome, MprisPlayers::Reply::Outcome::answered);
+
+    const auto read = answer([&](SessionMprisPlayers& p, MprisPlayers::Done done) { p.read(busName, done); });
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->status, QStringLiteral("Playing"));
+    EXPECT_EQ(read->metadata.value("xesam:title").toString(), QStringLiteral("Song"));
+    EXPECT_EQ(read->metadata.value("xesam:artist").toStringList(), QStringList{"A"});
+
+    player.refusing = QStringLiteral("Next");
+    called = answer([&](SessionMprisPlayers& p, MprisPlayers::Done done) { p.call(busName, "Next", done); });
+    ASSERT_TRUE(called);
+    EXPECT_EQ(called->outcome, MprisPlayers::Reply::Outcome::refused);
+    EXPECT_EQ(player.calls, (QStringList{"PlayPause", "GetAll", "Next"}));
+}
+
+TEST_F(SessionMprisPlayersTest, ASilentPlayerIsReportedWithinTwoSeconds)
+{
+    player.silent = true;
+    QElapsedTimer clock;
+    clock.start();
+    const auto called = answer([&](SessionMprisPlayers& p, MprisPlayers::Done done) { p.call(busName, "PlayPause", done); });
+    ASSERT_TRUE(called);
+    EXPECT_EQ(called->outcome, MprisPlayers::Reply::Outcome::silent);
+    EXPECT_LT(clock.elapsed(), 2600);
+}
