@@ -13,6 +13,8 @@
 #include "Features/Servers/TunnelBackoff.h"
 #include "Features/Servers/TunnelFailure.h"
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
