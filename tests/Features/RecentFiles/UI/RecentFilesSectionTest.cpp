@@ -164,8 +164,12 @@ TEST(RecentFilesSection, RenameTrashAndDragWorkOnRealFiles)
     EXPECT_FALSE(QFile::exists(report.url));
     EXPECT_TRUE(section->errorLabel()->isHidden());
 
-    ASSERT_TRUE(eventually([&] { return rig.service.files().size() == 2 && rig.service.files().first().name != report.name; }));
-    const RecentFile plan = rig.service.files().first().name == "Plan.png" ? rig.service.files().first() : rig.service.files().last();
+    const auto planIn = [&] {
+        return std::find_if(rig.service.files().cbegin(), rig.service.files().cend(),
+                            [](const RecentFile& file) { return file.name == "Plan.png"; });
+    };
+    ASSERT_TRUE(eventually([&] { return rig.service.files().size() == 2 && planIn() != rig.service.files().cend(); }));
+    const RecentFile plan = *planIn();
     model.beginRename(plan);
     model.setNewName("bad/name");
     model.confirmRename();
