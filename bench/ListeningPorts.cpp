@@ -10,6 +10,8 @@
 #include "Platform/Network/ProcSocketHolders.h"
 
 
+#include <QTemporaryFile>
+
 #include <benchmark/benchmark.h>
 
 #include <csignal>
@@ -111,6 +113,12 @@ qsizetype runReadingAll(const QString& executable, const QStringList& arguments)
         const ssize_t got = ::read(child->outputDescriptor(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
+        // The pipe does not block: wait for the program's next output.
+        if (got < 0 && errno == EAGAIN) {
+            pollfd ready{child->outputDescriptor(), POLLIN, 0};
+            ::poll(&ready, 1, -1);
+            continue;
+        }
         if (got <= 0)
             break;
         total += got;
@@ -168,9 +176,27 @@ void ShareAddressParserOver200MB(benchmark::State& state)
     state.counters["addresses"] = double(found);
 }
 
+// The anchor: grep over the same bytes, written once to a file it reads from
+// the page cache.
+void GrepOver200MB(benchmark::State& state)
+{
+    static QTemporaryFile file;
+    if (!file.isOpen() && (!file.open() || file.write(sshOutput()) != sshOutput().size() || !file.flush())) {
+        state.SkipWithError("could not write the output for grep");
+        return;
+    }
+    qsizetype printed = 0;
+    for (auto _ : state)
+        printed = runReadingAll(QStringLiteral("/usr/bin/grep"),
+                                {QStringLiteral("-aoE"), QStringLiteral("https://[a-z0-9.-]+"), file.fileName()});
+    state.SetBytesProcessed(state.iterations() * sshOutput().size());
+    state.counters["printed"] = double(printed);
+}
+
 } // namespace
 
 BENCHMARK(WarmPortReaderListening)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ColdPortReaderListening)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SsListeningWithProcesses)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ShareAddressParserOver200MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(GrepOver200MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

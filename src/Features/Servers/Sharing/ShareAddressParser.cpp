@@ -71,8 +71,10 @@ qsizetype lastLineEnd(QByteArrayView chunk, qsizetype from, qsizetype to)
     return feed ? from + qsizetype(after) - 1 : -1;
 }
 
-// Where the next candidate starts, an escape or the scheme: kept per chunk
-// so the bytes are searched once.
+// Where the next candidate is: every line that may hold an address has a
+// slash (the scheme's, whether or not escapes cut it), so the bytes up to
+// the next one are skipped at memchr's pace. Kept per chunk so the bytes are
+// searched once.
 class CandidateSearch {
 public:
     explicit CandidateSearch(QByteArrayView chunk) : m_chunk(chunk) {}
@@ -80,32 +82,18 @@ public:
     // -1 when none is left.
     qsizetype next(qsizetype from)
     {
-        if (m_escape == unsearched || (m_escape >= 0 && m_escape < from))
-            m_escape = escapeFrom(from);
-        if (m_scheme == unsearched || (m_scheme >= 0 && m_scheme < from))
-            m_scheme = schemeFrom(from);
-        if (m_escape < 0)
-            return m_scheme;
-        return m_scheme < 0 ? m_escape : std::min(m_escape, m_scheme);
+        if (m_slash == unsearched || (m_slash >= 0 && m_slash < from)) {
+            const void* found = std::memchr(m_chunk.data() + from, '/', size_t(m_chunk.size() - from));
+            m_slash = found ? qsizetype(static_cast<const char*>(found) - m_chunk.data()) : -1;
+        }
+        return m_slash;
     }
 
 private:
     static constexpr qsizetype unsearched = -2;
 
-    qsizetype escapeFrom(qsizetype from) const
-    {
-        const void* found = std::memchr(m_chunk.data() + from, escapeCharacter, size_t(m_chunk.size() - from));
-        return found ? qsizetype(static_cast<const char*>(found) - m_chunk.data()) : -1;
-    }
-    qsizetype schemeFrom(qsizetype from) const
-    {
-        const void* found = ::memmem(m_chunk.data() + from, size_t(m_chunk.size() - from), "https://", 8);
-        return found ? qsizetype(static_cast<const char*>(found) - m_chunk.data()) : -1;
-    }
-
     QByteArrayView m_chunk;
-    qsizetype m_escape = unsearched;
-    qsizetype m_scheme = unsearched;
+    qsizetype m_slash = unsearched;
 };
 
 // Whether a finished line may hold an address: the scheme as it stands, or
