@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace Features::Clipboard;
@@ -45,10 +47,14 @@ struct SectionRig {
     void copy(const QString& text, bool pinned = false)
     {
         clipboard.history().record({Core::Payload::text(text), QStringLiteral("org.example.Editor"), {}});
-        for (const ClipboardEntry& entry : clipboard.history().entries()) {
-            if (pinned && entry.preview() == text)
-                clipboard.history().togglePin(entry.id);
-        }
+        if (!pinned)
+            return;
+        // Pinning republishes the list, so the entry is found before it.
+        const QList<ClipboardEntry> entries = clipboard.history().entries();
+        const auto entry = std::find_if(entries.cbegin(), entries.cend(),
+                                        [&](const ClipboardEntry& e) { return e.preview() == text; });
+        if (entry != entries.cend())
+            clipboard.history().togglePin(entry->id);
     }
 };
 
