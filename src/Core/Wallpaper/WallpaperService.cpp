@@ -1,7 +1,6 @@
 #include "Core/Wallpaper/WallpaperService.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Text/PlatformWording.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Wallpaper/PictureFile.h"
 #include "Core/Wallpaper/WallpaperHistorySettings.h"
@@ -109,9 +108,9 @@ WallpaperService::RestoreSummary WallpaperService::restoreSummary(const Platform
     if (!plan.pictures.isEmpty())
         return {true, picturesDetail(plan)};
     if (!plan.dynamic.isEmpty()) {
-        return {true, Base::PlatformWording::text(QStringLiteral(
+        return {true, QStringLiteral(
                           "It was a dynamic wallpaper, which the desktop does not let an app set back. Choose it "
-                          "again in System Settings"))};
+                          "again in the desktop's Settings")};
     }
     return {false, QStringLiteral("Tessary has not changed the wallpaper")};
 }
@@ -137,8 +136,8 @@ WallpaperService::RestoreOutcome WallpaperService::restore(const Platform::Wallp
     Base::Log::wallpaper().notice("Put back the wallpaper of {} screen(s), {} dynamic", Base::pub(restoredScreens),
                                   Base::pub(plan.dynamic.size()));
     if (!plan.dynamic.isEmpty()) {
-        return {Base::PlatformWording::text(QStringLiteral(
-                    "Restored what could be. A dynamic wallpaper has to be chosen again in System Settings.")),
+        return {QStringLiteral(
+                    "Restored what could be. A dynamic wallpaper has to be chosen again in the desktop's Settings."),
                 true};
     }
     if (restoredScreens > 0)

@@ -1,6 +1,5 @@
 #include "Features/Wallpaper/UI/WallpaperGalleryView.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/Appearance/Tint.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Wallpaper/UI/WallpaperGrid.h"
@@ -172,9 +171,9 @@ void WallpaperGalleryView::refresh()
         palette.setColor(QPalette::WindowText, Core::Tints::colour(Core::Tint::orange));
         m_note->setPalette(palette);
     } else {
-        m_note->setText(Base::PlatformWording::text(QStringLiteral(
-            "Sets every workspace on each screen, as System Settings does. A dynamic wallpaper cannot be restored "
-            "exactly, and the window says so if that is what you had.")));
+        m_note->setText(QStringLiteral(
+            "Sets every workspace on each screen, as the desktop's Settings does. A dynamic wallpaper cannot be "
+            "restored exactly, and the window says so if that is what you had."));
         UI::TextStyle::setTone(m_note, UI::TextStyle::Tone::secondary);
     }
     refreshInterval();
