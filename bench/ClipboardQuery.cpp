@@ -12,10 +12,7 @@
 #include "Features/Clipboard/ClipboardPanelModel.h"
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Features/Clipboard/ClipboardStore.h"
-#include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Clipboard/PasteboardSnapshot.h"
-#include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Input/SecureInput.h"
+#include "Support/QuietClipboardSurroundings.h"
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/PairedRuns.h"
 
@@ -40,31 +37,6 @@ constexpr int historySize = 5000;
 
 // The queries a person types, one prefix per keystroke.
 const char* const typedQueries[] = {"meeting notes", "https", "cafe", "image 480", "report.pdf", "zzz nothing"};
-
-class QuietPasteboard : public Platform::Pasteboard {
-public:
-    Platform::PasteboardReading read(const std::function<bool(const QStringList&)>&) const override { return {}; }
-    QByteArray data(const QString&) const override { return {}; }
-    std::optional<QString> text() const override { return std::nullopt; }
-    qint64 changeCount() const override { return 0; }
-    void writeText(const QString&, bool) override {}
-    void writeImage(const QByteArray&) override {}
-    bool writeFiles(const QStringList&) override { return false; }
-    void clear() override {}
-    Platform::PasteboardSnapshot snapshot() const override { return {}; }
-    void restore(const Platform::PasteboardSnapshot&) override {}
-    void writeTransientText(const QString&, std::function<void()>) override {}
-};
-
-class NoFrontApplication : public Platform::FrontmostApplication {
-public:
-    std::optional<QString> identifier() const override { return std::nullopt; }
-};
-
-class NoSecureInput : public Platform::SecureInput {
-public:
-    bool isEnabled() const override { return false; }
-};
 
 // Texts like a real history: sentences with accents, links, code, numbers.
 QList<ClipboardEntry> generatedHistory()

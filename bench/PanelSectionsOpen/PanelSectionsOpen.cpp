@@ -23,10 +23,7 @@
 #include "Features/RecentFiles/ScreenCaptureMarker.h"
 #include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesSection.h"
-#include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Clipboard/PasteboardSnapshot.h"
-#include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Input/SecureInput.h"
+#include "Support/QuietClipboardSurroundings.h"
 #include "Platform/Storage/FileOpeners.h"
 #include "Platform/Storage/VolumeEjector.h"
 #include "Support/MemoryUserDefaults.h"
@@ -73,31 +70,6 @@ public:
     std::optional<QString> defaultApplication(const QString&) override { return std::nullopt; }
     QString displayName(const QString& id) override { return id; }
     Base::Result<void> open(const QString&, const QString&) override { return {}; }
-};
-
-class QuietPasteboard : public Platform::Pasteboard {
-public:
-    Platform::PasteboardReading read(const std::function<bool(const QStringList&)>&) const override { return {}; }
-    QByteArray data(const QString&) const override { return {}; }
-    std::optional<QString> text() const override { return std::nullopt; }
-    qint64 changeCount() const override { return 0; }
-    void writeText(const QString&, bool) override {}
-    void writeImage(const QByteArray&) override {}
-    bool writeFiles(const QStringList&) override { return false; }
-    void clear() override {}
-    Platform::PasteboardSnapshot snapshot() const override { return {}; }
-    void restore(const Platform::PasteboardSnapshot&) override {}
-    void writeTransientText(const QString&, std::function<void()>) override {}
-};
-
-class NoFrontApplication : public Platform::FrontmostApplication {
-public:
-    std::optional<QString> identifier() const override { return std::nullopt; }
-};
-
-class NoSecureInput : public Platform::SecureInput {
-public:
-    bool isEnabled() const override { return false; }
 };
 
 // The tile's stand-in: a small window that acts on a primary click without
