@@ -26,8 +26,8 @@ QList<uint32_t> propertyWords(X11DisplayConnection& display, uint32_t window, ui
                               uint32_t length)
 {
     xcb_connection_t* connection = display.connection();
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, length), nullptr));
+    const XcbReply<xcb_get_property_reply_t> reply = display.reply<xcb_get_property_reply_t>(
+        xcb_get_property(connection, 0, window, property, type, 0, length).sequence);
     if (!reply)
         return {};
     return X11WindowProperties::words(

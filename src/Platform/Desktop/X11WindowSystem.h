@@ -44,6 +44,8 @@ public:
     QList<ScreenArea> screens() override;
 
 private:
+    // Each GUI-thread question waits at most a tenth of a second in all.
+    void startGuiWaits();
     void readEvents();
     void readActiveWindow();
     std::optional<uint32_t> activeWindow();
