@@ -1,6 +1,7 @@
 #include "Features/Windows/UI/WindowsFeature.h"
 
 #include "Core/Services/CoreServices.h"
+#include "Features/Windows/QuitOnCloseService.h"
 #include "Features/Windows/WindowService.h"
 #include "Features/Windows/WindowsSettings.h"
 #include "Platform/Applications/ApplicationsBackends.h"
@@ -10,6 +11,8 @@
 #include "UI/FeatureContext.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace Features::Windows {
 
@@ -21,16 +24,44 @@ WindowsFeature::WindowsFeature(Platform::Backends& platform, Core::Defaults& def
 
 WindowsFeature::~WindowsFeature() = default;
 
+QuitOnClosePolicy WindowsFeature::quitOnClosePolicy() const
+{
+    const Core::SettingsRules& rules = m_defaults.rules();
+    const QStringList apps = rules.read(WindowsSettings::quitOnCloseApps);
+    return {QuitOnClosePolicy::modeNamed(rules.read(WindowsSettings::quitOnCloseMode)),
+            QSet<QString>(apps.cbegin(), apps.cend())};
+}
+
+void WindowsFeature::reconcileQuitOnClose()
+{
+    if (m_defaults.rules().read(WindowsSettings::quitOnCloseEnabled))
+        m_quitOnClose->start();
+    else
+        m_quitOnClose->stop();
+}
+
 void WindowsFeature::install(UI::FeatureContext& context)
 {
     m_service = std::make_unique<WindowService>(WindowService::Dependencies{
         m_defaults, context.core.shortcutRegistry(), m_platform.desktop().windowSystem(),
         m_platform.applications().runningApplications(), qint32(QCoreApplication::applicationPid())});
+    Platform::ApplicationsBackends& applications = m_platform.applications();
+    m_quitOnClose = std::make_unique<QuitOnCloseService>(QuitOnCloseService::Dependencies{
+        applications.runningApplications(), applications.appQuit(), [this] { return quitOnClosePolicy(); },
+        QStringLiteral("tessary"),
+        [this](int milliseconds, std::function<void()> work) {
+            QTimer::singleShot(milliseconds, m_quitOnClose.get(), std::move(work));
+        },
+        [](qint32 pid) { return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }});
     Shell::Contributions& contributions = context.contributions;
     WindowService& service = *m_service;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("windows"), WindowsSettings::declarations()});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerWindowShelfAndCleaningShortcuts,
                                                    [&service] { service.registerShortcuts(); }});
+    contributions.add(Shell::Contributions::FollowUp{Shell::FeatureLauncher::FollowUp::quitOnClose,
+                                                     [this](const QSet<Shell::BackgroundService>&) {
+                                                         reconcileQuitOnClose();
+                                                     }});
     // A recorded window shortcut is saved, then every window shortcut is
     // registered again; the positions and displays are families of owners.
     for (const QString& owner : {WindowService::maximiseOwner, WindowService::positionOwnerPrefix.chopped(1),
