@@ -16,6 +16,7 @@
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Ports/PortsFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
@@ -111,7 +112,7 @@ void makeFeatures(FeatureModules& modules)
         });
     modules.add<Features::Sound::SoundFeature>(platform, defaults);
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
-    modules.add<Features::Windows::WindowsFeature>(platform, defaults);
+    modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
 }
 
 } // namespace App

@@ -2,11 +2,16 @@
 
 #include "Core/Services/CoreServices.h"
 #include "Features/Windows/QuitOnCloseService.h"
+#include "Features/Windows/QuitOnCloseTexts.h"
+#include "Features/Windows/UI/InstalledAppChooser.h"
+#include "Features/Windows/UI/QuitOnCloseSettingsSection.h"
 #include "Features/Windows/WindowService.h"
 #include "Features/Windows/WindowsSettings.h"
 #include "Platform/Applications/ApplicationsBackends.h"
+#include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/WindowSystem.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 
@@ -16,9 +21,10 @@
 
 namespace Features::Windows {
 
-WindowsFeature::WindowsFeature(Platform::Backends& platform, Core::Defaults& defaults)
+WindowsFeature::WindowsFeature(Platform::Backends& platform, Core::Defaults& defaults, InstalledApps installedApps)
     : m_platform(platform)
     , m_defaults(defaults)
+    , m_installedApps(std::move(installedApps))
 {
 }
 
@@ -40,6 +46,41 @@ void WindowsFeature::reconcileQuitOnClose()
         m_quitOnClose->stop();
 }
 
+QString WindowsFeature::nameOf(const QString& identifier) const
+{
+    for (const Platform::RunningApplication& application :
+         m_platform.applications().runningApplications().applications())
+        if (application.identifier == identifier && application.name)
+            return *application.name;
+    for (const Palette::LaunchableApp& app : m_installedApps())
+        if (app.bundleID == identifier)
+            return app.name;
+    return identifier;
+}
+
+void WindowsFeature::addQuitOnCloseSection(UI::FeatureContext& context)
+{
+    Core::SettingsRules& rules = m_defaults.rules();
+    context.contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::appsAndDock,
+        .position = 1,
+        .labels = QuitOnCloseTexts::labels(),
+        .make = [this, &rules]() -> QWidget* {
+            Platform::WindowSystem& windows = m_platform.desktop().windowSystem();
+            return new QuitOnCloseSettingsSection({
+                .rules = rules,
+                .service = *m_quitOnClose,
+                .running = m_platform.applications().runningApplications(),
+                .windowManagerRuns = [&windows] { return windows.isAvailable(); },
+                .reconcile = [this] { reconcileQuitOnClose(); },
+                .nameOf = [this](const QString& identifier) { return nameOf(identifier); },
+                .chooseApps = [this](QWidget* parent) { return InstalledAppChooser::choose(parent, m_installedApps()); },
+                .ownIdentifier = QStringLiteral("tessary"),
+            });
+        },
+    });
+}
+
 void WindowsFeature::install(UI::FeatureContext& context)
 {
     m_service = std::make_unique<WindowService>(WindowService::Dependencies{
@@ -58,6 +99,7 @@ void WindowsFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Settings{QStringLiteral("windows"), WindowsSettings::declarations()});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerWindowShelfAndCleaningShortcuts,
                                                    [&service] { service.registerShortcuts(); }});
+    addQuitOnCloseSection(context);
     contributions.add(Shell::Contributions::FollowUp{Shell::FeatureLauncher::FollowUp::quitOnClose,
                                                      [this](const QSet<Shell::BackgroundService>&) {
                                                          reconcileQuitOnClose();
