@@ -6,6 +6,7 @@
 #include "Features/Windows/UI/InstalledAppChooser.h"
 #include "Features/Windows/UI/QuitOnCloseSettingsSection.h"
 #include "Features/Windows/WindowService.h"
+#include "Features/Windows/WindowsControls.h"
 #include "Features/Windows/WindowsSettings.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
@@ -100,6 +101,13 @@ void WindowsFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerWindowShelfAndCleaningShortcuts,
                                                    [&service] { service.registerShortcuts(); }});
     addQuitOnCloseSection(context);
+    const Shell::Contributions& registered = contributions;
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("windows"), 0, [this, &registered, &shortcuts = context.core.shortcutRegistry()] {
+            return WindowsControls::make({m_defaults, registered, shortcuts,
+                                          m_platform.desktop().windowSystem().isAvailable(),
+                                          [this] { reconcileQuitOnClose(); }});
+        }});
     contributions.add(Shell::Contributions::FollowUp{Shell::FeatureLauncher::FollowUp::quitOnClose,
                                                      [this](const QSet<Shell::BackgroundService>&) {
                                                          reconcileQuitOnClose();
