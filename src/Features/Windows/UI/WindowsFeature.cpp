@@ -5,6 +5,7 @@
 #include "Features/Windows/QuitOnCloseTexts.h"
 #include "Features/Windows/UI/InstalledAppChooser.h"
 #include "Features/Windows/UI/QuitOnCloseSettingsSection.h"
+#include "Features/Windows/UI/WindowLayoutsEditor.h"
 #include "Features/Windows/WindowService.h"
 #include "Features/Windows/WindowsControls.h"
 #include "Features/Windows/WindowsSettings.h"
@@ -15,9 +16,13 @@
 #include "Platform/Desktop/WindowSystem.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QTimer>
 
 namespace Features::Windows {
@@ -82,6 +87,42 @@ void WindowsFeature::addQuitOnCloseSection(UI::FeatureContext& context)
     });
 }
 
+void WindowsFeature::addWindowsPane(UI::FeatureContext& context)
+{
+    context.contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::windows,
+        .rawValue = QStringLiteral("Windows"),
+        .symbol = QStringLiteral("macwindow"),
+        .tint = Core::Tint::teal,
+        .group = Shell::SettingsPaneGroup::computer,
+        .position = 0,
+        .synonyms = {QStringLiteral("window shortcuts"), QStringLiteral("fill the screen"), QStringLiteral("snap"),
+                     QStringLiteral("halves"), QStringLiteral("thirds"), QStringLiteral("layouts"),
+                     QStringLiteral("next display"), QStringLiteral("shortcut"), QStringLiteral("maximise"),
+                     QStringLiteral("maximize"), QStringLiteral("tiling")},
+    });
+    WindowService& service = *m_service;
+    context.contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::windows,
+        .position = 3,
+        .labels = {QStringLiteral("Layouts"), QStringLiteral("Name this arrangement")},
+        .make = [&service]() -> QWidget* {
+            auto* box = new QGroupBox(QStringLiteral("Layouts"));
+            auto* layout = new QVBoxLayout(box);
+            layout->addWidget(new WindowLayoutsEditor(service, box));
+            QLabel* error = UI::TextStyle::settingsNote(QString(), box, true);
+            layout->addWidget(error);
+            const auto showError = [error, &service] {
+                error->setText(service.lastError().value_or(QString()));
+                error->setVisible(service.lastError().has_value());
+            };
+            QObject::connect(&service, &WindowService::changed, error, showError);
+            showError();
+            return box;
+        },
+    });
+}
+
 void WindowsFeature::install(UI::FeatureContext& context)
 {
     m_service = std::make_unique<WindowService>(WindowService::Dependencies{
@@ -101,6 +142,7 @@ void WindowsFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerWindowShelfAndCleaningShortcuts,
                                                    [&service] { service.registerShortcuts(); }});
     addQuitOnCloseSection(context);
+    addWindowsPane(context);
     const Shell::Contributions& registered = contributions;
     contributions.add(Shell::Contributions::Control{
         QStringLiteral("windows"), 0, [this, &registered, &shortcuts = context.core.shortcutRegistry()] {

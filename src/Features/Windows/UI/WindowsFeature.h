@@ -49,6 +49,8 @@ private:
     // An app's name: as it runs, else as installed, else its id.
     QString nameOf(const QString& identifier) const;
     void addQuitOnCloseSection(UI::FeatureContext& context);
+    // The Windows pane, with its Layouts section.
+    void addWindowsPane(UI::FeatureContext& context);
 
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;

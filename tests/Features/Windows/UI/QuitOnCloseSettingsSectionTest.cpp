@@ -7,6 +7,7 @@
 #include "Platform/Applications/Fake/FakeAppQuit.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/SavedScreenshot.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,10 +101,14 @@ TEST_F(QuitOnCloseSectionFixture, StartsOffWithTheEmptyLineAndFollowsTheModeAndS
 TEST_F(QuitOnCloseSectionFixture, WithoutAWindowManagerTheSwitchWarnsInsteadOfCounting)
 {
     managed = false;
+    defaults.rules().write(WindowsSettings::quitOnCloseApps,
+                           {QStringLiteral("org.example.Editor"), QStringLiteral("org.example.Gone")});
     auto section = make();
     section->enabledSwitch()->setChecked(true);
     EXPECT_TRUE(section->showsWarning());
     EXPECT_EQ(section->shownStatus(), QString());
+    EXPECT_EQ(section->shownApps(), (QStringList{"Editor", "org.example.Gone"}));
+    saveScreenshot(*section, QStringLiteral("quit-on-close-warning-and-list.png"), {520, 0});
 }
 
 TEST_F(QuitOnCloseSectionFixture, AddingAndRemovingSaveTheListAndRetellTheService)
