@@ -155,7 +155,7 @@ bool WindowManagedDisplay::setMonitors(const QList<QRect>& monitors)
 }
 
 xcb_window_t WindowManagedDisplay::addWindow(const QByteArray& title, uint32_t colour, bool politeClose, int width,
-                                             int height)
+                                             int height, const QByteArray& windowClass)
 {
     const xcb_window_t window = xcb_generate_id(m_connection);
     const uint32_t values[] = {colour, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
@@ -167,7 +167,7 @@ xcb_window_t WindowManagedDisplay::addWindow(const QByteArray& title, uint32_t c
                         XCB_ATOM_CARDINAL, 32, 1, &pid);
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, internedAtom(m_connection, "_NET_WM_NAME"),
                         internedAtom(m_connection, "UTF8_STRING"), 8, uint32_t(title.size()), title.constData());
-    const QByteArray classes = QByteArrayLiteral("fixture\0Fixture\0");
+    const QByteArray classes = windowClass.toLower() + '\0' + windowClass + '\0';
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                         uint32_t(classes.size()), classes.constData());
     if (politeClose) {

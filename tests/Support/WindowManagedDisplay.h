@@ -31,9 +31,10 @@ public:
     // The X server's process, to stop and continue it.
     qint64 serverProcessId() const { return m_display.processId(); }
     // A mapped window of this process, filled with `colour`, titled, taking
-    // the polite close when `politeClose`; waits until it is managed.
+    // the polite close when `politeClose`, of the WM_CLASS `windowClass`;
+    // waits until it is managed.
     xcb_window_t addWindow(const QByteArray& title, uint32_t colour, bool politeClose = true, int width = 320,
-                           int height = 200);
+                           int height = 200, const QByteArray& windowClass = "Fixture");
     // Whether the window manager asked the window to close.
     bool askedToClose(xcb_window_t window, int timeoutMs);
     // The root's _NET_ACTIVE_WINDOW.
