@@ -205,6 +205,32 @@ std::optional<qint32> X11WindowReader::processOf(uint32_t window)
     return factsOf({window}).first().pid;
 }
 
+QList<TaskBarButton> X11WindowReader::taskBarButtons()
+{
+    const QList<uint32_t> clients = clientsTopFirst();
+    if (clients.isEmpty())
+        return {};
+    xcb_connection_t* connection = m_display->connection();
+    const uint32_t pidAtom = m_display->atom("_NET_WM_PID");
+    const uint32_t placeAtom = m_display->atom("_NET_WM_ICON_GEOMETRY");
+    if (placeAtom == XCB_ATOM_NONE)
+        return {};
+    QList<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
+    for (uint32_t window : clients)
+        cookies.append({askProperty(connection, window, pidAtom, XCB_ATOM_CARDINAL, 1),
+                        askProperty(connection, window, placeAtom, XCB_ATOM_CARDINAL, 4)});
+    QList<TaskBarButton> buttons;
+    for (qsizetype i = 0; i < clients.size(); ++i) {
+        const QList<uint32_t> pid = windowPropertyWords(*m_display, cookies.at(i).first);
+        const QList<uint32_t> place = windowPropertyWords(*m_display, cookies.at(i).second);
+        const std::optional<QRect> button = X11WindowProperties::iconPlace(place);
+        if (pid.isEmpty() || pid.first() == 0 || pid.first() > uint32_t(std::numeric_limits<qint32>::max()) || !button)
+            continue;
+        buttons.append({clients.at(i), qint32(pid.first()), *button});
+    }
+    return buttons;
+}
+
 // The windows' ancestors just below the root: the frames the window manager
 // drew around them, which the compositing manager keeps pictures of.
 QList<uint32_t> X11WindowReader::topLevelsOf(const QList<uint32_t>& windows)

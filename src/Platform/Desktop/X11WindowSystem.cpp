@@ -31,6 +31,7 @@ X11WindowSystem::X11WindowSystem(QByteArray displayName, QObject* parent)
     : WindowSystem(parent)
     , m_reader(std::make_unique<X11WindowReader>(displayName))
     , m_pictures(std::make_unique<X11WindowReader>(displayName))
+    , m_buttons(std::make_unique<X11WindowReader>(displayName))
     , m_display(std::make_unique<X11DisplayConnection>(displayName))
     , m_gui(std::make_unique<X11WindowReader>(displayName))
 {
@@ -197,6 +198,11 @@ bool X11WindowSystem::setFrame(quint64 window, const QRect& frame)
 {
     startGuiWaits();
     return requestMoveResize(*m_display, uint32_t(window), frame);
+}
+
+QList<TaskBarButton> X11WindowSystem::taskBarButtons()
+{
+    return m_buttons->taskBarButtons();
 }
 
 QList<ScreenArea> X11WindowSystem::screens()

@@ -42,6 +42,7 @@ public:
     std::optional<QRect> frame(quint64 window) override;
     bool setFrame(quint64 window, const QRect& frame) override;
     QList<ScreenArea> screens() override;
+    QList<TaskBarButton> taskBarButtons() override;
 
 private:
     // Each GUI-thread question waits at most a tenth of a second in all.
@@ -52,6 +53,7 @@ private:
 
     std::unique_ptr<X11WindowReader> m_reader; // the listing's worker's
     std::unique_ptr<X11WindowReader> m_pictures; // the pictures' worker's
+    std::unique_ptr<X11WindowReader> m_buttons; // the task-bar hover's
     std::unique_ptr<X11DisplayConnection> m_display;
     std::unique_ptr<X11WindowReader> m_gui;
     QSocketNotifier* m_notifier = nullptr;

@@ -1,6 +1,7 @@
 #include "Features/WindowSwitcher/DockGeometry.h"
 #include "Features/WindowSwitcher/DockHoverConsumer.h"
 #include "Features/WindowSwitcher/DockHoverDebouncer.h"
+#include "Features/WindowSwitcher/DockTarget.h"
 
 #include "Core/InputTap/InputEvent.h"
 
@@ -98,4 +99,17 @@ TEST(DockHoverDebouncer, ShowsAfterTheDelayKeepsThroughTheGraceAndSwitchesWithou
     // With nothing showing the preview has no say.
     EXPECT_EQ(hover.update(4, true, 3.0), std::nullopt);
     EXPECT_EQ(hover.tick(3.16), Output::show(4));
+}
+
+TEST(DockTarget, TheTopWindowsButtonUnderThePointNamesItsApp)
+{
+    const QList<Platform::TaskBarButton> buttons{
+        {0x10, 7, {100, 760, 40, 40}}, // the top window of app 7
+        {0x20, 8, {100, 760, 40, 40}}, // a grouped button: the top window's app wins
+        {0x30, 9, {150, 760, 40, 40}},
+    };
+    EXPECT_EQ(DockTarget::at({120, 770}, buttons), (DockTarget{7, {100, 760, 40, 40}}));
+    EXPECT_EQ(DockTarget::at({150, 799}, buttons), (DockTarget{9, {150, 760, 40, 40}}));
+    EXPECT_EQ(DockTarget::at({140, 770}, buttons), std::nullopt) << "the far edge is outside";
+    EXPECT_EQ(DockTarget::at({120, 700}, buttons), std::nullopt);
 }

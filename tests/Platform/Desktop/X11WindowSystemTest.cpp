@@ -2,12 +2,14 @@
 
 #include "Support/Eventually.h"
 #include "Support/WindowManagedDisplay.h"
+#include "Support/XcbAtom.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -113,4 +115,29 @@ TEST(X11WindowSystem, AStuckServerHoldsTheGuiThreadATenthOfASecondAtMost)
     EXPECT_TRUE(windows.isAvailable());
     EXPECT_EQ(windows.frame(window), before);
     EXPECT_EQ(windows.focusedWindow(), quint64(window));
+}
+
+TEST(X11WindowSystem, ReadsTheButtonPlacesATaskBarPublishes)
+{
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    const xcb_window_t placed = desktop.addWindow("Placed", 0xff0000);
+    const xcb_window_t unplaced = desktop.addWindow("Unplaced", 0x00ff00);
+    const xcb_window_t empty = desktop.addWindow("Empty", 0x0000ff);
+    // As a task bar does for the windows it shows buttons of.
+    const auto publish = [&desktop](xcb_window_t window, std::array<uint32_t, 4> place) {
+        xcb_change_property(desktop.connection(), XCB_PROP_MODE_REPLACE, window,
+                            internedAtom(desktop.connection(), "_NET_WM_ICON_GEOMETRY"), XCB_ATOM_CARDINAL, 32, 4,
+                            place.data());
+        xcb_flush(desktop.connection());
+    };
+    publish(placed, {100, 440, 40, 40});
+    publish(empty, {0, 0, 0, 0});
+    (void)unplaced;
+    X11WindowSystem windows(desktop.name());
+    EXPECT_TRUE(eventually([&] {
+        return windows.taskBarButtons()
+            == QList<Platform::TaskBarButton>{{placed, qint32(::getpid()), QRect(100, 440, 40, 40)}};
+    }, 5000));
 }
