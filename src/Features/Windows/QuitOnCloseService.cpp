@@ -133,7 +133,8 @@ void QuitOnCloseService::judge(qint32 pid, int token)
         return;
     m_dependencies.quitter.quit(application);
     const QString identifier = application.identifier.value_or(QString());
-    Base::Log::windows().info("last window closed: {}, asked to quit", identifier);
+    Base::Log::windows().info("last window closed: {}, asked to quit through its own quit action, if it has one",
+                              identifier);
     m_lastQuit = application.name.value_or(identifier);
     emit changed();
 }
