@@ -14,6 +14,7 @@
 #include "Platform/Desktop/LogindSleepWatcher.h"
 #include "Platform/Desktop/SessionIdleInhibitor.h"
 #include "Platform/Desktop/SessionMprisPlayers.h"
+#include "Platform/Desktop/GioDesktopSettings.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 #include "Platform/Desktop/LinuxWallpaperChoice.h"
 #include "Platform/Desktop/WallpaperBackend.h"
@@ -82,6 +83,11 @@ IdleInhibitor& LinuxDesktopBackends::idleInhibitor()
 MprisPlayers& LinuxDesktopBackends::mprisPlayers()
 {
     return m_mprisPlayers.get();
+}
+
+DesktopSettings& LinuxDesktopBackends::settings()
+{
+    return m_settings.get();
 }
 
 AddressOpener& LinuxDesktopBackends::addressOpener()

@@ -23,6 +23,7 @@ class LinuxFrontmostApplication;
 class LogindSleepWatcher;
 class SessionIdleInhibitor;
 class SessionMprisPlayers;
+class GioDesktopSettings;
 class TrayStatusItem;
 class X11WindowSystem;
 
@@ -48,6 +49,7 @@ public:
     SleepWatcher& sleepWatcher() override;
     IdleInhibitor& idleInhibitor() override;
     MprisPlayers& mprisPlayers() override;
+    DesktopSettings& settings() override;
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
@@ -68,6 +70,7 @@ private:
     LazyBackend<LogindSleepWatcher> m_sleepWatcher;
     LazyBackend<SessionIdleInhibitor> m_idleInhibitor;
     LazyBackend<SessionMprisPlayers> m_mprisPlayers;
+    LazyBackend<GioDesktopSettings> m_settings;
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;

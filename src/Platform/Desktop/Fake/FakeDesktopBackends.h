@@ -15,6 +15,7 @@
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Desktop/Fake/FakeIdleInhibitor.h"
 #include "Platform/Desktop/Fake/FakeMprisPlayers.h"
+#include "Platform/Desktop/Fake/FakeDesktopSettings.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 #include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
@@ -36,6 +37,7 @@ public:
     FakeSleepWatcher& sleepWatcher() override { return m_sleepWatcher; }
     FakeIdleInhibitor& idleInhibitor() override { return m_idleInhibitor; }
     FakeMprisPlayers& mprisPlayers() override { return m_mprisPlayers; }
+    FakeDesktopSettings& settings() override { return m_settings; }
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
     FakeAccessibleSelection& accessibleSelection() override { return m_accessibleSelection; }
     FakeNotificationSource& notificationSource() override { return m_notificationSource; }
@@ -55,6 +57,7 @@ private:
     FakeSleepWatcher m_sleepWatcher;
     FakeIdleInhibitor m_idleInhibitor;
     FakeMprisPlayers m_mprisPlayers;
+    FakeDesktopSettings m_settings;
     FakeAddressOpener m_addressOpener;
     FakeAccessibleSelection m_accessibleSelection;
     FakeNotificationSource m_notificationSource;
