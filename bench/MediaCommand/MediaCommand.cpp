@@ -8,13 +8,14 @@
 #include "Platform/Desktop/SessionMprisPlayers.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
-#include "Support/Eventually.h"
 #include "Support/MemoryUserDefaults.h"
 #include "Support/PairedRuns.h"
 #include "Support/PrivateBus.h"
 #include "Support/StandInMprisPlayer.h"
 
 #include <QDBusConnection>
+#include <QEventLoop>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -37,11 +38,14 @@ public:
         m_players.call(busName, method, [this, done](Reply reply) {
             answers += reply.outcome == Reply::Outcome::answered;
             done(reply);
+            if (answered)
+                answered();
         });
     }
     void read(const QString& busName, Done done) override { m_players.read(busName, std::move(done)); }
 
     int answers = 0;
+    std::function<void()> answered;
 
 private:
     Platform::Linux::SessionMprisPlayers m_players;
@@ -80,9 +84,11 @@ static void PlayPauseBesidePlayerctl(benchmark::State& state)
     bool failed = false;
     const auto ours = [&] {
         return Bench::timeInProcess([&] {
-            const int before = players.answers;
+            QEventLoop loop;
+            players.answered = [&loop] { loop.quit(); };
+            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
             service.send(Features::Media::MediaCommand::playPause, [&](const QString&) { failed = true; });
-            eventually([&] { return failed || players.answers > before; }, 5000);
+            loop.exec();
         });
     };
     const auto anchor = [&] {
