@@ -15,6 +15,8 @@
 #include "Platform/Desktop/SessionIdleInhibitor.h"
 #include "Platform/Desktop/SessionMprisPlayers.h"
 #include "Platform/Desktop/GioDesktopSettings.h"
+#include "Platform/Desktop/BusSessionActions.h"
+#include "Platform/Displays/X11DisplaySleep.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 #include "Platform/Desktop/LinuxWallpaperChoice.h"
 #include "Platform/Desktop/WallpaperBackend.h"
@@ -88,6 +90,16 @@ MprisPlayers& LinuxDesktopBackends::mprisPlayers()
 DesktopSettings& LinuxDesktopBackends::settings()
 {
     return m_settings.get();
+}
+
+SessionActions& LinuxDesktopBackends::sessionActions()
+{
+    return m_sessionActions.get();
+}
+
+DisplaySleep& LinuxDesktopBackends::displaySleep()
+{
+    return m_displaySleep.get();
 }
 
 AddressOpener& LinuxDesktopBackends::addressOpener()

@@ -24,6 +24,8 @@ class LogindSleepWatcher;
 class SessionIdleInhibitor;
 class SessionMprisPlayers;
 class GioDesktopSettings;
+class BusSessionActions;
+class X11DisplaySleep;
 class TrayStatusItem;
 class X11WindowSystem;
 
@@ -50,6 +52,8 @@ public:
     IdleInhibitor& idleInhibitor() override;
     MprisPlayers& mprisPlayers() override;
     DesktopSettings& settings() override;
+    SessionActions& sessionActions() override;
+    DisplaySleep& displaySleep() override;
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
@@ -71,6 +75,8 @@ private:
     LazyBackend<SessionIdleInhibitor> m_idleInhibitor;
     LazyBackend<SessionMprisPlayers> m_mprisPlayers;
     LazyBackend<GioDesktopSettings> m_settings;
+    LazyBackend<BusSessionActions> m_sessionActions;
+    LazyBackend<X11DisplaySleep> m_displaySleep;
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;
