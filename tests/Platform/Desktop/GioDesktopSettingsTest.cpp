@@ -1,8 +1,7 @@
 #include "Platform/Desktop/GioDesktopSettings.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
+#include "Support/CompiledSchemas.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,10 +12,7 @@ namespace {
 
 bool compileDesktopSchema(const QString& folder)
 {
-    QFile file(folder + QStringLiteral("/test.gschema.xml"));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(R"(<schemalist>
+    return compileSchemas(folder, R"(<schemalist>
   <enum id="test.scheme"><value nick="default" value="0"/><value nick="prefer-dark" value="1"/></enum>
   <schema id="org.test.interface" path="/org/test/interface/">
     <key name="color-scheme" enum="test.scheme"><default>'default'</default></key>
@@ -27,9 +23,6 @@ bool compileDesktopSchema(const QString& folder)
   </schema>
 </schemalist>
 )");
-    file.close();
-    const QString compiler = QStandardPaths::findExecutable(QStringLiteral("glib-compile-schemas"));
-    return !compiler.isEmpty() && QProcess::execute(compiler, {folder}) == 0;
 }
 
 } // namespace
