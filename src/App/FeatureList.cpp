@@ -10,6 +10,9 @@
 #include "Features/Disks/UI/DisksFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
+#include "Features/Media/MediaFeature.h"
+#include "Features/Presentation/UI/PresentationFeature.h"
+#include "Features/QuickActions/QuickActionsFeature.h"
 #include "Features/MenuBar/UI/MenuBarFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
@@ -80,10 +83,13 @@ void makeFeatures(FeatureModules& modules)
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
+    modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service());
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
-    modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
+    auto& keepAwake = modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
+    modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history());
+    modules.add<Features::Media::MediaFeature>(platform, defaults);
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());
