@@ -57,12 +57,17 @@ fuzz: setup
 # longer follow (Qt's unaligned reads of a QByteArray): they stay warnings here.
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer \
 	-Wno-error=array-bounds -Wno-error=stringop-overflow -Wno-error=maybe-uninitialized
+#
+# LeakSanitizer's tracer misreads the dynamic thread-local blocks this glibc
+# hands the media libraries opened on first use, and crashes while scanning
+# them; not following __tls_get_addr leaves those blocks unscanned, which can
+# only add leak reports, never hide one.
 sanitize: setup
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		"-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" \
 		"-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	ASAN_OPTIONS=abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 

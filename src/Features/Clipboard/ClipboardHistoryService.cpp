@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+#include <string.h>
+
 namespace Features::Clipboard {
 
 namespace {
@@ -54,7 +56,7 @@ QString invalidInputSentence(const ClipboardTransform& transform)
 struct ClipboardHistoryService::Loading {
     QSemaphore done;
     QList<ClipboardEntry> entries;
-    QHash<QUuid, QString> searchable;
+    QHash<QUuid, QByteArray> searchable;
     QHash<QString, qsizetype> indexByKey;
 };
 
@@ -102,7 +104,7 @@ void ClipboardHistoryService::startLoading()
             loading->indexByKey.reserve(loading->entries.size());
             for (qsizetype i = 0; i < loading->entries.size(); ++i) {
                 const ClipboardEntry& entry = loading->entries.at(i);
-                loading->searchable.insert(entry.id, entry.searchableText());
+                loading->searchable.insert(entry.id, entry.searchableText().toUtf8());
                 loading->indexByKey.insert(comparableKey(entry.payload), i);
             }
             loading->done.release();
@@ -176,13 +178,13 @@ void ClipboardHistoryService::trimToLimit(QList<ClipboardEntry>& entries, int li
 
 void ClipboardHistoryService::indexForSearch()
 {
-    QHash<QUuid, QString> folded;
+    QHash<QUuid, QByteArray> folded;
     folded.reserve(m_entries.size());
     m_searchTexts.clear();
     m_searchTexts.reserve(m_entries.size());
-    for (const ClipboardEntry& entry : m_entries) {
+    for (const ClipboardEntry& entry : std::as_const(m_entries)) {
         const auto known = m_searchable.constFind(entry.id);
-        const QString text = known != m_searchable.cend() ? *known : entry.searchableText();
+        const QByteArray text = known != m_searchable.cend() ? *known : entry.searchableText().toUtf8();
         folded.insert(entry.id, text);
         m_searchTexts.append(text);
     }
@@ -295,14 +297,17 @@ QList<ClipboardEntry> ClipboardHistoryService::entriesMatching(const QString& qu
     const QString trimmed = ClipboardEntry::trimmedOfHorizontalSpace(query);
     if (trimmed.isEmpty())
         return m_entries;
-    // Qt's own search beats a prepared matcher for the short needles typed
-    // here (one letter is a vectorised character scan).
-    const QString folded = ClipboardEntry::foldedQuery(trimmed);
+    // Valid UTF-8 in valid UTF-8 is found only at a character's start, so
+    // the bytes answer as the characters would; glibc's memmem reads them
+    // several times faster than a search of the UTF-16 texts.
+    const QByteArray needle = ClipboardEntry::foldedQuery(trimmed).toUtf8();
     QList<ClipboardEntry> found;
     found.reserve(m_entries.size());
-    for (qsizetype i = 0; i < m_entries.size(); ++i)
-        if (m_searchTexts.at(i).contains(folded))
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const QByteArray& text = m_searchTexts.at(i);
+        if (::memmem(text.constData(), size_t(text.size()), needle.constData(), size_t(needle.size())))
             found.append(m_entries.at(i));
+    }
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include "Features/Clipboard/ClipboardCapture.h"
 #include "Features/Clipboard/ClipboardEntry.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -120,10 +121,10 @@ private:
     bool m_paused = false;
     int m_blockedCount = 0;
     std::optional<QString> m_lastTransformFailure;
-    // Each entry's folded search text, by id (an id's payload never
+    // Each entry's folded search text in UTF-8, by id (an id's payload never
     // changes) and in the order of the entries.
-    QHash<QUuid, QString> m_searchable;
-    QList<QString> m_searchTexts;
+    QHash<QUuid, QByteArray> m_searchable;
+    QList<QByteArray> m_searchTexts;
     QTimer* m_retentionTimer = nullptr;
     std::optional<uint32_t> m_plainTextPasteShortcutID;
     // Last, so a running load ends before what it uses goes.

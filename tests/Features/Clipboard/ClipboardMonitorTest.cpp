@@ -224,6 +224,37 @@ TEST(ClipboardHistoryService, FoldsRepeatsPinsAndTrims)
     EXPECT_EQ(reread.load().size(), 1);
 }
 
+TEST(ClipboardHistoryService, SearchFindsEachEntryOnceInOrderAndNeverAcrossTwo)
+{
+    ClipboardRig rig;
+    const QStringList texts{QStringLiteral("ab"), QStringLiteral("cd ab ab"), QStringLiteral("Na\u00EFve R\u00C9SUM\u00C9"),
+                            QString::fromUtf16(u"x\0y", 3), QStringLiteral("\u65E5\u672C\u8A9E")};
+    for (const QString& text : texts) {
+        rig.clock = rig.clock.addSecs(1);
+        rig.service.record(ClipboardCapture{Core::Payload::text(text), QStringLiteral("a"), QStringLiteral("a")});
+    }
+    const auto found = [&](const QString& query) {
+        QStringList matched;
+        for (const ClipboardEntry& entry : rig.service.entriesMatching(query))
+            matched << *entry.payload.textValue();
+        return matched;
+    };
+    const struct {
+        QString query;
+        QStringList expected;
+    } cases[]{
+        {QStringLiteral("ab"), {texts[1], texts[0]}},
+        {QStringLiteral("resume"), {texts[2]}},
+        {QStringLiteral("\u672C\u8A9E"), {texts[4]}},
+        {QStringLiteral("bc"), {}},
+        {QString::fromUtf16(u"b\0c", 3), {}},
+        {QString::fromUtf16(u"x\0y", 3), {texts[3]}},
+        {QStringLiteral("y"), {texts[3]}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(found(test.query), test.expected) << test.query.toStdString();
+}
+
 TEST(ClipboardHistoryService, EntryLimitDefaultsAndClamps)
 {
     struct Case {

@@ -227,11 +227,13 @@ TEST(PortShareService, AddressDeadlineEndsAFirstAttemptButRestartsAKeyedReconnec
     rig.up("me.keys.test");
     rig.drop();
     rig.clock.advance(1);
-    FakeTunnelProcess& reconnecting = rig.last();
-    reconnecting.endsOnTerminate = true;
+    const QPointer<FakeTunnelProcess> reconnecting = rig.processes.last();
     rig.clock.advance(20);
+    ASSERT_TRUE(reconnecting);
+    EXPECT_TRUE(reconnecting->terminated);
+    // Its exit is handled from the event loop, which lets the process go.
     rig.settle();
-    EXPECT_TRUE(reconnecting.terminated);
+    EXPECT_FALSE(reconnecting);
     EXPECT_EQ(rig.kind(keyed), ShareState::Kind::retrying);
 }
 
