@@ -8,6 +8,7 @@
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
+#include "Features/Hub/UI/HubFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/MenuBar/UI/MenuBarFeature.h"
@@ -76,6 +77,9 @@ void makeFeatures(FeatureModules& modules)
     });
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                                          palette.controller());
+    modules.add<Features::Hub::HubFeature>(
+        platform, defaults,
+        Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()});
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });

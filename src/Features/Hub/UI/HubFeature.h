@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Shortcuts {
+class ActionShortcutStore;
+class ActionShortcuts;
+class ShortcutCatalogue;
+}
+
+namespace Features::Hub {
+
+class HubController;
+
+// The hub: its panel and shortcut, the status menu's line, its switch and
+// its settings pane.
+class HubFeature : public Shell::FeatureModule {
+public:
+    struct Shortcuts {
+        Features::Shortcuts::ActionShortcutStore& store;
+        Features::Shortcuts::ActionShortcuts& actions;
+        Features::Shortcuts::ShortcutCatalogue& catalogue;
+    };
+
+    HubFeature(Platform::Backends& platform, Core::Defaults& defaults, Shortcuts shortcuts);
+    ~HubFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    HubController& controller() const { return *m_controller; }
+
+private:
+    Platform::Backends& m_platform;
+    Core::Defaults& m_defaults;
+    Shortcuts m_shortcuts;
+    std::unique_ptr<HubController> m_controller;
+};
+
+} // namespace Features::Hub
