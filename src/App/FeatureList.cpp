@@ -79,7 +79,14 @@ void makeFeatures(FeatureModules& modules)
                                                                          palette.controller());
     modules.add<Features::Hub::HubFeature>(
         platform, defaults,
-        Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()});
+        Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()})
+        .useRecorder([&shortcuts](QWidget* parent, const std::optional<QString>& owner, const QString& label, auto read,
+                                  auto write) -> QWidget* {
+            return new Features::Shortcuts::ShortcutRecorder(
+                shortcuts.catalogue(), {std::move(read), std::move(write)},
+                {.owner = owner, .label = label.isEmpty() ? std::nullopt : std::optional(label)}, parent,
+                shortcuts.recorderHooks());
+        });
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });

@@ -4,7 +4,11 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Hub/HubSettings.h"
+#include "Features/Hub/HubSettingsModel.h"
 #include "Features/Hub/UI/HubController.h"
+#include "Features/Shortcuts/ShortcutCatalogue.h"
+#include "Shell/Favourites/FavouriteEntry.h"
+#include "Shell/Settings/ShortcutSetting.h"
 #include "Features/Shortcuts/ActionShortcutStore.h"
 #include "Features/Shortcuts/ActionShortcuts.h"
 #include "Platform/Backends.h"
@@ -80,6 +84,74 @@ void HubFeature::install(UI::FeatureContext& context)
                 {defaults, contributions, registry, HubSettings::shortcutKey, HubController::shortcutOwner,
                  Shell::SettingsPane::hub, false, true, true})};
         }});
+    addSettingsPane(context);
+}
+
+void HubFeature::addSettingsPane(UI::FeatureContext& context)
+{
+    const auto makeModel = [this, &context] {
+        Features::Shortcuts::ShortcutCatalogue& catalogue = m_shortcuts.catalogue;
+        return std::make_unique<HubSettingsModel>(HubSettingsModel::Collaborators{
+            .store = m_shortcuts.store,
+            .assigned = [&catalogue] {
+                QList<std::pair<QString, Core::GlobalShortcut>> held;
+                for (const auto& assignment : catalogue.assigned())
+                    held.append({assignment.owner, assignment.shortcut});
+                return held;
+            },
+            .ownerName = [&catalogue](const QString& owner) { return catalogue.displayName(owner); },
+            .reserved = [&actions = m_shortcuts.actions] { return actions.reserved(); },
+            .hubShortcut = [&defaults = m_defaults] { return defaults.shortcut(HubSettings::shortcutKey); },
+            .saveHubShortcut = [&defaults = m_defaults, &contributions = context.contributions,
+                                &registry = context.core.shortcutRegistry(), &controller = *m_controller](const auto& shortcut) {
+                Shell::ShortcutSetting(defaults, contributions, registry, HubSettings::shortcutKey, HubController::shortcutOwner)
+                    .set(shortcut);
+                return controller.isShortcutRegistered();
+            },
+            .assign = [&actions = m_shortcuts.actions](const auto& shortcut, const QString& id, const QString& title) {
+                return actions.assign(shortcut, id, title);
+            },
+            .favourites = [favourites = context.favourites] { return favourites().ids(); },
+            .commitFavourites = [favourites = context.favourites](const QStringList& ids) { favourites().commit(ids); },
+            .defaultFavourites = [&hub = context.hub] { return Shell::FavouritesStore::seedFromHub(hub, false); },
+        });
+    };
+    context.contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::hub,
+        .rawValue = QStringLiteral("Hub"),
+        .navigationTitle = {},
+        .symbol = QStringLiteral("square.grid.3x3"),
+        .tint = Core::Tint::mint,
+        .group = Shell::SettingsPaneGroup::tools,
+        .position = 1,
+        .make = [this, makeModel, &context]() -> QWidget* {
+            HubController& controller = *m_controller;
+            Features::Shortcuts::ActionShortcutStore& store = m_shortcuts.store;
+            return new HubSettingsView(
+                makeModel(), HubSettingsView::Dependencies{
+                                 .destinations = [&hub = context.hub] { return hub.all(); },
+                                 .entries = [favourites = context.favourites] {
+                                     Shell::FavouritesStore& chosen = favourites();
+                                     return chosen.entries(chosen.ids());
+                                 },
+                                 .favourites = [favourites = context.favourites] { return favourites().ids(); },
+                                 .commitFavourites = [favourites = context.favourites](const QStringList& ids) {
+                                     favourites().commit(ids);
+                                 },
+                                 .binding = [&store](const QString& id) -> HubSettingsView::Shortcut {
+                                     const auto binding = store.binding(id);
+                                     return binding ? std::optional(binding->shortcut) : std::nullopt;
+                                 },
+                                 .isUnavailable = [&store](const QString& id) { return store.unavailable().contains(id); },
+                                 .showHub = [&controller] { controller.show(); },
+                                 .recorder = m_recorder,
+                             });
+        },
+        .synonyms = {QStringLiteral("hub"), QStringLiteral("tiles"), QStringLiteral("grid"), QStringLiteral("quick panel"),
+                     QStringLiteral("tile shortcuts"), QStringLiteral("reorder")},
+        .labels = {QStringLiteral("Show it now"), QStringLiteral("Hub"), QStringLiteral("Favourites"),
+                   QStringLiteral("Suggested shortcuts")},
+    });
 }
 
 } // namespace Features::Hub

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Hub/UI/HubSettingsView.h"
 #include "Shell/FeatureModule.h"
 
 #include <memory>
@@ -40,6 +41,8 @@ public:
     ~HubFeature() override;
 
     void install(UI::FeatureContext& context);
+    // The pane records shortcuts with the shortcuts' own recorder.
+    void useRecorder(HubSettingsView::RecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     HubController& controller() const { return *m_controller; }
 
@@ -48,6 +51,9 @@ private:
     Core::Defaults& m_defaults;
     Shortcuts m_shortcuts;
     std::unique_ptr<HubController> m_controller;
+    HubSettingsView::RecorderMaker m_recorder;
+
+    void addSettingsPane(UI::FeatureContext& context);
 };
 
 } // namespace Features::Hub
