@@ -1,18 +1,29 @@
 // The timers' hot paths: one tick's advance and next end over 200 countdowns
 // and 1,000 work stretches of history (goal: at most 20 µs), a burst of 100
 // changes (goal: one write), and loading and saving that timers.json beside
-// `jq -c .` on the same file (goal: no slower).
+// `jq -c .` on the same file (goal: no slower), and what fires while nothing
+// is running: after a countdown has ended and the ticker stopped, no timer
+// of the feature fires in 60 s (TIMER_IDLE_SECONDS changes the length).
 #include "Support/PairedRuns.h"
 
 #include "Core/FileSearch/GatheringClock.h"
 #include "Features/Timers/TimerCalendar.h"
+#include "Features/Timers/TimerCoordinator.h"
+#include "Features/Timers/TimerService.h"
 #include "Features/Timers/TimerStateJson.h"
 #include "Features/Timers/TimerStore.h"
 
 #include <benchmark/benchmark.h>
 
+#include "Platform/Desktop/FreedesktopNotifier.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Features::Timers;
 
@@ -43,6 +54,40 @@ public:
     void cancel(int) override {}
     int scheduled = 0;
 };
+
+// Counts the timer events delivered on the GUI thread, but for the one that
+// ends the wait.
+class TimerEventCounter : public QObject {
+public:
+    explicit TimerEventCounter(const QObject& excluded) : m_excluded(excluded) { qApp->installEventFilter(this); }
+    ~TimerEventCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && watched != &m_excluded)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    const QObject& m_excluded;
+};
+
+double idleSeconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("TIMER_IDLE_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : 60;
+}
+
+void runEventLoopFor(QTimer& end, double seconds)
+{
+    QEventLoop loop;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    end.start(int(seconds * 1000));
+    loop.exec();
+}
 
 } // namespace
 
@@ -114,3 +159,44 @@ static void TimerFileBesideJq(benchmark::State& state)
                        {1.0, std::nullopt, "time <= jq"}, "warm (page cache)");
 }
 BENCHMARK(TimerFileBesideJq)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+static void TimerIdleWakeups(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const auto now = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
+    TimerService service(std::make_unique<TimerStore>(folder.path(), Core::GatheringClock::system()), now, TimerCalendar(),
+                         [] { return FocusBreaks{}; });
+    // The launcher's rule: the ticker runs only while something is active.
+    const auto reconcile = [&service] {
+        if (service.state().hasActivity() && !service.isRunning())
+            service.start();
+        else if (!service.state().hasActivity() && service.isRunning())
+            service.stop();
+    };
+    Platform::Linux::FreedesktopNotifier notifier{QStringLiteral("unix:path=/nonexistent/tessary-bench-bus")};
+    TimerCoordinator coordinator(service, notifier, TimerCoordinator::Outlets{.reconcile = reconcile});
+    coordinator.install();
+    service.loadIfNeeded();
+    reconcile();
+    // A short countdown runs out first, so the ticker has run and stopped.
+    service.addTimer(1, QStringLiteral("tea"));
+    QTimer end;
+    runEventLoopFor(end, 2);
+    const bool stopped = !service.isRunning() && !service.state().hasActivity();
+    const double seconds = idleSeconds();
+    int fired = 0;
+    for (auto _ : state) {
+        TimerEventCounter counter(end);
+        runEventLoopFor(end, seconds);
+        fired = counter.count;
+        state.SetIterationTime(seconds);
+    }
+    if (!stopped) {
+        state.SkipWithError("the ticker still ran after the countdown ended");
+        return;
+    }
+    state.counters["idle_seconds"] = seconds;
+    state.counters["timers_fired"] = fired;
+    state.counters["goal_met"] = fired == 0 ? 1 : 0;
+}
+BENCHMARK(TimerIdleWakeups)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

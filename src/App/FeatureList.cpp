@@ -8,6 +8,7 @@
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
+#include "Features/Hub/UI/HubFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/Media/MediaFeature.h"
@@ -80,6 +81,16 @@ void makeFeatures(FeatureModules& modules)
     });
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                                          palette.controller());
+    modules.add<Features::Hub::HubFeature>(
+        platform, defaults,
+        Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()})
+        .useRecorder([&shortcuts](QWidget* parent, const std::optional<QString>& owner, const QString& label, auto read,
+                                  auto write) -> QWidget* {
+            return new Features::Shortcuts::ShortcutRecorder(
+                shortcuts.catalogue(), {std::move(read), std::move(write)},
+                {.owner = owner, .label = label.isEmpty() ? std::nullopt : std::optional(label)}, parent,
+                shortcuts.recorderHooks());
+        });
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });

@@ -21,6 +21,7 @@ public:
     // Empty when all runs; else why not, for the skip.
     const QString& problem() const { return m_problem; }
     const QByteArray& name() const { return m_display.name(); }
+    QProcessEnvironment environment() const { return m_display.environment(); }
     xcb_connection_t* connection() const { return m_connection; }
     xcb_window_t root() const { return m_root; }
 

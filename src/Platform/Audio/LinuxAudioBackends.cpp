@@ -1,5 +1,6 @@
 #include "Platform/Audio/LinuxAudioBackends.h"
 
+#include "Platform/Audio/CanberraEventSounds.h"
 #include "Platform/Audio/PulseAudioConnection.h"
 #include "Platform/Audio/PulseAudioOutputDevices.h"
 #include "Platform/Audio/PulseAudioSoundServer.h"
@@ -25,6 +26,11 @@ AudioOutputDevices& LinuxAudioBackends::outputDevices()
 SoundServer& LinuxAudioBackends::soundServer()
 {
     return m_soundServer.get(m_connection);
+}
+
+EventSounds& LinuxAudioBackends::eventSounds()
+{
+    return m_eventSounds.get();
 }
 
 } // namespace Platform::Linux

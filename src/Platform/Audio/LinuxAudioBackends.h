@@ -7,6 +7,7 @@
 
 namespace Platform::Linux {
 
+class CanberraEventSounds;
 class PulseAudioConnection;
 class PulseAudioOutputDevices;
 class PulseAudioSoundServer;
@@ -20,11 +21,13 @@ public:
 
     AudioOutputDevices& outputDevices() override;
     SoundServer& soundServer() override;
+    EventSounds& eventSounds() override;
 
 private:
     std::shared_ptr<PulseAudioConnection> m_connection;
     LazyBackend<PulseAudioOutputDevices> m_outputDevices;
     LazyBackend<PulseAudioSoundServer> m_soundServer;
+    LazyBackend<CanberraEventSounds> m_eventSounds;
 };
 
 } // namespace Platform::Linux

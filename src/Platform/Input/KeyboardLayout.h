@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <optional>
 
@@ -15,6 +17,9 @@ public:
     // What the key with this virtual key code types in the current group
     // with no modifier held; nothing for none and for dead keys.
     virtual std::optional<char32_t> character(int64_t virtualKey) const = 0;
+    // The virtual key code of the key a window's key event came from, by the
+    // window system's own number for it; nothing for a key it cannot place.
+    virtual std::optional<int64_t> virtualKeyOfNative(quint32 nativeScanCode) const = 0;
 };
 
 } // namespace Platform

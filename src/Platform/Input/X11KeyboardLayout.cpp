@@ -48,6 +48,14 @@ std::optional<int64_t> X11KeyboardLayout::virtualKeyTyping(uint32_t keysym) cons
     return std::nullopt;
 }
 
+std::optional<int64_t> X11KeyboardLayout::virtualKeyOfNative(quint32 nativeScanCode) const
+{
+    // An X key event's number is the kernel's plus eight.
+    if (nativeScanCode < quint32(KeyCodeTable::xOffset))
+        return std::nullopt;
+    return KeyCodeTable::virtualKey(int(nativeScanCode) - KeyCodeTable::xOffset);
+}
+
 std::optional<char32_t> X11KeyboardLayout::character(int64_t virtualKey) const
 {
     const std::optional<int> evdev = KeyCodeTable::evdevCode(virtualKey);

@@ -15,6 +15,7 @@ public:
 
     std::optional<int64_t> virtualKeyTyping(uint32_t keysym) const override;
     std::optional<char32_t> character(int64_t virtualKey) const override;
+    std::optional<int64_t> virtualKeyOfNative(quint32 nativeScanCode) const override;
 
 private:
     QByteArray m_displayName;

@@ -15,7 +15,7 @@
 #include "Features/Clipboard/Paster.h"
 #include "Features/Clipboard/UI/ClipboardPanelView.h"
 #include "Platform/Permissions/PermissionProbe.h"
-#include "UI/Kit/KeyablePanel.h"
+#include "UI/Kit/GlassPanel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -34,38 +34,6 @@ namespace {
 constexpr int panelWidth = 560;
 constexpr int panelHeight = 420;
 constexpr qreal glassRadius = 12;
-
-// The panel's window: frameless, floating, with rounded glass behind the view.
-class ClipboardPanelWindow : public UI::KeyablePanel {
-public:
-    explicit ClipboardPanelWindow(Platform::HotKeyBackend* heldKeys)
-        : UI::KeyablePanel(heldKeys)
-    {
-        setWindowTitle(QStringLiteral("Clipboard History"));
-        setCornerRadius(glassRadius);
-        resize(panelWidth, panelHeight);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath glass;
-        glass.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), glassRadius, glassRadius);
-        QColor fill = palette().color(QPalette::Window);
-        fill.setAlphaF(0.97f);
-        painter.fillPath(glass, fill);
-        painter.setPen(palette().color(QPalette::Mid));
-        painter.drawPath(glass);
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (QWindow* handle = windowHandle())
-            handle->startSystemMove();
-        UI::KeyablePanel::mousePressEvent(event);
-    }
-};
 
 bool isOwnWindow(Platform::FrontmostApplication::Window window)
 {
@@ -164,7 +132,7 @@ void ClipboardPanelController::hide()
 
 void ClipboardPanelController::makePanel()
 {
-    auto* window = new ClipboardPanelWindow(m_heldKeys);
+    auto* window = new UI::GlassPanel(m_heldKeys, QStringLiteral("Clipboard History"), glassRadius, {panelWidth, panelHeight});
     QPointer<ClipboardPanelController> self(this);
     ClipboardPanelView::Actions actions{
         [self](const ClipboardEntry& entry) {
@@ -201,16 +169,8 @@ QPoint ClipboardPanelController::placement(const QRect& available, const QSize& 
 
 void ClipboardPanelController::position()
 {
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen && !QGuiApplication::screens().isEmpty())
-        screen = QGuiApplication::screens().first();
-    if (!screen)
-        return;
-    if (m_panel->windowHandle())
-        m_panel->windowHandle()->setScreen(screen);
-    m_panel->move(placement(screen->availableGeometry(), m_panel->size()));
+    static_cast<UI::GlassPanel*>(m_panel.data())->placeOnScreenUnderPointer(
+        [size = m_panel->size()](const QRect& available) { return placement(available, size); });
 }
 
 bool ClipboardPanelController::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,8 @@
 #include "Features/Timers/TimerStore.h"
 #include "Features/Timers/TimersSettings.h"
 #include "Features/Timers/UI/FocusTimerSettingsSection.h"
+#include "Platform/Audio/AudioBackends.h"
+#include "Platform/Audio/EventSounds.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Shell/Contributions.h"
@@ -50,7 +52,7 @@ void TimersFeature::install(UI::FeatureContext& context)
         service, m_platform.desktop().notifier(),
         TimerCoordinator::Outlets{
             .showOverlay = [&hud = context.hud](const QString& text, const QString& symbol) { hud.show(text, symbol, QColor(255, 149, 0)); },
-            .playEndingSound = {},
+            .playEndingSound = [&platform = m_platform] { platform.audio().eventSounds().play(QStringLiteral("complete")); },
             .reconcile = [&launcher = context.launcher] { launcher.reconcile(); },
             .shortcutNames = [&settings = *m_settings] { return std::pair(settings.focusStartShortcutName(), settings.focusEndShortcutName()); },
             .runShortcut = [&runner = context.core.shortcutRunner()](const QString& name) { runner.run(name); },

@@ -21,7 +21,14 @@ public:
         return found != characters.cend() ? std::optional<char32_t>(*found) : std::nullopt;
     }
 
+    std::optional<int64_t> virtualKeyOfNative(quint32 nativeScanCode) const override
+    {
+        const auto found = nativeKeys.constFind(nativeScanCode);
+        return found != nativeKeys.cend() ? std::optional<int64_t>(*found) : std::nullopt;
+    }
+
     QHash<uint32_t, int64_t> keys;
+    QHash<quint32, int64_t> nativeKeys;
     QHash<int64_t, char32_t> characters;
 };
 

@@ -1,0 +1,157 @@
+#include "Features/Hub/UI/HubFeature.h"
+
+#include "Core/Services/CoreServices.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Features/Hub/HubSettings.h"
+#include "Features/Hub/HubSettingsModel.h"
+#include "Features/Hub/UI/HubController.h"
+#include "Features/Shortcuts/ShortcutCatalogue.h"
+#include "Shell/Favourites/FavouriteEntry.h"
+#include "Shell/Settings/ShortcutSetting.h"
+#include "Features/Shortcuts/ActionShortcutStore.h"
+#include "Features/Shortcuts/ActionShortcuts.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Input/InputBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/Controls/ControlSwitches.h"
+#include "Shell/Favourites/FavouritesStore.h"
+#include "Shell/Hub/HubRegistry.h"
+#include "Shell/Settings/SettingsPanes.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+#include "UI/FeatureContext.h"
+#include "UI/Settings/SettingsWindowController.h"
+
+namespace Features::Hub {
+
+HubFeature::HubFeature(Platform::Backends& platform, Core::Defaults& defaults, Shortcuts shortcuts)
+    : m_platform(platform)
+    , m_defaults(defaults)
+    , m_shortcuts(shortcuts)
+{
+}
+
+HubFeature::~HubFeature() = default;
+
+void HubFeature::install(UI::FeatureContext& context)
+{
+    Shell::Contributions& contributions = context.contributions;
+    Features::Shortcuts::ActionShortcutStore& store = m_shortcuts.store;
+    m_controller = std::make_unique<HubController>(HubController::Collaborators{
+        .lists = [&hub = context.hub, favourites = context.favourites, &store] {
+            Shell::FavouritesStore& chosen = favourites();
+            return HubTileLists::build(hub.all(), chosen.entries(chosen.ids()), [&store](const QString& actionID) {
+                const auto binding = store.binding(actionID);
+                return binding ? std::optional(binding->shortcut) : std::nullopt;
+            });
+        },
+        .frontmost = m_platform.desktop().frontmostApplication(),
+        .layout = m_platform.input().keyboardLayout(),
+        .registry = context.core.shortcutRegistry(),
+        .shortcut = [&defaults = m_defaults] { return defaults.shortcut(HubSettings::shortcutKey); },
+        .perform = [&actions = m_shortcuts.actions](const QString& actionID, const QString& title,
+                                                    const std::optional<QString>& handBackTo) {
+            actions.perform(actionID, title, handBackTo);
+        },
+        .openSettings = [&window = context.settingsWindow] {
+            window.show(Shell::SettingsPanes::id(Shell::SettingsPane::hub));
+        },
+        .ownAppID = QStringLiteral("tessary"),
+        .heldKeys = &m_platform.input().hotKeys(),
+    });
+    HubController& controller = *m_controller;
+    const auto registerShortcut = [&controller] { controller.registerShortcut(); };
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerPanelShortcuts, registerShortcut});
+    contributions.add(Shell::Contributions::ShortcutOwner{HubController::shortcutOwner, registerShortcut});
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::openHub,
+        [&controller](const QVariant&) { controller.show(); },
+        [&controller, &defaults = m_defaults](Shell::StatusMenuState& state) {
+            Shell::StatusMenuState::ShortcutItem item;
+            if (controller.isShortcutRegistered())
+                item.registeredShortcut = defaults.shortcut(HubSettings::shortcutKey);
+            state.hub = item;
+        },
+    });
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("system"), 7,
+        [&defaults = m_defaults, &contributions, &registry = context.core.shortcutRegistry()] {
+            return QList<Shell::Control>{Shell::ControlSwitches::shortcut(
+                {QStringLiteral("hub"), QStringLiteral("Hub"),
+                 QStringLiteral("A shortcut opens a grid of tiles for every tool and section."),
+                 QStringLiteral("square.grid.3x3")},
+                {defaults, contributions, registry, HubSettings::shortcutKey, HubController::shortcutOwner,
+                 Shell::SettingsPane::hub, false, true, true})};
+        }});
+    addSettingsPane(context);
+}
+
+void HubFeature::addSettingsPane(UI::FeatureContext& context)
+{
+    const auto makeModel = [this, &context] {
+        Features::Shortcuts::ShortcutCatalogue& catalogue = m_shortcuts.catalogue;
+        return std::make_unique<HubSettingsModel>(HubSettingsModel::Collaborators{
+            .store = m_shortcuts.store,
+            .assigned = [&catalogue] {
+                QList<std::pair<QString, Core::GlobalShortcut>> held;
+                for (const auto& assignment : catalogue.assigned())
+                    held.append({assignment.owner, assignment.shortcut});
+                return held;
+            },
+            .ownerName = [&catalogue](const QString& owner) { return catalogue.displayName(owner); },
+            .reserved = [&actions = m_shortcuts.actions] { return actions.reserved(); },
+            .hubShortcut = [&defaults = m_defaults] { return defaults.shortcut(HubSettings::shortcutKey); },
+            .saveHubShortcut = [&defaults = m_defaults, &contributions = context.contributions,
+                                &registry = context.core.shortcutRegistry(), &controller = *m_controller](const auto& shortcut) {
+                Shell::ShortcutSetting(defaults, contributions, registry, HubSettings::shortcutKey, HubController::shortcutOwner)
+                    .set(shortcut);
+                return controller.isShortcutRegistered();
+            },
+            .assign = [&actions = m_shortcuts.actions](const auto& shortcut, const QString& id, const QString& title) {
+                return actions.assign(shortcut, id, title);
+            },
+            .favourites = [favourites = context.favourites] { return favourites().ids(); },
+            .commitFavourites = [favourites = context.favourites](const QStringList& ids) { favourites().commit(ids); },
+            .defaultFavourites = [&hub = context.hub] { return Shell::FavouritesStore::seedFromHub(hub, false); },
+        });
+    };
+    context.contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::hub,
+        .rawValue = QStringLiteral("Hub"),
+        .navigationTitle = {},
+        .symbol = QStringLiteral("square.grid.3x3"),
+        .tint = Core::Tint::mint,
+        .group = Shell::SettingsPaneGroup::tools,
+        .position = 1,
+        .make = [this, makeModel, &context]() -> QWidget* {
+            HubController& controller = *m_controller;
+            Features::Shortcuts::ActionShortcutStore& store = m_shortcuts.store;
+            return new HubSettingsView(
+                makeModel(), HubSettingsView::Dependencies{
+                                 .destinations = [&hub = context.hub] { return hub.all(); },
+                                 .entries = [favourites = context.favourites] {
+                                     Shell::FavouritesStore& chosen = favourites();
+                                     return chosen.entries(chosen.ids());
+                                 },
+                                 .favourites = [favourites = context.favourites] { return favourites().ids(); },
+                                 .commitFavourites = [favourites = context.favourites](const QStringList& ids) {
+                                     favourites().commit(ids);
+                                 },
+                                 .binding = [&store](const QString& id) -> HubSettingsView::Shortcut {
+                                     const auto binding = store.binding(id);
+                                     return binding ? std::optional(binding->shortcut) : std::nullopt;
+                                 },
+                                 .isUnavailable = [&store](const QString& id) { return store.unavailable().contains(id); },
+                                 .showHub = [&controller] { controller.show(); },
+                                 .recorder = m_recorder,
+                             });
+        },
+        .synonyms = {QStringLiteral("hub"), QStringLiteral("tiles"), QStringLiteral("grid"), QStringLiteral("quick panel"),
+                     QStringLiteral("tile shortcuts"), QStringLiteral("reorder")},
+        .labels = {QStringLiteral("Show it now"), QStringLiteral("Hub"), QStringLiteral("Favourites"),
+                   QStringLiteral("Suggested shortcuts")},
+    });
+}
+
+} // namespace Features::Hub

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Features/Hub/UI/HubSettingsView.h"
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Shortcuts {
+class ActionShortcutStore;
+class ActionShortcuts;
+class ShortcutCatalogue;
+}
+
+namespace Features::Hub {
+
+class HubController;
+
+// The hub: its panel and shortcut, the status menu's line, its switch and
+// its settings pane.
+class HubFeature : public Shell::FeatureModule {
+public:
+    struct Shortcuts {
+        Features::Shortcuts::ActionShortcutStore& store;
+        Features::Shortcuts::ActionShortcuts& actions;
+        Features::Shortcuts::ShortcutCatalogue& catalogue;
+    };
+
+    HubFeature(Platform::Backends& platform, Core::Defaults& defaults, Shortcuts shortcuts);
+    ~HubFeature() override;
+
+    void install(UI::FeatureContext& context);
+    // The pane records shortcuts with the shortcuts' own recorder.
+    void useRecorder(HubSettingsView::RecorderMaker recorder) { m_recorder = std::move(recorder); }
+
+    HubController& controller() const { return *m_controller; }
+
+private:
+    Platform::Backends& m_platform;
+    Core::Defaults& m_defaults;
+    Shortcuts m_shortcuts;
+    std::unique_ptr<HubController> m_controller;
+    HubSettingsView::RecorderMaker m_recorder;
+
+    void addSettingsPane(UI::FeatureContext& context);
+};
+
+} // namespace Features::Hub

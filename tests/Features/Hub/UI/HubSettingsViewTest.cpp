@@ -1,0 +1,82 @@
+#include "Features/Hub/UI/HubSettingsView.h"
+
+#include "Features/Hub/HubSettingsModel.h"
+#include "Features/Shortcuts/ActionShortcutStore.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Favourites/FavouriteEntry.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Features::Hub;
+
+namespace {
+
+QAbstractButton* hubPaneButton(QWidget& view, const QString& text)
+{
+    for (QAbstractButton* button : view.findChildren<QAbstractButton*>())
+        if (button->text() == text || button->accessibleName() == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(HubSettingsView, RowsMoveAndRemoveTheirFavouriteAndTheSuggestionsReportShows)
+{
+    Platform::Fake::FakeUserDefaults settings;
+    Features::Shortcuts::ActionShortcutStore store{Features::Shortcuts::ActionShortcutStore::Storage::in(settings)};
+    QStringList favourites{QStringLiteral("hub.tool.notes"), QStringLiteral("hub.tool.timer")};
+    QList<Shell::HubDestination> places;
+    for (const char* name : {"Notes", "Timer"}) {
+        Shell::HubDestination place;
+        place.title = QString::fromLatin1(name);
+        place.id = QStringLiteral("tool.") + place.title.toLower();
+        places.append(place);
+    }
+    auto model = std::make_unique<HubSettingsModel>(HubSettingsModel::Collaborators{
+        .store = store,
+        .assigned = [] { return QList<std::pair<QString, Core::GlobalShortcut>>(); },
+        .ownerName = [](const QString& owner) { return owner; },
+        .reserved = [] { return QList<Features::Shortcuts::ReservedShortcut>(); },
+        .hubShortcut = {},
+        .saveHubShortcut = [](const auto&) { return true; },
+        .assign = {},
+        .favourites = [&] { return favourites; },
+        .commitFavourites = [&](const QStringList& ids) { favourites = ids; },
+        .defaultFavourites = [] { return QStringList(); },
+    });
+    HubSettingsView view(std::move(model), HubSettingsView::Dependencies{
+                                               .destinations = [&] { return places; },
+                                               .entries = [&] {
+                                                   QList<Shell::FavouriteEntry> entries;
+                                                   for (const QString& id : favourites)
+                                                       for (const auto& place : places)
+                                                           if (QStringLiteral("hub.") + place.id == id)
+                                                               entries.append({id, place.title, {}, {}, {}, place});
+                                                   return entries;
+                                               },
+                                               .favourites = [&] { return favourites; },
+                                               .commitFavourites = [&](const QStringList& ids) { favourites = ids; },
+                                               .binding = [](const QString&) { return HubSettingsView::Shortcut(); },
+                                               .isUnavailable = [](const QString&) { return false; },
+                                               .showHub = {},
+                                           });
+    ASSERT_NE(hubPaneButton(view, "Move Notes up"), nullptr);
+    EXPECT_FALSE(hubPaneButton(view, "Move Notes up")->isEnabled());
+    EXPECT_FALSE(hubPaneButton(view, "Move Timer down")->isEnabled());
+    hubPaneButton(view, "Move Timer up")->click();
+    EXPECT_EQ(favourites, (QStringList{"hub.tool.timer", "hub.tool.notes"}));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    hubPaneButton(view, "Use Suggested Shortcuts")->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.reportText(), QStringLiteral("Bound: Timer Ctrl+Alt+Super+T, Notes Ctrl+Alt+Super+N."));
+    hubPaneButton(view, "Remove Notes from Favourites")->click();
+    EXPECT_EQ(favourites, QStringList{"hub.tool.timer"});
+}
