@@ -116,3 +116,12 @@ bool UninstallerFixtureHome::packAppImage(const QString& fileName)
         && QFile::setPermissions(appImageFolder() + QLatin1Char('/') + fileName,
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+Features::Uninstaller::InstalledApp UninstallerFixtureHome::appAt(const QString& id, const QString& name, const QString& path)
+{
+    Features::Uninstaller::InstalledApp app;
+    app.bundleID = id;
+    app.name = name;
+    app.path = path;
+    return app;
+}

@@ -27,6 +27,8 @@ public:
     bool packAppImage(const QString& fileName);
     bool write(const QString& relative, const QByteArray& bytes) const;
 
+    // An app value with only what a view test needs.
+    static Features::Uninstaller::InstalledApp appAt(const QString& id, const QString& name, const QString& path);
     // Whether mksquashfs and unsquashfs are here to build and read AppImages.
     static bool hasSquashfsTools();
     // A 64-byte ELF64 header whose section table ends at byte 128.
