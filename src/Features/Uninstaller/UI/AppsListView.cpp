@@ -6,10 +6,13 @@
 #include "UI/Kit/QuarnSplit.h"
 #include "Features/Uninstaller/AppCleanupItems.h"
 #include "Features/Uninstaller/AppFootprintService.h"
+#include "Features/Uninstaller/AppSplitBar.h"
+#include "Features/Uninstaller/UI/AppSplitBarDelegate.h"
 #include "Features/Uninstaller/UI/AppIcons.h"
 #include "Features/Uninstaller/UI/AppInspector.h"
 #include "Features/Uninstaller/UI/UninstallReviewView.h"
 #include "Features/Uninstaller/UninstallerService.h"
+#include "UI/Kit/ColourDot.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/QuarnEmptyState.h"
 #include "UI/Kit/TextStyle.h"
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QTreeWidget>
 #include <QUuid>
 
@@ -33,6 +37,21 @@ using UI::TextStyle;
 
 constexpr int appsSplitMinimum = 640;
 constexpr int pathRole = Qt::UserRole;
+constexpr int barColumn = 1;
+constexpr int sizeColumn = 2;
+// Narrower than this, the list leaves out the split bars and the legend.
+constexpr int appsBarsMinimum = 480;
+
+QWidget* appsLegendEntry(const QString& title, const QColor& colour, QWidget* parent)
+{
+    auto* entry = new QWidget(parent);
+    auto* row = new QHBoxLayout(entry);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    row->addWidget(new UI::ColourDot(colour, 8, entry));
+    row->addWidget(TextStyle::label(title, 11, entry, TextStyle::Tone::secondary));
+    return entry;
+}
 
 QWidget* appsSummaryFigure(const QString& title, UI::DiskFigure*& figure, QWidget* parent)
 {
@@ -82,17 +101,28 @@ AppsListView::AppsListView(Environment environment, QWidget* parent)
     summary->addWidget(appsSummaryFigure(QStringLiteral("All apps"), m_allFigure, main));
     summary->addWidget(appsSummaryFigure(QStringLiteral("Outside the apps"), m_outsideFigure, main));
     summary->addStretch();
+    m_legend = new QWidget(main);
+    auto* legend = new QHBoxLayout(m_legend);
+    legend->setContentsMargins(0, 0, 0, 0);
+    legend->setSpacing(12);
+    legend->addWidget(appsLegendEntry(QStringLiteral("App"), AppInspector::bundleColour(), m_legend));
+    legend->addWidget(appsLegendEntry(QStringLiteral("Outside the app"), AppSplitBarDelegate::outsideColour(), m_legend));
+    summary->addWidget(m_legend);
     mainColumn->addLayout(summary);
 
     m_list = new QTreeWidget(main);
-    m_list->setColumnCount(2);
+    m_list->setColumnCount(3);
+    m_list->setItemDelegateForColumn(barColumn, new AppSplitBarDelegate(m_list));
     m_list->setHeaderHidden(true);
     m_list->setRootIsDecorated(false);
     m_list->setIconSize(QSize(28, 28));
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
-    m_list->header()->resizeSection(1, 72);
+    m_list->header()->setSectionResizeMode(barColumn, QHeaderView::Fixed);
+    m_list->header()->resizeSection(barColumn, AppSplitBarDelegate::barWidth + 8);
+    m_list->header()->setSectionResizeMode(sizeColumn, QHeaderView::Fixed);
+    m_list->header()->resizeSection(sizeColumn, 72);
+    m_list->installEventFilter(this);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     mainColumn->addWidget(m_list, 1);
     m_emptyState = new UI::QuarnEmptyState(QStringLiteral("square.stack.3d.up"), QStringLiteral("Finding apps"),
@@ -189,16 +219,20 @@ std::optional<AppFootprint> AppsListView::footprintOf(const InstalledApp& app) c
 
 std::optional<InstalledApp> AppsListView::selectedApp() const
 {
-    const QList<InstalledApp> apps = visibleApps();
-    if (m_selection) {
-        for (const InstalledApp& app : apps) {
-            if (app.path == *m_selection)
-                return app;
-        }
-        return std::nullopt;
+    // Before a choice the first visible row stands for it; a chosen app
+    // stays chosen while the search hides it, and not once it has gone.
+    std::optional<QString> key = m_selection;
+    if (!key) {
+        const QList<InstalledApp> visible = visibleApps();
+        if (visible.isEmpty())
+            return std::nullopt;
+        key = visible.first().path;
     }
-    // With nothing chosen the first row stands for the choice.
-    return apps.isEmpty() ? std::nullopt : std::optional(apps.first());
+    for (const InstalledApp& app : m_environment.service.apps()) {
+        if (app.path == *key)
+            return app;
+    }
+    return std::nullopt;
 }
 
 void AppsListView::choose(const QString& path)
@@ -284,6 +318,7 @@ void AppsListView::rebuildList()
         return;
     }
     const std::optional<InstalledApp> selected = selectedApp();
+    const qint64 largest = AppSplitBar::largest(m_environment.footprints.footprints());
     m_list->clear();
     for (const InstalledApp& app : visibleApps()) {
         const auto footprint = footprintOf(app);
@@ -292,9 +327,12 @@ void AppsListView::rebuildList()
         item->setText(0, app.name + QLatin1Char('\n') + version);
         item->setIcon(0, AppIcons::icon(app));
         item->setData(0, pathRole, app.path);
-        item->setText(1, footprint ? Base::ByteFormatting::size(static_cast<quint64>(std::max<qint64>(0, AppsListModel::total(*footprint))))
+        const AppSplitBar bar = AppSplitBar::of(footprint, largest, AppSplitBarDelegate::barWidth);
+        item->setData(barColumn, AppSplitBarDelegate::bundleWidthRole, bar.bundleWidth);
+        item->setData(barColumn, AppSplitBarDelegate::outsideWidthRole, bar.outsideWidth);
+        item->setText(sizeColumn, footprint ? Base::ByteFormatting::size(static_cast<quint64>(std::max<qint64>(0, AppsListModel::total(*footprint))))
                                    : QStringLiteral("-"));
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(sizeColumn, Qt::AlignRight | Qt::AlignVCenter);
         if (selected && selected->path == app.path)
             item->setSelected(true);
     }
@@ -330,6 +368,28 @@ void AppsListView::rebuildInspector()
     }
     m_inspector = new AppInspector(state, actions, m_sideColumn->parentWidget());
     m_sideColumn->addWidget(m_inspector);
+}
+
+} // namespace Features::Uninstaller
+
+namespace Features::Uninstaller {
+
+bool AppsListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::Resize)
+        showBars(static_cast<QResizeEvent*>(event)->size().width() >= appsBarsMinimum);
+    return QWidget::eventFilter(watched, event);
+}
+
+void AppsListView::showBars(bool shown)
+{
+    m_list->setColumnHidden(barColumn, !shown);
+    m_legend->setVisible(shown);
+}
+
+bool AppsListView::showsBars() const
+{
+    return !m_list->isColumnHidden(barColumn);
 }
 
 } // namespace Features::Uninstaller

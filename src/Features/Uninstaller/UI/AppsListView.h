@@ -70,8 +70,13 @@ public:
     void stageCaches(const InstalledApp& app);
     void uninstall(const InstalledApp& app);
     void recordUninstall(const QList<AppLeftover>& trashed);
+    bool showsBars() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showBars(bool shown);
     void servicesChanged();
     void redraw();
     void rebuildList();
@@ -90,6 +95,7 @@ private:
     UI::DiskFigure* m_outsideFigure = nullptr;
     QTreeWidget* m_list = nullptr;
     QWidget* m_emptyState = nullptr;
+    QWidget* m_legend = nullptr;
     QVBoxLayout* m_sideColumn = nullptr;
     QWidget* m_inspector = nullptr;
     QDialog* m_review = nullptr;

@@ -63,6 +63,12 @@ TEST(AppsListView, ListsByFootprintStagesCachesAndSaysSo)
     EXPECT_TRUE(view.list()->topLevelItem(0)->text(0).startsWith(QStringLiteral("Large")));
     EXPECT_EQ(view.selectedApp()->bundleID, QStringLiteral("org.example.Large")) << "the first row stands for the choice";
 
+    view.resize(700, 500);
+    view.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.showsBars(); }, 2000)) << "a list narrower than 480 beside the inspector has no bars";
+    view.resize(1000, 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.showsBars(); }, 2000));
+
     view.stageCaches(apps[1]);
     EXPECT_EQ(view.stagedNote(), QStringLiteral("2 caches added to Cleanup. Review them in the bar below."));
     EXPECT_EQ(stage.items().size(), 2);
@@ -75,5 +81,5 @@ TEST(AppsListView, ListsByFootprintStagesCachesAndSaysSo)
     ASSERT_EQ(view.list()->topLevelItemCount(), 1);
     EXPECT_EQ(view.selectedApp()->bundleID, QStringLiteral("org.example.Small"));
     view.choose(apps[1].path);
-    EXPECT_FALSE(view.selectedApp()) << "a chosen app the search hides is chosen no more";
+    EXPECT_EQ(view.selectedApp()->bundleID, QStringLiteral("org.example.Large")) << "a chosen app stays chosen while the search hides it";
 }
