@@ -131,10 +131,16 @@ AppsListView::AppsListView(Environment environment, QWidget* parent)
         std::nullopt, main);
     mainColumn->addWidget(m_emptyState, 1);
 
-    auto* side = new QWidget(this);
-    m_sideColumn = new QVBoxLayout(side);
-    m_sideColumn->setContentsMargins(0, 0, 0, 0);
-    auto* split = new UI::QuarnSplit(appsSplitMinimum, 14, main, [side] { return side; }, this);
+    // The split drops its side column when narrow and asks for a new one when wide again.
+    auto* split = new UI::QuarnSplit(appsSplitMinimum, 14, main, [this] {
+        auto* side = new QWidget;
+        auto* column = new QVBoxLayout(side);
+        column->setContentsMargins(0, 0, 0, 0);
+        m_side = side;
+        m_inspector = nullptr;
+        rebuildInspector();
+        return side;
+    }, this);
     auto* padded = new QWidget(this);
     auto* paddedLayout = new QVBoxLayout(padded);
     paddedLayout->setContentsMargins(16, 16, 16, 16);
@@ -362,12 +368,17 @@ void AppsListView::rebuildInspector()
                 uninstall(*app);
         },
     };
+    if (!m_side)
+        return;
     if (m_inspector) {
-        m_sideColumn->removeWidget(m_inspector);
+        // Out of sight at once: it goes only when control is back in the loop.
+        m_side->layout()->removeWidget(m_inspector);
+        m_inspector->hide();
         m_inspector->deleteLater();
     }
-    m_inspector = new AppInspector(state, actions, m_sideColumn->parentWidget());
-    m_sideColumn->addWidget(m_inspector);
+    m_inspector = new AppInspector(state, actions, m_side);
+    m_side->layout()->addWidget(m_inspector);
+    m_inspector->show();
 }
 
 } // namespace Features::Uninstaller

@@ -4,6 +4,7 @@
 #include "Features/Uninstaller/AppsListModel.h"
 #include "Features/Uninstaller/InstalledApp.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -63,6 +64,7 @@ public:
     QLineEdit* searchField() const { return m_search; }
     QComboBox* orderPicker() const { return m_order; }
     QLabel* subtitle() const { return m_subtitle; }
+    // Nothing while the page is too narrow for it.
     QWidget* inspector() const { return m_inspector; }
     QDialog* review() const { return m_review; }
 
@@ -96,8 +98,9 @@ private:
     QTreeWidget* m_list = nullptr;
     QWidget* m_emptyState = nullptr;
     QWidget* m_legend = nullptr;
-    QVBoxLayout* m_sideColumn = nullptr;
-    QWidget* m_inspector = nullptr;
+    // Both go with the split's side column when the page is narrow.
+    QPointer<QWidget> m_side;
+    QPointer<QWidget> m_inspector;
     QDialog* m_review = nullptr;
 };
 

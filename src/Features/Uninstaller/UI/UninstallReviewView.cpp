@@ -150,6 +150,7 @@ void UninstallReviewView::rebuild()
 {
     if (m_content) {
         m_layout->removeWidget(m_content);
+        m_content->hide();
         m_content->deleteLater();
     }
     m_content = new QWidget(this);

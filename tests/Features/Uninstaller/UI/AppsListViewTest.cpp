@@ -3,6 +3,7 @@
 #include "Features/Storage/Stage/CleanupRules.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Uninstaller/AppFootprintService.h"
+#include "Features/Uninstaller/UI/AppInspector.h"
 #include "Features/Uninstaller/UninstallerService.h"
 #include "Platform/Applications/Fake/FakeAppQuit.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
@@ -69,6 +70,12 @@ TEST(AppsListView, ListsByFootprintStagesCachesAndSaysSo)
     view.resize(1000, 500);
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.showsBars(); }, 2000));
 
+    view.choose(apps[0].path);
+    const QList<QWidget*> shown = view.findChildren<QWidget*>();
+    EXPECT_EQ(std::count_if(shown.cbegin(), shown.cend(),
+                  [](const QWidget* widget) { return dynamic_cast<const AppInspector*>(widget) && widget->isVisible(); }),
+        1)
+        << "the inspector of an earlier choice is out of sight at once";
     view.stageCaches(apps[1]);
     EXPECT_EQ(view.stagedNote(), QStringLiteral("2 caches added to Cleanup. Review them in the bar below."));
     EXPECT_EQ(stage.items().size(), 2);
