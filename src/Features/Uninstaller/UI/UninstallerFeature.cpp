@@ -63,6 +63,7 @@ std::shared_ptr<const AppFootprintMeasurer> UninstallerFeature::measurer() const
 AppFootprintService& UninstallerFeature::footprints()
 {
     if (!m_footprints) {
+        service(); // which makes the first measurer
         m_footprints = std::make_unique<AppFootprintService>(
             [measurer = measurer()](const InstalledApp& app, const std::function<bool()>& isCancelled) {
                 return measurer->measure(app, isCancelled);
@@ -80,16 +81,19 @@ UninstallerService& UninstallerFeature::service()
         InstalledAppReader::Commands{commands.path(Platform::SystemCommand::dpkgQuery), commands.path(Platform::SystemCommand::flatpak),
             commands.path(Platform::SystemCommand::snap), commands.path(Platform::SystemCommand::unsquashfs)},
         QDir::homePath() + QStringLiteral("/Applications"));
+    // A copy of the rules, read here on the GUI thread, serves the workers.
+    const LeftoverScanner::PathRule isAllowed = [rules = m_storage.stage().rules()](const QString& path) {
+        return rules.isAllowed(path);
+    };
     {
         QMutexLocker locker(&m_measurerLock);
-        m_measurer = std::make_shared<AppFootprintMeasurer>(personsPlaces(), QSet<QString>{},
-            [rules = m_storage.stage().rules()](const QString& path) { return rules.isAllowed(path); }, AppFootprintMeasurer::Facts{});
+        m_measurer = std::make_shared<AppFootprintMeasurer>(personsPlaces(), QSet<QString>{}, isAllowed, AppFootprintMeasurer::Facts{});
     }
     UninstallerService::Dependencies dependencies{
-        [this] {
+        [this, isAllowed] {
             InstalledAppReader::Reading reading = m_reader->read();
             auto next = std::make_shared<AppFootprintMeasurer>(personsPlaces(), LeftoverScanner::sharedNames(reading.apps),
-                [rules = m_storage.stage().rules()](const QString& path) { return rules.isAllowed(path); }, std::move(reading.facts));
+                isAllowed, std::move(reading.facts));
             QMutexLocker locker(&m_measurerLock);
             m_measurer = std::move(next);
             return reading.apps;
