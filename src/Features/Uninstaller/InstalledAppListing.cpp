@@ -107,8 +107,12 @@ QList<InstalledApp> InstalledAppListing::list(const QList<Entry>& entries, const
         if (folded != appImageAt.cend() && QDir::isAbsolutePath(entry.program)) {
             InstalledApp& image = apps[*folded];
             image.companions.append(entry.file);
-            if (QDir::isAbsolutePath(entry.icon))
+            if (QDir::isAbsolutePath(entry.icon)) {
                 image.companions.append(entry.icon);
+                // The image's own icon is a name no theme knows; this one is a file.
+                if (!QDir::isAbsolutePath(image.icon))
+                    image.icon = entry.icon;
+            }
             continue;
         }
         const std::optional<QString> owners = entryOwners.value(entry.file);

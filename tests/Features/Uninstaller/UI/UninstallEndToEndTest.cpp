@@ -160,6 +160,7 @@ TEST_F(UninstallEndToEnd, ARunningAppImageKeepsItsBundleUntilItsProcessEnds)
     ASSERT_TRUE(m_child.waitForStarted());
 
     UninstallReviewView view(*m_service, {{}, {}, [](const QString&, QWidget*) { return true; }, {}});
+    EXPECT_EQ(app(QStringLiteral("org.example.Demo")).icon, m_demoIcon) << "the icon its own entry names";
     review(app(QStringLiteral("org.example.Demo")));
     EXPECT_TRUE(m_service->selectedAppIsRunning());
     view.moveButton()->click();
