@@ -33,11 +33,13 @@
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Sound/UI/SoundFeature.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
+#include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
 #include "Features/Timers/UI/TimersFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/UI/USBFeature.h"
+#include "Features/Uninstaller/UI/UninstallerFeature.h"
 #include "Features/Wallpaper/UI/WallpaperFeature.h"
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
 #include "Features/Windows/UI/WindowsFeature.h"
@@ -93,6 +95,12 @@ void makeFeatures(FeatureModules& modules)
         });
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
+    modules.add<Features::Uninstaller::UninstallerFeature>(
+        platform, Features::Uninstaller::UninstallerFeature::StorageParts{[&storage]() -> auto& { return storage.stage(); },
+                                                                          [&storage]() -> auto& { return storage.activityLog(); },
+                                                                          [&storage](QWidget* parent) -> QWidget* {
+                                                                              return new Features::Storage::CleanupStageBar(storage.stage(), parent);
+                                                                          }});
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service());
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);

@@ -21,6 +21,8 @@ struct InstalledApp {
     AppOwner owner = AppOwner::ownEntry;
     // What goes with an AppImage: its own desktop entry and icon.
     QStringList companions;
+    // The entry's Icon: a theme name or a file.
+    QString icon = {};
 
     const QString& id() const { return bundleID; }
     bool operator==(const InstalledApp&) const = default;

@@ -98,7 +98,7 @@ QList<InstalledApp> InstalledAppListing::list(const QList<Entry>& entries, const
             continue;
         appImageAt.insert(QDir::cleanPath(image.path), apps.size());
         const QString name = image.name.isEmpty() ? QFileInfo(image.path).completeBaseName() : image.name;
-        apps.append({image.id, name, image.path, image.windowClass, QFileInfo(image.path).fileName(), AppOwner::appImage, {}});
+        apps.append({image.id, name, image.path, image.windowClass, QFileInfo(image.path).fileName(), AppOwner::appImage, {}, image.icon});
     }
     for (const Entry& entry : entries) {
         if (!LeftoverScanner::isUsableName(entry.id))
@@ -107,8 +107,12 @@ QList<InstalledApp> InstalledAppListing::list(const QList<Entry>& entries, const
         if (folded != appImageAt.cend() && QDir::isAbsolutePath(entry.program)) {
             InstalledApp& image = apps[*folded];
             image.companions.append(entry.file);
-            if (QDir::isAbsolutePath(entry.icon))
+            if (QDir::isAbsolutePath(entry.icon)) {
                 image.companions.append(entry.icon);
+                // The image's own icon is a name no theme knows; this one is a file.
+                if (!QDir::isAbsolutePath(image.icon))
+                    image.icon = entry.icon;
+            }
             continue;
         }
         const std::optional<QString> owners = entryOwners.value(entry.file);
@@ -116,7 +120,7 @@ QList<InstalledApp> InstalledAppListing::list(const QList<Entry>& entries, const
         if (owner == AppOwner::package && isEssentialOwner(owners, packages))
             continue;
         apps.append({entry.id, entry.name, locationOf(entry.file, owner), entry.windowClass, programName(entry.program),
-            owner, {}});
+            owner, {}, entry.icon});
     }
     sortByName(apps);
     return apps;

@@ -29,6 +29,7 @@ public:
         QString id; // its embedded entry's; empty when it has none
         QString name;
         QString windowClass;
+        QString icon = {};
     };
 
     // `entryOwners`: each entry file to the packages dpkg names for it

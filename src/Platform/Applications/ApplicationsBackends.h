@@ -2,6 +2,7 @@
 
 namespace Platform {
 
+class AppProcesses;
 class AppQuit;
 class ApplicationCatalogue;
 class RunningApplications;
@@ -14,6 +15,7 @@ public:
     virtual ApplicationCatalogue& catalogue() = 0;
     virtual RunningApplications& runningApplications() = 0;
     virtual AppQuit& appQuit() = 0;
+    virtual AppProcesses& appProcesses() = 0;
 };
 
 } // namespace Platform

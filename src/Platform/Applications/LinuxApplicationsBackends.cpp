@@ -2,6 +2,7 @@
 
 #include "Platform/Applications/BusAppQuit.h"
 #include "Platform/Applications/DesktopEntryCatalogue.h"
+#include "Platform/Applications/ProcAppProcesses.h"
 #include "Platform/Applications/X11RunningApplications.h"
 
 namespace Platform::Linux {
@@ -23,6 +24,11 @@ RunningApplications& LinuxApplicationsBackends::runningApplications()
 AppQuit& LinuxApplicationsBackends::appQuit()
 {
     return m_appQuit.getWith([this] { return std::make_unique<BusAppQuit>(runningApplications()); });
+}
+
+AppProcesses& LinuxApplicationsBackends::appProcesses()
+{
+    return m_appProcesses.get();
 }
 
 } // namespace Platform::Linux

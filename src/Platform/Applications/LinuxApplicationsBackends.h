@@ -6,6 +6,7 @@
 namespace Platform::Linux {
 
 class BusAppQuit;
+class ProcAppProcesses;
 class DesktopEntryCatalogue;
 class X11RunningApplications;
 
@@ -18,11 +19,13 @@ public:
     ApplicationCatalogue& catalogue() override;
     RunningApplications& runningApplications() override;
     AppQuit& appQuit() override;
+    AppProcesses& appProcesses() override;
 
 private:
     LazyBackend<DesktopEntryCatalogue> m_catalogue;
     LazyBackend<X11RunningApplications> m_runningApplications;
     LazyBackend<BusAppQuit> m_appQuit;
+    LazyBackend<ProcAppProcesses> m_appProcesses;
 };
 
 } // namespace Platform::Linux

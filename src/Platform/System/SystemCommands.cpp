@@ -30,6 +30,9 @@ SystemCommands SystemCommands::standard()
         {SystemCommand::xfdesktopSettings, "/usr/bin/xfdesktop-settings"},
         {SystemCommand::systemctl, "/usr/bin/systemctl"},
         {SystemCommand::dpkgQuery, "/usr/bin/dpkg-query"},
+        {SystemCommand::flatpak, "/usr/bin/flatpak"},
+        {SystemCommand::snap, "/usr/bin/snap"},
+        {SystemCommand::unsquashfs, "/usr/bin/unsquashfs"},
     };
     for (const auto& [command, path] : paths)
         table.setPath(command, QString::fromLatin1(path));

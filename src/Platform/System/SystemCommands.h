@@ -10,6 +10,8 @@ namespace Platform {
 enum class SystemCommand {
     screencapture, networksetup, diskutil, ssh, osascript, nettop, log, hdiutil,
     ditto, pmset, killall, shortcuts, launchctl, brew, docker, smartctl, systemctl, dpkgQuery,
+    // What the app list asks of the package managers and of AppImages.
+    flatpak, snap, unsquashfs,
     // The desktops' wallpaper tools.
     plasmaApplyWallpaperImage, kreadconfig5, xfconfQuery, xwallpaper, gnomeControlCenter, xfdesktopSettings,
 };

@@ -9,12 +9,12 @@
 #include "Features/Storage/Stage/CleanupStageTexts.h"
 #include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/DiskFact.h"
-#include "Features/Storage/UI/DiskInspector.h"
+#include "UI/Kit/DiskInspector.h"
 #include "Features/Storage/UI/DiskOverviewSummary.h"
 #include "Features/Storage/UI/DiskPutBackStrip.h"
 #include "Features/Storage/UI/DiskTickBox.h"
-#include "Features/Storage/UI/QuarnSplit.h"
-#include "Features/Storage/UI/SafetyBadge.h"
+#include "UI/Kit/QuarnSplit.h"
+#include "UI/Kit/SafetyBadge.h"
 #include "Platform/Desktop/FileManager.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/DiskStyle.h"
@@ -189,7 +189,7 @@ CleanupQuarnView::CleanupQuarnView(StorageService& service, DiskCleanupModel& mo
     m_column->addStretch(1);
     m_scroll->setWidget(content);
 
-    m_split = new QuarnSplit(minimumWithSide, 0, m_scroll, [this] { return buildSide(); }, this);
+    m_split = new UI::QuarnSplit(minimumWithSide, 0, m_scroll, [this] { return buildSide(); }, this);
     page->addWidget(m_split, 1);
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
@@ -216,7 +216,7 @@ UI::RefreshToolbarButton* CleanupQuarnView::toolbarItem() const
     return m_toolbar.data();
 }
 
-DiskInspector* CleanupQuarnView::sidePanel() const
+UI::DiskInspector* CleanupQuarnView::sidePanel() const
 {
     return m_side.data();
 }
@@ -334,7 +334,7 @@ QWidget* CleanupQuarnView::stagedRow(const StagedItem& item)
     auto* nameLabel = new UI::ElidedLabel(name, row);
     UI::TextStyle::setPixelSize(nameLabel, 13, QFont::Medium);
     title->addWidget(nameLabel, 1);
-    title->addWidget(new SafetyBadge(item.safety, std::nullopt, row));
+    title->addWidget(new UI::SafetyBadge(item.safety, std::nullopt, row));
     texts->addLayout(title);
     auto* folder = new UI::ElidedLabel(CleanupPageRules::folderShown(item.path, m_home), row);
     folder->setObjectName(QStringLiteral("folder"));
@@ -415,7 +415,7 @@ QWidget* CleanupQuarnView::categoryRow(const DiskCategory& category)
     auto* title = new QHBoxLayout;
     title->setSpacing(6);
     title->addWidget(UI::TextStyle::label(DiskCategoryKinds::title(kind), 13, row, UI::TextStyle::Tone::primary, QFont::Medium));
-    title->addWidget(new SafetyBadge(category.typicalSafety(), std::nullopt, row));
+    title->addWidget(new UI::SafetyBadge(category.typicalSafety(), std::nullopt, row));
     title->addStretch(1);
     texts->addLayout(title);
     auto* subtitle = UI::TextStyle::label(DiskCategoryKinds::subtitle(kind), 11, row, UI::TextStyle::Tone::secondary);
@@ -514,7 +514,7 @@ QWidget* CleanupQuarnView::itemRow(const DiskCandidate& candidate, const DiskCat
     line->addWidget(texts, 1);
     line->addSpacing(8);
     if (mixed)
-        line->addWidget(new SafetyBadge(candidate.safety, std::nullopt, row));
+        line->addWidget(new UI::SafetyBadge(candidate.safety, std::nullopt, row));
     line->addWidget(UI::TextStyle::label(CleanupPageRules::size(candidate.bytes), 11, row, UI::TextStyle::Tone::secondary));
     auto* reveal = plainSymbolButton(QStringLiteral("magnifyingglass"), UI::TextStyle::colour(this, UI::TextStyle::Tone::secondary),
                                      10, row);
@@ -530,7 +530,7 @@ QWidget* CleanupQuarnView::buildSide()
     auto* holder = new QWidget;
     auto* margins = new QVBoxLayout(holder);
     margins->setContentsMargins(0, 18, 18, 18);
-    m_side = new DiskInspector(holder);
+    m_side = new UI::DiskInspector(holder);
     margins->addWidget(m_side);
     fillSide(*m_side);
     return holder;
@@ -544,7 +544,7 @@ void CleanupQuarnView::refreshSide()
     fillSide(*m_side);
 }
 
-void CleanupQuarnView::fillSide(DiskInspector& side)
+void CleanupQuarnView::fillSide(UI::DiskInspector& side)
 {
     auto* heading = new QWidget(&side);
     auto* headingRow = new QHBoxLayout(heading);

@@ -21,6 +21,8 @@ class FileManager;
 }
 
 namespace UI {
+class DiskInspector;
+class QuarnSplit;
 class RefreshToolbarButton;
 }
 
@@ -31,10 +33,8 @@ struct DiskCandidate;
 struct DiskCategory;
 class CleanupStage;
 class DiskCleanupModel;
-class DiskInspector;
 class DiskOverviewSummary;
 class DiskPutBackStrip;
-class QuarnSplit;
 class StorageService;
 
 // The Cleanup page: what the scans found in two groups of categories to tick
@@ -56,9 +56,9 @@ public:
 
     // The window's toolbar owns it once shown there, and may drop it before the page goes.
     UI::RefreshToolbarButton* toolbarItem() const;
-    QuarnSplit* split() const { return m_split; }
+    UI::QuarnSplit* split() const { return m_split; }
     // Nothing while the page is too narrow for it.
-    DiskInspector* sidePanel() const;
+    UI::DiskInspector* sidePanel() const;
     QPushButton* moveButton() const { return m_move; }
     QPushButton* clearButton() const { return m_clear; }
     QPushButton* stopButton() const { return m_stop; }
@@ -83,7 +83,7 @@ private:
     QWidget* itemList(const DiskCategory& category);
     QWidget* itemRow(const DiskCandidate& candidate, const DiskCategory& category, bool mixed);
     QWidget* buildSide();
-    void fillSide(DiskInspector& side);
+    void fillSide(UI::DiskInspector& side);
     QWidget* buildFooter();
 
     StorageService& m_service;
@@ -98,13 +98,13 @@ private:
     QSet<DiskCategoryKind> m_showingAll;
 
     QPointer<UI::RefreshToolbarButton> m_toolbar;
-    QuarnSplit* m_split = nullptr;
+    UI::QuarnSplit* m_split = nullptr;
     QScrollArea* m_scroll = nullptr;
     QVBoxLayout* m_column = nullptr;
     DiskOverviewSummary* m_overview = nullptr;
     DiskPutBackStrip* m_putBack = nullptr;
     QWidget* m_categories = nullptr;
-    QPointer<DiskInspector> m_side;
+    QPointer<UI::DiskInspector> m_side;
     QProgressBar* m_spinner = nullptr;
     QLabel* m_progress = nullptr;
     QPushButton* m_stop = nullptr;

@@ -3,7 +3,7 @@
 #include "Features/Storage/Stage/CleanupConfirmation.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/Stage/CleanupStageTexts.h"
-#include "Features/Storage/UI/SafetyBadge.h"
+#include "UI/Kit/SafetyBadge.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
@@ -146,7 +146,7 @@ QWidget* CleanupReviewSheet::row(int index)
     source->setContentsMargins(5, 1, 5, 1);
     source->setStyleSheet(QStringLiteral("background: rgba(128,128,128,0.18); border-radius: 6px;"));
     title->addWidget(source);
-    title->addWidget(new SafetyBadge(item.safety, std::nullopt, row));
+    title->addWidget(new UI::SafetyBadge(item.safety, std::nullopt, row));
     title->addStretch();
     texts->addLayout(title);
     if (!item.explanation.isEmpty()) {

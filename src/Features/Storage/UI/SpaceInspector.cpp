@@ -59,7 +59,7 @@ private:
 } // namespace
 
 SpaceInspector::SpaceInspector(SpaceQuarnModel& model, CleanupStage& stage, Environment environment, QWidget* parent)
-    : DiskInspector(parent)
+    : UI::DiskInspector(parent)
     , m_model(model)
     , m_stage(stage)
     , m_environment(std::move(environment))

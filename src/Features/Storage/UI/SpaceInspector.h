@@ -2,7 +2,7 @@
 
 #include "Features/Storage/Scan/LargeFileScanner.h"
 #include "Features/Storage/Space/SpaceTexts.h"
-#include "Features/Storage/UI/DiskInspector.h"
+#include "UI/Kit/DiskInspector.h"
 
 #include <QDateTime>
 
@@ -21,7 +21,7 @@ struct FolderItem;
 // The Space page's right-hand column: with nothing selected, what the folder
 // shown holds; with a child selected, what it is, and the ways to reveal it,
 // open it and put it on the cleanup stage, or why it cannot go there.
-class SpaceInspector : public DiskInspector {
+class SpaceInspector : public UI::DiskInspector {
     Q_OBJECT
 public:
     struct Environment {

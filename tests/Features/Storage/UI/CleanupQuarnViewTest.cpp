@@ -9,10 +9,10 @@
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/CleanupQuarnView.h"
 #include "Features/Storage/UI/DiskFact.h"
-#include "Features/Storage/UI/DiskInspector.h"
+#include "UI/Kit/DiskInspector.h"
 #include "Features/Storage/UI/DiskPutBackStrip.h"
 #include "Features/Storage/UI/DiskTickBox.h"
-#include "Features/Storage/UI/SafetyBadge.h"
+#include "UI/Kit/SafetyBadge.h"
 #include "Platform/Desktop/Fake/FakeFileManager.h"
 #include "Platform/Storage/LinuxTrash.h"
 #include "UI/Kit/ElidedLabel.h"
@@ -105,7 +105,7 @@ protected:
     {
         int count = 0;
         for (QWidget* widget : list->findChildren<QWidget*>())
-            count += dynamic_cast<Features::Storage::SafetyBadge*>(widget) ? 1 : 0;
+            count += dynamic_cast<UI::SafetyBadge*>(widget) ? 1 : 0;
         return count;
     }
 

@@ -1,9 +1,9 @@
 #include "Features/Storage/UI/DiskDonut.h"
 #include "Features/Storage/UI/DiskFact.h"
-#include "Features/Storage/UI/DiskInspector.h"
+#include "UI/Kit/DiskInspector.h"
 #include "Features/Storage/UI/DiskTickBox.h"
-#include "Features/Storage/UI/QuarnSplit.h"
-#include "Features/Storage/UI/SafetyBadge.h"
+#include "UI/Kit/QuarnSplit.h"
+#include "UI/Kit/SafetyBadge.h"
 #include "UI/Kit/DiskFigure.h"
 
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ QWidget* badgeColumn(std::optional<int> width)
     stack->setContentsMargins(0, 0, 0, 0);
     for (const auto safety : {Core::ReclaimableSafety::regenerates, Core::ReclaimableSafety::redownloads,
                               Core::ReclaimableSafety::losesState})
-        stack->addWidget(new SafetyBadge(safety, width));
+        stack->addWidget(new UI::SafetyBadge(safety, width));
     return column;
 }
 
@@ -102,7 +102,7 @@ TEST(DiskTickBox, ShowsEachStateAndNeverChangesItselfWhenPressed)
 
 TEST(DiskInspector, KeepsItsWidthBetweenTheBoundsOfASidePanel)
 {
-    DiskInspector inspector;
+    UI::DiskInspector inspector;
     inspector.addWidget(new DiskFact(QStringLiteral("Free now"), QStringLiteral("100 GB")));
     EXPECT_EQ(inspector.sizeHint().width(), 280);
     EXPECT_EQ(inspector.minimumWidth(), 220);
@@ -130,7 +130,7 @@ TEST(DiskParts, GalleryRendersOffscreenForScreenshots)
     for (const auto state : {Core::TickState::off, Core::TickState::partial, Core::TickState::on})
         boxRow->addWidget(new DiskTickBox(state, QStringLiteral("Caches")));
     row->addWidget(boxes);
-    auto* inspector = new DiskInspector;
+    auto* inspector = new UI::DiskInspector;
     inspector->addWidget(UI::DiskFigure::ofBytes(103'000'000'000, 28));
     inspector->addWidget(new DiskFact(QStringLiteral("Free now"), QStringLiteral("100 GB")));
     inspector->addWidget(new DiskFact(QStringLiteral("Items"), QStringLiteral("4")));
@@ -142,7 +142,7 @@ TEST(DiskParts, GalleryRendersOffscreenForScreenshots)
     second->addWidget(badgeColumn(std::nullopt));
     second->addWidget(badgeColumn(110));
     for (const int width : {400, 320}) {
-        auto* split = new QuarnSplit(380, 12, galleryMain(), gallerySide);
+        auto* split = new UI::QuarnSplit(380, 12, galleryMain(), gallerySide);
         split->setFixedSize(width, 84);
         second->addWidget(split);
     }

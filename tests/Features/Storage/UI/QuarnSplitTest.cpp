@@ -1,11 +1,11 @@
-#include "Features/Storage/UI/QuarnSplit.h"
+#include "UI/Kit/QuarnSplit.h"
 
 #include <QLabel>
 #include <QPointer>
 
 #include <gtest/gtest.h>
 
-using Features::Storage::QuarnSplit;
+using UI::QuarnSplit;
 
 TEST(QuarnSplit, ShowsTheSideColumnFromItsMinimumWidthOn)
 {
@@ -14,10 +14,10 @@ TEST(QuarnSplit, ShowsTheSideColumnFromItsMinimumWidthOn)
         bool side;
     };
     for (const Case& c : {Case{700, true}, Case{699, false}, Case{1200, true}, Case{0, false}})
-        EXPECT_EQ(QuarnSplit::showsSide(c.offered, 700), c.side) << c.offered;
+        EXPECT_EQ(UI::QuarnSplit::showsSide(c.offered, 700), c.side) << c.offered;
 
     int built = 0;
-    QuarnSplit split(700, 16, new QLabel("main"), [&] {
+    UI::QuarnSplit split(700, 16, new QLabel("main"), [&] {
         ++built;
         auto* side = new QLabel("side");
         side->setFixedWidth(200);

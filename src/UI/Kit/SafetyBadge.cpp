@@ -1,8 +1,8 @@
-#include "Features/Storage/UI/SafetyBadge.h"
+#include "UI/Kit/SafetyBadge.h"
 
 #include "Core/Appearance/Tint.h"
 
-namespace Features::Storage {
+namespace UI {
 
 namespace {
 constexpr UI::CapsuleBadge::Style safetyBadgeStyle{9, QFont::DemiBold, 6, 2, 0.15};
@@ -34,4 +34,4 @@ QColor SafetyBadge::colour(Core::ReclaimableSafety safety)
     return {};
 }
 
-} // namespace Features::Storage
+} // namespace UI

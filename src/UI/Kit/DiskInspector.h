@@ -4,7 +4,7 @@
 
 class QVBoxLayout;
 
-namespace Features::Storage {
+namespace UI {
 
 // The storage pages' right-hand side panel: its content stacked from the top
 // on the faint card plate, 220 to 300 wide, as high as the page.
@@ -28,4 +28,4 @@ private:
     QVBoxLayout* m_column;
 };
 
-} // namespace Features::Storage
+} // namespace UI

@@ -1,10 +1,10 @@
-#include "Features/Storage/UI/QuarnSplit.h"
+#include "UI/Kit/QuarnSplit.h"
 
 #include <QEvent>
 
 #include <algorithm>
 
-namespace Features::Storage {
+namespace UI {
 
 QuarnSplit::QuarnSplit(int minimumWithSide, int spacing, QWidget* main, Builder side, QWidget* parent)
     : QWidget(parent)
@@ -89,4 +89,4 @@ void QuarnSplit::placeColumn(QWidget* column, int x, int columnWidth)
     column->setGeometry(x, 0, columnWidth, columnHeight);
 }
 
-} // namespace Features::Storage
+} // namespace UI

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace Features::Storage {
+namespace UI {
 
 // Two columns side by side, aligned at the top, that drop the side column
 // when the page is narrow: below `minimumWithSide` the side column is not
@@ -40,4 +40,4 @@ private:
     QPointer<QWidget> m_side;
 };
 
-} // namespace Features::Storage
+} // namespace UI

@@ -3,7 +3,7 @@
 #include "Core/Storage/ReclaimableSafety.h"
 #include "UI/Kit/CapsuleBadge.h"
 
-namespace Features::Storage {
+namespace UI {
 
 // The coloured capsule beside a reclaimable item that says how safe removing
 // it is: green when it rebuilds itself, orange when it downloads again, red
@@ -22,4 +22,4 @@ private:
     Core::ReclaimableSafety m_safety;
 };
 
-} // namespace Features::Storage
+} // namespace UI

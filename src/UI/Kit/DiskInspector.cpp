@@ -1,10 +1,10 @@
-#include "Features/Storage/UI/DiskInspector.h"
+#include "UI/Kit/DiskInspector.h"
 
 #include "UI/Kit/DiskStyle.h"
 
 #include <QVBoxLayout>
 
-namespace Features::Storage {
+namespace UI {
 
 DiskInspector::DiskInspector(QWidget* parent)
     : QWidget(parent)
@@ -33,4 +33,4 @@ void DiskInspector::paintEvent(QPaintEvent*)
     UI::DiskStyle::paintPlate(*this, 12);
 }
 
-} // namespace Features::Storage
+} // namespace UI

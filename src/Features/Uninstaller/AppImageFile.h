@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Features/Uninstaller/DesktopEntryKeys.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
+#include <QString>
+
+#include <optional>
+
+namespace Features::Uninstaller {
+
+// What an AppImage says of itself, read from its squashfs image with
+// unsquashfs and never by running it: the id and keys of its one top-level
+// desktop entry. Kept by path, size and modification time. Blocks on
+// unsquashfs: call it off the GUI thread; safe from several threads.
+class AppImageFile {
+public:
+    struct Contents {
+        QString id; // the entry's file name without ".desktop"
+        DesktopEntryKeys keys;
+    };
+
+    explicit AppImageFile(QString unsquashfs);
+
+    // Nothing when the file is no AppImage or its entry cannot be read.
+    std::optional<Contents> read(const QString& path);
+
+    static constexpr double commandTimeout = 10; // seconds
+
+private:
+    struct Stamp {
+        qint64 size = 0;
+        QDateTime modified;
+        std::optional<Contents> contents;
+    };
+
+    std::optional<Contents> readUncached(const QString& path) const;
+
+    QString m_unsquashfs;
+    QMutex m_lock;
+    QHash<QString, Stamp> m_cache;
+};
+
+} // namespace Features::Uninstaller

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <QMutex>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+namespace Platform {
+class Backends;
+}
+
+class QWidget;
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Storage {
+class CleanupStage;
+class DiskActivityLog;
+}
+
+namespace Features::Uninstaller {
+
+class AppFootprintMeasurer;
+class AppFootprintService;
+class ApplicationsQuarnView;
+class InstalledAppReader;
+class UninstallerService;
+
+// Removing apps: the uninstaller and footprint services, made the first
+// time the Applications page is shown, so a launch that never shows it
+// reads no app and runs no package command. Brings the shell the
+// Applications page; closing the main window stops a measuring pass.
+class UninstallerFeature : public Shell::FeatureModule {
+public:
+    // The cleanup stage and the activity log the storage pages keep.
+    struct StorageParts {
+        std::function<Storage::CleanupStage&()> stage;
+        std::function<Storage::DiskActivityLog&()> activityLog;
+        // The stage's bar, which shows what is staged and opens its review.
+        std::function<QWidget*(QWidget* parent)> stageBar;
+    };
+
+    UninstallerFeature(Platform::Backends& platform, StorageParts storage);
+    ~UninstallerFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    UninstallerService& service();
+    AppFootprintService& footprints();
+    AppFootprintService* footprintsIfMade() const { return m_footprints.get(); }
+
+private:
+    // What each app is measured with after the newest listing.
+    std::shared_ptr<const AppFootprintMeasurer> measurer() const;
+    void listingChanged();
+
+    Platform::Backends& m_platform;
+    StorageParts m_storage;
+    std::unique_ptr<InstalledAppReader> m_reader;
+    mutable QMutex m_measurerLock;
+    std::shared_ptr<const AppFootprintMeasurer> m_measurer;
+    std::unique_ptr<AppFootprintService> m_footprints;
+    std::unique_ptr<UninstallerService> m_service;
+    QPointer<ApplicationsQuarnView> m_page;
+};
+
+} // namespace Features::Uninstaller
