@@ -35,6 +35,7 @@
 #include "Features/USB/UI/USBFeature.h"
 #include "Features/Wallpaper/UI/WallpaperFeature.h"
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
+#include "Features/Input/UI/InputFeature.h"
 #include "Features/Windows/UI/WindowsFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -112,6 +113,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Sound::SoundFeature>(platform, defaults);
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
     modules.add<Features::Windows::WindowsFeature>(platform, defaults);
+    modules.add<Features::Input::InputFeature>(platform, core, defaults);
 }
 
 } // namespace App

@@ -1,10 +1,12 @@
 #include "Platform/Input/LinuxInputBackends.h"
 
 #include "Platform/Input/LinuxDesktopKeyBindings.h"
+#include "Platform/Input/LinuxInputRemapping.h"
 #include "Platform/Input/LinuxSecureInput.h"
 #include "Platform/Input/X11SwitcherKeyGrab.h"
 #include "Platform/Input/X11HotKeyBackend.h"
 #include "Platform/Input/X11KeyboardLayout.h"
+#include "Platform/Input/XInputPointerAcceleration.h"
 #include "Platform/Input/XInputTapMaker.h"
 
 namespace Platform::Linux {
@@ -41,6 +43,16 @@ DesktopKeyBindings& LinuxInputBackends::desktopKeyBindings()
 SwitcherKeyGrab& LinuxInputBackends::switcherKeyGrab()
 {
     return m_switcherKeyGrab.get();
+}
+
+InputRemapping& LinuxInputBackends::inputRemapping()
+{
+    return m_inputRemapping.get();
+}
+
+PointerAcceleration& LinuxInputBackends::pointerAcceleration()
+{
+    return m_pointerAcceleration.get();
 }
 
 } // namespace Platform::Linux

@@ -6,6 +6,8 @@
 namespace Platform::Linux {
 
 class LinuxDesktopKeyBindings;
+class LinuxInputRemapping;
+class XInputPointerAcceleration;
 class X11HotKeyBackend;
 class XInputTapMaker;
 class LinuxSecureInput;
@@ -25,6 +27,8 @@ public:
     KeyboardLayout& keyboardLayout() override;
     DesktopKeyBindings& desktopKeyBindings() override;
     SwitcherKeyGrab& switcherKeyGrab() override;
+    InputRemapping& inputRemapping() override;
+    PointerAcceleration& pointerAcceleration() override;
 
 private:
     LazyBackend<X11HotKeyBackend> m_hotKeys;
@@ -33,6 +37,8 @@ private:
     LazyBackend<X11KeyboardLayout> m_keyboardLayout;
     LazyBackend<LinuxDesktopKeyBindings> m_desktopKeyBindings;
     LazyBackend<X11SwitcherKeyGrab> m_switcherKeyGrab;
+    LazyBackend<LinuxInputRemapping> m_inputRemapping;
+    LazyBackend<XInputPointerAcceleration> m_pointerAcceleration;
 };
 
 } // namespace Platform::Linux
