@@ -1,5 +1,7 @@
 #include "Platform/Input/LinuxInputBackends.h"
 
+#include "Platform/Input/EvdevInputTapMaker.h"
+#include "Platform/Input/InputTapDispatcher.h"
 #include "Platform/Input/LinuxDesktopKeyBindings.h"
 #include "Platform/Input/LinuxInputRemapping.h"
 #include "Platform/Input/LinuxSecureInput.h"
@@ -22,7 +24,12 @@ HotKeyBackend& LinuxInputBackends::hotKeys()
 
 InputTapMaking& LinuxInputBackends::inputTapMaker()
 {
-    return m_inputTapMaker.get();
+    return m_inputTapMaker.getWith([this] {
+        return std::make_unique<InputTapDispatcher>(
+            m_listeningTapMaker.get(), m_modifyingTapMaker.getWith([this] {
+                return std::make_unique<EvdevInputTapMaker>(m_inputRemapping.get());
+            }));
+    });
 }
 
 SecureInput& LinuxInputBackends::secureInput()

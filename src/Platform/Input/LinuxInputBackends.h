@@ -5,6 +5,8 @@
 
 namespace Platform::Linux {
 
+class EvdevInputTapMaker;
+class InputTapDispatcher;
 class LinuxDesktopKeyBindings;
 class LinuxInputRemapping;
 class XInputPointerAcceleration;
@@ -32,7 +34,9 @@ public:
 
 private:
     LazyBackend<X11HotKeyBackend> m_hotKeys;
-    LazyBackend<XInputTapMaker> m_inputTapMaker;
+    LazyBackend<XInputTapMaker> m_listeningTapMaker;
+    LazyBackend<EvdevInputTapMaker> m_modifyingTapMaker;
+    LazyBackend<InputTapDispatcher> m_inputTapMaker;
     LazyBackend<LinuxSecureInput> m_secureInput;
     LazyBackend<X11KeyboardLayout> m_keyboardLayout;
     LazyBackend<LinuxDesktopKeyBindings> m_desktopKeyBindings;
