@@ -29,12 +29,19 @@ using Platform::Linux::EvdevFrameDecoder;
 
 namespace {
 
+KeyDebounceRule debounceOfF1()
+{
+    KeyDebounceRule rule;
+    rule.keys = {0x7A};
+    return rule;
+}
+
 Core::InputConsumers benchConsumers()
 {
     return Core::InputPipeline::sorted(
         {// The frames carry no times: debounce covers F1 alone, so the typed
          // keys are measured going through, not swallowed as bounces.
-         std::make_shared<InputRuleConsumer<KeyDebounceRule>>(KeyDebounceRule{.keys = {0x7A}}),
+         std::make_shared<InputRuleConsumer<KeyDebounceRule>>(debounceOfF1()),
          std::make_shared<SuperKeyConsumer>(SuperKeyMachine{SuperKeySource::capsLock,
                                                             SuperKeyModifiers::controlOptionCommand, true}),
          std::make_shared<InputRuleConsumer<LinearScrollRule>>(LinearScrollRule{})});

@@ -17,7 +17,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace Platform::Linux {
 
@@ -28,6 +32,17 @@ namespace Type = SystemEventType;
 constexpr char virtualKeyboardName[] = "Tessary virtual keyboard";
 constexpr char virtualPointerName[] = "Tessary virtual pointer";
 constexpr int grabRetryMilliseconds = 50;
+// A tap thread silent this long loses its grabs, so a stuck thread never
+// holds the keyboard.
+constexpr int64_t stallMilliseconds = 500;
+constexpr int heartbeatMilliseconds = 100;
+
+int64_t steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 constexpr uint64_t keyMask = (1ull << Type::keyDown) | (1ull << Type::keyUp) | (1ull << Type::flagsChanged);
 
@@ -107,7 +122,12 @@ public:
     {
     }
     ~Tap() override { maker.forget(this); }
-    void setEnabled(bool on) override { enabled = on; }
+    void setEnabled(bool on) override
+    {
+        enabled = on;
+        if (on)
+            maker.reconcileDevices();
+    }
     bool isEnabled() const override { return enabled; }
     void postAfter(const SystemInputEvent& event) override { maker.post(event); }
 
@@ -124,17 +144,24 @@ public:
     struct Device {
         int fd = -1;
         bool isKeyboard = false;
-        bool grabbed = false;
+        std::atomic<bool> grabbed{false};
         EvdevFrameDecoder decoder;
         std::unique_ptr<QSocketNotifier> notifier;
     };
 
     Session(EvdevInputTapMaker& maker, int keyboard, int pointer) : maker(maker), keyboard(keyboard), pointer(pointer)
     {
+        heartbeat = steadyMilliseconds();
+        beat.setInterval(heartbeatMilliseconds);
+        QObject::connect(&beat, &QTimer::timeout, &beat, [this] { beatOnTapThread(); });
+        beat.start();
+        watchdog = std::thread([this] { watch(); });
     }
 
     ~Session()
     {
+        stopping = true;
+        watchdog.join();
         releaseHeld();
         for (const auto& device : devices) {
             if (device->grabbed)
@@ -198,8 +225,36 @@ public:
                                [this, keys, mice] { grab(keys, mice); });
     }
 
+    // On the tap thread: alive; after a stall, tell the taps, which switch
+    // themselves on again and so grab again.
+    void beatOnTapThread()
+    {
+        heartbeat = steadyMilliseconds();
+        if (!stalled.exchange(false))
+            return;
+        SystemInputEvent notice;
+        notice.type = Type::tapDisabledByTimeout;
+        maker.noticeStall(notice);
+    }
+
+    void watch()
+    {
+        while (!stopping) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(heartbeatMilliseconds));
+            if (stalled || steadyMilliseconds() - heartbeat <= stallMilliseconds)
+                continue;
+            stalled = true;
+            releaseHeld();
+            for (const auto& device : devices) {
+                if (device->grabbed.exchange(false))
+                    ioctl(device->fd, EVIOCGRAB, 0);
+            }
+        }
+    }
+
     void read(Device& device)
     {
+        heartbeat = steadyMilliseconds();
         input_event batch[64];
         const ssize_t got = ::read(device.fd, batch, sizeof(batch));
         if (got <= 0 || !device.grabbed)
@@ -233,6 +288,7 @@ public:
 
     void write(int fd, const std::vector<input_event>& events)
     {
+        std::lock_guard<std::mutex> locker(pressedMutex);
         for (const input_event& event : events) {
             if (event.type == EV_KEY && fd == keyboard) {
                 if (event.value == 0)
@@ -247,8 +303,9 @@ public:
     }
 
     // The chord modifiers held on the virtual keyboard now.
-    uint64_t pressedFlags() const
+    uint64_t pressedFlags()
     {
+        std::lock_guard<std::mutex> locker(pressedMutex);
         uint64_t flags = 0;
         for (uint16_t code : pressed) {
             if (code == KEY_LEFTCTRL || code == KEY_RIGHTCTRL)
@@ -267,11 +324,13 @@ public:
     void releaseHeld()
     {
         std::vector<input_event> out;
-        for (uint16_t code : pressed) {
-            out.push_back(input_event{{}, EV_KEY, code, 0});
-            out.push_back(input_event{{}, EV_SYN, SYN_REPORT, 0});
+        {
+            std::lock_guard<std::mutex> locker(pressedMutex);
+            for (uint16_t code : pressed) {
+                out.push_back(input_event{{}, EV_KEY, code, 0});
+                out.push_back(input_event{{}, EV_SYN, SYN_REPORT, 0});
+            }
         }
-        pressed.clear();
         write(keyboard, out);
     }
 
@@ -279,7 +338,13 @@ public:
     int keyboard;
     int pointer;
     std::vector<std::unique_ptr<Device>> devices;
+    std::mutex pressedMutex;
     std::set<uint16_t> pressed;
+    QTimer beat;
+    std::atomic<int64_t> heartbeat{0};
+    std::atomic<bool> stalled{false};
+    std::atomic<bool> stopping{false};
+    std::thread watchdog;
 };
 
 EvdevInputTapMaker::EvdevInputTapMaker(LinuxInputRemapping& remapping, QByteArray inputFolder, QByteArray uinputNode)
@@ -365,6 +430,19 @@ bool EvdevInputTapMaker::runTaps(SystemInputEvent& event)
             return false;
     }
     return true;
+}
+
+void EvdevInputTapMaker::noticeStall(SystemInputEvent& notice)
+{
+    std::vector<Tap*> taps;
+    {
+        QMutexLocker locker(&m_mutex);
+        taps = m_taps;
+    }
+    for (Tap* tap : taps) {
+        tap->enabled = false;
+        tap->callback(notice);
+    }
 }
 
 void EvdevInputTapMaker::post(const SystemInputEvent& event)

@@ -17,7 +17,8 @@ class LinuxInputRemapping;
 // through the hid taps and then the session taps, and what comes out is
 // written by one virtual keyboard and one virtual pointer. Keyboards are
 // grabbed only while a tap wants keys and no key is down, mice only while
-// a tap wants the mouse. Without device access every tap is refused.
+// a tap wants the mouse. A watchdog lets go of everything when the tap
+// thread stalls for 500 ms. Without device access every tap is refused.
 class EvdevInputTapMaker : public InputTapMaking {
 public:
     EvdevInputTapMaker(LinuxInputRemapping& remapping, QByteArray inputFolder = "/dev/input",
@@ -37,6 +38,9 @@ private:
 
     void forget(Tap* tap);
     bool runTaps(SystemInputEvent& event);
+    // The tap thread stalled and lost its grabs: each tap is told, as the
+    // system tells a tap it switched off.
+    void noticeStall(SystemInputEvent& notice);
     void reconcileDevices();
 
     LinuxInputRemapping& m_remapping;
