@@ -2,6 +2,7 @@
 #include "Features/Input/InputRule.h"
 #include "Features/Input/KeyDebounceRule.h"
 #include "Features/Input/QuitGuard.h"
+#include "Features/Input/QuitGuardTexts.h"
 #include "Features/Input/SuperKeyMachine.h"
 #include "InputEvents.h"
 
@@ -265,4 +266,11 @@ TEST(FileManagerCutPaste, RecognisesOnlyTheExactChordsInTheFileManager)
     EXPECT_EQ(FileManagerCutPaste::itemsToMove({"/home/a/Dest/one.txt", "/home/a/Other/two.txt", "/home/a/Dest/sub/three"},
                                                "/home/a/./Dest/"),
               QStringList({"/home/a/Other/two.txt", "/home/a/Dest/sub/three"}));
+}
+
+TEST(QuitGuardTexts, NameTheChordWhatItDoesAndTheApp)
+{
+    EXPECT_EQ(QuitGuardTexts::holding(12, QStringLiteral("Editor")), QStringLiteral("Hold Ctrl+Q to quit Editor"));
+    EXPECT_EQ(QuitGuardTexts::pressAgain(13, std::nullopt),
+              QStringLiteral("Press Ctrl+W again to close a window of the app"));
 }
