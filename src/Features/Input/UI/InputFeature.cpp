@@ -92,7 +92,11 @@ void InputFeature::install(UI::FeatureContext& context)
     keyboard.onQuitSignal = [&coordinator = *m_coordinator](const QuitGuardSignal& signal) {
         coordinator.quitSignal(signal);
     };
-    contributions.add(Shell::Contributions::InputChange{0, [&mouse] { return mouse.tapFeaturesOn() || mouse.accelerationOff(); },
+    // Button shortcuts count while switched on, bound or not.
+    contributions.add(Shell::Contributions::InputChange{0, [&mouse, &rules] {
+                                                            return mouse.tapFeaturesOn() || mouse.accelerationOff()
+                                                                || rules.read(InputSettings::buttonShortcutsEnabled);
+                                                        },
                                                         [&mouse] { mouse.turnOffAll(); }});
     contributions.add(Shell::Contributions::InputChange{10, [&keyboard] { return keyboard.anyOn(); },
                                                         [&keyboard] { keyboard.turnOffAll(); }});
