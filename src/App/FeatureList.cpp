@@ -42,6 +42,7 @@
 #include "Features/Uninstaller/UI/UninstallerFeature.h"
 #include "Features/Wallpaper/UI/WallpaperFeature.h"
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
+#include "Features/Input/UI/InputFeature.h"
 #include "Features/Windows/UI/WindowsFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -138,6 +139,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Sound::SoundFeature>(platform, defaults);
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
     modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
+    modules.add<Features::Input::InputFeature>(platform, core, defaults);
 }
 
 } // namespace App

@@ -65,6 +65,29 @@ SettingRule<int> atLeastOne(int highest)
             storeInteger};
 }
 
+SettingRule<int> atLeastOneWithin(int lowest, int highest)
+{
+    return {[lowest, highest](const SettingsRules& rules, const QString& key, const int& fallback) {
+                const auto stored = rules.wholeNumber(key);
+                return stored && *stored >= 1 ? int(std::clamp<qint64>(*stored, lowest, highest)) : fallback;
+            },
+            storeInteger};
+}
+
+SettingRule<QList<qint64>> integers()
+{
+    return {[](const SettingsRules& rules, const QString& key, const QList<qint64>& fallback) {
+                const auto stored = rules.object(key);
+                return stored ? stored->toIntegerList().value_or(fallback) : fallback;
+            },
+            [](SettingsRules& rules, const QString& key, const QList<qint64>& value) {
+                PropertyListValue::Array array;
+                for (qint64 number : value)
+                    array.append(PropertyListValue(number));
+                rules.store().setObject(key, PropertyListValue(array));
+            }};
+}
+
 SettingRule<double> clampedReal(double lowest, double highest)
 {
     return {[lowest, highest](const SettingsRules& rules, const QString& key, const double& fallback) {

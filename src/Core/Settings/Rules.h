@@ -21,6 +21,12 @@ SettingRule<int> withinOrDefault(int lowest, int highest);
 // A stored whole number of at least one, held at most `highest`; below one
 // reads the fallback.
 SettingRule<int> atLeastOne(int highest);
+// A stored whole number of at least one, held within [lowest, highest];
+// below one reads the fallback.
+SettingRule<int> atLeastOneWithin(int lowest, int highest);
+// A list of whole numbers read as a whole: one element of another kind
+// reads the fallback.
+SettingRule<QList<qint64>> integers();
 // A stored number held within [lowest, highest]; not a number reads the fallback.
 SettingRule<double> clampedReal(double lowest, double highest);
 // A stored number above 0 held within [lowest, highest]; 0, negative or not

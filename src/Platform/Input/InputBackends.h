@@ -4,13 +4,16 @@ namespace Platform {
 
 class DesktopKeyBindings;
 class HotKeyBackend;
+class InputRemapping;
 class InputTapMaking;
 class KeyboardLayout;
+class PointerAcceleration;
 class SecureInput;
 class SwitcherKeyGrab;
 
 // Global shortcuts, the input stream, secure input, the key layout and the
-// desktop's own key bindings, and the app switcher's keys.
+// desktop's own key bindings, the app switcher's keys, and the devices the
+// modifying taps change.
 class InputBackends {
 public:
     virtual ~InputBackends() = default;
@@ -21,6 +24,8 @@ public:
     virtual KeyboardLayout& keyboardLayout() = 0;
     virtual DesktopKeyBindings& desktopKeyBindings() = 0;
     virtual SwitcherKeyGrab& switcherKeyGrab() = 0;
+    virtual InputRemapping& inputRemapping() = 0;
+    virtual PointerAcceleration& pointerAcceleration() = 0;
 };
 
 } // namespace Platform

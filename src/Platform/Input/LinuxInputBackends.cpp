@@ -1,10 +1,14 @@
 #include "Platform/Input/LinuxInputBackends.h"
 
+#include "Platform/Input/EvdevInputTapMaker.h"
+#include "Platform/Input/InputTapDispatcher.h"
 #include "Platform/Input/LinuxDesktopKeyBindings.h"
+#include "Platform/Input/LinuxInputRemapping.h"
 #include "Platform/Input/LinuxSecureInput.h"
 #include "Platform/Input/X11SwitcherKeyGrab.h"
 #include "Platform/Input/X11HotKeyBackend.h"
 #include "Platform/Input/X11KeyboardLayout.h"
+#include "Platform/Input/XInputPointerAcceleration.h"
 #include "Platform/Input/XInputTapMaker.h"
 
 namespace Platform::Linux {
@@ -20,7 +24,12 @@ HotKeyBackend& LinuxInputBackends::hotKeys()
 
 InputTapMaking& LinuxInputBackends::inputTapMaker()
 {
-    return m_inputTapMaker.get();
+    return m_inputTapMaker.getWith([this] {
+        return std::make_unique<InputTapDispatcher>(
+            m_listeningTapMaker.get(), m_modifyingTapMaker.getWith([this] {
+                return std::make_unique<EvdevInputTapMaker>(m_inputRemapping.get());
+            }));
+    });
 }
 
 SecureInput& LinuxInputBackends::secureInput()
@@ -41,6 +50,16 @@ DesktopKeyBindings& LinuxInputBackends::desktopKeyBindings()
 SwitcherKeyGrab& LinuxInputBackends::switcherKeyGrab()
 {
     return m_switcherKeyGrab.get();
+}
+
+InputRemapping& LinuxInputBackends::inputRemapping()
+{
+    return m_inputRemapping.get();
+}
+
+PointerAcceleration& LinuxInputBackends::pointerAcceleration()
+{
+    return m_pointerAcceleration.get();
 }
 
 } // namespace Platform::Linux

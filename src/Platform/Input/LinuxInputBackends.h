@@ -5,7 +5,11 @@
 
 namespace Platform::Linux {
 
+class EvdevInputTapMaker;
+class InputTapDispatcher;
 class LinuxDesktopKeyBindings;
+class LinuxInputRemapping;
+class XInputPointerAcceleration;
 class X11HotKeyBackend;
 class XInputTapMaker;
 class LinuxSecureInput;
@@ -25,14 +29,20 @@ public:
     KeyboardLayout& keyboardLayout() override;
     DesktopKeyBindings& desktopKeyBindings() override;
     SwitcherKeyGrab& switcherKeyGrab() override;
+    InputRemapping& inputRemapping() override;
+    PointerAcceleration& pointerAcceleration() override;
 
 private:
     LazyBackend<X11HotKeyBackend> m_hotKeys;
-    LazyBackend<XInputTapMaker> m_inputTapMaker;
+    LazyBackend<XInputTapMaker> m_listeningTapMaker;
+    LazyBackend<EvdevInputTapMaker> m_modifyingTapMaker;
+    LazyBackend<InputTapDispatcher> m_inputTapMaker;
     LazyBackend<LinuxSecureInput> m_secureInput;
     LazyBackend<X11KeyboardLayout> m_keyboardLayout;
     LazyBackend<LinuxDesktopKeyBindings> m_desktopKeyBindings;
     LazyBackend<X11SwitcherKeyGrab> m_switcherKeyGrab;
+    LazyBackend<LinuxInputRemapping> m_inputRemapping;
+    LazyBackend<XInputPointerAcceleration> m_pointerAcceleration;
 };
 
 } // namespace Platform::Linux

@@ -3,7 +3,9 @@
 #include "Platform/Input/Fake/FakeDesktopKeyBindings.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
+#include "Platform/Input/Fake/FakeInputRemapping.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
+#include "Platform/Input/Fake/FakePointerAcceleration.h"
 #include "Platform/Input/Fake/FakeSecureInput.h"
 #include "Platform/Input/Fake/FakeSwitcherKeyGrab.h"
 #include "Platform/Input/InputBackends.h"
@@ -20,6 +22,8 @@ public:
     FakeKeyboardLayout& keyboardLayout() override { return m_keyboardLayout; }
     FakeDesktopKeyBindings& desktopKeyBindings() override { return m_desktopKeyBindings; }
     FakeSwitcherKeyGrab& switcherKeyGrab() override { return m_switcherKeyGrab; }
+    FakeInputRemapping& inputRemapping() override { return m_inputRemapping; }
+    FakePointerAcceleration& pointerAcceleration() override { return m_pointerAcceleration; }
 
 private:
     FakeHotKeyBackend m_hotKeys;
@@ -28,6 +32,8 @@ private:
     FakeKeyboardLayout m_keyboardLayout;
     FakeDesktopKeyBindings m_desktopKeyBindings;
     FakeSwitcherKeyGrab m_switcherKeyGrab;
+    FakeInputRemapping m_inputRemapping;
+    FakePointerAcceleration m_pointerAcceleration;
 };
 
 } // namespace Platform::Fake

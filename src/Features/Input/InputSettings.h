@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Core/Settings/Rules.h"
+
+#include <QList>
+#include <QMap>
+
+namespace Features::Input {
+
+// The keyboard, click and mouse changes' keys, declared once. Texts are held
+// as stored so any change of a stored text counts as a change.
+class InputSettings {
+public:
+    // Keys and clicks.
+    static const Core::Setting<bool> keyDebounce;
+    static const Core::Setting<int> keyDebounceMilliseconds;
+    static const Core::Setting<QList<qint64>> keyDebounceKeys;
+    static const Core::Setting<bool> superKey;
+    static const Core::Setting<QString> superKeySource;
+    static const Core::Setting<QString> superKeyModifiers;
+    static const Core::Setting<bool> superKeyTapSendsEscape;
+    static const Core::Setting<bool> quitProtection;
+    static const Core::Setting<QString> quitProtectionMode;
+    static const Core::Setting<double> quitProtectionHoldSeconds;
+    static const Core::Setting<bool> quitProtectionGuardsClose;
+    static const Core::Setting<bool> quitProtectionOnlyListed;
+    static const Core::Setting<QStringList> quitProtectionApps;
+    static const Core::Setting<bool> finderCutPaste;
+    static const Core::Setting<bool> dockClicks;
+    static const Core::Setting<QString> dockClickAction;
+    static const Core::Setting<bool> greenButtonFills;
+    static const Core::Setting<QStringList> greenButtonExcludedApps;
+    // Keyboards' own mappings before the Caps Lock mapping; nothing
+    // persists on this desktop, so it only ever loses stale entries.
+    static inline const QString savedKeyMappingKey = QStringLiteral("input.savedKeyMapping");
+
+    // Mouse.
+    static const Core::Setting<bool> invertMouseScroll;
+    static const Core::Setting<bool> linearScroll;
+    static const Core::Setting<int> linearScrollLines;
+    static const Core::Setting<bool> smoothScroll;
+    static const Core::Setting<bool> mouseAccelerationOff;
+    static const Core::Setting<bool> sideButtons;
+    static const Core::Setting<QStringList> sideButtonsExcludedApps;
+    static const Core::Setting<bool> threeFingerMiddleClick;
+    static const Core::Setting<bool> buttonShortcutsEnabled;
+    static inline const QString buttonShortcutsKey = QStringLiteral("input.buttonShortcuts");
+    static const Core::Setting<bool> clickFilter;
+    static const Core::Setting<int> clickFilterMilliseconds;
+    // Each pointer's acceleration before it was switched off, by
+    // vendor:product:name; -1 where it had none.
+    static const Core::Setting<QMap<QString, int>> savedMouseLinearScaling;
+
+    // The six keyboard and click switches, in the order they are read.
+    static QList<Core::Setting<bool>> keyboardSwitches();
+    // The eight mouse switches, in the order they are switched off.
+    static QList<Core::Setting<bool>> mouseSwitches();
+    static QList<Core::SettingDeclaration> declarations();
+};
+
+} // namespace Features::Input

@@ -1,0 +1,30 @@
+#include "Features/Input/InputTexts.h"
+
+namespace Features::Input {
+
+QString InputTexts::needsDeviceAccess()
+{
+    return QStringLiteral("Needs access to the keyboard and mouse devices (run scripts/grant-input-access)");
+}
+
+QString InputTexts::noFileManagerCutPaste()
+{
+    return QStringLiteral("File managers on Linux have their own cut and paste and share no selection.");
+}
+
+QString InputTexts::noTaskBarClicks()
+{
+    return QStringLiteral("There is no task bar icon to click on this desktop.");
+}
+
+QString InputTexts::noWindowButtonFill()
+{
+    return QStringLiteral("Window buttons belong to the window manager, which handles their clicks itself.");
+}
+
+QString InputTexts::noFingerCounts()
+{
+    return QStringLiteral("Touchpads stay with the desktop, so fingers on them cannot be counted.");
+}
+
+} // namespace Features::Input
