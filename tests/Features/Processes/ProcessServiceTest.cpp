@@ -1,0 +1,217 @@
+#include "Features/Processes/ProcessService.h"
+#include "Support/Eventually.h"
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QMutex>
+
+#include <atomic>
+#include <csignal>
+
+using Features::Processes::ProcessService;
+using Features::Processes::RunningProcess;
+using Sending = Base::ProcessSignal::Sending;
+using Counters = Platform::ProcessTable::Counters;
+using Identity = Platform::ProcessTable::Identity;
+
+namespace {
+
+constexpr quint32 person = 1000;
+
+Identity identity(qint32 pid, quint32 uid = person, qint32 parent = 1, quint64 start = 100)
+{
+    return {pid, QStringLiteral("proc%1").arg(pid), parent, uid, start, 0, false, QStringLiteral("/usr/bin/proc%1").arg(pid)};
+}
+
+// A service over a table, a network reading and a clock the test sets, whose
+// signals, quits and launches it records.
+struct ProcessRig {
+    QMutex lock;
+    Platform::ProcessTable::Snapshot table;
+    std::optional<Platform::ProcessNetworkReader::Reading> network;
+    std::atomic<double> clock = 1000;
+    std::atomic<int> tableStops = 0;
+    QList<Platform::RunningApplication> applications;
+    QHash<qint32, std::pair<quint64, std::optional<QString>>> live;
+    QList<std::pair<qint32, int>> signalled;
+    QList<qint32> askedToQuit;
+    std::function<void(bool)> exitWatch;
+    QStringList launched;
+    ProcessService service{ProcessService::Environment{
+        .sample = [this] { QMutexLocker l(&lock); return table; },
+        .network = [this] { QMutexLocker l(&lock); return network; },
+        .stopSampling = [this] { ++tableStops; },
+        .applications = [this] { return applications; },
+        .now = [this] { return clock.load(); },
+        .identity = [this](qint32 pid) -> std::optional<std::pair<quint64, std::optional<QString>>> {
+            return live.contains(pid) ? std::optional(live.value(pid)) : std::nullopt;
+        },
+        .signal = [this](qint32 pid, int signal, const std::function<bool()>& check) -> Sending {
+            if (!check())
+                return {};
+            signalled.append({pid, signal});
+            return {Sending::Outcome::sent, 0};
+        },
+        .askToQuit = [this](const Platform::RunningApplication& app) { askedToQuit << app.pid; },
+        .waitForExit = [this](qint32, double, std::function<void(bool)> ended) { exitWatch = std::move(ended); },
+        .launch = [this](const QString& entry) -> std::optional<QString> { launched << entry; return std::nullopt; },
+        .ownPid = 42,
+        .ownUser = person,
+    }};
+
+    void set(QList<Identity> processes, QHash<qint32, Counters> counters, double at)
+    {
+        QMutexLocker l(&lock);
+        table = {std::move(processes), std::move(counters)};
+        clock = at;
+        for (const Identity& p : table.processes)
+            live.insert(p.pid, {p.startTicks, p.executablePath});
+    }
+    void sample()
+    {
+        service.refresh();
+        ASSERT_TRUE(eventually([this] { return !service.isSampling(); }));
+    }
+    RunningProcess shown(qint32 pid) const
+    {
+        for (const RunningProcess& p : service.processes())
+            if (p.id == pid)
+                return p;
+        return {};
+    }
+};
+
+} // namespace
+
+TEST(ProcessService, RatesComeFromTheSecondSampleAndAGoneBackCounterGivesNone)
+{
+    ProcessRig rig;
+    rig.set({identity(7), identity(8), identity(9)},
+            {{7, {1'000'000'000, 0, 0, 4096}}, {8, {5'000'000'000, 100, 100, 0}}}, 1000);
+    rig.service.start(2);
+    ASSERT_TRUE(eventually([&] { return !rig.service.isSampling(); }));
+    EXPECT_EQ(rig.service.processes().size(), 3);
+    EXPECT_EQ(rig.shown(7).cpuPercent, 0);
+    EXPECT_FALSE(rig.service.strain());
+
+    // Two cores for two seconds; 8's pid is reused by a process with less CPU; 9 has no counters.
+    rig.set({identity(7), identity(8, person, 1, 300), identity(9)},
+            {{7, {5'000'000'000, 2'000'000, 4'000'000, 4096}}, {8, {1'000, 0, 0, 0}}}, 1002);
+    rig.sample();
+    EXPECT_NEAR(rig.shown(7).cpuPercent, 200, 1e-9);
+    EXPECT_NEAR(rig.shown(7).diskReadBytesPerSecond, 1'000'000, 1e-6);
+    EXPECT_EQ(rig.shown(7).memoryBytes, 4096u);
+    EXPECT_EQ(rig.shown(8).cpuPercent, 0);
+    EXPECT_FALSE(rig.shown(9).hasCounters);
+    ASSERT_TRUE(rig.service.strain());
+    EXPECT_EQ(rig.service.strain()->verdict, "proc7 is using 200% CPU");
+    EXPECT_FALSE(rig.shown(7).watts);
+
+    rig.service.stop();
+    EXPECT_FALSE(rig.service.strain());
+    EXPECT_EQ(rig.service.processes().size(), 3);
+    ASSERT_TRUE(eventually([&] { return rig.tableStops.load() == 1; }));
+}
+
+TEST(ProcessService, NetworkRatesDivideByTheTimeSinceTheLastReadingThatCame)
+{
+    ProcessRig rig;
+    rig.set({identity(7)}, {{7, {}}}, 1000);
+    rig.network = Platform::ProcessNetworkReader::Reading{{7, {1000, 0}}};
+    rig.service.start(2);
+    ASSERT_TRUE(eventually([&] { return !rig.service.isSampling(); }));
+    EXPECT_TRUE(rig.service.showsNetwork());
+    EXPECT_FALSE(rig.shown(7).downloadBytesPerSecond);
+
+    rig.network.reset();
+    rig.set({identity(7)}, {{7, {}}}, 1002);
+    rig.sample();
+    EXPECT_FALSE(rig.shown(7).downloadBytesPerSecond);
+    EXPECT_TRUE(rig.service.showsNetwork());
+
+    rig.network = Platform::ProcessNetworkReader::Reading{{7, {9000, 400}}};
+    rig.set({identity(7)}, {{7, {}}}, 1004);
+    rig.sample();
+    EXPECT_EQ(rig.shown(7).downloadBytesPerSecond, 2000.0) << "8000 bytes over 4 s, not 2";
+    EXPECT_EQ(rig.shown(7).uploadBytesPerSecond, 100.0);
+    EXPECT_EQ(rig.shown(7).downloadSortKey(), 2000.0);
+}
+
+TEST(ProcessService, ActionsSendNothingToOthersToItselfOrToAProcessThatIsGone)
+{
+    ProcessRig rig;
+    rig.set({identity(7), identity(42), identity(50, 0)}, {}, 1000);
+    rig.sample();
+    const RunningProcess mine = rig.shown(7);
+    rig.service.perform(ProcessService::Action::quit, rig.shown(42));
+    rig.service.perform(ProcessService::Action::forceQuit, rig.shown(50));
+    rig.service.perform(ProcessService::Action::resume, mine);
+    EXPECT_TRUE(rig.signalled.isEmpty());
+    EXPECT_FALSE(rig.service.isSampling()) << "a no-op does not even refresh";
+
+    rig.service.perform(ProcessService::Action::suspend, mine);
+    rig.service.perform(ProcessService::Action::forceQuit, mine);
+    EXPECT_EQ(rig.signalled, (QList<std::pair<qint32, int>>{{7, SIGSTOP}, {7, SIGKILL}}));
+    EXPECT_FALSE(rig.service.lastError());
+
+    // The pid now names a process started later.
+    rig.live[7].first = 999;
+    rig.service.perform(ProcessService::Action::quit, mine);
+    EXPECT_EQ(rig.signalled.size(), 2);
+    EXPECT_EQ(rig.service.lastError(), "proc7 is no longer running, so nothing was sent.");
+}
+
+TEST(ProcessService, QuitOfAnApplicationAsksItAndATreeQuitCountsTheGone)
+{
+    ProcessRig rig;
+    rig.applications = {{QStringLiteral("org.example.Editor"), QStringLiteral("Editor"), 7, std::nullopt, {5}, true},
+                        {std::nullopt, QStringLiteral("Mute"), 9, std::nullopt, {}, true}};
+    rig.set({identity(7), identity(8, person, 7), identity(10, person, 7), identity(9)}, {}, 1000);
+    rig.sample();
+    EXPECT_EQ(rig.shown(7).name, "Editor");
+    EXPECT_TRUE(rig.shown(7).isApplication);
+    rig.service.perform(ProcessService::Action::quit, rig.shown(7));
+    EXPECT_EQ(rig.askedToQuit, QList<qint32>{7});
+    EXPECT_TRUE(rig.signalled.isEmpty());
+    rig.service.perform(ProcessService::Action::quit, rig.shown(9));
+    EXPECT_EQ(rig.service.lastError(), "Mute did not respond to Quit. Force Quit stops it.");
+    ASSERT_TRUE(eventually([&] { return !rig.service.isSampling(); }));
+
+    rig.live.remove(10);
+    rig.service.quitTree(rig.shown(7));
+    EXPECT_EQ(rig.signalled, (QList<std::pair<qint32, int>>{{8, SIGTERM}}));
+    EXPECT_EQ(rig.askedToQuit, (QList<qint32>{7, 7}));
+    EXPECT_EQ(rig.service.lastError(), "1 of them had already gone, so nothing was sent to those.");
+}
+
+TEST(ProcessService, RelaunchWaitsForTheEndThenStartsTheEntry)
+{
+    ProcessRig rig;
+    const QString entry = QStringLiteral("/usr/share/applications/editor.desktop");
+    rig.applications = {{QStringLiteral("editor"), QStringLiteral("Editor"), 7, entry, {5}, true},
+                        {QStringLiteral("mute"), QStringLiteral("Mute"), 9, std::nullopt, {6}, true}};
+    rig.set({identity(7), identity(9)}, {}, 1000);
+    rig.sample();
+    rig.service.relaunch(rig.shown(7));
+    EXPECT_EQ(rig.askedToQuit, QList<qint32>{7});
+    ASSERT_TRUE(rig.exitWatch);
+    EXPECT_TRUE(rig.launched.isEmpty());
+    rig.exitWatch(true);
+    EXPECT_EQ(rig.launched, QStringList{entry});
+
+    rig.service.relaunch(rig.shown(7));
+    rig.exitWatch(false);
+    EXPECT_EQ(rig.service.lastError(), "Editor did not quit within 20 seconds, so it was not opened again.");
+    rig.service.relaunch(rig.shown(9));
+    EXPECT_EQ(rig.service.lastError(), "Mute has no desktop entry to start it from, so it was not relaunched.");
+    RunningProcess replaced = rig.shown(7);
+    replaced.executablePath = QStringLiteral("/usr/bin/proc7 (deleted)");
+    rig.live[7].second = replaced.executablePath;
+    rig.service.relaunch(replaced);
+    EXPECT_EQ(rig.service.lastError(), "Editor was replaced on disk while running, so it was not relaunched.");
+    rig.live.remove(7);
+    rig.service.relaunch(rig.shown(7));
+    EXPECT_EQ(rig.service.lastError(), "Editor is no longer running, so it was not relaunched.");
+    EXPECT_EQ(rig.launched.size(), 1);
+}
