@@ -17,9 +17,9 @@ namespace Platform::Linux {
 
 namespace {
 
-// Three records kept per process, and room for everything else the
+// Two records kept per process, and room for everything else the
 // application has open.
-constexpr size_t keptRecordsPerProcess = 3;
+constexpr size_t keptRecordsPerProcess = 2;
 constexpr size_t descriptorsBesideTheTable = 512;
 constexpr qsizetype recordCap = 16 * 1024;
 
@@ -192,19 +192,19 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
             record.learned = true;
             record.startTicks = stat->startTime;
             record.command = stat->command;
+            record.name = QString::fromUtf8(stat->command);
             learnIdentity(record, pid);
         }
         if (!record.hasUser)
             continue;
 
-        result.processes.append({pid, QString::fromUtf8(stat->command), stat->parentId, record.uid, stat->startTime,
+        result.processes.append({pid, record.name, stat->parentId, record.uid, stat->startTime,
                                  m_clock.bootTime + double(stat->startTime) / double(m_clock.ticksPerSecond),
                                  stat->state == 'T', record.executablePath});
-        if (read(record.statm, pid, "statm"))
-            if (const auto pages = ProcessRecordFields::residentPages(m_buffer)) {
+        {
                 Counters counters;
                 counters.cpuNanoseconds = ProcessStatLine::nanoseconds(stat->cpuTicks, m_clock.ticksPerSecond).value_or(0);
-                counters.residentBytes = *pages * m_clock.pageSize;
+                counters.residentBytes = stat->residentPages * m_clock.pageSize;
                 // Another user's io record refuses us at open; it is not asked again.
                 const bool opening = !record.io.isValid();
                 if (!record.ioRefused && read(record.io, pid, "io")) {

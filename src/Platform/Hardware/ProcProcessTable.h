@@ -10,7 +10,7 @@
 
 namespace Platform::Linux {
 
-// The process table from /proc. Each process's stat, statm and io stay open
+// The process table from /proc. Each process's stat and io stay open
 // between samples and are read again from offset 0: a handle of a process
 // that has exited reads nothing, so a reused pid is never read through an
 // old one. Its user and executable are kept by pid and start time and read
@@ -36,10 +36,10 @@ public:
 private:
     struct Kept {
         Base::FileDescriptor stat;
-        Base::FileDescriptor statm;
         Base::FileDescriptor io;
         quint64 startTicks = 0;
         QByteArray command;
+        QString name;
         quint32 uid = 0;
         bool hasUser = false;
         bool learned = false;

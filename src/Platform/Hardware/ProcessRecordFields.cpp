@@ -84,9 +84,4 @@ std::optional<ProcessRecordFields::StorageBytes> ProcessRecordFields::storageByt
     return StorageBytes{*readBytes, *writtenBytes};
 }
 
-std::optional<quint64> ProcessRecordFields::residentPages(QByteArrayView statm)
-{
-    return figureAt(statm, 1);
-}
-
 } // namespace Platform::Linux

@@ -6,8 +6,7 @@
 
 namespace Platform::Linux {
 
-// The few figures a process sample takes from /proc/<pid>/status, io and
-// statm. Each gives nothing when its field is missing or not a number.
+// The few figures a process sample takes from /proc/<pid>/status and io. Each gives nothing when its field is missing or not a number.
 class ProcessRecordFields {
 public:
     struct StorageBytes {
@@ -20,8 +19,6 @@ public:
     static std::optional<quint32> effectiveUser(QByteArrayView status);
     // "read_bytes" and "write_bytes": what reached or came from storage.
     static std::optional<StorageBytes> storageBytes(QByteArrayView io);
-    // The second figure of statm: resident pages.
-    static std::optional<quint64> residentPages(QByteArrayView statm);
     // A whole decimal number without sign; nothing when empty or too large.
     static std::optional<quint64> wholeNumber(QByteArrayView digits);
 };

@@ -33,8 +33,8 @@ std::optional<ProcessStatLine::Summary> ProcessStatLine::summary(QByteArrayView 
     const qsizetype close = line.lastIndexOf(')');
     if (open < 0 || close < open)
         return std::nullopt;
-    // After the name: state(3) ppid(4) ... utime(14) stime(15) ... starttime(22).
-    constexpr int wanted = 20;
+    // After the name: state(3) ppid(4) ... utime(14) stime(15) ... starttime(22) vsize rss(24).
+    constexpr int wanted = 22;
     std::array<QByteArrayView, wanted> fields;
     int count = 0;
     const char* at = line.data() + close + 1;
@@ -55,12 +55,13 @@ std::optional<ProcessStatLine::Summary> ProcessStatLine::summary(QByteArrayView 
     const auto user = ProcessRecordFields::wholeNumber(fields[11]);
     const auto system = ProcessRecordFields::wholeNumber(fields[12]);
     const auto start = ProcessRecordFields::wholeNumber(fields[19]);
+    const auto resident = ProcessRecordFields::wholeNumber(fields[21]);
     quint64 ticks = 0;
-    if (!parent || *parent > quint64(std::numeric_limits<qint32>::max()) || !user || !system || !start
+    if (!parent || *parent > quint64(std::numeric_limits<qint32>::max()) || !user || !system || !start || !resident
         || __builtin_add_overflow(*user, *system, &ticks))
         return std::nullopt;
     return Summary{line.sliced(open + 1, close - open - 1).toByteArray(), fields[0].front(), qint32(*parent), ticks,
-                   *start};
+                   *start, *resident};
 }
 
 std::optional<quint64> ProcessStatLine::cpuTicks(const QByteArray& line)

@@ -45,7 +45,6 @@ struct FixtureProc {
         const QString folder = QString::number(pid) + u'/';
         tree.write(folder + "stat", stat(pid, name, state, parent, 300, start));
         tree.write(folder + "status", status(uid));
-        tree.write(folder + "statm", "900 25 10 1 0 50 0\n");
         if (withIo)
             tree.write(folder + "io", io(4096, 512));
         tree.link(folder + "exe", QStringLiteral("/usr/bin/") + QString::fromLatin1(name));
@@ -58,9 +57,9 @@ TEST(ProcessRecords, ParseTheFieldsASampleNeeds)
 {
     const auto summary = ProcessStatLine::summary(stat(42, "odd) (name", 'T', 7, 5, 123456));
     ASSERT_TRUE(summary);
-    EXPECT_EQ(*summary, (ProcessStatLine::Summary{"odd) (name", 'T', 7, 7, 123456}));
+    EXPECT_EQ(*summary, (ProcessStatLine::Summary{"odd) (name", 'T', 7, 7, 123456, 200}));
     for (const QByteArray& broken : {QByteArray("42 (cut"), QByteArray("42 (x) S 1 1"), QByteArray(""),
-                                     stat(1, "x", 'S', -3, 1, 1), QByteArray("1 (x) S 1 1 1 0 -1 4194560 100 0 0 0 1 2 0 0 20 0 1 0"),
+                                     stat(1, "x", 'S', -3, 1, 1), QByteArray("1 (x) S 1 1 1 0 -1 4194560 100 0 0 0 1 2 0 0 20 0 1 0 5 1000"),
                                      QByteArray("1 (x) SS ") + stat(1, "x", 'S', 1, 1, 1).mid(8)})
         EXPECT_FALSE(ProcessStatLine::summary(broken)) << broken.constData();
 
@@ -69,8 +68,6 @@ TEST(ProcessRecords, ParseTheFieldsASampleNeeds)
     EXPECT_FALSE(ProcessRecordFields::effectiveUser("Uid:\t1\t99999999999\t1\t1\n"));
     EXPECT_EQ(ProcessRecordFields::storageBytes(io(10, 20)), (ProcessRecordFields::StorageBytes{10, 20}));
     EXPECT_FALSE(ProcessRecordFields::storageBytes("read_bytes: 1\ncancelled_write_bytes: 2\n"));
-    EXPECT_EQ(ProcessRecordFields::residentPages("900 25 10 1 0 50 0\n"), 25u);
-    EXPECT_FALSE(ProcessRecordFields::residentPages("900\n"));
 }
 
 TEST(ProcProcessTable, ReadsAFixtureTreeOfEveryKindOfProcess)
@@ -89,7 +86,7 @@ TEST(ProcProcessTable, ReadsAFixtureTreeOfEveryKindOfProcess)
     EXPECT_FALSE(first.processes[2].isSuspended);
     EXPECT_EQ(first.processes[3].uid, 33u);
     EXPECT_EQ(first.counters.value(300),
-              (ProcessTable::Counters{3'020'000'000, 4096, 512, 25 * 4096}));
+              (ProcessTable::Counters{3'020'000'000, 4096, 512, 200 * 4096}));
     EXPECT_FALSE(first.counters.value(302).diskBytesRead) << "no io record for another user's process";
     EXPECT_TRUE(first.counters.contains(302));
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Processes {
+
+class ProcessService;
+
+// Every process with its rates: owns the process service and brings the
+// shell the Processes page, and on the System page a card whose time in view
+// samples too; both sample every 2 seconds while in view and stop when left.
+class ProcessesFeature : public Shell::FeatureModule {
+public:
+    explicit ProcessesFeature(Platform::Backends& platform);
+    ~ProcessesFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    ProcessService& service() { return *m_service; }
+
+private:
+    Platform::Backends& m_platform;
+    std::unique_ptr<ProcessService> m_service;
+};
+
+} // namespace Features::Processes
