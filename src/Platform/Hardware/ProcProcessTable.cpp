@@ -21,7 +21,9 @@ namespace {
 // application has open.
 constexpr size_t keptRecordsPerProcess = 2;
 constexpr size_t descriptorsBesideTheTable = 512;
-constexpr qsizetype recordCap = 16 * 1024;
+constexpr qsizetype recordFirstBuffer = 4096;
+constexpr qsizetype recordCap = 64 * 1024;
+constexpr quint64 storageRereadSamples = 5;
 
 double bootTimeOf(const QByteArray& procRoot)
 {
@@ -122,14 +124,12 @@ bool ProcProcessTable::read(Base::FileDescriptor& file, qint32 pid, const char* 
         if (!file.isValid())
             return false;
     }
+    if (m_buffer.size() < recordFirstBuffer)
+        m_buffer.resize(recordFirstBuffer);
     qsizetype filled = 0;
     for (;;) {
-        if (filled == m_buffer.size()) {
-            if (filled >= recordCap)
-                break;
-            m_buffer.resize(std::min(recordCap, std::max<qsizetype>(1024, filled * 2)));
-        }
-        const ssize_t got = ::pread(file.get(), m_buffer.data() + filled, size_t(m_buffer.size() - filled), off_t(filled));
+        const qsizetype room = m_buffer.size() - filled;
+        const ssize_t got = ::pread(file.get(), m_buffer.data() + filled, size_t(room), off_t(filled));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -137,11 +137,14 @@ bool ProcProcessTable::read(Base::FileDescriptor& file, qint32 pid, const char* 
             file.reset();
             return false;
         }
-        if (got == 0)
-            break;
         filled += got;
+        // These records are made whole at each read, so one that leaves
+        // room has ended: no second read to learn so.
+        if (got < room || m_buffer.size() >= recordCap)
+            break;
+        m_buffer.resize(std::min(recordCap, m_buffer.size() * 2));
     }
-    m_buffer.truncate(filled);
+    m_filled = filled;
     if (!m_keepsOpen)
         file.reset();
     return filled > 0;
@@ -153,7 +156,7 @@ void ProcProcessTable::learnIdentity(Kept& kept, qint32 pid)
     Base::FileDescriptor status;
     kept.hasUser = false;
     if (read(status, pid, "status"))
-        if (const auto user = ProcessRecordFields::effectiveUser(m_buffer)) {
+        if (const auto user = ProcessRecordFields::effectiveUser(lastRecord())) {
             kept.uid = *user;
             kept.hasUser = true;
         }
@@ -162,29 +165,50 @@ void ProcProcessTable::learnIdentity(Kept& kept, qint32 pid)
     kept.executablePath = length > 0 ? std::optional(QFile::decodeName(QByteArray(target, length))) : std::nullopt;
 }
 
+void ProcProcessTable::readStorage(Kept& record, qint32 pid, quint64 cpuTicks)
+{
+    // Storage is counted in the process's own calls, which take processor
+    // time: while that stands still (most processes, most of the time) the
+    // counts are kept, and read again at least every few samples, since a
+    // little work may not reach a whole clock tick.
+    const bool idle = record.storage && cpuTicks == record.storageCpuTicks
+        && m_sample - record.storageSample < storageRereadSamples;
+    if (record.ioRefused || idle)
+        return;
+    // Another user's io record refuses us at open; it is not asked again.
+    const bool opening = !record.io.isValid();
+    if (read(record.io, pid, "io")) {
+        if (const auto storage = ProcessRecordFields::storageBytes(lastRecord())) {
+            record.storage = ProcessRecordFields::StorageBytes{storage->read, storage->written};
+            record.storageCpuTicks = cpuTicks;
+            record.storageSample = m_sample;
+        }
+    } else if (opening && m_keepsOpen) {
+        record.ioRefused = true;
+    }
+}
+
 ProcessTable::Snapshot ProcProcessTable::snapshot()
 {
     const QList<qint32> pids = listedPids();
     allowOpenFiles(size_t(pids.size()));
+    ++m_sample;
     Snapshot result;
     result.processes.reserve(pids.size());
     result.counters.reserve(pids.size());
-    std::unordered_map<qint32, Kept> kept;
-    kept.reserve(pids.size());
 
     for (qint32 pid : pids) {
-        auto found = m_kept.find(pid);
-        Kept record = found == m_kept.end() ? Kept{} : std::move(found->second);
-        const bool known = found != m_kept.end();
+        const auto [found, isNew] = m_kept.try_emplace(pid);
+        Kept& record = found->second;
         std::optional<ProcessStatLine::Summary> stat;
         if (read(record.stat, pid, "stat"))
-            stat = ProcessStatLine::summary(m_buffer);
-        if (known && (!stat || stat->startTime != record.startTicks)) {
+            stat = ProcessStatLine::summary(lastRecord());
+        if (!isNew && (!stat || stat->startTime != record.startTicks)) {
             // The kept handle's process has exited; whoever has the pid now is read afresh.
             record = Kept{};
             stat.reset();
             if (read(record.stat, pid, "stat"))
-                stat = ProcessStatLine::summary(m_buffer);
+                stat = ProcessStatLine::summary(lastRecord());
         }
         if (!stat)
             continue;
@@ -197,29 +221,23 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
         }
         if (!record.hasUser)
             continue;
+        record.seenIn = m_sample;
 
         result.processes.append({pid, record.name, stat->parentId, record.uid, stat->startTime,
                                  m_clock.bootTime + double(stat->startTime) / double(m_clock.ticksPerSecond),
                                  stat->state == 'T', record.executablePath});
-        {
-                Counters counters;
-                counters.cpuNanoseconds = ProcessStatLine::nanoseconds(stat->cpuTicks, m_clock.ticksPerSecond).value_or(0);
-                counters.residentBytes = stat->residentPages * m_clock.pageSize;
-                // Another user's io record refuses us at open; it is not asked again.
-                const bool opening = !record.io.isValid();
-                if (!record.ioRefused && read(record.io, pid, "io")) {
-                    if (const auto storage = ProcessRecordFields::storageBytes(m_buffer)) {
-                        counters.diskBytesRead = storage->read;
-                        counters.diskBytesWritten = storage->written;
-                    }
-                } else if (opening && m_keepsOpen) {
-                    record.ioRefused = true;
-                }
-                result.counters.insert(pid, counters);
-            }
-        kept.emplace(pid, std::move(record));
+        Counters counters;
+        counters.cpuNanoseconds = ProcessStatLine::nanoseconds(stat->cpuTicks, m_clock.ticksPerSecond).value_or(0);
+        counters.residentBytes = stat->residentPages * m_clock.pageSize;
+        readStorage(record, pid, stat->cpuTicks);
+        if (record.storage) {
+            counters.diskBytesRead = record.storage->read;
+            counters.diskBytesWritten = record.storage->written;
+        }
+        result.counters.insert(pid, counters);
     }
-    m_kept = std::move(kept);
+    // Processes that have gone, and those that could not be read, let go of their handles.
+    std::erase_if(m_kept, [this](const auto& entry) { return entry.second.seenIn != m_sample; });
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Hardware/ProcessTable.h"
 
 #include "Base/Files/FileDescriptor.h"
+#include "Platform/Hardware/ProcessRecordFields.h"
 
 #include <QByteArray>
 
@@ -44,6 +45,10 @@ private:
         bool hasUser = false;
         bool learned = false;
         bool ioRefused = false;
+        quint64 seenIn = 0; // the last sample that listed it
+        std::optional<ProcessRecordFields::StorageBytes> storage;
+        quint64 storageCpuTicks = 0;
+        quint64 storageSample = 0;
         std::optional<QString> executablePath;
     };
 
@@ -51,13 +56,19 @@ private:
     Kept* keptFor(qint32 pid);
     bool read(Base::FileDescriptor& file, qint32 pid, const char* name);
     void learnIdentity(Kept& kept, qint32 pid);
+    void readStorage(Kept& record, qint32 pid, quint64 cpuTicks);
     void allowOpenFiles(size_t processes);
 
     QByteArray m_procRoot;
     Clock m_clock;
     std::unordered_map<qint32, Kept> m_kept;
+    // The last record read: the first m_filled bytes of the buffer.
+    QByteArrayView lastRecord() const { return QByteArrayView(m_buffer.constData(), m_filled); }
+
     QByteArray m_buffer;
+    qsizetype m_filled = 0;
     bool m_keepsOpen = true;
+    quint64 m_sample = 0;
 };
 
 } // namespace Platform::Linux

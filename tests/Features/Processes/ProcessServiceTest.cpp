@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QMutex>
 
 #include <atomic>
@@ -150,4 +151,85 @@ TEST(ProcessService, RelaunchWaitsForTheEndThenStartsTheEntry)
     rig.service.relaunch(rig.shown(7));
     EXPECT_EQ(rig.service.lastError(), "Editor is no longer running, so it was not relaunched.");
     EXPECT_EQ(rig.launched.size(), 1);
+}
+
+#include "Platform/Hardware/ProcProcessIdentities.h"
+#include "Platform/Hardware/ProcProcessTable.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The service over the real process table, acting on real children.
+struct RealProcesses {
+    Platform::Linux::ProcProcessTable table;
+    Platform::Linux::ProcProcessIdentities identities;
+    ProcessService service{ProcessService::Environment{
+        .sample = [this] { return table.snapshot(); },
+        .network = [] { return std::optional<Platform::ProcessNetworkReader::Reading>(); },
+        .stopSampling = [this] { table.stop(); },
+        .applications = [] { return QList<Platform::RunningApplication>{}; },
+        .now = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000; },
+        .identity = [this](qint32 pid) -> std::optional<std::pair<quint64, std::optional<QString>>> {
+            const auto process = identities.process(pid);
+            return process ? std::optional(std::pair{process->startTime, process->executablePath}) : std::nullopt;
+        },
+        .signal = Base::ProcessSignal::sendChecked,
+        .askToQuit = [](const Platform::RunningApplication&) {},
+        .waitForExit = [](qint32, double, std::function<void(bool)>) {},
+        .launch = [](const QString&) -> std::optional<QString> { return std::nullopt; },
+        .ownPid = qint32(::getpid()),
+        .ownUser = quint32(::geteuid()),
+    }};
+
+    std::optional<RunningProcess> find(pid_t pid)
+    {
+        service.refresh();
+        if (!eventually([this] { return !service.isSampling(); }))
+            return std::nullopt;
+        for (const RunningProcess& p : service.processes())
+            if (p.id == pid)
+                return p;
+        return std::nullopt;
+    }
+};
+
+pid_t sleeper()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+
+} // namespace
+
+TEST(ProcessService, SuspendsResumesAndQuitsRealChildrenButNeverAnExitedRecord)
+{
+    RealProcesses real;
+    const pid_t child = sleeper();
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(eventually([&] { auto p = real.find(child); return p && p->executablePath == "/usr/bin/sleep"; }));
+    real.service.perform(ProcessService::Action::suspend, *real.find(child));
+    ASSERT_TRUE(eventually([&] { auto p = real.find(child); return p && p->isSuspended; }));
+    real.service.perform(ProcessService::Action::resume, *real.find(child));
+    ASSERT_TRUE(eventually([&] { auto p = real.find(child); return p && !p->isSuspended; }));
+    const RunningProcess record = *real.find(child);
+    real.service.perform(ProcessService::Action::quit, record);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+
+    // The record of the process that exited sends nothing, even to a pid taken again.
+    real.service.perform(ProcessService::Action::forceQuit, record);
+    EXPECT_EQ(real.service.lastError(), "sleep is no longer running, so nothing was sent.");
+
+    const pid_t other = sleeper();
+    ASSERT_TRUE(eventually([&] { return real.find(other).has_value(); }));
+    real.service.perform(ProcessService::Action::forceQuit, *real.find(other));
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 }

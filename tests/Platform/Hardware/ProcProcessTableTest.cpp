@@ -110,6 +110,12 @@ TEST(ProcProcessTable, ReadsAFixtureTreeOfEveryKindOfProcess)
     EXPECT_EQ(second.processes[2].startTicks, 5000u);
     EXPECT_EQ(second.counters.value(302).diskBytesRead, 4096u);
     EXPECT_EQ(proc.table.keptCount(), 3u);
+
+    // Storage counts are read again once the process has used processor time.
+    proc.tree.write("300/io", io(9999, 512));
+    EXPECT_EQ(proc.table.snapshot().counters.value(300).diskBytesRead, 4096u);
+    proc.tree.write("300/stat", stat(300, "renamed", 'S', 1, 301, 900));
+    EXPECT_EQ(proc.table.snapshot().counters.value(300).diskBytesRead, 9999u);
     proc.table.stop();
     EXPECT_EQ(proc.table.keptCount(), 0u);
 }

@@ -3,6 +3,7 @@
 #include "Features/Processes/ProcessExitWatch.h"
 #include "Features/Processes/ProcessService.h"
 #include "Features/Processes/UI/ProcessesView.h"
+#include "Features/Processes/UI/SystemStrainCardView.h"
 #include "Platform/Applications/AppQuit.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
 #include "Platform/Applications/ApplicationsBackends.h"
@@ -13,6 +14,7 @@
 #include "Platform/Network/NetworkBackends.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
+#include "UI/MainWindow/MainWindowController.h"
 
 #include <QDeadlineTimer>
 
@@ -75,6 +77,9 @@ void ProcessesFeature::install(UI::FeatureContext& context)
         [&service] { service.start(processSampleInterval); },
         [&service] { service.stop(); },
     });
+    m_strainCard = [&service, &mainWindow = context.mainWindow]() -> QWidget* {
+        return new SystemStrainCardView(service, [&mainWindow] { mainWindow.show(Shell::MainDestination::processes); });
+    };
     context.contributions.add(
         Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
 }

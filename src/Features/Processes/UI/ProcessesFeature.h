@@ -2,7 +2,10 @@
 
 #include "Shell/FeatureModule.h"
 
+#include <functional>
 #include <memory>
+
+class QWidget;
 
 namespace Platform {
 class Backends;
@@ -27,10 +30,13 @@ public:
     void install(UI::FeatureContext& context);
 
     ProcessService& service() { return *m_service; }
+    // The panel's strain card, which opens the Processes page; set at install.
+    const std::function<QWidget*()>& strainCard() const { return m_strainCard; }
 
 private:
     Platform::Backends& m_platform;
     std::unique_ptr<ProcessService> m_service;
+    std::function<QWidget*()> m_strainCard;
 };
 
 } // namespace Features::Processes
