@@ -99,7 +99,8 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     auto& ports = modules.add<Features::Ports::PortsFeature>(platform);
-    auto& processes = modules.add<Features::Processes::ProcessesFeature>(platform);
+    auto& processes = modules.add<Features::Processes::ProcessesFeature>(
+        platform, systemMonitor.monitor(), [&systemMonitor]() -> auto& { return systemMonitor.processIcons(); });
     systemMonitor.setStrainCard(processes.strainCard());
     modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
     modules.add<Features::Notifications::NotificationsFeature>(platform);

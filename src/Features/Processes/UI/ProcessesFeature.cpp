@@ -2,6 +2,7 @@
 
 #include "Features/Processes/ProcessExitWatch.h"
 #include "Features/Processes/ProcessService.h"
+#include "Features/Processes/UI/MonitorProcessesCard.h"
 #include "Features/Processes/UI/ProcessesView.h"
 #include "Features/Processes/UI/SystemStrainCardView.h"
 #include "Platform/Applications/AppQuit.h"
@@ -60,8 +61,11 @@ ProcessService::Environment serviceEnvironment(Platform::Backends& platform)
 
 } // namespace
 
-ProcessesFeature::ProcessesFeature(Platform::Backends& platform)
+ProcessesFeature::ProcessesFeature(Platform::Backends& platform, const SystemMonitor::SystemMonitor& monitor,
+                                   std::function<SystemMonitor::ProcessIconCache&()> icons)
     : m_platform(platform)
+    , m_monitor(monitor)
+    , m_icons(std::move(icons))
     , m_service(std::make_unique<ProcessService>(serviceEnvironment(platform)))
 {
 }
@@ -76,6 +80,19 @@ void ProcessesFeature::install(UI::FeatureContext& context)
         [this, &service] { return ProcessesView::page(service, m_platform); },
         [&service] { service.start(processSampleInterval); },
         [&service] { service.stop(); },
+    });
+    context.contributions.add(Shell::Contributions::PageCard{
+        Shell::MainDestination::system,
+        [this, &service, &mainWindow = context.mainWindow]() -> QWidget* {
+            return new MonitorProcessesCard(service, m_monitor, m_icons(),
+                                            [&mainWindow] { mainWindow.show(Shell::MainDestination::processes); });
+        },
+        [&service](bool inView) {
+            if (inView)
+                service.start(processSampleInterval);
+            else
+                service.stop();
+        },
     });
     m_strainCard = [&service, &mainWindow = context.mainWindow]() -> QWidget* {
         return new SystemStrainCardView(service, [&mainWindow] { mainWindow.show(Shell::MainDestination::processes); });

@@ -15,16 +15,23 @@ namespace UI {
 struct FeatureContext;
 }
 
+namespace Features::SystemMonitor {
+class ProcessIconCache;
+class SystemMonitor;
+}
+
 namespace Features::Processes {
 
 class ProcessService;
 
 // Every process with its rates: owns the process service and brings the
-// shell the Processes page, and on the System page a card whose time in view
-// samples too; both sample every 2 seconds while in view and stop when left.
+// shell the Processes page, on the System page the card of the busiest
+// processes, and the panel's strain card. The page and the System page
+// sample every 2 seconds while in view and stop when left.
 class ProcessesFeature : public Shell::FeatureModule {
 public:
-    explicit ProcessesFeature(Platform::Backends& platform);
+    ProcessesFeature(Platform::Backends& platform, const SystemMonitor::SystemMonitor& monitor,
+                     std::function<SystemMonitor::ProcessIconCache&()> icons);
     ~ProcessesFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -35,6 +42,8 @@ public:
 
 private:
     Platform::Backends& m_platform;
+    const SystemMonitor::SystemMonitor& m_monitor;
+    std::function<SystemMonitor::ProcessIconCache&()> m_icons;
     std::unique_ptr<ProcessService> m_service;
     std::function<QWidget*()> m_strainCard;
 };
