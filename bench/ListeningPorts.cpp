@@ -8,6 +8,7 @@
 #include "Features/Servers/Sharing/ShareAddressParser.h"
 #include "Platform/Network/LinuxSocketTable.h"
 #include "Platform/Network/ProcSocketHolders.h"
+#include "Support/PythonChildren.h"
 
 
 #include <QTemporaryFile>
@@ -25,44 +26,21 @@ constexpr int listenerCount = 300;
 constexpr qsizetype outputSize = 200 * 1000 * 1000;
 
 // One python parent forking the processes; they live until the bench ends.
-class ListeningProcesses {
-public:
-    ListeningProcesses()
-    {
-        Base::ChildProcess::Launch launch;
-        launch.executable = QStringLiteral("/usr/bin/python3");
-        launch.arguments = {QStringLiteral("-c"), QStringLiteral("import os,socket,sys,time\n"
-                                                                 "for i in range(%1):\n"
-                                                                 "    if os.fork()==0:\n"
-                                                                 "        if i<%2:\n"
-                                                                 "            s=socket.socket();s.bind(('127.0.0.1',0));s.listen()\n"
-                                                                 "        time.sleep(3600)\n"
-                                                                 "time.sleep(1)\n"
-                                                                 "print('ready',flush=True)\n"
-                                                                 "time.sleep(3600)\n")
-                                                      .arg(processCount - 1)
-                                                      .arg(listenerCount)};
-        launch.output = Base::ChildProcess::Stream::pipe;
-        m_parent = Base::ChildProcess::start(launch);
-        if (!m_parent)
-            return;
-        pollfd ready{m_parent->outputDescriptor(), POLLIN, 0};
-        ::poll(&ready, 1, 30000);
-    }
-    ~ListeningProcesses()
-    {
-        if (m_parent)
-            m_parent->signalGroup(SIGKILL);
-    }
-    bool isReady() const { return m_parent != nullptr; }
+const QString listenersScript = QStringLiteral("import os,socket,sys,time\n"
+                                               "for i in range(%1):\n"
+                                               "    if os.fork()==0:\n"
+                                               "        if i<%2:\n"
+                                               "            s=socket.socket();s.bind(('127.0.0.1',0));s.listen()\n"
+                                               "        time.sleep(3600)\n"
+                                               "time.sleep(1)\n"
+                                               "print('ready',flush=True)\n"
+                                               "time.sleep(3600)\n")
+                                    .arg(processCount - 1)
+                                    .arg(listenerCount);
 
-private:
-    std::unique_ptr<Base::ChildProcess> m_parent;
-};
-
-ListeningProcesses& processes()
+Bench::PythonChildren& processes()
 {
-    static ListeningProcesses running;
+    static Bench::PythonChildren running(listenersScript);
     return running;
 }
 

@@ -11,6 +11,7 @@ TESSARY_FUZZ_TARGET(SocketTable)
     Platform::TcpTableText::parse(bytes);
     QList<Platform::SocketTable::Entry> entries;
     int error = 0;
-    Platform::SocketDiagMessages::parse(bytes, entries, &error);
+    QList<Platform::SocketTable::TransferCount> counts;
+    Platform::SocketDiagMessages::parse(bytes, entries, &error, &counts);
     return 0;
 }

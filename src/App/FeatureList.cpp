@@ -23,6 +23,7 @@
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Ports/PortsFeature.h"
+#include "Features/Processes/UI/ProcessesFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 #include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
@@ -125,6 +126,9 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     auto& ports = modules.add<Features::Ports::PortsFeature>(platform);
+    auto& processes = modules.add<Features::Processes::ProcessesFeature>(
+        platform, systemMonitor.monitor(), [&systemMonitor]() -> auto& { return systemMonitor.processIcons(); });
+    systemMonitor.setStrainCard(processes.strainCard());
     modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);

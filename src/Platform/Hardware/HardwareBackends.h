@@ -7,6 +7,7 @@ class CPUFrequencyTables;
 class DriveSMART;
 class PerformanceReports;
 class ProcessIdentities;
+class ProcessTable;
 class SMCController;
 class SystemStatistics;
 
@@ -23,6 +24,7 @@ public:
     virtual CPUFrequencyTables& cpuFrequencyTables() = 0;
     virtual ApplicationProcesses& applicationProcesses() = 0;
     virtual ProcessIdentities& processIdentities() = 0;
+    virtual ProcessTable& processTable() = 0;
 };
 
 } // namespace Platform

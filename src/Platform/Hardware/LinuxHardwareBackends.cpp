@@ -2,6 +2,7 @@
 
 #include "Platform/Hardware/HwmonSMCController.h"
 #include "Platform/Hardware/ProcProcessIdentities.h"
+#include "Platform/Hardware/ProcProcessTable.h"
 #include "Platform/Hardware/ProcSystemStatistics.h"
 #include "Platform/Hardware/SmartctlDriveSMART.h"
 #include "Platform/Hardware/SysfsCPUFrequencyTables.h"
@@ -55,6 +56,11 @@ ApplicationProcesses& LinuxHardwareBackends::applicationProcesses()
 ProcessIdentities& LinuxHardwareBackends::processIdentities()
 {
     return m_processIdentities.get();
+}
+
+ProcessTable& LinuxHardwareBackends::processTable()
+{
+    return m_processTable.get();
 }
 
 } // namespace Platform::Linux

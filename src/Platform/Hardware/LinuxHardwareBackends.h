@@ -11,6 +11,7 @@ namespace Platform::Linux {
 
 class HwmonSMCController;
 class ProcProcessIdentities;
+class ProcProcessTable;
 class ProcSystemStatistics;
 class SysfsCPUFrequencyTables;
 class SysfsPerformanceReports;
@@ -31,6 +32,7 @@ public:
     CPUFrequencyTables& cpuFrequencyTables() override;
     ApplicationProcesses& applicationProcesses() override;
     ProcessIdentities& processIdentities() override;
+    ProcessTable& processTable() override;
 
 private:
     SystemBackends& m_system;
@@ -41,6 +43,7 @@ private:
     LazyBackend<SysfsCPUFrequencyTables> m_cpuFrequencyTables;
     LazyBackend<X11ApplicationProcesses> m_applicationProcesses;
     LazyBackend<ProcProcessIdentities> m_processIdentities;
+    LazyBackend<ProcProcessTable> m_processTable;
 };
 
 } // namespace Platform::Linux

@@ -1,9 +1,11 @@
 #include "Platform/Hardware/ProcessStatLine.h"
 
+#include "Platform/Hardware/ProcessRecordFields.h"
 #include "Platform/Hardware/SysfsFile.h"
 
 #include <QList>
 
+#include <array>
 #include <limits>
 
 namespace Platform::Linux {
@@ -24,6 +26,43 @@ std::optional<QList<QByteArray>> fieldsAfterName(const QByteArray& line, qsizety
 }
 
 } // namespace
+
+std::optional<ProcessStatLine::Summary> ProcessStatLine::summary(QByteArrayView line)
+{
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    if (open < 0 || close < open)
+        return std::nullopt;
+    // After the name: state(3) ppid(4) ... utime(14) stime(15) ... starttime(22) vsize rss(24).
+    constexpr int wanted = 22;
+    std::array<QByteArrayView, wanted> fields;
+    int count = 0;
+    const char* at = line.data() + close + 1;
+    const char* const end = line.data() + line.size();
+    while (count < wanted) {
+        while (at < end && (*at == ' ' || *at == '\n'))
+            ++at;
+        if (at == end)
+            break;
+        const char* start = at;
+        while (at < end && *at != ' ' && *at != '\n')
+            ++at;
+        fields[count++] = QByteArrayView(start, at - start);
+    }
+    if (count < wanted || fields[0].size() != 1)
+        return std::nullopt;
+    const auto parent = ProcessRecordFields::wholeNumber(fields[1]);
+    const auto user = ProcessRecordFields::wholeNumber(fields[11]);
+    const auto system = ProcessRecordFields::wholeNumber(fields[12]);
+    const auto start = ProcessRecordFields::wholeNumber(fields[19]);
+    const auto resident = ProcessRecordFields::wholeNumber(fields[21]);
+    quint64 ticks = 0;
+    if (!parent || *parent > quint64(std::numeric_limits<qint32>::max()) || !user || !system || !start || !resident
+        || __builtin_add_overflow(*user, *system, &ticks))
+        return std::nullopt;
+    return Summary{line.sliced(open + 1, close - open - 1).toByteArray(), fields[0].front(), qint32(*parent), ticks,
+                   *start, *resident};
+}
 
 std::optional<quint64> ProcessStatLine::cpuTicks(const QByteArray& line)
 {

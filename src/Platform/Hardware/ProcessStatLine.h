@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <optional>
 
@@ -11,6 +12,19 @@ namespace Platform::Linux {
 // last closing one.
 class ProcessStatLine {
 public:
+    struct Summary {
+        QByteArray command; // the short name, at most 15 bytes
+        char state = 0;     // 'T' stopped by a signal, 'Z' a zombie, ...
+        qint32 parentId = 0;
+        quint64 cpuTicks = 0;  // utime + stime
+        quint64 startTime = 0; // clock ticks since boot
+        quint64 residentPages = 0;
+        bool operator==(const Summary&) const = default;
+    };
+    // Every field a sample needs, in one pass without copies of the fields;
+    // nothing when a field is missing or out of range.
+    static std::optional<Summary> summary(QByteArrayView line);
+
     // utime + stime, in clock ticks.
     static std::optional<quint64> cpuTicks(const QByteArray& line);
     // The parent's process id; 0 for the kernel's own first processes.

@@ -14,6 +14,7 @@
 #include "Platform/Network/NetworkManagerVpnConnections.h"
 #include "Platform/Network/NetworkManagerWifiLink.h"
 #include "Platform/Network/ProcSocketHolders.h"
+#include "Platform/Network/SocketProcessNetworkReader.h"
 
 #include <functional>
 #include <memory>
@@ -96,6 +97,12 @@ SocketTable& LinuxNetworkBackends::socketTable()
 SocketHolders& LinuxNetworkBackends::socketHolders()
 {
     return m_socketHolders.get();
+}
+
+ProcessNetworkReader& LinuxNetworkBackends::processNetwork()
+{
+    return m_processNetwork.getWith(
+        [this] { return std::make_unique<SocketProcessNetworkReader>(socketTable(), socketHolders()); });
 }
 
 } // namespace Platform::Linux

@@ -17,6 +17,7 @@ class LinuxWifiNameAccess;
 class LinuxProxySockets;
 class LinuxSocketTable;
 class ProcSocketHolders;
+class SocketProcessNetworkReader;
 
 // The kernel's view of the network and NetworkManager's, read on first use.
 // Routes, addresses and name servers are read again only when the kernel or
@@ -35,6 +36,7 @@ public:
     ProxySockets& proxySockets() override;
     SocketTable& socketTable() override;
     SocketHolders& socketHolders() override;
+    ProcessNetworkReader& processNetwork() override;
 
 private:
     LazyBackend<CachedNetworkRoutes> m_routes;
@@ -46,6 +48,7 @@ private:
     LazyBackend<LinuxProxySockets> m_proxySockets;
     LazyBackend<LinuxSocketTable> m_socketTable;
     LazyBackend<ProcSocketHolders> m_socketHolders;
+    LazyBackend<SocketProcessNetworkReader> m_processNetwork;
 };
 
 } // namespace Platform::Linux

@@ -34,7 +34,7 @@ Base::FileDescriptor diagSocket()
 // Asks the kernel one question and reads its answers to the end; none when
 // netlink cannot be used or the answer cannot be read.
 std::optional<QList<SocketTable::Entry>> askSocketDiag(const Base::FileDescriptor& socket, const QByteArray& request,
-                                                       bool isDump)
+                                                       bool isDump, QList<SocketTable::TransferCount>* counts = nullptr)
 {
     if (!socket.isValid())
         return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<QList<SocketTable::Entry>> askSocketDiag(const Base::FileDescripto
         if (count <= 0)
             return std::nullopt;
         int error = 0;
-        const auto reading = SocketDiagMessages::parse(QByteArrayView(buffer).first(count), entries, &error);
+        const auto reading = SocketDiagMessages::parse(QByteArrayView(buffer).first(count), entries, &error, counts);
         // A question about one socket that is not there is answered ENOENT.
         if (reading == SocketDiagMessages::Reading::failed)
             return !isDump && error == ENOENT ? std::optional(entries) : std::nullopt;
@@ -93,6 +93,18 @@ std::optional<QList<SocketTable::Entry>> LinuxSocketTable::dump(quint32 states)
     if (four && six)
         return *four + *six;
     return std::nullopt;
+}
+
+std::optional<QList<SocketTable::TransferCount>> LinuxSocketTable::transferCounts()
+{
+    if (!m_useNetlink)
+        return std::nullopt;
+    const Base::FileDescriptor socket = diagSocket();
+    QList<TransferCount> counts;
+    for (int family : {AF_INET, AF_INET6})
+        if (!askSocketDiag(socket, SocketDiagMessages::countsRequest(family), true, &counts))
+            return std::nullopt;
+    return counts;
 }
 
 std::optional<QList<SocketTable::Entry>> LinuxSocketTable::entries()

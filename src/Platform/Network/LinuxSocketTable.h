@@ -24,6 +24,8 @@ public:
     // where the whole table may hold thousands of connections.
     std::optional<QList<Entry>> listening() override;
     std::optional<Entry> find(const SocketEndpoint& local, const SocketEndpoint& remote) override;
+    // Netlink alone: the text tables have no counts.
+    std::optional<QList<TransferCount>> transferCounts() override;
 
 private:
     std::optional<QList<Entry>> dump(quint32 states);

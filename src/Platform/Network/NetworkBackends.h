@@ -5,6 +5,7 @@ namespace Platform {
 class DnsServers;
 class NetworkInterfaces;
 class NetworkRoutes;
+class ProcessNetworkReader;
 class ProxySockets;
 class SocketHolders;
 class SocketTable;
@@ -27,6 +28,7 @@ public:
     virtual ProxySockets& proxySockets() = 0;
     virtual SocketTable& socketTable() = 0;
     virtual SocketHolders& socketHolders() = 0;
+    virtual ProcessNetworkReader& processNetwork() = 0;
 };
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
+#include <linux/rtnetlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
 
@@ -17,6 +18,33 @@ struct DiagRequest {
 };
 
 constexpr quint32 everyTcpState = 0xfff;
+// Where the kernel's struct tcp_info keeps tcpi_bytes_acked and
+// tcpi_bytes_received (since Linux 4.1; its layout only ever grows at the end).
+constexpr qsizetype tcpInfoBytesAcked = 120;
+constexpr qsizetype tcpInfoBytesReceived = 128;
+
+// The tcp_info attribute after a socket's inet_diag_msg, when it is long
+// enough to hold the transfer counts.
+std::optional<std::pair<quint64, quint64>> transferCountsIn(QByteArrayView attributes)
+{
+    qsizetype at = 0;
+    while (attributes.size() - at >= qsizetype(sizeof(rtattr))) {
+        rtattr attribute;
+        std::memcpy(&attribute, attributes.data() + at, sizeof attribute);
+        if (attribute.rta_len < sizeof attribute || attribute.rta_len > attributes.size() - at)
+            return std::nullopt;
+        const QByteArrayView value = attributes.sliced(at + qsizetype(RTA_LENGTH(0)), attribute.rta_len - RTA_LENGTH(0));
+        if (attribute.rta_type == INET_DIAG_INFO && value.size() >= tcpInfoBytesReceived + 8) {
+            quint64 acked = 0;
+            quint64 received = 0;
+            std::memcpy(&acked, value.data() + tcpInfoBytesAcked, sizeof acked);
+            std::memcpy(&received, value.data() + tcpInfoBytesReceived, sizeof received);
+            return std::pair{received, acked};
+        }
+        at += qsizetype(RTA_ALIGN(attribute.rta_len));
+    }
+    return std::nullopt;
+}
 
 DiagRequest diagRequest(int family, quint16 flags)
 {
@@ -57,6 +85,13 @@ QByteArray SocketDiagMessages::dumpRequest(int family, quint32 states)
     return bytesOf(message);
 }
 
+QByteArray SocketDiagMessages::countsRequest(int family)
+{
+    DiagRequest message = diagRequest(family, NLM_F_DUMP);
+    message.request.idiag_ext = quint8(1u << (INET_DIAG_INFO - 1));
+    return bytesOf(message);
+}
+
 QByteArray SocketDiagMessages::findRequest(int family, const SocketEndpoint& local, const SocketEndpoint& remote)
 {
     DiagRequest message = diagRequest(family, 0);
@@ -68,7 +103,7 @@ QByteArray SocketDiagMessages::findRequest(int family, const SocketEndpoint& loc
 }
 
 SocketDiagMessages::Reading SocketDiagMessages::parse(QByteArrayView datagram, QList<SocketTable::Entry>& into,
-                                                      int* error)
+                                                      int* error, QList<SocketTable::TransferCount>* counts)
 {
     qsizetype at = 0;
     while (datagram.size() - at >= qsizetype(sizeof(nlmsghdr))) {
@@ -96,6 +131,10 @@ SocketDiagMessages::Reading SocketDiagMessages::parse(QByteArrayView datagram, Q
                 into.append({diagEndpoint(message.idiag_family, message.id.idiag_src, message.id.idiag_sport),
                              diagEndpoint(message.idiag_family, message.id.idiag_dst, message.id.idiag_dport),
                              message.idiag_state, message.idiag_uid, message.idiag_inode});
+            const qsizetype attributesAt = qsizetype(NLMSG_ALIGN(sizeof message));
+            if (counts && payload.size() > attributesAt)
+                if (const auto bytes = transferCountsIn(payload.sliced(attributesAt)))
+                    counts->append({message.idiag_inode, bytes->first, bytes->second});
         }
         at += qsizetype(NLMSG_ALIGN(header.nlmsg_len));
     }

@@ -21,6 +21,15 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
+    // What one socket has moved: bytes received, and bytes sent that the
+    // peer acknowledged.
+    struct TransferCount {
+        quint64 inode = 0;
+        quint64 bytesReceived = 0;
+        quint64 bytesAcked = 0;
+        bool operator==(const TransferCount&) const = default;
+    };
+
     virtual ~SocketTable() = default;
 
     static constexpr int listeningState = 10;
@@ -31,6 +40,8 @@ public:
     virtual std::optional<QList<Entry>> listening();
     // The socket whose own end is `local` and whose peer is `remote`.
     virtual std::optional<Entry> find(const SocketEndpoint& local, const SocketEndpoint& remote) = 0;
+    // Every socket's transfer counts; none where the kernel keeps them to itself.
+    virtual std::optional<QList<TransferCount>> transferCounts() { return std::nullopt; }
 
 protected:
     static std::optional<QList<Entry>> onlyListening(std::optional<QList<Entry>> entries);

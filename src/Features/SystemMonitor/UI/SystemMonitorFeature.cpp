@@ -165,8 +165,8 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
 
     context.contributions.add(Shell::Contributions::PanelSection{
         Core::PanelSection::system,
-        [&monitor, &battery = m_battery, &sensors]() -> QWidget* {
-            return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::compact);
+        [this, &monitor, &battery = m_battery, &sensors]() -> QWidget* {
+            return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::compact, m_strainCard);
         },
         {},
         [&monitor] { return SystemHomeTile::state(monitor.memory(), monitor.cpuUsage()); },
@@ -187,8 +187,8 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                 *m_pageActivity,
                 [&rules] { return rules.read(SystemMonitorSettings::sensorsEnabled); },
                 [&mainWindow] { mainWindow.show(Shell::MainDestination::health); },
-                [&monitor, &battery = m_battery, &sensors] {
-                    return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::wide);
+                [this, &monitor, &battery = m_battery, &sensors] {
+                    return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::wide, m_strainCard);
                 },
             };
             return Shell::MainPage{new SystemPageView(std::move(sources)), {}};

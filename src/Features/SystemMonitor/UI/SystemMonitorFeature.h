@@ -57,6 +57,8 @@ public:
     SensorService& sensors() { return *m_sensors; }
     // Made on first use.
     ProcessIconCache& processIcons();
+    // The card of what strains the system, which the process list brings.
+    void setStrainCard(std::function<QWidget*()> make) { m_strainCard = std::move(make); }
 
 private:
     // Made when the page first needs them: reading what the machine is takes
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<MonitorReadings> m_readings;
     std::unique_ptr<ProcessIconCache> m_processIcons;
     std::unique_ptr<SystemPageActivity> m_pageActivity;
+    std::function<QWidget*()> m_strainCard;
 };
 
 } // namespace Features::SystemMonitor

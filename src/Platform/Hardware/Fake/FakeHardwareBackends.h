@@ -5,6 +5,7 @@
 #include "Platform/Hardware/Fake/FakeDriveSMART.h"
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 #include "Platform/Hardware/Fake/FakeProcessIdentities.h"
+#include "Platform/Hardware/Fake/FakeProcessTable.h"
 #include "Platform/Hardware/Fake/FakeSMCController.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
 #include "Platform/Hardware/HardwareBackends.h"
@@ -22,6 +23,7 @@ public:
     FakeCPUFrequencyTables& cpuFrequencyTables() override { return m_cpuFrequencyTables; }
     FakeApplicationProcesses& applicationProcesses() override { return m_applicationProcesses; }
     FakeProcessIdentities& processIdentities() override { return m_processIdentities; }
+    FakeProcessTable& processTable() override { return m_processTable; }
 
 private:
     FakeDriveSMART m_driveSMART;
@@ -31,6 +33,7 @@ private:
     FakeCPUFrequencyTables m_cpuFrequencyTables;
     FakeApplicationProcesses m_applicationProcesses;
     FakeProcessIdentities m_processIdentities;
+    FakeProcessTable m_processTable;
 };
 
 } // namespace Platform::Fake

@@ -4,6 +4,7 @@
 #include "Platform/Network/Fake/FakeNetworkInterfaces.h"
 #include "Platform/Network/Fake/FakeNetworkRoutes.h"
 #include "Platform/Network/Fake/FakeProxySockets.h"
+#include "Platform/Network/Fake/FakeProcessNetworkReader.h"
 #include "Platform/Network/Fake/FakeSocketHolders.h"
 #include "Platform/Network/Fake/FakeSocketTable.h"
 #include "Platform/Network/Fake/FakeVpnConnections.h"
@@ -24,6 +25,7 @@ public:
     FakeProxySockets& proxySockets() override { return m_proxySockets; }
     FakeSocketTable& socketTable() override { return m_socketTable; }
     FakeSocketHolders& socketHolders() override { return m_socketHolders; }
+    FakeProcessNetworkReader& processNetwork() override { return m_processNetwork; }
 
 private:
     FakeNetworkRoutes m_routes;
@@ -35,6 +37,7 @@ private:
     FakeProxySockets m_proxySockets;
     FakeSocketTable m_socketTable;
     FakeSocketHolders m_socketHolders;
+    FakeProcessNetworkReader m_processNetwork;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,112 @@
+#include "Features/Processes/UI/SystemStrainCardView.h"
+
+#include "Features/Processes/ProcessService.h"
+#include "UI/Panel/PanelButton.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace Features::Processes {
+
+namespace {
+
+QLabel* strainLabel(const QString& text, int points, QFont::Weight weight, QPalette::ColorRole role)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPointSize(points);
+    font.setWeight(weight);
+    label->setFont(font);
+    label->setForegroundRole(role);
+    return label;
+}
+
+QLabel* tintedLabel(const QString& text, const char* colour)
+{
+    QLabel* label = strainLabel(text, 12, QFont::Medium, QPalette::WindowText);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    return label;
+}
+
+QWidget* culpritGroup(const QString& title, const QList<SystemStrain::Culprit>& culprits)
+{
+    auto* group = new QWidget;
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(strainLabel(title, 10, QFont::DemiBold, QPalette::PlaceholderText));
+    for (const SystemStrain::Culprit& culprit : culprits) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        QLabel* name = strainLabel(culprit.name, 11, QFont::Normal, QPalette::WindowText);
+        // Long names are cut at the end, never pushing the figure out.
+        name->setMinimumWidth(0);
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        name->setText(name->fontMetrics().elidedText(culprit.name, Qt::ElideRight, 160));
+        row->addWidget(name, 1);
+        row->addSpacing(4);
+        QLabel* detail = strainLabel(culprit.detail, 11, QFont::Medium, QPalette::PlaceholderText);
+        detail->setFont([&] {
+            QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            font.setPointSize(11);
+            return font;
+        }());
+        row->addWidget(detail);
+        column->addLayout(row);
+    }
+    return group;
+}
+
+} // namespace
+
+SystemStrainCardView::SystemStrainCardView(const ProcessService& service, std::function<void()> openProcesses,
+                                           QWidget* parent)
+    : QWidget(parent)
+    , m_service(service)
+    , m_body(new QVBoxLayout)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+    auto* header = new QHBoxLayout;
+    header->addWidget(strainLabel(QStringLiteral("What's slowing this computer down"), 11, QFont::Normal,
+                                  QPalette::PlaceholderText));
+    header->addStretch();
+    auto* all = new UI::PanelButton(QStringLiteral("All Processes"));
+    connect(all, &UI::PanelButton::clicked, this, [openProcesses = std::move(openProcesses)] { openProcesses(); });
+    header->addWidget(all);
+    layout->addLayout(header);
+    m_body->setSpacing(8);
+    layout->addLayout(m_body);
+    connect(&service, &ProcessService::processesChanged, this, &SystemStrainCardView::rebuild);
+    rebuild();
+}
+
+void SystemStrainCardView::rebuild()
+{
+    while (QLayoutItem* item = m_body->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const std::optional<SystemStrain>& strain = m_service.strain();
+    if (!strain) {
+        m_body->addWidget(strainLabel(QStringLiteral("Measured while Processes is open."), 11, QFont::Normal,
+                                      QPalette::PlaceholderText));
+        return;
+    }
+    m_body->addWidget(strain->verdict ? tintedLabel(QStringLiteral("⚠ ") + *strain->verdict, "orange")
+                                      : tintedLabel(QStringLiteral("✓ Nothing is straining this computer"), "green"));
+    if (strain->cpu.isEmpty() && strain->memory.isEmpty() && strain->disk.isEmpty())
+        return;
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    m_body->addWidget(divider);
+    for (const auto& [title, culprits] : {std::pair{QStringLiteral("CPU"), strain->cpu},
+                                          std::pair{QStringLiteral("Memory"), strain->memory},
+                                          std::pair{QStringLiteral("Disk"), strain->disk}})
+        if (!culprits.isEmpty())
+            m_body->addWidget(culpritGroup(title, culprits));
+}
+
+} // namespace Features::Processes
