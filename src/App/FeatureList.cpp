@@ -8,6 +8,7 @@
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
+#include "Features/Displays/UI/DisplaysFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/MenuBar/UI/MenuBarFeature.h"
@@ -83,6 +84,7 @@ void makeFeatures(FeatureModules& modules)
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
     modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
+    modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());

@@ -195,6 +195,14 @@ void DisplayBrightnessService::probed(const ProbeResult& result)
     }
 }
 
+std::optional<uint32_t> DisplayBrightnessService::displayOn(const QString& connector) const
+{
+    for (auto it = m_states.cbegin(); it != m_states.cend(); ++it)
+        if (it.value().connector == connector)
+            return it.key();
+    return std::nullopt;
+}
+
 Display* DisplayBrightnessService::published(uint32_t display)
 {
     for (Display& known : m_displays)

@@ -42,6 +42,8 @@ public:
     // Built-in first, then by name.
     const QList<Display>& displays() const { return m_displays; }
     bool isRunning() const { return m_timer.isActive(); }
+    // The listed display on the output of that connector ("DP-1").
+    std::optional<uint32_t> displayOn(const QString& connector) const;
     // Whether a DDC/CI probe is out.
     bool isProbing() const { return m_probing; }
 

@@ -31,6 +31,16 @@ void DisplayLevels::sortForShowing(QList<Display>& displays)
     });
 }
 
+std::optional<Display> DisplayLevels::underPointer(const QList<Display>& displays, std::optional<uint32_t> pointerOn)
+{
+    if (displays.isEmpty())
+        return std::nullopt;
+    for (const Display& display : displays)
+        if (pointerOn && display.id == *pointerOn)
+            return display;
+    return displays.first();
+}
+
 QString DisplayLevels::name(bool isBuiltIn, const QString& edidName)
 {
     if (isBuiltIn)

@@ -22,6 +22,9 @@ public:
     // Built-in displays first, then by name without regard to case; ties
     // keep their order.
     static void sortForShowing(QList<Display>& displays);
+    // The display the pointer is on, else the first listed; none when the
+    // list is empty.
+    static std::optional<Display> underPointer(const QList<Display>& displays, std::optional<uint32_t> pointerOn);
     // The name shown for a display.
     static QString name(bool isBuiltIn, const QString& edidName);
 };
