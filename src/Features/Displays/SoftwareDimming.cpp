@@ -28,21 +28,26 @@ SoftwareDimming::SoftwareDimming(Platform::DisplayOutputs& outputs, Core::System
 bool SoftwareDimming::dim(uint32_t output, const QString& connector, const QString& key, double level)
 {
     const QString entry = dimmingEntry(connector, key);
-    QJsonObject recorded = m_record.read(dimmingArea);
-    std::optional<Platform::GammaRamps> original = Platform::GammaRamps::fromJson(recorded.value(entry).toObject());
-    if (!original) {
-        original = m_outputs.gamma(output);
-        if (!original)
-            return false;
-        QJsonObject saved = original->toJson();
-        saved.insert(QStringLiteral("connector"), connector);
-        saved.insert(QStringLiteral("key"), key);
-        recorded.insert(entry, saved);
-        if (!m_record.write(dimmingArea, recorded))
-            return false;
+    if (!m_originals.contains(entry)) {
+        QJsonObject recorded = m_record.read(dimmingArea);
+        std::optional<Platform::GammaRamps> original =
+            Platform::GammaRamps::fromJson(recorded.value(entry).toObject());
+        if (!original) {
+            original = m_outputs.gamma(output);
+            if (!original)
+                return false;
+            QJsonObject saved = original->toJson();
+            saved.insert(QStringLiteral("connector"), connector);
+            saved.insert(QStringLiteral("key"), key);
+            recorded.insert(entry, saved);
+            if (!m_record.write(dimmingArea, recorded))
+                return false;
+        }
+        m_originals.insert(entry, *original);
+        m_dimmedHere.insert(entry);
     }
-    m_dimmedHere.insert(entry);
-    return m_outputs.setGamma(output, Platform::GammaRamps::linear(original->size(), DisplayLevels::gammaCeiling(level)));
+    const int size = m_originals.value(entry).size();
+    return m_outputs.setGamma(output, Platform::GammaRamps::linear(size, DisplayLevels::gammaCeiling(level)));
 }
 
 void SoftwareDimming::restore(const QString& connector, const QString& key)
@@ -60,6 +65,7 @@ void SoftwareDimming::restore(const QString& connector, const QString& key)
             recorded.remove(entry);
             m_record.write(dimmingArea, recorded);
             m_dimmedHere.remove(entry);
+            m_originals.remove(entry);
             return;
         }
 }

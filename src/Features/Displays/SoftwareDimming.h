@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/Displays/GammaRamps.h"
+
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -41,6 +44,8 @@ private:
     Platform::DisplayOutputs& m_outputs;
     Core::SystemStateRecord& m_record;
     QSet<QString> m_dimmedHere;
+    // The recorded ramps of the outputs dimmed here, so a step reads no file.
+    QHash<QString, Platform::GammaRamps> m_originals;
 };
 
 } // namespace Features::Displays
