@@ -6,10 +6,12 @@
 #include "Features/Displays/DisplayBrightnessService.h"
 #include "Features/Displays/DisplayPowerService.h"
 #include "Features/Displays/DisplaysSettings.h"
+#include "Features/Displays/KeyboardBacklightService.h"
 #include "Features/Displays/SoftwareDimming.h"
 #include "Features/Displays/UI/DisplayShortcuts.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Displays/DisplaysBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/ServiceDemand.h"
@@ -30,6 +32,7 @@ DisplaysFeature::DisplaysFeature(Platform::Backends& platform, Core::Defaults& d
                                                               *m_settings, *m_dimming))
     , m_power(std::make_unique<DisplayPowerService>(platform.displays().outputs(), *m_record,
                                                     platform.desktop().sleepWatcher()))
+    , m_keyboardLight(std::make_unique<KeyboardBacklightService>(platform.devices().keyboardBacklight()))
 {
 }
 

@@ -23,6 +23,7 @@ class DisplayBrightnessService;
 class DisplayPowerService;
 class DisplayShortcuts;
 class DisplaysSettings;
+class KeyboardBacklightService;
 class SoftwareDimming;
 
 // The displays: the brightness service while the panel shows displays,
@@ -37,6 +38,7 @@ public:
 
     DisplayBrightnessService& brightness() { return *m_brightness; }
     DisplayPowerService& power() { return *m_power; }
+    KeyboardBacklightService& keyboardBacklight() { return *m_keyboardLight; }
 
 private:
     std::unique_ptr<DisplaysSettings> m_settings;
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<SoftwareDimming> m_dimming;
     std::unique_ptr<DisplayBrightnessService> m_brightness;
     std::unique_ptr<DisplayPowerService> m_power;
+    std::unique_ptr<KeyboardBacklightService> m_keyboardLight;
     std::unique_ptr<DisplayShortcuts> m_shortcuts;
 };
 
