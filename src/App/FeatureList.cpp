@@ -8,6 +8,7 @@
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
+#include "Features/Displays/UI/DisplaysFeature.h"
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
@@ -104,7 +105,8 @@ void makeFeatures(FeatureModules& modules)
                                                                               return new Features::Storage::CleanupStageBar(storage.stage(), parent);
                                                                           }});
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
-    modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service());
+    auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
+    modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);

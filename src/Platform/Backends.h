@@ -10,6 +10,7 @@ class ClipboardBackends;
 class ContactsBackends;
 class DesktopBackends;
 class DevicesBackends;
+class DisplaysBackends;
 class HardwareBackends;
 class InputBackends;
 class NetworkBackends;
@@ -34,6 +35,7 @@ public:
     virtual ContactsBackends& contacts() = 0;
     virtual DesktopBackends& desktop() = 0;
     virtual DevicesBackends& devices() = 0;
+    virtual DisplaysBackends& displays() = 0;
     virtual HardwareBackends& hardware() = 0;
     virtual InputBackends& input() = 0;
     virtual NetworkBackends& network() = 0;

@@ -7,6 +7,7 @@
 #include "Platform/Contacts/LinuxContactsBackends.h"
 #include "Platform/Desktop/LinuxDesktopBackends.h"
 #include "Platform/Devices/LinuxDevicesBackends.h"
+#include "Platform/Displays/LinuxDisplaysBackends.h"
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 #include "Platform/Input/LinuxInputBackends.h"
 #include "Platform/Network/LinuxNetworkBackends.h"
@@ -29,6 +30,7 @@ public:
     ContactsBackends& contacts() override { return m_contacts; }
     DesktopBackends& desktop() override { return m_desktop; }
     DevicesBackends& devices() override { return m_devices; }
+    DisplaysBackends& displays() override { return m_displays; }
     HardwareBackends& hardware() override { return m_hardware; }
     InputBackends& input() override { return m_input; }
     NetworkBackends& network() override { return m_network; }
@@ -49,6 +51,7 @@ private:
     LinuxContactsBackends m_contacts;
     LinuxDesktopBackends m_desktop{m_system};
     LinuxDevicesBackends m_devices;
+    LinuxDisplaysBackends m_displays;
     LinuxHardwareBackends m_hardware{m_system};
     LinuxInputBackends m_input;
     LinuxNetworkBackends m_network;

@@ -1,6 +1,7 @@
 #include "Features/QuickActions/QuickActionsFeature.h"
 
 #include "Features/Disks/DiskService.h"
+#include "Features/Displays/KeyboardBacklightService.h"
 #include "Features/QuickActions/QuickActionService.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
@@ -12,10 +13,12 @@
 
 namespace Features::QuickActions {
 
-QuickActionsFeature::QuickActionsFeature(Platform::Backends& platform, Disks::DiskService& disks)
+QuickActionsFeature::QuickActionsFeature(Platform::Backends& platform, Disks::DiskService& disks,
+                                         Displays::KeyboardBacklightService& keyboardLight)
     : m_service(std::make_unique<QuickActionService>(platform.desktop().settings(), platform.desktop().sessionActions(),
                                                      platform.desktop().displaySleep())),
-      m_disks(disks)
+      m_disks(disks),
+      m_keyboardLight(keyboardLight)
 {
 }
 
@@ -25,8 +28,16 @@ void QuickActionsFeature::install(Shell::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     QuickActionService& service = *m_service;
-    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveQuickActionsVolumes, [&service,
-                                                                                               &disks = m_disks] {
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveQuickActionsVolumes, [&service, &disks = m_disks,
+                                                                                               &light = m_keyboardLight] {
+        service.setKeyboardLight({
+            .level = [&light]() -> std::optional<double> {
+                if (const std::optional<float> level = light.level())
+                    return double(*level);
+                return std::nullopt;
+            },
+            .toggle = [&light] { light.toggle(); },
+        });
         service.setVolumes({
             .ejectableCount = [&disks] {
                 return int(std::count_if(disks.disks().cbegin(), disks.disks().cend(),

@@ -16,15 +16,20 @@ namespace Features::Disks {
 class DiskService;
 }
 
+namespace Features::Displays {
+class KeyboardBacklightService;
+}
+
 namespace Features::QuickActions {
 
 class QuickActionService;
 
 // The quick actions: owns their service, lends it the disk service's
-// volumes at launch, and runs them from the status menu.
+// volumes and the displays' keyboard light at launch, and runs them from the status menu.
 class QuickActionsFeature : public Shell::FeatureModule {
 public:
-    QuickActionsFeature(Platform::Backends& platform, Disks::DiskService& disks);
+    QuickActionsFeature(Platform::Backends& platform, Disks::DiskService& disks,
+                        Displays::KeyboardBacklightService& keyboardLight);
     ~QuickActionsFeature() override;
 
     void install(Shell::FeatureContext& context);
@@ -34,6 +39,7 @@ public:
 private:
     std::unique_ptr<QuickActionService> m_service;
     Disks::DiskService& m_disks;
+    Displays::KeyboardBacklightService& m_keyboardLight;
 };
 
 } // namespace Features::QuickActions

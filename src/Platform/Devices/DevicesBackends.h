@@ -3,12 +3,13 @@
 namespace Platform {
 
 class BluetoothAccessories;
+class KeyboardBacklight;
 class PowerSupplies;
 class UsbDevices;
 
 // The machine's power supplies and the devices plugged into it or paired
 // with it: the internal battery and the adapter, Bluetooth accessories, USB
-// devices.
+// devices, the keyboard's light.
 class DevicesBackends {
 public:
     virtual ~DevicesBackends() = default;
@@ -16,6 +17,7 @@ public:
     virtual PowerSupplies& powerSupplies() = 0;
     virtual BluetoothAccessories& bluetoothAccessories() = 0;
     virtual UsbDevices& usbDevices() = 0;
+    virtual KeyboardBacklight& keyboardBacklight() = 0;
 };
 
 } // namespace Platform

@@ -3,6 +3,7 @@
 #include "Platform/Devices/BlueZAccessories.h"
 #include "Platform/Devices/SysfsPowerSupplies.h"
 #include "Platform/Devices/SysfsUsbDevices.h"
+#include "Platform/Devices/UPowerKeyboardBacklight.h"
 
 namespace Platform::Linux {
 
@@ -23,6 +24,11 @@ BluetoothAccessories& LinuxDevicesBackends::bluetoothAccessories()
 UsbDevices& LinuxDevicesBackends::usbDevices()
 {
     return m_usb.get();
+}
+
+KeyboardBacklight& LinuxDevicesBackends::keyboardBacklight()
+{
+    return m_keyboardLight.get();
 }
 
 } // namespace Platform::Linux

@@ -8,6 +8,7 @@ namespace Platform::Linux {
 class BlueZAccessories;
 class SysfsPowerSupplies;
 class SysfsUsbDevices;
+class UPowerKeyboardBacklight;
 
 // Power supplies and USB devices from sysfs, Bluetooth accessories from
 // BlueZ; each made on first use.
@@ -19,11 +20,13 @@ public:
     PowerSupplies& powerSupplies() override;
     BluetoothAccessories& bluetoothAccessories() override;
     UsbDevices& usbDevices() override;
+    KeyboardBacklight& keyboardBacklight() override;
 
 private:
     LazyBackend<SysfsPowerSupplies> m_powerSupplies;
     LazyBackend<BlueZAccessories> m_bluetooth;
     LazyBackend<SysfsUsbDevices> m_usb;
+    LazyBackend<UPowerKeyboardBacklight> m_keyboardLight;
 };
 
 } // namespace Platform::Linux

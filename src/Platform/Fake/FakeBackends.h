@@ -7,6 +7,7 @@
 #include "Platform/Contacts/Fake/FakeContactsBackends.h"
 #include "Platform/Desktop/Fake/FakeDesktopBackends.h"
 #include "Platform/Devices/Fake/FakeDevicesBackends.h"
+#include "Platform/Displays/Fake/FakeDisplaysBackends.h"
 #include "Platform/Hardware/Fake/FakeHardwareBackends.h"
 #include "Platform/Input/Fake/FakeInputBackends.h"
 #include "Platform/Log/Fake/FakeLogSink.h"
@@ -31,6 +32,7 @@ public:
     FakeContactsBackends& contacts() override { return m_contacts; }
     FakeDesktopBackends& desktop() override { return m_desktop; }
     FakeDevicesBackends& devices() override { return m_devices; }
+    FakeDisplaysBackends& displays() override { return m_displays; }
     FakeHardwareBackends& hardware() override { return m_hardware; }
     FakeInputBackends& input() override { return m_input; }
     FakeNetworkBackends& network() override { return m_network; }
@@ -55,6 +57,7 @@ private:
     FakeContactsBackends m_contacts;
     FakeDesktopBackends m_desktop;
     FakeDevicesBackends m_devices;
+    FakeDisplaysBackends m_displays;
     FakeHardwareBackends m_hardware;
     FakeInputBackends m_input;
     FakeNetworkBackends m_network;

@@ -2,6 +2,7 @@
 
 #include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
+#include "Platform/Devices/Fake/FakeKeyboardBacklight.h"
 #include "Platform/Devices/Fake/FakePowerSupplies.h"
 #include "Platform/Devices/Fake/FakeUsbDevices.h"
 
@@ -14,11 +15,13 @@ public:
     FakePowerSupplies& powerSupplies() override { return m_powerSupplies; }
     FakeBluetoothAccessories& bluetoothAccessories() override { return m_bluetooth; }
     FakeUsbDevices& usbDevices() override { return m_usb; }
+    FakeKeyboardBacklight& keyboardBacklight() override { return m_keyboardLight; }
 
 private:
     FakePowerSupplies m_powerSupplies;
     FakeBluetoothAccessories m_bluetooth;
     FakeUsbDevices m_usb;
+    FakeKeyboardBacklight m_keyboardLight;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,93 @@
+#include "Features/Displays/UI/DisplaysFeature.h"
+
+#include "Base/Files/ApplicationSupport.h"
+#include "Core/Services/CoreServices.h"
+#include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Displays/DisplayBrightnessService.h"
+#include "Features/Displays/DisplayPowerService.h"
+#include "Features/Displays/DisplaysSettings.h"
+#include "Features/Displays/KeyboardBacklightService.h"
+#include "Features/Displays/SoftwareDimming.h"
+#include "Features/Displays/UI/DisplayShortcuts.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Devices/DevicesBackends.h"
+#include "Platform/Displays/DisplaysBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/ServiceDemand/ServiceDemand.h"
+#include "Shell/StatusMenu/StatusMenuAction.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+#include "UI/FeatureContext.h"
+
+#include <QDir>
+
+namespace Features::Displays {
+
+DisplaysFeature::DisplaysFeature(Platform::Backends& platform, Core::Defaults& defaults)
+    : m_settings(std::make_unique<DisplaysSettings>(defaults))
+    , m_record(std::make_unique<Core::SystemStateRecord>(
+          QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("system-state.json"))))
+    , m_dimming(std::make_unique<SoftwareDimming>(platform.displays().outputs(), *m_record))
+    , m_brightness(std::make_unique<DisplayBrightnessService>(platform.displays(), platform.desktop().sleepWatcher(),
+                                                              *m_settings, *m_dimming))
+    , m_power(std::make_unique<DisplayPowerService>(platform.displays().outputs(), *m_record,
+                                                    platform.desktop().sleepWatcher()))
+    , m_keyboardLight(std::make_unique<KeyboardBacklightService>(platform.devices().keyboardBacklight()))
+{
+}
+
+DisplaysFeature::~DisplaysFeature() = default;
+
+void DisplaysFeature::install(UI::FeatureContext& context)
+{
+    Shell::Contributions& contributions = context.contributions;
+    DisplayBrightnessService& brightness = *m_brightness;
+    DisplayPowerService& power = *m_power;
+    SoftwareDimming& dimming = *m_dimming;
+    m_shortcuts = std::make_unique<DisplayShortcuts>(context.core.shortcutRegistry(), *m_settings, brightness, power,
+                                                     context.hud);
+    DisplayShortcuts& shortcuts = *m_shortcuts;
+
+    contributions.add(Shell::Contributions::Settings{QStringLiteral("displays"), DisplaysSettings::declarations()});
+    contributions.add(Shell::Contributions::Service{
+        Shell::BackgroundService::displays,
+        Shell::FeatureLauncher::Control{
+            [&brightness] { return brightness.isRunning(); },
+            [&brightness] {
+                const double seconds =
+                    Shell::ServiceDemand::startInterval(Shell::BackgroundService::displays).value_or(5.0);
+                brightness.start(std::chrono::milliseconds(qint64(seconds * 1000)));
+                brightness.reapplySoftwareDimming();
+            },
+            [&brightness] {
+                brightness.restoreSoftwareDimming();
+                brightness.stop();
+            },
+            {},
+        },
+    });
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerDisplayShortcuts,
+                                                   [&shortcuts] { shortcuts.registerShortcuts(); }});
+    for (const QString& owner :
+         {QStringLiteral("brightnessUpShortcut"), QStringLiteral("brightnessDownShortcut"),
+          QStringLiteral("displaysOnShortcut")})
+        contributions.add(
+            Shell::Contributions::ShortcutOwner{owner, [&shortcuts] { shortcuts.registerShortcuts(); }});
+    // Whether or not the service runs now: what a crashed run left dark or
+    // dimmed is put back.
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::turnDisplaysBackOn, [&power, &dimming] {
+                                                       power.recoverAfterLaunch();
+                                                       dimming.restoreLeftOver();
+                                                   }});
+    contributions.add(
+        Shell::Contributions::Teardown{Shell::TeardownStep::turnAllDisplaysOn, [&power] { power.turnAllOn(); }});
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::restoreDisplayDimming, [&brightness] {
+                                                         brightness.restoreSoftwareDimming();
+                                                         brightness.stop();
+                                                     }});
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::turnDisplaysOn, [&shortcuts](const QVariant&) { shortcuts.turnAllDisplaysOn(); },
+        [&power](Shell::StatusMenuState& state) { state.someDisplaysOff = !power.off().isEmpty(); }});
+}
+
+} // namespace Features::Displays

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Core {
+class Defaults;
+class SystemStateRecord;
+} // namespace Core
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Displays {
+
+class DisplayBrightnessService;
+class DisplayPowerService;
+class DisplayShortcuts;
+class DisplaysSettings;
+class KeyboardBacklightService;
+class SoftwareDimming;
+
+// The displays: the brightness service while the panel shows displays,
+// switching displays off and back on, their shortcuts, and putting back
+// what a run left dimmed or dark, at quit and at the next launch.
+class DisplaysFeature : public Shell::FeatureModule {
+public:
+    DisplaysFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    ~DisplaysFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    DisplayBrightnessService& brightness() { return *m_brightness; }
+    DisplayPowerService& power() { return *m_power; }
+    KeyboardBacklightService& keyboardBacklight() { return *m_keyboardLight; }
+
+private:
+    std::unique_ptr<DisplaysSettings> m_settings;
+    std::unique_ptr<Core::SystemStateRecord> m_record;
+    std::unique_ptr<SoftwareDimming> m_dimming;
+    std::unique_ptr<DisplayBrightnessService> m_brightness;
+    std::unique_ptr<DisplayPowerService> m_power;
+    std::unique_ptr<KeyboardBacklightService> m_keyboardLight;
+    std::unique_ptr<DisplayShortcuts> m_shortcuts;
+};
+
+} // namespace Features::Displays

@@ -1,0 +1,179 @@
+#include "Core/Settings/Defaults.h"
+#include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Displays/DisplayBrightnessService.h"
+#include "Features/Displays/DisplaysSettings.h"
+#include "Features/Displays/SoftwareDimming.h"
+#include "Platform/Desktop/Fake/FakeSleepWatcher.h"
+#include "Platform/Displays/Fake/FakeDisplaysBackends.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/EdidBytes.h"
+#include "Support/Eventually.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using DisplayRecord = Features::Displays::Display;
+using Features::Displays::DisplayBrightnessService;
+using Platform::DisplayOutput;
+using Platform::GammaRamps;
+
+namespace {
+
+DisplayOutput brightnessOutput(uint32_t id, const char* connector, const QByteArray& edid, bool isBuiltIn = false)
+{
+    DisplayOutput output;
+    output.id = id;
+    output.connector = QString::fromUtf8(connector);
+    output.key = QStringLiteral("key-") + output.connector;
+    output.edidName = isBuiltIn ? QString() : QStringLiteral("Screen ") + output.connector;
+    output.isBuiltIn = isBuiltIn;
+    output.edid = edid;
+    return output;
+}
+
+struct BrightnessRig {
+    QTemporaryDir folder;
+    Platform::Fake::FakeDisplaysBackends platform;
+    Platform::Fake::FakeSleepWatcher sleep;
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    Features::Displays::DisplaysSettings settings{defaults};
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
+    Features::Displays::SoftwareDimming dimming{platform.outputs(), record};
+    std::unique_ptr<DisplayBrightnessService> service;
+
+    const QByteArray ddcEdid = edidBytes("DEL", 1, 11);
+    const QByteArray plainEdid = edidBytes("GSM", 2, 22);
+
+    // A DDC/CI display (41) and one that does not answer (42).
+    BrightnessRig()
+    {
+        platform.outputs().setOutputs(
+            {brightnessOutput(41, "DP-1", ddcEdid), brightnessOutput(42, "HDMI-1", plainEdid)});
+        platform.ddc().setDisplays({plainEdid, ddcEdid});
+        platform.ddc().setLevel(1, 0x10, {0x10, 0, 75, 30});
+        platform.ddc().setWriteTime(std::chrono::milliseconds(50));
+        makeService();
+    }
+    void makeService()
+    {
+        service = std::make_unique<DisplayBrightnessService>(platform, sleep, settings, dimming);
+    }
+    const DisplayRecord* display(uint32_t id) const
+    {
+        for (const DisplayRecord& known : service->displays())
+            if (known.id == id)
+                return &known;
+        return nullptr;
+    }
+    bool probed() { return eventually([&] { return !service->isProbing(); }); }
+};
+
+} // namespace
+
+TEST(DisplayBrightnessService, ExternalDisplaysAreSoftwareAndUntouchedUntilTheProbeAnswers)
+{
+    BrightnessRig rig;
+    rig.settings.setSoftwareBrightness(QStringLiteral("key-HDMI-1"), 0.4);
+    rig.service->start(std::chrono::seconds(5));
+    rig.service->reapplySoftwareDimming();
+    ASSERT_EQ(rig.service->displays().size(), 2);
+    EXPECT_EQ(rig.display(41)->control, DisplayRecord::Control::software);
+    EXPECT_EQ(rig.platform.outputs().setGammaCalls(), 0);
+
+    ASSERT_TRUE(rig.probed());
+    // Paired by EDID, not by place on the bus.
+    EXPECT_EQ(rig.display(41)->control, DisplayRecord::Control::ddc);
+    EXPECT_EQ(rig.display(41)->brightness, 30.0 / 75);
+    EXPECT_EQ(rig.display(42)->control, DisplayRecord::Control::software);
+    // The one that did not answer is dimmed to its saved level now.
+    EXPECT_EQ(rig.platform.outputs().gamma(42), GammaRamps::linear(256, 0.3 + 0.7 * 0.4));
+    EXPECT_EQ(rig.display(41)->name, QStringLiteral("Screen DP-1"));
+    rig.service->stop();
+}
+
+TEST(DisplayBrightnessService, CoalescesWritesSoOnlyTheNewestGoesOutAfterEachWrite)
+{
+    BrightnessRig rig;
+    rig.service->refresh();
+    ASSERT_TRUE(rig.probed());
+    for (double level : {0.2, 0.4, 0.6, 0.8})
+        rig.service->setBrightness(level, 41);
+    EXPECT_EQ(rig.display(41)->brightness, 0.8);
+    ASSERT_TRUE(eventually([&] { return rig.platform.ddc().writes().size() == 2; }));
+    QThread::msleep(150);
+    QCoreApplication::processEvents();
+    const auto writes = rig.platform.ddc().writes();
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_EQ(writes[0].value, 15);
+    EXPECT_EQ(writes[1].value, 60);
+    EXPECT_EQ(writes[1].display, 1);
+    // After the last write the display's own level is read back.
+    ASSERT_TRUE(eventually([&] { return rig.display(41)->brightness == 60.0 / 75; }));
+}
+
+TEST(DisplayBrightnessService, SoftwareDimmingKeepsTheRampsItFoundAndActsOnThePublishedControl)
+{
+    BrightnessRig rig;
+    GammaRamps own = GammaRamps::linear(256, 0.9);
+    own.red[10] = 1234;
+    rig.platform.outputs().setGamma(41, own);
+    rig.platform.ddc().setDisplays({});
+    rig.service->refresh();
+    ASSERT_TRUE(rig.probed());
+    rig.service->setBrightness(0.0, 41);
+    EXPECT_EQ(rig.platform.outputs().gamma(41), GammaRamps::linear(256, 0.3));
+    rig.service->setBrightness(0.5, 41);
+    rig.service->restoreSoftwareDimming();
+    EXPECT_EQ(rig.platform.outputs().gamma(41), own);
+
+    // Now it answers over DDC/CI: once probed, its ramps are put back and a
+    // level goes over the bus, not into the ramps.
+    rig.service->setBrightness(0.5, 41);
+    rig.platform.ddc().setDisplays({rig.ddcEdid});
+    rig.platform.ddc().setLevel(0, 0x10, {0x10, 0, 100, 50});
+    rig.makeService();
+    rig.service->refresh();
+    ASSERT_TRUE(rig.probed());
+    EXPECT_EQ(rig.display(41)->control, DisplayRecord::Control::ddc);
+    EXPECT_EQ(rig.platform.outputs().gamma(41), own);
+    rig.service->setBrightness(0.3, 41);
+    ASSERT_TRUE(eventually([&] { return rig.platform.ddc().writes().size() == 1; }));
+    EXPECT_EQ(rig.platform.outputs().gamma(41), own);
+}
+
+TEST(DisplayBrightnessService, SoftwareLevelsAreSavedOnceSettledAndFullLevelsLeftOut)
+{
+    BrightnessRig rig;
+    rig.platform.ddc().setDisplays({});
+    rig.service->start(std::chrono::seconds(5));
+    ASSERT_TRUE(rig.probed());
+    rig.service->setBrightness(0.3, 42);
+    rig.service->setBrightness(0.5, 42);
+    EXPECT_TRUE(rig.settings.softwareBrightness().isEmpty());
+    // Stopping within the settling time writes the last level at once.
+    rig.service->stop();
+    EXPECT_EQ(rig.settings.softwareBrightness().value(QStringLiteral("key-HDMI-1")), 0.5);
+    rig.service->start(std::chrono::seconds(5));
+    rig.service->setBrightness(1.0, 42);
+    ASSERT_TRUE(eventually([&] { return rig.settings.softwareBrightness().isEmpty(); }));
+    rig.service->refresh();
+    EXPECT_EQ(rig.display(42)->brightness, 1.0);
+    rig.service->stop();
+}
+
+TEST(DisplayBrightnessService, ABuiltInPanelWithoutABacklightIsUnavailable)
+{
+    BrightnessRig rig;
+    rig.platform.outputs().setOutputs({brightnessOutput(5, "eDP-1", {}, true)});
+    rig.service->refresh();
+    EXPECT_EQ(rig.display(5)->control, DisplayRecord::Control::unavailable);
+    EXPECT_FALSE(rig.display(5)->brightness);
+    rig.platform.panelBacklight().setPresent(0.7);
+    rig.service->refresh();
+    EXPECT_EQ(rig.display(5)->control, DisplayRecord::Control::builtIn);
+    rig.service->setBrightness(0.25, 5);
+    EXPECT_EQ(rig.platform.panelBacklight().level(), 0.25);
+    EXPECT_EQ(rig.display(5)->name, QStringLiteral("Built-in display"));
+}

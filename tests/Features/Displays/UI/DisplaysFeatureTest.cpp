@@ -1,0 +1,66 @@
+#include "Features/Displays/UI/DisplaysFeature.h"
+
+#include "Features/Displays/DisplayBrightnessService.h"
+#include "Features/Displays/DisplayPowerService.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+#include "Support/Eventually.h"
+#include "Support/FeatureTestContext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Platform::DisplayOutput featureOutput(uint32_t id, const char* connector)
+{
+    Platform::DisplayOutput output;
+    output.id = id;
+    output.connector = QString::fromUtf8(connector);
+    output.key = output.connector;
+    return output;
+}
+
+void runTeardown(FeatureTestContext& features, Shell::TeardownStep step)
+{
+    for (const Shell::Contributions::Teardown& entry : features.contributions().teardownSteps())
+        if (entry.step == step)
+            entry.run();
+}
+
+} // namespace
+
+// Quitting switches on what was switched off and puts the ramps back, and
+// the status menu offers the switch-on while something is off.
+TEST(DisplaysFeature, TeardownLeavesNothingDarkOrDimmed)
+{
+    FeatureTestContext features;
+    Platform::Fake::FakeDisplaysBackends& displays = features.fakes().displays();
+    displays.outputs().setOutputs({featureOutput(1, "DP-1"), featureOutput(2, "DP-2")});
+    displays.ddc().setDisplays({});
+    auto& module = features.install<Features::Displays::DisplaysFeature>(features.fakes(), features.defaults());
+
+    const Shell::Contributions::Service* service =
+        features.contributions().service(Shell::BackgroundService::displays);
+    ASSERT_TRUE(service);
+    const Platform::GammaRamps own = *displays.outputs().gamma(2);
+    service->control.start();
+    ASSERT_TRUE(eventually([&] { return !module.brightness().isProbing(); }));
+    module.brightness().setBrightness(0.2, 2);
+    EXPECT_NE(displays.outputs().gamma(2), own);
+
+    ASSERT_FALSE(module.power().turnOff({1, QStringLiteral("DP-1"), false}));
+    const Shell::Contributions::MenuLine* line = features.contributions().menuLine(Shell::StatusMenuAction::turnDisplaysOn);
+    ASSERT_TRUE(line);
+    Shell::StatusMenuState state;
+    line->state(state);
+    EXPECT_TRUE(state.someDisplaysOff);
+
+    runTeardown(features, Shell::TeardownStep::turnAllDisplaysOn);
+    runTeardown(features, Shell::TeardownStep::restoreDisplayDimming);
+    EXPECT_EQ(displays.outputs().active().size(), 2);
+    EXPECT_EQ(displays.outputs().gamma(2), own);
+    EXPECT_FALSE(module.brightness().isRunning());
+    line->state(state);
+    EXPECT_FALSE(state.someDisplaysOff);
+}
