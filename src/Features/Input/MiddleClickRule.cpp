@@ -9,9 +9,8 @@ using Core::InputEventKind;
 
 namespace {
 
-InputDecision asMiddle(const Core::InputEvent& event, InputEventKind kind)
+InputDecision asMiddle(Core::InputEvent changed, InputEventKind kind)
 {
-    Core::InputEvent changed = event;
     changed.kind = kind;
     changed.button = 2;
     return InputDecision::modify(changed);

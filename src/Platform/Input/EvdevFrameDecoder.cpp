@@ -19,7 +19,7 @@ struct ModifierKey {
     uint64_t deviceBit;
 };
 
-constexpr ModifierKey modifierKeys[] = {
+constexpr ModifierKey evdevModifierKeys[] = {
     {KEY_LEFTSHIFT, ModifierFlags::shift, 0x2},      {KEY_RIGHTSHIFT, ModifierFlags::shift, 0x4},
     {KEY_LEFTCTRL, ModifierFlags::control, 0x1},     {KEY_RIGHTCTRL, ModifierFlags::control, 0x2000},
     {KEY_LEFTALT, ModifierFlags::option, 0x20},      {KEY_RIGHTALT, ModifierFlags::option, 0x40},
@@ -29,7 +29,7 @@ constexpr ModifierKey modifierKeys[] = {
 
 const ModifierKey* modifierOf(int code)
 {
-    for (const ModifierKey& key : modifierKeys)
+    for (const ModifierKey& key : evdevModifierKeys)
         if (key.code == code)
             return &key;
     return nullptr;

@@ -15,6 +15,7 @@ class Backends;
 
 namespace UI {
 class HoldRingHUD;
+struct FeatureContext;
 }
 
 namespace Features::Input {
