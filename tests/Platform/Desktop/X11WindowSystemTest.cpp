@@ -152,15 +152,15 @@ TEST(X11WindowSystem, FollowsTheTaskBarMovingAButtonAndWindowsComing)
     int changes = 0;
     QObject::connect(&windows, &Platform::WindowSystem::taskBarButtonsChanged, [&] { ++changes; });
     windows.followTaskBarButtons(true);
+    desktop.addWindow("Second", 0x00ff00);
+    ASSERT_TRUE(eventually([&] { return changes > 0; }, 5000)) << "a new window may bring a button";
+    const int before = changes;
     const std::array<uint32_t, 4> place{10, 440, 40, 40};
     xcb_change_property(desktop.connection(), XCB_PROP_MODE_REPLACE, first,
                         internedAtom(desktop.connection(), "_NET_WM_ICON_GEOMETRY"), XCB_ATOM_CARDINAL, 32, 4,
                         place.data());
     xcb_flush(desktop.connection());
-    ASSERT_TRUE(eventually([&] { return changes > 0; }, 5000)) << "a moved button is told";
-    const int before = changes;
-    desktop.addWindow("Second", 0x00ff00);
-    EXPECT_TRUE(eventually([&] { return changes > before; }, 5000)) << "a new window may bring a button";
+    EXPECT_TRUE(eventually([&] { return changes > before; }, 5000)) << "a moved button is told";
 
     windows.followTaskBarButtons(false);
     QCoreApplication::processEvents();
