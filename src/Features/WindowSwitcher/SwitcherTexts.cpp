@@ -37,6 +37,11 @@ QString SwitcherTexts::previewsNote()
                           "are looked at.");
 }
 
+QString SwitcherTexts::noTaskBarPlaces()
+{
+    return QStringLiteral("Needs a task bar that stays shown and tells where its icons are");
+}
+
 QStringList SwitcherTexts::settingsLabels()
 {
     return {QStringLiteral("App switcher"), QStringLiteral("Open with"), QStringLiteral("Use Alt+Tab"),

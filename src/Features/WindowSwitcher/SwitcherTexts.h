@@ -14,6 +14,8 @@ public:
     static QString noTrigger();
     static QString switcherNote();
     static QString previewsNote();
+    // A task bar that hides itself or publishes no button places.
+    static QString noTaskBarPlaces();
     static QStringList settingsLabels();
 };
 

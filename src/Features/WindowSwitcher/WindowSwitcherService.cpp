@@ -4,7 +4,7 @@
 #include "Base/Threads/QueuedWork.h"
 #include "Features/WindowSwitcher/SwitcherKeyMeaning.h"
 #include "Features/WindowSwitcher/SwitcherOrdering.h"
-#include "Features/WindowSwitcher/WindowPictureSize.h"
+#include "Features/WindowSwitcher/WindowPictureSource.h"
 #include "Platform/Applications/AppQuit.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Desktop/FrontmostApplication.h"
@@ -259,63 +259,31 @@ void WindowSwitcherService::captureThumbnails(const QList<SwitcherItem>& items, 
             windows.append(*item.window);
     if (windows.isEmpty())
         return;
-    m_pictures->run(
-        [&system = m_dependencies.windows] {
-            QList<WindowMatching::Candidate> candidates;
-            for (const Platform::DesktopWindow& window : system.pictureCandidates())
-                candidates.append({window.id, window.pid, QRectF(window.frame), window.title});
-            return candidates;
-        },
-        [this, windows, generation](const QList<WindowMatching::Candidate>& candidates) {
-            candidatesArrived(candidates, windows, generation);
-        });
+    m_pictures->run([&system = m_dependencies.windows] { return WindowPictureSource::candidates(system); },
+                    [this, windows, generation](const QList<WindowMatching::Candidate>& candidates) {
+                        candidatesArrived(candidates, windows, generation);
+                    });
 }
 
 void WindowSwitcherService::candidatesArrived(const QList<WindowMatching::Candidate>& candidates,
                                               const QList<SwitcherWindow>& windows, quint64 generation)
 {
-    QSet<quint64> matched;
-    QList<Match> toTake;
-    const double at = now();
-    bool shown = false;
-    for (const SwitcherWindow& window : windows) {
-        const std::optional<quint64> windowID = WindowMatching::match(window, candidates, matched);
-        if (!windowID)
-            continue;
-        matched.insert(*windowID);
-        // Kept pictures show at once, before any is taken again.
-        if (const auto* kept = m_cache.kept(*windowID, at); kept && generation == m_generation) {
-            m_thumbnails.insert(window.itemID(), kept->image);
-            shown = true;
-        }
-        if (m_cache.isFresh(*windowID, at))
-            continue;
-        for (const WindowMatching::Candidate& candidate : candidates)
-            if (candidate.windowID == *windowID)
-                if (const std::optional<QSize> size = WindowPictureSize::of(candidate.frame.size()))
-                    toTake.append({window.itemID(), *windowID, *size});
-    }
-    if (shown)
+    const WindowPictureSource::Plan plan = WindowPictureSource::plan(windows, candidates, m_cache, now());
+    // Kept pictures show at once, before any is taken again.
+    if (generation == m_generation && !plan.kept.isEmpty()) {
+        for (const Arrival& kept : plan.kept)
+            m_thumbnails.insert(kept.itemID, kept.image);
         emit changed();
-    if (toTake.isEmpty())
+    }
+    if (plan.toTake.isEmpty())
         return;
     QElapsedTimer started;
     started.start();
-    m_pictures->run(
-        [&system = m_dependencies.windows, toTake] {
-            QList<Arrival> arrivals;
-            // One at a time: the display server serves one connection's
-            // requests in order anyway.
-            for (const Match& match : toTake) {
-                QImage image = system.picture(match.windowID, match.size);
-                if (!image.isNull())
-                    arrivals.append({match.itemID, match.windowID, std::move(image)});
-            }
-            return arrivals;
-        },
-        [this, generation, started](const QList<Arrival>& arrivals) {
-            thumbnailsArrived(arrivals, generation, started.elapsed());
-        });
+    m_pictures->run([&system = m_dependencies.windows,
+                     toTake = plan.toTake] { return WindowPictureSource::take(system, toTake); },
+                    [this, generation, started](const QList<Arrival>& arrivals) {
+                        thumbnailsArrived(arrivals, generation, started.elapsed());
+                    });
 }
 
 void WindowSwitcherService::thumbnailsArrived(const QList<Arrival>& arrivals, quint64 generation, qint64 milliseconds)

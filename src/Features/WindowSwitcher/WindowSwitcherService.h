@@ -6,6 +6,7 @@
 #include "Features/WindowSwitcher/SwitcherKeys.h"
 #include "Features/WindowSwitcher/SwitcherState.h"
 #include "Features/WindowSwitcher/WindowMatching.h"
+#include "Features/WindowSwitcher/WindowPictureSource.h"
 #include "Features/WindowSwitcher/WindowThumbnailCache.h"
 #include "Platform/Desktop/DesktopWindow.h"
 #include "Platform/Input/SwitcherKeyGrab.h"
@@ -90,16 +91,7 @@ signals:
     void changed();
 
 private:
-    struct Match {
-        QString itemID;
-        quint64 windowID = 0;
-        QSize size;
-    };
-    struct Arrival {
-        QString itemID;
-        quint64 windowID = 0;
-        QImage image;
-    };
+    using Arrival = WindowPictureSource::Arrival;
 
     Platform::SwitcherKeyGrab::Verdict received(const Platform::SwitcherKeyGrab::KeyEvent& event);
     void open(bool backwards);

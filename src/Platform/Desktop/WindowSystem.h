@@ -20,8 +20,8 @@ namespace Platform {
 // follows the desktop conventions every list is empty.
 //
 // `windows` blocks on the display server and is called from one worker
-// thread at a time, `pictureCandidates` and `picture` likewise from one
-// (other) worker thread at a time; the rest on the GUI thread.
+// thread at a time, `pictureCandidates` and `picture` from any worker
+// thread (one at a time is served); the rest on the GUI thread.
 class WindowSystem : public QObject {
     Q_OBJECT
 public:
@@ -72,9 +72,13 @@ public:
     // task bar publishes any. Blocks on the display server: one worker
     // thread at a time (the task-bar hover's).
     virtual QList<TaskBarButton> taskBarButtons() = 0;
+    // Starts or stops following the places, so `taskBarButtonsChanged`
+    // comes when the task bar moves a button or windows come and go.
+    virtual void followTaskBarButtons(bool on) = 0;
 
 signals:
     void activated(qint32 pid);
+    void taskBarButtonsChanged();
 };
 
 } // namespace Platform

@@ -57,11 +57,13 @@ QHash<qint32, QList<DesktopWindow>> X11WindowSystem::windows(const QList<qint32>
 
 QList<DesktopWindow> X11WindowSystem::pictureCandidates()
 {
+    QMutexLocker lock(&m_picturesLock);
     return m_pictures->pictureCandidates();
 }
 
 QImage X11WindowSystem::picture(quint64 window, std::optional<QSize> size)
 {
+    QMutexLocker lock(&m_picturesLock);
     return m_pictures->picture(uint32_t(window), size);
 }
 
@@ -102,10 +104,12 @@ bool X11WindowSystem::picturesAvailable()
     return m_display->ensureConnected() && compositingManagerRuns(m_display->connection());
 }
 
-void X11WindowSystem::followActivations()
+bool X11WindowSystem::startReading()
 {
-    if (m_notifier || !m_display->ensureConnected())
-        return;
+    if (m_notifier)
+        return true;
+    if (!m_display->ensureConnected())
+        return false;
     xcb_connection_t* connection = m_display->connection();
     // Only the root's property changes, on this connection's own mask.
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -113,27 +117,70 @@ void X11WindowSystem::followActivations()
     xcb_flush(connection);
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11WindowSystem::readEvents);
+    return true;
+}
+
+void X11WindowSystem::followActivations()
+{
+    if (m_followingActivations || !startReading())
+        return;
+    m_followingActivations = true;
     readActiveWindow();
+}
+
+void X11WindowSystem::followTaskBarButtons(bool on)
+{
+    if (on == m_followingButtons)
+        return;
+    m_followingButtons = on;
+    // Stopping leaves the clients' masks: their changes are then ignored.
+    if (on && startReading())
+        watchClients();
+}
+
+// A task bar publishes a button's place on the client window itself, so
+// each client's property changes are asked for, new ones as they come.
+void X11WindowSystem::watchClients()
+{
+    startGuiWaits();
+    xcb_connection_t* connection = m_display->connection();
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    for (uint32_t window : m_gui->clientsTopFirst())
+        xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
 }
 
 void X11WindowSystem::readEvents()
 {
     xcb_connection_t* connection = m_display->connection();
     const uint32_t activeAtom = m_display->atom("_NET_ACTIVE_WINDOW");
+    const uint32_t clientsAtom = m_display->atom("_NET_CLIENT_LIST");
+    const uint32_t placeAtom = m_display->atom("_NET_WM_ICON_GEOMETRY");
     bool activeChanged = false;
+    bool clientsChanged = false;
+    bool placesChanged = false;
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
         const XcbReply<xcb_generic_event_t> owned(event);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             continue;
-        activeChanged = activeChanged
-            || reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == activeAtom;
+        const uint32_t atom = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
+        activeChanged = activeChanged || atom == activeAtom;
+        clientsChanged = clientsChanged || atom == clientsAtom;
+        placesChanged = placesChanged || (atom == placeAtom && atom != XCB_ATOM_NONE);
     }
     if (xcb_connection_has_error(connection)) {
         m_notifier->setEnabled(false);
         return;
     }
-    if (activeChanged)
+    if (activeChanged && m_followingActivations)
         readActiveWindow();
+    if (!m_followingButtons)
+        return;
+    if (clientsChanged)
+        watchClients();
+    // A new window's place may have come before its mask: read again anyway.
+    if (clientsChanged || placesChanged)
+        emit taskBarButtonsChanged();
 }
 
 std::optional<uint32_t> X11WindowSystem::activeWindow()

@@ -3,6 +3,7 @@
 #include "Platform/Desktop/WindowSystem.h"
 
 #include <QByteArray>
+#include <QMutex>
 
 #include <memory>
 
@@ -43,8 +44,12 @@ public:
     bool setFrame(quint64 window, const QRect& frame) override;
     QList<ScreenArea> screens() override;
     QList<TaskBarButton> taskBarButtons() override;
+    void followTaskBarButtons(bool on) override;
 
 private:
+    // Reads the root's property changes on the GUI connection from now on.
+    bool startReading();
+    void watchClients();
     // Each GUI-thread question waits at most a tenth of a second in all.
     void startGuiWaits();
     void readEvents();
@@ -58,6 +63,10 @@ private:
     std::unique_ptr<X11WindowReader> m_gui;
     QSocketNotifier* m_notifier = nullptr;
     std::optional<qint32> m_activeProcess;
+    bool m_followingActivations = false;
+    bool m_followingButtons = false;
+    // Both features' pictures share one connection, one at a time.
+    QMutex m_picturesLock;
 };
 
 } // namespace Platform::Linux

@@ -141,3 +141,33 @@ TEST(X11WindowSystem, ReadsTheButtonPlacesATaskBarPublishes)
             == QList<Platform::TaskBarButton>{{placed, qint32(::getpid()), QRect(100, 440, 40, 40)}};
     }, 5000));
 }
+
+TEST(X11WindowSystem, FollowsTheTaskBarMovingAButtonAndWindowsComing)
+{
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    const xcb_window_t first = desktop.addWindow("First", 0xff0000);
+    X11WindowSystem windows(desktop.name());
+    int changes = 0;
+    QObject::connect(&windows, &Platform::WindowSystem::taskBarButtonsChanged, [&] { ++changes; });
+    windows.followTaskBarButtons(true);
+    desktop.addWindow("Second", 0x00ff00);
+    ASSERT_TRUE(eventually([&] { return changes > 0; }, 5000)) << "a new window may bring a button";
+    const int before = changes;
+    const std::array<uint32_t, 4> place{10, 440, 40, 40};
+    xcb_change_property(desktop.connection(), XCB_PROP_MODE_REPLACE, first,
+                        internedAtom(desktop.connection(), "_NET_WM_ICON_GEOMETRY"), XCB_ATOM_CARDINAL, 32, 4,
+                        place.data());
+    xcb_flush(desktop.connection());
+    EXPECT_TRUE(eventually([&] { return changes > before; }, 5000)) << "a moved button is told";
+
+    windows.followTaskBarButtons(false);
+    QCoreApplication::processEvents();
+    const int stopped = changes;
+    xcb_change_property(desktop.connection(), XCB_PROP_MODE_REPLACE, first,
+                        internedAtom(desktop.connection(), "_NET_WM_ICON_GEOMETRY"), XCB_ATOM_CARDINAL, 32, 4,
+                        place.data());
+    xcb_flush(desktop.connection());
+    EXPECT_FALSE(eventually([&] { return changes > stopped; }, 300));
+}

@@ -2,8 +2,10 @@
 
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
+#include "Features/WindowSwitcher/DockPreviewService.h"
 #include "Features/WindowSwitcher/SwitcherConfiguration.h"
 #include "Features/WindowSwitcher/SwitcherTexts.h"
+#include "Features/WindowSwitcher/UI/DockPreviewPanelController.h"
 #include "Features/WindowSwitcher/UI/SwitcherPanelController.h"
 #include "Features/WindowSwitcher/WindowSwitcherService.h"
 #include "Features/WindowSwitcher/WindowSwitcherSettings.h"
@@ -36,6 +38,8 @@ WindowSwitcherFeature::WindowSwitcherFeature(Platform::Backends& platform, Core:
 
 WindowSwitcherFeature::~WindowSwitcherFeature()
 {
+    m_previewPanel.reset();
+    m_previews.reset();
     m_panel.reset();
     m_service.reset();
 }
@@ -47,14 +51,24 @@ void WindowSwitcherFeature::install(UI::FeatureContext& context)
     WindowSwitcherService& service = *m_service;
     Shell::FeatureLauncher& launcher = context.launcher;
     Platform::WindowSystem& windows = m_platform.desktop().windowSystem();
+    m_previews = std::make_unique<DockPreviewService>(DockPreviewService::Dependencies{
+        rules, context.core.inputTap(), windows, m_platform.applications().runningApplications(),
+        qint32(QCoreApplication::applicationPid())});
+    m_previewPanel = std::make_unique<DockPreviewPanelController>(*m_previews);
+    DockPreviewService& previews = *m_previews;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("switcher"), WindowSwitcherSettings::declarations()});
     contributions.add(Shell::Contributions::FollowUp{
         Shell::FeatureLauncher::FollowUp::settingsDrivenServices,
-        [&service, &panel = *m_panel](const QSet<Shell::BackgroundService>&) {
+        [&service, &panel = *m_panel, &previews, &previewPanel = *m_previewPanel](const QSet<Shell::BackgroundService>&) {
             service.apply();
+            previews.apply();
             panel.attach();
+            previewPanel.attach();
         }});
-    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopInputServices, [&service] { service.stop(); }});
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopInputServices, [&service, &previews] {
+                                                         service.stop();
+                                                         previews.stop();
+                                                     }});
     // Recording a shortcut saves it, then its owner reconciles once.
     contributions.add(Shell::Contributions::ShortcutOwner{WindowSwitcherSettings::shortcutOwner,
                                                           [&launcher] { launcher.reconcile(); }});
@@ -119,6 +133,28 @@ void WindowSwitcherFeature::install(UI::FeatureContext& context)
         [&rules, &service] {
             rules.write(WindowSwitcherSettings::enabled, false);
             service.apply();
+        }});
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("switcher"), 1, [&rules, &windows, &launcher, &previews] {
+            std::optional<QString> unavailable;
+            if (previews.publishesPlaces() == false)
+                unavailable = SwitcherTexts::noTaskBarPlaces();
+            return QList<Shell::Control>{Shell::ControlSwitches::input(
+                {QStringLiteral("dockPreviews"), QStringLiteral("Previews over task bar icons"),
+                 QStringLiteral("Rest the pointer on a running app's task bar icon to see its windows and pick one."),
+                 QStringLiteral("dock.rectangle")},
+                {.rules = rules,
+                 .setting = WindowSwitcherSettings::dockPreviews,
+                 .permitted = [&windows] { return windows.isAvailable(); },
+                 .apply = [&launcher] { launcher.reconcile(); },
+                 .unavailable = unavailable,
+                 .missingPermission = Shell::ControlRequirement::notAvailable()})};
+        }});
+    contributions.add(Shell::Contributions::InputChange{
+        30, [&rules] { return rules.read(WindowSwitcherSettings::dockPreviews); },
+        [&rules, &previews] {
+            rules.write(WindowSwitcherSettings::dockPreviews, false);
+            previews.apply();
         }});
 }
 

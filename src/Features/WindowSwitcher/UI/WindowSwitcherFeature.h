@@ -19,6 +19,8 @@ struct FeatureContext;
 
 namespace Features::WindowSwitcher {
 
+class DockPreviewPanelController;
+class DockPreviewService;
 class SwitcherPanelController;
 class WindowSwitcherService;
 
@@ -39,12 +41,17 @@ public:
 
     WindowSwitcherService& service() { return *m_service; }
     SwitcherPanelController& panel() { return *m_panel; }
+    // Made at install, where the input tap is at hand.
+    DockPreviewService* previews() { return m_previews.get(); }
+    DockPreviewPanelController* previewPanel() { return m_previewPanel.get(); }
 
 private:
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
     std::unique_ptr<WindowSwitcherService> m_service;
     std::unique_ptr<SwitcherPanelController> m_panel;
+    std::unique_ptr<DockPreviewService> m_previews;
+    std::unique_ptr<DockPreviewPanelController> m_previewPanel;
     SwitcherSettingsSections::RecorderMaker m_recorder;
 };
 

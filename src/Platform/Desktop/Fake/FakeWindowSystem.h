@@ -69,6 +69,7 @@ public:
         QMutexLocker lock(&m_lock);
         return m_buttons;
     }
+    void followTaskBarButtons(bool on) override { followingButtons = on; }
     void setTaskBarButtons(const QList<TaskBarButton>& buttons)
     {
         QMutexLocker lock(&m_lock);
@@ -102,6 +103,7 @@ public:
     QList<quint64> closed;
     QList<quint64> closable;
     bool following = false;
+    bool followingButtons = false;
     bool available = true;
     bool compositing = true;
     std::optional<qint32> active;

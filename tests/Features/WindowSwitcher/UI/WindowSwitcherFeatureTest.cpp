@@ -2,6 +2,8 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
+#include "Features/WindowSwitcher/DockPreviewService.h"
+#include "Features/WindowSwitcher/SwitcherTexts.h"
 #include "Features/WindowSwitcher/UI/SwitcherSettingsSections.h"
 #include "Features/WindowSwitcher/WindowSwitcherService.h"
 #include "Features/WindowSwitcher/WindowSwitcherSettings.h"
@@ -10,6 +12,7 @@
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Controls/InputChanges.h"
 #include "Shell/Settings/ShortcutSetting.h"
+#include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 
 #include <QCheckBox>
@@ -23,11 +26,12 @@ using namespace Features::WindowSwitcher;
 
 namespace {
 
-std::optional<Shell::Control> switcherControl(const Shell::Contributions& contributions)
+std::optional<Shell::Control> switcherControl(const Shell::Contributions& contributions,
+                                              const QString& id = QStringLiteral("switcher"))
 {
     for (const Shell::ControlGroup& group : Shell::ControlCatalogue(contributions).groups(false))
         for (const Shell::Control& control : group.controls)
-            if (control.id == QLatin1String("switcher"))
+            if (control.id == id)
                 return control;
     return std::nullopt;
 }
@@ -70,4 +74,27 @@ TEST(WindowSwitcherFeature, TheLauncherAppliesItTheControlsAndInputChangesSwitch
     EXPECT_FALSE(rules.read(WindowSwitcherSettings::enabled));
     EXPECT_TRUE(keys.triggers.isEmpty());
     EXPECT_FALSE(switcher.service().isArmed());
+}
+
+TEST(WindowSwitcherFeature, ThePreviewsSwitchTurnsThemOnSaysWhenNoTaskBarShowsPlacesAndGoesOffWithTheInput)
+{
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    WindowSwitcherFeature& switcher = features.install<WindowSwitcherFeature>(fakes, features.defaults());
+    Core::SettingsRules& rules = features.defaults().rules();
+
+    std::optional<Shell::Control> control = switcherControl(features.contributions(), QStringLiteral("dockPreviews"));
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->title, "Previews over task bar icons");
+    EXPECT_FALSE(control->isOn());
+    control->setOn(true);
+    EXPECT_TRUE(rules.read(WindowSwitcherSettings::dockPreviews));
+    ASSERT_TRUE(eventually([&] { return switcher.previews()->publishesPlaces().has_value(); }));
+    control = switcherControl(features.contributions(), QStringLiteral("dockPreviews"));
+    EXPECT_EQ(control->requirement, SwitcherTexts::noTaskBarPlaces()) << "the fake task bar publishes none";
+
+    Shell::InputChanges(features.contributions()).turnOffAll();
+    EXPECT_FALSE(rules.read(WindowSwitcherSettings::dockPreviews));
+    ASSERT_TRUE(switcher.previews()->applied());
+    EXPECT_FALSE(switcher.previews()->applied()->enabled);
 }
