@@ -1,7 +1,7 @@
 // One keystroke's refilter of the hub over every place (goal: at most 0.5 ms,
 // and at most 1/20 of `fzf --filter` over the same titles, run in the same
-// pass). The opening itself, a hot-key press to the first paint beside a
-// menu program, is not measured here.
+// pass). The opening is measured in HubOpenBesideRofi.cpp.
+#include "HubOpen/HubBenchTiles.h"
 #include "Support/PairedRuns.h"
 
 #include "Features/Hub/HubModel.h"
@@ -13,31 +13,11 @@
 
 using namespace Features::Hub;
 
-namespace {
-
-// About sixty places with words as the registry gives them, and fifteen favourites.
-QList<HubTile> hubBenchTiles()
-{
-    const QStringList words{"Clipboard History", "Network", "Storage", "Processes", "Timer", "Notes", "Wi-Fi Status",
-                            "Bluetooth", "Battery", "Displays", "Sound", "Keep Awake", "Scratchpad", "Shelf",
-                            "Colour Picker", "Screen Text", "Capture Area", "Ports", "Servers", "Snippets"};
-    QList<HubTile> tiles;
-    for (int index = 0; index < 60; ++index) {
-        const QString title = words[index % words.size()] + (index >= words.size() ? QStringLiteral(" %1").arg(index) : QString());
-        tiles.append(HubTile{QStringLiteral("place.%1").arg(index), title, QStringLiteral("square"),
-                             {QStringLiteral("window"), QStringLiteral("tool"), QStringLiteral("section")}, std::nullopt,
-                             std::nullopt, std::nullopt});
-    }
-    return tiles;
-}
-
-} // namespace
-
 static void HubRefilterBesideFzf(benchmark::State& state)
 {
     const QList<HubTile> tiles = hubBenchTiles();
     HubModel model;
-    model.reload(tiles.mid(0, 15), tiles);
+    model.reload(tiles.mid(0, hubBenchFavourites), tiles);
     QTemporaryDir folder;
     const QString titles = folder.filePath(QStringLiteral("titles.txt"));
     {
@@ -72,7 +52,7 @@ static void HubRefilter(benchmark::State& state)
 {
     const QList<HubTile> tiles = hubBenchTiles();
     HubModel model;
-    model.reload(tiles.mid(0, 15), tiles);
+    model.reload(tiles.mid(0, hubBenchFavourites), tiles);
     const QStringList queries{QStringLiteral("c"), QStringLiteral("cl"), QStringLiteral("wi-f"), QStringLiteral("net")};
     int keystroke = 0;
     for (auto _ : state)

@@ -86,16 +86,18 @@ void makeFeatures(FeatureModules& modules)
     });
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                                          palette.controller());
+    // Other features' panes record their shortcuts with the shortcuts' recorder.
+    const UI::ShortcutRecorderMaker recorder = [&shortcuts](QWidget* parent, const std::optional<QString>& owner,
+                                                            const QString& label, auto read, auto write) -> QWidget* {
+        return new Features::Shortcuts::ShortcutRecorder(
+            shortcuts.catalogue(), {std::move(read), std::move(write)},
+            {.owner = owner, .label = label.isEmpty() ? std::nullopt : std::optional(label)}, parent,
+            shortcuts.recorderHooks());
+    };
     modules.add<Features::Hub::HubFeature>(
         platform, defaults,
         Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()})
-        .useRecorder([&shortcuts](QWidget* parent, const std::optional<QString>& owner, const QString& label, auto read,
-                                  auto write) -> QWidget* {
-            return new Features::Shortcuts::ShortcutRecorder(
-                shortcuts.catalogue(), {std::move(read), std::move(write)},
-                {.owner = owner, .label = label.isEmpty() ? std::nullopt : std::optional(label)}, parent,
-                shortcuts.recorderHooks());
-        });
+        .useRecorder(recorder);
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     modules.add<Features::Uninstaller::UninstallerFeature>(
@@ -111,7 +113,8 @@ void makeFeatures(FeatureModules& modules)
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
     auto& keepAwake = modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
-    modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history());
+    modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history())
+        .useRecorder(recorder);
     modules.add<Features::Media::MediaFeature>(platform, defaults);
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),

@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace ShortcutsTest {
 
 using Core::GlobalShortcut;
@@ -27,11 +29,18 @@ inline const GlobalShortcut commandL = command(37, "l");
 inline const GlobalShortcut optionCommandT = command(17, "t", GlobalShortcut::optionKey);
 
 // The shortcut services over fakes: settings in memory, hot keys on the fake
-// desktop, and every outside effect of the action shortcuts written down.
-struct Rig {
+// desktop (or on the backend given, made with the arguments given), and
+// every outside effect of the action shortcuts written down.
+template <typename HotKeys = Platform::Fake::FakeHotKeyBackend> struct RigOn {
+    template <typename... Arguments>
+    explicit RigOn(Arguments&&... arguments)
+        : desktop(std::forward<Arguments>(arguments)...)
+    {
+    }
+
     Platform::Fake::FakeUserDefaults settings;
     Core::Defaults defaults{settings};
-    Platform::Fake::FakeHotKeyBackend desktop;
+    HotKeys desktop;
     Core::HotKeyCenter center{desktop};
     Core::ShortcutRegistry registry{center};
     Features::Shortcuts::ActionShortcutStore store{Features::Shortcuts::ActionShortcutStore::Storage::in(settings)};
@@ -89,5 +98,7 @@ struct Rig {
                               .run = [this, id] { events.append(QStringLiteral("ran ") + id); }});
     }
 };
+
+using Rig = RigOn<>;
 
 } // namespace ShortcutsTest

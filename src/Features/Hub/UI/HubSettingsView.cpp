@@ -6,12 +6,15 @@
 #include "Shell/Favourites/FavouritesStore.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
+#include "UI/Panel/DraggableRow.h"
 
+#include <QDropEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -34,6 +37,9 @@ const QString HubSettingsView::suggestedFooter = QStringLiteral(
     "app has claimed is refused and named.");
 
 namespace {
+
+// What a dragged favourite row carries: its place among the shown rows.
+const QString favouriteRowFormat = QStringLiteral("application/x-tessary-hub-favourite-row");
 
 QLabel* hubWarning(const QString& text, QWidget* parent)
 {
@@ -134,8 +140,17 @@ QWidget* HubSettingsView::favouritesSection()
     QWidget* section = hubSettingsGroup(QStringLiteral("Favourites"), favouritesFooter, m_content, content);
     QWidget* group = content->parentWidget();
     const QStringList ids = m_dependencies.favourites();
-    for (const Shell::FavouriteEntry& entry : m_dependencies.entries())
-        content->addWidget(favouriteRow(entry, ids, group));
+    m_favouritesGroup = group;
+    m_favouriteRows.clear();
+    m_shownFavourites.clear();
+    group->setAcceptDrops(true);
+    group->installEventFilter(this);
+    for (const Shell::FavouriteEntry& entry : m_dependencies.entries()) {
+        QWidget* row = favouriteRow(entry, ids, int(m_favouriteRows.size()), group);
+        m_favouriteRows.append(row);
+        m_shownFavourites.append(entry.id);
+        content->addWidget(row);
+    }
 
     auto* add = new QToolButton(group);
     add->setText(QStringLiteral("Add a Favourite"));
@@ -160,9 +175,14 @@ QWidget* HubSettingsView::favouritesSection()
     return section;
 }
 
-QWidget* HubSettingsView::favouriteRow(const Shell::FavouriteEntry& entry, const QStringList& ids, QWidget* parent)
+QWidget* HubSettingsView::favouriteRow(const Shell::FavouriteEntry& entry, const QStringList& ids, int index, QWidget* parent)
 {
-    auto* row = new QWidget(parent);
+    auto* row = new UI::DraggableRow({.dragData = [index] {
+                                         auto* data = new QMimeData;
+                                         data->setData(favouriteRowFormat, QByteArray::number(index));
+                                         return data;
+                                     }},
+                                     parent);
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(3);
@@ -213,6 +233,43 @@ QWidget* HubSettingsView::favouriteRow(const Shell::FavouriteEntry& entry, const
     else if (m_dependencies.isUnavailable && m_dependencies.isUnavailable(entry.id))
         lines->addWidget(hubWarning(QStringLiteral("Another app already uses this combination."), row));
     return row;
+}
+
+bool HubSettingsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_favouritesGroup)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!drag->mimeData()->hasFormat(favouriteRowFormat))
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop:
+        return dropFavourite(*static_cast<QDropEvent*>(event));
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+bool HubSettingsView::dropFavourite(const QDropEvent& drop)
+{
+    bool isRow = false;
+    const int source = drop.mimeData()->data(favouriteRowFormat).toInt(&isRow);
+    if (!isRow || source < 0 || source >= m_shownFavourites.size())
+        return false;
+    // Before the first row whose middle lies below the drop.
+    int destination = 0;
+    for (const QWidget* row : std::as_const(m_favouriteRows))
+        if (row->geometry().center().y() < drop.position().y())
+            ++destination;
+    m_dependencies.commitFavourites(
+        HubSettingsModel::dropped(m_dependencies.favourites(), m_shownFavourites, {source}, destination));
+    QTimer::singleShot(0, this, &HubSettingsView::refresh);
+    return true;
 }
 
 QWidget* HubSettingsView::suggestedSection()

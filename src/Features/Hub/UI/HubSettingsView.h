@@ -2,6 +2,7 @@
 
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Shell/Hub/HubDestination.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QDropEvent;
 class QLabel;
 class QVBoxLayout;
 
@@ -27,9 +29,7 @@ class HubSettingsView : public QWidget {
     Q_OBJECT
 public:
     using Shortcut = std::optional<Core::GlobalShortcut>;
-    // A shortcut recorder for the owner given (none for a setting of its own).
-    using RecorderMaker = std::function<QWidget*(QWidget* parent, const std::optional<QString>& owner, const QString& label,
-                                                 std::function<Shortcut()> read, std::function<void(const Shortcut&)> write)>;
+    using RecorderMaker = UI::ShortcutRecorderMaker;
 
     struct Dependencies {
         std::function<QList<Shell::HubDestination>()> destinations;
@@ -55,17 +55,26 @@ public:
     void refresh();
     QString reportText() const;
 
+protected:
+    // Drops of favourite rows on the favourites.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* hubSection();
     QWidget* favouritesSection();
     QWidget* suggestedSection();
-    QWidget* favouriteRow(const Shell::FavouriteEntry& entry, const QStringList& ids, QWidget* parent);
+    QWidget* favouriteRow(const Shell::FavouriteEntry& entry, const QStringList& ids, int index, QWidget* parent);
+    bool dropFavourite(const QDropEvent& drop);
 
     std::unique_ptr<HubSettingsModel> m_model;
     Dependencies m_dependencies;
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_content = nullptr;
     QLabel* m_report = nullptr;
+    QWidget* m_favouritesGroup = nullptr;
+    // The favourite rows as shown, and their ids.
+    QList<QWidget*> m_favouriteRows;
+    QStringList m_shownFavourites;
 };
 
 } // namespace Features::Hub

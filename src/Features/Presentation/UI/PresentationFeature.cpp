@@ -10,10 +10,13 @@
 #include "Features/Presentation/CoverWallpaper.h"
 #include "Features/Presentation/PresentationMode.h"
 #include "Features/Presentation/UI/DesktopCover.h"
+#include "Features/Presentation/UI/PresentationSettingsSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
+#include "Shell/Settings/SettingsPane.h"
+#include "Shell/Settings/ShortcutSetting.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
@@ -81,6 +84,42 @@ void PresentationFeature::install(UI::FeatureContext& context)
         };
         return QList<Shell::Control>{control};
     }});
+    addSettingsPane(context);
+}
+
+void PresentationFeature::addSettingsPane(UI::FeatureContext& context)
+{
+    context.contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::presentation,
+        .rawValue = QStringLiteral("Presentation"),
+        .navigationTitle = {},
+        .symbol = QStringLiteral("rectangle.on.rectangle"),
+        .tint = Core::Tint::orange,
+        .group = Shell::SettingsPaneGroup::computer,
+        .position = 7,
+        .make = [this, &context]() -> QWidget* {
+            Core::CoreServices& core = context.core;
+            return new PresentationSettingsSection(
+                m_defaults,
+                {
+                    .readLibrary = [&runner = core.shortcutRunner()] { return runner.names(); },
+                    .saveShortcut = [&defaults = m_defaults, &contributions = context.contributions,
+                                     &registry = core.shortcutRegistry()](const std::optional<Core::GlobalShortcut>& shortcut) {
+                        Shell::ShortcutSetting(defaults, contributions, registry, PresentationSettings::shortcutKey,
+                                               PresentationSettings::shortcutOwner)
+                            .set(shortcut);
+                    },
+                    .recorder = m_recorder,
+                });
+        },
+        .synonyms = {QStringLiteral("presentation"), QStringLiteral("presentation mode"), QStringLiteral("screen sharing"),
+                     QStringLiteral("sharing my screen"), QStringLiteral("focus"), QStringLiteral("do not disturb"),
+                     QStringLiteral("desktop icons"), QStringLiteral("shortcut")},
+        .labels = {QStringLiteral("Start or stop presenting"), QStringLiteral("Hide desktop icons"),
+                   QStringLiteral("Keep the screen on"), QStringLiteral("Pause clipboard history"),
+                   QStringLiteral("Presentation mode"), QStringLiteral("Shortcut to run on starting"),
+                   QStringLiteral("Shortcut to run on ending")},
+    });
 }
 
 void PresentationFeature::registerShortcut(Core::ShortcutRegistry& registry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 #include <optional>
@@ -41,11 +42,15 @@ public:
 
     void install(UI::FeatureContext& context);
 
+    // The pane records the mode's shortcut with the shortcuts' recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
+
     PresentationMode& mode() { return *m_mode; }
     DesktopCover& cover() { return *m_cover; }
 
 private:
     void registerShortcut(Core::ShortcutRegistry& registry);
+    void addSettingsPane(UI::FeatureContext& context);
 
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<DesktopCover> m_cover;
     std::unique_ptr<PresentationMode> m_mode;
     std::optional<uint32_t> m_shortcutID;
+    UI::ShortcutRecorderMaker m_recorder;
 };
 
 } // namespace Features::Presentation

@@ -1,16 +1,14 @@
 #include "Features/Timers/UI/FocusTimerSettingsSection.h"
 
-#include "Base/Text/SpacesAndTabs.h"
-#include "Core/Automation/ShortcutRunner.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Timers/TimersSettings.h"
+#include "UI/Settings/ShortcutNameField.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -58,8 +56,10 @@ FocusTimerSettingsSection::FocusTimerSettingsSection(TimersSettings& settings, R
     form->addRow(m_lengthRow);
     m_lengthRow->setVisible(m_every->currentData().toInt() >= 1);
 
-    form->addRow(shortcutField(QStringLiteral("Shortcut to run when focus starts"), rules.read(Declared::focusStartShortcutName), m_startName, m_startWarning));
-    form->addRow(shortcutField(QStringLiteral("Shortcut to run when focus ends"), rules.read(Declared::focusEndShortcutName), m_endName, m_endWarning));
+    m_startName = new UI::ShortcutNameField(QStringLiteral("Shortcut to run when focus starts"), rules.read(Declared::focusStartShortcutName), group);
+    m_endName = new UI::ShortcutNameField(QStringLiteral("Shortcut to run when focus ends"), rules.read(Declared::focusEndShortcutName), group);
+    form->addRow(m_startName);
+    form->addRow(m_endName);
 
     m_footer = new QLabel(this);
     m_footer->setWordWrap(true);
@@ -67,7 +67,7 @@ FocusTimerSettingsSection::FocusTimerSettingsSection(TimersSettings& settings, R
     layout->addWidget(group);
     layout->addWidget(m_footer);
     layout->addStretch();
-    refreshWarnings();
+    refreshFooter();
 
     connect(m_every, &QComboBox::currentIndexChanged, this, [this, &rules] {
         const int every = m_every->currentData().toInt();
@@ -75,62 +75,25 @@ FocusTimerSettingsSection::FocusTimerSettingsSection(TimersSettings& settings, R
         m_lengthRow->setVisible(every >= 1);
     });
     connect(m_length, &QSpinBox::valueChanged, this, [&rules](int minutes) { rules.write(TimersSettings::Declared::focusLongBreakMinutes, minutes); });
-    connect(m_startName, &QLineEdit::textChanged, this, [this, &rules](const QString& text) {
-        rules.write(TimersSettings::Declared::focusStartShortcutName, text);
-        refreshWarnings();
-    });
-    connect(m_endName, &QLineEdit::textChanged, this, [this, &rules](const QString& text) {
-        rules.write(TimersSettings::Declared::focusEndShortcutName, text);
-        refreshWarnings();
-    });
+    connect(m_startName, &UI::ShortcutNameField::textChanged, this,
+            [&rules](const QString& text) { rules.write(TimersSettings::Declared::focusStartShortcutName, text); });
+    connect(m_endName, &UI::ShortcutNameField::textChanged, this,
+            [&rules](const QString& text) { rules.write(TimersSettings::Declared::focusEndShortcutName, text); });
     if (readLibrary)
         m_reading.run(std::move(readLibrary), [this](std::optional<QStringList> library) { showLibrary(std::move(library)); });
-}
-
-QWidget* FocusTimerSettingsSection::shortcutField(const QString& title, const QString& initial, QLineEdit*& field, QLabel*& warning)
-{
-    auto* box = new QWidget(this);
-    auto* stack = new QVBoxLayout(box);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(4);
-    stack->addWidget(new QLabel(title, box));
-    field = new QLineEdit(initial, box);
-    field->setPlaceholderText(QStringLiteral("Name of a Shortcut, or empty"));
-    field->setAccessibleName(title);
-    stack->addWidget(field);
-    warning = new QLabel(box);
-    warning->setStyleSheet(QStringLiteral("color: rgb(255, 149, 0); font-size: 11pt;"));
-    warning->setVisible(false);
-    stack->addWidget(warning);
-    return box;
-}
-
-QString FocusTimerSettingsSection::missingWarning(const QString& name, const std::optional<std::optional<QStringList>>& library)
-{
-    const QString trimmed = Base::trimmedOfSpacesAndTabs(name);
-    if (trimmed.isEmpty() || !library || !*library || (*library)->contains(trimmed))
-        return QString();
-    return QStringLiteral("No Shortcut called \u201C") + trimmed + QStringLiteral("\u201D in your library");
 }
 
 void FocusTimerSettingsSection::showLibrary(std::optional<QStringList> library)
 {
     m_library = std::move(library);
-    refreshWarnings();
+    m_startName->setLibrary(m_library);
+    m_endName->setLibrary(m_library);
+    refreshFooter();
 }
 
-void FocusTimerSettingsSection::refreshWarnings()
+void FocusTimerSettingsSection::refreshFooter()
 {
-    const bool unlisted = m_library && !*m_library;
-    const auto show = [this](QLabel* label, const QString& name) {
-        const QString text = missingWarning(name, m_library);
-        label->setText(QStringLiteral("\u26A0 ") + text);
-        label->setVisible(!text.isEmpty());
-    };
-    show(m_startWarning, m_startName->text());
-    show(m_endWarning, m_endName->text());
-    // Until the library answers, no sentence about Shortcuts either way.
-    const QString shortcuts = unlisted ? Core::ShortcutRunner::noToolSentence() : m_library ? focusFooterShortcuts : QString();
+    const QString shortcuts = UI::ShortcutNameField::shortcutsSentence(focusFooterShortcuts, m_library);
     m_footer->setText(QStringList{focusFooterStart, shortcuts, focusFooterEnd}.filter(QRegularExpression(QStringLiteral("."))).join(QLatin1Char(' ')));
 }
 

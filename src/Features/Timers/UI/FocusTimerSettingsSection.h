@@ -10,8 +10,11 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QSpinBox;
+
+namespace UI {
+class ShortcutNameField;
+}
 
 namespace Features::Timers {
 
@@ -30,22 +33,16 @@ public:
 
     FocusTimerSettingsSection(TimersSettings& settings, ReadLibrary readLibrary, QWidget* parent = nullptr);
 
-    // The warning under a name field; empty when none is due.
-    static QString missingWarning(const QString& name, const std::optional<std::optional<QStringList>>& library);
-
 private:
-    QWidget* shortcutField(const QString& title, const QString& initial, QLineEdit*& field, QLabel*& warning);
     void showLibrary(std::optional<QStringList> library);
-    void refreshWarnings();
+    void refreshFooter();
 
     TimersSettings& m_settings;
     QComboBox* m_every = nullptr;
     QWidget* m_lengthRow = nullptr;
     QSpinBox* m_length = nullptr;
-    QLineEdit* m_startName = nullptr;
-    QLineEdit* m_endName = nullptr;
-    QLabel* m_startWarning = nullptr;
-    QLabel* m_endWarning = nullptr;
+    UI::ShortcutNameField* m_startName = nullptr;
+    UI::ShortcutNameField* m_endName = nullptr;
     QLabel* m_footer = nullptr;
     // Nothing until read; then the names, or nothing when they cannot be listed.
     std::optional<std::optional<QStringList>> m_library;

@@ -1,6 +1,8 @@
 #include "Features/Windows/UI/WindowsFeature.h"
 
 #include "Core/Services/CoreServices.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Features/Windows/QuitOnCloseService.h"
 #include "Features/Windows/QuitOnCloseTexts.h"
 #include "Features/Windows/UI/InstalledAppChooser.h"

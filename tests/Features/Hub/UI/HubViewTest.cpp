@@ -2,10 +2,15 @@
 
 #include "Features/Hub/HubModel.h"
 #include "Features/Hub/UI/HubTileButton.h"
+#include "Support/DrawnColours.h"
 #include "UI/Panel/PanelButton.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +25,18 @@ QList<HubTile> hubViewTiles(int count)
         tiles.append(HubTile{QStringLiteral("t%1").arg(i), QStringLiteral("Tile %1").arg(i), QStringLiteral("square"), {},
                              std::nullopt, std::nullopt, std::nullopt});
     return tiles;
+}
+
+// The picture of the view as shown, saved when screenshots are asked for.
+QImage hubViewPicture(HubView& view, const QString& name)
+{
+    view.resize(HubView::panelWidth, HubView::panelHeight);
+    view.show();
+    QCoreApplication::processEvents();
+    const QImage image = view.grab().toImage();
+    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
+        image.save(folder + u'/' + name);
+    return image;
 }
 
 struct HubViewFixture {
@@ -100,4 +117,59 @@ TEST(HubView, ABlockedTileSelectedPutsItsReasonInTheFooterWithAFixOnlyWhenThereI
     hub.model.select(QStringLiteral("t2"));
     EXPECT_EQ(hub.view.footerText(), QStringLiteral("Tile 2: Not set up"));
     EXPECT_TRUE(hub.view.fixButton()->isHidden());
+}
+
+// The panel as a person sees it, each picture checked for what it must show:
+// favourites with the first selected, All with its pager, a search without
+// match, and a blocked tile selected with its fix.
+TEST(HubView, PicturesShowTitlesTheSelectionThePagerTheEmptyStateAndTheFix)
+{
+    HubViewFixture hub;
+    QList<HubTile> all = hubViewTiles(18);
+    all[4].requirement = QStringLiteral("Needs Accessibility");
+    all[4].fixTitle = QStringLiteral("Open Settings");
+    hub.model.reload(all.mid(0, 3), all);
+
+    QImage picture = hubViewPicture(hub.view, QStringLiteral("hub-favourites.png"));
+    ASSERT_EQ(hub.view.shownTiles().size(), 3);
+    const QColor highlight = hub.view.palette().color(QPalette::Highlight);
+    for (int index = 0; index < 3; ++index) {
+        const HubTileButton& tile = *hub.view.shownTiles()[index];
+        const QRect drawn = drawnRect(hub.view, tile, picture);
+        // The title's band, below the symbol.
+        const QRect title(drawn.left() + 8, drawn.top() + 40, drawn.width() - 16, 18);
+        EXPECT_GT(coloursIn(picture, title), 4) << "no title drawn on tile " << index;
+        const QColor edge = picture.pixelColor(drawn.left() + 4, drawn.center().y());
+        EXPECT_EQ(edge == highlight, index == 0) << "tile " << index << " " << edge.name().toStdString();
+    }
+    const QRect firstTitle = drawnRect(hub.view, *hub.view.shownTiles()[0], picture).adjusted(8, 40, -8, 0);
+    const QRect secondTitle = drawnRect(hub.view, *hub.view.shownTiles()[1], picture).adjusted(8, 40, -8, 0);
+    EXPECT_NE(picture.copy(firstTitle.left(), firstTitle.top(), firstTitle.width(), 18),
+              picture.copy(secondTitle.left(), secondTitle.top(), secondTitle.width(), 18));
+
+    hub.model.setScope(HubModel::Scope::all);
+    picture = hubViewPicture(hub.view, QStringLiteral("hub-all-pager.png"));
+    ASSERT_TRUE(hub.view.isPagerShown());
+    EXPECT_EQ(hub.view.shownTiles().size(), 15);
+    for (QAbstractButton* dot : hub.view.pageDots())
+        EXPECT_GT(coloursIn(picture, drawnRect(hub.view, *dot, picture)), 1) << "a page dot is not drawn";
+
+    hub.model.setQuery(QStringLiteral("nothing like it"));
+    picture = hubViewPicture(hub.view, QStringLiteral("hub-no-match.png"));
+    ASSERT_TRUE(hub.view.isShowingEmptyState());
+    const QLabel* empty = nullptr;
+    for (const QLabel* label : hub.view.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Nothing matches") && label->isVisibleTo(&hub.view))
+            empty = label;
+    ASSERT_NE(empty, nullptr);
+    EXPECT_GT(coloursIn(picture, drawnRect(hub.view, *empty, picture)), 4);
+
+    hub.model.setQuery(QString());
+    hub.model.select(QStringLiteral("t4"));
+    picture = hubViewPicture(hub.view, QStringLiteral("hub-blocked-tile.png"));
+    ASSERT_FALSE(hub.view.fixButton()->isHidden());
+    EXPECT_EQ(hub.view.footerText(), QStringLiteral("Tile 4: Needs Accessibility"));
+    EXPECT_GT(coloursIn(picture, drawnRect(hub.view, *hub.view.fixButton(), picture)), 4);
+    const QRect blocked = drawnRect(hub.view, *hub.view.shownTiles()[4], picture);
+    EXPECT_EQ(picture.pixelColor(blocked.left() + 4, blocked.center().y()), highlight);
 }

@@ -69,17 +69,6 @@ TEST(FocusTimerSettingsSection, NeverStoresZeroAndHidesTheLength)
     EXPECT_EQ(length->value(), 5);
 }
 
-TEST(FocusTimerSettingsSection, NamesAreCheckedOnlyAgainstAListedLibrary)
-{
-    const std::optional<QStringList> library = QStringList{QStringLiteral("Focus On")};
-    EXPECT_EQ(FocusTimerSettingsSection::missingWarning(QStringLiteral(" Focus On\t"), library), QString());
-    EXPECT_EQ(FocusTimerSettingsSection::missingWarning(QStringLiteral("focus On"), library),
-              QStringLiteral("No Shortcut called \u201Cfocus On\u201D in your library"));
-    EXPECT_EQ(FocusTimerSettingsSection::missingWarning(QStringLiteral("  "), library), QString());
-    EXPECT_EQ(FocusTimerSettingsSection::missingWarning(QStringLiteral("Other"), std::nullopt), QString());
-    EXPECT_EQ(FocusTimerSettingsSection::missingWarning(QStringLiteral("Other"), std::optional<std::optional<QStringList>>(std::nullopt)), QString());
-}
-
 TEST(FocusTimerSettingsSection, WithoutAShortcutsToolTheLinuxSentenceStandsForTheWarnings)
 {
     FocusPaneRig rig;
