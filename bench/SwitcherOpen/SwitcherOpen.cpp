@@ -25,6 +25,7 @@
 #include "Platform/Input/X11KeyboardLayout.h"
 #include "Platform/Input/X11SwitcherKeyGrab.h"
 #include "Shell/Settings/ShortcutSetting.h"
+#include "Support/BareOpenbox.h"
 #include "Support/MemoryUserDefaults.h"
 #include "Support/OnScreen.h"
 #include "Support/XTestConnection.h"
@@ -50,17 +51,10 @@
 
 namespace {
 
+using Bench::atomNamed;
+
 constexpr int programs = 10;
 constexpr int windowsEach = 5;
-
-const char openboxRc[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus><focusNew>yes</focusNew></focus>
-  <desktops><number>1</number></desktops>
-  <keyboard></keyboard>
-  <mouse></mouse>
-</openbox_config>
-)";
 
 double medianOf(std::vector<double> values)
 {
@@ -85,14 +79,6 @@ std::optional<uint32_t> rootProperty(xcb_connection_t* connection, xcb_window_t 
     return value;
 }
 
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
-{
-    auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 // openbox, xcompmgr on request, ten stand-in programs (sleeping children,
 // for their pids) and their fifty windows, made on the session's display.
 class BenchDesktop {
@@ -100,7 +86,7 @@ public:
     BenchDesktop()
     {
         m_rc.open();
-        m_rc.write(openboxRc);
+        m_rc.write(Bench::bareOpenboxRc);
         m_rc.flush();
         m_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), m_rc.fileName()});
         m_connection = m_clicker.connection();

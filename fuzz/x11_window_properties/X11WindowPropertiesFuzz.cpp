@@ -14,5 +14,8 @@ TESSARY_FUZZ_TARGET(X11WindowProperties)
     const QList<uint32_t> words = Platform::Linux::X11WindowProperties::words(format, value);
     Platform::Linux::X11WindowProperties::text(format, value);
     Platform::Linux::X11WindowProperties::frame(QPoint(-32768, 32767), QSize(65535, 65535), words);
+    if (const std::optional<QRect> place = Platform::Linux::X11WindowProperties::iconPlace(words);
+        place && place->isEmpty())
+        __builtin_trap();
     return 0;
 }

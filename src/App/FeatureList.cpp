@@ -10,12 +10,16 @@
 #include "Features/Disks/UI/DisksFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
+#include "Features/Media/MediaFeature.h"
+#include "Features/Presentation/UI/PresentationFeature.h"
+#include "Features/QuickActions/QuickActionsFeature.h"
 #include "Features/MenuBar/UI/MenuBarFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Ports/PortsFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
@@ -80,10 +84,13 @@ void makeFeatures(FeatureModules& modules)
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
+    modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service());
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
-    modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
+    auto& keepAwake = modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
+    modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history());
+    modules.add<Features::Media::MediaFeature>(platform, defaults);
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());
@@ -112,7 +119,7 @@ void makeFeatures(FeatureModules& modules)
         });
     modules.add<Features::Sound::SoundFeature>(platform, defaults);
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
-    modules.add<Features::Windows::WindowsFeature>(platform, defaults);
+    modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
     modules.add<Features::Input::InputFeature>(platform, core, defaults);
 }
 

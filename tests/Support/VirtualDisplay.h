@@ -22,6 +22,7 @@ public:
     // What a program started on this display is given: X11 and this display,
     // never the session's Wayland one.
     QProcessEnvironment environment() const;
+    qint64 processId() const { return m_server.processId(); }
 
 private:
     QProcess m_server;

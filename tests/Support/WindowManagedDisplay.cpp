@@ -6,6 +6,8 @@
 
 #include <QStandardPaths>
 
+#include <xcb/randr.h>
+#include <xcb/xcbext.h>
 #include <xcb/xtest.h>
 
 #include <cstdlib>
@@ -31,7 +33,8 @@ std::optional<uint32_t> rootWord(xcb_connection_t* connection, xcb_window_t root
 
 } // namespace
 
-WindowManagedDisplay::WindowManagedDisplay()
+WindowManagedDisplay::WindowManagedDisplay(const QStringList& serverArguments)
+    : m_display(serverArguments)
 {
     if (!m_display.isRunning()) {
         m_problem = QStringLiteral("Xvfb could not start");
@@ -103,8 +106,56 @@ bool WindowManagedDisplay::startCompositor()
     }, 10000);
 }
 
+bool WindowManagedDisplay::setMonitors(const QList<QRect>& monitors)
+{
+    // Monitors made by a client go with its connection, so this one, which
+    // lives as long as the display, makes them (xrandr --setmonitor's own
+    // would be gone when it exits).
+    ManagedReply<xcb_randr_query_version_reply_t> version(
+        xcb_randr_query_version_reply(m_connection, xcb_randr_query_version(m_connection, 1, 5), nullptr),
+        &std::free);
+    if (!version || (version->major_version == 1 && version->minor_version < 5))
+        return false;
+    int index = 0;
+    for (const QRect& area : monitors) {
+        const QByteArray name = "fixture-" + QByteArray::number(index++);
+        xcb_randr_monitor_info_t info{};
+        info.name = internedAtom(m_connection, name.constData());
+        info.primary = area == monitors.first();
+        info.automatic = 0;
+        info.nOutput = 0;
+        info.x = int16_t(area.x());
+        info.y = int16_t(area.y());
+        info.width = uint16_t(area.width());
+        info.height = uint16_t(area.height());
+        info.width_in_millimeters = uint32_t(area.width() / 4);
+        info.height_in_millimeters = uint32_t(area.height() / 4);
+        // Sent by hand: libxcb's generated SetMonitor here ends the
+        // connection with a request-too-long error.
+        struct {
+            uint8_t major = 0;
+            uint8_t minor = 0;
+            uint16_t length = 0;
+            xcb_window_t window = 0;
+        } head;
+        head.window = m_root;
+        iovec parts[4]{};
+        parts[2] = {&head, sizeof head};
+        parts[3] = {&info, sizeof info};
+        xcb_protocol_request_t request{2, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 1};
+        const xcb_void_cookie_t sent{xcb_send_request(m_connection, XCB_REQUEST_CHECKED, parts + 2, &request)};
+        ManagedReply<xcb_generic_error_t> refused(xcb_request_check(m_connection, sent), &std::free);
+        if (refused)
+            return false;
+    }
+    ManagedReply<xcb_randr_get_monitors_reply_t> listed(
+        xcb_randr_get_monitors_reply(m_connection, xcb_randr_get_monitors(m_connection, m_root, 1), nullptr),
+        &std::free);
+    return listed && listed->nMonitors >= monitors.size();
+}
+
 xcb_window_t WindowManagedDisplay::addWindow(const QByteArray& title, uint32_t colour, bool politeClose, int width,
-                                             int height)
+                                             int height, const QByteArray& windowClass)
 {
     const xcb_window_t window = xcb_generate_id(m_connection);
     const uint32_t values[] = {colour, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
@@ -116,7 +167,7 @@ xcb_window_t WindowManagedDisplay::addWindow(const QByteArray& title, uint32_t c
                         XCB_ATOM_CARDINAL, 32, 1, &pid);
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, internedAtom(m_connection, "_NET_WM_NAME"),
                         internedAtom(m_connection, "UTF8_STRING"), 8, uint32_t(title.size()), title.constData());
-    const QByteArray classes = QByteArrayLiteral("fixture\0Fixture\0");
+    const QByteArray classes = windowClass.toLower() + '\0' + windowClass + '\0';
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                         uint32_t(classes.size()), classes.constData());
     if (politeClose) {

@@ -2,7 +2,9 @@
 
 #include "Support/VirtualDisplay.h"
 
+#include <QList>
 #include <QProcess>
+#include <QRect>
 
 #include <xcb/xcb.h>
 
@@ -12,7 +14,8 @@
 // window manager sees as this process. Tests skip when any of it cannot start.
 class WindowManagedDisplay {
 public:
-    WindowManagedDisplay();
+    // `serverArguments` go to the X server as well, such as a wider screen.
+    explicit WindowManagedDisplay(const QStringList& serverArguments = {});
     ~WindowManagedDisplay();
 
     // Empty when all runs; else why not, for the skip.
@@ -22,10 +25,16 @@ public:
     xcb_window_t root() const { return m_root; }
 
     bool startCompositor();
+    // Cuts the root into side-by-side monitors of these pixel rectangles, as
+    // a second display would; they last as long as this object.
+    bool setMonitors(const QList<QRect>& monitors);
+    // The X server's process, to stop and continue it.
+    qint64 serverProcessId() const { return m_display.processId(); }
     // A mapped window of this process, filled with `colour`, titled, taking
-    // the polite close when `politeClose`; waits until it is managed.
+    // the polite close when `politeClose`, of the WM_CLASS `windowClass`;
+    // waits until it is managed.
     xcb_window_t addWindow(const QByteArray& title, uint32_t colour, bool politeClose = true, int width = 320,
-                           int height = 200);
+                           int height = 200, const QByteArray& windowClass = "Fixture");
     // Whether the window manager asked the window to close.
     bool askedToClose(xcb_window_t window, int timeoutMs);
     // The root's _NET_ACTIVE_WINDOW.

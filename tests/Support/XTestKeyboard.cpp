@@ -37,6 +37,18 @@ int XTestKeyboard::grab(xcb_keysym_t keysym, uint16_t modifiers)
     return code;
 }
 
+void XTestKeyboard::hold(xcb_keysym_t keysym)
+{
+    fake(XCB_KEY_PRESS, keysym);
+    sync();
+}
+
+void XTestKeyboard::letGo(xcb_keysym_t keysym)
+{
+    fake(XCB_KEY_RELEASE, keysym);
+    sync();
+}
+
 void XTestKeyboard::type(std::initializer_list<xcb_keysym_t> keysyms)
 {
     for (xcb_keysym_t keysym : keysyms)

@@ -22,6 +22,9 @@ public:
 
     // Presses the keys in order and lets go of them in reverse.
     void type(std::initializer_list<xcb_keysym_t> keysyms);
+    // Holds a key down until `letGo`.
+    void hold(xcb_keysym_t keysym);
+    void letGo(xcb_keysym_t keysym);
     // Presses and lets go of each key in turn, as typing does.
     void typeEach(std::initializer_list<xcb_keysym_t> keysyms);
 

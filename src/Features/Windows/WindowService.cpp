@@ -1,7 +1,6 @@
 #include "Features/Windows/WindowService.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Text/PlatformWording.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
@@ -25,7 +24,8 @@ QString moveSentence(WindowFailure failure)
 {
     switch (failure) {
     case WindowFailure::accessibilityDenied:
-        return Base::PlatformWording::text(QStringLiteral("Moving windows needs Accessibility permission."));
+        return QStringLiteral(
+            "Moving windows needs a window manager that follows the desktop conventions, and none is running.");
     case WindowFailure::noFocusedWindow:
         return QStringLiteral("Nothing is in front to move.");
     case WindowFailure::onlyOneDisplay:
@@ -40,7 +40,8 @@ QString fillSentence(WindowFailure failure)
 {
     switch (failure) {
     case WindowFailure::accessibilityDenied:
-        return Base::PlatformWording::text(QStringLiteral("Filling the screen needs Accessibility permission."));
+        return QStringLiteral(
+            "Filling the screen needs a window manager that follows the desktop conventions, and none is running.");
     case WindowFailure::noFocusedWindow:
         return QStringLiteral("Nothing is in front to resize.");
     case WindowFailure::windowRefused:
@@ -217,7 +218,8 @@ void WindowService::saveLayouts()
 void WindowService::captureLayout(const QString& name)
 {
     if (!m_windows.isAvailable()) {
-        publish(Base::PlatformWording::text(QStringLiteral("Capturing a layout needs Accessibility permission.")));
+        publish(QStringLiteral(
+            "Capturing a layout needs a window manager that follows the desktop conventions, and none is running."));
         return;
     }
     // The store keeps twelve: a thirteenth would be gone at the next launch.

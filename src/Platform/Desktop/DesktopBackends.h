@@ -6,6 +6,9 @@ class AccessibleSelection;
 class AddressOpener;
 class ApplicationHost;
 class ApplicationMenus;
+class DesktopSettings;
+class DisplaySleep;
+class SessionActions;
 class FileManager;
 class FilePreviewer;
 class Thumbnailer;
@@ -23,7 +26,7 @@ class WindowSystem;
 // The desktop's facilities: the application's place on it, what is in front,
 // the tray icon, the file manager, other applications' menus, previews and
 // sharing of files, the programs registered for addresses, the coming of
-// sleep and keeping it away, the media players, the selected text of the application in front, the desktop
+// sleep and keeping it away, the media players, the desktop's own settings, what the session does on request (locking, suspending, the screen saver, its dialogs), putting the displays to sleep, the selected text of the application in front, the desktop
 // notifications other programs send and the application's own, the wallpaper
 // and the windows of the desktop.
 class DesktopBackends {
@@ -41,6 +44,9 @@ public:
     virtual SleepWatcher& sleepWatcher() = 0;
     virtual IdleInhibitor& idleInhibitor() = 0;
     virtual MprisPlayers& mprisPlayers() = 0;
+    virtual DesktopSettings& settings() = 0;
+    virtual SessionActions& sessionActions() = 0;
+    virtual DisplaySleep& displaySleep() = 0;
     virtual AddressOpener& addressOpener() = 0;
     virtual AccessibleSelection& accessibleSelection() = 0;
     virtual NotificationSource& notificationSource() = 0;

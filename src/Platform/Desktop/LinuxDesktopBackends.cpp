@@ -14,6 +14,9 @@
 #include "Platform/Desktop/LogindSleepWatcher.h"
 #include "Platform/Desktop/SessionIdleInhibitor.h"
 #include "Platform/Desktop/SessionMprisPlayers.h"
+#include "Platform/Desktop/GioDesktopSettings.h"
+#include "Platform/Desktop/BusSessionActions.h"
+#include "Platform/Displays/X11DisplaySleep.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 #include "Platform/Desktop/LinuxWallpaperChoice.h"
 #include "Platform/Desktop/WallpaperBackend.h"
@@ -82,6 +85,21 @@ IdleInhibitor& LinuxDesktopBackends::idleInhibitor()
 MprisPlayers& LinuxDesktopBackends::mprisPlayers()
 {
     return m_mprisPlayers.get();
+}
+
+DesktopSettings& LinuxDesktopBackends::settings()
+{
+    return m_settings.get();
+}
+
+SessionActions& LinuxDesktopBackends::sessionActions()
+{
+    return m_sessionActions.get();
+}
+
+DisplaySleep& LinuxDesktopBackends::displaySleep()
+{
+    return m_displaySleep.get();
 }
 
 AddressOpener& LinuxDesktopBackends::addressOpener()

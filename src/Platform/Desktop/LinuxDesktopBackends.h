@@ -23,6 +23,9 @@ class LinuxFrontmostApplication;
 class LogindSleepWatcher;
 class SessionIdleInhibitor;
 class SessionMprisPlayers;
+class GioDesktopSettings;
+class BusSessionActions;
+class X11DisplaySleep;
 class TrayStatusItem;
 class X11WindowSystem;
 
@@ -48,6 +51,9 @@ public:
     SleepWatcher& sleepWatcher() override;
     IdleInhibitor& idleInhibitor() override;
     MprisPlayers& mprisPlayers() override;
+    DesktopSettings& settings() override;
+    SessionActions& sessionActions() override;
+    DisplaySleep& displaySleep() override;
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
@@ -68,6 +74,9 @@ private:
     LazyBackend<LogindSleepWatcher> m_sleepWatcher;
     LazyBackend<SessionIdleInhibitor> m_idleInhibitor;
     LazyBackend<SessionMprisPlayers> m_mprisPlayers;
+    LazyBackend<GioDesktopSettings> m_settings;
+    LazyBackend<BusSessionActions> m_sessionActions;
+    LazyBackend<X11DisplaySleep> m_displaySleep;
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;

@@ -52,6 +52,14 @@ SessionMprisPlayers::SessionMprisPlayers(QDBusConnection bus)
 {
 }
 
+MprisPlayers::Reply SessionMprisPlayers::replyOf(const QVariantMap& properties)
+{
+    Reply read{Reply::Outcome::answered};
+    read.status = properties.value(QStringLiteral("PlaybackStatus")).toString();
+    read.metadata = mprisMap(properties.value(QStringLiteral("Metadata")));
+    return read;
+}
+
 bool SessionMprisPlayers::isRunning(const QString& busName)
 {
     return m_bus.isConnected() && m_bus.interface()->isServiceRegistered(busName).value();
@@ -73,13 +81,7 @@ void SessionMprisPlayers::read(const QString& busName, Done done)
     message << mprisPlayer;
     whenAnswered(
         m_bus.asyncCall(message, mprisTimeoutMs),
-        [done](const QDBusMessage& reply) {
-            const QVariantMap properties = mprisMap(reply.arguments().value(0));
-            Reply read{Reply::Outcome::answered};
-            read.status = properties.value(QStringLiteral("PlaybackStatus")).toString();
-            read.metadata = mprisMap(properties.value(QStringLiteral("Metadata")));
-            done(read);
-        },
+        [done](const QDBusMessage& reply) { done(replyOf(mprisMap(reply.arguments().value(0)))); },
         done);
 }
 

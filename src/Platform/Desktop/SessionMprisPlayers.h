@@ -17,6 +17,10 @@ public:
     void call(const QString& busName, const QString& method, Done done) override;
     void read(const QString& busName, Done done) override;
 
+    // The player's GetAll answer as a reading: its status and its metadata,
+    // whether that came marshalled or as a map.
+    static Reply replyOf(const QVariantMap& properties);
+
 private:
     QDBusConnection m_bus;
 };

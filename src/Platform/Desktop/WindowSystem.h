@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/DesktopWindow.h"
 #include "Platform/Desktop/ScreenArea.h"
+#include "Platform/Desktop/TaskBarButton.h"
 
 #include <QHash>
 #include <QImage>
@@ -65,6 +66,12 @@ public:
     virtual bool setFrame(quint64 window, const QRect& frame) = 0;
     // The displays, the primary first.
     virtual QList<ScreenArea> screens() = 0;
+
+    // The task bar's buttons of the client windows, top window first, as
+    // the task bar publishes them (`_NET_WM_ICON_GEOMETRY`); empty where no
+    // task bar publishes any. Blocks on the display server: one worker
+    // thread at a time (the task-bar hover's).
+    virtual QList<TaskBarButton> taskBarButtons() = 0;
 
 signals:
     void activated(qint32 pid);

@@ -12,9 +12,9 @@ namespace {
 constexpr uint32_t closeAskedByPager = 2;
 constexpr uint32_t protocolsLimit = 32;
 
-bool takesDeleteWindow(xcb_connection_t* connection, xcb_get_property_cookie_t cookie, uint32_t deleteAtom)
+bool takesDeleteWindow(const X11DisplayConnection& display, xcb_get_property_cookie_t cookie, uint32_t deleteAtom)
 {
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
+    const XcbReply<xcb_get_property_reply_t> reply = display.reply<xcb_get_property_reply_t>(cookie.sequence);
     if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM)
         return false;
     const auto* atoms = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -42,7 +42,7 @@ QList<uint32_t> requestPoliteClose(X11DisplayConnection& display, const QList<ui
         cookies.append(xcb_get_property(connection, 0, window, protocolsAtom, XCB_ATOM_ATOM, 0, protocolsLimit));
     QList<uint32_t> asked;
     for (qsizetype i = 0; i < windows.size(); ++i) {
-        if (!takesDeleteWindow(connection, cookies.at(i), deleteAtom))
+        if (!takesDeleteWindow(display, cookies.at(i), deleteAtom))
             continue;
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;

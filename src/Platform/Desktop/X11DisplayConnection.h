@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -34,12 +36,28 @@ public:
     // atom lives as long as the server, so a known one is asked for once.
     uint32_t atom(const char* name) const;
 
+    // A connection the GUI thread asks on waits at most `limit` for the
+    // answers to one question, counted from `startWaits`; one that comes
+    // later is dropped. Without a limit, answers are awaited as long as
+    // they take.
+    void setReplyLimit(std::chrono::milliseconds limit) { m_replyLimit = limit; }
+    void startWaits();
+    // The answer to request `sequence`, or none when it failed or came late.
+    template <typename T> XcbReply<T> reply(unsigned sequence) const
+    {
+        return XcbReply<T>(static_cast<T*>(awaitReply(sequence)));
+    }
+
 private:
+    void* awaitReply(unsigned sequence) const;
+
     QByteArray m_displayName;
     xcb_connection_t* m_connection = nullptr;
     uint32_t m_root = 0;
     mutable std::mutex m_atomsLock;
     mutable QHash<QByteArray, uint32_t> m_atoms;
+    std::optional<std::chrono::milliseconds> m_replyLimit;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
 };
 
 } // namespace Platform::Linux

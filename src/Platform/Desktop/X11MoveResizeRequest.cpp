@@ -22,12 +22,15 @@ constexpr uint32_t allGeometryGiven = 0xf00;
 constexpr uint32_t removeState = 0;
 constexpr uint32_t allowedActionsLimit = 64;
 
-QList<uint32_t> propertyWords(X11DisplayConnection& display, uint32_t window, uint32_t property, uint32_t type,
-                              uint32_t length)
+xcb_get_property_cookie_t askWords(X11DisplayConnection& display, uint32_t window, const char* property,
+                                   uint32_t type, uint32_t length)
 {
-    xcb_connection_t* connection = display.connection();
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, length), nullptr));
+    return xcb_get_property(display.connection(), 0, window, display.atom(property), type, 0, length);
+}
+
+QList<uint32_t> propertyWords(X11DisplayConnection& display, xcb_get_property_cookie_t asked)
+{
+    const XcbReply<xcb_get_property_reply_t> reply = display.reply<xcb_get_property_reply_t>(asked.sequence);
     if (!reply)
         return {};
     return X11WindowProperties::words(
@@ -37,10 +40,8 @@ QList<uint32_t> propertyWords(X11DisplayConnection& display, uint32_t window, ui
 
 // A window manager that lists the allowed actions and grants neither
 // moving nor resizing refuses the move; one that lists none is trusted.
-bool refusesMoving(X11DisplayConnection& display, uint32_t window)
+bool refusesMoving(X11DisplayConnection& display, const QList<uint32_t>& allowed)
 {
-    const QList<uint32_t> allowed
-        = propertyWords(display, window, display.atom("_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, allowedActionsLimit);
     if (allowed.isEmpty())
         return false;
     return !allowed.contains(display.atom("_NET_WM_ACTION_MOVE"))
@@ -68,7 +69,16 @@ bool requestMoveResize(X11DisplayConnection& display, uint32_t window, const QRe
         return false;
     const uint32_t moveResize = display.atom("_NET_MOVERESIZE_WINDOW");
     const uint32_t state = display.atom("_NET_WM_STATE");
-    if (moveResize == XCB_ATOM_NONE || state == XCB_ATOM_NONE || refusesMoving(display, window))
+    if (moveResize == XCB_ATOM_NONE || state == XCB_ATOM_NONE)
+        return false;
+    // Both questions go out before the first answer is awaited.
+    const xcb_get_property_cookie_t allowedAsked
+        = askWords(display, window, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM, allowedActionsLimit);
+    const xcb_get_property_cookie_t extentsAsked
+        = askWords(display, window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4);
+    const QList<uint32_t> allowed = propertyWords(display, allowedAsked);
+    QList<uint32_t> extents = propertyWords(display, extentsAsked);
+    if (refusesMoving(display, allowed))
         return false;
     sendToRoot(display, window, state,
                {removeState, display.atom("_NET_WM_STATE_MAXIMIZED_VERT"),
@@ -76,8 +86,6 @@ bool requestMoveResize(X11DisplayConnection& display, uint32_t window, const QRe
     sendToRoot(display, window, state,
                {removeState, display.atom("_NET_WM_STATE_FULLSCREEN"), 0, moveAskedByPager, 0});
     // The request places the client area, so the decorations come off.
-    QList<uint32_t> extents
-        = propertyWords(display, window, display.atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
     if (extents.size() != 4 || std::ranges::any_of(extents, [](uint32_t e) { return e > X11WindowProperties::extentLimit; }))
         extents = {0, 0, 0, 0};
     const int left = int(extents.at(0));

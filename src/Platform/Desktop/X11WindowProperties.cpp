@@ -33,4 +33,19 @@ QRect X11WindowProperties::frame(QPoint origin, QSize size, const QList<uint32_t
                  size.height() + int(extents[2] + extents[3]));
 }
 
+std::optional<QRect> X11WindowProperties::iconPlace(const QList<uint32_t>& words)
+{
+    if (words.size() != 4)
+        return std::nullopt;
+    // Positions are signed 16-bit on the wire, sizes unsigned 16-bit.
+    const auto x = int32_t(words.at(0));
+    const auto y = int32_t(words.at(1));
+    const uint32_t width = words.at(2);
+    const uint32_t height = words.at(3);
+    if (x < -32768 || x > 32767 || y < -32768 || y > 32767 || width == 0 || height == 0 || width > 65535
+        || height > 65535)
+        return std::nullopt;
+    return QRect(x, y, int(width), int(height));
+}
+
 } // namespace Platform::Linux

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 #include <cstdint>
 
 namespace Platform::Linux {
@@ -21,6 +23,11 @@ public:
     // (left, right, top, bottom) added, when there are four of them and none
     // is past what decorations could be.
     static QRect frame(QPoint origin, QSize size, const QList<uint32_t>& extents);
+
+    // A task bar's button place (_NET_WM_ICON_GEOMETRY: x, y, width,
+    // height); none unless there are four words, the size is not empty and
+    // it lies within the X coordinate range.
+    static std::optional<QRect> iconPlace(const QList<uint32_t>& words);
 
     static constexpr uint32_t extentLimit = 512;
 };

@@ -38,15 +38,15 @@ QByteArrayView windowPropertyValue(const xcb_get_property_reply_t* reply)
                           std::max(0, xcb_get_property_value_length(reply)));
 }
 
-QList<uint32_t> windowPropertyWords(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
+QList<uint32_t> windowPropertyWords(const X11DisplayConnection& display, xcb_get_property_cookie_t cookie)
 {
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
+    const XcbReply<xcb_get_property_reply_t> reply = display.reply<xcb_get_property_reply_t>(cookie.sequence);
     return reply ? X11WindowProperties::words(reply->format, windowPropertyValue(reply.get())) : QList<uint32_t>();
 }
 
-QString windowPropertyText(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
+QString windowPropertyText(const X11DisplayConnection& display, xcb_get_property_cookie_t cookie)
 {
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
+    const XcbReply<xcb_get_property_reply_t> reply = display.reply<xcb_get_property_reply_t>(cookie.sequence);
     return reply ? X11WindowProperties::text(reply->format, windowPropertyValue(reply.get())) : QString();
 }
 
@@ -79,7 +79,7 @@ QList<uint32_t> X11WindowReader::clientsTopFirst()
     QList<uint32_t> clients;
     if (list != XCB_ATOM_NONE)
         clients = windowPropertyWords(
-            connection, askProperty(connection, m_display->root(), list, XCB_ATOM_WINDOW, windowListLimit));
+            *m_display, askProperty(connection, m_display->root(), list, XCB_ATOM_WINDOW, windowListLimit));
     std::reverse(clients.begin(), clients.end());
     return clients;
 }
@@ -122,27 +122,25 @@ QList<X11WindowReader::Facts> X11WindowReader::factsOf(const QList<uint32_t>& wi
         const Cookies& asked = cookies.at(i);
         Facts window;
         window.window = windows.at(i);
-        const QList<uint32_t> pid = windowPropertyWords(connection, asked.pid);
+        const QList<uint32_t> pid = windowPropertyWords(*m_display, asked.pid);
         if (!pid.isEmpty() && pid.first() != 0 && pid.first() <= uint32_t(std::numeric_limits<qint32>::max()))
             window.pid = qint32(pid.first());
-        const QList<uint32_t> desktop = windowPropertyWords(connection, asked.desktop);
+        const QList<uint32_t> desktop = windowPropertyWords(*m_display, asked.desktop);
         if (!desktop.isEmpty())
             window.desktop = desktop.first();
-        window.types = windowPropertyWords(connection, asked.type);
-        window.states = windowPropertyWords(connection, asked.state);
-        window.title = windowPropertyText(connection, asked.name);
-        const QString legacy = windowPropertyText(connection, asked.legacyName);
+        window.types = windowPropertyWords(*m_display, asked.type);
+        window.states = windowPropertyWords(*m_display, asked.state);
+        window.title = windowPropertyText(*m_display, asked.name);
+        const QString legacy = windowPropertyText(*m_display, asked.legacyName);
         if (window.title.isEmpty())
             window.title = legacy;
-        const QList<uint32_t> extents = windowPropertyWords(connection, asked.extents);
-        const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, asked.geometry, nullptr));
-        const XcbReply<xcb_translate_coordinates_reply_t> origin(
-            xcb_translate_coordinates_reply(connection, asked.origin, nullptr));
+        const QList<uint32_t> extents = windowPropertyWords(*m_display, asked.extents);
+        const auto geometry = m_display->reply<xcb_get_geometry_reply_t>(asked.geometry.sequence);
+        const auto origin = m_display->reply<xcb_translate_coordinates_reply_t>(asked.origin.sequence);
         if (geometry && origin)
             window.frame = X11WindowProperties::frame(QPoint(origin->dst_x, origin->dst_y),
                                                       QSize(geometry->width, geometry->height), extents);
-        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(connection, asked.attributes, nullptr));
+        const auto attributes = m_display->reply<xcb_get_window_attributes_reply_t>(asked.attributes.sequence);
         window.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         facts.append(window);
     }
@@ -170,7 +168,7 @@ QHash<qint32, QList<DesktopWindow>> X11WindowReader::windows(const QList<qint32>
     xcb_connection_t* connection = m_display->connection();
     const uint32_t currentAtom = m_display->atom("_NET_CURRENT_DESKTOP");
     const QList<uint32_t> current = windowPropertyWords(
-        connection, askProperty(connection, m_display->root(), currentAtom, XCB_ATOM_CARDINAL, 1));
+        *m_display, askProperty(connection, m_display->root(), currentAtom, XCB_ATOM_CARDINAL, 1));
     const uint32_t normal = m_display->atom("_NET_WM_WINDOW_TYPE_NORMAL");
     const uint32_t dialog = m_display->atom("_NET_WM_WINDOW_TYPE_DIALOG");
     const uint32_t hidden = m_display->atom("_NET_WM_STATE_HIDDEN");
@@ -205,6 +203,32 @@ std::optional<qint32> X11WindowReader::processOf(uint32_t window)
     if (!m_display->ensureConnected() || window == XCB_WINDOW_NONE)
         return std::nullopt;
     return factsOf({window}).first().pid;
+}
+
+QList<TaskBarButton> X11WindowReader::taskBarButtons()
+{
+    const QList<uint32_t> clients = clientsTopFirst();
+    if (clients.isEmpty())
+        return {};
+    xcb_connection_t* connection = m_display->connection();
+    const uint32_t pidAtom = m_display->atom("_NET_WM_PID");
+    const uint32_t placeAtom = m_display->atom("_NET_WM_ICON_GEOMETRY");
+    if (placeAtom == XCB_ATOM_NONE)
+        return {};
+    QList<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
+    for (uint32_t window : clients)
+        cookies.append({askProperty(connection, window, pidAtom, XCB_ATOM_CARDINAL, 1),
+                        askProperty(connection, window, placeAtom, XCB_ATOM_CARDINAL, 4)});
+    QList<TaskBarButton> buttons;
+    for (qsizetype i = 0; i < clients.size(); ++i) {
+        const QList<uint32_t> pid = windowPropertyWords(*m_display, cookies.at(i).first);
+        const QList<uint32_t> place = windowPropertyWords(*m_display, cookies.at(i).second);
+        const std::optional<QRect> button = X11WindowProperties::iconPlace(place);
+        if (pid.isEmpty() || pid.first() == 0 || pid.first() > uint32_t(std::numeric_limits<qint32>::max()) || !button)
+            continue;
+        buttons.append({clients.at(i), qint32(pid.first()), *button});
+    }
+    return buttons;
 }
 
 // The windows' ancestors just below the root: the frames the window manager

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Desktop/DesktopWindow.h"
+#include "Platform/Desktop/TaskBarButton.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -34,6 +35,8 @@ public:
     // window is gone.
     std::optional<QRect> frameOf(uint32_t window);
     QList<DesktopWindow> pictureCandidates();
+    // The task bar's published button of each client window that has one.
+    QList<TaskBarButton> taskBarButtons();
     QImage picture(uint32_t frame, std::optional<QSize> size);
 
     X11DisplayConnection& display() { return *m_display; }

@@ -15,6 +15,13 @@
 
 namespace Platform::Linux {
 
+namespace {
+
+// The GUI thread never waits longer than this on a stuck window manager.
+constexpr std::chrono::milliseconds guiReplyLimit{100};
+
+} // namespace
+
 X11WindowSystem::X11WindowSystem(QObject* parent)
     : X11WindowSystem(qgetenv("DISPLAY"), parent)
 {
@@ -24,9 +31,18 @@ X11WindowSystem::X11WindowSystem(QByteArray displayName, QObject* parent)
     : WindowSystem(parent)
     , m_reader(std::make_unique<X11WindowReader>(displayName))
     , m_pictures(std::make_unique<X11WindowReader>(displayName))
+    , m_buttons(std::make_unique<X11WindowReader>(displayName))
     , m_display(std::make_unique<X11DisplayConnection>(displayName))
     , m_gui(std::make_unique<X11WindowReader>(displayName))
 {
+    m_display->setReplyLimit(guiReplyLimit);
+    m_gui->display().setReplyLimit(guiReplyLimit);
+}
+
+void X11WindowSystem::startGuiWaits()
+{
+    m_display->startWaits();
+    m_gui->display().startWaits();
 }
 
 X11WindowSystem::~X11WindowSystem()
@@ -51,6 +67,7 @@ QImage X11WindowSystem::picture(quint64 window, std::optional<QSize> size)
 
 void X11WindowSystem::raise(std::optional<quint64> window, qint32 pid, uint32_t eventTime)
 {
+    startGuiWaits();
     // An app listed without windows: its top window on any desktop, which
     // the window manager switches to.
     const std::optional<uint32_t> target = window ? std::optional<uint32_t>(uint32_t(*window)) : m_gui->topWindowOf(pid);
@@ -62,19 +79,21 @@ void X11WindowSystem::raise(std::optional<quint64> window, qint32 pid, uint32_t 
 
 bool X11WindowSystem::close(quint64 window)
 {
+    startGuiWaits();
     return !requestPoliteClose(*m_display, {uint32_t(window)}).isEmpty();
 }
 
 bool X11WindowSystem::isAvailable()
 {
+    startGuiWaits();
     if (!m_display->ensureConnected())
         return false;
     xcb_connection_t* connection = m_display->connection();
     const uint32_t check = m_display->atom("_NET_SUPPORTING_WM_CHECK");
     if (check == XCB_ATOM_NONE)
         return false;
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, m_display->root(), check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    const XcbReply<xcb_get_property_reply_t> reply = m_display->reply<xcb_get_property_reply_t>(
+        xcb_get_property(connection, 0, m_display->root(), check, XCB_ATOM_WINDOW, 0, 1).sequence);
     return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4;
 }
 
@@ -125,8 +144,8 @@ std::optional<uint32_t> X11WindowSystem::activeWindow()
     const uint32_t activeAtom = m_display->atom("_NET_ACTIVE_WINDOW");
     if (activeAtom == XCB_ATOM_NONE)
         return std::nullopt;
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, m_display->root(), activeAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    const XcbReply<xcb_get_property_reply_t> reply = m_display->reply<xcb_get_property_reply_t>(
+        xcb_get_property(connection, 0, m_display->root(), activeAtom, XCB_ATOM_WINDOW, 0, 1).sequence);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return std::nullopt;
     const uint32_t window = *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -137,6 +156,7 @@ std::optional<uint32_t> X11WindowSystem::activeWindow()
 
 void X11WindowSystem::readActiveWindow()
 {
+    startGuiWaits();
     const std::optional<uint32_t> window = activeWindow();
     if (!window)
         return;
@@ -149,16 +169,19 @@ void X11WindowSystem::readActiveWindow()
 
 std::optional<quint64> X11WindowSystem::focusedWindow()
 {
+    startGuiWaits();
     return activeWindow();
 }
 
 std::optional<qint32> X11WindowSystem::processOf(quint64 window)
 {
+    startGuiWaits();
     return m_gui->processOf(uint32_t(window));
 }
 
 std::optional<quint64> X11WindowSystem::mainWindow(qint32 pid)
 {
+    startGuiWaits();
     const QList<DesktopWindow> windows = m_gui->windows({pid}).value(pid);
     if (windows.isEmpty())
         return std::nullopt;
@@ -167,12 +190,19 @@ std::optional<quint64> X11WindowSystem::mainWindow(qint32 pid)
 
 std::optional<QRect> X11WindowSystem::frame(quint64 window)
 {
+    startGuiWaits();
     return m_gui->frameOf(uint32_t(window));
 }
 
 bool X11WindowSystem::setFrame(quint64 window, const QRect& frame)
 {
+    startGuiWaits();
     return requestMoveResize(*m_display, uint32_t(window), frame);
+}
+
+QList<TaskBarButton> X11WindowSystem::taskBarButtons()
+{
+    return m_buttons->taskBarButtons();
 }
 
 QList<ScreenArea> X11WindowSystem::screens()

@@ -42,14 +42,18 @@ public:
     std::optional<QRect> frame(quint64 window) override;
     bool setFrame(quint64 window, const QRect& frame) override;
     QList<ScreenArea> screens() override;
+    QList<TaskBarButton> taskBarButtons() override;
 
 private:
+    // Each GUI-thread question waits at most a tenth of a second in all.
+    void startGuiWaits();
     void readEvents();
     void readActiveWindow();
     std::optional<uint32_t> activeWindow();
 
     std::unique_ptr<X11WindowReader> m_reader; // the listing's worker's
     std::unique_ptr<X11WindowReader> m_pictures; // the pictures' worker's
+    std::unique_ptr<X11WindowReader> m_buttons; // the task-bar hover's
     std::unique_ptr<X11DisplayConnection> m_display;
     std::unique_ptr<X11WindowReader> m_gui;
     QSocketNotifier* m_notifier = nullptr;

@@ -59,6 +59,16 @@ std::optional<int> KeyCodeTable::evdevCode(int64_t virtualKey)
     return std::nullopt;
 }
 
+std::optional<int> KeyCodeTable::mediaKey(int64_t auxiliaryKey)
+{
+    switch (auxiliaryKey) {
+    case 16: return KEY_PLAYPAUSE;
+    case 19: return KEY_NEXTSONG;
+    case 20: return KEY_PREVIOUSSONG;
+    default: return std::nullopt;
+    }
+}
+
 bool KeyCodeTable::isModifier(int64_t virtualKey)
 {
     return virtualKey >= 0x36 && virtualKey <= 0x3F;

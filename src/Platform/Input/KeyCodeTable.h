@@ -14,6 +14,9 @@ public:
     // Shift, Control, Option, Command, Caps Lock and Fn, left and right: keys
     // whose presses are flag changes rather than key downs.
     static bool isModifier(int64_t virtualKey);
+    // The kernel's media key for an auxiliary key number: play/pause, next
+    // and previous song.
+    static std::optional<int> mediaKey(int64_t auxiliaryKey);
 
     static constexpr int xOffset = 8;
 };

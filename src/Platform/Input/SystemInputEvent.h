@@ -24,6 +24,9 @@ inline constexpr uint32_t rightMouseDragged = 7;
 inline constexpr uint32_t keyDown = 10;
 inline constexpr uint32_t keyUp = 11;
 inline constexpr uint32_t flagsChanged = 12;
+// A media key: its auxiliary key number (16 play, 19 fast forward, 20 rewind)
+// in the key code, 0xA00 in the flags for the press and 0xB00 for the release.
+inline constexpr uint32_t systemDefined = 14;
 inline constexpr uint32_t scrollWheel = 22;
 inline constexpr uint32_t otherMouseDown = 25;
 inline constexpr uint32_t otherMouseUp = 26;

@@ -188,6 +188,17 @@ void XInputTapMaker::post(const SystemInputEvent& event)
             fakeInput(XCB_KEY_PRESS, *key, event.sourceUserData);
         break;
     }
+    case Type::systemDefined: {
+        const std::optional<int> media = KeyCodeTable::mediaKey(event.keyCode);
+        if (!media) {
+            Base::Log::input().notice("Synthesised media key {} is not posted", Base::pub(event.keyCode));
+            return;
+        }
+        const bool down = (event.flags & 0xFF00) == 0xA00;
+        fakeInput(down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, uint8_t(*media + KeyCodeTable::xOffset),
+                  event.sourceUserData);
+        break;
+    }
     case Type::scrollWheel: {
         // The X server scrolls by wheel clicks only.
         auto clicks = [](int64_t lines, int64_t pixels) {

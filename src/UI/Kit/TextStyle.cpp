@@ -13,6 +13,15 @@ QLabel* TextStyle::label(const QString& text, int pixelSize, QWidget* parent, To
     return result;
 }
 
+QLabel* TextStyle::settingsNote(const QString& text, QWidget* parent, bool warning)
+{
+    QLabel* note = label(text, 11, parent, warning ? Tone::primary : Tone::secondary);
+    note->setWordWrap(true);
+    if (warning)
+        note->setStyleSheet(QStringLiteral("color: #e67e22;"));
+    return note;
+}
+
 void TextStyle::setTone(QWidget* widget, Tone tone)
 {
     if (tone == Tone::primary)

@@ -17,6 +17,9 @@ public:
 
     static QLabel* label(const QString& text, int pixelSize, QWidget* parent, Tone tone = Tone::primary,
                          QFont::Weight weight = QFont::Normal);
+    // A wrapping 11-pixel note under a setting: secondary, or orange for a
+    // warning.
+    static QLabel* settingsNote(const QString& text, QWidget* parent, bool warning = false);
     // The font of `widget` at `pixelSize`.
     static void setPixelSize(QWidget* widget, int pixelSize, QFont::Weight weight = QFont::Normal);
     static void setTone(QWidget* widget, Tone tone);

@@ -18,15 +18,21 @@ namespace {
 // test's own (offscreen) application.
 class VirtualScreenWindows : public Platform::Linux::X11WindowSystem {
 public:
-    VirtualScreenWindows(const QByteArray& display, QRect screen)
+    VirtualScreenWindows(const QByteArray& display, QList<QRect> screens)
         : X11WindowSystem(display)
-        , m_screen(screen)
+        , m_screens(std::move(screens))
     {
     }
-    QList<Platform::ScreenArea> screens() override { return {{m_screen, m_screen}}; }
+    QList<Platform::ScreenArea> screens() override
+    {
+        QList<Platform::ScreenArea> areas;
+        for (const QRect& screen : m_screens)
+            areas.append({screen, screen});
+        return areas;
+    }
 
 private:
-    QRect m_screen;
+    QList<QRect> m_screens;
 };
 
 QRect rootSize(WindowManagedDisplay& desktop)
@@ -49,7 +55,7 @@ TEST(WindowManagerOnADesktop, PositionsLandTheDecoratedFrameAndPutBackRestoresIt
     const QRect screen = rootSize(desktop);
     ASSERT_FALSE(screen.isEmpty());
     const xcb_window_t window = desktop.addWindow("Front", 0x3366aa);
-    VirtualScreenWindows windows(desktop.name(), screen);
+    VirtualScreenWindows windows(desktop.name(), {screen});
     ASSERT_TRUE(eventually([&] { return windows.focusedWindow() == quint64(window); }, 5000));
     const std::optional<QRect> before = windows.frame(window);
     ASSERT_TRUE(before);
@@ -72,4 +78,40 @@ TEST(WindowManagerOnADesktop, PositionsLandTheDecoratedFrameAndPutBackRestoresIt
     EXPECT_TRUE(eventually([&] { return windows.frame(window) == QRect(halfWidth, halfHeight, halfWidth, halfHeight); },
                            5000));
     EXPECT_EQ(windows.mainWindow(::getpid()), quint64(window));
+}
+
+TEST(WindowManagerOnADesktop, ADisplayMoveKeepsThePlaceOnTheNextMonitorAndPutBackReturns)
+{
+    WindowManagedDisplay desktop({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x480x24")});
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    const QRect left(0, 0, 640, 480);
+    const QRect right(640, 0, 640, 480);
+    ASSERT_EQ(rootSize(desktop), left.united(right));
+    if (!desktop.setMonitors({left, right}))
+        GTEST_SKIP() << "the X server takes no monitors of a client's";
+    const xcb_window_t window = desktop.addWindow("Front", 0x3366aa);
+    VirtualScreenWindows windows(desktop.name(), {left, right});
+    ASSERT_TRUE(eventually([&] { return windows.focusedWindow() == quint64(window); }, 5000));
+    WindowManager manager(windows);
+    const auto lands = [&](const QRect& expected) {
+        return eventually([&] { return windows.frame(window) == expected; }, 5000);
+    };
+
+    ASSERT_FALSE(manager.move(WindowPosition::topLeft).failure);
+    ASSERT_TRUE(lands({0, 0, 320, 240}));
+    const std::pair<int, QRect> moves[] = {
+        {1, {640, 0, 320, 240}},  // next
+        {1, {0, 0, 320, 240}},    // next from the last wraps to the first
+        {-1, {640, 0, 320, 240}}, // previous from the first wraps to the last
+    };
+    for (const auto& [offset, expected] : moves) {
+        ASSERT_FALSE(manager.moveToDisplay(offset).failure);
+        EXPECT_TRUE(lands(expected)) << offset;
+    }
+    // A position is taken on the monitor that holds the window.
+    ASSERT_FALSE(manager.move(WindowPosition::rightHalf).failure);
+    EXPECT_TRUE(lands({960, 0, 320, 480}));
+    ASSERT_TRUE(manager.restoreLast().answer);
+    EXPECT_TRUE(lands({640, 0, 320, 240}));
 }

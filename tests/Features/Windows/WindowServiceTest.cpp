@@ -167,3 +167,20 @@ TEST_F(WindowServiceTest, CaptureRefusesNothingSnappedAndAThirteenth)
 }
 
 } // namespace
+
+TEST_F(WindowServiceTest, WithoutAWindowManagerEachActionNamesWhatIsMissing)
+{
+    windows.available = false;
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"Moving windows", [this] { service.move(WindowPosition::leftHalf); }},
+        {"Filling the screen", [this] { service.maximise(); }},
+        {"Capturing a layout", [this] { service.captureLayout(QStringLiteral("Work")); }},
+    };
+    for (const auto& [doing, action] : actions) {
+        action();
+        EXPECT_EQ(service.lastError(),
+                  QString::fromUtf8(doing)
+                      + " needs a window manager that follows the desktop conventions, and none is running.");
+    }
+    EXPECT_EQ(windows.frames.value(front), QRect(100, 100, 400, 300));
+}

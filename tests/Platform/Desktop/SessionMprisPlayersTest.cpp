@@ -1,12 +1,9 @@
 #include "Platform/Desktop/SessionMprisPlayers.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/StandInMprisPlayer.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
-#include <QDBusVirtualObject>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -15,43 +12,6 @@ using Platform::MprisPlayers;
 using Platform::Linux::SessionMprisPlayers;
 
 namespace {
-
-// A player that answers its Player methods and GetAll, refuses what the
-// test names, or says nothing at all.
-class StandInPlayer : public QDBusVirtualObject {
-public:
-    QStringList calls;
-    QString refusing;
-    bool silent = false;
-
-    QString introspect(const QString&) const override { return {}; }
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        calls.append(message.member());
-        if (silent)
-            return true;
-        if (message.member() == refusing) {
-            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
-                                                     QStringLiteral("not you")));
-        } else if (message.member() == QStringLiteral("GetAll")) {
-            QDBusArgument metadata;
-            metadata.beginMap(QMetaType::fromType<QString>(), QMetaType::fromType<QDBusVariant>());
-            const QVariantMap fields{{"xesam:title", "Song"}, {"xesam:artist", QStringList{"A"}}};
-            for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
-                metadata.beginMapEntry();
-                metadata << field.key() << QDBusVariant(field.value());
-                metadata.endMapEntry();
-            }
-            metadata.endMap();
-            const QVariantMap properties{{"PlaybackStatus", "Playing"},
-                                         {"Metadata", QVariant::fromValue(metadata)}};
-            connection.send(message.createReply(QVariant::fromValue(properties)));
-        } else {
-            connection.send(message.createReply());
-        }
-        return true;
-    }
-};
 
 class SessionMprisPlayersTest : public ::testing::Test {
 protected:
@@ -80,7 +40,7 @@ protected:
 
     const QString busName = QStringLiteral("org.mpris.MediaPlayer2.spotify");
     PrivateBus bus;
-    StandInPlayer player;
+    StandInMprisPlayer player;
     QDBusConnection server{QString()};
     QDBusConnection client{QString()};
 };
@@ -103,16 +63,16 @@ TEST_F(SessionMprisPlayersTest, CallsAndReadsThePlayerAndTellsARefusal)
     EXPECT_EQ(read->metadata.value("xesam:title").toString(), QStringLiteral("Song"));
     EXPECT_EQ(read->metadata.value("xesam:artist").toStringList(), QStringList{"A"});
 
-    player.refusing = QStringLiteral("Next");
+    player.refuse(QStringLiteral("Next"));
     called = answer([&](SessionMprisPlayers& p, MprisPlayers::Done done) { p.call(busName, "Next", done); });
     ASSERT_TRUE(called);
     EXPECT_EQ(called->outcome, MprisPlayers::Reply::Outcome::refused);
-    EXPECT_EQ(player.calls, (QStringList{"PlayPause", "GetAll", "Next"}));
+    EXPECT_EQ(player.calls(), (QStringList{"PlayPause", "GetAll", "Next"}));
 }
 
 TEST_F(SessionMprisPlayersTest, ASilentPlayerIsReportedWithinTwoSeconds)
 {
-    player.silent = true;
+    player.setSilent(true);
     QElapsedTimer clock;
     clock.start();
     const auto called = answer([&](SessionMprisPlayers& p, MprisPlayers::Done done) { p.call(busName, "PlayPause", done); });

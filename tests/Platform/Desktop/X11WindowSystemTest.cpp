@@ -2,11 +2,18 @@
 
 #include "Support/Eventually.h"
 #include "Support/WindowManagedDisplay.h"
+#include "Support/XcbAtom.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+#include <thread>
+
+#include <signal.h>
 #include <unistd.h>
 
 using Platform::Linux::X11WindowSystem;
@@ -72,4 +79,65 @@ TEST(X11WindowSystem, PicturesOnlyWhileACompositingManagerRuns)
     EXPECT_LT(qBlue(picture.pixel(50, 50)), 50);
     const QImage full = windows.picture(candidates.first().id, std::nullopt);
     EXPECT_EQ(full.size(), candidates.first().frame.size());
+}
+
+TEST(X11WindowSystem, AStuckServerHoldsTheGuiThreadATenthOfASecondAtMost)
+{
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    const xcb_window_t window = desktop.addWindow("Front", 0x3366aa);
+    X11WindowSystem windows(desktop.name());
+    ASSERT_TRUE(eventually([&] { return windows.focusedWindow() == quint64(window); }, 5000));
+    const std::optional<QRect> before = windows.frame(window);
+    ASSERT_TRUE(before);
+
+    const pid_t server = pid_t(desktop.serverProcessId());
+    ASSERT_EQ(::kill(server, SIGSTOP), 0);
+    // Without the limit the questions below would wait for this.
+    std::thread waking([server] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ::kill(server, SIGCONT);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const bool available = windows.isAvailable();
+    const std::optional<QRect> frame = windows.frame(window);
+    const std::optional<quint64> focused = windows.focusedWindow();
+    const qint64 waited = clock.elapsed();
+    waking.join();
+
+    EXPECT_FALSE(available);
+    EXPECT_FALSE(frame);
+    EXPECT_FALSE(focused);
+    EXPECT_LT(waited, 3 * 100 + 200);
+    // The late answers are dropped, not taken for those of later questions.
+    EXPECT_TRUE(windows.isAvailable());
+    EXPECT_EQ(windows.frame(window), before);
+    EXPECT_EQ(windows.focusedWindow(), quint64(window));
+}
+
+TEST(X11WindowSystem, ReadsTheButtonPlacesATaskBarPublishes)
+{
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    const xcb_window_t placed = desktop.addWindow("Placed", 0xff0000);
+    const xcb_window_t unplaced = desktop.addWindow("Unplaced", 0x00ff00);
+    const xcb_window_t empty = desktop.addWindow("Empty", 0x0000ff);
+    // As a task bar does for the windows it shows buttons of.
+    const auto publish = [&desktop](xcb_window_t window, std::array<uint32_t, 4> place) {
+        xcb_change_property(desktop.connection(), XCB_PROP_MODE_REPLACE, window,
+                            internedAtom(desktop.connection(), "_NET_WM_ICON_GEOMETRY"), XCB_ATOM_CARDINAL, 32, 4,
+                            place.data());
+        xcb_flush(desktop.connection());
+    };
+    publish(placed, {100, 440, 40, 40});
+    publish(empty, {0, 0, 0, 0});
+    (void)unplaced;
+    X11WindowSystem windows(desktop.name());
+    EXPECT_TRUE(eventually([&] {
+        return windows.taskBarButtons()
+            == QList<Platform::TaskBarButton>{{placed, qint32(::getpid()), QRect(100, 440, 40, 40)}};
+    }, 5000));
 }

@@ -1,9 +1,9 @@
 #include "Platform/Input/KdeShortcutsFile.h"
 #include "Platform/Input/LinuxDesktopKeyBindings.h"
 
+#include "Support/CompiledSchemas.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,10 +18,7 @@ namespace {
 // shell's schema is left out, as on a system without it.
 bool compileGnomeSchemas(const QString& folder)
 {
-    QFile file(folder + QStringLiteral("/test.gschema.xml"));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(R"(<schemalist>
+    return compileSchemas(folder, R"(<schemalist>
   <schema id="org.gnome.desktop.wm.keybindings" path="/org/gnome/desktop/wm/keybindings/">
     <key name="switch-to-workspace-left" type="as"><default>['&lt;Super&gt;Page_Up', '&lt;Control&gt;&lt;Alt&gt;Left']</default></key>
     <key name="show-desktop" type="as"><default>[]</default></key>
@@ -33,9 +30,6 @@ bool compileGnomeSchemas(const QString& folder)
   </schema>
 </schemalist>
 )");
-    file.close();
-    const QString compiler = QStandardPaths::findExecutable(QStringLiteral("glib-compile-schemas"));
-    return !compiler.isEmpty() && QProcess::execute(compiler, {folder}) == 0;
 }
 
 } // namespace

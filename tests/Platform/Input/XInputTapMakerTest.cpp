@@ -212,3 +212,36 @@ TEST(XInputTapMaker, KeyDownsCarryTheCharacterTheServersKeymapAndModifiersGive)
     for (const auto& testCase : cases)
         EXPECT_EQ(characterOfNextKeyDown(testCase.press), std::optional<char32_t>(testCase.expected)) << testCase.what;
 }
+
+TEST(XInputTapMaker, MediaKeysArePressedAndReleasedOnTheServersMediaKeys)
+{
+    VirtualDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "Xvfb could not be started";
+    XInputTapMaker maker(display.name(), false);
+    xcb_connection_t* connection = xcb_connect(display.name().constData(), nullptr);
+    auto held = [&](uint8_t xKeycode) {
+        xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+        const bool down = keymap && (keymap->keys[xKeycode / 8] & (1 << (xKeycode % 8)));
+        free(keymap);
+        return down;
+    };
+    // Play/pause, next and previous song, as the kernel numbers them plus X's 8.
+    const struct {
+        int64_t auxiliaryKey;
+        uint8_t xKeycode;
+    } keys[] = {{16, 172}, {19, 171}, {20, 173}};
+    for (const auto& key : keys) {
+        SystemInputEvent press;
+        press.type = Type::systemDefined;
+        press.keyCode = key.auxiliaryKey;
+        press.flags = 0xA00;
+        maker.post(press);
+        EXPECT_TRUE(eventually([&] { return held(key.xKeycode); }, 2000)) << key.auxiliaryKey;
+        SystemInputEvent release = press;
+        release.flags = 0xB00;
+        maker.post(release);
+        EXPECT_TRUE(eventually([&] { return !held(key.xKeycode); }, 2000)) << key.auxiliaryKey;
+    }
+    xcb_disconnect(connection);
+}

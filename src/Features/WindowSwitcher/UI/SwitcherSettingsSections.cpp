@@ -16,20 +16,6 @@
 
 namespace Features::WindowSwitcher {
 
-namespace {
-
-QLabel* switcherNoteLabel(const QString& text, QWidget* parent, bool warning = false)
-{
-    QLabel* label =
-        UI::TextStyle::label(text, 11, parent, warning ? UI::TextStyle::Tone::primary : UI::TextStyle::Tone::secondary);
-    label->setWordWrap(true);
-    if (warning)
-        label->setStyleSheet(QStringLiteral("color: #e67e22;"));
-    return label;
-}
-
-} // namespace
-
 const Core::GlobalShortcut SwitcherSettingsSections::altTab{48, Core::GlobalShortcut::optionKey, QStringLiteral("\t")};
 
 SwitcherSettingsSections::SwitcherSettingsSections(Dependencies dependencies, QWidget* parent)
@@ -78,15 +64,15 @@ QWidget* SwitcherSettingsSections::switcherSection()
     m_previews->setChecked(rules.read(WindowSwitcherSettings::showsPreviews));
     layout->addWidget(m_previews);
 
-    m_noTrigger = switcherNoteLabel(SwitcherTexts::noTrigger(), box, true);
+    m_noTrigger = UI::TextStyle::settingsNote(SwitcherTexts::noTrigger(), box, true);
     layout->addWidget(m_noTrigger);
-    m_taken = switcherNoteLabel(SwitcherTexts::shortcutTaken(), box, true);
+    m_taken = UI::TextStyle::settingsNote(SwitcherTexts::shortcutTaken(), box, true);
     layout->addWidget(m_taken);
-    m_noWindowManager = switcherNoteLabel(SwitcherTexts::noWindowManager(), box);
+    m_noWindowManager = UI::TextStyle::settingsNote(SwitcherTexts::noWindowManager(), box);
     layout->addWidget(m_noWindowManager);
-    m_noCompositor = switcherNoteLabel(SwitcherTexts::noCompositor(), box);
+    m_noCompositor = UI::TextStyle::settingsNote(SwitcherTexts::noCompositor(), box);
     layout->addWidget(m_noCompositor);
-    layout->addWidget(switcherNoteLabel(SwitcherTexts::switcherNote(), box));
+    layout->addWidget(UI::TextStyle::settingsNote(SwitcherTexts::switcherNote(), box));
 
     const auto saving = [this](QCheckBox* box, const Core::Setting<bool>& setting) {
         connect(box, &QCheckBox::toggled, this, [this, &setting](bool on) {
@@ -113,7 +99,7 @@ QWidget* SwitcherSettingsSections::previewsSection()
     m_dockThumbnails = new QCheckBox(QStringLiteral("Show window pictures"), box);
     m_dockThumbnails->setChecked(rules.read(WindowSwitcherSettings::dockThumbnails));
     layout->addWidget(m_dockThumbnails);
-    layout->addWidget(switcherNoteLabel(SwitcherTexts::previewsNote(), box));
+    layout->addWidget(UI::TextStyle::settingsNote(SwitcherTexts::previewsNote(), box));
     for (const auto& [check, setting] : {std::pair{m_dockPreviews, &WindowSwitcherSettings::dockPreviews},
                                          std::pair{m_dockThumbnails, &WindowSwitcherSettings::dockThumbnails}}) {
         connect(check, &QCheckBox::toggled, this, [this, setting](bool on) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Features/Palette/Sources/LaunchableApp.h"
 #include "Shell/FeatureModule.h"
 
+#include <QList>
+
+#include <functional>
 #include <memory>
 
 namespace Core {
@@ -18,24 +22,41 @@ struct FeatureContext;
 
 namespace Features::Windows {
 
+class QuitOnCloseService;
 class WindowService;
+struct QuitOnClosePolicy;
 
-// Window positions and layouts: owns the window service. Brings the shell
-// its settings, the window shortcuts' owners and their registering at
-// launch.
+// Window positions, layouts and quit on close: owns their services. Brings
+// the shell its settings, the window shortcuts' owners and their registering
+// at launch, and quit on close started or stopped as its switch stands.
 class WindowsFeature : public Shell::FeatureModule {
 public:
-    WindowsFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    // The installed apps, for picking the ones quit on close covers.
+    using InstalledApps = std::function<QList<Palette::LaunchableApp>()>;
+
+    WindowsFeature(Platform::Backends& platform, Core::Defaults& defaults, InstalledApps installedApps);
     ~WindowsFeature() override;
 
     void install(UI::FeatureContext& context);
 
     WindowService& service() { return *m_service; }
+    QuitOnCloseService& quitOnClose() { return *m_quitOnClose; }
 
 private:
+    QuitOnClosePolicy quitOnClosePolicy() const;
+    // Starts or stops quit on close as its switch stands.
+    void reconcileQuitOnClose();
+    // An app's name: as it runs, else as installed, else its id.
+    QString nameOf(const QString& identifier) const;
+    void addQuitOnCloseSection(UI::FeatureContext& context);
+    // The Windows pane, with its Layouts section.
+    void addWindowsPane(UI::FeatureContext& context);
+
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
+    InstalledApps m_installedApps;
     std::unique_ptr<WindowService> m_service;
+    std::unique_ptr<QuitOnCloseService> m_quitOnClose;
 };
 
 } // namespace Features::Windows

@@ -64,6 +64,16 @@ public:
         return true;
     }
     QList<ScreenArea> screens() override { return screenAreas; }
+    QList<TaskBarButton> taskBarButtons() override
+    {
+        QMutexLocker lock(&m_lock);
+        return m_buttons;
+    }
+    void setTaskBarButtons(const QList<TaskBarButton>& buttons)
+    {
+        QMutexLocker lock(&m_lock);
+        m_buttons = buttons;
+    }
 
     void setWindows(const QHash<qint32, QList<DesktopWindow>>& windows)
     {
@@ -105,6 +115,8 @@ public:
     QList<ScreenArea> screenAreas;
 
 private:
+    QList<TaskBarButton> m_buttons;
+
     template <typename Key, typename Value>
     static std::optional<Value> known(const QHash<Key, Value>& values, Key key)
     {

@@ -1,0 +1,23 @@
+#include "BusValues.h"
+#include "FuzzTarget.h"
+
+#include "Features/Media/NowPlaying.h"
+#include "Platform/Desktop/SessionMprisPlayers.h"
+
+// A player's GetAll answer ([player]) with its Metadata map ([metadata]),
+// read as the media rows read it.
+TESSARY_FUZZ_TARGET(MprisReplies)
+{
+    const QMap<QString, QVariantMap> groups = busGroups(fuzzBytes(data, size));
+    QVariantMap properties = groups.value(QStringLiteral("player"));
+    if (groups.contains(QStringLiteral("metadata")))
+        properties.insert(QStringLiteral("Metadata"), groups.value(QStringLiteral("metadata")));
+    const auto reply = Platform::Linux::SessionMprisPlayers::replyOf(properties);
+    const auto playing = Features::Media::NowPlaying::fromMpris(Features::Media::MediaPlayer::spotify, reply.status,
+                                                                reply.metadata);
+    if (playing && playing->title && playing->title->isEmpty())
+        __builtin_trap();
+    if (playing)
+        (void)playing->summary();
+    return 0;
+}

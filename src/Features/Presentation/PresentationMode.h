@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Features/Presentation/PresentationSettings.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace Features::Presentation {
+
+// Readies the screen for showing it to others with one switch, recording
+// what it changed, and puts those things back in reverse order when switched
+// off. GUI thread.
+class PresentationMode : public QObject {
+    Q_OBJECT
+public:
+    // What it changes, lent by the features and hosts that own those things.
+    struct Surroundings {
+        std::function<void()> coverDesktop;
+        std::function<void()> uncoverDesktop;
+        std::function<bool()> isKeptAwake;
+        std::function<void()> keepAwake;
+        std::function<void()> stopKeepingAwake;
+        std::function<bool()> isRecordingClipboard;
+        std::function<void(bool paused)> pauseClipboard;
+        std::function<void(const QString& name)> runShortcut;
+        std::function<void(const QString& text, const QString& symbol)> showOverlay;
+    };
+
+    PresentationMode(Core::Defaults& defaults, Surroundings surroundings, QObject* parent = nullptr);
+
+    bool isOn() const { return m_on; }
+    void start();
+    void stop();
+    void toggle();
+
+signals:
+    void changed();
+
+private:
+    PresentationSettings m_settings;
+    Surroundings m_surroundings;
+    QList<std::function<void()>> m_undo;
+    bool m_on = false;
+};
+
+} // namespace Features::Presentation

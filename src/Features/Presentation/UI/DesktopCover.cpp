@@ -1,0 +1,34 @@
+#include "Features/Presentation/UI/DesktopCover.h"
+
+#include "Base/Log/Log.h"
+#include "Features/Presentation/UI/DesktopCoverWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Features::Presentation {
+
+DesktopCover::DesktopCover() = default;
+
+DesktopCover::~DesktopCover() = default;
+
+void DesktopCover::show(const QImage& wallpaper)
+{
+    if (!m_windows.empty())
+        return;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        auto window = std::make_unique<DesktopCoverWindow>(screen, wallpaper);
+        window->winId();
+        window->markForWindowManager();
+        window->show();
+        m_windows.push_back(std::move(window));
+    }
+    Base::Log::app().notice("Desktop covered on {} screen(s)", Base::pub(qint64(m_windows.size())));
+}
+
+void DesktopCover::hide()
+{
+    m_windows.clear();
+}
+
+} // namespace Features::Presentation

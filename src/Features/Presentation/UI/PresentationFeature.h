@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+#include <optional>
+
+namespace Core {
+class Defaults;
+class ShortcutRegistry;
+} // namespace Core
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Clipboard {
+class ClipboardHistoryService;
+}
+
+namespace Features::KeepAwake {
+class KeepAwakeService;
+}
+
+namespace Features::Presentation {
+
+class DesktopCover;
+class PresentationMode;
+
+// Presentation mode: owns the mode and its desktop covers, and brings its
+// status-menu line, hub place, switch, shortcut and teardown.
+class PresentationFeature : public Shell::FeatureModule {
+public:
+    PresentationFeature(Platform::Backends& platform, Core::Defaults& defaults, KeepAwake::KeepAwakeService& keepAwake,
+                        Clipboard::ClipboardHistoryService& clipboard);
+    ~PresentationFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    PresentationMode& mode() { return *m_mode; }
+    DesktopCover& cover() { return *m_cover; }
+
+private:
+    void registerShortcut(Core::ShortcutRegistry& registry);
+
+    Platform::Backends& m_platform;
+    Core::Defaults& m_defaults;
+    KeepAwake::KeepAwakeService& m_keepAwake;
+    Clipboard::ClipboardHistoryService& m_clipboard;
+    std::unique_ptr<DesktopCover> m_cover;
+    std::unique_ptr<PresentationMode> m_mode;
+    std::optional<uint32_t> m_shortcutID;
+};
+
+} // namespace Features::Presentation

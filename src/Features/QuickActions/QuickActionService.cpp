@@ -1,0 +1,170 @@
+#include "Features/QuickActions/QuickActionService.h"
+
+#include "Base/Log/Log.h"
+#include "Base/Result.h"
+#include "Platform/Desktop/SessionActions.h"
+#include "Platform/Displays/DisplaySleep.h"
+
+#include <QPointer>
+
+namespace Features::QuickActions {
+
+namespace {
+
+const QString notAvailableHere = QStringLiteral("Not available on this computer");
+
+} // namespace
+
+QuickActionService::QuickActionService(Platform::DesktopSettings& settings, Platform::SessionActions& session,
+                                       Platform::DisplaySleep& displaySleep, QObject* parent)
+    : QObject(parent), m_switches(settings), m_session(session), m_displaySleep(displaySleep)
+{
+}
+
+void QuickActionService::refresh()
+{
+    QHash<QuickAction, bool> states;
+    if (const std::optional<bool> dark = m_switches.isDark())
+        states.insert(QuickAction::darkMode, *dark);
+    if (const std::optional<bool> hidden = m_switches.showsHiddenFiles())
+        states.insert(QuickAction::hiddenFiles, *hidden);
+    if (m_keyboardLight.level) {
+        const std::optional<double> level = m_keyboardLight.level();
+        states.insert(QuickAction::keyboardLight, level && *level > 0.005);
+    }
+    bool changedNow = false;
+    if (states != m_states) {
+        m_states = std::move(states);
+        changedNow = true;
+    }
+    const std::optional<QString> eject = countedEjectRequirement();
+    if (eject != m_ejectRequirement) {
+        m_ejectRequirement = eject;
+        changedNow = true;
+    }
+    if (changedNow)
+        emit changed();
+}
+
+std::optional<QString> QuickActionService::countedEjectRequirement() const
+{
+    if (!m_volumes.ejectableCount)
+        return QStringLiteral("Not available");
+    if (m_volumes.ejectableCount() == 0)
+        return QStringLiteral("Nothing to eject");
+    return std::nullopt;
+}
+
+std::optional<QString> QuickActionService::requirement(QuickAction action) const
+{
+    switch (action) {
+    case QuickAction::darkMode:
+        return m_switches.isDark() ? std::nullopt : std::optional(notAvailableHere);
+    case QuickAction::hiddenFiles:
+        return m_switches.showsHiddenFiles() ? std::nullopt : std::optional(notAvailableHere);
+    case QuickAction::desktopIcons:
+    case QuickAction::fixedSpaces:
+        return notAvailableHere;
+    case QuickAction::keyboardLight:
+        return m_keyboardLight.toggle ? std::nullopt : std::optional(notAvailableHere);
+    case QuickAction::ejectAll:
+        return countedEjectRequirement();
+    case QuickAction::lockScreen:
+    case QuickAction::sleepMac:
+    case QuickAction::sleepDisplay:
+    case QuickAction::screenSaver:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> QuickActionService::displayedRequirement(QuickAction action) const
+{
+    return action == QuickAction::ejectAll ? m_ejectRequirement : requirement(action);
+}
+
+void QuickActionService::perform(QuickAction action)
+{
+    if (requirement(action))
+        return;
+    if (m_lastError) {
+        m_lastError.reset();
+        emit changed();
+    }
+    Base::Log::quickActions().notice("{}", Base::pub(QuickActions::rawValue(action)));
+    switch (action) {
+    case QuickAction::darkMode:
+        if (const Base::Result<void> switched = m_switches.setDark(!m_switches.isDark().value_or(false)); !switched)
+            fail(QStringLiteral("Could not switch the appearance."), QStringLiteral("dark mode: ") + switched.error());
+        refresh();
+        return;
+    case QuickAction::hiddenFiles:
+        if (const Base::Result<void> written =
+                m_switches.setShowsHiddenFiles(!m_states.value(QuickAction::hiddenFiles, false));
+            !written)
+            fail(QStringLiteral("Could not write the file manager's preference."), written.error());
+        refresh();
+        return;
+    case QuickAction::keyboardLight:
+        m_keyboardLight.toggle();
+        refresh();
+        return;
+    case QuickAction::lockScreen:
+        request([this](auto done) { m_session.lockScreen(std::move(done)); },
+                QStringLiteral("This desktop does not offer a way to lock the screen from here."), false);
+        return;
+    case QuickAction::sleepMac:
+        request([this](auto done) { m_session.suspend(std::move(done)); },
+                QStringLiteral("Could not put this computer to sleep."), true);
+        return;
+    case QuickAction::sleepDisplay:
+        request([this](auto done) { m_displaySleep.sleepWhenReleased(std::move(done)); },
+                QStringLiteral("Could not put the display to sleep."), true);
+        return;
+    case QuickAction::screenSaver:
+        request([this](auto done) { m_session.startScreenSaver(std::move(done)); },
+                QStringLiteral("Could not start the screen saver."), false);
+        return;
+    case QuickAction::ejectAll:
+        if (m_volumes.ejectAll)
+            m_volumes.ejectAll();
+        return;
+    case QuickAction::desktopIcons:
+    case QuickAction::fixedSpaces:
+        return;
+    }
+}
+
+void QuickActionService::request(const std::function<void(std::function<void(Base::Result<void>)>)>& send,
+                                 const QString& failureText, bool busy)
+{
+    if (busy)
+        setBusy(true);
+    QPointer<QuickActionService> alive(this);
+    send([this, alive, failureText, busy](Base::Result<void> result) {
+        if (!alive)
+            return;
+        if (busy)
+            setBusy(false);
+        if (!result)
+            fail(failureText, result.error());
+        refresh();
+    });
+}
+
+void QuickActionService::fail(const QString& sentence, const QString& detail)
+{
+    Base::Log::quickActions().error("{} failed: {}", Base::pub(sentence), Base::pub(detail));
+    m_lastError = sentence;
+    emit changed();
+}
+
+void QuickActionService::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit changed();
+}
+
+} // namespace Features::QuickActions

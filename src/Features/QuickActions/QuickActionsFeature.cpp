@@ -1,0 +1,60 @@
+#include "Features/QuickActions/QuickActionsFeature.h"
+
+#include "Features/Disks/DiskService.h"
+#include "Features/QuickActions/QuickActionService.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/FeatureContext.h"
+#include "Shell/StatusMenu/StatusMenuAction.h"
+#include "Shell/StatusMenu/StatusMenuModel.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+
+namespace Features::QuickActions {
+
+QuickActionsFeature::QuickActionsFeature(Platform::Backends& platform, Disks::DiskService& disks)
+    : m_service(std::make_unique<QuickActionService>(platform.desktop().settings(), platform.desktop().sessionActions(),
+                                                     platform.desktop().displaySleep())),
+      m_disks(disks)
+{
+}
+
+QuickActionsFeature::~QuickActionsFeature() = default;
+
+void QuickActionsFeature::install(Shell::FeatureContext& context)
+{
+    Shell::Contributions& contributions = context.contributions;
+    QuickActionService& service = *m_service;
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveQuickActionsVolumes, [&service,
+                                                                                               &disks = m_disks] {
+        service.setVolumes({
+            .ejectableCount = [&disks] {
+                return int(std::count_if(disks.disks().cbegin(), disks.disks().cend(),
+                                         [](const Disks::Disk& disk) { return disk.isEjectable; }));
+            },
+            .ejectAll = [&disks] {
+                const QList<Disks::Disk> listed = disks.disks();
+                for (const Disks::Disk& disk : listed) {
+                    if (disk.isEjectable)
+                        disks.eject(disk);
+                }
+            },
+        });
+    }});
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::runQuickAction,
+        [&service](const QVariant& represented) {
+            if (const std::optional<QuickAction> action = QuickActions::fromRawValue(represented.toString()))
+                service.perform(*action);
+        },
+        [&service](Shell::StatusMenuState& state) {
+            service.refresh();
+            Shell::StatusMenuState::QuickActions quick;
+            quick.darkMode = service.states().value(QuickAction::darkMode, false);
+            for (QuickAction action : QuickActions::all())
+                quick.requirements.insert(QuickActions::rawValue(action), service.requirement(action).value_or(QString()));
+            state.quickActions = quick;
+        }});
+}
+
+} // namespace Features::QuickActions

@@ -1,0 +1,106 @@
+#include "Platform/Desktop/BusSessionActions.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+
+namespace Platform::Linux {
+
+namespace {
+
+constexpr int sessionActionTimeoutMs = 5000;
+
+void callSessionAction(const QDBusConnection& bus, QDBusMessage message, SessionActions::Done done,
+                       std::function<void(const QDBusMessage&)> otherwise = {})
+{
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, sessionActionTimeoutMs));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [done = std::move(done), otherwise = std::move(otherwise)](QDBusPendingCallWatcher* finished) {
+                         finished->deleteLater();
+                         const QDBusMessage reply = finished->reply();
+                         if (reply.type() == QDBusMessage::ReplyMessage)
+                             done({});
+                         else if (otherwise)
+                             otherwise(reply);
+                         else
+                             done(Base::failure(reply.errorMessage().isEmpty() ? reply.errorName()
+                                                                               : reply.errorMessage()));
+                     });
+}
+
+QDBusMessage kdeLogoutPrompt(SessionDialog dialog)
+{
+    const char* method = dialog == SessionDialog::restart    ? "promptReboot"
+                         : dialog == SessionDialog::shutDown ? "promptShutDown"
+                                                             : "promptLogout";
+    return QDBusMessage::createMethodCall(QStringLiteral("org.kde.LogoutPrompt"), QStringLiteral("/LogoutPrompt"),
+                                          QStringLiteral("org.kde.LogoutPrompt"), QString::fromLatin1(method));
+}
+
+} // namespace
+
+BusSessionActions::BusSessionActions()
+    : BusSessionActions(QDBusConnection::systemBus(), QDBusConnection::sessionBus())
+{
+}
+
+BusSessionActions::BusSessionActions(QDBusConnection system, QDBusConnection session)
+    : m_system(std::move(system)), m_session(std::move(session))
+{
+}
+
+void BusSessionActions::lockScreen(Done done)
+{
+    // "auto" is logind's name for the caller's own session.
+    callSessionAction(m_system,
+                      QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
+                                                     QStringLiteral("/org/freedesktop/login1/session/auto"),
+                                                     QStringLiteral("org.freedesktop.login1.Session"),
+                                                     QStringLiteral("Lock")),
+                      std::move(done));
+}
+
+void BusSessionActions::suspend(Done done)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Suspend"));
+    // Interactive: the person may be asked to confirm through polkit.
+    message << true;
+    callSessionAction(m_system, message, std::move(done));
+}
+
+void BusSessionActions::startScreenSaver(Done done)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
+        QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("SetActive"));
+    message << true;
+    callSessionAction(m_session, message, std::move(done));
+}
+
+void BusSessionActions::showDialog(SessionDialog dialog, Done done)
+{
+    const char* method = dialog == SessionDialog::restart    ? "Reboot"
+                         : dialog == SessionDialog::shutDown ? "Shutdown"
+                                                             : "Logout";
+    QDBusMessage gnome = QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.SessionManager"), QStringLiteral("/org/gnome/SessionManager"),
+        QStringLiteral("org.gnome.SessionManager"), QString::fromLatin1(method));
+    // Logout's mode 0 asks the person first.
+    if (dialog == SessionDialog::logOut)
+        gnome << 0u;
+    callSessionAction(m_session, gnome, done, [session = m_session, dialog, done](const QDBusMessage& reply) {
+        if (reply.errorName() != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")) {
+            done(Base::failure(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage()));
+            return;
+        }
+        callSessionAction(session, kdeLogoutPrompt(dialog), done, [done](const QDBusMessage& kde) {
+            if (kde.errorName() == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"))
+                done(Base::failure(QStringLiteral("This desktop shows no dialog before the session ends.")));
+            else
+                done(Base::failure(kde.errorMessage().isEmpty() ? kde.errorName() : kde.errorMessage()));
+        });
+    });
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Platform/Desktop/SessionActions.h"
+
+#include <QStringList>
+
+namespace Platform::Fake {
+
+// Answers each request at once, with the failure the test sets.
+class FakeSessionActions : public SessionActions {
+public:
+    void lockScreen(Done done) override { answer(QStringLiteral("lock"), done); }
+    void suspend(Done done) override { answer(QStringLiteral("suspend"), done); }
+    void startScreenSaver(Done done) override { answer(QStringLiteral("screenSaver"), done); }
+    void showDialog(SessionDialog dialog, Done done) override
+    {
+        answer(QStringLiteral("dialog %1").arg(int(dialog)), done);
+    }
+
+    QStringList requests;
+    QString failure;
+
+private:
+    void answer(const QString& request, const Done& done)
+    {
+        requests.append(request);
+        done(failure.isEmpty() ? Base::Result<void>() : Base::Result<void>(Base::failure(failure)));
+    }
+};
+
+} // namespace Platform::Fake

@@ -1,0 +1,135 @@
+#include "Core/Settings/Defaults.h"
+#include "Features/Media/MediaService.h"
+#include "Platform/Desktop/Fake/FakeMprisPlayers.h"
+#include "Platform/Input/Fake/FakeInputTapMaker.h"
+#include "Platform/Input/SystemInputEvent.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+
+#include <gtest/gtest.h>
+
+using namespace Features::Media;
+using Outcome = Platform::MprisPlayers::Reply::Outcome;
+
+namespace {
+
+const QString spotifyBus = QStringLiteral("org.mpris.MediaPlayer2.spotify");
+
+struct MediaRig {
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    Platform::Fake::FakeMprisPlayers players;
+    Platform::Fake::FakeInputTapMaker input;
+    Platform::Fake::FakePermissionProbe probe;
+    MediaService service{players, input, probe, defaults};
+
+    QStringList granted() { return defaults.rules().read(MediaSettings::Declared::granted); }
+    QStringList send(MediaCommand command)
+    {
+        QStringList failures;
+        service.send(command, [&](const QString& sentence) { failures.append(sentence); });
+        return failures;
+    }
+};
+
+} // namespace
+
+TEST(MediaService, ACommandGoesOverMprisOnlyToAPlayerThatAnsweredBeforeElseAsAMediaKey)
+{
+    const struct {
+        bool running;
+        bool granted;
+        bool keysAllowed;
+        QStringList calls;
+        int keyEvents;
+        QStringList failures;
+    } cases[] = {
+        {false, false, true, {}, 2, {}},
+        {false, false, false, {}, 0, {"Spotify is not open, and media keys need Accessibility"}},
+        {true, false, true, {}, 2, {}},
+        {true, false, false, {spotifyBus + " Next"}, 0, {}},
+        {true, true, true, {spotifyBus + " Next"}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        MediaRig rig;
+        if (c.running)
+            rig.players.replies.insert(spotifyBus, {Outcome::answered});
+        if (c.granted)
+            rig.defaults.rules().write(MediaSettings::Declared::granted, QStringList{"spotify"});
+        rig.probe.accessibilityTrusted = c.keysAllowed;
+        EXPECT_EQ(rig.send(MediaCommand::next), c.failures);
+        EXPECT_EQ(rig.players.calls, c.calls);
+        EXPECT_EQ(int(rig.input.synthesised().size()), c.keyEvents);
+    }
+}
+
+TEST(MediaService, MediaKeysArePressAndReleaseOfTheCommandsAuxiliaryKey)
+{
+    const auto events = MediaService::keyEvents(MediaCommand::next);
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].type, Platform::SystemEventType::systemDefined);
+    EXPECT_EQ(events[0].keyCode, 19);
+    EXPECT_EQ(events[0].flags, 0xA00u);
+    EXPECT_EQ(events[1].flags, 0xB00u);
+    EXPECT_EQ(MediaService::keyEvents(MediaCommand::playPause)[0].keyCode, 16);
+    EXPECT_EQ(MediaService::keyEvents(MediaCommand::previous)[0].keyCode, 20);
+}
+
+TEST(MediaService, AnAnswerIsRememberedARefusalForgottenAndSilenceChangesNothing)
+{
+    MediaRig rig;
+    rig.players.replies.insert(spotifyBus, {Outcome::answered});
+    EXPECT_TRUE(rig.send(MediaCommand::playPause).isEmpty());
+    EXPECT_EQ(rig.granted(), QStringList{"spotify"});
+
+    rig.players.replies[spotifyBus] = {Outcome::silent};
+    EXPECT_EQ(rig.send(MediaCommand::playPause), QStringList{"Spotify did not answer"});
+    EXPECT_EQ(rig.granted(), QStringList{"spotify"});
+
+    rig.players.replies[spotifyBus] = {Outcome::refused};
+    EXPECT_EQ(rig.send(MediaCommand::playPause), QStringList{"Tessary is not allowed to control Spotify."});
+    EXPECT_TRUE(rig.granted().isEmpty());
+    // Forgotten, the next command goes out as a media key while keys can be posted.
+    rig.probe.accessibilityTrusted = true;
+    rig.players.calls.clear();
+    EXPECT_TRUE(rig.send(MediaCommand::playPause).isEmpty());
+    EXPECT_TRUE(rig.players.calls.isEmpty());
+    EXPECT_EQ(rig.input.synthesised().size(), 2u);
+}
+
+TEST(MediaService, ReadingsKeepTheStateAndOnlyGrantedPlayersAreReadForThePalette)
+{
+    MediaRig rig;
+    std::optional<QList<NowPlaying>> gathered;
+    rig.service.readGranted([&](QList<NowPlaying> found) { gathered = found; });
+    ASSERT_TRUE(gathered);
+    EXPECT_TRUE(gathered->isEmpty());
+
+    Platform::MprisPlayers::Reply paused{Outcome::answered, "Paused", {{"xesam:title", "Song"}}};
+    rig.players.replies.insert(spotifyBus, paused);
+    rig.service.readGranted([&](QList<NowPlaying> found) { gathered = found; });
+    EXPECT_TRUE(gathered->isEmpty());
+    EXPECT_TRUE(rig.players.calls.isEmpty());
+
+    rig.defaults.rules().write(MediaSettings::Declared::granted, QStringList{"spotify"});
+    rig.service.readGranted([&](QList<NowPlaying> found) { gathered = found; });
+    ASSERT_EQ(gathered->size(), 1);
+    EXPECT_EQ(gathered->front().title, QStringLiteral("Song"));
+    EXPECT_EQ(rig.service.lastStates().value(MediaPlayer::spotify), PlayerState::paused);
+
+    const struct {
+        Platform::MprisPlayers::Reply reply;
+        MediaError::Kind error;
+    } failures[] = {{{Outcome::answered, "Buffering"}, MediaError::Kind::noAnswer},
+                    {{Outcome::silent}, MediaError::Kind::noAnswer},
+                    {{Outcome::refused}, MediaError::Kind::refused}};
+    for (const auto& f : failures) {
+        rig.players.replies[spotifyBus] = f.reply;
+        std::optional<std::variant<NowPlaying, MediaError>> answer;
+        rig.service.readNowPlaying(MediaPlayer::spotify, [&](auto a) { answer = a; });
+        ASSERT_TRUE(answer && std::holds_alternative<MediaError>(*answer));
+        EXPECT_EQ(std::get<MediaError>(*answer).kind, f.error);
+    }
+    EXPECT_EQ(MediaError{MediaError::Kind::noAnswer}.sentence(), QStringLiteral("Spotify did not say what is playing"));
+    EXPECT_EQ(rig.service.lastStates().value(MediaPlayer::spotify), PlayerState::paused);
+}

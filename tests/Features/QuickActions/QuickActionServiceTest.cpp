@@ -1,0 +1,129 @@
+#include "Features/QuickActions/QuickActionService.h"
+#include "Platform/Desktop/Fake/FakeDesktopSettings.h"
+#include "Platform/Desktop/Fake/FakeSessionActions.h"
+#include "Platform/Displays/Fake/FakeDisplaySleep.h"
+
+#include <gtest/gtest.h>
+
+using namespace Features::QuickActions;
+
+namespace {
+
+const QString colourScheme = QStringLiteral("org.gnome.desktop.interface color-scheme");
+const QString gtk3Hidden = QStringLiteral("org.gtk.Settings.FileChooser show-hidden");
+const QString notHere = QStringLiteral("Not available on this computer");
+
+struct QuickRig {
+    Platform::Fake::FakeDesktopSettings settings;
+    Platform::Fake::FakeSessionActions session;
+    Platform::Fake::FakeDisplaySleep displaySleep;
+    QuickActionService service{settings, session, displaySleep};
+};
+
+} // namespace
+
+TEST(QuickActions, NamesAreExactAndCommandTitlesFollowTheState)
+{
+    for (QuickAction action : QuickActions::all())
+        EXPECT_EQ(QuickActions::fromRawValue(QuickActions::rawValue(action)), action);
+    EXPECT_FALSE(QuickActions::fromRawValue(QStringLiteral("DarkMode")));
+    EXPECT_EQ(QuickActions::all().size(), 10);
+    EXPECT_EQ(QuickActions::commandTitle(QuickAction::darkMode, std::nullopt), QStringLiteral("Switch to dark mode"));
+    EXPECT_EQ(QuickActions::commandTitle(QuickAction::darkMode, true), QStringLiteral("Switch to light mode"));
+    EXPECT_EQ(QuickActions::commandTitle(QuickAction::lockScreen, true), QStringLiteral("Lock the screen"));
+}
+
+TEST(QuickActionService, SwitchesAreReadBackAndWrittenAsTheirOpposite)
+{
+    const struct {
+        std::optional<QString> scheme;
+        std::optional<bool> dark;
+        QString written;
+    } schemes[] = {
+        {QStringLiteral("prefer-dark"), true, "default"},
+        {QStringLiteral("default"), false, "prefer-dark"},
+        {QStringLiteral("prefer-light"), false, "prefer-dark"},
+        {std::nullopt, std::nullopt, {}},
+    };
+    for (const auto& c : schemes) {
+        QuickRig rig;
+        if (c.scheme)
+            rig.settings.values.insert(colourScheme, *c.scheme);
+        rig.service.refresh();
+        EXPECT_EQ(rig.service.states().contains(QuickAction::darkMode), c.dark.has_value());
+        EXPECT_EQ(rig.service.states().value(QuickAction::darkMode), c.dark.value_or(false));
+        EXPECT_EQ(rig.service.requirement(QuickAction::darkMode), c.dark ? std::nullopt : std::optional(notHere));
+        rig.service.perform(QuickAction::darkMode);
+        EXPECT_EQ(rig.settings.writes, c.dark ? QStringList{colourScheme + u'=' + c.written} : QStringList{});
+        // Read back at once.
+        if (c.dark) {
+            EXPECT_EQ(rig.service.states().value(QuickAction::darkMode), !*c.dark);
+        }
+    }
+
+    // Hidden files follow the first file manager key this computer has; a
+    // press before any reading shows them.
+    QuickRig rig;
+    rig.settings.values.insert(gtk3Hidden, false);
+    rig.service.perform(QuickAction::hiddenFiles);
+    EXPECT_EQ(rig.settings.writes, QStringList{gtk3Hidden + QStringLiteral("=true")});
+    EXPECT_EQ(rig.service.states().value(QuickAction::hiddenFiles), true);
+    rig.settings.refusing = true;
+    rig.service.perform(QuickAction::hiddenFiles);
+    EXPECT_EQ(rig.service.lastError(), QStringLiteral("Could not write the file manager's preference."));
+
+    for (QuickAction missing : {QuickAction::desktopIcons, QuickAction::fixedSpaces, QuickAction::keyboardLight}) {
+        EXPECT_EQ(rig.service.requirement(missing), notHere);
+        rig.service.perform(missing);
+    }
+    EXPECT_EQ(rig.settings.writes.size(), 2);
+}
+
+TEST(QuickActionService, EjectingWaitsForTheLentVolumesAndTheDrawnRequirementIsTheLastCount)
+{
+    QuickRig rig;
+    EXPECT_EQ(rig.service.requirement(QuickAction::ejectAll), QStringLiteral("Not available"));
+    rig.service.perform(QuickAction::ejectAll);
+
+    int ejectable = 0;
+    int ejected = 0;
+    rig.service.setVolumes({[&] { return ejectable; }, [&] { ++ejected; }});
+    rig.service.refresh();
+    EXPECT_EQ(rig.service.displayedRequirement(QuickAction::ejectAll), QStringLiteral("Nothing to eject"));
+    rig.service.perform(QuickAction::ejectAll);
+    EXPECT_EQ(ejected, 0);
+
+    ejectable = 2;
+    EXPECT_EQ(rig.service.displayedRequirement(QuickAction::ejectAll), QStringLiteral("Nothing to eject"));
+    EXPECT_EQ(rig.service.requirement(QuickAction::ejectAll), std::nullopt);
+    rig.service.perform(QuickAction::ejectAll);
+    EXPECT_EQ(ejected, 1);
+}
+
+TEST(QuickActionService, SessionRequestsReportTheirFailureUntilTheNextAction)
+{
+    const struct {
+        QuickAction action;
+        QString request;
+        QString failure;
+    } cases[] = {
+        {QuickAction::lockScreen, "lock", "This desktop does not offer a way to lock the screen from here."},
+        {QuickAction::sleepMac, "suspend", "Could not put this computer to sleep."},
+        {QuickAction::screenSaver, "screenSaver", "Could not start the screen saver."},
+        {QuickAction::sleepDisplay, {}, "Could not put the display to sleep."},
+    };
+    for (const auto& c : cases) {
+        QuickRig rig;
+        rig.session.failure = rig.displaySleep.failure = QStringLiteral("org.freedesktop.DBus.Error.NoReply");
+        rig.service.perform(c.action);
+        EXPECT_EQ(rig.service.lastError(), c.failure);
+        EXPECT_FALSE(rig.service.isBusy());
+        rig.session.failure.clear();
+        rig.displaySleep.failure.clear();
+        rig.service.perform(c.action);
+        EXPECT_FALSE(rig.service.lastError());
+        const QStringList requested = c.request.isEmpty() ? QStringList() : QStringList({c.request, c.request});
+        EXPECT_EQ(rig.session.requests, requested);
+        EXPECT_EQ(rig.displaySleep.requests, c.request.isEmpty() ? 2 : 0);
+    }
+}

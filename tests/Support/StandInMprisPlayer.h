@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDBusVirtualObject>
+#include <QMutex>
+#include <QStringList>
+
+// A media player at /org/mpris/MediaPlayer2: it answers the Player methods
+// and GetAll (playing "Song" by "A", every control allowed), refuses the
+// method the test names, or says nothing at all. It may live on a thread of
+// its own, so a program the test waits for can reach it.
+class StandInMprisPlayer : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+    QStringList calls() const;
+    void refuse(const QString& method);
+    void setSilent(bool silent);
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_calls;
+    QString m_refusing;
+    bool m_silent = false;
+};
