@@ -12,11 +12,6 @@ QString InputTexts::noFileManagerCutPaste()
     return QStringLiteral("File managers on Linux have their own cut and paste and share no selection.");
 }
 
-QString InputTexts::noTaskBarClicks()
-{
-    return QStringLiteral("There is no task bar icon to click on this desktop.");
-}
-
 QString InputTexts::noWindowButtonFill()
 {
     return QStringLiteral("Window buttons belong to the window manager, which handles their clicks itself.");

@@ -11,7 +11,6 @@ namespace InputTexts {
 QString needsDeviceAccess();
 // Why a change has no way to work on this desktop, one sentence each.
 QString noFileManagerCutPaste();
-QString noTaskBarClicks();
 QString noWindowButtonFill();
 QString noFingerCounts();
 

@@ -4,18 +4,42 @@
 #include "Core/InputTap/InputTapService.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Input/CapsLockMapping.h"
+#include "Features/Input/ClickTargets.h"
 #include "Features/Input/InputRule.h"
 #include "Features/Input/InputSettings.h"
 #include "Features/Input/KeyDebounceRule.h"
 #include "Features/Input/QuitGuardConsumer.h"
 #include "Features/Input/SuperKeyConsumer.h"
+#include "Features/Input/TaskBarClickConsumer.h"
+#include "Features/Input/TaskBarClickPlan.h"
+#include "Platform/Desktop/WindowSystem.h"
 #include "Platform/Input/InputRemapping.h"
 
 #include <QPointer>
+#include <QTimer>
+
+#include <mutex>
 
 namespace Features::Input {
 
-KeyboardInputService::KeyboardInputService(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
+namespace {
+
+// The consumers attach on the tap thread a moment after a push and drop
+// areas handed to them before; a second refresh serves them.
+constexpr int areasAgainMilliseconds = 300;
+
+} // namespace
+
+struct KeyboardInputService::TaskBarSnapshot {
+    std::mutex lock;
+    QList<Platform::TaskBarButton> buttons;
+    std::optional<qint32> frontProcess;
+};
+
+KeyboardInputService::KeyboardInputService(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies)), m_taskBar(std::make_shared<TaskBarSnapshot>())
+{
+}
 
 KeyboardInputService::~KeyboardInputService() = default;
 
@@ -28,6 +52,7 @@ void KeyboardInputService::apply()
     m_applied = configuration;
     m_dependencies.taps.setConsumers(consumers(), owner);
     reconcileCapsLock();
+    reconcileAreas();
 }
 
 Core::InputConsumers KeyboardInputService::consumers()
@@ -67,9 +92,81 @@ Core::InputConsumers KeyboardInputService::consumers()
         };
         list.push_back(std::make_shared<QuitGuardConsumer>(guard, forward));
     }
-    // The file manager's cut and paste, task-bar clicks and window buttons
-    // have no consumer on this desktop: their switches are only stored.
+    m_taskBarConsumer.reset();
+    if (rules.read(S::dockClicks) && m_dependencies.windows) {
+        const TaskBarClickAction action = TaskBarClickActions::fromName(rules.read(S::dockClickAction));
+        // On the consumer's own thread: only the snapshot is read; the
+        // windows are changed on the GUI thread.
+        auto question = [snapshot = m_taskBar, action, service = QPointer<KeyboardInputService>(this)](
+                            QPointF point, const std::optional<QString>&) -> std::optional<DeadlineClickConsumer::Action> {
+            std::optional<TaskBarClickPlan> plan;
+            {
+                const std::lock_guard locked(snapshot->lock);
+                plan = TaskBarClickPlan::make(point, snapshot->buttons, snapshot->frontProcess, action);
+            }
+            if (!plan)
+                return std::nullopt;
+            return DeadlineClickConsumer::Action([service, plan = *plan] {
+                QMetaObject::invokeMethod(service.data(), [service, plan] {
+                    if (service)
+                        service->carryOut(plan);
+                }, Qt::QueuedConnection);
+            });
+        };
+        m_taskBarConsumer = std::make_shared<TaskBarClickConsumer>(question);
+        list.push_back(m_taskBarConsumer);
+    }
+    // The file manager's cut and paste and the maximise button have no
+    // consumer on this desktop: their switches are only stored.
     return list;
+}
+
+void KeyboardInputService::carryOut(const TaskBarClickPlan& plan)
+{
+    for (quint64 window : plan.minimise)
+        m_dependencies.windows->minimise(window);
+    if (plan.raise)
+        m_dependencies.windows->raise(plan.raise, plan.pid, 0);
+}
+
+// The buttons move as windows come and go; an activation is when a click on
+// the front app's button becomes likely, so the places are read again then.
+void KeyboardInputService::reconcileAreas()
+{
+    if (!m_taskBarConsumer) {
+        disconnect(m_activations);
+        m_activations = {};
+        return;
+    }
+    if (!m_activations) {
+        m_dependencies.windows->followActivations();
+        m_activations = connect(m_dependencies.windows, &Platform::WindowSystem::activated, this,
+                                &KeyboardInputService::refreshAreas);
+    }
+    refreshAreas();
+    QTimer::singleShot(areasAgainMilliseconds, this, &KeyboardInputService::refreshAreas);
+}
+
+void KeyboardInputService::refreshAreas()
+{
+    if (!m_taskBarConsumer)
+        return;
+    const quint64 generation = ++m_areaGeneration;
+    const std::optional<qint32> front = m_dependencies.windows->activeProcess();
+    m_areaQueue.async([service = QPointer<KeyboardInputService>(this), windows = m_dependencies.windows,
+                       consumer = m_taskBarConsumer, snapshot = m_taskBar, generation, front] {
+        const QList<Platform::TaskBarButton> buttons = windows->taskBarButtons();
+        QMetaObject::invokeMethod(service.data(), [=] {
+            if (!service || service->m_areaGeneration != generation)
+                return;
+            {
+                const std::lock_guard locked(snapshot->lock);
+                snapshot->buttons = buttons;
+                snapshot->frontProcess = front;
+            }
+            consumer->setAreas(ClickTargets::taskBarAreas(buttons));
+        }, Qt::QueuedConnection);
+    });
 }
 
 bool KeyboardInputService::wantsCapsLockMapping() const
@@ -90,6 +187,8 @@ void KeyboardInputService::reconcileCapsLock()
 void KeyboardInputService::stop()
 {
     m_dependencies.capsLock.restore();
+    disconnect(m_activations);
+    m_activations = {};
     m_dependencies.taps.setConsumers({}, owner);
     m_applied.reset();
 }

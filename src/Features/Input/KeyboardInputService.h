@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Threads/SerialQueue.h"
 #include "Core/InputTap/InputConsumer.h"
 #include "Features/Input/KeyboardConfiguration.h"
 #include "Features/Input/QuitGuardSignal.h"
@@ -16,11 +17,14 @@ class SettingsRules;
 
 namespace Platform {
 class InputRemapping;
-}
+class WindowSystem;
+} // namespace Platform
 
 namespace Features::Input {
 
 class CapsLockMapping;
+class TaskBarClickConsumer;
+struct TaskBarClickPlan;
 
 // Turns the keyboard and click settings into consumers under the owner
 // "keys" and keeps Caps Lock read as F18 while the super key wants it. GUI
@@ -36,6 +40,9 @@ public:
         CapsLockMapping& capsLock;
         // This program's identifier; its own windows are never guarded.
         QString ownIdentifier;
+        // The task bar's buttons and the windows they stand for; without
+        // it clicks on the task bar stay the task bar's.
+        Platform::WindowSystem* windows = nullptr;
     };
 
     static inline const QString owner = QStringLiteral("keys");
@@ -58,11 +65,25 @@ public:
     // Built from the settings afresh, with empty state.
     Core::InputConsumers consumers();
 
+    // Reads the task bar's buttons off the GUI thread and hands their places
+    // to the task-bar consumer; a result overtaken by a later refresh is dropped.
+    void refreshAreas();
+
 private:
+    struct TaskBarSnapshot;
+
     void reconcileCapsLock();
+    void reconcileAreas();
+    void carryOut(const TaskBarClickPlan& plan);
 
     Dependencies m_dependencies;
     std::optional<KeyboardConfiguration> m_applied;
+    std::shared_ptr<TaskBarClickConsumer> m_taskBarConsumer;
+    // What the task-bar question reads on its own thread, under its lock.
+    std::shared_ptr<TaskBarSnapshot> m_taskBar;
+    Base::SerialQueue m_areaQueue{QStringLiteral("input.areas")};
+    quint64 m_areaGeneration = 0;
+    QMetaObject::Connection m_activations;
 };
 
 } // namespace Features::Input

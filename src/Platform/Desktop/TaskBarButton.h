@@ -11,6 +11,7 @@ struct TaskBarButton {
     quint64 window = 0;
     qint32 pid = 0;
     QRect place;
+    bool isMinimised = false;
 
     bool operator==(const TaskBarButton&) const = default;
 };

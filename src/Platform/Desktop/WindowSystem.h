@@ -36,6 +36,8 @@ public:
     // Asks the window to close as its close button would; false when it
     // cannot be asked without the window manager killing its client.
     virtual bool close(quint64 window) = 0;
+    // Asks the window manager to minimise the window; returns at once.
+    virtual void minimise(quint64 window) = 0;
 
     // Whether a window manager that lists its windows runs (none on Wayland
     // or a bare X server); GUI thread, one round trip.
@@ -69,8 +71,8 @@ public:
 
     // The task bar's buttons of the client windows, top window first, as
     // the task bar publishes them (`_NET_WM_ICON_GEOMETRY`); empty where no
-    // task bar publishes any. Blocks on the display server: one worker
-    // thread at a time (the task-bar hover's).
+    // task bar publishes any. Blocks on the display server: worker threads
+    // only, which take turns.
     virtual QList<TaskBarButton> taskBarButtons() = 0;
     // Starts or stops following the places, so `taskBarButtonsChanged`
     // comes when the task bar moves a button or windows come and go.

@@ -213,20 +213,27 @@ QList<TaskBarButton> X11WindowReader::taskBarButtons()
     xcb_connection_t* connection = m_display->connection();
     const uint32_t pidAtom = m_display->atom("_NET_WM_PID");
     const uint32_t placeAtom = m_display->atom("_NET_WM_ICON_GEOMETRY");
+    const uint32_t stateAtom = m_display->atom("_NET_WM_STATE");
+    const uint32_t hidden = m_display->atom("_NET_WM_STATE_HIDDEN");
     if (placeAtom == XCB_ATOM_NONE)
         return {};
-    QList<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
+    struct Cookies {
+        xcb_get_property_cookie_t pid, place, state;
+    };
+    QList<Cookies> cookies;
     for (uint32_t window : clients)
         cookies.append({askProperty(connection, window, pidAtom, XCB_ATOM_CARDINAL, 1),
-                        askProperty(connection, window, placeAtom, XCB_ATOM_CARDINAL, 4)});
+                        askProperty(connection, window, placeAtom, XCB_ATOM_CARDINAL, 4),
+                        askProperty(connection, window, stateAtom, XCB_ATOM_ATOM, atomListLimit)});
     QList<TaskBarButton> buttons;
     for (qsizetype i = 0; i < clients.size(); ++i) {
-        const QList<uint32_t> pid = windowPropertyWords(*m_display, cookies.at(i).first);
-        const QList<uint32_t> place = windowPropertyWords(*m_display, cookies.at(i).second);
+        const QList<uint32_t> pid = windowPropertyWords(*m_display, cookies.at(i).pid);
+        const QList<uint32_t> place = windowPropertyWords(*m_display, cookies.at(i).place);
+        const QList<uint32_t> state = windowPropertyWords(*m_display, cookies.at(i).state);
         const std::optional<QRect> button = X11WindowProperties::iconPlace(place);
         if (pid.isEmpty() || pid.first() == 0 || pid.first() > uint32_t(std::numeric_limits<qint32>::max()) || !button)
             continue;
-        buttons.append({clients.at(i), qint32(pid.first()), *button});
+        buttons.append({clients.at(i), qint32(pid.first()), *button, hidden != XCB_ATOM_NONE && state.contains(hidden)});
     }
     return buttons;
 }

@@ -85,6 +85,28 @@ bool X11WindowSystem::close(quint64 window)
     return !requestPoliteClose(*m_display, {uint32_t(window)}).isEmpty();
 }
 
+// ICCCM's request to iconify, which every window manager honours.
+void X11WindowSystem::minimise(quint64 window)
+{
+    startGuiWaits();
+    if (!m_display->ensureConnected())
+        return;
+    const uint32_t changeState = m_display->atom("WM_CHANGE_STATE");
+    if (changeState == XCB_ATOM_NONE)
+        return;
+    constexpr uint32_t iconicState = 3;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = uint32_t(window);
+    message.type = changeState;
+    message.data.data32[0] = iconicState;
+    xcb_send_event(m_display->connection(), 0, m_display->root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(m_display->connection());
+}
+
 bool X11WindowSystem::isAvailable()
 {
     startGuiWaits();
@@ -249,6 +271,7 @@ bool X11WindowSystem::setFrame(quint64 window, const QRect& frame)
 
 QList<TaskBarButton> X11WindowSystem::taskBarButtons()
 {
+    const std::lock_guard taking(m_buttonsLock);
     return m_buttons->taskBarButtons();
 }
 

@@ -6,6 +6,7 @@
 #include <QMutex>
 
 #include <memory>
+#include <mutex>
 
 class QSocketNotifier;
 
@@ -31,6 +32,7 @@ public:
     QHash<qint32, QList<DesktopWindow>> windows(const QList<qint32>& pids) override;
     void raise(std::optional<quint64> window, qint32 pid, uint32_t eventTime) override;
     bool close(quint64 window) override;
+    void minimise(quint64 window) override;
     bool isAvailable() override;
     bool picturesAvailable() override;
     void followActivations() override;
@@ -58,7 +60,8 @@ private:
 
     std::unique_ptr<X11WindowReader> m_reader; // the listing's worker's
     std::unique_ptr<X11WindowReader> m_pictures; // the pictures' worker's
-    std::unique_ptr<X11WindowReader> m_buttons; // the task-bar hover's
+    std::unique_ptr<X11WindowReader> m_buttons; // the task bar's readers take turns
+    std::mutex m_buttonsLock;
     std::unique_ptr<X11DisplayConnection> m_display;
     std::unique_ptr<X11WindowReader> m_gui;
     QSocketNotifier* m_notifier = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Platform/Input/EvdevFrameDecoder.h"
+#include "Platform/Input/InputNodeWatch.h"
 #include "Platform/Input/LinuxInputRemapping.h"
 #include "Platform/Input/UinputEncoder.h"
 
@@ -35,6 +36,8 @@ constexpr int grabRetryMilliseconds = 50;
 // A tap thread silent this long loses its grabs, so a stuck thread never
 // holds the keyboard.
 constexpr int64_t stallMilliseconds = 500;
+// udev gives the session access to a new node a moment after making it.
+constexpr int plugInSettleMilliseconds = 1000;
 constexpr int heartbeatMilliseconds = 100;
 
 int64_t steadyMilliseconds()
@@ -160,6 +163,7 @@ public:
 
     ~Session()
     {
+        nodeWatch.reset();
         stopping = true;
         watchdog.join();
         releaseHeld();
@@ -178,27 +182,42 @@ public:
     {
         const QStringList nodes = QDir(QString::fromLocal8Bit(folder)).entryList({QStringLiteral("event*")},
                                                                                QDir::System);
-        for (const QString& node : nodes) {
-            const QByteArray path = folder + '/' + node.toLocal8Bit();
-            const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0)
-                continue;
-            char name[256] = {};
-            ioctl(fd, EVIOCGNAME(sizeof(name) - 1), name);
-            const DeviceKind kind = std::strncmp(name, "Tessary virtual", 15) == 0 ? DeviceKind::other : kindOf(fd);
-            if (kind == DeviceKind::other) {
-                ::close(fd);
-                continue;
-            }
-            auto device = std::make_unique<Device>();
-            device->fd = fd;
-            device->isKeyboard = kind == DeviceKind::keyboard;
-            device->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-            Device* raw = device.get();
-            QObject::connect(device->notifier.get(), &QSocketNotifier::activated, device->notifier.get(),
-                             [this, raw] { read(*raw); });
-            devices.push_back(std::move(device));
+        for (const QString& node : nodes)
+            openNode(folder + '/' + node.toLocal8Bit());
+        // A keyboard or mouse plugged in later is grabbed too, once udev has
+        // given the session access to its node.
+        nodeWatch = std::make_unique<InputNodeWatch>(QString::fromLocal8Bit(folder));
+        QObject::connect(nodeWatch.get(), &InputNodeWatch::nodeAdded, nodeWatch.get(), [this](const QString& path) {
+            QTimer::singleShot(plugInSettleMilliseconds, nodeWatch.get(), [this, path = path.toLocal8Bit()] {
+                if (openNode(path))
+                    maker.reconcileDevices();
+            });
+        });
+        nodeWatch->start();
+    }
+
+    // False when the node is not a keyboard or mouse to take.
+    bool openNode(const QByteArray& path)
+    {
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        char name[256] = {};
+        ioctl(fd, EVIOCGNAME(sizeof(name) - 1), name);
+        const DeviceKind kind = std::strncmp(name, "Tessary virtual", 15) == 0 ? DeviceKind::other : kindOf(fd);
+        if (kind == DeviceKind::other) {
+            ::close(fd);
+            return false;
         }
+        auto device = std::make_unique<Device>();
+        device->fd = fd;
+        device->isKeyboard = kind == DeviceKind::keyboard;
+        device->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        Device* raw = device.get();
+        QObject::connect(device->notifier.get(), &QSocketNotifier::activated, device->notifier.get(),
+                         [this, raw] { read(*raw); });
+        devices.push_back(std::move(device));
+        return true;
     }
 
     // Grabs what the taps want now; a keyboard with a key down waits, or X
@@ -345,6 +364,7 @@ public:
     std::atomic<bool> stalled{false};
     std::atomic<bool> stopping{false};
     std::thread watchdog;
+    std::unique_ptr<InputNodeWatch> nodeWatch;
 };
 
 EvdevInputTapMaker::EvdevInputTapMaker(LinuxInputRemapping& remapping, QByteArray inputFolder, QByteArray uinputNode)

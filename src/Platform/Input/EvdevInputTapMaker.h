@@ -17,8 +17,9 @@ class LinuxInputRemapping;
 // through the hid taps and then the session taps, and what comes out is
 // written by one virtual keyboard and one virtual pointer. Keyboards are
 // grabbed only while a tap wants keys and no key is down, mice only while
-// a tap wants the mouse. A watchdog lets go of everything when the tap
-// thread stalls for 500 ms. Without device access every tap is refused.
+// a tap wants the mouse; those plugged in later are taken too. A watchdog
+// lets go of everything when the tap thread stalls for 500 ms. Without
+// device access every tap is refused.
 class EvdevInputTapMaker : public InputTapMaking {
 public:
     EvdevInputTapMaker(LinuxInputRemapping& remapping, QByteArray inputFolder = "/dev/input",

@@ -1,5 +1,7 @@
 #include "Platform/Input/XInputPointerAcceleration.h"
 
+#include <QMetaMethod>
+
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
@@ -29,6 +31,21 @@ XInputPointerAcceleration::XInputPointerAcceleration(QByteArray displayName)
         xcb_disconnect(m_connection);
         m_connection = nullptr;
     }
+    connect(&m_nodes, &InputNodeWatch::nodeAdded, this, &PointerAcceleration::deviceAttached);
+}
+
+void XInputPointerAcceleration::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&PointerAcceleration::deviceAttached))
+        m_nodes.start();
+}
+
+void XInputPointerAcceleration::disconnectNotify(const QMetaMethod& signal)
+{
+    // An invalid method stands for "every signal" (a receiver destroyed).
+    if ((!signal.isValid() || signal == QMetaMethod::fromSignal(&PointerAcceleration::deviceAttached))
+        && !isSignalConnected(QMetaMethod::fromSignal(&PointerAcceleration::deviceAttached)))
+        m_nodes.stop();
 }
 
 XInputPointerAcceleration::~XInputPointerAcceleration()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Input/InputNodeWatch.h"
 #include "Platform/Input/PointerAcceleration.h"
 
 #include <QByteArray>
@@ -10,7 +11,8 @@ namespace Platform::Linux {
 
 // Pointer acceleration through the X server's device properties: a mouse
 // moves flat while libinput's acceleration profile is "flat". Touchpads
-// (devices with a tapping setting) are never listed.
+// (devices with a tapping setting) are never listed. Plug-ins are watched
+// only while someone listens to `deviceAttached`.
 class XInputPointerAcceleration : public PointerAcceleration {
 public:
     explicit XInputPointerAcceleration(QByteArray displayName = {});
@@ -20,6 +22,10 @@ public:
     std::vector<QString> mice() const override;
     std::optional<int> linearScaling(const QString& mouse) const override;
     bool setLinearScaling(const QString& mouse, int value) override;
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     struct Pointer {
@@ -31,6 +37,7 @@ private:
     uint32_t atom(const char* name) const;
 
     xcb_connection_t* m_connection = nullptr;
+    InputNodeWatch m_nodes;
 };
 
 } // namespace Platform::Linux

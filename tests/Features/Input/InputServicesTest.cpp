@@ -8,6 +8,7 @@
 #include "Features/Input/MouseInputService.h"
 #include "Features/Input/MultitouchFingers.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Desktop/Fake/FakeWindowSystem.h"
 #include "Platform/Input/Fake/FakeInputRemapping.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakePointerAcceleration.h"
@@ -52,10 +53,11 @@ protected:
     Core::InputTapService taps{maker, frontmost, permissions, 10ms};
     Platform::Fake::FakeInputRemapping remapping;
     Platform::Fake::FakePointerAcceleration pointers;
+    Platform::Fake::FakeWindowSystem windows;
     CapsLockMapping capsLock{remapping, defaults.rules()};
     MouseAcceleration acceleration{pointers, defaults.rules()};
     MultitouchFingers fingers;
-    KeyboardInputService keyboard{{defaults.rules(), taps, remapping, capsLock, QStringLiteral("tessary")}};
+    KeyboardInputService keyboard{{defaults.rules(), taps, remapping, capsLock, QStringLiteral("tessary"), &windows}};
     MouseInputService mouse{{defaults, taps, acceleration, pointers, fingers}};
 };
 
@@ -112,6 +114,37 @@ TEST_F(InputServicesTest, KeyboardPushesOnlyOnAChangeARefusalOrNewAccess)
     rules().write(InputSettings::keyDebounce, false);
     keyboard.apply();
     EXPECT_TRUE(eventually([&] { return taps.status().empty(); })) << "no owner left: the taps stop";
+}
+
+TEST_F(InputServicesTest, AClickOnTheFrontAppsTaskBarButtonMinimisesItsWindowsOnce)
+{
+    windows.active = 10;
+    windows.setTaskBarButtons({{1, 10, QRect(0, 560, 48, 40), false},
+                               {2, 10, QRect(0, 560, 48, 40), false},
+                               {3, 20, QRect(48, 560, 48, 40), false}});
+    rules().write(InputSettings::dockClicks, true);
+    keyboard.apply();
+    ASSERT_TRUE(tapsRun());
+    const auto clickThrough = [&](QPointF at) {
+        SystemInputEvent press;
+        press.type = Type::leftMouseDown;
+        press.location = at;
+        const bool pressed = maker.deliver(InputTapLocation::session, press).has_value();
+        SystemInputEvent release = press;
+        release.type = Type::leftMouseUp;
+        const bool released = maker.deliver(InputTapLocation::session, release).has_value();
+        EXPECT_EQ(pressed, released) << "a release goes where its press went";
+        return pressed;
+    };
+    ASSERT_TRUE(eventually([&] { return !clickThrough({10, 580}); })) << "the button places arrive";
+    EXPECT_TRUE(eventually([&] { return windows.minimised == QList<quint64>{1, 2}; }));
+    EXPECT_TRUE(clickThrough({60, 580})) << "another app's button stays the task bar's";
+    EXPECT_TRUE(clickThrough({10, 100}));
+
+    rules().write(InputSettings::dockClicks, false);
+    keyboard.apply();
+    EXPECT_TRUE(eventually([&] { return taps.status().empty(); }));
+    EXPECT_EQ(windows.minimised, (QList<quint64>{1, 2}));
 }
 
 TEST_F(InputServicesTest, KeyboardMapsCapsLockOnlyWhileTheSuperKeyUsesIt)

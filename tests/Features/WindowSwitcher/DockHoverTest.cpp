@@ -104,9 +104,9 @@ TEST(DockHoverDebouncer, ShowsAfterTheDelayKeepsThroughTheGraceAndSwitchesWithou
 TEST(DockTarget, TheTopWindowsButtonUnderThePointNamesItsApp)
 {
     const QList<Platform::TaskBarButton> buttons{
-        {0x10, 7, {100, 760, 40, 40}}, // the top window of app 7
-        {0x20, 8, {100, 760, 40, 40}}, // a grouped button: the top window's app wins
-        {0x30, 9, {150, 760, 40, 40}},
+        {0x10, 7, {100, 760, 40, 40}, false}, // the top window of app 7
+        {0x20, 8, {100, 760, 40, 40}, false}, // a grouped button: the top window's app wins
+        {0x30, 9, {150, 760, 40, 40}, false},
     };
     EXPECT_EQ(DockTarget::at({120, 770}, buttons), (DockTarget{7, {100, 760, 40, 40}}));
     EXPECT_EQ(DockTarget::at({150, 799}, buttons), (DockTarget{9, {150, 760, 40, 40}}));

@@ -117,7 +117,7 @@ TEST(X11WindowSystem, AStuckServerHoldsTheGuiThreadATenthOfASecondAtMost)
     EXPECT_EQ(windows.focusedWindow(), quint64(window));
 }
 
-TEST(X11WindowSystem, ReadsTheButtonPlacesATaskBarPublishes)
+TEST(X11WindowSystem, ReadsTheButtonPlacesATaskBarPublishesAndMinimises)
 {
     WindowManagedDisplay desktop;
     if (!desktop.problem().isEmpty())
@@ -138,7 +138,13 @@ TEST(X11WindowSystem, ReadsTheButtonPlacesATaskBarPublishes)
     X11WindowSystem windows(desktop.name());
     EXPECT_TRUE(eventually([&] {
         return windows.taskBarButtons()
-            == QList<Platform::TaskBarButton>{{placed, qint32(::getpid()), QRect(100, 440, 40, 40)}};
+            == QList<Platform::TaskBarButton>{{placed, qint32(::getpid()), QRect(100, 440, 40, 40), false}};
+    }, 5000));
+
+    windows.minimise(placed); // the window manager marks it hidden, and the button says so
+    EXPECT_TRUE(eventually([&] {
+        return windows.taskBarButtons()
+            == QList<Platform::TaskBarButton>{{placed, qint32(::getpid()), QRect(100, 440, 40, 40), true}};
     }, 5000));
 }
 

@@ -3,8 +3,11 @@
 #include "Support/Eventually.h"
 
 #include <QDir>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 #include <fcntl.h>
 #include <linux/uinput.h>
@@ -126,4 +129,45 @@ TEST(EvdevInputTapMaker, AGrabbedTestKeyboardIsChangedAndNeverGrabbedWithAKeyDow
     tap.reset();
     EXPECT_FALSE(maker.isRunning());
     ::close(output);
+}
+
+TEST(EvdevInputTapMaker, AStalledTapThreadLetsGoOfTheKeyboardAndGrabsAgainOnceItRuns)
+{
+    if (::access("/dev/uinput", W_OK) != 0)
+        GTEST_SKIP() << "/dev/uinput cannot be written here";
+    QTemporaryDir folder;
+    TestKeyboard keyboard(folder);
+    const QByteArray node = folder.filePath(QStringLiteral("event0")).toLocal8Bit();
+    if (::access(node.constData(), R_OK) != 0)
+        GTEST_SKIP() << "the test keyboard's node cannot be read here";
+    Platform::Linux::LinuxInputRemapping remapping(folder.path().toLocal8Bit(), "/dev/uinput");
+    Platform::Linux::EvdevInputTapMaker maker(remapping, folder.path().toLocal8Bit());
+    std::atomic<int> stallNotices{0};
+    std::atomic<Platform::EventTap*> made{nullptr};
+    auto tap = maker.makeTap(Platform::InputTapLocation::hid, false, pipelineKeyMask, [&](SystemInputEvent& event) {
+        if (event.type == Type::tapDisabledByTimeout) {
+            ++stallNotices;
+            made.load()->setEnabled(true); // as the tap service answers the notice
+        }
+        else if (event.keyCode == 0x00 && event.type == Type::keyDown)
+            QThread::msleep(900); // A stalls the tap thread
+        return true;
+    });
+    ASSERT_NE(tap, nullptr);
+    made = tap.get();
+    // Whether someone holds the keyboard: a second grab is refused meanwhile.
+    const int probe = ::open(node.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const auto grabbedByMaker = [probe] {
+        if (ioctl(probe, EVIOCGRAB, 1) != 0)
+            return true;
+        ioctl(probe, EVIOCGRAB, 0);
+        return false;
+    };
+    ASSERT_TRUE(eventually(grabbedByMaker));
+
+    keyboard.key(KEY_A, 1);
+    EXPECT_TRUE(eventually([&] { return !grabbedByMaker(); }, 800)) << "let go while the tap thread stalls";
+    keyboard.key(KEY_A, 0);
+    EXPECT_TRUE(eventually([&] { return stallNotices > 0 && grabbedByMaker(); })) << "told, and grabbed again";
+    ::close(probe);
 }

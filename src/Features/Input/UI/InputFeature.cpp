@@ -13,6 +13,7 @@
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Input/InputRemapping.h"
 #include "Shell/Contributions.h"
@@ -44,7 +45,8 @@ InputFeature::InputFeature(Platform::Backends& platform, Core::CoreServices& cor
     , m_acceleration(std::make_unique<MouseAcceleration>(platform.input().pointerAcceleration(), defaults.rules()))
     , m_fingers(std::make_unique<MultitouchFingers>())
     , m_keyboard(std::make_unique<KeyboardInputService>(KeyboardInputService::Dependencies{
-          defaults.rules(), core.inputTap(), platform.input().inputRemapping(), *m_capsLock, QStringLiteral("tessary")}))
+          defaults.rules(), core.inputTap(), platform.input().inputRemapping(), *m_capsLock, QStringLiteral("tessary"),
+          &platform.desktop().windowSystem()}))
     , m_mouse(std::make_unique<MouseInputService>(MouseInputService::Dependencies{
           defaults, core.inputTap(), *m_acceleration, platform.input().pointerAcceleration(), *m_fingers}))
 {
@@ -149,7 +151,7 @@ void InputFeature::addControls(UI::FeatureContext& context)
                    QStringLiteral("Minimises it, hides it or brings its next window forward, as chosen in Apps and "
                                   "Task Bar settings."),
                    QStringLiteral("dock.rectangle")},
-                  S::dockClicks, notHere},
+                  S::dockClicks},
                  {{QStringLiteral("keys.greenButton"), QStringLiteral("The maximise button fills the screen"),
                    QStringLiteral("Clicking a window's maximise button fills the screen instead of entering full "
                                   "screen. Alt-click still does."),

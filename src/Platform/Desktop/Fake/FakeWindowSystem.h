@@ -28,6 +28,7 @@ public:
         return result;
     }
     void raise(std::optional<quint64> window, qint32 pid, uint32_t) override { raised.append({window, pid}); }
+    void minimise(quint64 window) override { minimised.append(window); }
     bool close(quint64 window) override
     {
         closed.append(window);
@@ -101,6 +102,7 @@ public:
     std::function<void()> beforeListing;
     QList<std::pair<std::optional<quint64>, qint32>> raised;
     QList<quint64> closed;
+    QList<quint64> minimised;
     QList<quint64> closable;
     bool following = false;
     bool followingButtons = false;
