@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using Features::Timers::TimerCommand;
-using Kind = TimerCommand::Kind;
+using TimerKind = TimerCommand::Kind;
 
 namespace {
 
@@ -14,19 +14,19 @@ struct CommandCase {
 
 TimerCommand countdown(double seconds, std::optional<QString> label = std::nullopt)
 {
-    return TimerCommand{Kind::timer, seconds, std::move(label)};
+    return TimerCommand{TimerKind::timer, seconds, std::move(label)};
 }
 
 TimerCommand focus(std::optional<double> seconds = std::nullopt)
 {
-    return TimerCommand{Kind::focus, seconds, std::nullopt};
+    return TimerCommand{TimerKind::focus, seconds, std::nullopt};
 }
 
 } // namespace
 
 TEST(TimerCommand, ReadsTheExampleTable)
 {
-    const TimerCommand stopwatch{Kind::stopwatch, std::nullopt, std::nullopt};
+    const TimerCommand stopwatch{TimerKind::stopwatch, std::nullopt, std::nullopt};
     const CommandCase cases[] = {
         {"stopwatch", stopwatch},
         {"Stopwatch", stopwatch},
