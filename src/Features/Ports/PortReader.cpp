@@ -5,12 +5,35 @@
 #include "Platform/Network/SocketTable.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
 #include <tuple>
 
 namespace Features::Ports {
+
+namespace {
+
+struct HeldSockets {
+    QList<Platform::SocketTable::Entry> sockets;
+    QHash<quint64, Platform::SocketHolders::Holder> holders; // by inode, where a readable process holds it
+};
+
+std::optional<HeldSockets> heldListeningSockets(Platform::SocketTable& table, Platform::SocketHolders& holders)
+{
+    std::optional<QList<Platform::SocketTable::Entry>> sockets = table.listening();
+    if (!sockets)
+        return std::nullopt;
+    QSet<quint64> inodes;
+    for (const auto& socket : *sockets) {
+        if (socket.local.port != 0 && socket.inode != 0)
+            inodes.insert(socket.inode);
+    }
+    return HeldSockets{std::move(*sockets), holders.holders(inodes)};
+}
+
+} // namespace
 
 PortReader::PortReader(Platform::SocketTable& table, Platform::SocketHolders& holders, quint32 ownUser)
     : m_table(table)
@@ -21,18 +44,14 @@ PortReader::PortReader(Platform::SocketTable& table, Platform::SocketHolders& ho
 
 QList<ListeningPort> PortReader::listening() const
 {
-    const std::optional<QList<Platform::SocketTable::Entry>> sockets = m_table.listening();
-    if (!sockets)
+    const std::optional<HeldSockets> held = heldListeningSockets(m_table, m_holders);
+    if (!held)
         return {};
-    QSet<quint64> inodes;
-    for (const auto& socket : *sockets) {
-        if (socket.local.port != 0 && socket.inode != 0)
-            inodes.insert(socket.inode);
-    }
-    const QHash<quint64, Platform::SocketHolders::Holder> holders = m_holders.holders(inodes);
+    const QList<Platform::SocketTable::Entry>& sockets = held->sockets;
+    const QHash<quint64, Platform::SocketHolders::Holder>& holders = held->holders;
     // By port and program: one entry survives for a program on IPv4 and IPv6.
     QHash<QString, ListeningPort> table;
-    for (const auto& socket : *sockets) {
+    for (const auto& socket : sockets) {
         const auto holder = holders.constFind(socket.inode);
         if (socket.local.port == 0 || holder == holders.cend())
             continue;
@@ -55,6 +74,29 @@ QList<ListeningPort> PortReader::listening() const
     std::sort(ports.begin(), ports.end(), [](const ListeningPort& one, const ListeningPort& other) {
         return std::tie(one.port, one.processName) < std::tie(other.port, other.processName);
     });
+    return ports;
+}
+
+QList<PortReader::UnheldPort> PortReader::unheldListening() const
+{
+    const std::optional<HeldSockets> held = heldListeningSockets(m_table, m_holders);
+    if (!held)
+        return {};
+    const QList<Platform::SocketTable::Entry>& sockets = held->sockets;
+    const QHash<quint64, Platform::SocketHolders::Holder>& holders = held->holders;
+    QMap<std::pair<quint16, quint32>, bool> unheld; // by port, then owner; sorted
+    for (const auto& socket : sockets) {
+        if (socket.local.port != 0 && !holders.contains(socket.inode))
+            unheld.insert({socket.local.port, socket.user}, true);
+    }
+    QHash<quint32, QStringList> programsByUser;
+    QList<UnheldPort> ports;
+    for (auto it = unheld.cbegin(); it != unheld.cend(); ++it) {
+        const quint32 user = it.key().second;
+        if (!programsByUser.contains(user))
+            programsByUser.insert(user, m_holders.programsOfUser(user));
+        ports << UnheldPort{it.key().first, programsByUser.value(user)};
+    }
     return ports;
 }
 

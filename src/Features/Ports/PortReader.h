@@ -3,6 +3,7 @@
 #include "Features/Ports/ListeningPort.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,16 @@ public:
     PortReader(Platform::SocketTable& table, Platform::SocketHolders& holders, quint32 ownUser);
 
     QList<ListeningPort> listening() const;
+
+    // A listening port no readable process holds (a system service running
+    // as its own user), with the names of that user's processes.
+    struct UnheldPort {
+        quint16 port = 0;
+        QStringList ownersPrograms = {};
+        bool operator==(const UnheldPort&) const = default;
+    };
+    // Each port and owner once, sorted by port.
+    QList<UnheldPort> unheldListening() const;
     // The effective user of a process, read now.
     std::optional<quint32> ownerUID(qint32 pid) const;
     // The lowest port handed to outgoing connections: listeners above it

@@ -1,6 +1,7 @@
 #include "Features/WindowSwitcher/SwitcherKeyMeaning.h"
 
 #include <QChar>
+#include <QList>
 
 namespace Features::WindowSwitcher {
 

@@ -250,4 +250,27 @@ quint16 ProcSocketHolders::firstEphemeralPort()
     return *m_firstEphemeral;
 }
 
+QStringList ProcSocketHolders::programsOfUser(quint32 user)
+{
+    QSet<QString> names;
+    DIR* processes = ::opendir(m_root.constData());
+    if (!processes)
+        return {};
+    while (const dirent* entry = ::readdir(processes)) {
+        const std::optional<qint32> pid = processNumber(entry->d_name);
+        if (!pid)
+            continue;
+        const auto status = procRecord(processPath(*pid, "status").constData());
+        if (!status || effectiveUserFromStatus(*status) != user)
+            continue;
+        const auto name = procRecord(processPath(*pid, "comm").constData(), 256);
+        if (name && !name->trimmed().isEmpty())
+            names.insert(QString::fromUtf8(name->trimmed()));
+    }
+    ::closedir(processes);
+    QStringList sorted(names.cbegin(), names.cend());
+    sorted.sort();
+    return sorted;
+}
+
 } // namespace Platform::Linux

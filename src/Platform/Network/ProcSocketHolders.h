@@ -21,6 +21,7 @@ public:
     std::optional<QString> program(qint32 pid) override;
     std::optional<quint32> effectiveUser(qint32 pid) override;
     quint16 firstEphemeralPort() override;
+    QStringList programsOfUser(quint32 user) override;
 
     // "socket:[12345]" read from a descriptor's link; none for anything else.
     static std::optional<quint64> socketInode(QByteArrayView link);

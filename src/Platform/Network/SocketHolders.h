@@ -32,6 +32,10 @@ public:
     virtual std::optional<quint32> effectiveUser(qint32 pid) = 0;
     // The lowest port the kernel hands out to outgoing connections.
     virtual quint16 firstEphemeralPort() = 0;
+    // The names (as the kernel keeps them, cut at 15 bytes) of every process
+    // running as `user`, sorted, each once: readable even where the
+    // descriptors of another user's processes are not.
+    virtual QStringList programsOfUser(quint32 user) = 0;
 };
 
 } // namespace Platform

@@ -196,3 +196,32 @@ TEST(PortReader, FindsChildrenListeningOnLoopbackOverBothFamilies)
     // Warm: the same answer from what was kept.
     EXPECT_EQ(reader.listening(), ports);
 }
+
+TEST(PortReader, NamesAnotherUsersListenersByTheirOwnersPrograms)
+{
+    FixtureReader fixture;
+    ProcFixture& proc = fixture.proc;
+    auto ownedBy = [](const char* local, int inode, int user) {
+        return QByteArray("   0: ") + local + " 00000000:0000 0A 00000000:00000000 00:00000000 00000000  "
+             + QByteArray::number(user) + "        0 " + QByteArray::number(inode) + " 1 0\n";
+    };
+    proc.tables(ownedBy("00000000:0050", 11, 33) + ownedBy("0100007F:1538", 12, 105) + ownedBy("00000000:1538", 13, 105)
+                    + ownedBy("0100007F:0BB8", 14, 1000),
+                {});
+    proc.process(100, QStringLiteral("/usr/bin/node"), 1000, {"node"});
+    proc.holds(100, 3, 14);
+    proc.process(200, QStringLiteral("/usr/sbin/nginx"), 33, {"nginx"});
+    proc.write(QStringLiteral("200/comm"), "nginx\n");
+    proc.process(201, QString(), 33, {});
+    proc.write(QStringLiteral("201/comm"), "nginx\n");
+    proc.process(300, QString(), 105, {});
+    proc.write(QStringLiteral("300/comm"), "postgres\n");
+    proc.process(301, QString(), 105, {});
+    proc.write(QStringLiteral("301/comm"), "postgres: walwr\n");
+
+    using Unheld = PortReader::UnheldPort;
+    EXPECT_EQ(fixture.reader.unheldListening(),
+              (QList<Unheld>{{80, {"nginx"}}, {5432, {"postgres", "postgres: walwr"}}}));
+    ASSERT_EQ(fixture.reader.listening().size(), 1);
+    EXPECT_EQ(fixture.reader.listening()[0].port, 3000);
+}

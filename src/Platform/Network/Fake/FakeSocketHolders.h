@@ -10,6 +10,7 @@ public:
     QHash<quint64, Holder> byInode;
     QHash<qint32, Holder> processes;
     quint16 ephemeral = 49152;
+    QHash<quint32, QStringList> userPrograms;
 
     QHash<quint64, Holder> holders(const QSet<quint64>& inodes) override
     {
@@ -29,6 +30,7 @@ public:
         return processes.contains(pid) ? processes.value(pid).effectiveUser : std::nullopt;
     }
     quint16 firstEphemeralPort() override { return ephemeral; }
+    QStringList programsOfUser(quint32 user) override { return userPrograms.value(user); }
 };
 
 } // namespace Platform::Fake
