@@ -153,10 +153,13 @@ TEST(EnvironmentService, RefusesWhatBrewDoesNotRunForUsAndRunsOneActionAtATime)
     EXPECT_EQ(service.lastError(), std::nullopt);
     service.perform(BrewCommand::stop, managedService("postgres", ManagementKind::homebrew));
     EXPECT_EQ(service.busyServiceID(), QStringLiteral("redis"));
+    stub.holdInspect = true; // the refresh after the action stays under way until it is looked at
     stub.actionGate.release(2);
     ASSERT_TRUE(eventually([&] { return !service.busyServiceID(); }));
     EXPECT_TRUE(service.isLoading()) << "no refresh followed the action";
     EXPECT_EQ(service.lastError(), QStringLiteral("Error: redis is not installed"));
+    stub.holdInspect = false;
+    stub.inspectGate.release();
     ASSERT_TRUE(eventually([&] { return !service.isLoading(); }));
     EXPECT_EQ(stub.actions, 1);
 
