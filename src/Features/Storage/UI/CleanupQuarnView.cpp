@@ -518,8 +518,8 @@ QWidget* CleanupQuarnView::itemRow(const DiskCandidate& candidate, const DiskCat
     line->addWidget(UI::TextStyle::label(CleanupPageRules::size(candidate.bytes), 11, row, UI::TextStyle::Tone::secondary));
     auto* reveal = plainSymbolButton(QStringLiteral("magnifyingglass"), UI::TextStyle::colour(this, UI::TextStyle::Tone::secondary),
                                      10, row);
-    reveal->setToolTip(Base::PlatformWording::text(QStringLiteral("Show in Finder")));
-    reveal->setAccessibleName(QStringLiteral("Show ") + candidate.name + Base::PlatformWording::text(QStringLiteral(" in Finder")));
+    reveal->setToolTip(QStringLiteral("Show in the file manager"));
+    reveal->setAccessibleName(QStringLiteral("Show ") + candidate.name + QStringLiteral(" in the file manager"));
     connect(reveal, &QToolButton::clicked, this, [this, path = candidate.path] { m_fileManager.reveal(path); });
     line->addWidget(reveal);
     return row;

@@ -50,7 +50,7 @@ public:
 
     static constexpr int minimumWithSide = 680;
 
-    // "Show in Finder" selects an item through `fileManager`.
+    // "Show in the file manager" selects an item through `fileManager`.
     CleanupQuarnView(StorageService& service, DiskCleanupModel& model, CleanupStage& stage,
                      Platform::FileManager& fileManager, Confirm confirm = {}, Clock now = {}, QWidget* parent = nullptr);
 

@@ -99,7 +99,7 @@ QToolButton* findMenuButton(const QString& symbol, QWidget* parent)
 
 QString scopeTitle(Scope scope)
 {
-    return scope == Scope::home ? QStringLiteral("Home folder") : Base::PlatformWording::text(QStringLiteral("This Mac"));
+    return scope == Scope::home ? QStringLiteral("Home folder") : QStringLiteral("This computer");
 }
 
 QString sortTitle(FoundFileSort sort)
@@ -400,7 +400,7 @@ QMenu* FindQuarnView::contextMenu(const FoundFile& file, QWidget* parent)
     auto* menu = new QMenu(parent);
     const QString path = file.url.path();
     menu->addAction(QStringLiteral("Open"), this, [this, path] { open(path); });
-    menu->addAction(Base::PlatformWording::text(QStringLiteral("Show in Finder")), this, [this, path] { reveal(path); });
+    menu->addAction(QStringLiteral("Show in the file manager"), this, [this, path] { reveal(path); });
     menu->addAction(QStringLiteral("Preview"), this, [this, path] { preview(path); });
     menu->addAction(QStringLiteral("Copy Path"), this, [this, path] {
         if (m_services.copy)

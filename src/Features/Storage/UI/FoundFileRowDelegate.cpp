@@ -1,6 +1,5 @@
 #include "Features/Storage/UI/FoundFileRowDelegate.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/FileSearch/FileFinder.h"
 #include "Features/Storage/Find/FindQuarnModel.h"
 #include "Features/Storage/Find/FoundFileRowTexts.h"
@@ -100,7 +99,7 @@ QString FoundFileRowDelegate::help(Button button, bool canStage, bool isStaged)
     switch (button) {
     case Button::open: return QStringLiteral("Open");
     case Button::quickLook: return QStringLiteral("Preview");
-    case Button::reveal: return Base::PlatformWording::text(QStringLiteral("Show in Finder"));
+    case Button::reveal: return QStringLiteral("Show in the file manager");
     case Button::stage: return FoundFileRowTexts::stagingHelp(canStage, isStaged);
     }
     return {};
