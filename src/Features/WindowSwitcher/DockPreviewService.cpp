@@ -313,10 +313,12 @@ void DockPreviewService::hide(bool resetHover)
 
 void DockPreviewService::raise(const SwitcherWindow& window)
 {
+    // The window may be one of the preview's own, which hiding drops.
+    const auto pid = window.pid;
     const auto element = m_elements.constFind(window.itemID());
     const std::optional<quint64> id = element != m_elements.cend() ? std::optional<quint64>(*element) : std::nullopt;
     hide(true);
-    m_dependencies.windows.raise(id, window.pid, 0);
+    m_dependencies.windows.raise(id, pid, 0);
 }
 
 void DockPreviewService::close(const SwitcherWindow& window)
@@ -325,7 +327,9 @@ void DockPreviewService::close(const SwitcherWindow& window)
     if (element == m_elements.cend() || !m_preview)
         return;
     const quint64 id = *element;
-    m_preview->windows.removeIf([&](const SwitcherWindow& each) { return each.itemID() == window.itemID(); });
+    // The window may be one of the list's own entries, which removing frees.
+    const auto itemID = window.itemID();
+    m_preview->windows.removeIf([&](const SwitcherWindow& each) { return each.itemID() == itemID; });
     if (m_preview->windows.isEmpty())
         hide(true);
     else
