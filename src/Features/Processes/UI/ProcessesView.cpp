@@ -46,9 +46,9 @@ ProcessesView::ProcessesView(ProcessService& service, Platform::Backends& platfo
     , m_error(new QLabel)
     , m_subtitle(new QLabel)
     , m_loading(new QLabel(QStringLiteral("Reading processes")))
-    , m_scope(new QWidget)
-    , m_tree(new QToolButton)
-    , m_search(new QLineEdit)
+    , m_scope(new QWidget(this))
+    , m_tree(new QToolButton(this))
+    , m_search(new QLineEdit(this))
 {
     setMinimumSize(600, 440);
     m_detail = new ProcessDetailPane(service, platform.desktop().fileManager(), platform.clipboard().pasteboard(),
@@ -114,6 +114,9 @@ ProcessesView::ProcessesView(ProcessService& service, Platform::Backends& platfo
     m_search->setPlaceholderText(QStringLiteral("Search processes"));
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, &ProcessesView::setSearch);
+    // Owned here until the window's toolbar takes them, so a page never shown frees them too.
+    for (QWidget* item : toolbarItems())
+        item->hide();
 
     connect(&m_service, &ProcessService::processesChanged, this, &ProcessesView::refresh);
     connect(&m_service, &ProcessService::lastErrorChanged, this, &ProcessesView::refresh);
@@ -123,6 +126,8 @@ ProcessesView::ProcessesView(ProcessService& service, Platform::Backends& platfo
 Shell::MainPage ProcessesView::page(ProcessService& service, Platform::Backends& platform)
 {
     auto* view = new ProcessesView(service, platform);
+    for (QWidget* item : view->toolbarItems())
+        item->show();
     return {view, view->toolbarItems()};
 }
 
