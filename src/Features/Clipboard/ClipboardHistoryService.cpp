@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 
 #include <string.h>
 
@@ -292,23 +293,37 @@ void ClipboardHistoryService::clearUnpinned()
     publish(std::move(entries));
 }
 
-QList<ClipboardEntry> ClipboardHistoryService::entriesMatching(const QString& query) const
+ClipboardMatches ClipboardHistoryService::matching(const QString& query, const ClipboardMatches& previous) const
 {
     const QString trimmed = ClipboardEntry::trimmedOfHorizontalSpace(query);
-    if (trimmed.isEmpty())
-        return m_entries;
+    QList<qsizetype> places;
+    if (trimmed.isEmpty()) {
+        places.resize(m_entries.size());
+        std::iota(places.begin(), places.end(), qsizetype(0));
+        return {m_entries, std::move(places), {}};
+    }
     // Valid UTF-8 in valid UTF-8 is found only at a character's start, so
     // the bytes answer as the characters would; glibc's memmem reads them
     // several times faster than a search of the UTF-16 texts.
-    const QByteArray needle = ClipboardEntry::foldedQuery(trimmed).toUtf8();
-    QList<ClipboardEntry> found;
-    found.reserve(m_entries.size());
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const QByteArray& text = m_searchTexts.at(i);
-        if (::memmem(text.constData(), size_t(text.size()), needle.constData(), size_t(needle.size())))
-            found.append(m_entries.at(i));
+    QByteArray needle = ClipboardEntry::foldedQuery(trimmed).toUtf8();
+    const auto holds = [&](qsizetype place) {
+        const QByteArray& text = m_searchTexts.at(place);
+        return ::memmem(text.constData(), size_t(text.size()), needle.constData(), size_t(needle.size())) != nullptr;
+    };
+    const bool narrowing = previous.history().constData() == m_entries.constData()
+                           && previous.history().size() == m_entries.size() && needle.contains(previous.needle());
+    if (narrowing) {
+        places.reserve(previous.size());
+        for (qsizetype place : previous.places())
+            if (holds(place))
+                places.append(place);
+    } else {
+        places.reserve(m_entries.size());
+        for (qsizetype place = 0; place < m_entries.size(); ++place)
+            if (holds(place))
+                places.append(place);
     }
-    return found;
+    return {m_entries, std::move(places), std::move(needle)};
 }
 
 void ClipboardHistoryService::applyEntryLimit()

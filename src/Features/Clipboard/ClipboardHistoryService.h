@@ -2,6 +2,7 @@
 
 #include "Features/Clipboard/ClipboardCapture.h"
 #include "Features/Clipboard/ClipboardEntry.h"
+#include "Features/Clipboard/ClipboardMatches.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -67,7 +68,10 @@ public:
     void togglePin(const QUuid& id);
     void remove(const QUuid& id);
     void clearUnpinned();
-    QList<ClipboardEntry> entriesMatching(const QString& query) const;
+    // The entries whose text holds the query, in history order. When the
+    // previous search of the same history found a query this one holds,
+    // only its matches are searched again.
+    ClipboardMatches matching(const QString& query, const ClipboardMatches& previous = {}) const;
     void applyEntryLimit();
     void applyRetention(const QDateTime& now);
     // Retention now and every hour, whether or not recording is on.

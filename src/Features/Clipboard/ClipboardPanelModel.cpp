@@ -74,13 +74,11 @@ void ClipboardPanelModel::refresh()
     std::optional<QUuid> selectedID;
     if (const std::optional<ClipboardEntry> selected = selectedEntry())
         selectedID = selected->id;
-    m_results = m_service.entriesMatching(m_query);
+    m_results = m_service.matching(m_query, m_results);
     emit resultsChanged();
     if (selectedID) {
-        const auto same = std::find_if(m_results.cbegin(), m_results.cend(),
-                                       [&](const ClipboardEntry& entry) { return entry.id == *selectedID; });
-        if (same != m_results.cend()) {
-            setSelectedIndex(int(same - m_results.cbegin()));
+        if (const qsizetype row = m_results.rowOf(*selectedID); row >= 0) {
+            setSelectedIndex(int(row));
             return;
         }
     }
@@ -97,10 +95,8 @@ void ClipboardPanelModel::moveSelection(int step)
 
 void ClipboardPanelModel::select(const QUuid& id)
 {
-    const auto found = std::find_if(m_results.cbegin(), m_results.cend(),
-                                    [&](const ClipboardEntry& entry) { return entry.id == id; });
-    if (found != m_results.cend())
-        setSelectedIndex(int(found - m_results.cbegin()));
+    if (const qsizetype row = m_results.rowOf(id); row >= 0)
+        setSelectedIndex(int(row));
 }
 
 void ClipboardPanelModel::deleteSelection()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Clipboard/ClipboardEntry.h"
+#include "Features/Clipboard/ClipboardMatches.h"
 
 #include <QList>
 #include <QObject>
@@ -30,7 +31,7 @@ public:
     // text again changes nothing.
     void setQuery(const QString& query);
 
-    const QList<ClipboardEntry>& results() const { return m_results; }
+    const ClipboardMatches& results() const { return m_results; }
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index);
     // Nothing when the index lies outside the results.
@@ -67,7 +68,7 @@ signals:
 private:
     ClipboardHistoryService& m_service;
     QString m_query;
-    QList<ClipboardEntry> m_results;
+    ClipboardMatches m_results;
     int m_selectedIndex = 0;
     bool m_needsAccessibilityNotice = false;
     std::optional<QString> m_failureNotice;

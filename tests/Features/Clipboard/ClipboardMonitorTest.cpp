@@ -215,9 +215,9 @@ TEST(ClipboardHistoryService, FoldsRepeatsPinsAndTrims)
     rig.service.applyEntryLimit();
     EXPECT_EQ(rig.texts(), QStringList{QStringLiteral("c")});
 
-    EXPECT_EQ(rig.service.entriesMatching(QStringLiteral("  ")).size(), 1);
-    EXPECT_EQ(rig.service.entriesMatching(QStringLiteral(" c\t")).size(), 1);
-    EXPECT_TRUE(rig.service.entriesMatching(QStringLiteral("zzz")).isEmpty());
+    EXPECT_EQ(rig.service.matching(QStringLiteral("  ")).size(), 1);
+    EXPECT_EQ(rig.service.matching(QStringLiteral(" c\t")).size(), 1);
+    EXPECT_TRUE(rig.service.matching(QStringLiteral("zzz")).isEmpty());
 
     rig.history.flush();
     ClipboardStore reread(rig.folder.path(), ClipboardImageStore(rig.imageFolder));
@@ -233,12 +233,13 @@ TEST(ClipboardHistoryService, SearchFindsEachEntryOnceInOrderAndNeverAcrossTwo)
         rig.clock = rig.clock.addSecs(1);
         rig.service.record(ClipboardCapture{Core::Payload::text(text), QStringLiteral("a"), QStringLiteral("a")});
     }
-    const auto found = [&](const QString& query) {
+    const auto textsOf = [](const ClipboardMatches& matches) {
         QStringList matched;
-        for (const ClipboardEntry& entry : rig.service.entriesMatching(query))
+        for (const ClipboardEntry& entry : matches)
             matched << *entry.payload.textValue();
         return matched;
     };
+    const auto found = [&](const QString& query) { return textsOf(rig.service.matching(query)); };
     const struct {
         QString query;
         QStringList expected;
@@ -253,6 +254,19 @@ TEST(ClipboardHistoryService, SearchFindsEachEntryOnceInOrderAndNeverAcrossTwo)
     };
     for (const auto& test : cases)
         EXPECT_EQ(found(test.query), test.expected) << test.query.toStdString();
+
+    // Typed key by key, each search starts from the one before: a longer
+    // query among its matches, a different one over the whole history.
+    ClipboardMatches typed;
+    for (const QString& query : {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("b"), QStringLiteral("bc")}) {
+        typed = rig.service.matching(query, typed);
+        EXPECT_EQ(textsOf(typed), found(query)) << query.toStdString();
+    }
+    typed = rig.service.matching(QStringLiteral("a"));
+    rig.clock = rig.clock.addSecs(1);
+    rig.service.record(ClipboardCapture{Core::Payload::text(QStringLiteral("zab")), QStringLiteral("a"), QStringLiteral("a")});
+    EXPECT_EQ(textsOf(rig.service.matching(QStringLiteral("ab"), typed)).value(0), QStringLiteral("zab"))
+        << "a copy taken between two keystrokes is searched too";
 }
 
 TEST(ClipboardHistoryService, EntryLimitDefaultsAndClamps)
