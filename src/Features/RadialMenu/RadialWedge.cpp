@@ -1,0 +1,91 @@
+#include "Features/RadialMenu/RadialWedge.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace Features::RadialMenu {
+
+QJsonObject RadialWedge::toJson() const
+{
+    QJsonObject object{{QStringLiteral("actionID"), actionID},
+                       {QStringLiteral("label"), label},
+                       {QStringLiteral("title"), title},
+                       {QStringLiteral("symbol"), symbol}};
+    if (iconPath)
+        object.insert(QStringLiteral("iconPath"), *iconPath);
+    return object;
+}
+
+std::optional<RadialWedge> RadialWedge::fromJson(const QJsonObject& object)
+{
+    const QJsonValue actionID = object.value(QStringLiteral("actionID"));
+    const QJsonValue label = object.value(QStringLiteral("label"));
+    const QJsonValue title = object.value(QStringLiteral("title"));
+    const QJsonValue symbol = object.value(QStringLiteral("symbol"));
+    const QJsonValue iconPath = object.value(QStringLiteral("iconPath"));
+    if (!actionID.isString() || !label.isString() || !title.isString() || !symbol.isString())
+        return std::nullopt;
+    if (!iconPath.isUndefined() && !iconPath.isNull() && !iconPath.isString())
+        return std::nullopt;
+    RadialWedge wedge{actionID.toString(), label.toString(), title.toString(), symbol.toString(), std::nullopt};
+    if (iconPath.isString())
+        wedge.iconPath = iconPath.toString();
+    return wedge;
+}
+
+std::optional<RadialWedge::Slots> RadialWedge::decodeSlots(const QByteArray& data)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    Slots decoded;
+    for (const QJsonValue& element : document.array()) {
+        if (element.isNull()) {
+            decoded.append(std::nullopt);
+            continue;
+        }
+        const std::optional<RadialWedge> wedge = element.isObject() ? fromJson(element.toObject()) : std::nullopt;
+        if (!wedge)
+            return std::nullopt;
+        decoded.append(*wedge);
+    }
+    return decoded;
+}
+
+QByteArray RadialWedge::encodeSlots(const Slots& wedges)
+{
+    QJsonArray array;
+    for (const std::optional<RadialWedge>& wedge : wedges)
+        array.append(wedge ? QJsonValue(wedge->toJson()) : QJsonValue(QJsonValue::Null));
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+RadialWedge::Slots RadialWedge::padded(Slots wedges)
+{
+    if (wedges.size() > slotCount)
+        wedges.resize(slotCount);
+    while (wedges.size() < slotCount)
+        wedges.append(std::nullopt);
+    return wedges;
+}
+
+QString RadialWedge::shortLabel(const QString& title, int limit)
+{
+    QString label = title;
+    for (const QLatin1StringView prefix : {QLatin1StringView("Open the "), QLatin1StringView("Show the "),
+                                           QLatin1StringView("Open "), QLatin1StringView("Show "), QLatin1StringView("Run ")}) {
+        if (label.startsWith(prefix)) {
+            label.remove(0, prefix.size());
+            break;
+        }
+    }
+    if (!label.isEmpty())
+        label.replace(0, 1, label.at(0).toUpper());
+    if (label.size() <= limit)
+        return label;
+    return label.left(std::max(limit - 1, 0)).trimmed() + QChar(0x2026);
+}
+
+} // namespace Features::RadialMenu

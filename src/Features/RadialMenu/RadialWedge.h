@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QJsonObject;
+
+namespace Features::RadialMenu {
+
+// What one wedge of the ring runs and shows. A pinned file's wedge has the
+// action id "file." followed by the file's path.
+struct RadialWedge {
+    using Slots = QList<std::optional<RadialWedge>>;
+    static constexpr int slotCount = 10;
+
+    QString actionID;
+    QString label;
+    QString title;
+    QString symbol;
+    std::optional<QString> iconPath;
+
+    bool operator==(const RadialWedge&) const = default;
+
+    QJsonObject toJson() const;
+    // Nothing unless the four texts are there; "iconPath" may be missing.
+    static std::optional<RadialWedge> fromJson(const QJsonObject& object);
+
+    // The stored arrangement: a JSON array of wedges and nulls. Nothing when
+    // the bytes are not such an array.
+    static std::optional<Slots> decodeSlots(const QByteArray& data);
+    static QByteArray encodeSlots(const Slots& wedges);
+    // Exactly `slotCount` entries: the first ten, then empty slots.
+    static Slots padded(Slots wedges);
+
+    // The title without "Open the ", "Show ", "Run "…, its first letter
+    // upper-cased, cut to `limit` characters with "…".
+    static QString shortLabel(const QString& title, int limit);
+};
+
+} // namespace Features::RadialMenu

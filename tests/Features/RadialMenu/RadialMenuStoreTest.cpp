@@ -1,0 +1,161 @@
+#include "Core/Settings/Defaults.h"
+#include "Features/RadialMenu/RadialMenuSettings.h"
+#include "Features/RadialMenu/RadialMenuStore.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+
+#include <gtest/gtest.h>
+
+using Features::RadialMenu::RadialMenuSettings;
+using Features::RadialMenu::RadialMenuStore;
+using Features::RadialMenu::RadialWedge;
+
+namespace {
+
+RadialWedge wedge(int n)
+{
+    return {QStringLiteral("action.%1").arg(n), QStringLiteral("Label %1").arg(n), QStringLiteral("Title %1").arg(n),
+            QStringLiteral("star"), std::nullopt};
+}
+
+QList<RadialWedge> wedges(int count)
+{
+    QList<RadialWedge> all;
+    for (int n = 0; n < count; ++n)
+        all << wedge(n);
+    return all;
+}
+
+// A store kept in memory, counting what it saves.
+struct StoreRig {
+    QList<std::optional<QByteArray>> savedSlots;
+    QList<int> savedCounts;
+    QList<QByteArray> keptAside;
+    QList<RadialWedge> favourites;
+    RadialMenuStore store;
+
+    explicit StoreRig(std::optional<QByteArray> stored = std::nullopt, int count = 8)
+        : store(stored, count, std::nullopt,
+                {[this](const std::optional<QByteArray>& data) { savedSlots << data; },
+                 [this](int count) { savedCounts << count; }, [](const auto&) {},
+                 [this](const QByteArray& data) { keptAside << data; }})
+    {
+        store.favouriteWedges = [this] { return favourites; };
+    }
+    int filled() const
+    {
+        int count = 0;
+        for (const auto& slot : store.effectiveSlots())
+            count += slot ? 1 : 0;
+        return count;
+    }
+};
+
+} // namespace
+
+TEST(RadialMenuStore, FollowsTheFavouritesUntilTheFirstChange)
+{
+    StoreRig rig;
+    EXPECT_TRUE(rig.store.isEmpty());
+    EXPECT_EQ(rig.store.effectiveSlots().size(), 10);
+    rig.favourites = wedges(6);
+    EXPECT_EQ(rig.filled(), 6);
+    EXPECT_EQ(rig.store.effectiveSlots().at(5), wedge(5));
+    EXPECT_FALSE(rig.store.isEmpty());
+    rig.favourites = wedges(12);
+    EXPECT_EQ(rig.filled(), 10);
+
+    // Changes that change nothing store nothing.
+    rig.store.swap(2, 2);
+    rig.store.set(wedge(99), 10);
+    rig.store.rename(-1, QStringLiteral("x"));
+    EXPECT_TRUE(rig.savedSlots.isEmpty());
+    EXPECT_FALSE(rig.store.isCustomised());
+
+    // The first rename freezes all ten favourite slots with one label changed.
+    rig.store.rename(3, QStringLiteral(" Mine "));
+    ASSERT_EQ(rig.savedSlots.size(), 1);
+    ASSERT_TRUE(rig.savedSlots.first());
+    RadialWedge::Slots stored = *RadialWedge::decodeSlots(*rig.savedSlots.first());
+    ASSERT_EQ(stored.size(), 10);
+    EXPECT_EQ(stored.at(3)->label, QStringLiteral(" Mine "));
+    EXPECT_EQ(stored.at(9), wedge(9));
+    rig.favourites.clear();
+    EXPECT_EQ(rig.filled(), 10) << "customised, the favourites no longer count";
+
+    rig.store.swap(0, 9);
+    EXPECT_EQ(rig.store.effectiveSlots().at(0), wedge(9));
+    rig.store.followFavourites();
+    EXPECT_FALSE(rig.store.isCustomised());
+    EXPECT_EQ(rig.savedSlots.last(), std::nullopt);
+    EXPECT_TRUE(rig.store.isEmpty());
+}
+
+TEST(RadialMenuStore, CountsSuggestionsAndEmptyShownSlots)
+{
+    StoreRig rig(std::nullopt, 6);
+    for (int index = 6; index < 10; ++index)
+        rig.store.set(wedge(index), index);
+    EXPECT_TRUE(rig.store.isEmpty()) << "only slots past the six shown hold wedges";
+
+    rig.store.applySuggested(wedges(4));
+    const RadialWedge::Slots shownSlots = rig.store.effectiveSlots();
+    EXPECT_EQ(shownSlots.at(3), wedge(3));
+    EXPECT_EQ(shownSlots.at(4), std::nullopt);
+    EXPECT_EQ(shownSlots.at(7), wedge(7)) << "past the shown count, slots keep theirs";
+
+    for (const auto& [given, kept] : {std::pair{3, 6}, {12, 10}, {9, 9}}) {
+        rig.store.setWedgeCount(given);
+        EXPECT_EQ(rig.store.wedgeCount(), kept);
+        EXPECT_EQ(rig.savedCounts.last(), kept);
+    }
+}
+
+TEST(RadialMenuStore, AnUnreadableArrangementIsKeptAsideBeforeTheFirstChange)
+{
+    StoreRig rig(QByteArray(R"([{"actionID":"a","label":"A","title":"A"}])"));
+    EXPECT_TRUE(rig.store.isCustomised());
+    EXPECT_TRUE(rig.store.isEmpty());
+    rig.store.set(wedge(1), 0);
+    rig.store.set(wedge(2), 1);
+    ASSERT_EQ(rig.keptAside.size(), 1) << "kept once";
+    EXPECT_TRUE(rig.keptAside.first().contains("actionID"));
+
+    // Through the settings: the value stays under its own key, whatever its kind.
+    Platform::Fake::FakeUserDefaults backing;
+    Core::Defaults defaults(backing);
+    backing.setObject(RadialMenuSettings::wedgesKey, QStringLiteral("from a newer build"));
+    backing.setObject(RadialMenuSettings::Declared::wedgeCount.key, qint64(40));
+    RadialMenuSettings settings(defaults);
+    RadialMenuStore store(settings.storedWedges(), settings.wedgeCount(), settings.shortcut(), settings.persistence());
+    EXPECT_EQ(store.wedgeCount(), 10);
+    store.set(wedge(1), 0);
+    EXPECT_EQ(backing.object(RadialMenuSettings::unreadableWedgesKey),
+              Platform::PropertyListValue(QStringLiteral("from a newer build")));
+    EXPECT_EQ(RadialMenuStore(settings.storedWedges(), 8, std::nullopt, {}).effectiveSlots().at(0), wedge(1));
+}
+
+TEST(RadialWedge, ShortLabelsAndTheStoredForm)
+{
+    const struct {
+        const char* title;
+        const char* label;
+    } titles[]{
+        {"Open the Clipboard History", "Clipboard His\u2026"},
+        {"Show the Clipboard History", "Clipboard His\u2026"},
+        {"Run backup", "Backup"},
+        {"Opening hours", "Opening hours"},
+        {"Show Desktop", "Desktop"},
+        {"tidy windows", "Tidy windows"},
+    };
+    for (const auto& t : titles)
+        EXPECT_EQ(RadialWedge::shortLabel(QString::fromUtf8(t.title), 14), QString::fromUtf8(t.label)) << t.title;
+
+    RadialWedge pinned = wedge(1);
+    pinned.iconPath = QStringLiteral("/home/person/report.pdf");
+    const QByteArray data = RadialWedge::encodeSlots({pinned, std::nullopt, wedge(2)});
+    EXPECT_EQ(data.count("iconPath"), 1) << "left out where there is none";
+    EXPECT_EQ(RadialWedge::decodeSlots(data), (RadialWedge::Slots{pinned, std::nullopt, wedge(2)}));
+    EXPECT_EQ(RadialWedge::padded(*RadialWedge::decodeSlots(data)).size(), 10);
+    for (const char* bad : {"{}", "[1]", "[{\"actionID\":1,\"label\":\"\",\"title\":\"\",\"symbol\":\"\"}]", "[", ""})
+        EXPECT_FALSE(RadialWedge::decodeSlots(bad)) << bad;
+}
