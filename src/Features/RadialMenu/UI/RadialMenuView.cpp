@@ -1,0 +1,213 @@
+#include "Features/RadialMenu/UI/RadialMenuView.h"
+
+#include "Features/RadialMenu/RadialMenuModel.h"
+#include "Features/RadialMenu/UI/RadialRingShapes.h"
+#include "UI/Kit/Symbols.h"
+
+#include <QAbstractButton>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace Features::RadialMenu {
+
+namespace {
+
+constexpr double iconSide = 30;
+
+// An invisible button per filled wedge, for screen readers only: checked
+// while its wedge is highlighted.
+class WedgeElement : public QAbstractButton {
+public:
+    explicit WedgeElement(QWidget* parent)
+        : QAbstractButton(parent)
+    {
+        setCheckable(true);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+QFont sizedFont(const QFont& base, double points, QFont::Weight weight)
+{
+    QFont font = base;
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
+}
+
+QColor withAlpha(QColor colour, double alpha)
+{
+    colour.setAlphaF(float(alpha));
+    return colour;
+}
+
+// At most three lines of `text` within `width`, the last one cut with "…".
+QStringList wrappedLines(const QString& text, const QFont& font, double width)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == 2) {
+            lines << QFontMetricsF(font).elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+RadialMenuView::RadialMenuView(RadialMenuModel& model, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(&m_model, &RadialMenuModel::changed, this, [this] {
+        rebuildElements();
+        update();
+    });
+    rebuildElements();
+}
+
+QSize RadialMenuView::sizeHint() const
+{
+    const int side = int(std::lround(m_model.side()));
+    return {side, side};
+}
+
+void RadialMenuView::setTranslucentBackdrop(bool translucent)
+{
+    m_translucent = translucent;
+    update();
+}
+
+void RadialMenuView::rebuildElements()
+{
+    const RadialGeometry& geometry = m_model.geometry();
+    const double scale = width() > 0 ? width() / m_model.side() : 1;
+    const QPointF centre(m_model.side() / 2, m_model.side() / 2);
+    int used = 0;
+    for (int index = 0; index < geometry.count; ++index) {
+        const std::optional<RadialWedge> wedge = m_model.wedge(index);
+        if (!wedge)
+            continue;
+        if (used == m_elements.size())
+            m_elements << new WedgeElement(this);
+        QAbstractButton* element = m_elements.at(used++);
+        element->setAccessibleName(wedge->title);
+        element->setAccessibleDescription(geometry.directionName(index));
+        element->setChecked(m_model.hovered() == index);
+        const QPointF at = RadialRingShapes::contentPosition(geometry, index, centre) * scale;
+        element->setGeometry(QRectF(at.x() - 20 * scale, at.y() - 20 * scale, 40 * scale, 40 * scale).toRect());
+        element->show();
+    }
+    for (int index = used; index < m_elements.size(); ++index)
+        m_elements.at(index)->hide();
+}
+
+void RadialMenuView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    rebuildElements();
+}
+
+void RadialMenuView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double scale = width() / m_model.side();
+    painter.scale(scale, scale);
+    const RadialGeometry& geometry = m_model.geometry();
+    const QPointF centre(m_model.side() / 2, m_model.side() / 2);
+    const QColor primary = palette().color(QPalette::WindowText);
+
+    QColor backdrop = palette().color(QPalette::Window);
+    if (m_translucent)
+        backdrop.setAlphaF(0.92f);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(backdrop);
+    painter.drawEllipse(centre, geometry.outerRadius, geometry.outerRadius);
+
+    if (const std::optional<int> hovered = m_model.hovered())
+        painter.fillPath(RadialRingShapes::wedge(geometry, *hovered, centre), palette().color(QPalette::Highlight));
+
+    painter.setPen(QPen(withAlpha(primary, 0.10), 1));
+    for (int index = 0; index < geometry.count; ++index)
+        painter.drawPath(RadialRingShapes::separator(geometry, index, centre));
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(primary, 0.06));
+    painter.drawEllipse(centre, geometry.innerRadius, geometry.innerRadius);
+
+    for (int index = 0; index < geometry.count; ++index)
+        paintWedgeContent(painter, index, RadialRingShapes::contentPosition(geometry, index, centre));
+    paintCentre(painter, centre);
+}
+
+void RadialMenuView::paintWedgeContent(QPainter& painter, int index, QPointF at) const
+{
+    const std::optional<RadialWedge> wedge = m_model.wedge(index);
+    const QColor primary = palette().color(QPalette::WindowText);
+    if (!wedge) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withAlpha(primary, 0.15));
+        painter.drawEllipse(at, 3.0, 3.0);
+        return;
+    }
+    const bool hovered = m_model.hovered() == index;
+    const QColor colour = hovered ? QColor(Qt::white) : primary;
+    const QFont labelFont = sizedFont(font(), 10.5, QFont::Medium);
+    const QFontMetricsF metrics(labelFont);
+    const double stackHeight = iconSide + 3 + metrics.height();
+    const QRectF iconBox(at.x() - iconSide / 2, at.y() - stackHeight / 2, iconSide, iconSide);
+    const int pixels = int(std::ceil(iconSide * painter.device()->devicePixelRatioF() * painter.transform().m11()));
+    if (const auto icon = m_model.icons().constFind(index); icon != m_model.icons().cend())
+        painter.drawPixmap(iconBox, icon->pixmap(pixels, pixels), QRectF(0, 0, pixels, pixels));
+    else
+        painter.drawPixmap(iconBox.adjusted(4, 4, -4, -4), UI::Symbols::tinted(wedge->symbol, colour, pixels), QRectF(0, 0, pixels, pixels));
+    const double width = RadialMenuModel::labelWidth(m_model.geometry());
+    painter.setFont(labelFont);
+    painter.setPen(colour);
+    const QRectF labelBox(at.x() - width / 2, iconBox.bottom() + 3, width, metrics.height());
+    painter.drawText(labelBox, Qt::AlignCenter, metrics.elidedText(wedge->label, Qt::ElideRight, width));
+}
+
+void RadialMenuView::paintCentre(QPainter& painter, QPointF centre) const
+{
+    const RadialGeometry& geometry = m_model.geometry();
+    const double width = 2 * geometry.innerRadius - 10;
+    const std::optional<int> hovered = m_model.hovered();
+    const std::optional<RadialWedge> wedge = hovered ? m_model.wedge(*hovered) : std::nullopt;
+    if (wedge) {
+        const QFont titleFont = sizedFont(font(), 10, QFont::DemiBold);
+        const QStringList lines = wrappedLines(wedge->title, titleFont, width);
+        const double lineHeight = QFontMetricsF(titleFont).height();
+        painter.setFont(titleFont);
+        painter.setPen(palette().color(QPalette::WindowText));
+        double top = centre.y() - lines.size() * lineHeight / 2;
+        for (const QString& line : lines) {
+            painter.drawText(QRectF(centre.x() - width / 2, top, width, lineHeight), Qt::AlignCenter, line);
+            top += lineHeight;
+        }
+        return;
+    }
+    const QString glyph = m_model.mode() == RadialMenuState::Mode::clicking
+                              ? QStringLiteral("xmark")
+                              : QStringLiteral("arrow.up.and.down.and.arrow.left.and.right");
+    const double side = 16;
+    const int pixels = int(std::ceil(side * painter.transform().m11()));
+    painter.drawPixmap(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side),
+                       UI::Symbols::tinted(glyph, palette().color(QPalette::PlaceholderText), pixels),
+                       QRectF(0, 0, pixels, pixels));
+}
+
+} // namespace Features::RadialMenu
