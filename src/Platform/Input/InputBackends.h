@@ -8,6 +8,7 @@ class InputRemapping;
 class InputTapMaking;
 class KeyboardLayout;
 class PointerAcceleration;
+class PointerReader;
 class SecureInput;
 class SwitcherKeyGrab;
 
@@ -26,6 +27,7 @@ public:
     virtual SwitcherKeyGrab& switcherKeyGrab() = 0;
     virtual InputRemapping& inputRemapping() = 0;
     virtual PointerAcceleration& pointerAcceleration() = 0;
+    virtual PointerReader& pointerReader() = 0;
 };
 
 } // namespace Platform

@@ -8,6 +8,7 @@
 #include "Platform/Input/X11SwitcherKeyGrab.h"
 #include "Platform/Input/X11HotKeyBackend.h"
 #include "Platform/Input/X11KeyboardLayout.h"
+#include "Platform/Input/X11PointerReader.h"
 #include "Platform/Input/XInputPointerAcceleration.h"
 #include "Platform/Input/XInputTapMaker.h"
 
@@ -60,6 +61,11 @@ InputRemapping& LinuxInputBackends::inputRemapping()
 PointerAcceleration& LinuxInputBackends::pointerAcceleration()
 {
     return m_pointerAcceleration.get();
+}
+
+PointerReader& LinuxInputBackends::pointerReader()
+{
+    return m_pointerReader.get();
 }
 
 } // namespace Platform::Linux

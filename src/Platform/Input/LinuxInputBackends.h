@@ -10,6 +10,7 @@ class InputTapDispatcher;
 class LinuxDesktopKeyBindings;
 class LinuxInputRemapping;
 class XInputPointerAcceleration;
+class X11PointerReader;
 class X11HotKeyBackend;
 class XInputTapMaker;
 class LinuxSecureInput;
@@ -31,6 +32,7 @@ public:
     SwitcherKeyGrab& switcherKeyGrab() override;
     InputRemapping& inputRemapping() override;
     PointerAcceleration& pointerAcceleration() override;
+    PointerReader& pointerReader() override;
 
 private:
     LazyBackend<X11HotKeyBackend> m_hotKeys;
@@ -43,6 +45,7 @@ private:
     LazyBackend<X11SwitcherKeyGrab> m_switcherKeyGrab;
     LazyBackend<LinuxInputRemapping> m_inputRemapping;
     LazyBackend<XInputPointerAcceleration> m_pointerAcceleration;
+    LazyBackend<X11PointerReader> m_pointerReader;
 };
 
 } // namespace Platform::Linux

@@ -139,32 +139,7 @@ QList<xcb_keycode_t> X11KeyGrabber::keycodesOf(uint32_t keysym) const
 // bits not found keep their usual places.
 void X11KeyGrabber::readModifierMasks()
 {
-    const xcb_get_modifier_mapping_cookie_t cookie = xcb_get_modifier_mapping(m_connection);
-    CPointer<xcb_get_modifier_mapping_reply_t> reply(xcb_get_modifier_mapping_reply(m_connection, cookie, nullptr),
-                                                     &std::free);
-    if (!reply)
-        return;
-    const xcb_keycode_t* keycodes = xcb_get_modifier_mapping_keycodes(reply.get());
-    const int perModifier = reply->keycodes_per_modifier;
-    std::optional<uint16_t> super, alt, numLock;
-    for (int modifier = 0; modifier < 8; ++modifier) {
-        const uint16_t mask = uint16_t(1 << modifier);
-        for (int i = 0; i < perModifier; ++i) {
-            const xcb_keycode_t keycode = keycodes[modifier * perModifier + i];
-            for (int column = 0; keycode != 0 && column < 4; ++column) {
-                const xcb_keysym_t keysym = xcb_key_symbols_get_keysym(m_symbols, keycode, column);
-                if (!super && (keysym == XK_Super_L || keysym == XK_Super_R))
-                    super = mask;
-                if (!alt && (keysym == XK_Alt_L || keysym == XK_Alt_R))
-                    alt = mask;
-                if (!numLock && keysym == XK_Num_Lock)
-                    numLock = mask;
-            }
-        }
-    }
-    m_masks.super = super.value_or(m_masks.super);
-    m_masks.alt = alt.value_or(m_masks.alt);
-    m_masks.numLock = numLock.value_or(m_masks.numLock);
+    m_masks = X11KeyTable::readModifierMasks(m_connection, m_symbols);
 }
 
 void X11KeyGrabber::readEvents()

@@ -4,9 +4,14 @@
 
 #include <X11/XF86keysym.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
 #include <xcb/xproto.h>
 
 #include <QHash>
+
+#include <cstdlib>
+#include <memory>
 
 namespace Platform::Linux {
 
@@ -44,6 +49,52 @@ std::optional<uint32_t> X11KeyTable::keysym(uint32_t keyCode)
     if (found == keysyms().cend())
         return std::nullopt;
     return *found;
+}
+
+X11KeyTable::ModifierMasks X11KeyTable::readModifierMasks(xcb_connection_t* connection, xcb_key_symbols_t* symbols)
+{
+    ModifierMasks masks;
+    const xcb_get_modifier_mapping_cookie_t cookie = xcb_get_modifier_mapping(connection);
+    std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&std::free)> reply(
+        xcb_get_modifier_mapping_reply(connection, cookie, nullptr), &std::free);
+    if (!reply)
+        return masks;
+    const xcb_keycode_t* keycodes = xcb_get_modifier_mapping_keycodes(reply.get());
+    const int perModifier = reply->keycodes_per_modifier;
+    std::optional<uint16_t> super, alt, numLock;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        const uint16_t mask = uint16_t(1 << modifier);
+        for (int i = 0; i < perModifier; ++i) {
+            const xcb_keycode_t keycode = keycodes[modifier * perModifier + i];
+            for (int column = 0; keycode != 0 && column < 4; ++column) {
+                const xcb_keysym_t keysym = xcb_key_symbols_get_keysym(symbols, keycode, column);
+                if (!super && (keysym == XK_Super_L || keysym == XK_Super_R))
+                    super = mask;
+                if (!alt && (keysym == XK_Alt_L || keysym == XK_Alt_R))
+                    alt = mask;
+                if (!numLock && keysym == XK_Num_Lock)
+                    numLock = mask;
+            }
+        }
+    }
+    masks.super = super.value_or(masks.super);
+    masks.alt = alt.value_or(masks.alt);
+    masks.numLock = numLock.value_or(masks.numLock);
+    return masks;
+}
+
+uint32_t X11KeyTable::carbonModifiers(uint16_t state, const ModifierMasks& masks)
+{
+    uint32_t carbon = 0;
+    if (state & masks.super)
+        carbon |= HotKeyModifiers::cmdKey;
+    if (state & masks.alt)
+        carbon |= HotKeyModifiers::optionKey;
+    if (state & XCB_MOD_MASK_CONTROL)
+        carbon |= HotKeyModifiers::controlKey;
+    if (state & XCB_MOD_MASK_SHIFT)
+        carbon |= HotKeyModifiers::shiftKey;
+    return carbon;
 }
 
 uint16_t X11KeyTable::modifiers(uint32_t carbonModifiers, const ModifierMasks& masks)

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+struct xcb_connection_t;
+typedef struct _XCBKeySymbols xcb_key_symbols_t;
+
 namespace Platform::Linux {
 
 // From the stored numbering of keys and modifier bits to X's: each stored key
@@ -19,6 +22,12 @@ public:
         uint16_t alt = 1 << 3;   // Mod1
         uint16_t numLock = 1 << 4; // Mod2
     };
+
+    // The keyboard's masks as the server maps them now; a modifier it has no
+    // key for keeps the usual bit.
+    static ModifierMasks readModifierMasks(xcb_connection_t* connection, xcb_key_symbols_t* symbols);
+    // The stored shortcuts' modifier bits held in an X modifier state.
+    static uint32_t carbonModifiers(uint16_t state, const ModifierMasks& masks);
 
     static std::optional<uint32_t> keysym(uint32_t keyCode);
     static uint16_t modifiers(uint32_t carbonModifiers, const ModifierMasks& masks);

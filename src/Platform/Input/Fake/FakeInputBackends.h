@@ -6,6 +6,7 @@
 #include "Platform/Input/Fake/FakeInputRemapping.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Input/Fake/FakePointerAcceleration.h"
+#include "Platform/Input/Fake/FakePointerReader.h"
 #include "Platform/Input/Fake/FakeSecureInput.h"
 #include "Platform/Input/Fake/FakeSwitcherKeyGrab.h"
 #include "Platform/Input/InputBackends.h"
@@ -24,6 +25,7 @@ public:
     FakeSwitcherKeyGrab& switcherKeyGrab() override { return m_switcherKeyGrab; }
     FakeInputRemapping& inputRemapping() override { return m_inputRemapping; }
     FakePointerAcceleration& pointerAcceleration() override { return m_pointerAcceleration; }
+    FakePointerReader& pointerReader() override { return m_pointerReader; }
 
 private:
     FakeHotKeyBackend m_hotKeys;
@@ -34,6 +36,7 @@ private:
     FakeSwitcherKeyGrab m_switcherKeyGrab;
     FakeInputRemapping m_inputRemapping;
     FakePointerAcceleration m_pointerAcceleration;
+    FakePointerReader m_pointerReader;
 };
 
 } // namespace Platform::Fake
