@@ -239,8 +239,9 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
         // but for its parent, which changes when the parent exits, and its
         // resident memory, which reclaim can shrink without it: the stat is
         // read again when the parent has gone and every few samples. The run
-        // time is read before the stat, so a kept stat is never older than it.
-        const bool oneThread = !record.lastStat || record.lastStat->threads == 1;
+        // time is read before the stat, so a kept stat is never older than it;
+        // a process first seen has its run time read from the next sample on.
+        const bool oneThread = record.lastStat && record.lastStat->threads == 1;
         const std::optional<quint64> runtime = oneThread ? readRuntime(record, pid) : std::nullopt;
         std::optional<ProcessStatLine::Summary> stat;
         if (runtime && runtime == record.runtime && record.lastStat && !isRereadTurn(pid)

@@ -127,26 +127,28 @@ TEST(ProcProcessTable, KeepsAnIdleSingleThreadsStatUntilItRunsItsParentGoesOrIts
     FixtureProc proc;
     proc.add(1, "init", 'S', 0, 0, 5);
     proc.add(50, "parent", 'S', 1, 1000, 10);
-    proc.add(61, "idle", 'S', 50, 1000, 900); // its turn to be read again comes in samples 4 and 9
+    proc.add(60, "idle", 'S', 50, 1000, 900); // its turn to be read again comes in samples 5 and 10
     proc.add(62, "threads", 'S', 1, 1000, 900);
-    proc.tree.write("61/schedstat", "1000 5 3\n");
+    proc.tree.write("60/schedstat", "1000 5 3\n");
     proc.tree.write("62/schedstat", "1000 5 3\n");
     const auto rewrite = [&](quint64 user, qint32 parent = 50) {
-        proc.tree.write("61/stat", stat(61, "idle", 'S', parent, user, 900));
+        proc.tree.write("60/stat", stat(60, "idle", 'S', parent, user, 900));
         proc.tree.write("62/stat", stat(62, "threads", 'S', 1, user, 900, 4));
     };
     const auto sample = [&] {
         const ProcessTable::Snapshot taken = proc.table.snapshot();
-        const auto parentOf61 = std::find_if(taken.processes.cbegin(), taken.processes.cend(),
-                                             [](const ProcessTable::Identity& p) { return p.pid == 61; })->parentPid;
-        return std::tuple{taken.counters.value(61).cpuNanoseconds / 10'000'000, parentOf61,
+        const auto parentOf60 = std::find_if(taken.processes.cbegin(), taken.processes.cend(),
+                                             [](const ProcessTable::Identity& p) { return p.pid == 60; })->parentPid;
+        return std::tuple{taken.counters.value(60).cpuNanoseconds / 10'000'000, parentOf60,
                           taken.counters.value(62).cpuNanoseconds / 10'000'000};
     };
     rewrite(300);
     EXPECT_EQ(sample(), std::tuple(302ull, 50, 302ull));
+    rewrite(350);
+    EXPECT_EQ(sample(), std::tuple(352ull, 50, 352ull)) << "first seen: read, its run time from now on";
     rewrite(400);
-    EXPECT_EQ(sample(), std::tuple(302ull, 50, 402ull)) << "one idle thread: kept; four threads: read";
-    proc.tree.write("61/schedstat", "2000 5 4\n");
+    EXPECT_EQ(sample(), std::tuple(352ull, 50, 402ull)) << "one idle thread: kept; four threads: read";
+    proc.tree.write("60/schedstat", "2000 5 4\n");
     EXPECT_EQ(sample(), std::tuple(402ull, 50, 402ull)) << "it ran";
     rewrite(500);
     EXPECT_EQ(sample(), std::tuple(502ull, 50, 502ull)) << "its turn";
