@@ -46,8 +46,18 @@ MonitorPortsCard::MonitorPortsCard(MonitorReadings& readings, const Ports::Ports
     , m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
-    connect(&readings, &MonitorReadings::changed, this, &MonitorPortsCard::rebuild);
-    connect(&ports, &Ports::PortsService::lastErrorChanged, this, &MonitorPortsCard::rebuild);
+    connect(&readings, &MonitorReadings::changed, this, &MonitorPortsCard::refresh);
+    connect(&ports, &Ports::PortsService::lastErrorChanged, this, &MonitorPortsCard::refresh);
+    refresh();
+}
+
+void MonitorPortsCard::refresh()
+{
+    Shown now{m_readings.ports(), m_readings.portsRead(), m_readings.firstEphemeralPort(), m_ports.lastError(),
+              m_showingEphemeral};
+    if (now == m_shown)
+        return;
+    m_shown = std::move(now);
     rebuild();
 }
 
@@ -91,9 +101,10 @@ QWidget* MonitorPortsCard::footer()
         QFont font = link->font();
         font.setPointSize(11);
         link->setFont(font);
+        // Redrawn once the click is over: the redraw deletes the link.
         connect(link, &QPushButton::clicked, this, [this] {
             m_showingEphemeral = !m_showingEphemeral;
-            rebuild();
+            QMetaObject::invokeMethod(this, &MonitorPortsCard::refresh, Qt::QueuedConnection);
         });
         layout->addWidget(link);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Features/Ports/ListeningPort.h"
+
+#include <QList>
 #include <QWidget>
 
 #include <optional>
@@ -9,7 +12,6 @@ class QVBoxLayout;
 
 namespace Features::Ports {
 class PortsService;
-struct ListeningPort;
 }
 
 namespace Features::SystemMonitor {
@@ -30,6 +32,19 @@ public:
     QMessageBox* confirmation() const { return m_confirmation; }
 
 private:
+    // What the card shows, to redraw only when it changes: the readings
+    // publish every few seconds whether the ports changed or not, and a
+    // redraw would take the Stop button from under a pointer.
+    struct Shown {
+        QList<Ports::ListeningPort> ports;
+        bool portsRead = false;
+        quint16 firstEphemeralPort = 0;
+        std::optional<QString> lastError;
+        bool showingEphemeral = false;
+        bool operator==(const Shown&) const = default;
+    };
+
+    void refresh();
     void rebuild();
     QWidget* portRow(const Ports::ListeningPort& port);
     QWidget* footer();
@@ -40,6 +55,7 @@ private:
     const qint32 m_ownPid;
     bool m_showingEphemeral = false;
     QMessageBox* m_confirmation = nullptr;
+    std::optional<Shown> m_shown;
     QVBoxLayout* m_layout;
 };
 

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 using Features::Ports::ListeningPort;
@@ -122,10 +123,28 @@ TEST(MonitorPortsCard, ListsBelowTheKernelsEphemeralRangeAndShowsItOnAsk)
     EXPECT_TRUE(texts.contains("Local") && texts.contains("Network") && texts.contains("—"));
 
     button(card, QStringLiteral("Show 1 in the Ephemeral Range"))->click();
+    QCoreApplication::processEvents();
     texts = shownTexts(card);
     EXPECT_TRUE(texts.contains("45000"));
     EXPECT_TRUE(texts.contains("Hide the Ephemeral Range"));
     EXPECT_TRUE(card.showingEphemeral());
+    rig.readings.stop();
+}
+
+TEST(MonitorPortsCard, RedrawsOnlyWhenWhatItShowsChanges)
+{
+    PortsCardRig rig;
+    MonitorPortsCard card(rig.readings, rig.service, ownPid);
+    rig.readings.start(5);
+    QCoreApplication::processEvents();
+    const QPointer<QPushButton> stop = button(card, "Stop", 0);
+    rig.readings.refresh(false); // the same ports again
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(stop) << "the button under the pointer stays";
+    rig.ports.removeFirst();
+    rig.readings.refresh(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shownTexts(card).contains("3000"));
     rig.readings.stop();
 }
 
