@@ -6,6 +6,8 @@
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Features/Ports/PortsService.h"
+#include "Features/SystemMonitor/UI/MonitorPortsCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
 #include <QLabel>
@@ -254,4 +256,14 @@ TEST_F(SystemPageFixture, TheBatteryCardNamesTheHeaviestDrawOfEachNewProcessSamp
     sample = QList<BatteryCard::ProcessDraw>{{QStringLiteral("mds"), std::nullopt, true, 2.4}};
     published();
     EXPECT_TRUE(captions().contains("Most: mds, 2.4 W")) << captions().toStdString();
+}
+
+TEST_F(SystemPageFixture, ListsTheListeningPortsOnlyWithAPortsService)
+{
+    EXPECT_FALSE(SystemPageView(sources()).findChild<MonitorPortsCard*>());
+    Features::Ports::PortsService ports{{}};
+    SystemPageView::Sources withPorts = sources();
+    withPorts.ports = &ports;
+    SystemPageView page(std::move(withPorts));
+    EXPECT_TRUE(page.findChild<MonitorPortsCard*>());
 }
