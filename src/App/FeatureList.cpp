@@ -131,9 +131,11 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     auto& ports = modules.add<Features::Ports::PortsFeature>(platform);
+    systemMonitor.usePorts(ports.reader(), ports.service());
     auto& processes = modules.add<Features::Processes::ProcessesFeature>(
         platform, systemMonitor.monitor(), [&systemMonitor]() -> auto& { return systemMonitor.processIcons(); });
     systemMonitor.setStrainCard(processes.strainCard());
+    systemMonitor.useProcessFeed(processes.batteryFeed());
     modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);

@@ -17,13 +17,15 @@ namespace Platform::Linux {
 
 namespace {
 
-// Two records kept per process, and room for everything else the
+// Three records kept per process, and room for everything else the
 // application has open.
-constexpr size_t keptRecordsPerProcess = 2;
+constexpr size_t keptRecordsPerProcess = 3;
 constexpr size_t descriptorsBesideTheTable = 512;
 constexpr qsizetype recordFirstBuffer = 4096;
 constexpr qsizetype recordCap = 64 * 1024;
-constexpr quint64 storageRereadSamples = 5;
+// Records kept while a process is idle are read again once in this many
+// samples, each process in its own turn so that no sample reads them all.
+constexpr quint64 rereadSamples = 5;
 
 double bootTimeOf(const QByteArray& procRoot)
 {
@@ -171,8 +173,7 @@ void ProcProcessTable::readStorage(Kept& record, qint32 pid, quint64 cpuTicks)
     // time: while that stands still (most processes, most of the time) the
     // counts are kept, and read again at least every few samples, since a
     // little work may not reach a whole clock tick.
-    const bool idle = record.storage && cpuTicks == record.storageCpuTicks
-        && m_sample - record.storageSample < storageRereadSamples;
+    const bool idle = record.storage && cpuTicks == record.storageCpuTicks && !isRereadTurn(pid);
     if (record.ioRefused || idle)
         return;
     // Another user's io record refuses us at open; it is not asked again.
@@ -181,11 +182,45 @@ void ProcProcessTable::readStorage(Kept& record, qint32 pid, quint64 cpuTicks)
         if (const auto storage = ProcessRecordFields::storageBytes(lastRecord())) {
             record.storage = ProcessRecordFields::StorageBytes{storage->read, storage->written};
             record.storageCpuTicks = cpuTicks;
-            record.storageSample = m_sample;
         }
     } else if (opening && m_keepsOpen) {
         record.ioRefused = true;
     }
+}
+
+bool ProcProcessTable::isRereadTurn(qint32 pid) const
+{
+    return (m_sample + quint64(pid)) % rereadSamples == 0;
+}
+
+std::optional<quint64> ProcProcessTable::readRuntime(Kept& record, qint32 pid)
+{
+    if (record.scheduleRefused || !m_keepsOpen)
+        return std::nullopt;
+    const bool opening = !record.schedule.isValid();
+    if (!read(record.schedule, pid, "schedstat")) {
+        // Without scheduler statistics in this kernel it is not asked again.
+        record.scheduleRefused = opening;
+        return std::nullopt;
+    }
+    const QByteArrayView line = lastRecord();
+    const qsizetype space = line.indexOf(' ');
+    return ProcessRecordFields::wholeNumber(space < 0 ? line : line.first(space));
+}
+
+std::optional<ProcessStatLine::Summary> ProcProcessTable::readStat(Kept& record, qint32 pid, bool isNew)
+{
+    std::optional<ProcessStatLine::Summary> stat;
+    if (read(record.stat, pid, "stat"))
+        stat = ProcessStatLine::summary(lastRecord());
+    if (!isNew && (!stat || stat->startTime != record.startTicks)) {
+        // The kept handle's process has exited; whoever has the pid now is read afresh.
+        record = Kept{};
+        stat.reset();
+        if (read(record.stat, pid, "stat"))
+            stat = ProcessStatLine::summary(lastRecord());
+    }
+    return stat;
 }
 
 ProcessTable::Snapshot ProcProcessTable::snapshot()
@@ -200,18 +235,28 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
     for (qint32 pid : pids) {
         const auto [found, isNew] = m_kept.try_emplace(pid);
         Kept& record = found->second;
+        // A process of one thread whose thread has not run has the same stat,
+        // but for its parent, which changes when the parent exits, and its
+        // resident memory, which reclaim can shrink without it: the stat is
+        // read again when the parent has gone and every few samples. The run
+        // time is read before the stat, so a kept stat is never older than it;
+        // a process first seen has its run time read from the next sample on.
+        const bool oneThread = record.lastStat && record.lastStat->threads == 1;
+        const std::optional<quint64> runtime = oneThread ? readRuntime(record, pid) : std::nullopt;
         std::optional<ProcessStatLine::Summary> stat;
-        if (read(record.stat, pid, "stat"))
-            stat = ProcessStatLine::summary(lastRecord());
-        if (!isNew && (!stat || stat->startTime != record.startTicks)) {
-            // The kept handle's process has exited; whoever has the pid now is read afresh.
-            record = Kept{};
-            stat.reset();
-            if (read(record.stat, pid, "stat"))
-                stat = ProcessStatLine::summary(lastRecord());
+        if (runtime && runtime == record.runtime && record.lastStat && !isRereadTurn(pid)
+            && (record.lastStat->parentId == 0
+                || std::binary_search(pids.cbegin(), pids.cend(), record.lastStat->parentId))) {
+            stat = record.lastStat;
+        } else {
+            stat = readStat(record, pid, isNew);
+            if (!stat)
+                continue;
+            record.lastStat = stat;
+            // A record started afresh (another process took the pid) let go
+            // of the handle the run time was read through.
+            record.runtime = record.schedule.isValid() ? runtime : std::nullopt;
         }
-        if (!stat)
-            continue;
         if (!record.learned || stat->command != record.command) {
             record.learned = true;
             record.startTicks = stat->startTime;

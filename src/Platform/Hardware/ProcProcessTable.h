@@ -4,6 +4,7 @@
 
 #include "Base/Files/FileDescriptor.h"
 #include "Platform/Hardware/ProcessRecordFields.h"
+#include "Platform/Hardware/ProcessStatLine.h"
 
 #include <QByteArray>
 
@@ -11,11 +12,12 @@
 
 namespace Platform::Linux {
 
-// The process table from /proc. Each process's stat and io stay open
-// between samples and are read again from offset 0: a handle of a process
-// that has exited reads nothing, so a reused pid is never read through an
-// old one. Its user and executable are kept by pid and start time and read
-// again when its command name changes (an exec).
+// The process table from /proc. Each process's stat, io and schedstat stay
+// open between samples and are read again from offset 0: a handle of a
+// process that has exited reads nothing, so a reused pid is never read
+// through an old one. Its user and executable are kept by pid and start time
+// and read again when its command name changes (an exec). The stat of a
+// process of one thread that has not run since is kept rather than read.
 class ProcProcessTable : public ProcessTable {
 public:
     struct Clock {
@@ -38,6 +40,7 @@ private:
     struct Kept {
         Base::FileDescriptor stat;
         Base::FileDescriptor io;
+        Base::FileDescriptor schedule;
         quint64 startTicks = 0;
         QByteArray command;
         QString name;
@@ -45,11 +48,14 @@ private:
         bool hasUser = false;
         bool learned = false;
         bool ioRefused = false;
+        bool scheduleRefused = false;
         quint64 seenIn = 0; // the last sample that listed it
         std::optional<ProcessRecordFields::StorageBytes> storage;
         quint64 storageCpuTicks = 0;
-        quint64 storageSample = 0;
         std::optional<QString> executablePath;
+        // The last stat read, and the main thread's run time read just before it.
+        std::optional<ProcessStatLine::Summary> lastStat;
+        std::optional<quint64> runtime;
     };
 
     QList<qint32> listedPids() const;
@@ -57,6 +63,9 @@ private:
     bool read(Base::FileDescriptor& file, qint32 pid, const char* name);
     void learnIdentity(Kept& kept, qint32 pid);
     void readStorage(Kept& record, qint32 pid, quint64 cpuTicks);
+    bool isRereadTurn(qint32 pid) const;
+    std::optional<quint64> readRuntime(Kept& record, qint32 pid);
+    std::optional<ProcessStatLine::Summary> readStat(Kept& record, qint32 pid, bool isNew);
     void allowOpenFiles(size_t processes);
 
     QByteArray m_procRoot;

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace Platform::Linux {
@@ -29,11 +30,15 @@ std::optional<QList<QByteArray>> fieldsAfterName(const QByteArray& line, qsizety
 
 std::optional<ProcessStatLine::Summary> ProcessStatLine::summary(QByteArrayView line)
 {
-    const qsizetype open = line.indexOf('(');
-    const qsizetype close = line.lastIndexOf(')');
-    if (open < 0 || close < open)
+    if (line.isEmpty())
         return std::nullopt;
-    // After the name: state(3) ppid(4) ... utime(14) stime(15) ... starttime(22) vsize rss(24).
+    const auto* opening = static_cast<const char*>(std::memchr(line.data(), '(', size_t(line.size())));
+    const auto* closing = static_cast<const char*>(::memrchr(line.data(), ')', size_t(line.size())));
+    if (!opening || !closing || closing < opening)
+        return std::nullopt;
+    const qsizetype open = opening - line.data();
+    const qsizetype close = closing - line.data();
+    // After the name: state(3) ppid(4) ... utime(14) stime(15) ... num_threads(20) ... starttime(22) vsize rss(24).
     constexpr int wanted = 22;
     std::array<QByteArrayView, wanted> fields;
     int count = 0;
@@ -56,12 +61,13 @@ std::optional<ProcessStatLine::Summary> ProcessStatLine::summary(QByteArrayView 
     const auto system = ProcessRecordFields::wholeNumber(fields[12]);
     const auto start = ProcessRecordFields::wholeNumber(fields[19]);
     const auto resident = ProcessRecordFields::wholeNumber(fields[21]);
+    const auto threads = ProcessRecordFields::wholeNumber(fields[17]);
     quint64 ticks = 0;
     if (!parent || *parent > quint64(std::numeric_limits<qint32>::max()) || !user || !system || !start || !resident
-        || __builtin_add_overflow(*user, *system, &ticks))
+        || !threads || __builtin_add_overflow(*user, *system, &ticks))
         return std::nullopt;
     return Summary{line.sliced(open + 1, close - open - 1).toByteArray(), fields[0].front(), qint32(*parent), ticks,
-                   *start, *resident};
+                   *start, *resident, *threads};
 }
 
 std::optional<quint64> ProcessStatLine::cpuTicks(const QByteArray& line)

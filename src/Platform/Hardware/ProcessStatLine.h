@@ -19,6 +19,7 @@ public:
         quint64 cpuTicks = 0;  // utime + stime
         quint64 startTime = 0; // clock ticks since boot
         quint64 residentPages = 0;
+        quint64 threads = 0;
         bool operator==(const Summary&) const = default;
     };
     // Every field a sample needs, in one pass without copies of the fields;

@@ -228,7 +228,8 @@ TEST(ProcessService, SuspendsResumesAndQuitsRealChildrenButNeverAnExitedRecord)
     EXPECT_EQ(real.service.lastError(), "sleep is no longer running, so nothing was sent.");
 
     const pid_t other = sleeper();
-    ASSERT_TRUE(eventually([&] { return real.find(other).has_value(); }));
+    // Its record from before the exec names the test program, which it no longer is.
+    ASSERT_TRUE(eventually([&] { auto p = real.find(other); return p && p->executablePath == "/usr/bin/sleep"; }));
     real.service.perform(ProcessService::Action::forceQuit, *real.find(other));
     ASSERT_EQ(::waitpid(other, &status, 0), other);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);

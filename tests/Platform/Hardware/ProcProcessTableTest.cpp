@@ -8,7 +8,9 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <csignal>
+#include <tuple>
 #include <unistd.h>
 
 using Platform::ProcessTable;
@@ -18,11 +20,11 @@ using Platform::Linux::ProcProcessTable;
 
 namespace {
 
-QByteArray stat(qint32 pid, const char* name, char state, qint32 parent, quint64 user, quint64 start)
+QByteArray stat(qint32 pid, const char* name, char state, qint32 parent, quint64 user, quint64 start, int threads = 1)
 {
     return QByteArray::number(pid) + " (" + name + ") " + state + ' ' + QByteArray::number(parent)
-        + " 1 1 0 -1 4194560 100 0 0 0 " + QByteArray::number(user) + " 2 0 0 20 0 1 0 " + QByteArray::number(start)
-        + " 1000 200\n";
+        + " 1 1 0 -1 4194560 100 0 0 0 " + QByteArray::number(user) + " 2 0 0 20 0 " + QByteArray::number(threads)
+        + " 0 " + QByteArray::number(start) + " 1000 200\n";
 }
 
 QByteArray status(quint32 uid)
@@ -57,7 +59,7 @@ TEST(ProcessRecords, ParseTheFieldsASampleNeeds)
 {
     const auto summary = ProcessStatLine::summary(stat(42, "odd) (name", 'T', 7, 5, 123456));
     ASSERT_TRUE(summary);
-    EXPECT_EQ(*summary, (ProcessStatLine::Summary{"odd) (name", 'T', 7, 7, 123456, 200}));
+    EXPECT_EQ(*summary, (ProcessStatLine::Summary{"odd) (name", 'T', 7, 7, 123456, 200, 1}));
     for (const QByteArray& broken : {QByteArray("42 (cut"), QByteArray("42 (x) S 1 1"), QByteArray(""),
                                      stat(1, "x", 'S', -3, 1, 1), QByteArray("1 (x) S 1 1 1 0 -1 4194560 100 0 0 0 1 2 0 0 20 0 1 0 5 1000"),
                                      QByteArray("1 (x) SS ") + stat(1, "x", 'S', 1, 1, 1).mid(8)})
@@ -118,6 +120,41 @@ TEST(ProcProcessTable, ReadsAFixtureTreeOfEveryKindOfProcess)
     EXPECT_EQ(proc.table.snapshot().counters.value(300).diskBytesRead, 9999u);
     proc.table.stop();
     EXPECT_EQ(proc.table.keptCount(), 0u);
+}
+
+TEST(ProcProcessTable, KeepsAnIdleSingleThreadsStatUntilItRunsItsParentGoesOrItsTurnComes)
+{
+    FixtureProc proc;
+    proc.add(1, "init", 'S', 0, 0, 5);
+    proc.add(50, "parent", 'S', 1, 1000, 10);
+    proc.add(60, "idle", 'S', 50, 1000, 900); // its turn to be read again comes in samples 5 and 10
+    proc.add(62, "threads", 'S', 1, 1000, 900);
+    proc.tree.write("60/schedstat", "1000 5 3\n");
+    proc.tree.write("62/schedstat", "1000 5 3\n");
+    const auto rewrite = [&](quint64 user, qint32 parent = 50) {
+        proc.tree.write("60/stat", stat(60, "idle", 'S', parent, user, 900));
+        proc.tree.write("62/stat", stat(62, "threads", 'S', 1, user, 900, 4));
+    };
+    const auto sample = [&] {
+        const ProcessTable::Snapshot taken = proc.table.snapshot();
+        const auto parentOf60 = std::find_if(taken.processes.cbegin(), taken.processes.cend(),
+                                             [](const ProcessTable::Identity& p) { return p.pid == 60; })->parentPid;
+        return std::tuple{taken.counters.value(60).cpuNanoseconds / 10'000'000, parentOf60,
+                          taken.counters.value(62).cpuNanoseconds / 10'000'000};
+    };
+    rewrite(300);
+    EXPECT_EQ(sample(), std::tuple(302ull, 50, 302ull));
+    rewrite(350);
+    EXPECT_EQ(sample(), std::tuple(352ull, 50, 352ull)) << "first seen: read, its run time from now on";
+    rewrite(400);
+    EXPECT_EQ(sample(), std::tuple(352ull, 50, 402ull)) << "one idle thread: kept; four threads: read";
+    proc.tree.write("60/schedstat", "2000 5 4\n");
+    EXPECT_EQ(sample(), std::tuple(402ull, 50, 402ull)) << "it ran";
+    rewrite(500);
+    EXPECT_EQ(sample(), std::tuple(502ull, 50, 502ull)) << "its turn";
+    rewrite(600, 1);
+    QDir(proc.tree.filePath("50")).removeRecursively();
+    EXPECT_EQ(sample(), std::tuple(602ull, 1, 602ull)) << "its parent exited";
 }
 
 TEST(ProcProcessTable, AStoppedChildReadsSuspendedFromTheRealTable)

@@ -5,6 +5,7 @@
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "UI/Kit/QuarnCard.h"
 #include "UI/Monitor/MonitorBar.h"
+#include "UI/Monitor/MonitorCardCells.h"
 #include "UI/Monitor/MonitorCaption.h"
 
 #include <QApplication>
@@ -18,22 +19,6 @@ namespace Features::Processes {
 
 namespace {
 
-constexpr int cardRowSpacing = 10;
-
-QLabel* cardCell(const QString& text, int width, Qt::Alignment alignment, bool dimmed = false, int points = 12)
-{
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPointSize(points);
-    label->setFont(font);
-    if (width > 0)
-        label->setFixedWidth(width);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    if (dimmed)
-        label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
 QWidget* cpuCell(std::optional<double> percent)
 {
     auto* cell = new QWidget;
@@ -46,17 +31,8 @@ QWidget* cpuCell(std::optional<double> percent)
     auto* bar = new UI::MonitorBar(value / 100, percent && value > 80 ? QColor(Qt::darkYellow) : accent, 6);
     bar->setFixedWidth(50);
     layout->addWidget(bar);
-    layout->addWidget(cardCell(ProcessesCardModel::cpuText(percent), 0, Qt::AlignRight), 1);
+    layout->addWidget(UI::MonitorCardCells::cell(ProcessesCardModel::cpuText(percent), 0, Qt::AlignRight), 1);
     return cell;
-}
-
-QHBoxLayout* cardRowLayout(QWidget* row)
-{
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(cardRowSpacing);
-    row->setMinimumHeight(26);
-    return layout;
 }
 
 } // namespace
@@ -115,7 +91,7 @@ QWidget* MonitorProcessesCard::controls()
 QWidget* MonitorProcessesCard::processRow(const ProcessesCardModel::Row& row)
 {
     auto* line = new QWidget;
-    QHBoxLayout* layout = cardRowLayout(line);
+    QHBoxLayout* layout = UI::MonitorCardCells::rowLayout(line);
     const RunningProcess& icon = row.owner ? *row.owner : row.process;
     auto* image = new QLabel;
     image->setPixmap(m_icons.icon(icon.id, icon.startTicks, icon.executablePath ? icon.executablePath : row.process.executablePath)
@@ -123,14 +99,14 @@ QWidget* MonitorProcessesCard::processRow(const ProcessesCardModel::Row& row)
     layout->addWidget(image);
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
-    names->addWidget(cardCell(ProcessesCardModel::displayName(row.process), 0, Qt::AlignLeft));
+    names->addWidget(UI::MonitorCardCells::cell(ProcessesCardModel::displayName(row.process), 0, Qt::AlignLeft));
     if (row.owner)
-        names->addWidget(cardCell(row.owner->name, 0, Qt::AlignLeft, true, 10));
+        names->addWidget(UI::MonitorCardCells::cell(row.owner->name, 0, Qt::AlignLeft, true, 10));
     layout->addLayout(names, 1);
-    layout->addWidget(cardCell(QString::number(row.process.id), 56, Qt::AlignRight, true));
+    layout->addWidget(UI::MonitorCardCells::cell(QString::number(row.process.id), 56, Qt::AlignRight, true));
     layout->addWidget(cpuCell(row.process.hasCounters ? std::optional(row.process.cpuPercent) : std::nullopt));
-    layout->addWidget(cardCell(ProcessesCardModel::powerText(row.process), 58, Qt::AlignRight));
-    layout->addWidget(cardCell(ProcessesCardModel::memoryText(row.process), 68, Qt::AlignRight));
+    layout->addWidget(UI::MonitorCardCells::cell(ProcessesCardModel::powerText(row.process), 58, Qt::AlignRight));
+    layout->addWidget(UI::MonitorCardCells::cell(ProcessesCardModel::memoryText(row.process), 68, Qt::AlignRight));
     return line;
 }
 
@@ -143,15 +119,15 @@ void MonitorProcessesCard::rebuild()
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(cardRowSpacing);
+    column->setSpacing(UI::MonitorCardCells::rowSpacing);
     column->addWidget(controls());
     auto* heading = new QWidget;
-    QHBoxLayout* headings = cardRowLayout(heading);
-    headings->addWidget(cardCell(QStringLiteral("Name"), 0, Qt::AlignLeft, true, 11), 1);
-    headings->addWidget(cardCell(QStringLiteral("PID"), 56, Qt::AlignRight, true, 11));
-    headings->addWidget(cardCell(QStringLiteral("CPU"), 110, Qt::AlignLeft, true, 11));
-    headings->addWidget(cardCell(QStringLiteral("Power"), 58, Qt::AlignRight, true, 11));
-    headings->addWidget(cardCell(QStringLiteral("Memory"), 68, Qt::AlignRight, true, 11));
+    QHBoxLayout* headings = UI::MonitorCardCells::rowLayout(heading);
+    headings->addWidget(UI::MonitorCardCells::cell(QStringLiteral("Name"), 0, Qt::AlignLeft, true, 11), 1);
+    headings->addWidget(UI::MonitorCardCells::cell(QStringLiteral("PID"), 56, Qt::AlignRight, true, 11));
+    headings->addWidget(UI::MonitorCardCells::cell(QStringLiteral("CPU"), 110, Qt::AlignLeft, true, 11));
+    headings->addWidget(UI::MonitorCardCells::cell(QStringLiteral("Power"), 58, Qt::AlignRight, true, 11));
+    headings->addWidget(UI::MonitorCardCells::cell(QStringLiteral("Memory"), 68, Qt::AlignRight, true, 11));
     column->addWidget(heading);
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
@@ -167,15 +143,15 @@ void MonitorProcessesCard::rebuild()
     } else if (!m_monitor.topEnergyUsers().isEmpty()) {
         for (const SystemMonitor::EnergyUser& user : m_monitor.topEnergyUsers()) {
             auto* line = new QWidget;
-            QHBoxLayout* layout = cardRowLayout(line);
+            QHBoxLayout* layout = UI::MonitorCardCells::rowLayout(line);
             auto* image = new QLabel;
             image->setPixmap(m_icons.icon(user.pid, 0, std::nullopt).pixmap(16, 16));
             layout->addWidget(image);
-            layout->addWidget(cardCell(user.name, 0, Qt::AlignLeft), 1);
-            layout->addWidget(cardCell(QString::number(user.pid), 56, Qt::AlignRight, true));
+            layout->addWidget(UI::MonitorCardCells::cell(user.name, 0, Qt::AlignLeft), 1);
+            layout->addWidget(UI::MonitorCardCells::cell(QString::number(user.pid), 56, Qt::AlignRight, true));
             layout->addWidget(cpuCell(user.cpuFraction * 100));
-            layout->addWidget(cardCell(QStringLiteral("—"), 58, Qt::AlignRight, true));
-            layout->addWidget(cardCell(QStringLiteral("—"), 68, Qt::AlignRight, true));
+            layout->addWidget(UI::MonitorCardCells::cell(QStringLiteral("—"), 58, Qt::AlignRight, true));
+            layout->addWidget(UI::MonitorCardCells::cell(QStringLiteral("—"), 68, Qt::AlignRight, true));
             column->addWidget(line);
         }
         column->addWidget(new UI::MonitorCaption(

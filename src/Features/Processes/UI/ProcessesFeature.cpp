@@ -59,6 +59,15 @@ ProcessService::Environment serviceEnvironment(Platform::Backends& platform)
     };
 }
 
+QList<SystemMonitor::BatteryCard::ProcessDraw> batteryDrawsOf(const QList<RunningProcess>& processes)
+{
+    QList<SystemMonitor::BatteryCard::ProcessDraw> draws;
+    draws.reserve(processes.size());
+    for (const RunningProcess& process : processes)
+        draws.append({process.name, process.executablePath, process.hasCounters, process.watts.value_or(0)});
+    return draws;
+}
+
 } // namespace
 
 ProcessesFeature::ProcessesFeature(Platform::Backends& platform, const SystemMonitor::SystemMonitor& monitor,
@@ -71,6 +80,21 @@ ProcessesFeature::ProcessesFeature(Platform::Backends& platform, const SystemMon
 }
 
 ProcessesFeature::~ProcessesFeature() = default;
+
+SystemMonitor::BatteryCard::ProcessFeed ProcessesFeature::batteryFeed() const
+{
+    const ProcessService& service = *m_service;
+    return {
+        [&service]() -> std::optional<QList<SystemMonitor::BatteryCard::ProcessDraw>> {
+            if (!service.isStarted())
+                return std::nullopt;
+            return batteryDrawsOf(service.processes());
+        },
+        [&service](QObject* receiver, std::function<void()> changed) {
+            QObject::connect(&service, &ProcessService::processesChanged, receiver, std::move(changed));
+        },
+    };
+}
 
 void ProcessesFeature::install(UI::FeatureContext& context)
 {

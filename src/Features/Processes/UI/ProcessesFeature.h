@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/SystemMonitor/Page/BatteryCard.h"
 #include "Shell/FeatureModule.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ public:
     ProcessService& service() { return *m_service; }
     // The panel's strain card, which opens the Processes page; set at install.
     const std::function<QWidget*()>& strainCard() const { return m_strainCard; }
+    // The latest sample as the battery card reads it.
+    SystemMonitor::BatteryCard::ProcessFeed batteryFeed() const;
 
 private:
     Platform::Backends& m_platform;

@@ -5,11 +5,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace Features::SystemMonitor {
 
 namespace {
+
+// Long enough for a program that stops at once to have let its port go.
+constexpr std::chrono::milliseconds stopSettleTime{600};
 
 std::optional<Disks::Disk> rootVolume(const QList<Disks::Disk>& volumes)
 {
@@ -70,6 +74,16 @@ void MonitorReadings::refresh(bool includingHealth)
     launchRead(generation, includingHealth);
 }
 
+void MonitorReadings::stop(const Ports::ListeningPort& port)
+{
+    if (m_sources.stopPort)
+        m_sources.stopPort(port);
+    QTimer::singleShot(stopSettleTime, this, [this] {
+        if (isRunning())
+            refresh(false);
+    });
+}
+
 void MonitorReadings::launchRead(qint64 generation, bool includingHealth)
 {
     m_readInFlight = true;
@@ -80,6 +94,10 @@ void MonitorReadings::launchRead(qint64 generation, bool includingHealth)
         if (includingHealth && result.startupDisk && sources.health)
             result.health = sources.health(result.startupDisk->id);
         result.interfaceKind = sources.interfaceKind ? sources.interfaceKind() : std::nullopt;
+        if (sources.ports)
+            result.ports = sources.ports();
+        if (sources.firstEphemeralPort)
+            result.firstEphemeralPort = sources.firstEphemeralPort();
         QMetaObject::invokeMethod(
             this, [this, generation, includingHealth, result] { receive(generation, includingHealth, result); },
             Qt::QueuedConnection);
@@ -96,6 +114,10 @@ void MonitorReadings::receive(qint64 generation, bool includingHealth, const Res
             m_diskHealthRead = true;
         }
         m_interfaceKind = result.interfaceKind;
+        m_ports = result.ports;
+        m_portsRead = true;
+        if (result.firstEphemeralPort)
+            m_firstEphemeralPort = *result.firstEphemeralPort;
         emit changed();
     }
     if (m_pendingHealth) {

@@ -4,6 +4,7 @@
 #include "Features/Disks/Disk.h"
 #include "Features/Disks/DiskHealth.h"
 #include "Features/Network/InterfaceKind.h"
+#include "Features/Ports/ListeningPort.h"
 #include "Features/SystemMonitor/Machine/MachineFacts.h"
 
 #include <QList>
@@ -22,7 +23,8 @@ class SerialQueue;
 namespace Features::SystemMonitor {
 
 // The System page's slow readings: the battery, the startup volume and its
-// drive's health, the primary link's kind, and the machine's fixed facts.
+// drive's health, the primary link's kind, the listening ports, and the
+// machine's fixed facts.
 // They run only while the page is in view. The battery is read on the GUI
 // thread; the rest on the "com.tessary.app.monitor.readings" queue, one read
 // at a time: refreshes that come while one is under way fold into one more
@@ -36,6 +38,10 @@ public:
         std::function<QList<Disks::Disk>()> volumes;
         std::function<std::optional<Disks::DiskHealth>(const QString& deviceName)> health;
         std::function<std::optional<Network::InterfaceKind>()> interfaceKind;
+        std::function<QList<Ports::ListeningPort>()> ports = {};
+        std::function<quint16()> firstEphemeralPort = {};
+        // GUI thread: asks the port's program to stop.
+        std::function<void(const Ports::ListeningPort&)> stopPort = {};
     };
     // Runs a background read; by default on the readings queue.
     using Runner = std::function<void(std::function<void()>)>;
@@ -50,6 +56,9 @@ public:
     void stop();
     bool isRunning() const { return m_timer != nullptr; }
     void refresh(bool includingHealth);
+    // Asks the port's program to stop, then reads the ports again a moment
+    // later, while running, so a stopped listener leaves the list.
+    void stop(const Ports::ListeningPort& port);
 
     const std::optional<Battery::BatteryInfo>& battery() const { return m_battery; }
     bool batteryRead() const { return m_batteryRead; }
@@ -58,6 +67,10 @@ public:
     bool diskHealthRead() const { return m_diskHealthRead; }
     std::optional<Network::InterfaceKind> interfaceKind() const { return m_interfaceKind; }
     const MachineFacts& machine() const { return m_machine; }
+    const QList<Ports::ListeningPort>& ports() const { return m_ports; }
+    bool portsRead() const { return m_portsRead; }
+    // The lowest port the kernel hands to outgoing connections.
+    quint16 firstEphemeralPort() const { return m_firstEphemeralPort; }
 
 signals:
     void changed();
@@ -67,6 +80,8 @@ private:
         std::optional<Disks::Disk> startupDisk;
         std::optional<Disks::DiskHealth> health;
         std::optional<Network::InterfaceKind> interfaceKind;
+        QList<Ports::ListeningPort> ports;
+        std::optional<quint16> firstEphemeralPort;
     };
 
     void launchRead(qint64 generation, bool includingHealth);
@@ -87,6 +102,10 @@ private:
     std::optional<Disks::DiskHealth> m_diskHealth;
     bool m_diskHealthRead = false;
     std::optional<Network::InterfaceKind> m_interfaceKind;
+    QList<Ports::ListeningPort> m_ports;
+    bool m_portsRead = false;
+    // The kernel's own default until the range is read.
+    quint16 m_firstEphemeralPort = 32768;
 
     // Last, so that it ends first and no read outlives the readings.
     std::unique_ptr<Base::SerialQueue> m_queue;

@@ -6,7 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace Features::SystemMonitor {
 
@@ -20,6 +23,12 @@ public:
         std::optional<QString> executablePath;
         bool hasCounters = false;
         double watts = 0;
+    };
+    // Where the process list comes from: its latest sample (none while
+    // sampling is stopped), and a call back on each new one.
+    struct ProcessFeed {
+        std::function<std::optional<QList<ProcessDraw>>()> read;
+        std::function<void(QObject* receiver, std::function<void()> changed)> watch;
     };
     struct Readings {
         std::optional<Battery::BatteryInfo> battery;

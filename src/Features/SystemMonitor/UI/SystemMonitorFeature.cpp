@@ -7,6 +7,8 @@
 #include "Features/Disks/SMARTReader.h"
 #include "Features/Disks/VolumeReader.h"
 #include "Features/Network/PrimaryInterface.h"
+#include "Features/Ports/PortReader.h"
+#include "Features/Ports/PortsService.h"
 #include "Features/SystemMonitor/Energy/EnergyReader.h"
 #include "Features/SystemMonitor/Machine/MachineFacts.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
@@ -32,6 +34,8 @@
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
+
+#include <unistd.h>
 
 namespace Features::SystemMonitor {
 
@@ -107,11 +111,25 @@ QList<std::function<QWidget*()>> SystemMonitorFeature::addedCards() const
     return cards;
 }
 
+void SystemMonitorFeature::usePorts(const Ports::PortReader& reader, Ports::PortsService& service)
+{
+    m_portReader = &reader;
+    m_portsService = &service;
+}
+
 MonitorReadings& SystemMonitorFeature::readings()
 {
-    if (!m_readings)
-        m_readings = std::make_unique<MonitorReadings>(pageReadingSources(m_platform),
+    if (!m_readings) {
+        MonitorReadings::Sources sources = pageReadingSources(m_platform);
+        if (m_portReader) {
+            sources.ports = [&reader = *m_portReader] { return reader.listening(); };
+            sources.firstEphemeralPort = [&reader = *m_portReader] { return reader.firstEphemeralPort(); };
+        }
+        if (m_portsService)
+            sources.stopPort = [&service = *m_portsService](const Ports::ListeningPort& port) { service.kill(port); };
+        m_readings = std::make_unique<MonitorReadings>(std::move(sources),
                                                        MachineFacts::from(m_platform.system().machineIdentity()));
+    }
     return *m_readings;
 }
 
@@ -190,6 +208,9 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                 [this, &monitor, &battery = m_battery, &sensors] {
                     return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::wide, m_strainCard);
                 },
+                m_portsService,
+                qint32(::getpid()),
+                m_processFeed,
             };
             return Shell::MainPage{new SystemPageView(std::move(sources)), {}};
         },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/SystemMonitor/Page/BatteryCard.h"
 #include "Shell/FeatureModule.h"
 
 #include <QList>
@@ -31,6 +32,10 @@ class BatteryService;
 namespace Features::Network {
 class NetworkMonitor;
 }
+namespace Features::Ports {
+class PortReader;
+class PortsService;
+}
 namespace Features::SystemMonitor {
 
 class MonitorReadings;
@@ -59,6 +64,11 @@ public:
     ProcessIconCache& processIcons();
     // The card of what strains the system, which the process list brings.
     void setStrainCard(std::function<QWidget*()> make) { m_strainCard = std::move(make); }
+    // The listening ports the page reads with its slow readings, and the
+    // service that stops them; without them the page has no ports card.
+    void usePorts(const Ports::PortReader& reader, Ports::PortsService& service);
+    // The process sample the battery card reads, which the process list brings.
+    void useProcessFeed(BatteryCard::ProcessFeed feed) { m_processFeed = std::move(feed); }
 
 private:
     // Made when the page first needs them: reading what the machine is takes
@@ -78,6 +88,9 @@ private:
     std::unique_ptr<ProcessIconCache> m_processIcons;
     std::unique_ptr<SystemPageActivity> m_pageActivity;
     std::function<QWidget*()> m_strainCard;
+    const Ports::PortReader* m_portReader = nullptr;
+    Ports::PortsService* m_portsService = nullptr;
+    BatteryCard::ProcessFeed m_processFeed;
 };
 
 } // namespace Features::SystemMonitor

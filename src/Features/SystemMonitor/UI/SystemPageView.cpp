@@ -14,6 +14,7 @@
 #include "Features/SystemMonitor/Page/SystemPageLayout.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Features/SystemMonitor/UI/MonitorPortsCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -95,6 +96,8 @@ SystemPageView::SystemPageView(Sources sources, QWidget* parent)
             stack->addWidget(card);
         }
     }
+    if (m_sources.ports)
+        stack->addWidget(new MonitorPortsCard(m_sources.readings, *m_sources.ports, m_sources.ownPid, m_column));
     if (m_sources.makeSystemSection)
         stack->addWidget(detailGroup());
     stack->addStretch(1);
@@ -104,6 +107,8 @@ SystemPageView::SystemPageView(Sources sources, QWidget* parent)
     connect(&m_sources.network, &Network::NetworkMonitor::readingsChanged, this, &SystemPageView::refreshCards);
     connect(&m_sources.network, &Network::NetworkMonitor::runningChanged, this, &SystemPageView::refreshCards);
     connect(&m_sources.readings, &MonitorReadings::changed, this, &SystemPageView::refreshCards);
+    if (m_sources.processes.watch)
+        m_sources.processes.watch(this, [this] { refreshCards(); });
     refreshCards();
 }
 
@@ -170,7 +175,8 @@ void SystemPageView::refreshCards()
                                        monitor.cpuBreakdown(), sensors.temperatures()}));
     m_cards[2]->setFace(GPUCard::face({monitor.gpuUsage(), monitor.gpuHistory(), monitor.gpu(), sensors.temperatures()}));
     m_cards[3]->setFace(MemoryCard::face({monitor.memory(), monitor.memoryHistory()}));
-    m_cards[4]->setFace(BatteryCard::face({readings.battery(), readings.batteryRead(), std::nullopt}));
+    m_cards[4]->setFace(BatteryCard::face({readings.battery(), readings.batteryRead(),
+                                           m_sources.processes.read ? m_sources.processes.read() : std::nullopt}));
     m_cards[5]->setFace(StartupDiskCard::face({readings.startupDisk(), readings.diskHealth()}));
     m_cards[6]->setFace(NetworkCard::face(networkCardReadings(m_sources.network, readings)));
     m_cards[7]->setFace(FanCard::face({sensors.fans(), sensors.isAvailable(), sensors.isRunning(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Features/SystemMonitor/Page/BatteryCard.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -13,6 +15,9 @@ class QToolButton;
 namespace Features::Network {
 class NetworkMonitor;
 }
+namespace Features::Ports {
+class PortsService;
+}
 
 namespace Features::SystemMonitor {
 
@@ -24,8 +29,8 @@ class SystemPageActivity;
 
 // The main window's System page: a scrolling column, at most 1100 wide and
 // centred, of the machine's cards in a grid (four columns from 800 of width,
-// else two), the cards other features add below them (the USB devices)
-// and, folded away, the panel's full System
+// else two), the cards other features add below them (the USB devices),
+// the listening ports and, folded away, the panel's full System
 // section. It tells the activity when its window is shown or hidden (a
 // minimised window counts as hidden); the page's own coming and going
 // reaches the activity through the shell.
@@ -44,6 +49,11 @@ public:
         // The panel's System section in its wide form; without one the
         // page has no detail group.
         std::function<QWidget*()> makeSystemSection = {};
+        // The ports card's last stop error; without it the page has no ports card.
+        const Ports::PortsService* ports = nullptr;
+        qint32 ownPid = 0;
+        // The process sample the battery card names the heaviest drain from.
+        BatteryCard::ProcessFeed processes = {};
     };
 
     explicit SystemPageView(Sources sources, QWidget* parent = nullptr);

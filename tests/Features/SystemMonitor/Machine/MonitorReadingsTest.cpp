@@ -1,6 +1,7 @@
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,8 @@ struct ReadingsFixture {
     std::optional<DiskHealth> health = DiskHealth{};
     std::optional<InterfaceKind> kind = InterfaceKind::wifi;
     QStringList healthReadsOf;
+    QList<Features::Ports::ListeningPort> ports;
+    QList<quint16> stopped;
     HeldReads reads;
 
     MonitorReadings make()
@@ -61,6 +64,9 @@ struct ReadingsFixture {
                     return health;
                 },
                 [this] { return kind; },
+                [this] { return ports; },
+                [] { return quint16(40000); },
+                [this](const Features::Ports::ListeningPort& port) { stopped.append(port.port); },
             },
             MachineFacts{}, reads.runner());
     }
@@ -159,4 +165,34 @@ TEST(MonitorReadings, RefreshesDuringAReadFoldIntoOneMoreReadThatKeepsTheHealthA
     EXPECT_EQ(fixture.healthReadsOf.size(), 2);
     EXPECT_TRUE(fixture.reads.waiting.isEmpty());
     EXPECT_EQ(readings.findChildren<QObject*>().size(), 1); // the one timer
+}
+
+TEST(MonitorReadings, ReadsThePortsInTheBackgroundAndReadsAgainSoonAfterAStop)
+{
+    ReadingsFixture fixture;
+    Features::Ports::ListeningPort server;
+    server.port = 3000;
+    fixture.ports = {server};
+    MonitorReadings readings = fixture.make();
+    EXPECT_EQ(readings.firstEphemeralPort(), 32768);
+    readings.start(5);
+    EXPECT_FALSE(readings.portsRead());
+    fixture.reads.finishOne();
+    EXPECT_TRUE(readings.portsRead());
+    EXPECT_EQ(readings.ports(), fixture.ports);
+    EXPECT_EQ(readings.firstEphemeralPort(), 40000);
+
+    readings.stop(server);
+    EXPECT_EQ(fixture.stopped, QList<quint16>{3000});
+    EXPECT_TRUE(fixture.reads.waiting.isEmpty());
+    QTest::qWait(700);
+    ASSERT_EQ(fixture.reads.waiting.size(), 1); // the read after the stop
+    fixture.ports.clear();
+    fixture.reads.finishOne();
+    EXPECT_TRUE(readings.ports().isEmpty());
+
+    readings.stop(); // no longer running: a stop reads nothing after it
+    readings.stop(server);
+    QTest::qWait(700);
+    EXPECT_TRUE(fixture.reads.waiting.isEmpty());
 }

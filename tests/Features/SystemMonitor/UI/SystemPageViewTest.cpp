@@ -6,6 +6,8 @@
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Features/Ports/PortsService.h"
+#include "Features/SystemMonitor/UI/MonitorPortsCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
 #include <QLabel>
@@ -232,4 +234,36 @@ TEST_F(SystemPageFixture, HidingAndShowingTheWindowIsReportedLaterAndOnlyOnChang
     QCoreApplication::processEvents();
     EXPECT_EQ(activityCalls, (QStringList{"stop", "cards off", "start", "cards on"}));
     EXPECT_EQ(page->columns(), 4);
+}
+
+TEST_F(SystemPageFixture, TheBatteryCardNamesTheHeaviestDrawOfEachNewProcessSample)
+{
+    std::optional<QList<BatteryCard::ProcessDraw>> sample;
+    std::function<void()> published;
+    SystemPageView::Sources withProcesses = sources();
+    withProcesses.processes = {[&sample] { return sample; },
+                               [&published](QObject*, std::function<void()> changed) { published = std::move(changed); }};
+    fillReadings();
+    SystemPageView page(std::move(withProcesses));
+    const auto captions = [&] {
+        QStringList texts;
+        for (const SystemCardFace::Caption& caption : page.cards()[4]->face()->captions)
+            texts.append(caption.text);
+        return texts.join('|');
+    };
+    EXPECT_FALSE(captions().contains("Most:")) << "sampling stopped";
+    ASSERT_TRUE(published);
+    sample = QList<BatteryCard::ProcessDraw>{{QStringLiteral("mds"), std::nullopt, true, 2.4}};
+    published();
+    EXPECT_TRUE(captions().contains("Most: mds, 2.4 W")) << captions().toStdString();
+}
+
+TEST_F(SystemPageFixture, ListsTheListeningPortsOnlyWithAPortsService)
+{
+    EXPECT_FALSE(SystemPageView(sources()).findChild<MonitorPortsCard*>());
+    Features::Ports::PortsService ports{{}};
+    SystemPageView::Sources withPorts = sources();
+    withPorts.ports = &ports;
+    SystemPageView page(std::move(withPorts));
+    EXPECT_TRUE(page.findChild<MonitorPortsCard*>());
 }

@@ -1,0 +1,31 @@
+#include "UI/Monitor/MonitorCardCells.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace UI {
+
+QLabel* MonitorCardCells::cell(const QString& text, int width, Qt::Alignment alignment, bool dimmed, int points)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPointSize(points);
+    label->setFont(font);
+    if (width > 0)
+        label->setFixedWidth(width);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    if (dimmed)
+        label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+QHBoxLayout* MonitorCardCells::rowLayout(QWidget* row)
+{
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(rowSpacing);
+    row->setMinimumHeight(26);
+    return layout;
+}
+
+} // namespace UI
