@@ -24,7 +24,9 @@ struct Overlay {
 // What each step says, and that the level it names is the one set.
 TEST(DisplayShortcuts, OverlaysNameTheDisplayAndItsNewLevelOrWhyItCannotStep)
 {
-    FeatureTestContext features;
+    // Fakes of its own: the backlight's level must not reach other tests.
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
     Platform::Fake::FakeDisplaysBackends& displays = features.fakes().displays();
     QList<Overlay> shown;
     features.hud().island = [&](const QString& text, const QString& symbol, const QColor& tint) {

@@ -70,7 +70,9 @@ TEST(DisplaysFeature, TeardownLeavesNothingDarkOrDimmed)
 // driven through its backlight, and a change made elsewhere reaches it.
 TEST(DisplaysFeature, ThePanelsDisplaySliderDrivesTheBuiltInPanel)
 {
-    FeatureTestContext features;
+    // Fakes of its own: the backlight's level must not reach other tests.
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
     Platform::Fake::FakeDisplaysBackends& displays = features.fakes().displays();
     Platform::DisplayOutput panel = featureOutput(5, "eDP-1");
     panel.isBuiltIn = true;
