@@ -318,6 +318,8 @@ TEST_F(MainPanelViewTest, TheDisplaySliderDrivesTheChosenDisplayAboveTheSoundSli
         {},
         [&](QObject*, std::function<void()> changed) { displaysChanged = std::move(changed); },
     });
+    // No output whose volume can be set, for now.
+    outputs.settable.clear();
     // Only displays dimmed in software: no slider.
     displayModel.refresh();
     EXPECT_EQ(home().displaySlider(), nullptr);
@@ -330,9 +332,12 @@ TEST_F(MainPanelViewTest, TheDisplaySliderDrivesTheChosenDisplayAboveTheSoundSli
     EXPECT_DOUBLE_EQ(slider->slider()->value(), 0.4);
     EXPECT_EQ(slider->slider()->symbol(), QStringLiteral("sun.max.fill"));
     EXPECT_EQ(slider->detail(), std::nullopt);
-    // Stacked above the sound slider, whichever came first.
+    // Stacked above the sound slider, also one that comes later.
     const auto* stack = static_cast<QBoxLayout*>(home().layout());
     EXPECT_EQ(stack->indexOf(slider), 0);
+    ASSERT_EQ(home().soundSlider(), nullptr);
+    outputs.settable = {3};
+    sound.refresh();
     EXPECT_EQ(stack->indexOf(home().soundSlider()), 1);
     slider->slider()->edit(0.25);
     EXPECT_EQ(set, (QList<std::pair<quint32, double>>{{7, 0.25}}));
