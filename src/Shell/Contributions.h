@@ -9,6 +9,7 @@
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/MainWindow/MainPage.h"
 #include "Shell/Palette/PaletteSlot.h"
+#include "Shell/Panel/HomeDisplaySlider/AdjustableDisplay.h"
 #include "Shell/Panel/PanelTileState.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Shell/Settings/SettingsPane.h"
@@ -148,6 +149,16 @@ public:
         std::function<void(const std::optional<Platform::FrontAppSnapshot>& previous)> open;
     };
 
+    // The display the panel's home slider drives: `adjustable` chooses it
+    // from the displays as listed now; `refresh` lists them again; `watch`
+    // calls `changed` while `context` lives whenever the list changes.
+    struct DisplaySlider {
+        std::function<std::optional<AdjustableDisplay>()> adjustable = {};
+        std::function<void(quint32 display, double level)> setBrightness = {};
+        std::function<void()> refresh = {};
+        std::function<void(QObject* context, std::function<void()> changed)> watch = {};
+    };
+
     // What a feature draws in the status item: `attach` is called once the
     // item exists; `lines` gives the menu's readout lines, fresh, as the
     // menu opens.
@@ -272,6 +283,7 @@ public:
     void add(PaletteRows entry) { m_paletteRows.append(std::move(entry)); }
     void add(StatusItemReadouts entry) { m_statusItemReadouts.append(std::move(entry)); }
     void add(PaletteOpener entry) { m_paletteOpener = std::move(entry); }
+    void add(DisplaySlider entry) { m_displaySlider = std::move(entry); }
     void add(Control entry) { m_controls.append(std::move(entry)); }
     void add(InputChange entry) { m_inputChanges.append(std::move(entry)); }
     void add(FollowUp entry) { m_followUps.append(std::move(entry)); }
@@ -301,6 +313,7 @@ public:
     const QList<StatusItemReadouts>& statusItemReadouts() const { return m_statusItemReadouts; }
     // Nothing opens the palette until its feature brought the opener.
     const PaletteOpener& paletteOpener() const { return m_paletteOpener; }
+    const DisplaySlider& displaySlider() const { return m_displaySlider; }
 
     // In the order added; ControlCatalogue and InputChanges order them.
     const QList<Control>& controls() const { return m_controls; }
@@ -341,6 +354,7 @@ private:
     QList<PaletteRows> m_paletteRows;
     QList<StatusItemReadouts> m_statusItemReadouts;
     PaletteOpener m_paletteOpener;
+    DisplaySlider m_displaySlider;
     QList<Control> m_controls;
     QList<InputChange> m_inputChanges;
     QList<FollowUp> m_followUps;

@@ -20,6 +20,7 @@ namespace Features::Displays {
 namespace {
 
 constexpr uint8_t luminanceCode = 0x10;
+constexpr uint8_t speakerVolumeCode = 0x62;
 constexpr auto softwareSaveDelay = std::chrono::milliseconds(120);
 
 } // namespace
@@ -86,6 +87,8 @@ Display DisplayBrightnessService::describe(uint32_t id, const QString& key, bool
         display.control = Display::Control::ddc;
         if (const auto level = m_ddcLevels.constFind(key); level != m_ddcLevels.cend())
             display.brightness = *level;
+        if (const auto volume = m_speakerLevels.constFind(key); volume != m_speakerLevels.cend())
+            display.speakerVolume = *volume;
     } else {
         display.control = Display::Control::software;
         display.brightness = m_unsavedLevels.contains(key) ? m_unsavedLevels.value(key)
@@ -110,8 +113,11 @@ void DisplayBrightnessService::refresh()
     publish(displays);
     probe(unprobed);
     for (const Display& display : std::as_const(m_displays))
-        if (display.control == Display::Control::ddc && !m_writes.isSending(display.id))
-            readDdcLevel(display.id);
+        if (display.control == Display::Control::ddc) {
+            if (!m_writes.isSending(display.id))
+                readDdcLevel(display.id);
+            readSpeakerLevel(display.id);
+        }
 }
 
 void DisplayBrightnessService::publish(QList<Display> displays)
@@ -187,6 +193,9 @@ void DisplayBrightnessService::probed(const ProbeResult& result)
     for (Display& display : displays)
         display = describe(display.id, display.key, display.isBuiltIn);
     publish(displays);
+    for (const Display& display : std::as_const(m_displays))
+        if (result.answers.value(display.key).has_value())
+            readSpeakerLevel(display.id);
     if (isRunning())
         reapplySoftwareDimming();
     if (m_probeAgain) {
@@ -261,18 +270,28 @@ void DisplayBrightnessService::sendDdc(uint32_t display, int value)
         drainDdc(display);
 }
 
-void DisplayBrightnessService::drainDdc(uint32_t display)
+std::optional<DisplayBrightnessService::DdcWrite> DisplayBrightnessService::nextWrite(DdcWrites& writes,
+                                                                                       uint32_t display) const
 {
-    const std::optional<int> value = m_writes.take(display);
+    const std::optional<int> value = writes.take(display);
     const std::optional<int> onChannel = channel(display);
     if (!value || !onChannel) {
-        m_writes.finish(display);
+        // A value taken while the display has no channel is dropped.
+        writes.finish(display);
+        return std::nullopt;
+    }
+    return DdcWrite{*onChannel, uint16_t(std::clamp(*value, 0, 0xFFFF))};
+}
+
+void DisplayBrightnessService::drainDdc(uint32_t display)
+{
+    const std::optional<DdcWrite> next = nextWrite(m_writes, display);
+    if (!next) {
         readDdcLevel(display);
         return;
     }
-    const auto sent = uint16_t(std::clamp(*value, 0, 0xFFFF));
     m_ddcQueue.run(
-        [&ddc = m_ddc, index = *onChannel, sent] {
+        [&ddc = m_ddc, index = next->channel, sent = next->value] {
             if (ddc.set(index, luminanceCode, sent))
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -304,6 +323,67 @@ void DisplayBrightnessService::readDdcLevel(uint32_t display)
                            return;
                        entry->brightness = read;
                        emit displaysChanged();
+                   });
+}
+
+void DisplayBrightnessService::readSpeakerLevel(uint32_t display)
+{
+    const Display* entry = published(display);
+    const std::optional<int> onChannel = channel(display);
+    if (!entry || !onChannel || m_speakerWrites.isSending(display))
+        return;
+    const QString key = entry->key;
+    if (m_speakerChecked.contains(key) && !m_speakerMaximums.contains(key))
+        return;
+    m_speakerChecked.insert(key);
+    m_ddcQueue.run([&ddc = m_ddc, index = *onChannel] { return ddc.query(index, speakerVolumeCode); },
+                   [this, display, key](const std::optional<Platform::DdcReply>& reply) {
+                       // Speakers count only when the display says it supports them.
+                       const std::optional<Platform::DdcLevel> level =
+                           reply ? reply->level(speakerVolumeCode, true) : std::nullopt;
+                       if (!level)
+                           return;
+                       const double read = double(level->current) / level->maximum;
+                       m_speakerMaximums.insert(key, level->maximum);
+                       m_speakerLevels.insert(key, read);
+                       Display* shown = published(display);
+                       if (!shown || shown->control != Display::Control::ddc || m_speakerWrites.isSending(display)
+                           || m_speakerWrites.isPending(display) || shown->speakerVolume == read)
+                           return;
+                       shown->speakerVolume = read;
+                       emit displaysChanged();
+                   });
+}
+
+void DisplayBrightnessService::setSpeakerVolume(double level, uint32_t display)
+{
+    Display* entry = published(display);
+    if (!entry || entry->control != Display::Control::ddc)
+        return;
+    const auto maximum = m_speakerMaximums.constFind(entry->key);
+    if (maximum == m_speakerMaximums.cend())
+        return;
+    const double clamped = std::clamp(level, 0.0, 1.0);
+    entry->speakerVolume = clamped;
+    m_speakerLevels.insert(entry->key, clamped);
+    const int value = DisplayLevels::ddcValue(clamped, *maximum);
+    emit displaysChanged();
+    // Without a channel the drain drops the value: speakers keep no pending level.
+    if (m_speakerWrites.offer(display, value, true))
+        drainSpeaker(display);
+}
+
+void DisplayBrightnessService::drainSpeaker(uint32_t display)
+{
+    const std::optional<DdcWrite> next = nextWrite(m_speakerWrites, display);
+    if (!next)
+        return;
+    m_ddcQueue.run([&ddc = m_ddc, index = next->channel,
+                    sent = next->value] { return ddc.set(index, speakerVolumeCode, sent); },
+                   [this, display](bool written) {
+                       if (!written)
+                           Base::Log::displays().notice("DDC speaker volume write to display {} failed", display);
+                       drainSpeaker(display);
                    });
 }
 

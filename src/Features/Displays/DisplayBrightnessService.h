@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <chrono>
@@ -55,6 +56,9 @@ public:
     void refresh();
     // Acts on the display's published control, whatever the caller saw.
     void setBrightness(double level, uint32_t display);
+    // The display's own speakers, for a DDC/CI display that reported their
+    // level; nothing for any other.
+    void setSpeakerVolume(double level, uint32_t display);
     // Dims every software display to its level again.
     void reapplySoftwareDimming();
     // Puts back the ramps of every display dimmed in software.
@@ -74,6 +78,11 @@ private:
         QString edidName;
     };
 
+    struct DdcWrite {
+        int channel = 0;
+        uint16_t value = 0;
+    };
+
     void publish(QList<Display> displays);
     Display describe(uint32_t id, const QString& key, bool isBuiltIn) const;
     void probe(const QList<Display>& unprobed);
@@ -81,9 +90,14 @@ private:
     void tick();
     Display* published(uint32_t display);
     std::optional<int> channel(uint32_t display) const;
+    // The display's newest waiting value and its channel; none, and the
+    // display no longer sending, when nothing waits or it has no channel.
+    std::optional<DdcWrite> nextWrite(DdcWrites& writes, uint32_t display) const;
     void sendDdc(uint32_t display, int value);
     void drainDdc(uint32_t display);
     void readDdcLevel(uint32_t display);
+    void readSpeakerLevel(uint32_t display);
+    void drainSpeaker(uint32_t display);
     void keepSoftwareLevel(const QString& key, double level);
     void saveSoftwareLevels();
 
@@ -103,6 +117,11 @@ private:
     // Display key to the DDC/CI channel of the last probe.
     QHash<QString, int> m_channels;
     DdcWrites m_writes;
+    // Keys asked once for a speaker level; one that gave none is not asked again.
+    QSet<QString> m_speakerChecked;
+    QHash<QString, int> m_speakerMaximums;
+    QHash<QString, double> m_speakerLevels;
+    DdcWrites m_speakerWrites;
     bool m_probing = false;
     bool m_probeAgain = false;
 

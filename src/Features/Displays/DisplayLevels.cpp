@@ -41,6 +41,22 @@ std::optional<Display> DisplayLevels::underPointer(const QList<Display>& display
     return displays.first();
 }
 
+std::optional<Display> DisplayLevels::adjustable(const QList<Display>& displays)
+{
+    std::optional<Display> chosen;
+    for (const Display& display : displays) {
+        const bool hardware =
+            display.control == Display::Control::builtIn || display.control == Display::Control::ddc;
+        if (!hardware || !display.brightness)
+            continue;
+        if (display.isBuiltIn)
+            return display;
+        if (!chosen)
+            chosen = display;
+    }
+    return chosen;
+}
+
 QString DisplayLevels::name(bool isBuiltIn, const QString& edidName)
 {
     if (isBuiltIn)

@@ -25,6 +25,10 @@ public:
     // The display the pointer is on, else the first listed; none when the
     // list is empty.
     static std::optional<Display> underPointer(const QList<Display>& displays, std::optional<uint32_t> pointerOn);
+    // The display a slider may drive: of those with a hardware control
+    // (backlight or DDC/CI) and a known level, the first built-in one, else
+    // the first; none when none qualifies.
+    static std::optional<Display> adjustable(const QList<Display>& displays);
     // The name shown for a display.
     static QString name(bool isBuiltIn, const QString& edidName);
 };

@@ -5,6 +5,7 @@
 #include "Features/QuickActions/QuickActionService.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Displays/DisplaysBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/FeatureContext.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
@@ -16,7 +17,7 @@ namespace Features::QuickActions {
 QuickActionsFeature::QuickActionsFeature(Platform::Backends& platform, Disks::DiskService& disks,
                                          Displays::KeyboardBacklightService& keyboardLight)
     : m_service(std::make_unique<QuickActionService>(platform.desktop().settings(), platform.desktop().sessionActions(),
-                                                     platform.desktop().displaySleep())),
+                                                     platform.displays().displaySleep())),
       m_disks(disks),
       m_keyboardLight(keyboardLight)
 {

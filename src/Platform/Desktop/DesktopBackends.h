@@ -7,7 +7,6 @@ class AddressOpener;
 class ApplicationHost;
 class ApplicationMenus;
 class DesktopSettings;
-class DisplaySleep;
 class SessionActions;
 class FileManager;
 class FilePreviewer;
@@ -46,7 +45,6 @@ public:
     virtual MprisPlayers& mprisPlayers() = 0;
     virtual DesktopSettings& settings() = 0;
     virtual SessionActions& sessionActions() = 0;
-    virtual DisplaySleep& displaySleep() = 0;
     virtual AddressOpener& addressOpener() = 0;
     virtual AccessibleSelection& accessibleSelection() = 0;
     virtual NotificationSource& notificationSource() = 0;

@@ -16,7 +16,6 @@
 #include "Platform/Desktop/SessionMprisPlayers.h"
 #include "Platform/Desktop/GioDesktopSettings.h"
 #include "Platform/Desktop/BusSessionActions.h"
-#include "Platform/Displays/X11DisplaySleep.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 #include "Platform/Desktop/LinuxWallpaperChoice.h"
 #include "Platform/Desktop/WallpaperBackend.h"
@@ -95,11 +94,6 @@ DesktopSettings& LinuxDesktopBackends::settings()
 SessionActions& LinuxDesktopBackends::sessionActions()
 {
     return m_sessionActions.get();
-}
-
-DisplaySleep& LinuxDesktopBackends::displaySleep()
-{
-    return m_displaySleep.get();
 }
 
 AddressOpener& LinuxDesktopBackends::addressOpener()

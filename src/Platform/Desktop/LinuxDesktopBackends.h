@@ -25,7 +25,6 @@ class SessionIdleInhibitor;
 class SessionMprisPlayers;
 class GioDesktopSettings;
 class BusSessionActions;
-class X11DisplaySleep;
 class TrayStatusItem;
 class X11WindowSystem;
 
@@ -53,7 +52,6 @@ public:
     MprisPlayers& mprisPlayers() override;
     DesktopSettings& settings() override;
     SessionActions& sessionActions() override;
-    DisplaySleep& displaySleep() override;
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
@@ -76,7 +74,6 @@ private:
     LazyBackend<SessionMprisPlayers> m_mprisPlayers;
     LazyBackend<GioDesktopSettings> m_settings;
     LazyBackend<BusSessionActions> m_sessionActions;
-    LazyBackend<X11DisplaySleep> m_displaySleep;
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;

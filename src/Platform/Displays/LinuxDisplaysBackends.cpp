@@ -3,6 +3,7 @@
 #include "Platform/Displays/LibddcutilDisplays.h"
 #include "Platform/Displays/LogindPanelBacklight.h"
 #include "Platform/Displays/RandrDisplayOutputs.h"
+#include "Platform/Displays/X11DisplaySleep.h"
 
 namespace Platform::Linux {
 
@@ -23,6 +24,11 @@ PanelBacklight& LinuxDisplaysBackends::panelBacklight()
 DdcDisplays& LinuxDisplaysBackends::ddc()
 {
     return m_ddc.get();
+}
+
+DisplaySleep& LinuxDisplaysBackends::displaySleep()
+{
+    return m_displaySleep.get();
 }
 
 } // namespace Platform::Linux

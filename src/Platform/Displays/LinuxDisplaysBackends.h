@@ -8,9 +8,10 @@ namespace Platform::Linux {
 class LibddcutilDisplays;
 class LogindPanelBacklight;
 class RandrDisplayOutputs;
+class X11DisplaySleep;
 
 // RandR outputs on $DISPLAY, the backlight through sysfs and logind, DDC/CI
-// through libddcutil; each made on first use.
+// through libddcutil, DPMS for sleep; each made on first use.
 class LinuxDisplaysBackends : public DisplaysBackends {
 public:
     LinuxDisplaysBackends();
@@ -19,11 +20,13 @@ public:
     DisplayOutputs& outputs() override;
     PanelBacklight& panelBacklight() override;
     DdcDisplays& ddc() override;
+    DisplaySleep& displaySleep() override;
 
 private:
     LazyBackend<RandrDisplayOutputs> m_outputs;
     LazyBackend<LogindPanelBacklight> m_backlight;
     LazyBackend<LibddcutilDisplays> m_ddc;
+    LazyBackend<X11DisplaySleep> m_displaySleep;
 };
 
 } // namespace Platform::Linux

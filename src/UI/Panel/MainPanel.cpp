@@ -2,6 +2,7 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Shell/Contributions.h"
+#include "Shell/Panel/HomeDisplaySlider/PanelDisplayModel.h"
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelCustomiser.h"
@@ -23,6 +24,7 @@ struct MainPanel::Parts {
         , model(availability, clock)
         , sectionStore(defaults, model)
         , customiser(defaults, model, sectionStore, {hosts.reconcile, hosts.tell})
+        , display(contributions)
         , sound(outputs)
         , controller(model, defaults, controllerHooks(contributions, defaults, outputs), clock)
     {
@@ -39,6 +41,9 @@ struct MainPanel::Parts {
         hooks.refreshSections = [this, &contributions] {
             // The controller has just reloaded the model's sections.
             const QList<Core::PanelSection>& available = model.available();
+            // The display slider and the Displays section show current levels.
+            if (model.showsDisplaySlider() || available.contains(Core::PanelSection::displays))
+                display.refresh();
             for (const Shell::Contributions::PanelSection& section : contributions.panelSections()) {
                 if (section.refreshOnShow && available.contains(section.section))
                     section.refreshOnShow();
@@ -46,7 +51,8 @@ struct MainPanel::Parts {
         };
         hooks.makeContent = [this, &contributions, &defaults, &outputs](KeyablePanel& panel) -> QWidget* {
             panel.setCornerRadius(MainPanelView::cardRadius);
-            return new MainPanelView(model, contributions, defaults, sound, outputs, homeHooks(), viewActions());
+            return new MainPanelView(model, contributions, defaults, display, sound, outputs, homeHooks(),
+                                     viewActions());
         };
         return hooks;
     }
@@ -113,6 +119,7 @@ struct MainPanel::Parts {
     Shell::MainPanelModel model;
     Shell::PanelSectionStore sectionStore;
     Shell::PanelCustomiser customiser;
+    Shell::PanelDisplayModel display;
     Shell::PanelSoundModel sound;
     MainPanelController controller;
 };

@@ -89,13 +89,14 @@ protected:
 } // namespace
 
 MainPanelView::MainPanelView(Shell::MainPanelModel& model, const Shell::Contributions& contributions,
-                             const Core::Defaults& defaults, Shell::PanelSoundModel& sound,
-                             Platform::AudioOutputDevices& outputs, PanelHomeView::Hooks homeHooks, Actions actions,
-                             QWidget* parent)
+                             const Core::Defaults& defaults, Shell::PanelDisplayModel& display,
+                             Shell::PanelSoundModel& sound, Platform::AudioOutputDevices& outputs,
+                             PanelHomeView::Hooks homeHooks, Actions actions, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_contributions(contributions)
     , m_defaults(defaults)
+    , m_display(display)
     , m_sound(sound)
     , m_outputs(outputs)
     , m_homeHooks(std::move(homeHooks))
@@ -128,6 +129,7 @@ MainPanelView::MainPanelView(Shell::MainPanelModel& model, const Shell::Contribu
 
     connect(&m_model, &Shell::MainPanelModel::detailChanged, this, &MainPanelView::showPage);
     connect(&m_model, &Shell::MainPanelModel::availableChanged, this, &MainPanelView::showPage);
+    connect(&m_model, &Shell::MainPanelModel::showsDisplaySliderChanged, this, &MainPanelView::showPage);
     connect(&m_model, &Shell::MainPanelModel::showsSoundSliderChanged, this, &MainPanelView::showPage);
     showPage();
 }
@@ -274,7 +276,7 @@ void MainPanelView::showPage()
     if (m_model.available().isEmpty())
         page = makeNothingChosen();
     else if (!detail)
-        page = new PanelHomeView(m_model, m_contributions, m_sound, m_outputs, m_homeHooks);
+        page = new PanelHomeView(m_model, m_contributions, m_display, m_sound, m_outputs, m_homeHooks);
     else
         page = sectionView(m_contributions, *detail, m_actions.openMainWindow);
 

@@ -44,8 +44,8 @@ public:
     static constexpr qreal cardRadius = 16;
 
     MainPanelView(Shell::MainPanelModel& model, const Shell::Contributions& contributions, const Core::Defaults& defaults,
-                  Shell::PanelSoundModel& sound, Platform::AudioOutputDevices& outputs, PanelHomeView::Hooks homeHooks,
-                  Actions actions, QWidget* parent = nullptr);
+                  Shell::PanelDisplayModel& display, Shell::PanelSoundModel& sound, Platform::AudioOutputDevices& outputs,
+                  PanelHomeView::Hooks homeHooks, Actions actions, QWidget* parent = nullptr);
     ~MainPanelView() override;
 
     // Nothing while the home page shows.
@@ -80,6 +80,7 @@ private:
     Shell::MainPanelModel& m_model;
     const Shell::Contributions& m_contributions;
     const Core::Defaults& m_defaults;
+    Shell::PanelDisplayModel& m_display;
     Shell::PanelSoundModel& m_sound;
     Platform::AudioOutputDevices& m_outputs;
     PanelHomeView::Hooks m_homeHooks;

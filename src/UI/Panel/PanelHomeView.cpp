@@ -3,6 +3,7 @@
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Shell/Contributions.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
+#include "Shell/Panel/HomeDisplaySlider/PanelDisplayModel.h"
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelTileDrag.h"
@@ -47,11 +48,12 @@ QString soundSymbol(float level)
 } // namespace
 
 PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contributions& contributions,
-                             Shell::PanelSoundModel& sound, Platform::AudioOutputDevices& outputs, Hooks hooks,
-                             QWidget* parent)
+                             Shell::PanelDisplayModel& display, Shell::PanelSoundModel& sound,
+                             Platform::AudioOutputDevices& outputs, Hooks hooks, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_contributions(contributions)
+    , m_display(display)
     , m_sound(sound)
     , m_outputs(outputs)
     , m_hooks(std::move(hooks))
@@ -75,6 +77,7 @@ PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contribu
     connect(&m_model.tiles(), &Shell::PanelTileDrag::orderChanged, this, &PanelHomeView::placeTiles);
     connect(&m_model.tiles(), &Shell::PanelTileDrag::draggingChanged, this, &PanelHomeView::placeTiles);
     connect(&m_model.tiles(), &Shell::PanelTileDrag::locationChanged, this, &PanelHomeView::showFloatingTile);
+    connect(&m_display, &Shell::PanelDisplayModel::changed, this, &PanelHomeView::showDisplay);
     connect(&m_sound, &Shell::PanelSoundModel::deviceChanged, this, &PanelHomeView::showSound);
     connect(&m_sound, &Shell::PanelSoundModel::deviceNameChanged, this, &PanelHomeView::showSound);
     connect(&m_sound, &Shell::PanelSoundModel::levelChanged, this, &PanelHomeView::showSound);
@@ -86,6 +89,9 @@ PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contribu
     // sound system answers from its own copy, so this never waits.
     m_sound.refresh();
     showSound();
+    // The displays are listed as the panel opens (listing them asks the X
+    // server and may probe the bus), so the home page takes what is known.
+    showDisplay();
 }
 
 PanelHomeView::~PanelHomeView() = default;
@@ -101,6 +107,45 @@ Shell::PanelTileState PanelHomeView::tileState(Core::PanelSection section) const
     return entry && entry->tile ? entry->tile() : Shell::PanelTileState::withoutService(section);
 }
 
+SliderModule* PanelHomeView::makeSlider(Shell::PanelSlider kind, const QString& title, const QString& symbol,
+                                        const std::optional<QString>& detail)
+{
+    auto* slider = new SliderModule(title, symbol, detail, this);
+    slider->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(slider, &QWidget::customContextMenuRequested, this, [this, kind, slider](const QPoint& at) {
+        QMenu* menu = sliderMenu(kind, this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(slider->mapToGlobal(at));
+    });
+    auto* hide = new QAction(hideMenuTitle, slider);
+    connect(hide, &QAction::triggered, this, [this, kind] {
+        if (m_hooks.hideSlider)
+            m_hooks.hideSlider(kind);
+    });
+    slider->addAction(hide);
+    return slider;
+}
+
+void PanelHomeView::showDisplay()
+{
+    const std::optional<Shell::AdjustableDisplay>& display = m_display.display();
+    if (!m_model.showsDisplaySlider() || !display) {
+        delete m_displaySlider;
+        m_displaySlider = nullptr;
+        return;
+    }
+    if (!m_displaySlider) {
+        m_displaySlider =
+            makeSlider(Shell::PanelSlider::display, QStringLiteral("Display"), QStringLiteral("sun.max.fill"), std::nullopt);
+        m_displaySlider->setObjectName(QStringLiteral("displaySlider"));
+        connect(m_displaySlider->slider(), &ControlCentreSlider::valueEdited, this,
+                [this](double value) { m_display.setLevel(value); });
+        // Above the sound slider.
+        m_stack->insertWidget(0, m_displaySlider);
+    }
+    m_displaySlider->slider()->setValue(display->brightness);
+}
+
 void PanelHomeView::showSound()
 {
     const bool shows = m_model.showsSoundSlider() && m_sound.device().has_value();
@@ -110,27 +155,16 @@ void PanelHomeView::showSound()
         return;
     }
     if (!m_soundSlider) {
-        m_soundSlider = new SliderModule(QStringLiteral("Sound"), soundSymbol(m_sound.level()), m_sound.deviceName(), this);
+        m_soundSlider =
+            makeSlider(Shell::PanelSlider::sound, QStringLiteral("Sound"), soundSymbol(m_sound.level()), m_sound.deviceName());
         m_soundSlider->setObjectName(QStringLiteral("soundSlider"));
-        m_soundSlider->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_soundSlider, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-            QMenu* menu = sliderMenu(Shell::PanelSlider::sound, this);
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(m_soundSlider->mapToGlobal(at));
-        });
-        auto* hide = new QAction(hideMenuTitle, m_soundSlider);
-        connect(hide, &QAction::triggered, this, [this] {
-            if (m_hooks.hideSlider)
-                m_hooks.hideSlider(Shell::PanelSlider::sound);
-        });
-        m_soundSlider->addAction(hide);
         connect(m_soundSlider->slider(), &ControlCentreSlider::valueEdited, this, [this](double value) {
             m_sound.setLevel(float(value));
             // A level the device refuses stays shown until the next refresh.
             if (const std::optional<quint32> device = m_sound.device())
                 m_outputs.setVolume(float(value), *device);
         });
-        m_stack->insertWidget(0, m_soundSlider);
+        m_stack->insertWidget(m_displaySlider ? 1 : 0, m_soundSlider);
     }
     m_soundSlider->slider()->setSymbol(soundSymbol(m_sound.level()));
     m_soundSlider->slider()->setValue(m_sound.level());

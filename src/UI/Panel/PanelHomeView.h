@@ -24,6 +24,7 @@ class AudioOutputDevices;
 namespace Shell {
 class Contributions;
 class MainPanelModel;
+class PanelDisplayModel;
 class PanelSoundModel;
 }
 
@@ -32,8 +33,8 @@ namespace UI {
 class ModuleTile;
 class SliderModule;
 
-// The panel's home page: the sound slider when allowed and a device can be
-// set, then a two-column grid with a tile per shown section. A click opens a
+// The panel's home page: the display slider when allowed and a display can
+// be adjusted, the sound slider when allowed and a device can be set, then a two-column grid with a tile per shown section. A click opens a
 // section; a drag reorders the tiles; a tile's or slider's context menu opens,
 // moves, hides or leads to the customisation. Lines come from the sections'
 // features, or the section's own line while its service is missing.
@@ -58,16 +59,17 @@ public:
     static constexpr std::chrono::milliseconds clickAfterDrag{300};
 
     PanelHomeView(Shell::MainPanelModel& model, const Shell::Contributions& contributions,
-                  Shell::PanelSoundModel& sound, Platform::AudioOutputDevices& outputs, Hooks hooks,
-                  QWidget* parent = nullptr);
+                  Shell::PanelDisplayModel& display, Shell::PanelSoundModel& sound,
+                  Platform::AudioOutputDevices& outputs, Hooks hooks, QWidget* parent = nullptr);
     ~PanelHomeView() override;
 
     QList<Core::PanelSection> sections() const;
     ModuleTile* tile(Core::PanelSection section) const { return m_tiles.value(section); }
     // Nothing while the slider is not shown.
+    SliderModule* displaySlider() const { return m_displaySlider; }
     SliderModule* soundSlider() const { return m_soundSlider; }
     Shell::PanelTileState tileState(Core::PanelSection section) const;
-    // The menus the tile and the sound slider offer, built as they open.
+    // The menus the tile and the sliders offer, built as they open.
     QMenu* tileMenu(Core::PanelSection section, QWidget* parent);
     QMenu* sliderMenu(Shell::PanelSlider slider, QWidget* parent);
     // A section's service published: on screen every line is read again,
@@ -80,7 +82,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showDisplay();
     void showSound();
+    SliderModule* makeSlider(Shell::PanelSlider kind, const QString& title, const QString& symbol,
+                             const std::optional<QString>& detail);
     void refreshTiles();
     void buildTiles();
     void placeTiles();
@@ -92,6 +97,7 @@ private:
 
     Shell::MainPanelModel& m_model;
     const Shell::Contributions& m_contributions;
+    Shell::PanelDisplayModel& m_display;
     Shell::PanelSoundModel& m_sound;
     Platform::AudioOutputDevices& m_outputs;
     Hooks m_hooks;
@@ -99,6 +105,7 @@ private:
     QHash<Core::PanelSection, ModuleTile*> m_tiles;
     QGridLayout* m_grid = nullptr;
     QWidget* m_gridArea = nullptr;
+    SliderModule* m_displaySlider = nullptr;
     SliderModule* m_soundSlider = nullptr;
     ModuleTile* m_floating = nullptr;
     QVBoxLayout* m_stack = nullptr;

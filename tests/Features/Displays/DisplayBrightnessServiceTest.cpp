@@ -68,6 +68,15 @@ struct BrightnessRig {
         return nullptr;
     }
     bool probed() { return eventually([&] { return !service->isProbing(); }); }
+    // The writes once `count` have gone out and a little longer, so that a
+    // write too many would show.
+    QList<Platform::Fake::FakeDdcDisplays::Write> writesOnceSettled(qsizetype count)
+    {
+        eventually([&] { return platform.ddc().writes().size() >= count; });
+        QThread::msleep(150);
+        QCoreApplication::processEvents();
+        return platform.ddc().writes();
+    }
 };
 
 } // namespace
@@ -101,10 +110,7 @@ TEST(DisplayBrightnessService, CoalescesWritesSoOnlyTheNewestGoesOutAfterEachWri
     for (double level : {0.2, 0.4, 0.6, 0.8})
         rig.service->setBrightness(level, 41);
     EXPECT_EQ(rig.display(41)->brightness, 0.8);
-    ASSERT_TRUE(eventually([&] { return rig.platform.ddc().writes().size() == 2; }));
-    QThread::msleep(150);
-    QCoreApplication::processEvents();
-    const auto writes = rig.platform.ddc().writes();
+    const auto writes = rig.writesOnceSettled(2);
     ASSERT_EQ(writes.size(), 2);
     EXPECT_EQ(writes[0].value, 15);
     EXPECT_EQ(writes[1].value, 60);
@@ -176,4 +182,56 @@ TEST(DisplayBrightnessService, ABuiltInPanelWithoutABacklightIsUnavailable)
     rig.service->setBrightness(0.25, 5);
     EXPECT_EQ(rig.platform.panelBacklight().level(), 0.25);
     EXPECT_EQ(rig.display(5)->name, QStringLiteral("Built-in display"));
+}
+
+TEST(DisplayBrightnessService, SpeakerVolumeIsReadAfterTheProbeAndWrittenNewestFirst)
+{
+    BrightnessRig rig;
+    rig.platform.ddc().setLevel(1, 0x62, {0x62, 0, 80, 20});
+    rig.service->refresh();
+    ASSERT_TRUE(rig.probed());
+    ASSERT_TRUE(eventually([&] { return rig.display(41)->speakerVolume == 0.25; }));
+    EXPECT_FALSE(rig.display(42)->speakerVolume);
+
+    for (double level : {0.1, 0.3, 0.5, 1.4})
+        rig.service->setSpeakerVolume(level, 41);
+    EXPECT_EQ(rig.display(41)->speakerVolume, 1.0);
+    const auto writes = rig.writesOnceSettled(2);
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_EQ(writes[0].code, 0x62);
+    EXPECT_EQ(writes[0].value, 8);
+    // Clamped to the display's maximum; the levels in between never went out.
+    EXPECT_EQ(writes[1].value, 80);
+    EXPECT_EQ(writes[1].display, 1);
+
+    // A display dimmed in software has no speakers to set.
+    rig.service->setSpeakerVolume(0.5, 42);
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.platform.ddc().writes().size(), 2);
+    EXPECT_FALSE(rig.display(42)->speakerVolume);
+}
+
+TEST(DisplayBrightnessService, ADisplayThatRefusesTheSpeakerQueryIsNeverAskedAgain)
+{
+    BrightnessRig rig;
+    // Result code 1: the feature is not supported.
+    rig.platform.ddc().setLevel(1, 0x62, {0x62, 1, 80, 20});
+    rig.service->refresh();
+    ASSERT_TRUE(rig.probed());
+    ASSERT_TRUE(eventually([&] { return rig.platform.ddc().queries() >= 3; }));
+    QThread::msleep(50);
+    QCoreApplication::processEvents();
+    const int asked = rig.platform.ddc().queries();
+    rig.service->refresh();
+    // The brightness read-back only.
+    ASSERT_TRUE(eventually([&] { return rig.platform.ddc().queries() == asked + 1; }));
+    QThread::msleep(50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.platform.ddc().queries(), asked + 1);
+    EXPECT_FALSE(rig.display(41)->speakerVolume);
+    rig.service->setSpeakerVolume(0.5, 41);
+    EXPECT_FALSE(rig.display(41)->speakerVolume);
+    QThread::msleep(50);
+    EXPECT_TRUE(rig.platform.ddc().writes().isEmpty());
 }

@@ -48,6 +48,36 @@ TEST(DisplayLevels, ListsBuiltInFirstThenByNameIgnoringCase)
     EXPECT_EQ(DisplayLevels::name(false, QString()), QStringLiteral("External display"));
 }
 
+TEST(DisplayLevels, TheSliderDrivesTheBuiltInPanelElseTheFirstHardwareControlledDisplay)
+{
+    using Control = DisplayRecord::Control;
+    const auto display = [](uint32_t id, Control control, std::optional<double> brightness) {
+        DisplayRecord made;
+        made.id = id;
+        made.control = control;
+        made.isBuiltIn = control == Control::builtIn || control == Control::unavailable;
+        made.brightness = brightness;
+        return made;
+    };
+    const struct {
+        QList<DisplayRecord> displays;
+        std::optional<uint32_t> chosen;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{display(1, Control::software, 0.4)}, std::nullopt},
+        {{display(1, Control::unavailable, std::nullopt), display(2, Control::software, 1.0)}, std::nullopt},
+        {{display(1, Control::ddc, std::nullopt)}, std::nullopt},
+        {{display(1, Control::software, 0.5), display(2, Control::ddc, 0.3), display(3, Control::ddc, 0.6)}, 2},
+        // Listed after the external one, the built-in panel still wins.
+        {{display(2, Control::ddc, 0.3), display(1, Control::builtIn, 0.8)}, 1},
+        {{display(1, Control::unavailable, std::nullopt), display(2, Control::ddc, 0.3)}, 2},
+    };
+    for (const auto& c : cases) {
+        const std::optional<DisplayRecord> chosen = DisplayLevels::adjustable(c.displays);
+        EXPECT_EQ(chosen ? std::optional<uint32_t>(chosen->id) : std::nullopt, c.chosen) << c.displays.size();
+    }
+}
+
 TEST(DdcWrites, SendsOneAtATimeAndOnlyTheNewestWaitingValue)
 {
     DdcWrites writes;

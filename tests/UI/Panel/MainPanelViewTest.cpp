@@ -2,9 +2,11 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Core/Settings/SettingsKeys.h"
 #include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
+#include "Shell/Panel/HomeDisplaySlider/PanelDisplayModel.h"
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
@@ -22,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -78,13 +81,14 @@ protected:
                 model.setDetail(section);
             };
             hooks.reorder = [this](const QList<PanelSection>& order) { reordered.append(order); };
-            hooks.hideSlider = [this](Shell::PanelSlider) { ++slidersHidden; };
+            hooks.hideSlider = [this](Shell::PanelSlider slider) { hiddenSliders.append(slider); };
             hooks.now = [this] { return now; };
             UI::MainPanelView::Actions actions;
             actions.openMainWindow = [this](std::optional<Shell::MainDestination> page) { opened.append(page); };
             actions.showSettings = [this] { ++settingsShown; };
             actions.customisePanel = [this] { ++customised; };
-            m_view = std::make_unique<UI::MainPanelView>(model, contributions, defaults, sound, outputs, hooks, actions);
+            m_view = std::make_unique<UI::MainPanelView>(model, contributions, defaults, displayModel, sound, outputs,
+                                                          hooks, actions);
         }
         return *m_view;
     }
@@ -114,12 +118,13 @@ protected:
     TimePoint now = TimePoint(std::chrono::seconds(100));
     Shell::MainPanelModel model{availability, [this] { return now; }};
     Platform::Fake::FakeAudioOutputDevices outputs;
+    Shell::PanelDisplayModel displayModel{contributions};
     Shell::PanelSoundModel sound{outputs};
     QList<QList<PanelSection>> reordered;
     QList<std::optional<Shell::MainDestination>> opened;
     int settingsShown = 0;
     int customised = 0;
-    int slidersHidden = 0;
+    QList<Shell::PanelSlider> hiddenSliders;
     bool leftBehindWhileDragged = false;
     std::unique_ptr<UI::MainPanelView> m_view;
 };
@@ -293,12 +298,65 @@ TEST_F(MainPanelViewTest, TheSoundSliderShowsTheOutputAndSetsItsVolume)
     QMenu* menu = home().sliderMenu(Shell::PanelSlider::sound, nullptr);
     menu->actions().first()->trigger();
     delete menu;
-    EXPECT_EQ(slidersHidden, 1);
+    EXPECT_EQ(hiddenSliders, QList<Shell::PanelSlider>{Shell::PanelSlider::sound});
 
     // An output whose volume cannot be set gets no slider.
     m_view.reset();
     outputs.settable.clear();
     EXPECT_EQ(home().soundSlider(), nullptr);
+}
+
+TEST_F(MainPanelViewTest, TheDisplaySliderDrivesTheChosenDisplayAboveTheSoundSlider)
+{
+    choose({PanelSection::system});
+    std::optional<Shell::AdjustableDisplay> adjustable;
+    std::function<void()> displaysChanged;
+    QList<std::pair<quint32, double>> set;
+    contributions.add(Shell::Contributions::DisplaySlider{
+        [&] { return adjustable; },
+        [&](quint32 display, double level) { set.append({display, level}); },
+        {},
+        [&](QObject*, std::function<void()> changed) { displaysChanged = std::move(changed); },
+    });
+    // No output whose volume can be set, for now.
+    outputs.settable.clear();
+    // Only displays dimmed in software: no slider.
+    displayModel.refresh();
+    EXPECT_EQ(home().displaySlider(), nullptr);
+
+    adjustable = Shell::AdjustableDisplay{7, 0.4};
+    ASSERT_TRUE(displaysChanged);
+    displaysChanged();
+    UI::SliderModule* slider = home().displaySlider();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_DOUBLE_EQ(slider->slider()->value(), 0.4);
+    EXPECT_EQ(slider->slider()->symbol(), QStringLiteral("sun.max.fill"));
+    EXPECT_EQ(slider->detail(), std::nullopt);
+    // Stacked above the sound slider, also one that comes later.
+    const auto* stack = static_cast<QBoxLayout*>(home().layout());
+    EXPECT_EQ(stack->indexOf(slider), 0);
+    ASSERT_EQ(home().soundSlider(), nullptr);
+    outputs.settable = {3};
+    sound.refresh();
+    EXPECT_EQ(stack->indexOf(home().soundSlider()), 1);
+    slider->slider()->edit(0.25);
+    EXPECT_EQ(set, (QList<std::pair<quint32, double>>{{7, 0.25}}));
+    QMenu* menu = home().sliderMenu(Shell::PanelSlider::display, nullptr);
+    menu->actions().first()->trigger();
+    delete menu;
+    EXPECT_EQ(hiddenSliders, QList<Shell::PanelSlider>{Shell::PanelSlider::display});
+
+    // The display went out of reach.
+    adjustable.reset();
+    displaysChanged();
+    EXPECT_EQ(home().displaySlider(), nullptr);
+
+    // Switched off in Settings, the slider stays away however adjustable.
+    adjustable = Shell::AdjustableDisplay{7, 0.4};
+    displaysChanged();
+    store.setObject(Core::SettingsKeys::panelShowsDisplaySlider, false);
+    model.reload();
+    EXPECT_EQ(home().displaySlider(), nullptr);
 }
 
 void savePanelScreenshot(QWidget& widget, const QString& name)
@@ -341,6 +399,11 @@ TEST_F(MainPanelViewTest, OpeningRefreshesTheShownSectionsAndThePaletteGetsTheAp
     contributions.add(Shell::Contributions::PanelSection{.section = PanelSection::battery,
                                                          .isAvailable = [] { return false; },
                                                          .refreshOnShow = [&] { ++unavailableRefreshes; }});
+    // The displays are listed as the panel opens, for its display slider.
+    int displayRefreshes = 0;
+    contributions.add(Shell::Contributions::DisplaySlider{
+        .adjustable = [] { return std::optional(Shell::AdjustableDisplay{3, 0.6}); },
+        .refresh = [&] { ++displayRefreshes; }});
     const Platform::FrontAppSnapshot editor{7, QStringLiteral("org.example.Editor"), QStringLiteral("Editor")};
     std::optional<Platform::FrontAppSnapshot> paletteOpenedFor;
     UI::MainPanel::Hosts hosts;
@@ -351,6 +414,11 @@ TEST_F(MainPanelViewTest, OpeningRefreshesTheShownSectionsAndThePaletteGetsTheAp
     panel.controller().show(QRect(600, 0, 0, 0), false);
     EXPECT_EQ(shownRefreshes, 1);
     EXPECT_EQ(unavailableRefreshes, 0);
+    EXPECT_EQ(displayRefreshes, 1);
+    const auto* home = panel.controller().panel()->findChild<UI::PanelHomeView*>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->displaySlider(), nullptr);
+    EXPECT_DOUBLE_EQ(home->displaySlider()->slider()->value(), 0.6);
     EXPECT_EQ(panel.controller().previousApp(), editor);
 
     UI::PanelMenuRow* search = nullptr;

@@ -4,6 +4,7 @@
 #include "Core/Services/CoreServices.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Displays/DisplayBrightnessService.h"
+#include "Features/Displays/DisplayLevels.h"
 #include "Features/Displays/DisplayPowerService.h"
 #include "Features/Displays/DisplaysSettings.h"
 #include "Features/Displays/KeyboardBacklightService.h"
@@ -85,6 +86,19 @@ void DisplaysFeature::install(UI::FeatureContext& context)
                                                          brightness.restoreSoftwareDimming();
                                                          brightness.stop();
                                                      }});
+    contributions.add(Shell::Contributions::DisplaySlider{
+        [&brightness]() -> std::optional<Shell::AdjustableDisplay> {
+            const std::optional<Display> display = DisplayLevels::adjustable(brightness.displays());
+            if (!display)
+                return std::nullopt;
+            return Shell::AdjustableDisplay{display->id, *display->brightness};
+        },
+        [&brightness](quint32 display, double level) { brightness.setBrightness(level, display); },
+        [&brightness] { brightness.refresh(); },
+        [&brightness](QObject* context, std::function<void()> changed) {
+            QObject::connect(&brightness, &DisplayBrightnessService::displaysChanged, context, std::move(changed));
+        },
+    });
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::turnDisplaysOn, [&shortcuts](const QVariant&) { shortcuts.turnAllDisplaysOn(); },
         [&power](Shell::StatusMenuState& state) { state.someDisplaysOff = !power.off().isEmpty(); }});

@@ -17,7 +17,6 @@
 #include "Platform/Desktop/Fake/FakeMprisPlayers.h"
 #include "Platform/Desktop/Fake/FakeDesktopSettings.h"
 #include "Platform/Desktop/Fake/FakeSessionActions.h"
-#include "Platform/Displays/Fake/FakeDisplaySleep.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 #include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
@@ -41,7 +40,6 @@ public:
     FakeMprisPlayers& mprisPlayers() override { return m_mprisPlayers; }
     FakeDesktopSettings& settings() override { return m_settings; }
     FakeSessionActions& sessionActions() override { return m_sessionActions; }
-    FakeDisplaySleep& displaySleep() override { return m_displaySleep; }
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
     FakeAccessibleSelection& accessibleSelection() override { return m_accessibleSelection; }
     FakeNotificationSource& notificationSource() override { return m_notificationSource; }
@@ -63,7 +61,6 @@ private:
     FakeMprisPlayers m_mprisPlayers;
     FakeDesktopSettings m_settings;
     FakeSessionActions m_sessionActions;
-    FakeDisplaySleep m_displaySleep;
     FakeAddressOpener m_addressOpener;
     FakeAccessibleSelection m_accessibleSelection;
     FakeNotificationSource m_notificationSource;

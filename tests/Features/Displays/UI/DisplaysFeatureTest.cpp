@@ -4,6 +4,7 @@
 #include "Features/Displays/DisplayPowerService.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Panel/HomeDisplaySlider/PanelDisplayModel.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
@@ -63,4 +64,32 @@ TEST(DisplaysFeature, TeardownLeavesNothingDarkOrDimmed)
     EXPECT_FALSE(module.brightness().isRunning());
     line->state(state);
     EXPECT_FALSE(state.someDisplaysOff);
+}
+
+// The panel's display slider is handed the displays: the built-in panel is
+// driven through its backlight, and a change made elsewhere reaches it.
+TEST(DisplaysFeature, ThePanelsDisplaySliderDrivesTheBuiltInPanel)
+{
+    // Fakes of its own: the backlight's level must not reach other tests.
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    Platform::Fake::FakeDisplaysBackends& displays = features.fakes().displays();
+    Platform::DisplayOutput panel = featureOutput(5, "eDP-1");
+    panel.isBuiltIn = true;
+    displays.outputs().setOutputs({featureOutput(1, "DP-1"), panel});
+    displays.ddc().setDisplays({});
+    auto& module = features.install<Features::Displays::DisplaysFeature>(features.fakes(), features.defaults());
+    Shell::PanelDisplayModel slider(features.contributions());
+
+    // Without a backlight only the software-dimmed display is left: no slider.
+    slider.refresh();
+    EXPECT_EQ(slider.display(), std::nullopt);
+
+    displays.panelBacklight().setPresent(0.7);
+    slider.refresh();
+    EXPECT_EQ(slider.display(), (Shell::AdjustableDisplay{5, 0.7}));
+    slider.setLevel(0.3);
+    EXPECT_EQ(displays.panelBacklight().level(), 0.3);
+    module.brightness().setBrightness(0.5, 5);
+    EXPECT_EQ(slider.display(), (Shell::AdjustableDisplay{5, 0.5}));
 }
