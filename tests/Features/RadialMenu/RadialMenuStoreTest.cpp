@@ -11,7 +11,7 @@ using Features::RadialMenu::RadialWedge;
 
 namespace {
 
-RadialWedge wedge(int n)
+RadialWedge numberedWedge(int n)
 {
     return {QStringLiteral("action.%1").arg(n), QStringLiteral("Label %1").arg(n), QStringLiteral("Title %1").arg(n),
             QStringLiteral("star"), std::nullopt};
@@ -21,7 +21,7 @@ QList<RadialWedge> wedges(int count)
 {
     QList<RadialWedge> all;
     for (int n = 0; n < count; ++n)
-        all << wedge(n);
+        all << numberedWedge(n);
     return all;
 }
 
@@ -59,14 +59,14 @@ TEST(RadialMenuStore, FollowsTheFavouritesUntilTheFirstChange)
     EXPECT_EQ(rig.store.effectiveSlots().size(), 10);
     rig.favourites = wedges(6);
     EXPECT_EQ(rig.filled(), 6);
-    EXPECT_EQ(rig.store.effectiveSlots().at(5), wedge(5));
+    EXPECT_EQ(rig.store.effectiveSlots().at(5), numberedWedge(5));
     EXPECT_FALSE(rig.store.isEmpty());
     rig.favourites = wedges(12);
     EXPECT_EQ(rig.filled(), 10);
 
     // Changes that change nothing store nothing.
     rig.store.swap(2, 2);
-    rig.store.set(wedge(99), 10);
+    rig.store.set(numberedWedge(99), 10);
     rig.store.rename(-1, QStringLiteral("x"));
     EXPECT_TRUE(rig.savedSlots.isEmpty());
     EXPECT_FALSE(rig.store.isCustomised());
@@ -78,12 +78,12 @@ TEST(RadialMenuStore, FollowsTheFavouritesUntilTheFirstChange)
     RadialWedge::Slots stored = *RadialWedge::decodeSlots(*rig.savedSlots.first());
     ASSERT_EQ(stored.size(), 10);
     EXPECT_EQ(stored.at(3)->label, QStringLiteral(" Mine "));
-    EXPECT_EQ(stored.at(9), wedge(9));
+    EXPECT_EQ(stored.at(9), numberedWedge(9));
     rig.favourites.clear();
     EXPECT_EQ(rig.filled(), 10) << "customised, the favourites no longer count";
 
     rig.store.swap(0, 9);
-    EXPECT_EQ(rig.store.effectiveSlots().at(0), wedge(9));
+    EXPECT_EQ(rig.store.effectiveSlots().at(0), numberedWedge(9));
     rig.store.followFavourites();
     EXPECT_FALSE(rig.store.isCustomised());
     EXPECT_EQ(rig.savedSlots.last(), std::nullopt);
@@ -94,14 +94,14 @@ TEST(RadialMenuStore, CountsSuggestionsAndEmptyShownSlots)
 {
     StoreRig rig(std::nullopt, 6);
     for (int index = 6; index < 10; ++index)
-        rig.store.set(wedge(index), index);
+        rig.store.set(numberedWedge(index), index);
     EXPECT_TRUE(rig.store.isEmpty()) << "only slots past the six shown hold wedges";
 
     rig.store.applySuggested(wedges(4));
     const RadialWedge::Slots shownSlots = rig.store.effectiveSlots();
-    EXPECT_EQ(shownSlots.at(3), wedge(3));
+    EXPECT_EQ(shownSlots.at(3), numberedWedge(3));
     EXPECT_EQ(shownSlots.at(4), std::nullopt);
-    EXPECT_EQ(shownSlots.at(7), wedge(7)) << "past the shown count, slots keep theirs";
+    EXPECT_EQ(shownSlots.at(7), numberedWedge(7)) << "past the shown count, slots keep theirs";
 
     for (const auto& [given, kept] : {std::pair{3, 6}, {12, 10}, {9, 9}}) {
         rig.store.setWedgeCount(given);
@@ -115,8 +115,8 @@ TEST(RadialMenuStore, AnUnreadableArrangementIsKeptAsideBeforeTheFirstChange)
     StoreRig rig(QByteArray(R"([{"actionID":"a","label":"A","title":"A"}])"));
     EXPECT_TRUE(rig.store.isCustomised());
     EXPECT_TRUE(rig.store.isEmpty());
-    rig.store.set(wedge(1), 0);
-    rig.store.set(wedge(2), 1);
+    rig.store.set(numberedWedge(1), 0);
+    rig.store.set(numberedWedge(2), 1);
     ASSERT_EQ(rig.keptAside.size(), 1) << "kept once";
     EXPECT_TRUE(rig.keptAside.first().contains("actionID"));
 
@@ -128,10 +128,10 @@ TEST(RadialMenuStore, AnUnreadableArrangementIsKeptAsideBeforeTheFirstChange)
     RadialMenuSettings settings(defaults);
     RadialMenuStore store(settings.storedWedges(), settings.wedgeCount(), settings.shortcut(), settings.persistence());
     EXPECT_EQ(store.wedgeCount(), 10);
-    store.set(wedge(1), 0);
+    store.set(numberedWedge(1), 0);
     EXPECT_EQ(backing.object(RadialMenuSettings::unreadableWedgesKey),
               Platform::PropertyListValue(QStringLiteral("from a newer build")));
-    EXPECT_EQ(RadialMenuStore(settings.storedWedges(), 8, std::nullopt, {}).effectiveSlots().at(0), wedge(1));
+    EXPECT_EQ(RadialMenuStore(settings.storedWedges(), 8, std::nullopt, {}).effectiveSlots().at(0), numberedWedge(1));
 }
 
 TEST(RadialWedge, ShortLabelsAndTheStoredForm)
@@ -150,11 +150,11 @@ TEST(RadialWedge, ShortLabelsAndTheStoredForm)
     for (const auto& t : titles)
         EXPECT_EQ(RadialWedge::shortLabel(QString::fromUtf8(t.title), 14), QString::fromUtf8(t.label)) << t.title;
 
-    RadialWedge pinned = wedge(1);
+    RadialWedge pinned = numberedWedge(1);
     pinned.iconPath = QStringLiteral("/home/person/report.pdf");
-    const QByteArray data = RadialWedge::encodeSlots({pinned, std::nullopt, wedge(2)});
+    const QByteArray data = RadialWedge::encodeSlots({pinned, std::nullopt, numberedWedge(2)});
     EXPECT_EQ(data.count("iconPath"), 1) << "left out where there is none";
-    EXPECT_EQ(RadialWedge::decodeSlots(data), (RadialWedge::Slots{pinned, std::nullopt, wedge(2)}));
+    EXPECT_EQ(RadialWedge::decodeSlots(data), (RadialWedge::Slots{pinned, std::nullopt, numberedWedge(2)}));
     EXPECT_EQ(RadialWedge::padded(*RadialWedge::decodeSlots(data)).size(), 10);
     for (const char* bad : {"{}", "[1]", "[{\"actionID\":1,\"label\":\"\",\"title\":\"\",\"symbol\":\"\"}]", "[", ""})
         EXPECT_FALSE(RadialWedge::decodeSlots(bad)) << bad;

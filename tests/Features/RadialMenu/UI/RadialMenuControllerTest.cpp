@@ -20,7 +20,7 @@ using Platform::HotKeyModifiers;
 
 namespace {
 
-RadialWedge wedge(int n)
+RadialWedge ringWedge(int n)
 {
     return {QStringLiteral("action.%1").arg(n), QStringLiteral("W%1").arg(n), QStringLiteral("Wedge %1").arg(n),
             QStringLiteral("star"), std::nullopt};
@@ -55,8 +55,8 @@ struct ControllerRig {
 
     ControllerRig()
     {
-        store.set(wedge(0), 0); // top
-        store.set(wedge(2), 2); // right
+        store.set(ringWedge(0), 0); // top
+        store.set(ringWedge(2), 2); // right
         controller.perform = [this](const RadialWedge& w, const std::optional<QString>& back) { ran << std::pair{w.actionID, back}; };
         frontmost.bringForward(QStringLiteral("org.example.Editor"));
     }

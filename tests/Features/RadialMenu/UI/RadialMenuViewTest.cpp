@@ -17,7 +17,7 @@ using Features::RadialMenu::RadialWedge;
 
 namespace {
 
-RadialWedge wedge(const QString& title)
+RadialWedge titledWedge(const QString& title)
 {
     return {QStringLiteral("action.") + title, title, title, QStringLiteral("star"), std::nullopt};
 }
@@ -27,7 +27,7 @@ RadialWedge wedge(const QString& title)
 TEST(RadialMenuView, HighlightsTheHoveredWedgeAndNamesOnlyFilledOnes)
 {
     RadialMenuModel model;
-    model.load({wedge(QStringLiteral("Clipboard History")), wedge(QStringLiteral("Lock Screen")), std::nullopt}, 8);
+    model.load({titledWedge(QStringLiteral("Clipboard History")), titledWedge(QStringLiteral("Lock Screen")), std::nullopt}, 8);
     model.setMode(RadialMenuState::Mode::clicking);
     RadialMenuView view(model);
     view.resize(view.sizeHint());

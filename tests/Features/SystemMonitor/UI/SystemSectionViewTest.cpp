@@ -174,7 +174,7 @@ bool showsText(const QWidget& view, const QString& text)
     return false;
 }
 
-void saveScreenshot(QWidget& view, const QString& name)
+void saveSectionScreenshot(QWidget& view, const QString& name)
 {
     if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
         EXPECT_TRUE(view.grab().save(folder + u'/' + name));
@@ -256,7 +256,7 @@ TEST_F(SystemSectionViewTest, BothFormsFilledForScreenshots)
     compact.show();
     for (const char* text : {"CPU", "Memory pressure", "Caution", "Uptime", "2d 5h", "SSD", "41°C"})
         EXPECT_TRUE(showsText(compact, QString::fromUtf8(text))) << text;
-    saveScreenshot(compact, QStringLiteral("system-section-compact.png"));
+    saveSectionScreenshot(compact, QStringLiteral("system-section-compact.png"));
 
     SystemSectionView wide(*monitor, battery, sensors, Form::wide);
     wide.setFixedWidth(820);
@@ -267,5 +267,5 @@ TEST_F(SystemSectionViewTest, BothFormsFilledForScreenshots)
                              "Editor", "Browser", "Swap", "Up for 2d 5h", "Sensors", "2480 RPM"})
         EXPECT_TRUE(showsText(wide, QString::fromUtf8(text))) << text;
     wide.adjustSize();
-    saveScreenshot(wide, QStringLiteral("system-section-wide.png"));
+    saveSectionScreenshot(wide, QStringLiteral("system-section-wide.png"));
 }
