@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace Features::Windows;
