@@ -67,10 +67,20 @@ ProxyCallbacks NetworkInspectorService::callbacks()
     // Each report is its own queued call on this object: they run in the
     // order the proxy's thread made them, and none after this object has gone.
     const auto onThread = [this](auto work) { QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection); };
+    // A server stopped or replaced since may still have a report on its way: it says nothing of the current one.
+    const quint64 server = ++m_serverGeneration;
     return ProxyCallbacks{
-        .onStarted = [this, onThread](quint16 port) { onThread([this, port] { started(port); }); },
-        .onStopped = [this, onThread](const std::optional<QString>& message) {
-            onThread([this, message] { stopped(message); });
+        .onStarted = [this, onThread, server](quint16 port) {
+            onThread([this, port, server] {
+                if (server == m_serverGeneration)
+                    started(port);
+            });
+        },
+        .onStopped = [this, onThread, server](const std::optional<QString>& message) {
+            onThread([this, message, server] {
+                if (server == m_serverGeneration)
+                    stopped(message);
+            });
         },
         .onExchangeStarted = [this, onThread](const CapturedExchange& exchange) {
             onThread([this, exchange] { record(exchange); });
@@ -135,6 +145,7 @@ void NetworkInspectorService::stopped(const std::optional<QString>& message)
 void NetworkInspectorService::stop(bool waitingForRestore)
 {
     restoreAfterStop(waitingForRestore);
+    ++m_serverGeneration;
     if (m_server) {
         m_server->stop();
         m_server.reset();

@@ -116,6 +116,7 @@ private:
     std::optional<QString> m_networkService;
     bool m_reapplySystemProxyOnStart = false;
     quint64 m_openGeneration = 0;
+    quint64 m_serverGeneration = 0;
     const std::shared_ptr<BlockRuleSnapshot> m_rulesForProxy = std::make_shared<BlockRuleSnapshot>();
     std::unique_ptr<ReplaySender> m_replays;
     std::unique_ptr<ProxyServer> m_server;

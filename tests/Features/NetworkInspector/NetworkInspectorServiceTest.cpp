@@ -98,6 +98,11 @@ TEST_F(NetworkInspectorServiceTest, StartsOnceStopsAndSaysWhyItCouldNotListen)
     EXPECT_FALSE(service.isRunning());
     EXPECT_EQ(service.listeningPort(), std::nullopt);
 
+    service.start();
+    service.stop(false);
+    QTest::qWait(100);
+    EXPECT_FALSE(service.isRunning()) << "the stopped server's late report of listening is not believed";
+
     quint16 taken = 0;
     const int holder = LoopbackSockets::listen(taken);
     ASSERT_GE(holder, 0);
