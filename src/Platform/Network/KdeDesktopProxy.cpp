@@ -15,9 +15,13 @@ QStringList kioslavercKey(const QString& key)
             QStringLiteral("Proxy Settings"), QStringLiteral("--key"), key};
 }
 
+// Without a port the text goes back as it was read: in the environment
+// mode it names a variable ("http_proxy"), not a server.
 QString kdeAddress(const DesktopProxy::Kind& kind)
 {
-    return kind.server.isEmpty() ? QString() : QStringLiteral("http://%1 %2").arg(kind.server).arg(kind.port);
+    if (kind.server.isEmpty() || kind.port == 0)
+        return kind.server;
+    return QStringLiteral("http://%1 %2").arg(kind.server).arg(kind.port);
 }
 
 } // namespace

@@ -142,6 +142,22 @@ TEST(KdeDesktopProxy, ReadsPointsAndPutsBackThroughKdesTools)
     EXPECT_EQ(fixtures.value("httpsProxy"), "");
 }
 
+TEST(KdeDesktopProxy, PutsBackTheVariableNamesOfTheEnvironmentMode)
+{
+    KdeToolFixtures fixtures;
+    fixtures.set("ProxyType", "4");
+    fixtures.set("httpProxy", "http_proxy");
+    fixtures.set("httpsProxy", "https_proxy");
+    KdeDesktopProxy proxy(fixtures.tools);
+    const auto before = proxy.read();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(proxy.point("127.0.0.1", 8888));
+    ASSERT_TRUE(proxy.put(*before));
+    EXPECT_EQ(fixtures.value("httpProxy"), "http_proxy");
+    EXPECT_EQ(fixtures.value("httpsProxy"), "https_proxy");
+    EXPECT_EQ(fixtures.value("ProxyType"), "4");
+}
+
 TEST(KdeDesktopProxy, ReadsTheAddressesKdeWrites)
 {
     const struct {
