@@ -1,6 +1,7 @@
 #include "App/FeatureList.h"
 
 #include "App/FeatureModules.h"
+#include "Core/Settings/Defaults.h"
 #include "Features/Alerts/UI/AlertsFeature.h"
 #include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
@@ -19,6 +20,7 @@
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/UI/NetworkFeature.h"
+#include "Features/NetworkInspector/NetworkInspectorFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Sources/AppIndex.h"
@@ -60,6 +62,7 @@ void makeFeatures(FeatureModules& modules)
     Core::Defaults& defaults = modules.context().defaults;
     Core::CoreServices& core = modules.context().core;
     modules.add<Features::Trash::TrashFeature>(platform);
+    modules.add<Features::NetworkInspector::NetworkInspectorFeature>(platform, defaults.rules());
     auto& clipboard = modules.add<Features::Clipboard::ClipboardFeature>(platform, defaults);
     // The snippets come after the clipboard, whose monitor their expander
     // tells of its own writes; the history's rows save into them.

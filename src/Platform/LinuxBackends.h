@@ -54,7 +54,7 @@ private:
     LinuxDisplaysBackends m_displays;
     LinuxHardwareBackends m_hardware{m_system};
     LinuxInputBackends m_input;
-    LinuxNetworkBackends m_network;
+    LinuxNetworkBackends m_network{m_system};
     LinuxPermissionsBackends m_permissions;
     LinuxRandomBackends m_random;
     LinuxSearchBackends m_search;

@@ -373,6 +373,14 @@ Base::Result<QByteArray> CaptureFile::encode(const QList<CapturedExchange>& exch
 
 Base::Result<QList<CapturedExchange>> CaptureFile::decode(QByteArrayView bytes)
 {
+    Base::Result<Opened> opened = decodeLast(bytes, std::numeric_limits<qsizetype>::max());
+    if (!opened)
+        return Base::failure(opened.error());
+    return std::move(opened.value().exchanges);
+}
+
+Base::Result<CaptureFile::Opened> CaptureFile::decodeLast(QByteArrayView bytes, qsizetype keep)
+{
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError)
@@ -381,8 +389,9 @@ Base::Result<QList<CapturedExchange>> CaptureFile::decode(QByteArrayView bytes)
     if (!document.isArray())
         return Base::failure(QStringLiteral("The file does not hold a list of exchanges."));
     const QJsonArray array = document.array();
-    QList<CapturedExchange> exchanges;
-    exchanges.reserve(array.size());
+    const qsizetype firstKept = array.size() - std::clamp<qsizetype>(keep, 1, array.size() ? array.size() : 1);
+    Opened opened{{}, array.size()};
+    opened.exchanges.reserve(array.size() - firstKept);
     for (qsizetype index = 0; index < array.size(); ++index) {
         if (!array.at(index).isObject())
             return Base::failure(QStringLiteral("Exchange %1 is not an object.").arg(index + 1));
@@ -390,9 +399,10 @@ Base::Result<QList<CapturedExchange>> CaptureFile::decode(QByteArrayView bytes)
         std::optional<CapturedExchange> exchange = readExchange(reading, array.at(index).toObject());
         if (!exchange)
             return Base::failure(QStringLiteral("Exchange %1 cannot be read at %2").arg(index + 1).arg(reading.problem()));
-        exchanges.append(std::move(*exchange));
+        if (index >= firstKept)
+            opened.exchanges.append(std::move(*exchange));
     }
-    return exchanges;
+    return opened;
 }
 
 } // namespace Features::NetworkInspector

@@ -17,6 +17,14 @@ public:
     // Every record, or one sentence naming the record and the path of members
     // to what could not be read.
     static Base::Result<QList<CapturedExchange>> decode(QByteArrayView bytes);
+
+    struct Opened {
+        QList<CapturedExchange> exchanges; // the last ones kept
+        qsizetype count = 0;               // how many the file holds
+    };
+    // Every record is read, all or nothing, but only the last `keep` (at
+    // least one) are kept.
+    static Base::Result<Opened> decodeLast(QByteArrayView bytes, qsizetype keep);
 };
 
 } // namespace Features::NetworkInspector

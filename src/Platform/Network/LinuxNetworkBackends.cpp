@@ -1,6 +1,9 @@
 #include "Platform/Network/LinuxNetworkBackends.h"
 
+#include "Platform/Desktop/GioDesktopSettings.h"
 #include "Platform/Network/CachedDnsServers.h"
+#include "Platform/Network/DesktopProxy.h"
+#include "Platform/Network/DesktopProxyChoice.h"
 #include "Platform/Network/CachedNetworkInterfaces.h"
 #include "Platform/Network/CachedNetworkRoutes.h"
 #include "Platform/Network/FileChanges.h"
@@ -15,6 +18,7 @@
 #include "Platform/Network/NetworkManagerWifiLink.h"
 #include "Platform/Network/ProcSocketHolders.h"
 #include "Platform/Network/SocketProcessNetworkReader.h"
+#include "Platform/System/SystemBackends.h"
 
 #include <functional>
 #include <memory>
@@ -50,7 +54,7 @@ std::unique_ptr<CachedDnsServers> cachedDnsServers()
 } // namespace
 
 
-LinuxNetworkBackends::LinuxNetworkBackends() = default;
+LinuxNetworkBackends::LinuxNetworkBackends(SystemBackends& system) : m_system(system) {}
 
 LinuxNetworkBackends::~LinuxNetworkBackends() = default;
 
@@ -103,6 +107,15 @@ ProcessNetworkReader& LinuxNetworkBackends::processNetwork()
 {
     return m_processNetwork.getWith(
         [this] { return std::make_unique<SocketProcessNetworkReader>(socketTable(), socketHolders()); });
+}
+
+// Its own settings object: the proxy is read and changed off the GUI thread.
+DesktopProxy& LinuxNetworkBackends::desktopProxy()
+{
+    return m_desktopProxy.getWith([this] {
+        return DesktopProxyChoice::make(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), m_system.systemCommands(),
+                                        std::make_unique<GioDesktopSettings>());
+    });
 }
 
 } // namespace Platform::Linux

@@ -4,6 +4,8 @@
 #include "Platform/Network/NetworkBackends.h"
 
 namespace Platform {
+class DesktopProxy;
+class SystemBackends;
 class CachedDnsServers;
 class CachedNetworkInterfaces;
 class CachedNetworkRoutes;
@@ -24,7 +26,7 @@ class SocketProcessNetworkReader;
 // the resolver's files report a change.
 class LinuxNetworkBackends : public NetworkBackends {
 public:
-    LinuxNetworkBackends();
+    explicit LinuxNetworkBackends(SystemBackends& system);
     ~LinuxNetworkBackends() override;
 
     NetworkRoutes& routes() override;
@@ -37,8 +39,10 @@ public:
     SocketTable& socketTable() override;
     SocketHolders& socketHolders() override;
     ProcessNetworkReader& processNetwork() override;
+    DesktopProxy& desktopProxy() override;
 
 private:
+    SystemBackends& m_system;
     LazyBackend<CachedNetworkRoutes> m_routes;
     LazyBackend<CachedNetworkInterfaces> m_interfaces;
     LazyBackend<CachedDnsServers> m_dnsServers;
@@ -49,6 +53,7 @@ private:
     LazyBackend<LinuxSocketTable> m_socketTable;
     LazyBackend<ProcSocketHolders> m_socketHolders;
     LazyBackend<SocketProcessNetworkReader> m_processNetwork;
+    LazyBackend<DesktopProxy> m_desktopProxy;
 };
 
 } // namespace Platform::Linux

@@ -2,6 +2,7 @@
 
 namespace Platform {
 
+class DesktopProxy;
 class DnsServers;
 class NetworkInterfaces;
 class NetworkRoutes;
@@ -14,7 +15,8 @@ class WifiLink;
 class WifiNameAccess;
 
 // The machine's network: routes, interfaces, name servers, the Wi-Fi link,
-// the VPN configurations, the local proxy's sockets, the TCP socket table and the sockets' holders.
+// the VPN configurations, the local proxy's sockets, the TCP socket table, the sockets' holders and
+// the desktop's proxy settings.
 class NetworkBackends {
 public:
     virtual ~NetworkBackends() = default;
@@ -29,6 +31,7 @@ public:
     virtual SocketTable& socketTable() = 0;
     virtual SocketHolders& socketHolders() = 0;
     virtual ProcessNetworkReader& processNetwork() = 0;
+    virtual DesktopProxy& desktopProxy() = 0;
 };
 
 } // namespace Platform

@@ -16,6 +16,7 @@ namespace Platform::Linux {
 namespace {
 
 constexpr quint16 defaultFirstEphemeralPort = 49152;
+constexpr qsizetype mostKeptProcesses = 512;
 
 QByteArray linkTarget(const char* path)
 {
@@ -152,7 +153,35 @@ std::optional<SocketHolders::Holder> ProcSocketHolders::facts(qint32 pid)
     return holder;
 }
 
-void ProcSocketHolders::walk(QSet<quint64>& missing, QHash<quint64, Holder>& found)
+void ProcSocketHolders::scan(qint32 pid, QSet<quint64>& missing, QHash<quint64, Holder>& found, bool remember)
+{
+    // Another user's descriptors cannot be opened: those sockets stay unknown.
+    const int folder = ::open(processPath(pid, "fd").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    DIR* descriptors = ::fdopendir(folder);
+    if (!descriptors) {
+        ::close(folder);
+        return;
+    }
+    while (const dirent* descriptor = ::readdir(descriptors)) {
+        if (descriptor->d_name[0] == '.')
+            continue;
+        const std::optional<quint64> inode = socketInode(linkTargetAt(folder, descriptor->d_name));
+        if (!inode || !missing.contains(*inode))
+            continue;
+        const std::optional<Holder> holder = facts(pid);
+        if (!holder)
+            break;
+        found.insert(*inode, *holder);
+        if (remember)
+            m_places.insert(*inode, {pid, std::atoi(descriptor->d_name)});
+        missing.remove(*inode);
+    }
+    ::closedir(descriptors);
+}
+
+void ProcSocketHolders::walk(QSet<quint64>& missing, QHash<quint64, Holder>& found, bool remember)
 {
     DIR* processes = ::opendir(m_root.constData());
     if (!processes)
@@ -161,34 +190,29 @@ void ProcSocketHolders::walk(QSet<quint64>& missing, QHash<quint64, Holder>& fou
         const dirent* entry = ::readdir(processes);
         if (!entry)
             break;
-        const std::optional<qint32> pid = processNumber(entry->d_name);
-        if (!pid)
-            continue;
-        // Another user's descriptors cannot be opened: those sockets stay unknown.
-        const int folder = ::open(processPath(*pid, "fd").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder < 0)
-            continue;
-        DIR* descriptors = ::fdopendir(folder);
-        if (!descriptors) {
-            ::close(folder);
-            continue;
-        }
-        while (const dirent* descriptor = ::readdir(descriptors)) {
-            if (descriptor->d_name[0] == '.')
-                continue;
-            const std::optional<quint64> inode = socketInode(linkTargetAt(folder, descriptor->d_name));
-            if (!inode || !missing.contains(*inode))
-                continue;
-            const std::optional<Holder> holder = facts(*pid);
-            if (!holder)
-                break;
-            found.insert(*inode, *holder);
-            m_places.insert(*inode, {*pid, std::atoi(descriptor->d_name)});
-            missing.remove(*inode);
-        }
-        ::closedir(descriptors);
+        if (const std::optional<qint32> pid = processNumber(entry->d_name))
+            scan(*pid, missing, found, remember);
     }
     ::closedir(processes);
+}
+
+std::optional<SocketHolders::Holder> ProcSocketHolders::holderOf(quint64 inode, const QList<qint32>& firstLookIn)
+{
+    std::lock_guard lock(m_lock);
+    QSet<quint64> missing{inode};
+    QHash<quint64, Holder> found;
+    for (const qint32 pid : firstLookIn) {
+        if (missing.isEmpty())
+            break;
+        scan(pid, missing, found, false);
+    }
+    if (!missing.isEmpty())
+        walk(missing, found, false);
+    // A socket asked about once leaves nothing behind but its holder's facts, kept within bounds.
+    if (m_processes.size() > mostKeptProcesses)
+        m_processes.clear();
+    const auto holder = found.constFind(inode);
+    return holder == found.cend() ? std::nullopt : std::optional(*holder);
 }
 
 QHash<quint64, SocketHolders::Holder> ProcSocketHolders::holders(const QSet<quint64>& inodes)
@@ -211,7 +235,7 @@ QHash<quint64, SocketHolders::Holder> ProcSocketHolders::holders(const QSet<quin
         missing.insert(inode);
     }
     if (!missing.isEmpty())
-        walk(missing, found);
+        walk(missing, found, true);
     // Keep only what this answer used, so the cache follows what listens now.
     m_places.removeIf([&inodes](const auto& place) { return !inodes.contains(place.key()); });
     QSet<qint32> used;
@@ -219,6 +243,25 @@ QHash<quint64, SocketHolders::Holder> ProcSocketHolders::holders(const QSet<quin
         used.insert(holder.pid);
     m_processes.removeIf([&used](const auto& process) { return !used.contains(process.key()); });
     return found;
+}
+
+QSet<quint64> ProcSocketHolders::ownSockets()
+{
+    QSet<quint64> inodes;
+    const int folder = ::open((m_root + "/self/fd").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return inodes;
+    DIR* descriptors = ::fdopendir(folder);
+    if (!descriptors) {
+        ::close(folder);
+        return inodes;
+    }
+    while (const dirent* descriptor = ::readdir(descriptors)) {
+        if (const std::optional<quint64> inode = socketInode(linkTargetAt(folder, descriptor->d_name)))
+            inodes.insert(*inode);
+    }
+    ::closedir(descriptors);
+    return inodes;
 }
 
 std::optional<QString> ProcSocketHolders::program(qint32 pid)

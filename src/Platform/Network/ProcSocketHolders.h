@@ -18,6 +18,8 @@ public:
     explicit ProcSocketHolders(const QString& procRoot = QStringLiteral("/proc"));
 
     QHash<quint64, Holder> holders(const QSet<quint64>& inodes) override;
+    std::optional<Holder> holderOf(quint64 inode, const QList<qint32>& firstLookIn) override;
+    QSet<quint64> ownSockets() override;
     std::optional<QString> program(qint32 pid) override;
     std::optional<quint32> effectiveUser(qint32 pid) override;
     quint16 firstEphemeralPort() override;
@@ -39,7 +41,8 @@ private:
     std::optional<Holder> facts(qint32 pid);
     std::optional<quint64> startTime(qint32 pid) const;
     QByteArray processPath(qint32 pid, const char* name) const;
-    void walk(QSet<quint64>& missing, QHash<quint64, Holder>& found);
+    void scan(qint32 pid, QSet<quint64>& missing, QHash<quint64, Holder>& found, bool remember);
+    void walk(QSet<quint64>& missing, QHash<quint64, Holder>& found, bool remember);
 
     QByteArray m_root;
     std::mutex m_lock;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,12 @@ public:
 
     // The holder of each inode found; an inode no readable process holds is absent.
     virtual QHash<quint64, Holder> holders(const QSet<quint64>& inodes) = 0;
+    // One socket asked about once (a client of the proxy): the processes
+    // listed are looked in first, and what the other question keeps is left
+    // as it is.
+    virtual std::optional<Holder> holderOf(quint64 inode, const QList<qint32>& firstLookIn) = 0;
+    // The sockets this process holds, read now.
+    virtual QSet<quint64> ownSockets() = 0;
     // Read now, never from what was kept.
     virtual std::optional<QString> program(qint32 pid) = 0;
     virtual std::optional<quint32> effectiveUser(qint32 pid) = 0;

@@ -24,6 +24,8 @@ SystemCommands SystemCommands::standard()
         {SystemCommand::smartctl, "/usr/sbin/smartctl"},
         {SystemCommand::plasmaApplyWallpaperImage, "/usr/bin/plasma-apply-wallpaperimage"},
         {SystemCommand::kreadconfig5, "/usr/bin/kreadconfig5"},
+        {SystemCommand::kwriteconfig5, "/usr/bin/kwriteconfig5"},
+        {SystemCommand::dbusSend, "/usr/bin/dbus-send"},
         {SystemCommand::xfconfQuery, "/usr/bin/xfconf-query"},
         {SystemCommand::xwallpaper, "/usr/bin/xwallpaper"},
         {SystemCommand::gnomeControlCenter, "/usr/bin/gnome-control-center"},

@@ -14,6 +14,8 @@ enum class SystemCommand {
     flatpak, snap, unsquashfs,
     // The desktops' wallpaper tools.
     plasmaApplyWallpaperImage, kreadconfig5, xfconfQuery, xwallpaper, gnomeControlCenter, xfdesktopSettings,
+    // KDE's settings files and the session bus's signals.
+    kwriteconfig5, dbusSend,
 };
 
 class SystemCommands {

@@ -29,5 +29,28 @@ TEST(NetworkInspectorSettings, ConfigurationReadsAsAWholeOrAsTheDefaults)
     EXPECT_EQ(QJsonDocument::fromJson(store.data(key).value_or("")),
               QJsonDocument::fromJson(R"({"port":9090,"maximumExchanges":20,"maximumBodyBytes":4096})"));
     EXPECT_EQ(rules.read(NetworkInspectorSettings::configuration), (Core::ProxyConfiguration{9090, 20, 4096}));
-    EXPECT_EQ(NetworkInspectorSettings::declarations(), QList<Core::SettingDeclaration>{{key}});
+    EXPECT_EQ(NetworkInspectorSettings::declarations(),
+              (QList<Core::SettingDeclaration>{{key}, {"networkInspector.savedSystemProxy"}}));
+}
+
+TEST(NetworkInspectorSettings, SavedSystemProxyKeepsTheDesktopsSwitchAndReadsOlderRecords)
+{
+    Platform::Fake::FakeUserDefaults store;
+    Core::SettingsRules rules(store);
+    const auto& setting = NetworkInspectorSettings::savedSystemProxy;
+    EXPECT_EQ(rules.read(setting), std::nullopt);
+    const char* older = R"({"service":"GNOME","webEnabled":true,"webServer":"proxy.lan","webPort":3128,)"
+                        R"("secureEnabled":false,"secureServer":"","securePort":0})";
+    store.setObject(setting.key, QByteArray(older));
+    EXPECT_EQ(rules.read(setting), (Core::SavedSystemProxy{"GNOME", true, "proxy.lan", 3128, false, "", 0, {}}));
+    store.setObject(setting.key, QByteArray(R"({"service":"GNOME","webEnabled":true,"webServer":"proxy.lan",)"
+                                            R"("webPort":3128,"secureEnabled":false,"secureServer":"","securePort":0,)"
+                                            R"("desktop":1})"));
+    EXPECT_EQ(rules.read(setting), std::nullopt) << "a desktop switch that is not text";
+
+    const Core::SavedSystemProxy automatic{"KDE", false, "", 0, false, "", 0, QStringLiteral("2")};
+    rules.write(setting, std::optional(automatic));
+    EXPECT_EQ(rules.read(setting), automatic);
+    rules.write(setting, std::optional<Core::SavedSystemProxy>());
+    EXPECT_FALSE(store.data(setting.key));
 }

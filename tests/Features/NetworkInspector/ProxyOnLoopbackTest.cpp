@@ -3,7 +3,7 @@
 #include "Features/NetworkInspector/TrafficStore.h"
 #include "Platform/Network/LinuxProxySockets.h"
 #include "Platform/Network/LinuxSocketTable.h"
-#include "Support/LoopbackSockets.h"
+#include "Support/LoopbackOrigin.h"
 
 #include <QStandardPaths>
 
@@ -20,54 +20,6 @@
 using namespace Features::NetworkInspector;
 
 namespace {
-
-// An HTTP origin on 127.0.0.1 that answers every request with its target in
-// a short body, one request per connection, on a thread of its own.
-class LoopbackOrigin {
-public:
-    LoopbackOrigin()
-        : m_listener(LoopbackSockets::listen(m_port))
-        , m_thread([this] { serve(); })
-    {
-    }
-    ~LoopbackOrigin()
-    {
-        m_stopping = true;
-        ::shutdown(m_listener, SHUT_RDWR);
-        m_thread.join();
-        ::close(m_listener);
-    }
-    quint16 port() const { return m_port; }
-
-private:
-    void serve()
-    {
-        while (!m_stopping) {
-            const int connection = ::accept(m_listener, nullptr, nullptr);
-            if (connection < 0)
-                return;
-            QByteArray head;
-            char chunk[4096];
-            while (!head.contains("\r\n\r\n")) {
-                const ssize_t count = ::recv(connection, chunk, sizeof chunk, 0);
-                if (count <= 0)
-                    break;
-                head.append(chunk, count);
-            }
-            const QByteArray path = head.split(' ').value(1);
-            const QByteArray body = "served " + path;
-            const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
-                + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-            ::send(connection, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
-            ::close(connection);
-        }
-    }
-
-    quint16 m_port = 0;
-    int m_listener = -1;
-    std::atomic<bool> m_stopping{false};
-    std::thread m_thread;
-};
 
 class ProxyOnLoopbackTest : public ::testing::Test {
 protected:

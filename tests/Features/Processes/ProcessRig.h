@@ -5,6 +5,8 @@
 
 #include <QMutex>
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 
 namespace ProcessRigs {

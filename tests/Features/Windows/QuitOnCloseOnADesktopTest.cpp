@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace Features::Windows;

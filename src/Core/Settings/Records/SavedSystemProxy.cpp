@@ -12,15 +12,19 @@ const QString webPortKey = QStringLiteral("webPort");
 const QString secureEnabledKey = QStringLiteral("secureEnabled");
 const QString secureServerKey = QStringLiteral("secureServer");
 const QString securePortKey = QStringLiteral("securePort");
+const QString desktopKey = QStringLiteral("desktop");
 } // namespace
 
 QJsonObject SavedSystemProxy::toJson() const
 {
-    return QJsonObject{
+    QJsonObject object{
         {serviceKey, service},           {webEnabledKey, webEnabled},       {webServerKey, webServer},
         {webPortKey, int(webPort)},      {secureEnabledKey, secureEnabled}, {secureServerKey, secureServer},
         {securePortKey, int(securePort)},
     };
+    if (desktop)
+        object.insert(desktopKey, *desktop);
+    return object;
 }
 
 std::optional<SavedSystemProxy> SavedSystemProxy::fromJson(const QJsonObject& object)
@@ -33,9 +37,17 @@ std::optional<SavedSystemProxy> SavedSystemProxy::fromJson(const QJsonObject& ob
     if (!service.isString() || !webEnabled.isBool() || !webServer.isString() || !webPort || !secureEnabled.isBool()
         || !secureServer.isString() || !securePort)
         return std::nullopt;
-    return SavedSystemProxy{service.toString(),  webEnabled.toBool(),   webServer.toString(),
-                            uint16_t(*webPort),  secureEnabled.toBool(), secureServer.toString(),
-                            uint16_t(*securePort)};
+    const QJsonValue desktop = object.value(desktopKey);
+    if (!desktop.isUndefined() && !desktop.isString())
+        return std::nullopt;
+    return SavedSystemProxy{service.toString(),
+                            webEnabled.toBool(),
+                            webServer.toString(),
+                            uint16_t(*webPort),
+                            secureEnabled.toBool(),
+                            secureServer.toString(),
+                            uint16_t(*securePort),
+                            desktop.isString() ? std::optional(desktop.toString()) : std::nullopt};
 }
 
 } // namespace Core

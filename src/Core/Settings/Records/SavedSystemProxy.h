@@ -19,11 +19,15 @@ struct SavedSystemProxy {
     bool secureEnabled = false;
     QString secureServer;
     uint16_t securePort = 0;
+    // The desktop's own proxy switch as it was (an automatic configuration
+    // included); records written before it was kept have none.
+    std::optional<QString> desktop;
 
     bool operator==(const SavedSystemProxy&) const = default;
 
     QJsonObject toJson() const;
-    // Nothing unless all seven members are present with their kinds.
+    // Nothing unless the seven settings members are present with their kinds;
+    // "desktop", when present, must be text.
     static std::optional<SavedSystemProxy> fromJson(const QJsonObject& object);
 };
 

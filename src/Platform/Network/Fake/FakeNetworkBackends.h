@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Network/Fake/FakeDesktopProxy.h"
 #include "Platform/Network/Fake/FakeDnsServers.h"
 #include "Platform/Network/Fake/FakeNetworkInterfaces.h"
 #include "Platform/Network/Fake/FakeNetworkRoutes.h"
@@ -26,6 +27,7 @@ public:
     FakeSocketTable& socketTable() override { return m_socketTable; }
     FakeSocketHolders& socketHolders() override { return m_socketHolders; }
     FakeProcessNetworkReader& processNetwork() override { return m_processNetwork; }
+    FakeDesktopProxy& desktopProxy() override { return m_desktopProxy; }
 
 private:
     FakeNetworkRoutes m_routes;
@@ -38,6 +40,7 @@ private:
     FakeSocketTable m_socketTable;
     FakeSocketHolders m_socketHolders;
     FakeProcessNetworkReader m_processNetwork;
+    FakeDesktopProxy m_desktopProxy;
 };
 
 } // namespace Platform::Fake

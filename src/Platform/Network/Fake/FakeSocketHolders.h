@@ -11,6 +11,9 @@ public:
     QHash<qint32, Holder> processes;
     quint16 ephemeral = 49152;
     QHash<quint32, QStringList> userPrograms;
+    QSet<quint64> own;
+    QList<qint32> lookedInFirst;
+    int holderQuestions = 0;
 
     QHash<quint64, Holder> holders(const QSet<quint64>& inodes) override
     {
@@ -21,6 +24,13 @@ public:
         }
         return found;
     }
+    std::optional<Holder> holderOf(quint64 inode, const QList<qint32>& firstLookIn) override
+    {
+        lookedInFirst = firstLookIn;
+        ++holderQuestions;
+        return byInode.contains(inode) ? std::optional(byInode.value(inode)) : std::nullopt;
+    }
+    QSet<quint64> ownSockets() override { return own; }
     std::optional<QString> program(qint32 pid) override
     {
         return processes.contains(pid) ? std::optional(processes.value(pid).program) : std::nullopt;

@@ -1,0 +1,45 @@
+#include "Features/NetworkInspector/NetworkInspectorFeature.h"
+
+#include "Features/NetworkInspector/NetworkInspectorService.h"
+#include "Features/NetworkInspector/NetworkInspectorSettings.h"
+#include "Features/NetworkInspector/ProcessAttribution.h"
+#include "Features/NetworkInspector/SystemProxy.h"
+#include "Platform/Backends.h"
+#include "Platform/Network/NetworkBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/FeatureContext.h"
+
+#include <unistd.h>
+
+namespace Features::NetworkInspector {
+
+NetworkInspectorFeature::NetworkInspectorFeature(Platform::Backends& platform, Core::SettingsRules& settings)
+    : m_attribution(std::make_unique<ProcessAttribution>(platform.network().socketTable(),
+                                                         platform.network().socketHolders(), quint32(::getuid())))
+    , m_systemProxy(std::make_unique<SystemProxy>(
+          [&network = platform.network()]() -> Platform::DesktopProxy& { return network.desktopProxy(); }, settings,
+          ProxyEnvironmentFile()))
+    , m_service(std::make_unique<NetworkInspectorService>(NetworkInspectorService::Environment{
+          platform.network().proxySockets(), platform.network().socketTable(), m_attribution->hooks(), settings,
+          *m_systemProxy}))
+{
+}
+
+// The service first: its proxy asks the attribution until it stops.
+NetworkInspectorFeature::~NetworkInspectorFeature()
+{
+    m_service.reset();
+}
+
+void NetworkInspectorFeature::install(Shell::FeatureContext& context)
+{
+    NetworkInspectorService& service = *m_service;
+    context.contributions.add(
+        Shell::Contributions::Settings{QStringLiteral("networkInspector"), NetworkInspectorSettings::declarations()});
+    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::restoreSystemProxy,
+                                                           [&service] { service.restoreSystemProxyIfNeeded(); }});
+    context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopInspectorRestoringProxy,
+                                                             [&service] { service.stop(true); }});
+}
+
+} // namespace Features::NetworkInspector

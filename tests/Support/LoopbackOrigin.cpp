@@ -1,0 +1,56 @@
+#include "Support/LoopbackOrigin.h"
+
+#include "Support/LoopbackSockets.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+LoopbackOrigin::LoopbackOrigin(Answer answer)
+    : m_answer(std::move(answer)), m_listener(LoopbackSockets::listen(m_port)), m_thread([this] { serve(); })
+{
+}
+
+LoopbackOrigin::~LoopbackOrigin()
+{
+    m_stopping = true;
+    ::shutdown(m_listener, SHUT_RDWR);
+    m_thread.join();
+    ::close(m_listener);
+}
+
+QList<QByteArray> LoopbackOrigin::heads() const
+{
+    std::lock_guard lock(m_lock);
+    return m_heads;
+}
+
+QByteArray LoopbackOrigin::servedTarget(const QByteArray& head)
+{
+    const QByteArray body = "served " + head.split(' ').value(1);
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
+         + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+void LoopbackOrigin::serve()
+{
+    while (!m_stopping) {
+        const int connection = ::accept(m_listener, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        QByteArray head;
+        char chunk[4096];
+        while (!head.contains("\r\n\r\n")) {
+            const ssize_t count = ::recv(connection, chunk, sizeof chunk, 0);
+            if (count <= 0)
+                break;
+            head.append(chunk, count);
+        }
+        {
+            std::lock_guard lock(m_lock);
+            m_heads.append(head);
+        }
+        const QByteArray reply = m_answer(head);
+        ::send(connection, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+        ::close(connection);
+    }
+}
