@@ -10,10 +10,12 @@ struct FeatureContext;
 
 namespace Features::Docker {
 
+class DockerListCache;
 class DockerService;
 
-// The person's containers: owns the service the panel's sections and the
-// palette read (its `executable()` is the gate they offer containers by).
+// The person's containers: owns the service the panel's sections read (its
+// `executable()` is the gate others offer containers by) and the palette's
+// listing cache.
 // Nothing runs until one of them asks.
 class DockerFeature : public Shell::FeatureModule {
 public:
@@ -23,9 +25,11 @@ public:
     void install(Shell::FeatureContext& context);
 
     DockerService& service() { return *m_service; }
+    DockerListCache& listCache() { return *m_listCache; }
 
 private:
     std::unique_ptr<DockerService> m_service;
+    std::unique_ptr<DockerListCache> m_listCache;
 };
 
 } // namespace Features::Docker
