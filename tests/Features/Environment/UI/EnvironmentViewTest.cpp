@@ -37,8 +37,9 @@ struct EnvironmentViewFixture : testing::Test {
     EnvironmentService service{{
         [] { return std::optional<QString>(); }, // the login shell does not answer
         [](const QString&) {
-            const auto onlyUsrBin = [](const QString& path) { return path == QLatin1String("/usr/bin"); };
-            return PathInspector::inspect(QStringLiteral("/usr/bin::/usr/bin:/opt/brew/bin:bin"), {onlyUsrBin, onlyUsrBin});
+            const auto isFolder = [](const QString& path) { return path == QLatin1String("/usr/bin"); };
+            const auto exists = [](const QString& path) { return path == QLatin1String("/usr/bin") || path == QLatin1String("/etc/hosts"); };
+            return PathInspector::inspect(QStringLiteral("/usr/bin::/usr/bin:/opt/brew/bin:bin:/etc/hosts"), {exists, isFolder});
         },
         [](const QString&) {
             const Tool git{QStringLiteral("git"), QStringLiteral("Git"), QStringLiteral("git"), {}};
@@ -132,9 +133,9 @@ TEST_F(EnvironmentViewFixture, PathModeBadgesEveryIssueAndCopiesThePath)
         if (const auto* badge = dynamic_cast<const UI::CapsuleBadge*>(widget))
             badges << badge->text();
     EXPECT_EQ(badges, (QStringList{QStringLiteral("empty entry"), QStringLiteral("duplicate"), QStringLiteral("missing"),
-                                   QStringLiteral("relative")}));
+                                   QStringLiteral("relative"), QStringLiteral("not a directory")}));
     const QStringList texts = labelTexts(*view);
-    EXPECT_TRUE(texts.contains(QStringLiteral("5 entries")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("6 entries")));
     buttonTitled(*view, QStringLiteral("Copy PATH"))->click();
     EXPECT_EQ(copied, QStringList{*service.resolvedPath()});
     saveScreenshot(*view, QStringLiteral("environment-path.png"), {640, 460});
