@@ -12,7 +12,7 @@
 
 namespace {
 
-QByteArray httpAnswer(int status, const QByteArray& contentType, const QByteArray& body, bool head = false)
+QByteArray engineAnswer(int status, const QByteArray& contentType, const QByteArray& body, bool head = false)
 {
     const QByteArray reason = status == 200 ? "OK" : status == 204 ? "No Content" : "Not Found";
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
@@ -28,7 +28,7 @@ QByteArray httpAnswer(int status, const QByteArray& contentType, const QByteArra
 }
 
 // One frame of the multiplexed log stream: the stream, three zeros, the size.
-QByteArray logFrame(char stream, const QByteArray& bytes)
+QByteArray engineLogFrame(char stream, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return {};
@@ -40,7 +40,7 @@ QByteArray logFrame(char stream, const QByteArray& bytes)
     return frame + bytes;
 }
 
-QByteArray readRequest(int connection)
+QByteArray readEngineRequest(int connection)
 {
     QByteArray request;
     char buffer[4096];
@@ -128,7 +128,7 @@ void FakeDockerEngine::serve()
         const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             continue;
-        const QByteArray request = readRequest(connection);
+        const QByteArray request = readEngineRequest(connection);
         const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
         if (line.size() >= 2) {
             const QByteArray reply = answer(line[0], line[1]);
@@ -153,28 +153,31 @@ QByteArray FakeDockerEngine::answer(const QByteArray& method, const QByteArray& 
     if (path != QLatin1String("/_ping"))
         m_requests << QString::fromLatin1(method) + u' ' + path;
     if (path == QLatin1String("/_ping"))
-        return httpAnswer(200, "text/plain", "OK", method == "HEAD");
+        return engineAnswer(200, "text/plain", "OK", method == "HEAD");
+    if (path == QLatin1String("/version"))
+        return engineAnswer(200, "application/json",
+                            R"({"Version":"24.0.0","ApiVersion":"1.41","MinAPIVersion":"1.12","Os":"linux","Arch":"amd64"})");
     if (path == QLatin1String("/containers/json")) {
         ++m_listings;
-        return httpAnswer(200, "application/json", m_containers);
+        return engineAnswer(200, "application/json", m_containers);
     }
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts); // containers, id, what
     if (parts.size() != 3 || parts[0] != QLatin1String("containers"))
-        return httpAnswer(404, "application/json", R"({"message":"page not found"})");
+        return engineAnswer(404, "application/json", R"({"message":"page not found"})");
     const QByteArray id = parts[1].toUtf8();
     if (!m_containers.contains("\"" + id))
-        return httpAnswer(404, "application/json", R"({"message":"No such container: )" + id + "\"}");
+        return engineAnswer(404, "application/json", R"({"message":"No such container: )" + id + "\"}");
     const QString what = parts[2];
     if (method == "POST" && (what == QLatin1String("start") || what == QLatin1String("stop") || what == QLatin1String("restart")))
-        return httpAnswer(204, {}, {});
+        return engineAnswer(204, {}, {});
     if (what == QLatin1String("json"))
-        return httpAnswer(200, "application/json",
+        return engineAnswer(200, "application/json",
                           R"({"Id":")" + id + R"(","Name":"/)" + id + R"(","Config":{"Tty":false},"State":{"Running":true}})");
     if (what == QLatin1String("logs"))
-        return httpAnswer(200, "application/vnd.docker.multiplexed-stream", logFrame(1, m_out) + logFrame(2, m_err));
+        return engineAnswer(200, "application/vnd.docker.multiplexed-stream", engineLogFrame(1, m_out) + engineLogFrame(2, m_err));
     if (what == QLatin1String("stats")) {
         Q_UNUSED(query)
-        return httpAnswer(
+        return engineAnswer(
             200, "application/json",
             R"({"id":")" + id + R"(","name":"/)" + id +
                 R"(","read":"2026-01-01T00:00:01Z","preread":"2026-01-01T00:00:00Z",)"
@@ -182,5 +185,5 @@ QByteArray FakeDockerEngine::answer(const QByteArray& method, const QByteArray& 
                 R"("precpu_stats":{"cpu_usage":{"total_usage":1000000},"system_cpu_usage":100000000,"online_cpus":1},)"
                 R"("memory_stats":{"usage":20971520,"limit":2147483648,"stats":{}}})");
     }
-    return httpAnswer(404, "application/json", R"({"message":"page not found"})");
+    return engineAnswer(404, "application/json", R"({"message":"page not found"})");
 }

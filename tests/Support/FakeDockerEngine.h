@@ -12,7 +12,8 @@
 // A stand-in Docker Engine API on a unix socket of its own, for the person's
 // real docker client pointed at it by DOCKER_HOST. It answers the ping, the
 // container list, inspection, start, stop, restart, logs and one-shot stats
-// of the containers it is given; each answer closes its connection.
+// of the containers it is given, and its version; each answer closes its
+// connection.
 class FakeDockerEngine {
 public:
     FakeDockerEngine();

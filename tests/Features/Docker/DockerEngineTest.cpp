@@ -64,7 +64,8 @@ TEST(DockerEngine, TheRealClientListsStatsActsAndReadsLogsThroughTheEngineApi)
 
     real.client.readStats(listing.containers);
     EXPECT_TRUE(listing.containers[0].memory.value_or(QString()).startsWith(QStringLiteral("20MiB")))
-        << listing.containers[0].memory.value_or(QStringLiteral("none")).toStdString();
+        << listing.containers[0].memory.value_or(QStringLiteral("none")).toStdString() << "\n"
+        << engine.requests().join(u'\n').toStdString();
     EXPECT_TRUE(listing.containers[0].cpu.has_value());
 
     for (const auto command : {EngineCommand::start, EngineCommand::stop, EngineCommand::restart})

@@ -37,13 +37,13 @@ QColor environmentOrange()
     return Core::Tints::colour(Core::Tint::orange);
 }
 
-QColor faded(QColor colour, qreal opacity)
+QColor environmentFaded(QColor colour, qreal opacity)
 {
     colour.setAlphaF(opacity);
     return colour;
 }
 
-void setColour(QWidget* widget, const QColor& colour)
+void setEnvironmentColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -71,19 +71,19 @@ QWidget* environmentDivider(QWidget* parent)
 }
 
 // A tertiary tone: the secondary colour, fainter.
-void makeTertiary(QWidget* widget)
+void makeEnvironmentTertiary(QWidget* widget)
 {
-    setColour(widget, faded(UI::TextStyle::colour(widget, Tone::secondary), 0.6));
+    setEnvironmentColour(widget, environmentFaded(UI::TextStyle::colour(widget, Tone::secondary), 0.6));
 }
 
-QPushButton* smallButton(const QString& title, QWidget* parent)
+QPushButton* environmentButton(const QString& title, QWidget* parent)
 {
     auto* button = new QPushButton(title, parent);
     UI::TextStyle::setPixelSize(button, 11);
     return button;
 }
 
-QHBoxLayout* rowLayout(QWidget* row, int vertical)
+QHBoxLayout* environmentRowLayout(QWidget* row, int vertical)
 {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(14, vertical, 14, vertical);
@@ -91,17 +91,17 @@ QHBoxLayout* rowLayout(QWidget* row, int vertical)
     return layout;
 }
 
-QLabel* footnote(const QString& text, QWidget* parent)
+QLabel* environmentFootnote(const QString& text, QWidget* parent)
 {
     QLabel* label = environmentLabel(text, 10, parent);
-    makeTertiary(label);
+    makeEnvironmentTertiary(label);
     label->setWordWrap(true);
     label->setContentsMargins(14, 8, 14, 8);
     return label;
 }
 
 // A scroll area holding a column; rows go into the returned layout.
-QVBoxLayout* scrolledColumn(QVBoxLayout* parentLayout, QWidget* parent)
+QVBoxLayout* environmentColumn(QVBoxLayout* parentLayout, QWidget* parent)
 {
     auto* scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
@@ -127,7 +127,7 @@ void clearEnvironmentLayout(QLayout* layout)
     }
 }
 
-QString commandTitle(BrewServicesReader::Command command)
+QString environmentCommandTitle(BrewServicesReader::Command command)
 {
     QString word = BrewServicesReader::commandWord(command);
     word[0] = word[0].toUpper();
@@ -219,7 +219,7 @@ void EnvironmentView::rebuild()
     old->addWidget(body);
     switch (m_navigation.environmentMode()) {
     case Mode::tools: {
-        QVBoxLayout* rows = scrolledColumn(column, body);
+        QVBoxLayout* rows = environmentColumn(column, body);
         fillTools(rows);
         rows->addStretch(1);
         break;
@@ -252,7 +252,7 @@ void EnvironmentView::fillHeader()
         lineLayout->addWidget(symbol, 0, Qt::AlignTop);
         QLabel* label = environmentLabel(text, 11, line);
         label->setWordWrap(true);
-        setColour(label, environmentOrange());
+        setEnvironmentColour(label, environmentOrange());
         lineLayout->addWidget(label, 1);
         column->addWidget(line);
     }
@@ -267,7 +267,7 @@ void EnvironmentView::fillTools(QVBoxLayout* rows)
         const EnvironmentRows::ToolRow shown = EnvironmentRows::tool(tool, m_home);
         auto* row = new QWidget(list);
         row->setToolTip(shown.help);
-        QHBoxLayout* layout = rowLayout(row, 7);
+        QHBoxLayout* layout = environmentRowLayout(row, 7);
         QLabel* name = environmentLabel(shown.name, 12, row, Tone::primary, QFont::Medium);
         name->setFixedWidth(80);
         layout->addWidget(name);
@@ -275,23 +275,23 @@ void EnvironmentView::fillTools(QVBoxLayout* rows)
         QLabel* version = environmentLabel(shown.versionText, number ? 12 : 11, row,
                                            number ? Tone::primary : Tone::secondary, QFont::Normal, number);
         if (shown.version == EnvironmentRows::ToolRow::Version::notFound)
-            makeTertiary(version);
+            makeEnvironmentTertiary(version);
         version->setFixedWidth(90);
         layout->addWidget(version);
         auto* path = new UI::ElidedLabel(shown.path, row);
         QFont pathFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         pathFont.setPixelSize(10);
         path->setFont(pathFont);
-        makeTertiary(path);
+        makeEnvironmentTertiary(path);
         layout->addWidget(path, 1);
         layout->addSpacing(8);
         if (shown.canCopy) {
-            QPushButton* copy = smallButton(QStringLiteral("Copy"), row);
+            QPushButton* copy = environmentButton(QStringLiteral("Copy"), row);
             connect(copy, &QPushButton::clicked, this, [this, text = shown.versionText] { this->copy(text); });
             layout->addWidget(copy);
         }
         if (shown.canReveal) {
-            QPushButton* reveal = smallButton(QStringLiteral("Reveal"), row);
+            QPushButton* reveal = environmentButton(QStringLiteral("Reveal"), row);
             connect(reveal, &QPushButton::clicked, this, [this, file = *tool.path] { m_actions.reveal(file); });
             layout->addWidget(reveal);
         }
@@ -305,28 +305,28 @@ void EnvironmentView::fillPath(QVBoxLayout* column)
     QWidget* body = column->parentWidget();
     const EnvironmentRows::PathHeader header = EnvironmentRows::pathHeader(m_service.pathEntries());
     auto* headerRow = new QWidget(body);
-    QHBoxLayout* headerLayout = rowLayout(headerRow, 8);
+    QHBoxLayout* headerLayout = environmentRowLayout(headerRow, 8);
     QLabel* summary = environmentLabel(header.summary, 11, headerRow, Tone::secondary);
     if (header.warning)
-        setColour(summary, environmentOrange());
+        setEnvironmentColour(summary, environmentOrange());
     headerLayout->addWidget(summary);
     headerLayout->addStretch(1);
     headerLayout->addWidget(environmentLabel(header.count, 11, headerRow, Tone::secondary));
-    QPushButton* copyPath = smallButton(QStringLiteral("Copy PATH"), headerRow);
+    QPushButton* copyPath = environmentButton(QStringLiteral("Copy PATH"), headerRow);
     connect(copyPath, &QPushButton::clicked, this, [this] { copy(m_service.resolvedPath().value_or(QString())); });
     headerLayout->addWidget(copyPath);
     column->addWidget(headerRow);
     column->addWidget(environmentDivider(body));
 
-    QVBoxLayout* rows = scrolledColumn(column, body);
+    QVBoxLayout* rows = environmentColumn(column, body);
     QWidget* list = rows->parentWidget();
     const UI::CapsuleBadge::Style badgeStyle{9, QFont::Medium, 6, 2, 0.15};
     for (const PathEntry& entry : m_service.pathEntries()) {
         const EnvironmentRows::PathRow shown = EnvironmentRows::path(entry, m_home);
         auto* row = new QWidget(list);
-        QHBoxLayout* layout = rowLayout(row, 5);
+        QHBoxLayout* layout = environmentRowLayout(row, 5);
         QLabel* position = environmentLabel(shown.position, 10, row, Tone::primary, QFont::Normal, true);
-        makeTertiary(position);
+        makeEnvironmentTertiary(position);
         position->setFixedWidth(22);
         position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layout->addWidget(position);
@@ -345,7 +345,7 @@ void EnvironmentView::fillPath(QVBoxLayout* column)
         rows->addWidget(environmentDivider(list));
     }
     rows->addStretch(1);
-    column->addWidget(footnote(EnvironmentRows::pathFootnote(), body));
+    column->addWidget(environmentFootnote(EnvironmentRows::pathFootnote(), body));
 }
 
 void EnvironmentView::fillServices(QVBoxLayout* column)
@@ -358,13 +358,13 @@ void EnvironmentView::fillServices(QVBoxLayout* column)
         empty->setContentsMargins(30, 30, 30, 30);
         column->addWidget(empty, 1);
     } else {
-        QVBoxLayout* rows = scrolledColumn(column, body);
+        QVBoxLayout* rows = environmentColumn(column, body);
         QWidget* list = rows->parentWidget();
         for (const LocalService& service : m_service.services()) {
             const EnvironmentRows::ServiceRow shown = EnvironmentRows::service(service, m_service.busyServiceID());
             auto* row = new QWidget(list);
-            QHBoxLayout* layout = rowLayout(row, 8);
-            const QColor stopped = faded(UI::TextStyle::colour(row, Tone::secondary), 0.4);
+            QHBoxLayout* layout = environmentRowLayout(row, 8);
+            const QColor stopped = environmentFaded(UI::TextStyle::colour(row, Tone::secondary), 0.4);
             layout->addWidget(new UI::ColourDot(shown.running ? Core::Tints::colour(Core::Tint::green) : stopped, 7, row));
             auto* texts = new QWidget(row);
             auto* textColumn = new QVBoxLayout(texts);
@@ -376,7 +376,7 @@ void EnvironmentView::fillServices(QVBoxLayout* column)
             stateLine->addWidget(environmentLabel(shown.state, 10, texts, Tone::secondary));
             if (!shown.port.isEmpty()) {
                 QLabel* port = environmentLabel(shown.port, 10, texts, Tone::primary, QFont::Normal, true);
-                makeTertiary(port);
+                makeEnvironmentTertiary(port);
                 stateLine->addWidget(port);
             }
             stateLine->addStretch(1);
@@ -403,7 +403,7 @@ void EnvironmentView::fillServices(QVBoxLayout* column)
             }
             case EnvironmentRows::ServiceRow::Trailing::buttons:
                 for (BrewServicesReader::Command command : shown.buttons) {
-                    QPushButton* button = smallButton(commandTitle(command), row);
+                    QPushButton* button = environmentButton(environmentCommandTitle(command), row);
                     button->setEnabled(shown.buttonsEnabled);
                     connect(button, &QPushButton::clicked, this,
                             [this, command, service] { m_service.perform(command, service); });
@@ -416,7 +416,7 @@ void EnvironmentView::fillServices(QVBoxLayout* column)
         }
         rows->addStretch(1);
     }
-    column->addWidget(footnote(EnvironmentRows::servicesFootnote(), body));
+    column->addWidget(environmentFootnote(EnvironmentRows::servicesFootnote(), body));
 }
 
 void EnvironmentView::copy(const QString& text) const
