@@ -3,7 +3,9 @@
 #include "Features/Environment/EnvironmentService.h"
 #include "Features/Environment/Toolchain.h"
 #include "Features/Environment/UI/EnvironmentView.h"
-#include "Features/Ports/PortsFeature.h"
+#include "Features/Ports/PortReader.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Platform/Network/NetworkBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainPage.h"
 #include "Support/Eventually.h"
@@ -14,11 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 TEST(EnvironmentFeature, ThePageReadsEverythingEachTimeItIsEnteredInTheModeTheNavigationHolds)
 {
     FeatureTestContext features;
-    auto& ports = features.install<Features::Ports::PortsFeature>(features.fakes());
-    auto& feature = features.install<Features::Environment::EnvironmentFeature>(features.fakes(), ports.reader());
+    Features::Ports::PortReader ports(features.fakes().network().socketTable(), features.fakes().network().socketHolders(),
+                                      quint32(::getuid()));
+    auto& feature = features.install<Features::Environment::EnvironmentFeature>(features.fakes(), ports);
     const Shell::Contributions::Page* page = features.contributions().page(Shell::MainDestination::environment);
     ASSERT_TRUE(page && page->make && page->start);
     EXPECT_TRUE(page->startsAgainWhenShown);
