@@ -10,6 +10,8 @@
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
 #include "Features/Displays/UI/DisplaysFeature.h"
+#include "Features/Docker/DockerFeature.h"
+#include "Features/Environment/UI/EnvironmentFeature.h"
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
@@ -140,6 +142,8 @@ void makeFeatures(FeatureModules& modules)
     systemMonitor.setStrainCard(processes.strainCard());
     systemMonitor.useProcessFeed(processes.batteryFeed());
     modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
+    modules.add<Features::Environment::EnvironmentFeature>(platform, ports.reader());
+    modules.add<Features::Docker::DockerFeature>();
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
     // The switcher's settings record its shortcut with the shortcuts' recorder.

@@ -1,6 +1,7 @@
 #include "Features/Environment/EnvironmentService.h"
 
 #include "Base/Log/Log.h"
+#include "Features/Environment/EnvironmentRows.h"
 
 #include <algorithm>
 
@@ -17,14 +18,6 @@ struct EnvironmentService::Reading {
 namespace {
 
 constexpr const char* environmentQueueName = "com.tessary.app.environment";
-
-QString refusalFor(const LocalService::Management& management)
-{
-    using Kind = LocalService::Management::Kind;
-    if (management.kind == Kind::unknown)
-        return QStringLiteral("Not started by Homebrew, so Tessary will not stop it");
-    return QStringLiteral("Started as root, so only an administrator can change it");
-}
 
 } // namespace
 
@@ -124,7 +117,7 @@ void EnvironmentService::refreshServices()
 void EnvironmentService::perform(BrewServicesReader::Command command, const LocalService& service)
 {
     if (service.management.kind != LocalService::Management::Kind::homebrew) {
-        m_lastError = refusalFor(service.management);
+        m_lastError = EnvironmentRows::refusal(service.management.kind);
         emit changed();
         return;
     }

@@ -1,40 +1,13 @@
 #include "Features/Docker/DockerClient.h"
 
-#include <gtest/gtest.h>
+#include "StubDocker.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 using Features::Docker::DockerClient;
 using Features::Docker::DockerContainer;
 using Features::Docker::DockerListing;
 using DockerCommand = DockerClient::Command;
-
-namespace {
-
-// A stand-in client that records its arguments and answers by its first one.
-struct StubDocker {
-    QTemporaryDir folder;
-    QString path = folder.filePath(QStringLiteral("docker"));
-    QString calls = folder.filePath(QStringLiteral("calls"));
-
-    void write(const QByteArray& cases) const
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\necho \"$*\" >> '" + calls.toUtf8() + "'\ncase \"$1\" in\n" + cases + "\nesac\n");
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QString called() const
-    {
-        QFile file(calls);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    DockerClient client() const { return DockerClient({folder.filePath(QStringLiteral("absent/docker")), path}); }
-};
-
-} // namespace
 
 TEST(DockerClient, ListsWithStatsAndSaysWhyItCannot)
 {

@@ -3,6 +3,8 @@
 #include "Features/Processes/ProcessService.h"
 #include "Support/Eventually.h"
 
+#include <gtest/gtest.h>
+
 #include <QMutex>
 
 #include <gtest/gtest.h>

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <memory>
+
+namespace Shell {
+struct FeatureContext;
+}
+
+namespace Features::Docker {
+
+class DockerListCache;
+class DockerService;
+
+// The person's containers: owns the service the panel's sections read (its
+// `executable()` is the gate others offer containers by) and the palette's
+// listing cache.
+// Nothing runs until one of them asks.
+class DockerFeature : public Shell::FeatureModule {
+public:
+    DockerFeature();
+    ~DockerFeature() override;
+
+    void install(Shell::FeatureContext& context);
+
+    DockerService& service() { return *m_service; }
+    DockerListCache& listCache() { return *m_listCache; }
+
+private:
+    std::unique_ptr<DockerService> m_service;
+    std::unique_ptr<DockerListCache> m_listCache;
+};
+
+} // namespace Features::Docker

@@ -1,0 +1,76 @@
+#include "Features/Environment/UI/EnvironmentFeature.h"
+
+#include "Features/Environment/BrewServicesReader.h"
+#include "Features/Environment/EnvironmentService.h"
+#include "Features/Environment/LocalServicesReader.h"
+#include "Features/Environment/PathInspector.h"
+#include "Features/Environment/ShellPath.h"
+#include "Features/Environment/Toolchain.h"
+#include "Features/Environment/UI/EnvironmentView.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FileManager.h"
+#include "Shell/Contributions.h"
+#include "UI/FeatureContext.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/MainWindow/RefreshToolbarButton.h"
+
+#include <QPointer>
+
+#include <chrono>
+
+namespace Features::Environment {
+
+EnvironmentFeature::EnvironmentFeature(Platform::Backends& platform, Ports::PortReader& ports)
+    : m_platform(platform)
+    , m_brew(std::make_unique<BrewServicesReader>())
+    , m_localServices(std::make_unique<LocalServicesReader>(*m_brew, ports, LocalServicesReader::loginName()))
+{
+    m_toolPool.setObjectName(QStringLiteral("com.tessary.app.environment.tools"));
+    m_toolPool.setMaxThreadCount(16);
+    m_service = std::make_unique<EnvironmentService>(EnvironmentService::Sources{
+        [] { return ShellPath::resolve(); },
+        [](const QString& path) { return PathInspector::inspect(path, PathInspector::Facts::real()); },
+        [this](const QString& path) { return Toolchain::readTools(path, m_toolPool); },
+        [this] { return m_localServices->read(); },
+        [this](BrewServicesReader::Command command, const QString& formula) { return m_brew->run(command, formula); },
+        [] {
+            using namespace std::chrono;
+            return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        },
+    });
+}
+
+EnvironmentFeature::~EnvironmentFeature()
+{
+    // The reads under way use the readers and the tools' pool.
+    m_service->waitForBackgroundWork();
+}
+
+void EnvironmentFeature::install(UI::FeatureContext& context)
+{
+    EnvironmentService& service = *m_service;
+    auto view = std::make_shared<QPointer<EnvironmentView>>();
+    context.contributions.add(Shell::Contributions::Page{
+        Shell::MainDestination::environment,
+        [&service, view, &navigation = context.mainWindow.navigation(), this] {
+            auto* made = new EnvironmentView(
+                service, navigation,
+                {[this](const QString& text) { m_platform.clipboard().pasteboard().writeText(text); },
+                 [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); }});
+            *view = made;
+            return Shell::MainPage{made, made->toolbarItems()};
+        },
+        [&service, view] {
+            if (*view)
+                (*view)->showNavigationMode();
+            service.refresh();
+        },
+        {},
+        true,
+    });
+}
+
+} // namespace Features::Environment
