@@ -6,6 +6,7 @@
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Uninstaller/AppFootprintMeasurer.h"
 #include "Features/Uninstaller/AppFootprintService.h"
+#include "Features/Uninstaller/AppUpdatesTab.h"
 #include "Features/Uninstaller/InstalledAppReader.h"
 #include "Features/Uninstaller/LeftoverScanner.h"
 #include "Features/Uninstaller/UI/ApplicationsQuarnView.h"
@@ -22,6 +23,7 @@
 #include "Platform/System/SystemCommands.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
+#include "UI/MainWindow/MainWindowController.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -43,6 +45,7 @@ LeftoverPlaces personsPlaces()
 UninstallerFeature::UninstallerFeature(Platform::Backends& platform, StorageParts storage)
     : m_platform(platform)
     , m_storage(std::move(storage))
+    , m_updatesTab(std::make_unique<AppUpdatesTab>())
 {
 }
 
@@ -125,7 +128,7 @@ void UninstallerFeature::listingChanged()
 void UninstallerFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions::Page page{Shell::MainDestination::applications};
-    page.make = [this] {
+    page.make = [this, &mainWindow = context.mainWindow] {
         Platform::RunningApplications& running = m_platform.applications().runningApplications();
         AppsListView::Environment environment{
             service(),
@@ -144,7 +147,7 @@ void UninstallerFeature::install(UI::FeatureContext& context)
             const QString folder = personsPlaces().configHome + QStringLiteral("/autostart");
             QDir().mkpath(folder);
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-        });
+        }, *m_updatesTab, mainWindow.navigation());
         m_page = view;
         return Shell::MainPage{view, view->toolbarItems()};
     };

@@ -27,6 +27,7 @@ namespace Features::Uninstaller {
 
 class AppFootprintMeasurer;
 class AppFootprintService;
+class AppUpdatesTab;
 class ApplicationsQuarnView;
 class InstalledAppReader;
 class UninstallerService;
@@ -53,6 +54,8 @@ public:
     UninstallerService& service();
     AppFootprintService& footprints();
     AppFootprintService* footprintsIfMade() const { return m_footprints.get(); }
+    // Where the checker of app updates puts its view and its count.
+    AppUpdatesTab& updatesTab() { return *m_updatesTab; }
 
 private:
     // What each app is measured with after the newest listing.
@@ -66,6 +69,7 @@ private:
     std::shared_ptr<const AppFootprintMeasurer> m_measurer;
     std::unique_ptr<AppFootprintService> m_footprints;
     std::unique_ptr<UninstallerService> m_service;
+    std::unique_ptr<AppUpdatesTab> m_updatesTab;
     QPointer<ApplicationsQuarnView> m_page;
 };
 
