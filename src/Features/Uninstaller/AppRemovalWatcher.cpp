@@ -8,12 +8,12 @@
 
 namespace Features::Uninstaller {
 
-AppRemovalWatcher::AppRemovalWatcher(std::shared_ptr<AppRemovalTracker> tracker, Base::QueuedWork& queue,
-    std::chrono::milliseconds delay, Clock clock, QObject* parent)
+AppRemovalWatcher::AppRemovalWatcher(std::shared_ptr<AppRemovalTracker> tracker, std::chrono::milliseconds delay, Clock clock,
+    QObject* parent)
     : QObject(parent)
     , m_tracker(std::move(tracker))
-    , m_queue(queue)
     , m_clock(std::move(clock))
+    , m_queue(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.removalwatcher")))
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(delay);
@@ -27,7 +27,7 @@ void AppRemovalWatcher::start()
     stop();
     m_watching = true;
     const quint64 run = m_run;
-    m_queue.run(
+    m_queue->run(
         [tracker = m_tracker] {
             tracker->start();
             return std::make_pair(tracker->canReadTrash(), tracker->trackedFolders());
@@ -61,7 +61,7 @@ void AppRemovalWatcher::scheduleCheck()
 void AppRemovalWatcher::check()
 {
     const quint64 run = m_run;
-    m_queue.run([tracker = m_tracker, now = m_clock()] { return tracker->check(now); },
+    m_queue->run([tracker = m_tracker, now = m_clock()] { return tracker->check(now); },
         [watcher = QPointer(this), run](QList<RemovedApp> removed) {
             if (!watcher || watcher->m_run != run)
                 return;

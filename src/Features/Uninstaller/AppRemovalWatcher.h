@@ -22,14 +22,15 @@ class AppRemovalTracker;
 
 // Notices apps leaving by hand: the folders the tracker could list are
 // watched through inotify, and `delay` after the last change the tracker
-// looks again. Its listings and the identities of AppImages are read on the
-// given queue, never on the GUI thread; reports come on the GUI thread.
+// looks again. Its listings and the identities of AppImages are read on a
+// queue of its own, never on the GUI thread, so a look never waits for the
+// owner's long work; reports come on the GUI thread.
 class AppRemovalWatcher : public QObject {
     Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
 
-    AppRemovalWatcher(std::shared_ptr<AppRemovalTracker> tracker, Base::QueuedWork& queue, std::chrono::milliseconds delay,
+    AppRemovalWatcher(std::shared_ptr<AppRemovalTracker> tracker, std::chrono::milliseconds delay,
         Clock clock = &QDateTime::currentDateTime, QObject* parent = nullptr);
     ~AppRemovalWatcher() override;
 
@@ -53,7 +54,6 @@ private:
     void check();
 
     std::shared_ptr<AppRemovalTracker> m_tracker;
-    Base::QueuedWork& m_queue;
     Clock m_clock;
     QTimer m_debounce;
     std::unique_ptr<QFileSystemWatcher> m_folders;
@@ -61,6 +61,8 @@ private:
     bool m_watching = false;
     bool m_canReadTrash = false;
     int m_checks = 0;
+    // Last, so that a running look ends before the rest goes.
+    std::unique_ptr<Base::QueuedWork> m_queue;
 };
 
 } // namespace Features::Uninstaller

@@ -1,6 +1,5 @@
 #include "Features/Uninstaller/AppRemovalWatcher.h"
 
-#include "Base/Threads/QueuedWork.h"
 #include "Features/Uninstaller/AppRemovalTracker.h"
 
 #include <QDir>
@@ -44,13 +43,12 @@ protected:
                     return std::nullopt;
                 return AppRemovalTracker::Identity{QString::fromUtf8(file.readAll()), QFileInfo(path).completeBaseName()};
             });
-        auto made = std::make_unique<AppRemovalWatcher>(tracker, m_queue, delay);
+        auto made = std::make_unique<AppRemovalWatcher>(tracker, delay);
         made->onRemoved = [this](const RemovedApp& app) { reports.append(app); };
         return made;
     }
 
     QTemporaryDir m_home;
-    Base::QueuedWork m_queue{QStringLiteral("com.tessary.app.trashleftovers")};
     QList<RemovedApp> reports;
 };
 
