@@ -1,8 +1,9 @@
 #include "Features/Uninstaller/AppRemovalTracker.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "RemovalTestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -11,44 +12,22 @@ using Features::Uninstaller::RemovedApp;
 
 namespace {
 
-// A home with a Trash, ~/Applications and an applications folder of
-// entries; each app file holds its id (none when empty), read by `identify`.
 class AppRemovalTrackerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_home.isValid());
-        for (const QString& folder : {trash(), apps(), entries()})
-            ASSERT_TRUE(QDir().mkpath(folder));
-    }
+    void SetUp() override { ASSERT_TRUE(m_home.isValid()); }
 
-    QString trash() const { return m_home.filePath(QStringLiteral(".local/share/Trash/files")); }
-    QString apps() const { return m_home.filePath(QStringLiteral("Applications")); }
-    QString entries() const { return m_home.filePath(QStringLiteral(".local/share/applications")); }
-
-    static void put(const QString& path, const QByteArray& id)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(id);
-    }
+    QString trash() const { return m_home.trash(); }
+    QString apps() const { return m_home.apps(); }
+    QString entries() const { return m_home.entries(); }
+    static void put(const QString& path, const QByteArray& id) { ASSERT_TRUE(RemovalTestHome::put(path, id)); }
 
     AppRemovalTracker tracker() const
     {
-        return AppRemovalTracker(trash(),
-            {{apps(), QStringLiteral(".AppImage")}, {entries(), QStringLiteral(".desktop")}},
-            [](const QString& path) -> std::optional<AppRemovalTracker::Identity> {
-                QFile file(path);
-                if (!file.open(QIODevice::ReadOnly))
-                    return std::nullopt;
-                const QString id = QString::fromUtf8(file.readAll());
-                if (id.isEmpty())
-                    return std::nullopt;
-                return AppRemovalTracker::Identity{id, QStringLiteral("Name of ") + id};
-            });
+        return AppRemovalTracker(trash(), {{apps(), QStringLiteral(".AppImage")}, {entries(), QStringLiteral(".desktop")}},
+            &RemovalTestHome::identify);
     }
 
-    QTemporaryDir m_home;
+    RemovalTestHome m_home;
     const QDateTime m_now = QDateTime::fromSecsSinceEpoch(1'700'000'000);
 };
 
@@ -63,7 +42,7 @@ TEST_F(AppRemovalTrackerTest, AnAppImageThrownAwayIsReportedOnceAMinuteAndFromTh
     EXPECT_EQ(watcher.trackedFolders(), (QStringList{trash(), apps(), entries()}));
 
     ASSERT_TRUE(QFile::rename(apps() + QStringLiteral("/Editor.AppImage"), trash() + QStringLiteral("/Editor.AppImage")));
-    EXPECT_EQ(watcher.check(m_now), (QList<RemovedApp>{{QStringLiteral("Name of org.example.Editor"),
+    EXPECT_EQ(watcher.check(m_now), (QList<RemovedApp>{{QStringLiteral("Editor"),
                                         QStringLiteral("org.example.Editor"), trash() + QStringLiteral("/Editor.AppImage")}}))
         << "seen by both routes, reported once, where it now lies";
 
@@ -84,13 +63,8 @@ TEST_F(AppRemovalTrackerTest, WithoutTheTrashTheFoldersSayWhereAnAppWas)
     put(apps() + QStringLiteral("/Shouty.APPIMAGE"), "org.example.Shouty");
     put(entries() + QStringLiteral("/org.example.Viewer.desktop"), "org.example.Viewer");
     AppRemovalTracker watcher(QStringLiteral("/nonexistent/Trash/files"), {{apps(), QStringLiteral(".AppImage")},
-        {entries(), QStringLiteral(".desktop")}, {m_home.filePath(QStringLiteral("missing")), QStringLiteral(".desktop")}},
-        [](const QString& path) -> std::optional<AppRemovalTracker::Identity> {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-                return std::nullopt;
-            return AppRemovalTracker::Identity{QString::fromUtf8(file.readAll()), QFileInfo(path).completeBaseName()};
-        });
+        {entries(), QStringLiteral(".desktop")}, {m_home.path(QStringLiteral("missing")), QStringLiteral(".desktop")}},
+        &RemovalTestHome::identify);
     watcher.start();
     EXPECT_FALSE(watcher.canReadTrash());
     EXPECT_EQ(watcher.trackedFolders(), (QStringList{apps(), entries()}));

@@ -2,10 +2,9 @@
 
 #include "Features/Uninstaller/AppRemovalTracker.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
+#include "RemovalTestHome.h"
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,41 +13,25 @@ using namespace Features::Uninstaller;
 
 namespace {
 
-// Real folders watched through inotify; an app file holds its id.
+// Real folders watched through inotify.
 class AppRemovalWatcherTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_home.isValid());
-        ASSERT_TRUE(QDir().mkpath(trash()));
-        ASSERT_TRUE(QDir().mkpath(apps()));
-    }
+    void SetUp() override { ASSERT_TRUE(m_home.isValid()); }
 
-    QString trash() const { return m_home.filePath(QStringLiteral("Trash/files")); }
-    QString apps() const { return m_home.filePath(QStringLiteral("Applications")); }
-
-    static void put(const QString& path, const QByteArray& id)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(id);
-    }
+    QString trash() const { return m_home.trash(); }
+    QString apps() const { return m_home.apps(); }
+    static void put(const QString& path, const QByteArray& id) { ASSERT_TRUE(RemovalTestHome::put(path, id)); }
 
     std::unique_ptr<AppRemovalWatcher> watcher(std::chrono::milliseconds delay)
     {
         auto tracker = std::make_shared<AppRemovalTracker>(trash(), QList<AppRemovalTracker::Folder>{{apps(), QStringLiteral(".AppImage")}},
-            [](const QString& path) -> std::optional<AppRemovalTracker::Identity> {
-                QFile file(path);
-                if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-                    return std::nullopt;
-                return AppRemovalTracker::Identity{QString::fromUtf8(file.readAll()), QFileInfo(path).completeBaseName()};
-            });
+            &RemovalTestHome::identify);
         auto made = std::make_unique<AppRemovalWatcher>(tracker, delay);
         made->onRemoved = [this](const RemovedApp& app) { reports.append(app); };
         return made;
     }
 
-    QTemporaryDir m_home;
+    RemovalTestHome m_home;
     QList<RemovedApp> reports;
 };
 
@@ -63,7 +46,7 @@ TEST_F(AppRemovalWatcherTest, OneMoveIntoTheTrashIsOneLookAndOneReport)
     ASSERT_TRUE(started.wait(5000));
     EXPECT_TRUE(watching->canReadTrash());
 
-    ASSERT_TRUE(QFile::rename(apps() + QStringLiteral("/Editor.AppImage"), trash() + QStringLiteral("/Editor.AppImage")));
+    ASSERT_TRUE(m_home.throwAway(QStringLiteral("Editor.AppImage")));
     for (int index = 0; index < 10; ++index)
         put(trash() + QStringLiteral("/junk%1.AppImage").arg(index), {});
     ASSERT_TRUE(QTest::qWaitFor([this] { return !reports.isEmpty(); }, 5000));

@@ -2,10 +2,8 @@
 
 #include "Features/Uninstaller/AppRemovalWatcher.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
+#include "RemovalTestHome.h"
 #include <QTest>
 #include <QThread>
 
@@ -21,32 +19,15 @@ namespace {
 // per name in `leftovers` (and the app itself), blocking while `holdScans`.
 class TrashLeftoverCoordinatorTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_home.isValid());
-        ASSERT_TRUE(QDir().mkpath(trash()));
-        ASSERT_TRUE(QDir().mkpath(apps()));
-    }
+    void SetUp() override { ASSERT_TRUE(m_home.isValid()); }
 
-    QString trash() const { return m_home.filePath(QStringLiteral("Trash/files")); }
-    QString apps() const { return m_home.filePath(QStringLiteral("Applications")); }
-
-    static void put(const QString& path, const QByteArray& id)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(id);
-    }
+    QString trash() const { return m_home.trash(); }
+    QString apps() const { return m_home.apps(); }
+    static void put(const QString& path, const QByteArray& id) { ASSERT_TRUE(RemovalTestHome::put(path, id)); }
 
     TrashLeftoverCoordinator::Dependencies dependencies()
     {
-        return {trash(), {{apps(), QStringLiteral(".AppImage")}},
-            [](const QString& path) -> std::optional<AppRemovalTracker::Identity> {
-                QFile file(path);
-                if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-                    return std::nullopt;
-                return AppRemovalTracker::Identity{QString::fromUtf8(file.readAll()), QFileInfo(path).completeBaseName()};
-            },
+        return {trash(), {{apps(), QStringLiteral(".AppImage")}}, &RemovalTestHome::identify,
             [this](const QString& id) { return m_otherCopies.contains(id); },
             [this](const InstalledApp& app) {
                 ++m_scans;
@@ -73,12 +54,9 @@ protected:
         ASSERT_TRUE(started.wait(5000));
     }
 
-    void throwAway(const char* name) const
-    {
-        ASSERT_TRUE(QFile::rename(apps() + QLatin1Char('/') + QLatin1String(name), trash() + QLatin1Char('/') + QLatin1String(name)));
-    }
+    void throwAway(const char* name) const { ASSERT_TRUE(m_home.throwAway(QString::fromLatin1(name))); }
 
-    QTemporaryDir m_home;
+    RemovalTestHome m_home;
     QSet<QString> m_otherCopies;
     QHash<QString, QStringList> m_leftovers;
     std::atomic<bool> m_holdScans{false};
