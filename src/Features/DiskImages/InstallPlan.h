@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Result.h"
+#include "Features/DiskImages/BundleInfo.h"
 #include "Features/DiskImages/InstallError.h"
 
 #include <QSet>
@@ -11,13 +12,6 @@
 #include <optional>
 
 namespace Features::DiskImages {
-
-// Who an app says it is: its id and version.
-struct BundleInfo {
-    std::optional<QString> identifier;
-    std::optional<QString> version;
-    bool operator==(const BundleInfo&) const = default;
-};
 
 // What an install will do: a fresh copy, or the replacement of an installed
 // copy of the same app.

@@ -93,6 +93,10 @@ std::variant<QString, InstallError> Installer::install(const QString& app, const
         installerSyncFolder(QFileInfo(plan.destination).absolutePath());
         return plan.destination;
     }
+    if (!trash) {
+        QFile::remove(temporary);
+        return InstallError::copyFailed(QStringLiteral("the installed copy could not be moved to the Trash"));
+    }
     // One step: the new copy takes the name and the old one the hidden name,
     // so there is never a moment without the app.
     if (!installerRename(temporary, plan.destination, RENAME_EXCHANGE)) {
