@@ -75,6 +75,7 @@ QWidget* ApplicationsQuarnView::makeAppsTools(std::function<void()> openAutostar
     m_search->setPlaceholderText(QStringLiteral("Search apps"));
     m_search->setClearButtonEnabled(true);
     m_search->setMinimumWidth(180);
+    m_search->setMaximumWidth(260);
     row->addWidget(m_search);
     m_order = new QComboBox(tools);
     m_order->addItem(QStringLiteral("Size"));

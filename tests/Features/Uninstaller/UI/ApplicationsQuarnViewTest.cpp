@@ -10,13 +10,16 @@
 #include "Platform/Storage/Fake/FakeTrash.h"
 
 #include "Features/Uninstaller/UninstallerFixtureHome.h"
+#include "Support/SavedScreenshot.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -103,4 +106,15 @@ TEST(ApplicationsQuarnView, FollowsTheNavigationsTabAndDrivesTheAppsFromTheToolb
     EXPECT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(page.apps()->selectedApp()->bundleID, QStringLiteral("org.example.alpha")) << "nothing chosen: the first row";
     EXPECT_TRUE(page.toolbarItems().at(1)->isVisibleTo(page.toolbarItems().at(1)->parentWidget()));
+    {
+        // As the main window shows it: the tools in its toolbar, which keeps them.
+        QMainWindow window;
+        QToolBar* toolbar = window.addToolBar(QStringLiteral("Toolbar"));
+        for (QWidget* item : page.toolbarItems())
+            toolbar->addWidget(item);
+        window.setCentralWidget(&page);
+        window.setWindowTitle(QStringLiteral("Applications \u2014 ") + page.windowTitle());
+        saveScreenshot(window, QStringLiteral("applications-apps-measured.png"), {1000, 600});
+        window.takeCentralWidget();
+    }
 }
