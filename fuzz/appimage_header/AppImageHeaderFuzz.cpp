@@ -2,9 +2,12 @@
 
 #include "Features/Uninstaller/AppImageHeader.h"
 
-// The start of a file in ~/Applications, whoever put it there.
+// The start of a file in ~/Applications, whoever put it there: where its
+// image starts and its runtime's sections.
 TESSARY_FUZZ_TARGET(AppImageHeader)
 {
-    Features::Uninstaller::AppImageHeader::squashfsOffset(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    Features::Uninstaller::AppImageHeader::squashfsOffset(bytes);
+    Features::Uninstaller::AppImageHeader::updateInformation(bytes);
     return 0;
 }

@@ -112,7 +112,7 @@ std::optional<Subprocess::Output> Subprocess::run(const QString& executable, con
     outReader.readAvailable();
     errReader.readAvailable();
     child->reap();
-    return Output{decodedUtf8(out), decodedUtf8(err), child->status().value_or(-1), out.cut || err.cut};
+    return Output{decodedUtf8(out), decodedUtf8(err), child->status().value_or(-1), out.cut || err.cut, out.bytes};
 }
 
 std::optional<Subprocess::Conversation> Subprocess::converse(const ConversationRequest& request)

@@ -23,6 +23,7 @@ public:
         QString standardError; // the same for standard error
         int status = 0;        // exit code, or the signal that ended it
         bool truncated = false; // a stream went past the cap; the rest was read and dropped
+        QByteArray standardOutBytes; // as read, for output that is no text
     };
 
     static constexpr qsizetype defaultOutputCap = 16 * 1024 * 1024;

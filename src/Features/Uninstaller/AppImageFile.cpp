@@ -4,6 +4,7 @@
 #include "Features/Uninstaller/AppImageHeader.h"
 #include "Features/Uninstaller/SquashfsListing.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -49,23 +50,52 @@ std::optional<AppImageFile::Contents> AppImageFile::readUncached(const QString& 
         return std::nullopt;
     // The image path is absolute and the names inside come after it, so
     // neither is ever read as an option.
-    const QStringList image{QStringLiteral("-o"), QString::number(*offset)};
     const auto listing = Base::Subprocess::run(m_unsquashfs,
-        image + QStringList{QStringLiteral("-lls"), path, QStringLiteral("*.desktop")}, commandTimeout,
-        appImageCommandEnvironment(), appImageListingCap);
+        QStringList{QStringLiteral("-o"), QString::number(*offset), QStringLiteral("-lls"), path, QStringLiteral("*.desktop"),
+            QStringLiteral(".DirIcon")},
+        commandTimeout, appImageCommandEnvironment(), appImageListingCap);
     if (!listing || listing->status != 0)
         return std::nullopt;
-    const auto entry = SquashfsListing::topLevelEntry(SquashfsListing::parse(listing->standardOut));
+    const QList<SquashfsListing::Item> items = SquashfsListing::parse(listing->standardOut);
+    const auto entry = SquashfsListing::topLevelEntry(items);
     const auto readable = entry ? SquashfsListing::readablePath(*entry) : std::nullopt;
-    if (!readable || readable->startsWith(QLatin1Char('-')))
+    if (!readable)
         return std::nullopt;
-    const auto bytes = Base::Subprocess::run(m_unsquashfs, image + QStringList{QStringLiteral("-cat"), path, *readable},
-        commandTimeout, appImageCommandEnvironment(), DesktopEntryKeys::maxBytes);
-    if (!bytes || bytes->status != 0 || bytes->truncated)
+    const std::optional<QByteArray> bytes = catOf(path, *offset, *readable, DesktopEntryKeys::maxBytes);
+    if (!bytes)
         return std::nullopt;
     QString id = entry->path;
     id.chop(8); // ".desktop"
-    return Contents{id, DesktopEntryKeys::parse(bytes->standardOut.toUtf8())};
+    Contents contents{id, DesktopEntryKeys::parse(*bytes), {}, updateInformationOf(path, *offset)};
+    const auto icon = SquashfsListing::topLevel(items, QStringLiteral(".DirIcon"));
+    if (const auto iconPath = icon ? SquashfsListing::readablePath(*icon) : std::nullopt) {
+        const QByteArray picture = catOf(path, *offset, *iconPath, iconCap).value_or(QByteArray());
+        if (picture.startsWith("\x89PNG\r\n\x1a\n") || picture.trimmed().startsWith("<?xml") || picture.trimmed().startsWith("<svg"))
+            contents.icon = picture;
+    }
+    return contents;
+}
+
+std::optional<QByteArray> AppImageFile::catOf(const QString& path, qint64 offset, const QString& inside, qsizetype cap) const
+{
+    if (inside.startsWith(QLatin1Char('-')))
+        return std::nullopt;
+    const auto output = Base::Subprocess::run(m_unsquashfs,
+        {QStringLiteral("-o"), QString::number(offset), QStringLiteral("-cat"), path, inside}, commandTimeout,
+        appImageCommandEnvironment(), cap);
+    if (!output || output->status != 0 || output->truncated)
+        return std::nullopt;
+    return output->standardOutBytes;
+}
+
+QString AppImageFile::updateInformationOf(const QString& path, qint64 offset)
+{
+    if (offset > runtimeCap)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return AppImageHeader::updateInformation(file.read(offset));
 }
 
 } // namespace Features::Uninstaller

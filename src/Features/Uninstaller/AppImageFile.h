@@ -13,13 +13,17 @@ namespace Features::Uninstaller {
 
 // What an AppImage says of itself, read from its squashfs image with
 // unsquashfs and never by running it: the id and keys of its one top-level
-// desktop entry. Kept by path, size and modification time. Blocks on
-// unsquashfs: call it off the GUI thread; safe from several threads.
+// desktop entry, its picture (".DirIcon") and, from the runtime's own
+// section, where its updates come from. Kept by path, size and modification
+// time. Blocks on unsquashfs: call it off the GUI thread; safe from several
+// threads.
 class AppImageFile {
 public:
     struct Contents {
         QString id; // the entry's file name without ".desktop"
         DesktopEntryKeys keys;
+        QByteArray icon; // a PNG or SVG, at most iconCap bytes; empty when none
+        QString updateInformation; // such as "zsync|https://…"; empty when none
     };
 
     explicit AppImageFile(QString unsquashfs);
@@ -28,6 +32,9 @@ public:
     std::optional<Contents> read(const QString& path);
 
     static constexpr double commandTimeout = 10; // seconds
+    static constexpr qsizetype iconCap = 1024 * 1024;
+    // A runtime longer than this is not read for its update information.
+    static constexpr qint64 runtimeCap = 16 * 1024 * 1024;
 
 private:
     struct Stamp {
@@ -37,6 +44,8 @@ private:
     };
 
     std::optional<Contents> readUncached(const QString& path) const;
+    std::optional<QByteArray> catOf(const QString& path, qint64 offset, const QString& inside, qsizetype cap) const;
+    static QString updateInformationOf(const QString& path, qint64 offset);
 
     QString m_unsquashfs;
     QMutex m_lock;

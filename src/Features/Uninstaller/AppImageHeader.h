@@ -18,7 +18,15 @@ public:
     // there; nothing otherwise.
     static std::optional<qint64> squashfsOffsetOf(const QString& path);
 
+    // The bytes of the section named `name`, when the section table, the
+    // names' table and the section all lie inside `elf`.
+    static std::optional<QByteArrayView> section(QByteArrayView elf, QByteArrayView name);
+    // What the runtime says of where updates come from (".upd_info", such
+    // as "zsync|https://…"): printable ASCII up to the first NUL, else empty.
+    static QString updateInformation(QByteArrayView elf);
+
     static constexpr qsizetype headerSize = 64;
+    static constexpr qsizetype updateInformationCap = 4096;
 };
 
 } // namespace Features::Uninstaller

@@ -18,6 +18,12 @@ QString* uninstallerKeyField(DesktopEntryKeys& keys, QByteArrayView key)
         return &keys.icon;
     if (key == "X-AppImage-Version")
         return &keys.version;
+    if (key == "Comment")
+        return &keys.comment;
+    if (key == "Categories")
+        return &keys.categories;
+    if (key == "MimeType")
+        return &keys.mimeType;
     return nullptr;
 }
 

@@ -13,6 +13,9 @@ struct DesktopEntryKeys {
     QString windowClass; // StartupWMClass
     QString icon;
     QString version; // X-AppImage-Version
+    QString comment;
+    QString categories;
+    QString mimeType;
 
     // Lines outside "[Desktop Entry]" and lines without "=" are skipped.
     static DesktopEntryKeys parse(QByteArrayView bytes);

@@ -2,6 +2,7 @@
 
 #include "Features/Uninstaller/AppOwner.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,8 @@ struct InstalledApp {
     QStringList companions;
     // The entry's Icon: a theme name or a file.
     QString icon = {};
+    // An AppImage's own picture (PNG or SVG), for when `icon` names nothing here.
+    QByteArray iconData = {};
 
     const QString& id() const { return bundleID; }
     bool operator==(const InstalledApp&) const = default;

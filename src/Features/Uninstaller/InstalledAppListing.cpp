@@ -98,7 +98,8 @@ QList<InstalledApp> InstalledAppListing::list(const QList<Entry>& entries, const
             continue;
         appImageAt.insert(QDir::cleanPath(image.path), apps.size());
         const QString name = image.name.isEmpty() ? QFileInfo(image.path).completeBaseName() : image.name;
-        apps.append({image.id, name, image.path, image.windowClass, QFileInfo(image.path).fileName(), AppOwner::appImage, {}, image.icon});
+        apps.append({image.id, name, image.path, image.windowClass, QFileInfo(image.path).fileName(), AppOwner::appImage, {}, image.icon,
+            image.iconData});
     }
     for (const Entry& entry : entries) {
         if (!LeftoverScanner::isUsableName(entry.id))

@@ -3,6 +3,7 @@
 #include "Features/Uninstaller/InstalledApp.h"
 #include "Features/Uninstaller/PackageListings.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -30,6 +31,7 @@ public:
         QString name;
         QString windowClass;
         QString icon = {};
+        QByteArray iconData = {}; // its own picture
     };
 
     // `entryOwners`: each entry file to the packages dpkg names for it

@@ -96,7 +96,7 @@ QList<InstalledAppListing::AppImage> InstalledAppReader::readAppImages()
     for (const QString& path : appImagesIn(m_appImageFolder)) {
         const auto contents = m_appImageFile.read(path);
         if (contents)
-            images.append({path, contents->id, contents->keys.name, contents->keys.windowClass, contents->keys.icon});
+            images.append({path, contents->id, contents->keys.name, contents->keys.windowClass, contents->keys.icon, contents->icon});
     }
     return images;
 }

@@ -28,12 +28,19 @@ bool UninstallerService::isInstanceOf(const Platform::RunningApplication& runnin
     return running.identifier == app.bundleID || (running.entryFile && *running.entryFile == app.path);
 }
 
-bool UninstallerService::isRunning(const InstalledApp& app) const
+bool UninstallerService::hasWindow(const InstalledApp& app) const
 {
     const QList<Platform::RunningApplication> running = m_dependencies.running.applications();
-    const bool hasWindow = std::any_of(running.cbegin(), running.cend(),
+    return std::any_of(running.cbegin(), running.cend(),
         [&app](const Platform::RunningApplication& candidate) { return isInstanceOf(candidate, app); });
-    return hasWindow || (m_dependencies.hasProcess && m_dependencies.hasProcess(app));
+}
+
+void UninstallerService::setSelectedAppIsRunning(bool running)
+{
+    if (running == m_selectedAppIsRunning)
+        return;
+    m_selectedAppIsRunning = running;
+    emit changed();
 }
 
 void UninstallerService::loadApps()
@@ -56,19 +63,24 @@ void UninstallerService::select(const InstalledApp& app, bool excludingApplicati
     m_selectedApp = app;
     m_leftovers.clear();
     m_lastError.reset();
-    m_selectedAppIsRunning = isRunning(app);
+    m_selectedAppIsRunning = hasWindow(app);
     const quint64 generation = ++m_leftoverGeneration;
+    struct Scan {
+        bool hasProcess = false;
+        QList<AppLeftover> items;
+    };
     m_scanQueue->run(
-        [scan = m_dependencies.scanAndMeasure, app, excludingApplication] {
-            QList<AppLeftover> items = scan(app);
+        [scan = m_dependencies.scanAndMeasure, hasProcess = m_dependencies.hasProcess, app, excludingApplication] {
+            Scan result{hasProcess && hasProcess(app), scan(app)};
             if (excludingApplication)
-                items.removeIf([](const AppLeftover& item) { return item.kind == AppLeftover::Kind::application; });
-            return items;
+                result.items.removeIf([](const AppLeftover& item) { return item.kind == AppLeftover::Kind::application; });
+            return result;
         },
-        [this, generation](QList<AppLeftover> items) {
+        [this, generation, app](Scan result) {
             if (generation != m_leftoverGeneration)
                 return;
-            m_leftovers = std::move(items);
+            m_leftovers = std::move(result.items);
+            m_selectedAppIsRunning = result.hasProcess || hasWindow(app);
             emit changed();
         });
     emit changed();
@@ -78,11 +90,17 @@ void UninstallerService::refreshRunningState()
 {
     if (!m_selectedApp)
         return;
-    const bool running = isRunning(*m_selectedApp);
-    if (running == m_selectedAppIsRunning)
+    const InstalledApp app = *m_selectedApp;
+    if (hasWindow(app)) {
+        setSelectedAppIsRunning(true);
         return;
-    m_selectedAppIsRunning = running;
-    emit changed();
+    }
+    const quint64 generation = m_leftoverGeneration;
+    m_scanQueue->run([hasProcess = m_dependencies.hasProcess, app] { return hasProcess && hasProcess(app); },
+        [this, generation, app](bool hasProcess) {
+            if (generation == m_leftoverGeneration)
+                setSelectedAppIsRunning(hasProcess || hasWindow(app));
+        });
 }
 
 void UninstallerService::quitSelectedApp()
@@ -108,11 +126,25 @@ std::optional<QString> UninstallerService::moveOne(const AppLeftover& item)
     return std::nullopt;
 }
 
-void UninstallerService::moveToTrash(const QList<AppLeftover>& items)
+void UninstallerService::moveToTrash(const QList<AppLeftover>& items, std::function<void()> done)
 {
-    const bool running = m_selectedApp && isRunning(*m_selectedApp);
-    const RemovalPlan plan = RemovalPlan::make(items, m_selectedApp, running);
-    if (plan.refusedAsRunning)
+    // The app the items came from, even if another is chosen meanwhile.
+    const std::optional<InstalledApp> app = m_selectedApp;
+    ++m_moving;
+    emit changed();
+    m_scanQueue->run([hasProcess = m_dependencies.hasProcess, app] { return app && hasProcess && hasProcess(*app); },
+        [this, items, app, done = std::move(done)](bool hasProcess) {
+            --m_moving;
+            move(items, app, hasProcess || (app && hasWindow(*app)));
+            if (done)
+                done();
+        });
+}
+
+void UninstallerService::move(const QList<AppLeftover>& items, const std::optional<InstalledApp>& app, bool running)
+{
+    const RemovalPlan plan = RemovalPlan::make(items, app, running);
+    if (plan.refusedAsRunning && app == m_selectedApp)
         m_selectedAppIsRunning = true;
     QStringList failed;
     for (const AppLeftover& item : plan.toMove) {

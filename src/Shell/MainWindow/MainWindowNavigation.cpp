@@ -27,6 +27,14 @@ void MainWindowNavigation::setDestination(MainDestination destination)
     emit destinationChanged(destination);
 }
 
+void MainWindowNavigation::setApplicationsTab(ApplicationsTab tab)
+{
+    if (tab == m_applicationsTab)
+        return;
+    m_applicationsTab = tab;
+    emit applicationsTabChanged(tab);
+}
+
 void MainWindowNavigation::setCollapsed(const QSet<QString>& collapsed)
 {
     if (collapsed == m_collapsed)

@@ -38,11 +38,13 @@ public:
     EnvironmentMode environmentMode() const { return m_environmentMode; }
     void setEnvironmentMode(EnvironmentMode mode) { m_environmentMode = mode; }
     ApplicationsTab applicationsTab() const { return m_applicationsTab; }
-    void setApplicationsTab(ApplicationsTab tab) { m_applicationsTab = tab; }
+    // The Applications page's tab; a shown page follows a change.
+    void setApplicationsTab(ApplicationsTab tab);
 
 signals:
     void destinationChanged(MainDestination destination);
     void collapsedChanged();
+    void applicationsTabChanged(ApplicationsTab tab);
 
 private:
     CollapsedGroupsStore m_store;

@@ -35,7 +35,17 @@ void MainWindow::showPageToolbar()
     m_toolbar->addSeparator();
     for (QWidget* item : m_detail->toolbarItems())
         m_toolbar->addWidget(item);
-    setWindowTitle(m_detail->title());
+    disconnect(m_subtitle);
+    if (QWidget* page = m_detail->currentPage())
+        m_subtitle = connect(page, &QWidget::windowTitleChanged, this, &MainWindow::showTitle);
+    showTitle();
+}
+
+void MainWindow::showTitle()
+{
+    const QWidget* page = m_detail->currentPage();
+    const QString subtitle = page ? page->windowTitle() : QString();
+    setWindowTitle(subtitle.isEmpty() ? m_detail->title() : m_detail->title() + QStringLiteral(" \u2014 ") + subtitle);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

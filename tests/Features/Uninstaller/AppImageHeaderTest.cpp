@@ -1,5 +1,7 @@
 #include "Features/Uninstaller/AppImageHeader.h"
 
+#include "Features/Uninstaller/UninstallerFixtureHome.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -70,4 +72,34 @@ TEST(AppImageHeader, NeedsTheSquashfsMagicWhereTheTableEnds)
     EXPECT_EQ(AppImageHeader::squashfsOffsetOf(write("good", image + "hsqs" + QByteArray(32, '\0'))), 0xC0);
     EXPECT_FALSE(AppImageHeader::squashfsOffsetOf(write("other", image + "sqsh")));
     EXPECT_FALSE(AppImageHeader::squashfsOffsetOf(folder.filePath(QStringLiteral("missing"))));
+}
+
+TEST(AppImageHeader, ReadsWhereUpdatesComeFromOnlyInsideTheFile)
+{
+    const QByteArray zsync("zsync|https://example.org/Demo-latest-x86_64.AppImage.zsync");
+    QByteArray outsideTable = UninstallerFixtureHome::elfWithUpdateInformation(zsync);
+    outsideTable.chop(1); // the last section entry cut short
+    QByteArray sectionPastTheEnd = UninstallerFixtureHome::elfWithUpdateInformation(zsync);
+    sectionPastTheEnd[0x40 + 32 + 1024 + 64 + 32 + 1] = 0x7f; // .upd_info's size, far past the file
+    QByteArray namesIndexTooLarge = UninstallerFixtureHome::elfWithUpdateInformation(zsync);
+    namesIndexTooLarge[0x3E] = 3;
+    const struct {
+        const char* name;
+        QByteArray elf;
+        QString information;
+    } cases[] = {
+        {"ELF64 little-endian", UninstallerFixtureHome::elfWithUpdateInformation(zsync), QString::fromLatin1(zsync)},
+        {"ELF32 big-endian", UninstallerFixtureHome::elfWithUpdateInformation(zsync, false, true), QString::fromLatin1(zsync)},
+        {"an empty section", UninstallerFixtureHome::elfWithUpdateInformation({}), {}},
+        {"text up to the first NUL", UninstallerFixtureHome::elfWithUpdateInformation(QByteArray("gh-releases-zsync|a|b|latest|*.zsync\0junk", 41)),
+            QStringLiteral("gh-releases-zsync|a|b|latest|*.zsync")},
+        {"control characters", UninstallerFixtureHome::elfWithUpdateInformation("zsync|https://x\n"), {}},
+        {"longer than any runtime writes", UninstallerFixtureHome::elfWithUpdateInformation(QByteArray(5000, 'a')), {}},
+        {"a table cut short", outsideTable, {}},
+        {"a section past the end", sectionPastTheEnd, {}},
+        {"no such names' table", namesIndexTooLarge, {}},
+        {"no section table", UninstallerFixtureHome::smallElf(), {}},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(AppImageHeader::updateInformation(example.elf), example.information) << example.name;
 }

@@ -98,4 +98,39 @@ TEST(InstalledAppReader, AnAppImageEntryLinkingOutOfItsImageIsNotRead)
     ASSERT_TRUE(good);
     EXPECT_EQ(good->id, QStringLiteral("org.example.Good"));
     EXPECT_EQ(good->keys.name, QStringLiteral("Good"));
+    EXPECT_TRUE(good->icon.isEmpty());
+    EXPECT_TRUE(good->updateInformation.isEmpty());
+}
+
+TEST(InstalledAppReader, AnAppImagesPictureAndUpdateInformationAreReadFromItsFile)
+{
+    if (!UninstallerFixtureHome::hasSquashfsTools())
+        GTEST_SKIP() << "mksquashfs and unsquashfs are not installed";
+    UninstallerFixtureHome fixture;
+    ASSERT_TRUE(fixture.isValid());
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 'p');
+    const QByteArray zsync("zsync|https://example.org/Pic.AppImage.zsync");
+    for (const char* name : {"Pic", "Text"}) {
+        const QString tree = QStringLiteral("images/") + QLatin1String(name) + QStringLiteral(".AppImage/");
+        ASSERT_TRUE(fixture.write(tree + QStringLiteral("org.example.Pic.desktop"), "[Desktop Entry]\nName=Pic\n"));
+        ASSERT_TRUE(fixture.write(tree + QStringLiteral("pic.png"), QLatin1String(name) == QLatin1String("Pic") ? png : "not a picture"));
+        // As AppImages ship it: a link to the picture beside it.
+        ASSERT_TRUE(QFile::link(QStringLiteral("pic.png"), fixture.path(tree + QStringLiteral(".DirIcon"))));
+        ASSERT_TRUE(fixture.packAppImage(QLatin1String(name) + QStringLiteral(".AppImage"), UninstallerFixtureHome::elfWithUpdateInformation(zsync)));
+    }
+    AppImageFile file(fixture.commands().unsquashfs);
+    const auto pic = file.read(fixture.appImageFolder() + QStringLiteral("/Pic.AppImage"));
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->icon, png);
+    EXPECT_EQ(pic->updateInformation, QString::fromLatin1(zsync));
+    const auto text = file.read(fixture.appImageFolder() + QStringLiteral("/Text.AppImage"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->icon.isEmpty()) << "only a PNG or an SVG is taken for a picture";
+
+    Platform::Fake::FakeApplicationCatalogue catalogue;
+    const InstalledAppReader::Reading reading = InstalledAppReader(catalogue, fixture.commands(), fixture.appImageFolder()).read();
+    const auto listed = std::find_if(reading.apps.cbegin(), reading.apps.cend(),
+        [&fixture](const InstalledApp& app) { return app.path == fixture.appImageFolder() + QStringLiteral("/Pic.AppImage"); });
+    ASSERT_NE(listed, reading.apps.cend());
+    EXPECT_EQ(listed->iconData, png) << "the list carries the picture to draw";
 }

@@ -99,7 +99,50 @@ bool UninstallerFixtureHome::addAppImage(const QString& fileName, const QString&
     return QFile::link(entryPath, tree + QLatin1Char('/') + id + QStringLiteral(".desktop")) && packAppImage(fileName);
 }
 
-bool UninstallerFixtureHome::packAppImage(const QString& fileName)
+namespace {
+
+void putElfUnsigned(QByteArray& bytes, qsizetype at, quint64 value, int width, bool bigEndian)
+{
+    for (int index = 0; index < width; ++index) {
+        const int shift = 8 * (bigEndian ? width - 1 - index : index);
+        bytes[at + index] = static_cast<char>((value >> shift) & 0xff);
+    }
+}
+
+} // namespace
+
+QByteArray UninstallerFixtureHome::elfWithUpdateInformation(const QByteArray& information, bool is64, bool bigEndian)
+{
+    const qsizetype headerSize = is64 ? 64 : 52;
+    const QByteArray names("\0.upd_info\0.shstrtab\0", 21);
+    const qsizetype dataStart = headerSize + 32;
+    const qsizetype dataSize = std::max<qsizetype>(1024, information.size());
+    const qsizetype tableStart = (dataStart + dataSize + 7) / 8 * 8;
+    const int entrySize = is64 ? 64 : 40;
+    QByteArray elf(tableStart + 3 * entrySize, '\0');
+    elf.replace(0, 4, "\x7f" "ELF");
+    elf[4] = is64 ? 2 : 1;
+    elf[5] = bigEndian ? 2 : 1;
+    const auto put = [&elf, bigEndian](qsizetype at, quint64 value, int width) { putElfUnsigned(elf, at, value, width, bigEndian); };
+    put(is64 ? 0x28 : 0x20, quint64(tableStart), is64 ? 8 : 4);
+    put(is64 ? 0x3A : 0x2E, quint64(entrySize), 2);
+    put(is64 ? 0x3C : 0x30, 3, 2);
+    put(is64 ? 0x3E : 0x32, 2, 2);
+    elf.replace(headerSize, names.size(), names);
+    elf.replace(dataStart, information.size(), information);
+    const auto section = [&](int index, quint64 name, quint64 type, quint64 offset, quint64 size) {
+        const qsizetype at = tableStart + index * entrySize;
+        put(at, name, 4);
+        put(at + 4, type, 4);
+        put(at + (is64 ? 24 : 16), offset, is64 ? 8 : 4);
+        put(at + (is64 ? 32 : 20), size, is64 ? 8 : 4);
+    };
+    section(1, 1, 1, quint64(dataStart), quint64(dataSize));
+    section(2, 11, 3, quint64(headerSize), quint64(names.size()));
+    return elf;
+}
+
+bool UninstallerFixtureHome::packAppImage(const QString& fileName, const QByteArray& runtime)
 {
     const QString tree = path(QStringLiteral("images/") + fileName);
     const QString image = tree + QStringLiteral(".sqfs");
@@ -111,7 +154,7 @@ bool UninstallerFixtureHome::packAppImage(const QString& fileName)
     QFile squashfs(image);
     if (!squashfs.open(QIODevice::ReadOnly))
         return false;
-    const bool written = write(QStringLiteral("home/Applications/") + fileName, smallElf() + squashfs.readAll());
+    const bool written = write(QStringLiteral("home/Applications/") + fileName, runtime + squashfs.readAll());
     return written
         && QFile::setPermissions(appImageFolder() + QLatin1Char('/') + fileName,
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

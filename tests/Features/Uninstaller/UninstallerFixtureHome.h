@@ -23,8 +23,8 @@ public:
 
     // An AppImage whose image holds one top-level entry under `id`.
     bool addAppImage(const QString& fileName, const QString& id, const QByteArray& entry);
-    // The AppImage of the tree laid out under images/<fileName>.
-    bool packAppImage(const QString& fileName);
+    // The AppImage of the tree laid out under images/<fileName>, behind `runtime`.
+    bool packAppImage(const QString& fileName, const QByteArray& runtime = smallElf());
     bool write(const QString& relative, const QByteArray& bytes) const;
 
     // An app value with only what a view test needs.
@@ -33,6 +33,9 @@ public:
     static bool hasSquashfsTools();
     // A 64-byte ELF64 header whose section table ends at byte 128.
     static QByteArray smallElf();
+    // An ELF whose ".upd_info" section holds `information` in 1024 bytes
+    // (more when it is longer), with its names' table and section table.
+    static QByteArray elfWithUpdateInformation(const QByteArray& information, bool is64 = true, bool bigEndian = false);
 
 private:
     bool writeScript(const QString& name, const QByteArray& body) const;

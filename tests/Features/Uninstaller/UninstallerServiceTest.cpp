@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,21 @@ protected:
                     item.bytes = 1;
                 return items;
             },
-            [this](const InstalledApp&) { return m_hasProcess.load(); }, m_running, m_quit, trash};
+            [this](const InstalledApp&) {
+                if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                    ++m_processReadsOnTheGuiThread;
+                return m_hasProcess.load();
+            },
+            m_running, m_quit, trash};
+    }
+
+    static void moveAll(UninstallerService& service, const QList<AppLeftover>& items)
+    {
+        bool done = false;
+        service.moveToTrash(items, [&done] { done = true; });
+        EXPECT_TRUE(service.isMoving());
+        EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }, 5000));
+        EXPECT_FALSE(service.isMoving());
     }
 
     static void waitForLeftovers(const UninstallerService& service)
@@ -72,6 +88,7 @@ protected:
     InstalledApp m_editor;
     std::atomic<int> m_listings{0};
     std::atomic<bool> m_hasProcess{false};
+    std::atomic<int> m_processReadsOnTheGuiThread{0};
     Platform::Fake::FakeRunningApplications m_running;
     Platform::Fake::FakeAppQuit m_quit;
 };
@@ -91,7 +108,7 @@ TEST_F(UninstallerServiceTest, MovesTheAppAndItsLeftoversIntoTheTrashAndListsAga
     service.select(m_editor, false);
     waitForLeftovers(service);
     ASSERT_EQ(service.leftovers().size(), 3);
-    service.moveToTrash(service.leftovers());
+    moveAll(service, service.leftovers());
     EXPECT_FALSE(service.lastError().has_value());
     EXPECT_TRUE(service.leftovers().isEmpty());
     for (const char* gone : {"Applications/Editor.AppImage", ".config/editor", ".cache/editor"})
@@ -111,7 +128,7 @@ TEST_F(UninstallerServiceTest, AnOpenAppStaysAndFailuresAreNamed)
     // A process started from the AppImage keeps it, windows or not.
     m_hasProcess = true;
     trash.refuseMoving(m_home.filePath(QStringLiteral(".cache/editor")));
-    service.moveToTrash(service.leftovers());
+    moveAll(service, service.leftovers());
     EXPECT_EQ(trash.moved(), QStringList{m_home.filePath(QStringLiteral(".config/editor"))});
     EXPECT_EQ(service.lastError(), QStringLiteral("Editor is open, so it was left alone. Quit it and try again."));
     EXPECT_TRUE(service.selectedAppIsRunning());
@@ -119,9 +136,17 @@ TEST_F(UninstallerServiceTest, AnOpenAppStaysAndFailuresAreNamed)
 
     m_hasProcess = false;
     trash.refuseMoving(m_home.filePath(QStringLiteral("Applications/Editor.AppImage")));
-    service.moveToTrash(service.leftovers());
+    moveAll(service, service.leftovers());
     EXPECT_EQ(service.lastError(), QStringLiteral("Could not move Editor.AppImage, editor to the Trash."));
     EXPECT_EQ(m_listings.load(), 0);
+
+    service.refreshRunningState();
+    EXPECT_TRUE(QTest::qWaitFor([&service] { return !service.selectedAppIsRunning(); }, 5000));
+    m_hasProcess = true;
+    service.refreshRunningState();
+    EXPECT_FALSE(service.selectedAppIsRunning()) << "the processes are read off the GUI thread";
+    EXPECT_TRUE(QTest::qWaitFor([&service] { return service.selectedAppIsRunning(); }, 5000));
+    EXPECT_EQ(m_processReadsOnTheGuiThread.load(), 0);
 }
 
 TEST_F(UninstallerServiceTest, ANewerSelectionWinsAndQuittingAsksOnlyItsInstances)

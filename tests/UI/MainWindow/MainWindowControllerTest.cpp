@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -253,4 +254,21 @@ TEST_F(MainWindowControllerTest, RendersOffscreenForScreenshots)
         if (!folder.isEmpty())
             image.save(folder + QStringLiteral("/main-window-") + Shell::MainDestinations::rawValue(page) + QStringLiteral(".png"));
     }
+}
+
+TEST_F(MainWindowControllerTest, ThePagesOwnWindowTitleIsTheWindowsSubtitle)
+{
+    QPointer<QWidget> page;
+    contributions.add(Page{.destination = D::activity, .make = [&page] {
+        page = new QWidget;
+        return Shell::MainPage{page, {}};
+    }});
+    auto controller = makeController();
+    controller->show(D::activity);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("Cleanup History"));
+    page->setWindowTitle(QStringLiteral("12 MB given back"));
+    EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("Cleanup History \u2014 12 MB given back"));
+    controller->show(D::processes);
+    EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("Processes")) << "another page brings its own";
 }

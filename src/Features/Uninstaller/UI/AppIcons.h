@@ -7,7 +7,7 @@
 namespace Features::Uninstaller {
 
 // An app's icon by its entry's Icon: a file, else a name of the icon theme,
-// else the theme's icon for programs.
+// else an AppImage's own picture, else the theme's icon for programs.
 class AppIcons {
 public:
     static QIcon icon(const InstalledApp& app);

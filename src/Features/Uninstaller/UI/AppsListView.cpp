@@ -17,13 +17,11 @@
 #include "UI/Kit/QuarnEmptyState.h"
 #include "UI/Kit/TextStyle.h"
 
-#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QTreeWidget>
@@ -80,22 +78,6 @@ AppsListView::AppsListView(Environment environment, QWidget* parent)
     auto* mainColumn = new QVBoxLayout(main);
     mainColumn->setContentsMargins(0, 0, 0, 0);
     mainColumn->setSpacing(10);
-    auto* tools = new QHBoxLayout;
-    m_subtitle = TextStyle::label({}, 11, main, TextStyle::Tone::secondary);
-    tools->addWidget(m_subtitle);
-    tools->addStretch();
-    m_search = new QLineEdit(main);
-    m_search->setPlaceholderText(QStringLiteral("Search apps"));
-    m_search->setClearButtonEnabled(true);
-    tools->addWidget(m_search);
-    m_order = new QComboBox(main);
-    m_order->addItem(QStringLiteral("Size"));
-    m_order->addItem(QStringLiteral("Name"));
-    m_order->setToolTip(QStringLiteral("Sort the list"));
-    m_order->setAccessibleName(QStringLiteral("Sort by"));
-    tools->addWidget(m_order);
-    mainColumn->addLayout(tools);
-
     auto* summary = new QHBoxLayout;
     summary->setSpacing(18);
     summary->addWidget(appsSummaryFigure(QStringLiteral("All apps"), m_allFigure, main));
@@ -149,8 +131,6 @@ AppsListView::AppsListView(Environment environment, QWidget* parent)
     if (m_environment.stageBar)
         column->addWidget(m_environment.stageBar(this));
 
-    connect(m_search, &QLineEdit::textChanged, this, [this] { redraw(); });
-    connect(m_order, &QComboBox::currentIndexChanged, this, [this] { redraw(); });
     connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { choose(item->data(0, pathRole).toString()); });
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QTreeWidgetItem* item = m_list->itemAt(at);
@@ -205,14 +185,34 @@ void AppsListView::servicesChanged()
     redraw();
 }
 
-AppsListModel::Order AppsListView::order() const
+void AppsListView::reset()
 {
-    return m_order->currentIndex() == 1 ? AppsListModel::Order::name : AppsListModel::Order::size;
+    m_search.clear();
+    m_order = AppsListModel::Order::size;
+    m_selection.reset();
+    m_stagedNote.reset();
+    redraw();
+}
+
+void AppsListView::setSearch(const QString& search)
+{
+    if (search == m_search)
+        return;
+    m_search = search;
+    redraw();
+}
+
+void AppsListView::setOrder(AppsListModel::Order order)
+{
+    if (order == m_order)
+        return;
+    m_order = order;
+    redraw();
 }
 
 QList<InstalledApp> AppsListView::visibleApps() const
 {
-    return AppsListModel::visibleApps(m_environment.service.apps(), m_environment.footprints.footprints(), m_search->text(), order());
+    return AppsListModel::visibleApps(m_environment.service.apps(), m_environment.footprints.footprints(), m_search, m_order);
 }
 
 std::optional<AppFootprint> AppsListView::footprintOf(const InstalledApp& app) const
@@ -299,7 +299,7 @@ void AppsListView::recordUninstall(const QList<AppLeftover>& trashed)
 void AppsListView::redraw()
 {
     const AppFootprintService::Progress progress = m_environment.footprints.progress();
-    m_subtitle->setText(AppsListModel::subtitle(
+    setWindowTitle(AppsListModel::subtitle(
         m_environment.service.apps().size(), m_environment.footprints.isMeasuring(), progress.done, progress.total));
     const auto summary = AppsListModel::summary(m_environment.footprints.footprints());
     m_allFigure->setParts(summary ? UI::DiskFigure::bytes(summary->allBytes) : UI::DiskFigure::Parts{QStringLiteral("-"), {}});

@@ -10,10 +10,7 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
 class QDialog;
-class QLabel;
-class QLineEdit;
 class QTreeWidget;
 class QVBoxLayout;
 
@@ -33,7 +30,8 @@ class UninstallerService;
 
 // The Apps tab: every app with what it takes inside and outside itself,
 // searched and ordered, the chosen one's inspector, its caches put on the
-// cleanup stage, and its removal through the review.
+// cleanup stage, and its removal through the review. The search and the
+// order come from the window's toolbar; the subtitle is its window title.
 class AppsListView : public QWidget {
 public:
     struct Environment {
@@ -56,14 +54,16 @@ public:
     // The tab came on screen: list if nothing is listed, measure what is not.
     void start();
     void refreshAll();
+    // Back to how the tab first shows: no search, by size, nothing chosen.
+    void reset();
+
+    void setSearch(const QString& search);
+    void setOrder(AppsListModel::Order order);
 
     std::optional<InstalledApp> selectedApp() const;
     QList<InstalledApp> visibleApps() const;
     const std::optional<QString>& stagedNote() const { return m_stagedNote; }
     QTreeWidget* list() const { return m_list; }
-    QLineEdit* searchField() const { return m_search; }
-    QComboBox* orderPicker() const { return m_order; }
-    QLabel* subtitle() const { return m_subtitle; }
     // Nothing while the page is too narrow for it.
     QWidget* inspector() const { return m_inspector; }
     QDialog* review() const { return m_review; }
@@ -84,15 +84,13 @@ private:
     void rebuildList();
     void rebuildInspector();
     std::optional<AppFootprint> footprintOf(const InstalledApp& app) const;
-    AppsListModel::Order order() const;
 
     Environment m_environment;
     QList<InstalledApp> m_measuredApps;
     std::optional<QString> m_selection;
     std::optional<QString> m_stagedNote;
-    QLabel* m_subtitle = nullptr;
-    QLineEdit* m_search = nullptr;
-    QComboBox* m_order = nullptr;
+    QString m_search;
+    AppsListModel::Order m_order = AppsListModel::Order::size;
     UI::DiskFigure* m_allFigure = nullptr;
     UI::DiskFigure* m_outsideFigure = nullptr;
     QTreeWidget* m_list = nullptr;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -279,18 +280,22 @@ void UninstallReviewView::updateFooter()
     m_selected->setText(selected);
     m_selected->setVisible(!selected.isEmpty());
     m_move->setText(m_model.moveButtonTitle(leftovers));
-    m_move->setEnabled(!m_model.chosen().isEmpty());
+    m_move->setEnabled(!m_model.chosen().isEmpty() && !m_service.isMoving());
 }
 
 void UninstallReviewView::moveChosen()
 {
     const QList<AppLeftover> chosen = m_model.chosenItems(m_service.leftovers());
-    m_service.moveToTrash(chosen);
-    const QList<AppLeftover> trashed = UninstallReviewModel::trashed(chosen, m_service.leftovers());
-    m_model.chooseNone();
-    if (!trashed.isEmpty() && m_hooks.onTrashed)
-        m_hooks.onTrashed(trashed);
-    rebuild();
+    m_move->setEnabled(false);
+    m_service.moveToTrash(chosen, [view = QPointer(this), chosen] {
+        if (!view)
+            return;
+        const QList<AppLeftover> trashed = UninstallReviewModel::trashed(chosen, view->m_service.leftovers());
+        view->m_model.chooseNone();
+        if (!trashed.isEmpty() && view->m_hooks.onTrashed)
+            view->m_hooks.onTrashed(trashed);
+        view->rebuild();
+    });
 }
 
 void UninstallReviewView::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,12 @@
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Uninstaller/AppFootprintMeasurer.h"
 #include "Features/Uninstaller/AppFootprintService.h"
+#include "Features/Uninstaller/AppImageFile.h"
+#include "Features/Uninstaller/AppUpdatesTab.h"
+#include "Features/Uninstaller/TrashLeftoverCoordinator.h"
+#include "Features/Uninstaller/UI/LeftoverOffer.h"
+#include "Features/Uninstaller/UI/LeftoverReviewWindow.h"
+#include "Features/Uninstaller/UninstallerSettings.h"
 #include "Features/Uninstaller/InstalledAppReader.h"
 #include "Features/Uninstaller/LeftoverScanner.h"
 #include "Features/Uninstaller/UI/ApplicationsQuarnView.h"
@@ -20,11 +26,17 @@
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Shell/Contributions.h"
+#include "Shell/Controls/ControlSwitches.h"
 #include "UI/FeatureContext.h"
+#include "UI/MainWindow/MainWindowController.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QProcessEnvironment>
 #include <QUrl>
@@ -38,16 +50,35 @@ LeftoverPlaces personsPlaces()
     return LeftoverPlaces::forHome(QDir::homePath(), QProcessEnvironment::systemEnvironment());
 }
 
+// Who an app in a watched folder or the Trash is, read on the watcher's queue.
+std::optional<AppRemovalTracker::Identity> removedAppIdentity(AppImageFile& appImages, const QString& path)
+{
+    const QFileInfo file(path);
+    if (path.endsWith(QStringLiteral(".AppImage"))) {
+        const auto contents = appImages.read(path);
+        if (!contents || contents->id.isEmpty())
+            return std::nullopt;
+        return AppRemovalTracker::Identity{contents->id, contents->keys.name.isEmpty() ? file.completeBaseName() : contents->keys.name};
+    }
+    // A desktop entry's id is its name; its Name is read while it is there.
+    QFile entry(path);
+    const QString id = file.completeBaseName();
+    const DesktopEntryKeys keys = entry.open(QIODevice::ReadOnly) ? DesktopEntryKeys::parse(entry.read(DesktopEntryKeys::maxBytes)) : DesktopEntryKeys{};
+    return AppRemovalTracker::Identity{id, keys.name.isEmpty() ? id : keys.name};
+}
+
 } // namespace
 
 UninstallerFeature::UninstallerFeature(Platform::Backends& platform, StorageParts storage)
     : m_platform(platform)
     , m_storage(std::move(storage))
+    , m_updatesTab(std::make_unique<AppUpdatesTab>())
 {
 }
 
 UninstallerFeature::~UninstallerFeature()
 {
+    m_leftovers.reset();
     if (m_footprints) {
         m_footprints->cancel();
         m_footprints->waitForWorkers();
@@ -122,10 +153,79 @@ void UninstallerFeature::listingChanged()
     });
 }
 
+TrashLeftoverCoordinator& UninstallerFeature::leftovers()
+{
+    if (m_leftovers)
+        return *m_leftovers;
+    service(); // which makes the measurer the scans use
+    const LeftoverPlaces places = personsPlaces();
+    const QString appImageFolder = places.home + QStringLiteral("/Applications");
+    Platform::ApplicationCatalogue& catalogue = m_platform.applications().catalogue();
+    const QStringList entryFolders = catalogue.folders();
+    m_removedAppImages = std::make_unique<AppImageFile>(
+        m_platform.system().systemCommands().path(Platform::SystemCommand::unsquashfs));
+    QList<AppRemovalTracker::Folder> folders{{appImageFolder, QStringLiteral(".AppImage")}};
+    for (const QString& folder : entryFolders)
+        folders.append({folder, QStringLiteral(".desktop")});
+    m_offer = std::make_unique<LeftoverOffer>();
+    m_reviewWindow = std::make_unique<LeftoverReviewWindow>(UninstallReviewView::Hooks{
+        {}, {}, {}, [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); }});
+    TrashLeftoverCoordinator::Dependencies dependencies{
+        places.dataHome + QStringLiteral("/Trash/files"),
+        folders,
+        [appImages = m_removedAppImages.get()](const QString& path) { return removedAppIdentity(*appImages, path); },
+        [&catalogue, entryFolders, appImageFolder, appImages = m_removedAppImages.get()](const QString& id) {
+            for (const QString& folder : entryFolders) {
+                const QString entry = folder + QLatin1Char('/') + id + QStringLiteral(".desktop");
+                if (QFileInfo::exists(entry) && catalogue.displayName(entry))
+                    return true;
+            }
+            const QStringList images = InstalledAppReader::appImagesIn(appImageFolder);
+            return std::any_of(images.cbegin(), images.cend(), [&](const QString& image) {
+                const auto contents = appImages->read(image);
+                return contents && contents->id == id;
+            });
+        },
+        [this](const InstalledApp& app) {
+            const auto footprint = measurer()->measure(app);
+            return footprint ? footprint->leftovers : QList<AppLeftover>{};
+        },
+        [this](const TrashLeftoverCoordinator::Offer& offer, std::function<void()> review) {
+            m_offer->show(offer.app, offer.count, offer.bytes, std::move(review));
+        },
+        [this](const InstalledApp& app) {
+            service().select(app, true);
+            m_reviewWindow->show(service());
+        },
+    };
+    m_leftovers = std::make_unique<TrashLeftoverCoordinator>(std::move(dependencies));
+    return *m_leftovers;
+}
+
+void UninstallerFeature::reconcileLeftovers(bool offersOnTrash)
+{
+    if (offersOnTrash)
+        leftovers().start();
+    else if (m_leftovers)
+        m_leftovers->stop();
+}
+
 void UninstallerFeature::install(UI::FeatureContext& context)
 {
+    Core::SettingsRules& rules = context.defaults.rules();
+    context.contributions.add(Shell::Contributions::Settings{QStringLiteral("uninstaller"), UninstallerSettings::declarations()});
+    context.contributions.add(Shell::Contributions::FollowUp{Shell::FeatureLauncher::FollowUp::trashLeftovers,
+        [this, &rules](const QSet<Shell::BackgroundService>&) { reconcileLeftovers(rules.read(UninstallerSettings::offersOnTrash)); }});
+    context.contributions.add(Shell::Contributions::Control{QStringLiteral("files"), 1, [&rules, &launcher = context.launcher] {
+        return QList<Shell::Control>{Shell::ControlSwitches::settings(
+            {QStringLiteral("files.leftovers"), QStringLiteral("Offer to remove what a deleted app left"),
+                QStringLiteral("Watches for apps moved to the Trash and offers to review the files they left in your home folder."),
+                QStringLiteral("trash.square"), true},
+            {rules, UninstallerSettings::offersOnTrash, [&launcher](bool) { launcher.reconcile(); }})};
+    }});
+
     Shell::Contributions::Page page{Shell::MainDestination::applications};
-    page.make = [this] {
+    page.make = [this, &mainWindow = context.mainWindow] {
         Platform::RunningApplications& running = m_platform.applications().runningApplications();
         AppsListView::Environment environment{
             service(),
@@ -144,7 +244,7 @@ void UninstallerFeature::install(UI::FeatureContext& context)
             const QString folder = personsPlaces().configHome + QStringLiteral("/autostart");
             QDir().mkpath(folder);
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-        });
+        }, *m_updatesTab, mainWindow.navigation());
         m_page = view;
         return Shell::MainPage{view, view->toolbarItems()};
     };

@@ -27,6 +27,11 @@ namespace Features::Uninstaller {
 
 class AppFootprintMeasurer;
 class AppFootprintService;
+class AppImageFile;
+class LeftoverOffer;
+class LeftoverReviewWindow;
+class TrashLeftoverCoordinator;
+class AppUpdatesTab;
 class ApplicationsQuarnView;
 class InstalledAppReader;
 class UninstallerService;
@@ -53,11 +58,16 @@ public:
     UninstallerService& service();
     AppFootprintService& footprints();
     AppFootprintService* footprintsIfMade() const { return m_footprints.get(); }
+    // Where the checker of app updates puts its view and its count.
+    AppUpdatesTab& updatesTab() { return *m_updatesTab; }
+    // Made the first time the offers are switched on.
+    TrashLeftoverCoordinator& leftovers();
 
 private:
     // What each app is measured with after the newest listing.
     std::shared_ptr<const AppFootprintMeasurer> measurer() const;
     void listingChanged();
+    void reconcileLeftovers(bool offersOnTrash);
 
     Platform::Backends& m_platform;
     StorageParts m_storage;
@@ -66,6 +76,11 @@ private:
     std::shared_ptr<const AppFootprintMeasurer> m_measurer;
     std::unique_ptr<AppFootprintService> m_footprints;
     std::unique_ptr<UninstallerService> m_service;
+    std::unique_ptr<AppUpdatesTab> m_updatesTab;
+    std::unique_ptr<AppImageFile> m_removedAppImages;
+    std::unique_ptr<LeftoverOffer> m_offer;
+    std::unique_ptr<LeftoverReviewWindow> m_reviewWindow;
+    std::unique_ptr<TrashLeftoverCoordinator> m_leftovers;
     QPointer<ApplicationsQuarnView> m_page;
 };
 

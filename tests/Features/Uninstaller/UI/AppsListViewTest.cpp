@@ -9,8 +9,6 @@
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
 #include "Platform/Storage/Fake/FakeTrash.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -59,7 +57,7 @@ TEST(AppsListView, ListsByFootprintStagesCachesAndSaysSo)
 
     view.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return footprints.footprints().size() == 2 && !footprints.isMeasuring(); }, 5000));
-    EXPECT_EQ(view.subtitle()->text(), QStringLiteral("2 apps"));
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("2 apps"));
     ASSERT_EQ(view.list()->topLevelItemCount(), 2);
     EXPECT_TRUE(view.list()->topLevelItem(0)->text(0).startsWith(QStringLiteral("Large")));
     EXPECT_EQ(view.selectedApp()->bundleID, QStringLiteral("org.example.Large")) << "the first row stands for the choice";
@@ -84,7 +82,7 @@ TEST(AppsListView, ListsByFootprintStagesCachesAndSaysSo)
     view.stageCaches(apps[0]);
     EXPECT_FALSE(view.stagedNote()) << "an app without caches clears the message";
 
-    view.searchField()->setText(QStringLiteral("SMALL"));
+    view.setSearch(QStringLiteral("SMALL"));
     ASSERT_EQ(view.list()->topLevelItemCount(), 1);
     EXPECT_EQ(view.selectedApp()->bundleID, QStringLiteral("org.example.Small"));
     view.choose(apps[1].path);

@@ -136,6 +136,7 @@ TEST_F(UninstallEndToEnd, ReviewingAnOwnAppMovesItAndEverythingItKeepsToTheTrash
     EXPECT_EQ(view.moveButton()->text(), QStringLiteral("Move All to Trash"));
 
     view.moveButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_service->isMoving(); }, 5000));
 
     EXPECT_EQ(reported, items);
     EXPECT_FALSE(m_service->lastError());
@@ -164,6 +165,7 @@ TEST_F(UninstallEndToEnd, ARunningAppImageKeepsItsBundleUntilItsProcessEnds)
     review(app(QStringLiteral("org.example.Demo")));
     EXPECT_TRUE(m_service->selectedAppIsRunning());
     view.moveButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_service->isMoving(); }, 5000));
     EXPECT_EQ(m_service->lastError(), QStringLiteral("Demo is open, so it was left alone. Quit it and try again."));
     EXPECT_TRUE(QFileInfo::exists(m_demo));
     EXPECT_TRUE(QFileInfo::exists(m_demoEntry)) << "its entry goes only with it";
@@ -173,8 +175,9 @@ TEST_F(UninstallEndToEnd, ARunningAppImageKeepsItsBundleUntilItsProcessEnds)
     m_child.kill();
     m_child.waitForFinished();
     m_service->refreshRunningState();
-    EXPECT_FALSE(m_service->selectedAppIsRunning());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_service->selectedAppIsRunning(); }, 5000));
     m_service->moveToTrash(m_service->leftovers());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_service->isMoving(); }, 5000));
     EXPECT_FALSE(m_service->lastError());
     for (const QString& gone : {m_demo, m_demoEntry, m_demoIcon})
         EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
@@ -194,6 +197,7 @@ TEST_F(UninstallEndToEnd, APackagedAppStaysWhileItsDataGoes)
     EXPECT_FALSE((*bundleBox)->isEnabled());
 
     view.moveButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_service->isMoving(); }, 5000));
     EXPECT_EQ(m_service->lastError(),
         QStringLiteral("Editor was installed by the package manager, so it was left alone. Remove it there."));
     EXPECT_TRUE(QFileInfo::exists(editor.path));

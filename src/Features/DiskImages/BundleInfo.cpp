@@ -1,0 +1,20 @@
+#include "Features/DiskImages/BundleInfo.h"
+
+#include "Features/Uninstaller/AppImageFile.h"
+
+namespace Features::DiskImages {
+
+BundleInfo BundleInfo::of(Uninstaller::AppImageFile& appImages, const QString& path)
+{
+    const auto contents = appImages.read(path);
+    if (!contents)
+        return {};
+    BundleInfo info;
+    if (!contents->id.isEmpty())
+        info.identifier = contents->id;
+    if (!contents->keys.version.isEmpty())
+        info.version = contents->keys.version;
+    return info;
+}
+
+} // namespace Features::DiskImages

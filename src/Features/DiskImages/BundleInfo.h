@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace Features::Uninstaller {
+class AppImageFile;
+}
+
+namespace Features::DiskImages {
+
+// Who an app says it is: its id and version.
+struct BundleInfo {
+    std::optional<QString> identifier;
+    std::optional<QString> version;
+
+    // What an AppImage's own entry says (its id, X-AppImage-Version); both
+    // absent when it cannot be read. Blocks on unsquashfs.
+    static BundleInfo of(Uninstaller::AppImageFile& appImages, const QString& path);
+
+    bool operator==(const BundleInfo&) const = default;
+};
+
+} // namespace Features::DiskImages

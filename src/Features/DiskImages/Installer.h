@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Base/Result.h"
+#include "Features/DiskImages/InstallError.h"
+#include "Features/DiskImages/InstallPlan.h"
+
+#include <QString>
+
+#include <functional>
+#include <variant>
+
+namespace Features::DiskImages {
+
+// Puts an AppImage in place: a copy made beside the destination under a
+// hidden name no one else can have taken, written to disk and made runnable
+// by its owner; a fresh install renames it into place, a replacement swaps
+// it with the installed copy in one step and then trashes the old one.
+// Blocks on the copy: call it off the GUI thread.
+class Installer {
+public:
+    // Moves one file to the Trash.
+    using TrashItem = std::function<Base::Result<void>(const QString& path)>;
+
+    // The installed app's path, or why not (always copyFailed). Whatever
+    // fails, the installed copy stays and no hidden copy is left behind.
+    static std::variant<QString, InstallError> install(const QString& app, const InstallPlan& plan, const TrashItem& trash);
+
+    // Where the copy is made: "." and the destination's name, ".tessary-"
+    // and eight characters of `uniquePart`.
+    static QString temporaryPath(const QString& destination, const QString& uniquePart);
+
+    // Whether a downloaded AppImage may go to the Trash after it was
+    // installed: ".AppImage" in any case, inside `home`.
+    static bool canTrash(const QString& path, const QString& home);
+};
+
+} // namespace Features::DiskImages
