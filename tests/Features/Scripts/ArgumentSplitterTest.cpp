@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using Features::Scripts::ArgumentSplitter;
-using Failure = ArgumentSplitter::Failure;
+using SplitFailure = ArgumentSplitter::Failure;
 
 TEST(ArgumentSplitter, SplitsAsAShellWouldWithoutExpandingAnything)
 {
@@ -36,17 +36,17 @@ TEST(ArgumentSplitter, UnclosedQuotesAndATrailingBackslashFail)
 {
     struct Case {
         QString text;
-        Failure failure;
+        SplitFailure failure;
     };
     const Case cases[] = {
-        {"'open \\", {Failure::Kind::unclosedQuote, u'\''}},
-        {"\"open \\", {Failure::Kind::unclosedQuote, u'"'}},
-        {"a \"b", {Failure::Kind::unclosedQuote, u'"'}},
-        {"ends\\", {Failure::Kind::trailingBackslash}},
+        {"'open \\", {SplitFailure::Kind::unclosedQuote, u'\''}},
+        {"\"open \\", {SplitFailure::Kind::unclosedQuote, u'"'}},
+        {"a \"b", {SplitFailure::Kind::unclosedQuote, u'"'}},
+        {"ends\\", {SplitFailure::Kind::trailingBackslash}},
     };
     for (const Case& c : cases) {
         const ArgumentSplitter::Split split = ArgumentSplitter::split(c.text);
-        ASSERT_TRUE(std::holds_alternative<Failure>(split)) << c.text.toStdString();
-        EXPECT_EQ(std::get<Failure>(split), c.failure) << c.text.toStdString();
+        ASSERT_TRUE(std::holds_alternative<SplitFailure>(split)) << c.text.toStdString();
+        EXPECT_EQ(std::get<SplitFailure>(split), c.failure) << c.text.toStdString();
     }
 }
