@@ -12,6 +12,15 @@ struct ScriptFolder {
 
     ScriptFolder() { QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
 
+    static bool isDead(pid_t pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+    }
+
     Features::Scripts::UserScript write(const QString& name, const QByteArray& text, bool executable = true)
     {
         const QString path = QDir(folder.path()).filePath(name);

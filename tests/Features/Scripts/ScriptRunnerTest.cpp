@@ -118,5 +118,6 @@ TEST(ScriptRunner, StopEndsTheWholeGroupEvenWhenItIgnoresTheRequest)
     EXPECT_LT(clock.elapsed(), 1100 + ScriptRunner::finishDelayMilliseconds);
     EXPECT_EQ(fixture.runner.state(), RunState::finished);
     EXPECT_EQ(fixture.runner.exitStatus(), SIGKILL);
-    EXPECT_TRUE(eventually([&] { return ::kill(grandchild, 0) != 0; }, 500));
+    // Gone, or dead and waiting for whoever adopted it to reap it.
+    EXPECT_TRUE(eventually([&] { return ScriptFolder::isDead(grandchild); }, 500));
 }
