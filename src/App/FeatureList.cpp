@@ -31,6 +31,7 @@
 #include "Features/Processes/UI/ProcessesFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 #include "Features/Scratchpad/ScratchpadService.h"
+#include "Features/Scripts/UI/ScriptsFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Servers/UI/ServersFeature.h"
@@ -141,9 +142,12 @@ void makeFeatures(FeatureModules& modules)
         platform, systemMonitor.monitor(), [&systemMonitor]() -> auto& { return systemMonitor.processIcons(); });
     systemMonitor.setStrainCard(processes.strainCard());
     systemMonitor.useProcessFeed(processes.batteryFeed());
-    modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
+    auto& servers = modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
     modules.add<Features::Environment::EnvironmentFeature>(platform, ports.reader());
     modules.add<Features::Docker::DockerFeature>();
+    modules.add<Features::Scripts::ScriptsFeature>(
+        platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), palette.icons()},
+        servers.tunnels(), clipboard.paster());
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
     // The switcher's settings record its shortcut with the shortcuts' recorder.

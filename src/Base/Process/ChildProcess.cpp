@@ -87,6 +87,8 @@ void setNonBlocking(int descriptor)
 // of a fresh pipe.
 bool planStream(posix_spawn_file_actions_t* actions, ChildProcess::Stream stream, int target, Pipe& pipe)
 {
+    if (stream == ChildProcess::Stream::sameAsOutput)
+        return target == 2 && posix_spawn_file_actions_adddup2(actions, 1, 2) == 0;
     if (stream == ChildProcess::Stream::null)
         return posix_spawn_file_actions_addopen(actions, target, "/dev/null", target == 0 ? O_RDONLY : O_WRONLY, 0) == 0;
     if (!pipe.open())

@@ -19,7 +19,9 @@ namespace Base {
 // dropping a running child kills its group and waits for it.
 class ChildProcess {
 public:
-    enum class Stream { null, pipe };
+    // sameAsOutput, for the error stream only: one pipe carries both, in
+    // the order they were written.
+    enum class Stream { null, pipe, sameAsOutput };
 
     struct Launch {
         QString executable;

@@ -77,6 +77,8 @@ public:
 
     CommandPaletteModel& model() { return *m_model; }
     ScriptRun* scriptRun() const { return m_collaborators.scriptRun; }
+    // The user-script runner, lent by its feature before the first opening.
+    void setScriptRun(ScriptRun* run) { m_collaborators.scriptRun = run; }
     bool isShowing() const;
     const std::optional<PreviousApp>& previousApp() const { return m_previousApp; }
 

@@ -204,7 +204,7 @@ TEST(DesktopProxyOnRealTools, GnomeThroughGioIsWhatGsettingsReads)
     environment.set("GSETTINGS_BACKEND", "keyfile");
     environment.set("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     const auto run = [&](const QStringList& arguments) {
-        return Base::Subprocess::run(gsettings, arguments, 10).value_or(Base::Subprocess::Output{{}, {}, -1}).standardOut.trimmed();
+        return Base::Subprocess::run(gsettings, arguments, 10).value_or(Base::Subprocess::Output{}).standardOut.trimmed();
     };
     run({"set", "org.gnome.system.proxy", "mode", "auto"});
     Platform::Linux::GioDesktopSettings settings;

@@ -80,6 +80,9 @@ public:
     // The rows and verbs of files, for every source whose rows stand for files.
     const FileRows& fileRows() const { return *m_fileRows; }
     const FileVerbs& fileVerbs() const { return *m_fileVerbs; }
+    // Opens a file by its type, never a program; and the rows' small pictures.
+    FileOpening& fileOpening() { return *m_fileOpening; }
+    PaletteIconCache& icons() { return *m_icons; }
     // Shows a text full-screen, as the palette's own Large Type does.
     void showLargeType(const QString& text);
 

@@ -1,0 +1,108 @@
+#include "Features/Scripts/UI/ScriptsFeature.h"
+
+#include "Base/Files/ApplicationSupport.h"
+#include "Features/Clipboard/Paster.h"
+#include "Features/Environment/ShellPath.h"
+#include "Features/Palette/CommandPaletteController.h"
+#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "Features/Palette/Rows/FileOpening.h"
+#include "Features/Scripts/ScriptFilterRunner.h"
+#include "Features/Scripts/ScriptLibrary.h"
+#include "Features/Scripts/ScriptPath.h"
+#include "Features/Scripts/ScriptRunner.h"
+#include "Features/Scripts/ScriptsPaletteSource.h"
+#include "Features/Scripts/TunnelsPaletteSource.h"
+#include "Features/Scripts/WorkflowPaletteSource.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FileManager.h"
+#include "Shell/Contributions.h"
+#include "UI/FeatureContext.h"
+#include "UI/Overlays/HUD.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+
+namespace Features::Scripts {
+
+ScriptsFeature::ScriptsFeature(Platform::Backends& platform, PaletteParts palette,
+                               Servers::TunnelService& tunnels, Clipboard::Paster& paster)
+    : m_platform(platform)
+    , m_palette(palette)
+    , m_tunnels(tunnels)
+    , m_paster(paster)
+    , m_path(std::make_unique<ScriptPath>([] { return Environment::ShellPath::resolve(); }))
+    , m_runner(std::make_unique<ScriptRunner>(*m_path))
+    , m_filters(std::make_unique<ScriptFilterRunner>(*m_path))
+{
+}
+
+ScriptsFeature::~ScriptsFeature() = default;
+
+QString ScriptsFeature::scriptsFolder()
+{
+    return Base::ApplicationSupport::subdirectory(QStringLiteral("Scripts"));
+}
+
+void ScriptsFeature::install(UI::FeatureContext& context)
+{
+    Platform::FileManager& fileManager = m_platform.desktop().fileManager();
+    Platform::Pasteboard& pasteboard = m_platform.clipboard().pasteboard();
+    Palette::FileOpening& opening = m_palette.opening;
+    // A row made before another script started is checked again when chosen.
+    auto run = [&runner = *m_runner, &hud = context.hud](const UserScript& script, const QStringList& arguments) {
+        if (runner.state() == Palette::ScriptRun::State::running) {
+            hud.show(QStringLiteral("Another script is running"), QStringLiteral("exclamationmark.triangle.fill"),
+                     UI::HUD::errorTint);
+            return;
+        }
+        runner.run(script, arguments);
+    };
+    auto reveal = [&fileManager](const QString& path) { fileManager.reveal(path); };
+
+    m_scripts = std::make_unique<ScriptsPaletteSource>(
+        scriptsFolder, *m_runner,
+        ScriptRows::Hooks{
+            .run = run,
+            .stop = [&runner = *m_runner] { runner.stop(); },
+            .reveal = reveal,
+            .openFolder = [&opening] { opening.open(scriptsFolder()); },
+            .createExample = [] { return ScriptLibrary::createExample(scriptsFolder()); },
+        });
+    m_workflows = std::make_unique<WorkflowPaletteSource>(
+        scriptsFolder, *m_filters,
+        WorkflowRows::Hooks{
+            .home = QDir::homePath(),
+            .fileExists = [](const QString& path) { return QFileInfo::exists(path); },
+            // Web pages in the browser; files by their type, never run.
+            .open = [&opening](const QUrl& url) {
+                if (url.isLocalFile())
+                    opening.open(url.toLocalFile());
+                else
+                    QDesktopServices::openUrl(url);
+            },
+            .copy = [&pasteboard](const QString& text) { pasteboard.writeText(text); },
+            .paste = [&pasteboard, &paster = m_paster](const QString& text) {
+                pasteboard.writeText(text);
+                paster.pasteWhateverIsOnThePasteboard(std::nullopt);
+            },
+            .run = run,
+            .runnerBusy = [&runner = *m_runner] { return runner.state() == Palette::ScriptRun::State::running; },
+            .reveal = reveal,
+            .createFilterExample = [] { return ScriptLibrary::createFilterExample(scriptsFolder()); },
+            .drawContents = [&icons = m_palette.icons](const QString& path) { icons.drawContents(path); },
+        });
+    m_tunnelRows = std::make_unique<TunnelsPaletteSource>(m_tunnels);
+    m_palette.controller.setScriptRun(m_runner.get());
+
+    Shell::Contributions& contributions = context.contributions;
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherUserScripts, m_scripts.get()});
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherTunnels, m_tunnelRows.get()});
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::workflows, m_workflows.get()});
+    contributions.add(
+        Shell::Contributions::Teardown{Shell::TeardownStep::stopUserScript, [&runner = *m_runner] { runner.stop(); }});
+}
+
+} // namespace Features::Scripts

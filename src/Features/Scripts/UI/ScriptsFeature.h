@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Clipboard {
+class Paster;
+}
+namespace Features::Palette {
+class CommandPaletteController;
+class FileOpening;
+class PaletteIconCache;
+}
+namespace Features::Servers {
+class TunnelService;
+}
+
+namespace Features::Scripts {
+
+class ScriptFilterRunner;
+class ScriptPath;
+class ScriptRunner;
+class ScriptsPaletteSource;
+class TunnelsPaletteSource;
+class WorkflowPaletteSource;
+
+// The person's scripts in the palette: the runner whose output the palette
+// shows, the list filters' live rows, the tunnel rows, and the stop of a
+// running script on quit.
+class ScriptsFeature : public Shell::FeatureModule {
+public:
+    // What of the palette its rows and output are shown with.
+    struct PaletteParts {
+        Palette::CommandPaletteController& controller;
+        Palette::FileOpening& opening;
+        Palette::PaletteIconCache& icons;
+    };
+
+    ScriptsFeature(Platform::Backends& platform, PaletteParts palette, Servers::TunnelService& tunnels,
+                   Clipboard::Paster& paster);
+    ~ScriptsFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    // For automation: the folder, the palette's runner and the PATH they use.
+    static QString scriptsFolder();
+    ScriptRunner& runner() { return *m_runner; }
+    ScriptPath& path() { return *m_path; }
+    // Where a query no list filter takes goes (the container search).
+    WorkflowPaletteSource& workflows() { return *m_workflows; }
+
+private:
+    Platform::Backends& m_platform;
+    PaletteParts m_palette;
+    Servers::TunnelService& m_tunnels;
+    Clipboard::Paster& m_paster;
+    std::unique_ptr<ScriptPath> m_path;
+    std::unique_ptr<ScriptRunner> m_runner;
+    std::unique_ptr<ScriptFilterRunner> m_filters;
+    std::unique_ptr<ScriptsPaletteSource> m_scripts;
+    std::unique_ptr<WorkflowPaletteSource> m_workflows;
+    std::unique_ptr<TunnelsPaletteSource> m_tunnelRows;
+};
+
+} // namespace Features::Scripts
