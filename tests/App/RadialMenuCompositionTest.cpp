@@ -6,10 +6,12 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/RadialMenu/RadialMenuStore.h"
 #include "Features/RadialMenu/UI/RadialMenuController.h"
+#include "Core/Services/CoreServices.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/ControlCatalogue.h"
+#include "Shell/Settings/ShortcutSetting.h"
 #include "Support/ControlRows.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/TemporaryHome.h"
@@ -102,4 +104,18 @@ TEST(RadialMenuFeature, TheSwitchFollowsTheStoresShortcut)
     EXPECT_FALSE(rig.radial.store().shortcut());
     EXPECT_FALSE(rig.features.defaults().shortcut(QStringLiteral("radial.shortcut")).has_value());
     EXPECT_FALSE(rig.control()->isOn());
+}
+
+// A shortcut recorded elsewhere (the Keyboard Shortcuts pane) is saved under
+// the key and its owner asked to register again: the store takes it up.
+TEST(RadialMenuFeature, AShortcutStoredElsewhereReachesTheStore)
+{
+    FeatureRig rig;
+    rig.launch();
+    const Core::GlobalShortcut shortcut{15, 0x0100 | 0x0800, QStringLiteral("r")};
+    Shell::ShortcutSetting(rig.features.defaults(), rig.features.contributions(), rig.features.core().shortcutRegistry(),
+                          QStringLiteral("radial.shortcut"), QStringLiteral("radialMenuShortcut"))
+        .set(shortcut);
+    EXPECT_EQ(rig.radial.store().shortcut(), shortcut);
+    EXPECT_FALSE(rig.radial.store().shortcutIsTaken());
 }

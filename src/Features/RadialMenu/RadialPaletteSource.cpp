@@ -16,7 +16,7 @@ Shell::PaletteSource::Rows RadialPaletteSource::rows(const Shell::PaletteOpening
     const QString tools = QStringLiteral("Tools");
     return {
         Shell::ActionFields{
-            .id = openID,
+            .id = QString::fromLatin1(Shell::PaletteActionIDs::radialOpen),
             .title = QStringLiteral("Open the Radial Menu"),
             .symbol = QStringLiteral("circle.circle"),
             .group = tools,

@@ -13,7 +13,6 @@ class RadialMenuStore;
 // first says so while the ring has nothing on it, read at each build.
 class RadialPaletteSource : public Shell::PaletteSource {
 public:
-    static inline const QString openID = QStringLiteral("radial.open");
     static inline const QString emptySubtitle = QStringLiteral("Nothing on it yet; choose its wedges in Settings");
 
     struct Opens {
