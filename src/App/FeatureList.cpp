@@ -18,6 +18,7 @@
 #include "Features/Media/MediaFeature.h"
 #include "Features/Presentation/UI/PresentationFeature.h"
 #include "Features/QuickActions/QuickActionsFeature.h"
+#include "Features/RadialMenu/UI/RadialMenuFeature.h"
 #include "Features/MenuBar/UI/MenuBarFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
@@ -103,6 +104,11 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Hub::HubFeature>(
         platform, defaults,
         Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()})
+        .useRecorder(recorder);
+    modules.add<Features::RadialMenu::RadialMenuFeature>(
+        platform, defaults,
+        Features::RadialMenu::RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), palette.icons()},
+        shortcuts.actionShortcuts())
         .useRecorder(recorder);
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });

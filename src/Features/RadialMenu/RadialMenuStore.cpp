@@ -1,6 +1,9 @@
 #include "Features/RadialMenu/RadialMenuStore.h"
 
 #include "Base/Log/Log.h"
+#include "Shell/Palette/Action.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -129,6 +132,28 @@ void RadialMenuStore::commit(const RadialWedge::Slots& arrangement)
     emit slotsChanged();
     if (m_persistence.saveSlots)
         m_persistence.saveSlots(RadialWedge::encodeSlots(m_slots));
+}
+
+const QList<RadialMenuStore::Suggestion> RadialMenuStore::suggested = {
+    {QStringLiteral("palette.open"), QStringLiteral("Palette")},
+    {QStringLiteral("clipboard.open"), QStringLiteral("Clipboard")},
+    {QStringLiteral("capture.area"), QStringLiteral("Screenshot")},
+    {QStringLiteral("tools.pickColour"), QStringLiteral("Colour")},
+    {QStringLiteral("power.keepAwake"), QStringLiteral("Keep awake")},
+    {QStringLiteral("quick.darkMode"), QStringLiteral("Dark mode")},
+};
+
+QList<RadialWedge> RadialMenuStore::suggestedWedges(const QList<Shell::Action>& catalogue)
+{
+    QHash<QString, qsizetype> byID;
+    for (qsizetype index = 0; index < catalogue.size(); ++index)
+        if (!byID.contains(catalogue.at(index).id()))
+            byID.insert(catalogue.at(index).id(), index);
+    QList<RadialWedge> wedges;
+    for (const Suggestion& suggestion : suggested)
+        if (const auto found = byID.constFind(suggestion.actionID); found != byID.constEnd())
+            wedges.append(RadialWedge::forAction(catalogue.at(*found), suggestion.label));
+    return wedges;
 }
 
 } // namespace Features::RadialMenu

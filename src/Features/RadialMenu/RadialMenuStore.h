@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 
+namespace Shell {
+class Action;
+}
+
 namespace Features::RadialMenu {
 
 // What the ring shows: ten wedge slots, how many are in use and the menu's
@@ -27,6 +31,15 @@ public:
     };
     static constexpr int fewestWedges = 6;
     static constexpr int mostWedges = 10;
+    // A suggested wedge: a palette row's id and the wedge's label.
+    struct Suggestion {
+        QString actionID;
+        QString label;
+    };
+    static const QList<Suggestion> suggested;
+    // The suggestions the catalogue has rows for, in order; a row's first
+    // appearance wins.
+    static QList<RadialWedge> suggestedWedges(const QList<Shell::Action>& catalogue);
 
     RadialMenuStore(const std::optional<QByteArray>& storedSlots, int count,
                     const std::optional<Core::GlobalShortcut>& shortcut, Persistence persistence,

@@ -1,5 +1,7 @@
 #include "Features/RadialMenu/RadialWedge.h"
 
+#include "Shell/Palette/Action.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,6 +88,32 @@ QString RadialWedge::shortLabel(const QString& title, int limit)
     if (label.size() <= limit)
         return label;
     return label.left(std::max(limit - 1, 0)).trimmed() + QChar(0x2026);
+}
+
+RadialWedge RadialWedge::forAction(const Shell::Action& action, const std::optional<QString>& label)
+{
+    return {action.id(), label.value_or(shortLabel(action.title(), labelLimit)), action.title(), action.symbol(),
+            action.iconPath()};
+}
+
+RadialWedge RadialWedge::forPinned(const QString& path, bool isFolder)
+{
+    QString trimmedPath = path;
+    while (trimmedPath.size() > 1 && trimmedPath.endsWith(QLatin1Char('/')))
+        trimmedPath.chop(1);
+    const QString name = trimmedPath.mid(trimmedPath.lastIndexOf(QLatin1Char('/')) + 1);
+    // A leading dot starts a hidden name, not an extension.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    return {filePrefix + path, shortLabel(stem, labelLimit), name,
+            isFolder ? QStringLiteral("folder") : QStringLiteral("doc"), path};
+}
+
+std::optional<QString> RadialWedge::pinnedPath(const QString& actionID)
+{
+    if (!actionID.startsWith(filePrefix))
+        return std::nullopt;
+    return actionID.mid(filePrefix.size());
 }
 
 } // namespace Features::RadialMenu

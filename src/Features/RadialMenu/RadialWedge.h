@@ -8,6 +8,10 @@
 
 class QJsonObject;
 
+namespace Shell {
+class Action;
+}
+
 namespace Features::RadialMenu {
 
 // What one wedge of the ring runs and shows. A pinned file's wedge has the
@@ -15,6 +19,9 @@ namespace Features::RadialMenu {
 struct RadialWedge {
     using Slots = QList<std::optional<RadialWedge>>;
     static constexpr int slotCount = 10;
+    // The longest label made from a title.
+    static constexpr int labelLimit = 14;
+    static inline const QString filePrefix = QStringLiteral("file.");
 
     QString actionID;
     QString label;
@@ -38,6 +45,13 @@ struct RadialWedge {
     // The title without "Open the ", "Show ", "Run "…, its first letter
     // upper-cased, cut to `limit` characters with "…".
     static QString shortLabel(const QString& title, int limit);
+
+    // A palette row's wedge; the label is made from the title unless given.
+    static RadialWedge forAction(const Shell::Action& action, const std::optional<QString>& label = std::nullopt);
+    // A pinned file's or folder's wedge, labelled by its name less the extension.
+    static RadialWedge forPinned(const QString& path, bool isFolder);
+    // The path a pinned wedge's id names; nothing for any other id.
+    static std::optional<QString> pinnedPath(const QString& actionID);
 };
 
 } // namespace Features::RadialMenu

@@ -62,7 +62,7 @@ const ToolDescription toolDescriptions[] = {
     {ActionIDs::toolScratchpad, "Scratchpad", "note.text", "notes, jot, markdown", ActionIDs::windowScratchpad,
      "scratchpad.shortcut"},
     {ActionIDs::toolShelf, "Shelf", "tray", "drag, park, drop, files", ActionIDs::shelfOpen, "shelf.shortcut"},
-    {ActionIDs::toolRadial, "Radial Menu", "circle.circle", "wheel, ring, pie", "radial.open"},
+    {ActionIDs::toolRadial, "Radial Menu", "circle.circle", "wheel, ring, pie", ActionIDs::radialOpen},
     {"tool.camera", "Camera Preview", "web.camera", "camera, mirror, webcam, preview", "camera.preview"},
     {"tool.wallpaper", "Wallpaper Gallery", "photo.on.rectangle.angled", "wallpaper, desktop, background, picture",
      "wallpaper.gallery"},

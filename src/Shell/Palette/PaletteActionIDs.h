@@ -27,6 +27,7 @@ inline constexpr char automationOpen[] = "automation.open";
 inline constexpr char paletteOpen[] = "palette.open";
 inline constexpr char clipboardOpen[] = "clipboard.open";
 inline constexpr char shelfOpen[] = "tools.shelf";
+inline constexpr char radialOpen[] = "radial.open";
 
 // The hub's tools, by their tile ids.
 inline constexpr char toolPalette[] = "tool.palette";

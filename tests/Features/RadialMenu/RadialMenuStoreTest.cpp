@@ -2,6 +2,7 @@
 #include "Features/RadialMenu/RadialMenuSettings.h"
 #include "Features/RadialMenu/RadialMenuStore.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Palette/Action.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +159,75 @@ TEST(RadialWedge, ShortLabelsAndTheStoredForm)
     EXPECT_EQ(RadialWedge::padded(*RadialWedge::decodeSlots(data)).size(), 10);
     for (const char* bad : {"{}", "[1]", "[{\"actionID\":1,\"label\":\"\",\"title\":\"\",\"symbol\":\"\"}]", "[", ""})
         EXPECT_FALSE(RadialWedge::decodeSlots(bad)) << bad;
+}
+
+namespace {
+
+Shell::Action catalogueRow(const QString& id, const QString& title)
+{
+    return Shell::ActionFields{.id = id, .title = title, .symbol = QStringLiteral("star"), .group = QStringLiteral("Tools")};
+}
+
+} // namespace
+
+// The six suggestions in order, the ones the catalogue lacks left out so
+// the rest move up; the first row of an id wins; the labels are the
+// suggestions' own, the titles the rows'.
+TEST(RadialMenuStore, SuggestedWedgesSkipWhatTheCatalogueLacks)
+{
+    const QList<Shell::Action> catalogue{
+        catalogueRow(QStringLiteral("quick.darkMode"), QStringLiteral("Toggle Dark Mode")),
+        catalogueRow(QStringLiteral("palette.open"), QStringLiteral("Open the Command Palette")),
+        catalogueRow(QStringLiteral("palette.open"), QStringLiteral("A later palette row")),
+        catalogueRow(QStringLiteral("clipboard.open"), QStringLiteral("Open Clipboard History")),
+        catalogueRow(QStringLiteral("tools.pickColour"), QStringLiteral("Pick a Colour")),
+        catalogueRow(QStringLiteral("power.keepAwake"), QStringLiteral("Keep Awake")),
+    };
+    const QList<RadialWedge> suggested = RadialMenuStore::suggestedWedges(catalogue);
+    QStringList labels;
+    for (const RadialWedge& wedge : suggested)
+        labels << wedge.label;
+    EXPECT_EQ(labels, (QStringList{"Palette", "Clipboard", "Colour", "Keep awake", "Dark mode"}));
+    EXPECT_EQ(suggested.first().title, QStringLiteral("Open the Command Palette"));
+    EXPECT_EQ(suggested.first().actionID, QStringLiteral("palette.open"));
+
+    // Applied to an eight-wedge ring: five filled, three cleared, the two
+    // slots past the count untouched.
+    StoreRig rig;
+    rig.store.set(numberedWedge(7), 7);
+    rig.store.set(numberedWedge(9), 9);
+    rig.store.applySuggested(suggested);
+    const RadialWedge::Slots shown = rig.store.effectiveSlots();
+    EXPECT_EQ(shown.at(4)->label, QStringLiteral("Dark mode"));
+    EXPECT_FALSE(shown.at(5) || shown.at(6) || shown.at(7));
+    EXPECT_EQ(shown.at(9), numberedWedge(9));
+}
+
+TEST(RadialWedge, PinnedFilesAndFoldersAndRows)
+{
+    struct Case {
+        QString path;
+        bool isFolder;
+        QString label, title, symbol;
+    };
+    const Case cases[] = {
+        {"/Users/a/Projects", true, "Projects", "Projects", "folder"},
+        {"/Users/a/report.final.pdf", false, "Report.final", "report.final.pdf", "doc"},
+        {"/home/a/.bashrc", false, ".bashrc", ".bashrc", "doc"},
+        {"/home/a/a long name for a file.txt", false, "A long name f\u2026", "a long name for a file.txt", "doc"},
+    };
+    for (const Case& c : cases) {
+        const RadialWedge wedge = RadialWedge::forPinned(c.path, c.isFolder);
+        EXPECT_EQ(wedge, (RadialWedge{"file." + c.path, c.label, c.title, c.symbol, c.path})) << c.path.toStdString();
+        EXPECT_EQ(RadialWedge::pinnedPath(wedge.actionID), c.path);
+    }
+    EXPECT_EQ(RadialWedge::pinnedPath(QStringLiteral("files.x")), std::nullopt);
+
+    const Shell::Action row = Shell::ActionFields{.id = QStringLiteral("clipboard.open"),
+                                                  .title = QStringLiteral("Open Clipboard History"),
+                                                  .symbol = QStringLiteral("doc.on.clipboard"),
+                                                  .group = QStringLiteral("Tools"),
+                                                  .iconPath = QStringLiteral("/x.desktop")};
+    EXPECT_EQ(RadialWedge::forAction(row), (RadialWedge{"clipboard.open", "Clipboard His\u2026", "Open Clipboard History",
+                                                        "doc.on.clipboard", QStringLiteral("/x.desktop")}));
 }

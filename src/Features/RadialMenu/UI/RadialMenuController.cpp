@@ -84,6 +84,8 @@ void RadialMenuController::registerShortcut()
     store.setShortcutIsTaken(!m_shortcutID);
     if (!m_shortcutID)
         Base::Log::shortcut().error("{} is taken; the radial menu has no shortcut", Base::pub(shortcut->displayString()));
+    else
+        Base::Log::shortcut().notice("Radial menu shortcut registered: {}", Base::pub(shortcut->displayString()));
 }
 
 void RadialMenuController::open(uint32_t heldModifiers)

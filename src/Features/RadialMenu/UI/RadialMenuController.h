@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/RadialMenu/RadialMenuLauncher.h"
 #include "Features/RadialMenu/RadialMenuState.h"
 
 #include <QObject>
@@ -63,12 +64,15 @@ public:
         QString ownAppID;
     };
     // Runs a wedge, handing focus back to the app identified.
-    using Perform = std::function<void(const RadialWedge& wedge, const std::optional<QString>& handBackTo)>;
+    using Perform = RadialMenuLauncher::Perform;
 
     RadialMenuController(Collaborators collaborators, RadialMenuModel& model, QObject* parent = nullptr);
     ~RadialMenuController() override;
 
     Perform perform;
+    // Every palette row, for the settings' chooser and suggestions; the
+    // menu itself never asks it.
+    RadialMenuLauncher::Catalogue catalogue;
 
     // (Re)binds the store's shortcut, which opens a closed ring and closes
     // an open one; the store calls it again whenever the shortcut changes.

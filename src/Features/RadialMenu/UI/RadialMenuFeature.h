@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
+
+#include <memory>
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::Palette {
+class ActionCatalogue;
+class FileRows;
+class PaletteIconCache;
+}
+
+namespace Features::Shortcuts {
+class ActionShortcuts;
+}
+
+namespace Features::RadialMenu {
+
+class RadialMenuController;
+class RadialMenuLauncher;
+class RadialMenuModel;
+class RadialMenuSettings;
+class RadialMenuStore;
+class RadialPaletteSource;
+
+// The radial menu: its store over the settings, the ring and its shortcut,
+// the palette's radial rows, the hub's place, its switch and its settings
+// pane; the launch step wires the ring to the palette's rows.
+class RadialMenuFeature : public Shell::FeatureModule {
+public:
+    // What the palette lends: every row, the rows of one file, file icons.
+    struct PaletteParts {
+        Features::Palette::ActionCatalogue& catalogue;
+        const Features::Palette::FileRows& fileRows;
+        Features::Palette::PaletteIconCache& icons;
+    };
+
+    RadialMenuFeature(Platform::Backends& platform, Core::Defaults& defaults, PaletteParts palette,
+                      Features::Shortcuts::ActionShortcuts& actions);
+    ~RadialMenuFeature() override;
+
+    void install(UI::FeatureContext& context);
+    // The pane records its shortcut with the shortcuts' own recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
+
+    RadialMenuStore& store() const { return *m_store; }
+    RadialMenuController& controller() const { return *m_controller; }
+
+private:
+    void addControl(UI::FeatureContext& context);
+    void addSettingsPane(UI::FeatureContext& context);
+
+    Platform::Backends& m_platform;
+    Core::Defaults& m_defaults;
+    PaletteParts m_palette;
+    Features::Shortcuts::ActionShortcuts& m_actions;
+    UI::ShortcutRecorderMaker m_recorder;
+    std::unique_ptr<RadialMenuSettings> m_settings;
+    std::unique_ptr<RadialMenuStore> m_store;
+    std::unique_ptr<RadialMenuModel> m_model;
+    std::unique_ptr<RadialMenuController> m_controller;
+    std::unique_ptr<RadialMenuLauncher> m_launcher;
+    std::unique_ptr<RadialPaletteSource> m_paletteSource;
+};
+
+} // namespace Features::RadialMenu
