@@ -8,6 +8,7 @@
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
+#include "Features/DiskImages/UI/DiskImagesFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
 #include "Features/Displays/UI/DisplaysFeature.h"
 #include "Features/Docker/DockerFeature.h"
@@ -118,6 +119,7 @@ void makeFeatures(FeatureModules& modules)
                                                                           [&storage](QWidget* parent) -> QWidget* {
                                                                               return new Features::Storage::CleanupStageBar(storage.stage(), parent);
                                                                           }});
+    modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
     modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());

@@ -44,6 +44,13 @@ bool InstallPlan::isLower(const QString& incoming, const QString& installed)
     return left >= incoming.size() && right < installed.size();
 }
 
+QString InstallPlan::applicationsFolder(const QString& home)
+{
+    const QString folder = QDir::cleanPath(home + QStringLiteral("/Applications"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
 std::variant<InstallPlan, InstallError> InstallPlan::make(
     const QString& app, const QString& folder, const QSet<QString>& runningPaths, const ReadInfo& readInfo)
 {

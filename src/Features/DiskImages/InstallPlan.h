@@ -28,6 +28,10 @@ struct InstallPlan {
     static std::variant<InstallPlan, InstallError> make(
         const QString& app, const QString& folder, const QSet<QString>& runningPaths, const ReadInfo& readInfo);
 
+    // "Applications" in `home`, made when missing (a failure to make it is
+    // left to the install).
+    static QString applicationsFolder(const QString& home);
+
     // Whether `incoming` is a lower version than `installed`: runs of digits
     // compare as numbers, so 1.10 is above 1.9.
     static bool isLower(const QString& incoming, const QString& installed);

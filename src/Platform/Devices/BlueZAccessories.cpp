@@ -1,5 +1,7 @@
 #include "Platform/Devices/BlueZAccessories.h"
 
+#include "Platform/BusManagedObjects.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -16,56 +18,7 @@ const QString batteryInterface = QStringLiteral("org.bluez.Battery1");
 const QString objectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 constexpr int blueZReplyTimeoutMs = 2000;
 
-using InterfaceProperties = QMap<QString, QVariantMap>;
-
-QVariant plainBlueZValue(const QVariant& value)
-{
-    if (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
-        return value.value<QDBusVariant>().variant();
-    return value;
-}
-
-QVariantMap blueZPropertyMap(const QDBusArgument& argument)
-{
-    QVariantMap properties;
-    argument.beginMap();
-    while (!argument.atEnd()) {
-        QString name;
-        QVariant value;
-        argument.beginMapEntry();
-        argument >> name >> value;
-        argument.endMapEntry();
-        properties.insert(name, plainBlueZValue(value));
-    }
-    argument.endMap();
-    return properties;
-}
-
-// a{oa{sa{sv}}}, read by hand so that no type needs registering.
-QList<InterfaceProperties> blueZManagedObjects(const QDBusArgument& argument)
-{
-    QList<InterfaceProperties> objects;
-    argument.beginMap();
-    while (!argument.atEnd()) {
-        QDBusObjectPath path;
-        InterfaceProperties interfaces;
-        argument.beginMapEntry();
-        argument >> path;
-        argument.beginMap();
-        while (!argument.atEnd()) {
-            QString interface;
-            argument.beginMapEntry();
-            argument >> interface;
-            interfaces.insert(interface, blueZPropertyMap(argument));
-            argument.endMapEntry();
-        }
-        argument.endMap();
-        argument.endMapEntry();
-        objects.append(interfaces);
-    }
-    argument.endMap();
-    return objects;
-}
+using InterfaceProperties = BusManagedObjects::Interfaces;
 
 QDBusConnection blueZBus(const QString& name)
 {
@@ -92,7 +45,7 @@ QList<QVariantMap> BlueZAccessories::connected() const
         || !reply.arguments().first().canConvert<QDBusArgument>())
         return {};
     QList<QVariantMap> accessories;
-    for (const InterfaceProperties& object : blueZManagedObjects(reply.arguments().first().value<QDBusArgument>()))
+    for (const InterfaceProperties& object : BusManagedObjects::read(reply.arguments().first().value<QDBusArgument>()))
         if (std::optional<QVariantMap> accessory = accessoryOf(object))
             accessories.append(*accessory);
     return accessories;

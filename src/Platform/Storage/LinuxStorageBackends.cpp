@@ -5,6 +5,7 @@
 #include "Platform/Storage/LinuxCloneProbe.h"
 #include "Platform/Storage/LinuxMountedVolumes.h"
 #include "Platform/Storage/LinuxTrash.h"
+#include "Platform/Storage/UDisksDiskImages.h"
 #include "Platform/Storage/UDisksVolumeEjector.h"
 
 namespace Platform::Linux {
@@ -41,6 +42,11 @@ CloneProbe& LinuxStorageBackends::cloneProbe()
 FileOpeners& LinuxStorageBackends::fileOpeners()
 {
     return m_fileOpeners.get();
+}
+
+DiskImageBackend& LinuxStorageBackends::diskImages()
+{
+    return m_diskImages.get();
 }
 
 } // namespace Platform::Linux

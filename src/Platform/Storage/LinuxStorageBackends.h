@@ -11,6 +11,7 @@ class LinuxCloneProbe;
 class LinuxMountedVolumes;
 class LinuxTrash;
 class UDisksVolumeEjector;
+class UDisksDiskImages;
 
 // The person's trash and volumes, each made on first use.
 class LinuxStorageBackends : public StorageBackends {
@@ -24,6 +25,7 @@ public:
     VolumeEjector& volumeEjector() override;
     CloneProbe& cloneProbe() override;
     FileOpeners& fileOpeners() override;
+    DiskImageBackend& diskImages() override;
 
 private:
     LazyBackend<LinuxTrash> m_trash;
@@ -32,6 +34,7 @@ private:
     LazyBackend<UDisksVolumeEjector> m_volumeEjector;
     LazyBackend<LinuxCloneProbe> m_cloneProbe;
     LazyBackend<GioFileOpeners> m_fileOpeners;
+    LazyBackend<UDisksDiskImages> m_diskImages;
 };
 
 } // namespace Platform::Linux

@@ -4,6 +4,7 @@ namespace Platform {
 
 class BlockDevices;
 class CloneProbe;
+class DiskImageBackend;
 class FileOpeners;
 class MountedVolumes;
 class Trash;
@@ -11,7 +12,8 @@ class VolumeEjector;
 
 // The person's files beyond the application's own: the trash, the mounted
 // volumes, the drives behind them and ejecting them, which files share
-// their blocks, and the applications that open a file.
+// their blocks, the applications that open a file, and disk images attached
+// as loop devices.
 class StorageBackends {
 public:
     virtual ~StorageBackends() = default;
@@ -22,6 +24,7 @@ public:
     virtual VolumeEjector& volumeEjector() = 0;
     virtual CloneProbe& cloneProbe() = 0;
     virtual FileOpeners& fileOpeners() = 0;
+    virtual DiskImageBackend& diskImages() = 0;
 };
 
 } // namespace Platform

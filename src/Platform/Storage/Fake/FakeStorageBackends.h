@@ -2,6 +2,7 @@
 
 #include "Platform/Storage/Fake/FakeBlockDevices.h"
 #include "Platform/Storage/Fake/FakeCloneProbe.h"
+#include "Platform/Storage/Fake/FakeDiskImages.h"
 #include "Platform/Storage/Fake/FakeFileOpeners.h"
 #include "Platform/Storage/Fake/FakeMountedVolumes.h"
 #include "Platform/Storage/Fake/FakeTrash.h"
@@ -20,6 +21,7 @@ public:
     FakeVolumeEjector& volumeEjector() override { return m_volumeEjector; }
     FakeCloneProbe& cloneProbe() override { return m_cloneProbe; }
     FakeFileOpeners& fileOpeners() override { return m_fileOpeners; }
+    FakeDiskImages& diskImages() override { return m_diskImages; }
 
 private:
     FakeTrash m_trash;
@@ -28,6 +30,7 @@ private:
     FakeVolumeEjector m_volumeEjector;
     FakeCloneProbe m_cloneProbe;
     FakeFileOpeners m_fileOpeners;
+    FakeDiskImages m_diskImages;
 };
 
 } // namespace Platform::Fake

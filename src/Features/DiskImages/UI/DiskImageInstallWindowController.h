@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace Core {
+class SettingsRules;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+class FilePicker;
+}
+
+namespace Features::Uninstaller {
+class AppImageFile;
+}
+
+namespace Features::DiskImages {
+
+class DiskImageArrivals;
+class DiskImageCommands;
+class DiskImageInstallModel;
+
+// The one "Install from Disk Image" window, its model and the watch that
+// opens it when an image or a download with an app arrives. The window is
+// made on the first show and kept; closing it hides it.
+class DiskImageInstallWindowController {
+public:
+    DiskImageInstallWindowController(Platform::Backends& platform, Core::SettingsRules& rules, UI::FilePicker& picker);
+    ~DiskImageInstallWindowController();
+
+    void show();
+    // Watches while "diskImages.offersInstall" is on; always drops the old
+    // watch first.
+    void applyWatching();
+
+    DiskImageInstallModel& model();
+    QWidget* window() const { return m_window.get(); }
+    bool isWatching() const { return m_arrivals != nullptr; }
+
+private:
+    void choose();
+
+    Platform::Backends& m_platform;
+    Core::SettingsRules& m_rules;
+    UI::FilePicker& m_picker;
+    std::shared_ptr<DiskImageCommands> m_commands;
+    std::shared_ptr<Uninstaller::AppImageFile> m_appImages;
+    std::unique_ptr<DiskImageInstallModel> m_model;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<DiskImageArrivals> m_arrivals;
+};
+
+} // namespace Features::DiskImages

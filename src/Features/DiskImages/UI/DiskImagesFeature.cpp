@@ -1,0 +1,38 @@
+#include "Features/DiskImages/UI/DiskImagesFeature.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Features/DiskImages/DiskImagesSettings.h"
+#include "Features/DiskImages/UI/DiskImageInstallWindowController.h"
+#include "Shell/Contributions.h"
+#include "Shell/Controls/ControlSwitches.h"
+#include "UI/FeatureContext.h"
+
+namespace Features::DiskImages {
+
+DiskImagesFeature::DiskImagesFeature(Platform::Backends& platform)
+    : m_platform(platform)
+{
+}
+
+DiskImagesFeature::~DiskImagesFeature() = default;
+
+void DiskImagesFeature::install(UI::FeatureContext& context)
+{
+    Core::SettingsRules& rules = context.defaults.rules();
+    m_window = std::make_unique<DiskImageInstallWindowController>(m_platform, rules, context.filePicker);
+    DiskImageInstallWindowController& window = *m_window;
+    context.contributions.add(Shell::Contributions::Settings{QStringLiteral("diskImages"), DiskImagesSettings::declarations()});
+    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::applyDiskImageWatching, [&window] { window.applyWatching(); }});
+    context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.diskImage"), [&window] { window.show(); }});
+    context.contributions.add(Shell::Contributions::Control{QStringLiteral("files"), 2, [&rules, &window] {
+        return QList<Shell::Control>{Shell::ControlSwitches::settings(
+            {QStringLiteral("files.diskImageOffer"), QStringLiteral("Offer to install from opened disk images"),
+                QStringLiteral("When a disk image with an app on it is opened, or an AppImage is downloaded, offers to copy the app "
+                               "into Applications."),
+                QStringLiteral("externaldrive.badge.plus"), true},
+            {rules, DiskImagesSettings::offersInstall, [&window](bool) { window.applyWatching(); }})};
+    }});
+}
+
+} // namespace Features::DiskImages
