@@ -11,7 +11,7 @@
 #include "Features/DiskImages/UI/DiskImagesFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
 #include "Features/Displays/UI/DisplaysFeature.h"
-#include "Features/Docker/DockerFeature.h"
+#include "Features/Docker/UI/DockerFeature.h"
 #include "Features/Environment/UI/EnvironmentFeature.h"
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
@@ -36,6 +36,7 @@
 #include "Features/Scripts/UI/ScriptsFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
+#include "Features/Servers/UI/PortShareConfirmation.h"
 #include "Features/Servers/UI/ServersFeature.h"
 #include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
@@ -151,7 +152,9 @@ void makeFeatures(FeatureModules& modules)
     systemMonitor.setStrainCard(processes.strainCard());
     systemMonitor.useProcessFeed(processes.batteryFeed());
     auto& servers = modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
-    modules.add<Features::Environment::EnvironmentFeature>(platform, ports.reader());
+    modules.add<Features::Environment::EnvironmentFeature>(
+        platform, ports.reader(), ports.service(),
+        [&servers](int port) { servers.shareConfirmation().begin(port); });
     modules.add<Features::Docker::DockerFeature>();
     modules.add<Features::Scripts::ScriptsFeature>(
         platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), palette.icons()},

@@ -133,4 +133,11 @@ QString DockerClient::commandWord(Command command)
     return {};
 }
 
+QString DockerClient::notInstalledExplanation()
+{
+    return notInstalledSentence()
+         + QStringLiteral(" Tessary looks for the docker client in /usr/bin, /usr/local/bin, /snap/bin, ~/.docker/bin "
+                          "and Linuxbrew.");
+}
+
 } // namespace Features::Docker

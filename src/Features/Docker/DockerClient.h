@@ -33,6 +33,8 @@ public:
     QString readLog(const QString& containerID) const;
 
     static QString commandWord(Command command);
+    // What the Containers section says without a client, naming where it looks.
+    static QString notInstalledExplanation();
 
 private:
     QStringList m_candidates;

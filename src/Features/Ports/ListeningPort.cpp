@@ -32,6 +32,11 @@ bool ListeningPort::looksLikeHTTP() const
     return port == 80 || port == 443 || port == 8080 || (port >= 3000 && port <= 9999);
 }
 
+QString ListeningPort::address() const
+{
+    return (port == 443 ? QStringLiteral("https://localhost:") : QStringLiteral("http://localhost:")) + QString::number(port);
+}
+
 std::optional<ListeningPort::Reach> ListeningPort::classify(const QByteArray& addressBytes)
 {
     if (addressBytes.size() == 4)

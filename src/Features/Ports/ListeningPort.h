@@ -24,6 +24,9 @@ struct ListeningPort {
     // Worth opening in a browser: the usual web ports and 3000 to 9999,
     // unless the service is known never to speak HTTP.
     bool looksLikeHTTP() const;
+    // Where a browser reaches it: https for 443, where a TLS listener
+    // answers, http for every other port.
+    QString address() const;
 
     // From the local address, four bytes or sixteen: loopback is local,
     // anything else (the wildcard too) is network.

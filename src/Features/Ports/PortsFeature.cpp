@@ -23,6 +23,7 @@ PortsFeature::PortsFeature(Platform::Backends& platform)
     Platform::AddressOpener& opener = platform.desktop().addressOpener();
     m_service = std::make_unique<PortsService>(PortsService::Environment{
         .read = [&reader = *m_reader] { return reader.listening(); },
+        .firstEphemeralPort = [&reader = *m_reader] { return reader.firstEphemeralPort(); },
         .signal = Base::ProcessSignal::sendChecked,
         .program = [&holders](qint32 pid) { return holders.program(pid); },
         .owner = [&holders](qint32 pid) { return holders.effectiveUser(pid); },

@@ -48,13 +48,26 @@ void PortsService::refresh()
 {
     if (m_poll->isBusy())
         return;
-    m_poll->run([read = m_environment.read] { return read(); },
-                [this](QList<ListeningPort> ports) {
-                    if (ports == m_ports)
-                        return;
-                    m_ports = std::move(ports);
-                    emit portsChanged();
-                });
+    struct Reading {
+        QList<ListeningPort> ports;
+        std::optional<quint16> firstEphemeralPort;
+    };
+    std::function<quint16()> ephemeral = m_readFirstEphemeralPort ? nullptr : m_environment.firstEphemeralPort;
+    m_poll->run(
+        [read = m_environment.read, ephemeral] {
+            return Reading{read(), ephemeral ? std::optional(ephemeral()) : std::nullopt};
+        },
+        [this](Reading reading) {
+            const bool rangeChanged = reading.firstEphemeralPort && *reading.firstEphemeralPort != m_firstEphemeralPort;
+            if (reading.firstEphemeralPort) {
+                m_firstEphemeralPort = *reading.firstEphemeralPort;
+                m_readFirstEphemeralPort = true;
+            }
+            if (reading.ports == m_ports && !rangeChanged)
+                return;
+            m_ports = std::move(reading.ports);
+            emit portsChanged();
+        });
 }
 
 void PortsService::kill(const ListeningPort& port)
@@ -87,7 +100,7 @@ void PortsService::kill(const ListeningPort& port)
 
 void PortsService::open(const ListeningPort& port)
 {
-    m_environment.open(QStringLiteral("http://localhost:") + QString::number(port.port));
+    m_environment.open(port.address());
 }
 
 void PortsService::setLastError(std::optional<QString> error)

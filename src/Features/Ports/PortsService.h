@@ -26,12 +26,15 @@ class PortsService : public QObject {
 public:
     struct Environment {
         std::function<QList<ListeningPort>()> read;
+        // Where the kernel's range for outgoing connections starts; read
+        // once, with the first reading.
+        std::function<quint16()> firstEphemeralPort = {};
         // Holds the pid, asks the check, signals (see Base::ProcessSignal::sendChecked).
         std::function<Base::ProcessSignal::Sending(qint32 pid, int signal, const std::function<bool()>& check)>
-            signal;
-        std::function<std::optional<QString>(qint32 pid)> program;
-        std::function<std::optional<quint32>(qint32 pid)> owner;
-        std::function<void(const QString& address)> open;
+            signal = {};
+        std::function<std::optional<QString>(qint32 pid)> program = {};
+        std::function<std::optional<quint32>(qint32 pid)> owner = {};
+        std::function<void(const QString& address)> open = {};
         qint32 ownPid = 0;
         quint32 ownUser = 0;
     };
@@ -41,6 +44,8 @@ public:
 
     const QList<ListeningPort>& ports() const { return m_ports; }
     const std::optional<QString>& lastError() const { return m_lastError; }
+    // 49152 until the first reading has read the kernel's.
+    quint16 firstEphemeralPort() const { return m_firstEphemeralPort; }
     bool isRunning() const { return m_timer.isActive(); }
     bool isReading() const;
 
@@ -65,6 +70,8 @@ private:
 
     Environment m_environment;
     QList<ListeningPort> m_ports;
+    quint16 m_firstEphemeralPort = 49152;
+    bool m_readFirstEphemeralPort = false;
     std::optional<QString> m_lastError;
     QTimer m_timer;
     std::unique_ptr<Base::QueuedWork> m_poll;

@@ -35,6 +35,21 @@ std::optional<qint64> strict(const QString& text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
+std::optional<int> typedPort(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    const std::optional<qint64> number = strict(text.mid(start, end - start));
+    if (!number || *number < 1 || *number > 65535)
+        return std::nullopt;
+    return int(*number);
+}
+
 QString shown(qint64 port)
 {
     return port == 0 ? QString() : QString::number(port);

@@ -16,6 +16,9 @@ qint64 numericOnly(const QString& text);
 // The server editor: an optional sign then digits, within 64 bits; nothing
 // otherwise ("22a" is no port).
 std::optional<qint64> strict(const QString& text);
+// The shared ports card: spaces and tabs trimmed at both ends, an optional
+// sign then digits, kept only from 1 to 65535.
+std::optional<int> typedPort(const QString& text);
 // Empty for 0, else the number.
 QString shown(qint64 port);
 

@@ -149,7 +149,10 @@ TEST(PortsService, StopsOnlyThePersonsProgramStillOnThePort)
     EXPECT_EQ(rig.service.lastError(), std::nullopt);
 
     rig.service.open(vite());
-    EXPECT_EQ(rig.opened, QStringList{"http://localhost:5173"});
+    Features::Ports::ListeningPort tls = vite();
+    tls.port = 443; // no TLS listener answers plain http
+    rig.service.open(tls);
+    EXPECT_EQ(rig.opened, (QStringList{"http://localhost:5173", "https://localhost:443"}));
 }
 
 TEST(PortsService, StopsARealChildThroughItsPidfdOnlyUnderItsOwnName)

@@ -6,7 +6,10 @@
 #include "Features/Environment/PathInspector.h"
 #include "Features/Environment/ShellPath.h"
 #include "Features/Environment/Toolchain.h"
+#include "Features/Environment/UI/DevServersSection.h"
 #include "Features/Environment/UI/EnvironmentView.h"
+#include "Features/Ports/PortsService.h"
+#include "Shell/Panel/DeveloperHomeLines/DevServerList.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -17,14 +20,18 @@
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <chrono>
 
 namespace Features::Environment {
 
-EnvironmentFeature::EnvironmentFeature(Platform::Backends& platform, Ports::PortReader& ports)
+EnvironmentFeature::EnvironmentFeature(Platform::Backends& platform, Ports::PortReader& ports,
+                                       Ports::PortsService& listening, std::function<void(int port)> share)
     : m_platform(platform)
+    , m_listening(listening)
+    , m_share(std::move(share))
     , m_brew(std::make_unique<BrewServicesReader>())
     , m_localServices(std::make_unique<LocalServicesReader>(*m_brew, ports, LocalServicesReader::loginName()))
 {
@@ -70,6 +77,34 @@ void EnvironmentFeature::install(UI::FeatureContext& context)
         },
         {},
         true,
+    });
+    addSection(context);
+}
+
+void EnvironmentFeature::addSection(UI::FeatureContext& context)
+{
+    Ports::PortsService& ports = m_listening;
+    context.contributions.add(Shell::Contributions::PanelSection{
+        Core::PanelSection::devServers,
+        [this, &ports] {
+            return new DevServersSection(
+                ports, *m_service,
+                DevServersSection::Ways{
+                    .share = [this](const Ports::ListeningPort& port) { m_share(port.port); },
+                    .copy = [this](const QString& text) { m_platform.clipboard().pasteboard().writeText(text); },
+                    .ownPid = qint32(QCoreApplication::applicationPid()),
+                });
+        },
+        {},
+        [&ports] {
+            const Shell::DevServerList<Ports::ListeningPort> list(ports.ports(), false, false, ports.firstEphemeralPort());
+            return Shell::PanelTileState{list.regularCount == 0 ? QStringLiteral("None running")
+                                                                : QString::number(list.regularCount) + QStringLiteral(" running"),
+                                         false, std::nullopt};
+        },
+        [&ports](QObject* watcher, std::function<void()> changed) {
+            QObject::connect(&ports, &Ports::PortsService::portsChanged, watcher, changed);
+        },
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -16,6 +17,7 @@ struct FeatureContext;
 
 namespace Features::Ports {
 class PortReader;
+class PortsService;
 }
 
 namespace Features::Environment {
@@ -26,10 +28,12 @@ class LocalServicesReader;
 
 // The developer environment: owns the service behind the environment page
 // and the panel's local services, and brings the shell that page, which
-// reads everything again each time it is entered.
+// reads everything again each time it is entered, and the panel's Dev
+// Servers section, whose ports are shared through `share` (it asks first).
 class EnvironmentFeature : public Shell::FeatureModule {
 public:
-    EnvironmentFeature(Platform::Backends& platform, Ports::PortReader& ports);
+    EnvironmentFeature(Platform::Backends& platform, Ports::PortReader& ports, Ports::PortsService& listening,
+                       std::function<void(int port)> share);
     ~EnvironmentFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -37,7 +41,11 @@ public:
     EnvironmentService& service() { return *m_service; }
 
 private:
+    void addSection(UI::FeatureContext& context);
+
     Platform::Backends& m_platform;
+    Ports::PortsService& m_listening;
+    std::function<void(int port)> m_share;
     // The tools' version commands, all at once.
     QThreadPool m_toolPool;
     std::unique_ptr<BrewServicesReader> m_brew;

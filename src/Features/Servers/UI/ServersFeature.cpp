@@ -10,7 +10,10 @@
 #include "Features/Servers/TunnelService.h"
 #include "Features/Servers/Sharing/PortShareService.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
+#include "Features/Servers/UI/SSHSection.h"
 #include "Features/Servers/UI/ServersPage.h"
+#include "Platform/Desktop/AddressOpener.h"
+#include "Shell/Panel/DeveloperHomeLines/DeveloperHomeLines.h"
 #include "Features/Servers/ServersSettings.h"
 #include "Features/Ports/ListeningPort.h"
 #include "Features/Ports/PortReader.h"
@@ -30,12 +33,42 @@
 
 namespace Features::Servers {
 
+namespace {
+
+Shell::HomeLines::TunnelStatus homeTunnelStatus(TunnelState::Kind kind)
+{
+    using S = Shell::HomeLines::TunnelStatus;
+    switch (kind) {
+    case TunnelState::Kind::stopped: return S::stopped;
+    case TunnelState::Kind::connecting: return S::connecting;
+    case TunnelState::Kind::up: return S::up;
+    case TunnelState::Kind::retrying: return S::retrying;
+    case TunnelState::Kind::failed: return S::failed;
+    }
+    return S::stopped;
+}
+
+Shell::PanelTileState sshTile(const ServerService& servers, const TunnelService& tunnels, const PortShareService& shares)
+{
+    QList<Shell::HomeLines::TunnelStatus> states;
+    for (const Tunnel& tunnel : tunnels.tunnels())
+        states.append(homeTunnelStatus(tunnels.state(tunnel.id).kind));
+    QList<int> sharing;
+    for (const PortShare& share : shares.active())
+        sharing.append(share.port);
+    const bool lit = !sharing.isEmpty() || Shell::HomeLines::sshTunnelsUp(states) > 0;
+    return {Shell::HomeLines::ssh(int(servers.servers().size()), states, sharing), lit, std::nullopt};
+}
+
+} // namespace
+
 ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& defaults, Ports::PortReader& ports)
     : m_clock(std::make_unique<Core::GatheringClock>())
     , m_terminal(std::make_unique<Palette::TerminalLauncher>(
           Palette::TerminalLauncher::system([&defaults] { return Palette::TerminalChoice::stored(defaults); })))
     , m_ports(ports)
     , m_pasteboard(platform.clipboard().pasteboard())
+    , m_opener(platform.desktop().addressOpener())
     , m_sleep(platform.desktop().sleepWatcher())
     , m_defaults(defaults)
 {
@@ -131,6 +164,40 @@ void ServersFeature::install(UI::FeatureContext& context)
         Shell::MainDestination::servers,
         [&servers, &tunnels] { return Shell::MainPage{new ServersPage(servers, tunnels), {}}; },
     });
+    addSection(context);
+}
+
+void ServersFeature::addSection(UI::FeatureContext& context)
+{
+    ServerService& servers = *m_servers;
+    TunnelService& tunnels = *m_tunnels;
+    PortShareService& shares = *m_shares;
+    Shell::Contributions::PanelSection section{Core::PanelSection::ssh};
+    section.makeLeading = [this, &servers, &tunnels, &shares](
+                              std::function<void(std::optional<Shell::MainDestination>)> openMainWindow) -> QWidget* {
+        Platform::AddressOpener& opener = m_opener;
+        return new SSHSection(servers, tunnels, shares,
+                              SSHSection::Ways{
+                                  .shares = {
+                                      .share = [this](int port) { m_confirmation->begin(port); },
+                                      .copy = [this](const QString& text) { m_pasteboard.writeText(text); },
+                                      .open = [&opener](const QUrl& address) { opener.open(address.toString()); },
+                                      .now = [] { return QDateTime::currentDateTimeUtc(); },
+                                  },
+                                  .manage = [openMainWindow] {
+                                      if (openMainWindow)
+                                          openMainWindow(Shell::MainDestination::servers);
+                                  },
+                              });
+    };
+    section.tile = [&servers, &tunnels, &shares] { return sshTile(servers, tunnels, shares); };
+    section.watchTile = [&servers, &tunnels, &shares](QObject* watcher, std::function<void()> changed) {
+        QObject::connect(&servers, &ServerService::serversChanged, watcher, changed);
+        QObject::connect(&tunnels, &TunnelService::statesChanged, watcher, changed);
+        QObject::connect(&tunnels, &TunnelService::tunnelsChanged, watcher, changed);
+        QObject::connect(&shares, &PortShareService::sharesChanged, watcher, changed);
+    };
+    context.contributions.add(std::move(section));
 }
 
 } // namespace Features::Servers

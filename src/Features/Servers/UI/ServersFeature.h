@@ -26,6 +26,7 @@ class PortReader;
 }
 
 namespace Platform {
+class AddressOpener;
 class Pasteboard;
 class SleepWatcher;
 }
@@ -58,6 +59,8 @@ public:
     PortShareConfirmation& shareConfirmation() { return *m_confirmation; }
 
 private:
+    void addSection(UI::FeatureContext& context);
+
     std::unique_ptr<Core::GatheringClock> m_clock;
     std::unique_ptr<Palette::TerminalLauncher> m_terminal;
     std::unique_ptr<ServerService> m_servers;
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<RecoveryWatch> m_recovery;
     Ports::PortReader& m_ports;
     Platform::Pasteboard& m_pasteboard;
+    Platform::AddressOpener& m_opener;
     Platform::SleepWatcher& m_sleep;
     Core::Defaults& m_defaults;
     std::unique_ptr<PortShareService> m_shares;

@@ -4,16 +4,18 @@
 
 namespace Shell {
 
-// The listening ports the Dev Servers list shows: the regular ones (below
-// 49152) in their given order, cut to 8 until the person asks for all, then
-// the ephemeral ones (49152 and above, where outgoing connections take their
+// The listening ports the Dev Servers list shows: the regular ones (below the
+// first ephemeral port) in their given order, cut to 8 until the person asks
+// for all, then the ephemeral ones (where outgoing connections take their
 // local ports) only when asked for. `Port` is any record with a `port` number.
 template <typename Port>
 struct DevServerList {
-    static constexpr unsigned firstEphemeralPort = 49152;
+    // Where the kernel's range starts cannot be read.
+    static constexpr unsigned defaultFirstEphemeralPort = 49152;
     static constexpr qsizetype shortListLength = 8;
 
-    DevServerList(const QList<Port>& ports, bool showsAll, bool showsEphemeral)
+    DevServerList(const QList<Port>& ports, bool showsAll, bool showsEphemeral,
+                  unsigned firstEphemeralPort = defaultFirstEphemeralPort)
     {
         QList<Port> ephemeral;
         for (const Port& port : ports) {

@@ -75,6 +75,36 @@ QString containers(DockerAvailability availability, int running)
     return QString::number(running) + QStringLiteral(" running");
 }
 
+QString ssh(int servers, const QList<TunnelStatus>& states, const QList<int>& sharing)
+{
+    if (sharing.size() == 1)
+        return QStringLiteral("Sharing ") + QString::number(sharing.first());
+    if (sharing.size() > 1)
+        return QStringLiteral("Sharing ") + QString::number(sharing.size()) + QStringLiteral(" ports");
+    const auto failed = std::count(states.begin(), states.end(), TunnelStatus::failed);
+    if (failed >= 10)
+        return QString::number(failed) + QStringLiteral(" failed");
+    if (failed > 0)
+        return QString::number(failed) + (failed == 1 ? QStringLiteral(" tunnel failed") : QStringLiteral(" tunnels failed"));
+    if (const int up = sshTunnelsUp(states); up > 0)
+        return QString::number(up) + (up == 1 ? QStringLiteral(" tunnel up") : QStringLiteral(" tunnels up"));
+    const bool onItsWay = std::any_of(states.begin(), states.end(), [](TunnelStatus state) {
+        return state == TunnelStatus::retrying || state == TunnelStatus::connecting;
+    });
+    if (onItsWay)
+        return QStringLiteral("Connecting…");
+    if (servers == 0)
+        return QStringLiteral("No servers");
+    if (servers == 1)
+        return QStringLiteral("1 server");
+    return QString::number(servers) + QStringLiteral(" servers");
+}
+
+int sshTunnelsUp(const QList<TunnelStatus>& states)
+{
+    return int(std::count(states.begin(), states.end(), TunnelStatus::up));
+}
+
 QString aiUsage(const std::optional<PlanLimit>& limit, const std::optional<QString>& tokensToday, const QDateTime& now)
 {
     if (!limit) {

@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include <QList>
+
 #include <optional>
 
-// The one-line statuses of the home grid's Containers and AI Usage tiles. The
+// The one-line statuses of the home grid's Containers, AI Usage and SSH tiles. The
 // services behind them come later; their states arrive here as plain values
 // of the shapes below.
 namespace Shell::HomeLines {
@@ -13,6 +15,9 @@ namespace Shell::HomeLines {
 enum class DockerAvailability { notRunning, unknown, notInstalled, ready };
 
 enum class AITool { claudeCode, codex };
+
+// What one tunnel is doing; a tunnel with no state is stopped.
+enum class TunnelStatus { stopped, connecting, up, retrying, failed };
 
 // The closest known plan limit: the tool, its window's title and use, and when
 // it was read.
@@ -30,6 +35,11 @@ QString containers(DockerAvailability availability, int running);
 // until the first scan has finished.
 QString aiUsage(const std::optional<PlanLimit>& limit, const std::optional<QString>& tokensToday,
                 const QDateTime& now);
+
+// The first that applies: shares, failed tunnels, tunnels up, a tunnel on its
+// way, else the count of servers.
+QString ssh(int servers, const QList<TunnelStatus>& states, const QList<int>& sharing);
+int sshTunnelsUp(const QList<TunnelStatus>& states);
 
 // Whole hours, or whole days from 48 hours on: "47h", "2d".
 QString shortAge(double seconds);

@@ -4,6 +4,7 @@
 #include "Features/Environment/Toolchain.h"
 #include "Features/Environment/UI/EnvironmentView.h"
 #include "Features/Ports/PortReader.h"
+#include "Features/Ports/PortsService.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Network/NetworkBackends.h"
 #include "Shell/Contributions.h"
@@ -23,7 +24,10 @@ TEST(EnvironmentFeature, ThePageReadsEverythingEachTimeItIsEnteredInTheModeTheNa
     FeatureTestContext features;
     Features::Ports::PortReader ports(features.fakes().network().socketTable(), features.fakes().network().socketHolders(),
                                       quint32(::getuid()));
-    auto& feature = features.install<Features::Environment::EnvironmentFeature>(features.fakes(), ports);
+    Features::Ports::PortsService listening(
+        Features::Ports::PortsService::Environment{.read = [] { return QList<Features::Ports::ListeningPort>(); }});
+    auto& feature = features.install<Features::Environment::EnvironmentFeature>(features.fakes(), ports, listening,
+                                                                                [](int) {});
     const Shell::Contributions::Page* page = features.contributions().page(Shell::MainDestination::environment);
     ASSERT_TRUE(page && page->make && page->start);
     EXPECT_TRUE(page->startsAgainWhenShown);

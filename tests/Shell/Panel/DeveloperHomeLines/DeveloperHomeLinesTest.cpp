@@ -138,3 +138,43 @@ TEST(HomeLines, ShortWindowKeepsANumberAndAUnitLetter)
         EXPECT_EQ(Shell::HomeLines::shortWindow(QString::fromUtf8(c.title)), QString::fromUtf8(c.expected));
     }
 }
+
+TEST(DevServerList, TheKernelsFirstEphemeralPortDividesTheList)
+{
+    // Linux hands out outgoing ports from 32768 by default.
+    const QList<ListedPort> ports = portsFrom({3000, 32767, 32768, 40000});
+    const Shell::DevServerList<ListedPort> list(ports, false, false, 32768);
+    EXPECT_EQ(list.shown, portsFrom({3000, 32767}));
+    EXPECT_EQ(list.ephemeralCount, 2);
+}
+
+TEST(HomeLines, SSHLineTakesTheFirstRuleThatApplies)
+{
+    using S = Shell::HomeLines::TunnelStatus;
+    struct Case {
+        int servers;
+        QList<S> states;
+        QList<int> sharing;
+        QString expected;
+    };
+    const QList<S> tenFailed(10, S::failed);
+    for (const Case& c : {
+             Case{0, {S::failed}, {3000}, QStringLiteral("Sharing 3000")},
+             Case{0, {}, {3000, 8080}, QStringLiteral("Sharing 2 ports")},
+             Case{3, {S::failed, S::up}, {}, QStringLiteral("1 tunnel failed")},
+             Case{3, {S::failed, S::failed, S::failed}, {}, QStringLiteral("3 tunnels failed")},
+             Case{3, tenFailed, {}, QStringLiteral("10 failed")},
+             Case{3, {S::up, S::up, S::stopped}, {}, QStringLiteral("2 tunnels up")},
+             Case{3, {S::up}, {}, QStringLiteral("1 tunnel up")},
+             Case{3, {S::stopped, S::connecting}, {}, QStringLiteral("Connecting…")},
+             Case{3, {S::retrying}, {}, QStringLiteral("Connecting…")},
+             Case{1, {S::stopped}, {}, QStringLiteral("1 server")},
+             Case{5, {}, {}, QStringLiteral("5 servers")},
+             Case{0, {}, {}, QStringLiteral("No servers")},
+         }) {
+        SCOPED_TRACE(c.expected.toStdString());
+        EXPECT_EQ(Shell::HomeLines::ssh(c.servers, c.states, c.sharing), c.expected);
+    }
+    EXPECT_EQ(Shell::HomeLines::sshTunnelsUp({}), 0);
+    EXPECT_EQ(Shell::HomeLines::sshTunnelsUp({S::up, S::retrying, S::up}), 2);
+}

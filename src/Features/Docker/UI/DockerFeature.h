@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Shell {
+namespace UI {
 struct FeatureContext;
 }
 
@@ -13,19 +13,21 @@ namespace Features::Docker {
 class DockerListCache;
 class DockerService;
 
-// The person's containers: owns the service the panel's sections read (its
-// `executable()` is the gate others offer containers by) and the palette's
-// listing cache.
-// Nothing runs until one of them asks.
+// The person's containers: owns the service behind the panel's Containers
+// section (its `executable()` is the gate others offer containers by) and
+// the palette's listing cache. Nothing runs until one of them asks.
 class DockerFeature : public Shell::FeatureModule {
 public:
     DockerFeature();
     ~DockerFeature() override;
 
-    void install(Shell::FeatureContext& context);
+    void install(UI::FeatureContext& context);
 
     DockerService& service() { return *m_service; }
     DockerListCache& listCache() { return *m_listCache; }
+
+    // Shown while collapsed.
+    static constexpr int collapsedCount = 6;
 
 private:
     std::unique_ptr<DockerService> m_service;

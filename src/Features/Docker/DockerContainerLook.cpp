@@ -1,0 +1,29 @@
+#include "Features/Docker/DockerContainerLook.h"
+
+#include <QStringList>
+
+namespace Features::Docker::DockerContainerLook {
+
+bool isRunning(const DockerContainer& container)
+{
+    return container.state == u"running";
+}
+
+QString detail(const DockerContainer& container)
+{
+    QStringList parts;
+    if (!container.ports.isEmpty())
+        parts.append(u':' + container.ports);
+    if (isRunning(container)) {
+        if (container.memory && !container.memory->isEmpty())
+            parts.append(*container.memory);
+    } else {
+        parts.append(container.status);
+    }
+    if (container.project)
+        parts.append(*container.project);
+    parts.append(container.image);
+    return parts.join(QStringLiteral(" · "));
+}
+
+} // namespace Features::Docker::DockerContainerLook

@@ -1,0 +1,65 @@
+#include "Features/Docker/UI/DockerFeature.h"
+
+#include "Features/Docker/DockerContainerLook.h"
+#include "Features/Docker/DockerListCache.h"
+#include "Features/Docker/DockerService.h"
+#include "Features/Docker/UI/DockerCardView.h"
+#include "Shell/Contributions.h"
+#include "Shell/Panel/DeveloperHomeLines/DeveloperHomeLines.h"
+#include "UI/FeatureContext.h"
+
+#include <algorithm>
+
+namespace Features::Docker {
+
+namespace {
+
+// The home grid reads again when the last listing is older than this.
+constexpr qint64 staleListingSeconds = 20;
+
+Shell::PanelTileState containersTile(const DockerService& service)
+{
+    using A = Shell::HomeLines::DockerAvailability;
+    using Kind = DockerService::Availability::Kind;
+    const Kind kind = service.availability().kind;
+    const A availability = kind == Kind::ready          ? A::ready
+                         : kind == Kind::notInstalled ? A::notInstalled
+                         : kind == Kind::notRunning   ? A::notRunning
+                                                      : A::unknown;
+    const QList<DockerContainer>& containers = service.containers();
+    const int running = int(std::count_if(containers.begin(), containers.end(), DockerContainerLook::isRunning));
+    return {Shell::HomeLines::containers(availability, running), running > 0, std::nullopt};
+}
+
+} // namespace
+
+DockerFeature::DockerFeature()
+    : m_service(std::make_unique<DockerService>())
+    , m_listCache(std::make_unique<DockerListCache>(DockerListCache::clientRead(), DockerListCache::steadyMilliseconds))
+{
+}
+
+DockerFeature::~DockerFeature() = default;
+
+void DockerFeature::install(UI::FeatureContext& context)
+{
+    DockerService& service = *m_service;
+    context.contributions.add(Shell::Contributions::PanelSection{
+        Core::PanelSection::containers,
+        [&service] { return new DockerCardView(service, collapsedCount); },
+        [&service] { return service.executable().has_value(); },
+        [&service] { return containersTile(service); },
+        [&service](QObject* watcher, std::function<void()> changed) {
+            QObject::connect(&service, &DockerService::changed, watcher, changed);
+        },
+        [&service] {
+            const std::optional<QDateTime>& lastRead = service.lastRead();
+            if (!service.executable())
+                return;
+            if (!lastRead || lastRead->secsTo(QDateTime::currentDateTimeUtc()) > staleListingSeconds)
+                service.refresh(false);
+        },
+    });
+}
+
+} // namespace Features::Docker

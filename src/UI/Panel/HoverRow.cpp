@@ -1,0 +1,69 @@
+#include "UI/Panel/HoverRow.h"
+
+#include "UI/Panel/PanelColours.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace UI {
+
+HoverRow::HoverRow(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+void HoverRow::addHoverPart(QWidget* part)
+{
+    m_hoverParts.append(part);
+    showHoverPart(part);
+}
+
+void HoverRow::setHovering(bool hovering)
+{
+    if (m_hovering == hovering)
+        return;
+    m_hovering = hovering;
+    for (const QPointer<QWidget>& part : std::as_const(m_hoverParts)) {
+        if (part)
+            showHoverPart(part);
+    }
+    update();
+}
+
+void HoverRow::enterEvent(QEnterEvent* event)
+{
+    setHovering(true);
+    QWidget::enterEvent(event);
+}
+
+void HoverRow::leaveEvent(QEvent* event)
+{
+    setHovering(false);
+    QWidget::leaveEvent(event);
+}
+
+void HoverRow::paintEvent(QPaintEvent*)
+{
+    if (!m_hovering)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(rect()), 6, 6);
+    painter.fillPath(plate, PanelColours::withOpacity(PanelColours::from(palette()).primary, 0.06));
+}
+
+void HoverRow::showHoverPart(QWidget* part) const
+{
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(part->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(part);
+        part->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(m_hovering ? 1.0 : 0.0);
+    part->setAttribute(Qt::WA_TransparentForMouseEvents, !m_hovering);
+}
+
+} // namespace UI
