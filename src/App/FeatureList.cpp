@@ -2,6 +2,7 @@
 
 #include "App/FeatureModules.h"
 #include "Core/Settings/Defaults.h"
+#include "Features/AIUsage/UI/AIUsageFeature.h"
 #include "Features/Alerts/UI/AlertsFeature.h"
 #include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
@@ -145,6 +146,7 @@ void makeFeatures(FeatureModules& modules)
     auto& servers = modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
     modules.add<Features::Environment::EnvironmentFeature>(platform, ports.reader());
     modules.add<Features::Docker::DockerFeature>();
+    modules.add<Features::AIUsage::AIUsageFeature>();
     modules.add<Features::Scripts::ScriptsFeature>(
         platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), palette.icons()},
         servers.tunnels(), clipboard.paster());

@@ -22,6 +22,7 @@
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
+#include <QDir>
 #include <QDesktopServices>
 #include <QFileInfo>
 
