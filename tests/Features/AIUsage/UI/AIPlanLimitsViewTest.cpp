@@ -96,6 +96,6 @@ TEST(AIPlanLimitsView, AskingCardsScreenshot)
     auto* asking = new AIPlanLimitsView(AITool::claudeCode, std::nullopt, true, &page);
     column->addWidget(asking);
     column->addWidget(new AIPlanLimitsView(AITool::codex, std::nullopt, false, &page));
-    saveScreenshot(page, "ai-plan-limits-asking", {420, 0});
+    saveScreenshot(page, "ai-plan-limits-asking.png", {420, 0});
     EXPECT_EQ(planCardText(*asking, "status"), "Asking Claude Code…");
 }
