@@ -75,7 +75,11 @@ struct UsageScanner::FileState {
     uint64_t device = 0;
     uint64_t inode = 0;
     bool inLongLine = false; // the bytes up to `offset` end inside a line too long to keep
-    QHash<QString, UsageEvent> claude;
+    struct ClaudeEntry {
+        UsageEvent event;
+        bool counted = false; // this file's copy is the one the snapshot counts
+    };
+    QHash<QString, ClaudeEntry> claude;
     QList<UsageEvent> codex;
     UsageParsing::CodexState codexState;
     QList<CodexLimit> limits;
@@ -115,14 +119,26 @@ void UsageScanner::consumeLine(FileState& state, AITool tool, QByteArrayView lin
     if (tool == AITool::claudeCode) {
         if (!usageScannerContains(line, usageScannerClaudeMarker))
             return;
-        if (auto reply = UsageParsing::claude(line))
-            state.claude.insert(reply->key, std::move(reply->event));
+        if (auto reply = UsageParsing::claude(line)) {
+            m_changed = true;
+            const auto known = state.claude.find(reply->key);
+            if (known != state.claude.end()) {
+                known->event = std::move(reply->event);
+                return;
+            }
+            FileState*& owner = m_claudeOwners[reply->key];
+            const bool counted = owner == nullptr;
+            if (counted)
+                owner = &state;
+            state.claude.insert(reply->key, {std::move(reply->event), counted});
+        }
         return;
     }
     if (std::none_of(usageScannerCodexMarkers.begin(), usageScannerCodexMarkers.end(),
                      [&](std::string_view marker) { return usageScannerContains(line, marker); }))
         return;
     for (auto& item : UsageParsing::codex(line, state.codexState)) {
+        m_changed = true;
         if (auto* event = std::get_if<UsageEvent>(&item))
             state.codex.append(std::move(*event));
         else
@@ -151,6 +167,7 @@ int64_t UsageScanner::read(const Listed& file, AITool tool, int64_t& skippedLine
     if (uint64_t(status.st_size) < slot->offset || slot->device != uint64_t(status.st_dev)
         || slot->inode != uint64_t(status.st_ino)) {
         const int64_t modified = slot->modifiedMs;
+        release(*slot);
         slot = std::make_shared<FileState>();
         slot->modifiedMs = modified;
         slot->device = uint64_t(status.st_dev);
@@ -208,6 +225,37 @@ int64_t UsageScanner::read(const Listed& file, AITool tool, int64_t& skippedLine
     return consumed;
 }
 
+void UsageScanner::release(FileState& state)
+{
+    for (auto it = state.claude.cbegin(); it != state.claude.cend(); ++it) {
+        if (it->counted) {
+            m_claudeOwners.remove(it.key());
+            m_orphans.append(it.key());
+        }
+    }
+    m_changed = true;
+}
+
+void UsageScanner::adoptOrphans(const QStringList& paths)
+{
+    // A reply whose counted copy went with its file is counted from the
+    // next file in path order that holds it.
+    for (const QString& key : std::as_const(m_orphans)) {
+        if (m_claudeOwners.contains(key))
+            continue;
+        for (const QString& path : paths) {
+            FileState& state = *m_files.value(path);
+            const auto held = state.claude.find(key);
+            if (held != state.claude.end()) {
+                held->counted = true;
+                m_claudeOwners.insert(key, &state);
+                break;
+            }
+        }
+    }
+    m_orphans.clear();
+}
+
 UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
 {
     Snapshot snapshot;
@@ -220,55 +268,74 @@ UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
         if (root->isEmpty() || ::stat(QFile::encodeName(*root).constData(), &status) != 0)
             continue;
         snapshot.found.insert(tool);
-        for (const Listed& file : records(*root, cutoff)) {
+        QList<Listed> listed = records(*root, cutoff);
+        // In path order, so a reply written into several files counts from the same one every time.
+        std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) { return a.path < b.path; });
+        for (const Listed& file : std::as_const(listed)) {
             seen.insert(file.path);
             snapshot.bytesRead += read(file, tool, snapshot.skippedLines);
         }
     }
     for (auto it = m_files.begin(); it != m_files.end();) {
-        if (seen.contains(it.key()))
+        if (seen.contains(it.key())) {
             ++it;
-        else
+        } else {
+            release(*it.value());
             it = m_files.erase(it);
+        }
     }
 
-    // Visited in path order, so ties settle the same way at every scan.
     QStringList paths = m_files.keys();
     std::sort(paths.begin(), paths.end());
+    if (!m_orphans.isEmpty())
+        adoptOrphans(paths);
 
-    QHash<QString, const UsageEvent*> claude;
-    qsizetype codexCount = 0;
-    for (const QString& path : paths) {
-        const FileState& state = *m_files.value(path);
-        codexCount += state.codex.size();
-        // A reply written into several files counts once: the first file's copy.
-        for (auto it = state.claude.cbegin(); it != state.claude.cend(); ++it)
-            if (!claude.contains(it.key()))
-                claude.insert(it.key(), &it.value());
-    }
-    snapshot.events.reserve(claude.size() + codexCount);
-    for (const UsageEvent* event : std::as_const(claude)) {
-        if (event->timestamp >= cutoff)
-            snapshot.events.append(*event);
-    }
-    std::map<int64_t, const CodexLimit*> latest;
-    for (const QString& path : paths) {
-        const FileState& state = *m_files.value(path);
-        for (const UsageEvent& event : state.codex) {
-            if (event.timestamp >= cutoff)
-                snapshot.events.append(event);
+    // The events and limits are gathered again only when a record changed
+    // or the cut-off passed an event; otherwise the last ones are shared.
+    if (m_changed || cutoff < m_gatheredCutoff || (m_oldestGathered.isValid() && m_oldestGathered < cutoff)) {
+        m_changed = false;
+        m_gatheredCutoff = cutoff;
+        m_oldestGathered = QDateTime();
+        m_events.clear();
+        m_limits.clear();
+        qsizetype count = 0;
+        for (const QString& path : std::as_const(paths)) {
+            const FileState& state = *m_files.value(path);
+            count += state.claude.size() + state.codex.size();
         }
-        for (const CodexLimit& limit : state.limits) {
-            const CodexLimit*& pick = latest[limit.windowMinutes];
-            if (!pick || limit.observedAt > pick->observedAt)
-                pick = &limit;
+        m_events.reserve(count);
+        auto keep = [&](const UsageEvent& event) {
+            if (event.timestamp < cutoff)
+                return;
+            m_events.append(event);
+            if (!m_oldestGathered.isValid() || event.timestamp < m_oldestGathered)
+                m_oldestGathered = event.timestamp;
+        };
+        for (const QString& path : std::as_const(paths)) {
+            for (const FileState::ClaudeEntry& entry : std::as_const(m_files.value(path)->claude)) {
+                if (entry.counted)
+                    keep(entry.event);
+            }
         }
+        std::map<int64_t, const CodexLimit*> latest;
+        for (const QString& path : std::as_const(paths)) {
+            const FileState& state = *m_files.value(path);
+            for (const UsageEvent& event : state.codex)
+                keep(event);
+            for (const CodexLimit& limit : state.limits) {
+                const CodexLimit*& pick = latest[limit.windowMinutes];
+                if (!pick || limit.observedAt > pick->observedAt)
+                    pick = &limit;
+            }
+        }
+        for (const auto& [minutes, limit] : latest)
+            m_limits.append(*limit);
     }
-    for (const auto& [minutes, limit] : latest)
-        snapshot.limits.append(*limit);
+    snapshot.events = m_events;
+    snapshot.limits = m_limits;
 
     const int64_t nowMs = now.toMSecsSinceEpoch();
-    for (const QString& path : paths) {
+    for (const QString& path : std::as_const(paths)) {
         const FileState& state = *m_files.value(path);
         if (nowMs - state.modifiedMs >= liveSeconds * 1000)
             continue;
@@ -279,8 +346,8 @@ UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
             if (!newest || event.timestamp > newest->timestamp)
                 newest = &event;
         };
-        for (const UsageEvent& event : state.claude)
-            visit(event);
+        for (const FileState::ClaudeEntry& entry : state.claude)
+            visit(entry.event);
         for (const UsageEvent& event : state.codex)
             visit(event);
         if (!newest)

@@ -68,9 +68,21 @@ private:
     struct FileState;
     int64_t read(const Listed& file, AITool tool, int64_t& skippedLines);
     void consumeLine(FileState& state, AITool tool, QByteArrayView line);
+    // A record about to go: its counted replies need another owner.
+    void release(FileState& state);
+    void adoptOrphans(const QStringList& paths);
 
     Roots m_roots;
     QHash<QString, std::shared_ptr<FileState>> m_files;
+    // Which file's copy of each Claude Code reply is counted.
+    QHash<QString, FileState*> m_claudeOwners;
+    QStringList m_orphans;
+    // What the last gathering gave, shared while nothing changes.
+    bool m_changed = true;
+    QList<UsageEvent> m_events;
+    QList<CodexLimit> m_limits;
+    QDateTime m_gatheredCutoff;
+    QDateTime m_oldestGathered;
 };
 
 } // namespace Features::AIUsage
