@@ -2,6 +2,7 @@
 
 #include "App/FeatureModules.h"
 #include "Core/Settings/Defaults.h"
+#include "Features/AIUsage/UI/AIUsageFeature.h"
 #include "Features/Alerts/UI/AlertsFeature.h"
 #include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
@@ -156,6 +157,7 @@ void makeFeatures(FeatureModules& modules)
         platform, ports.reader(), ports.service(),
         [&servers](int port) { servers.shareConfirmation().begin(port); });
     modules.add<Features::Docker::DockerFeature>();
+    modules.add<Features::AIUsage::AIUsageFeature>();
     modules.add<Features::Scripts::ScriptsFeature>(
         platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), palette.icons()},
         servers.tunnels(), clipboard.paster());

@@ -1,0 +1,39 @@
+#include "Features/AIUsage/UI/AIUsageFeature.h"
+
+#include "Features/AIUsage/AIUsageService.h"
+#include "Features/AIUsage/UI/AIUsageView.h"
+#include "Features/Environment/ShellPath.h"
+#include "Shell/Contributions.h"
+#include "UI/FeatureContext.h"
+
+namespace Features::AIUsage {
+
+AIUsageFeature::AIUsageFeature()
+    : m_service(std::make_unique<AIUsageService>(
+          UsageScanner::Roots::standard(),
+          [](const std::optional<QString>& path, const PlanLimitFetcher::Clock& now) {
+              return PlanLimitFetcher(PlanLimitFetcher::Locations::standard()).fetch(path, now);
+          }))
+{
+}
+
+AIUsageFeature::~AIUsageFeature() = default;
+
+void AIUsageFeature::install(UI::FeatureContext& context)
+{
+    AIUsageService& service = *m_service;
+    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveUsageServicePath, [&service] {
+        service.setPathProvider([] { return Environment::ShellPath::resolve(); });
+    }});
+    context.contributions.add(Shell::Contributions::Page{
+        Shell::MainDestination::aiUsage,
+        [&service] {
+            auto* view = new AIUsageView(service);
+            return Shell::MainPage{view, {}};
+        },
+        [&service] { service.start(true); },
+        [&service] { service.stop(true); },
+    });
+}
+
+} // namespace Features::AIUsage
