@@ -38,6 +38,7 @@
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
+#include "Features/ScreenText/UI/ScreenTextFeature.h"
 #include "Features/Servers/UI/ServersFeature.h"
 #include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
@@ -163,6 +164,7 @@ void makeFeatures(FeatureModules& modules)
         servers.tunnels(), clipboard.paster());
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
+    modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);
     // The switcher's settings record its shortcut with the shortcuts' recorder.
     modules.add<Features::WindowSwitcher::WindowSwitcherFeature>(platform, defaults)
         .useRecorder([&shortcuts](QWidget* parent, auto read, auto write) -> QWidget* {

@@ -6,6 +6,7 @@ namespace Platform {
 
 class ApplicationsBackends;
 class AudioBackends;
+class CaptureBackends;
 class ClipboardBackends;
 class ContactsBackends;
 class DesktopBackends;
@@ -31,6 +32,7 @@ public:
 
     virtual ApplicationsBackends& applications() = 0;
     virtual AudioBackends& audio() = 0;
+    virtual CaptureBackends& capture() = 0;
     virtual ClipboardBackends& clipboard() = 0;
     virtual ContactsBackends& contacts() = 0;
     virtual DesktopBackends& desktop() = 0;

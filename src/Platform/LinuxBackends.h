@@ -3,6 +3,7 @@
 #include "Platform/Applications/LinuxApplicationsBackends.h"
 #include "Platform/Audio/LinuxAudioBackends.h"
 #include "Platform/Backends.h"
+#include "Platform/Capture/LinuxCaptureBackends.h"
 #include "Platform/Clipboard/LinuxClipboardBackends.h"
 #include "Platform/Contacts/LinuxContactsBackends.h"
 #include "Platform/Desktop/LinuxDesktopBackends.h"
@@ -26,6 +27,7 @@ class LinuxBackends : public Backends {
 public:
     ApplicationsBackends& applications() override { return m_applications; }
     AudioBackends& audio() override { return m_audio; }
+    CaptureBackends& capture() override { return m_capture; }
     ClipboardBackends& clipboard() override { return m_clipboard; }
     ContactsBackends& contacts() override { return m_contacts; }
     DesktopBackends& desktop() override { return m_desktop; }
@@ -61,6 +63,7 @@ private:
     LinuxSettingsBackends m_settings;
     LinuxStorageBackends m_storage;
     LinuxTextBackends m_text;
+    LinuxCaptureBackends m_capture{m_system, m_desktop};
 };
 
 } // namespace Platform::Linux

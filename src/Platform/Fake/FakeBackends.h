@@ -3,6 +3,7 @@
 #include "Platform/Applications/Fake/FakeApplicationsBackends.h"
 #include "Platform/Audio/Fake/FakeAudioBackends.h"
 #include "Platform/Backends.h"
+#include "Platform/Capture/Fake/FakeCaptureBackends.h"
 #include "Platform/Clipboard/Fake/FakeClipboardBackends.h"
 #include "Platform/Contacts/Fake/FakeContactsBackends.h"
 #include "Platform/Desktop/Fake/FakeDesktopBackends.h"
@@ -28,6 +29,7 @@ class FakeBackends : public Backends {
 public:
     FakeApplicationsBackends& applications() override { return m_applications; }
     FakeAudioBackends& audio() override { return m_audio; }
+    FakeCaptureBackends& capture() override { return m_capture; }
     FakeClipboardBackends& clipboard() override { return m_clipboard; }
     FakeContactsBackends& contacts() override { return m_contacts; }
     FakeDesktopBackends& desktop() override { return m_desktop; }
@@ -68,6 +70,7 @@ private:
     FakeStorageBackends m_storage;
     FakeSystemBackends m_system;
     FakeTextBackends m_text;
+    FakeCaptureBackends m_capture;
     FakeLogSink m_logSink;
 };
 

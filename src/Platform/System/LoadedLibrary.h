@@ -40,6 +40,9 @@ public:
         name = name.substr(0, name.find_first_of(";]"));
         if (name.starts_with('&'))
             name.remove_prefix(1);
+        // A C function declared inside a namespace (zbar's) keeps its bare name.
+        if (const std::size_t colons = name.rfind("::"); colons != std::string_view::npos)
+            name.remove_prefix(colons + 2);
         return name;
     }
     template <auto function> static consteval auto symbolNameOf()

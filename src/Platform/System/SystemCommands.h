@@ -16,6 +16,8 @@ enum class SystemCommand {
     plasmaApplyWallpaperImage, kreadconfig5, xfconfQuery, xwallpaper, gnomeControlCenter, xfdesktopSettings,
     // KDE's settings files and the session bus's signals.
     kwriteconfig5, dbusSend,
+    // Screen recordings.
+    ffmpeg,
 };
 
 class SystemCommands {

@@ -56,10 +56,11 @@ bool writeAll(int descriptor, const QByteArray& bytes)
     return true;
 }
 
-// The clipboard's bytes come from other applications: the size is checked
-// before any pixel is decoded.
-// Only the expected format is decoded.
-std::optional<QImage> decodedImage(const QByteArray& bytes, const QByteArray& format)
+} // namespace
+
+// The bytes come from other programs: the size is checked before any pixel
+// is decoded, and only the expected format is decoded.
+std::optional<QImage> PastedImage::decoded(const QByteArray& bytes, const QByteArray& format)
 {
     if (bytes.isEmpty())
         return std::nullopt;
@@ -67,7 +68,7 @@ std::optional<QImage> decodedImage(const QByteArray& bytes, const QByteArray& fo
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    if (reader.format() != format)
+    if (!format.isEmpty() && reader.format() != format)
         return std::nullopt;
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()
@@ -78,8 +79,6 @@ std::optional<QImage> decodedImage(const QByteArray& bytes, const QByteArray& fo
         return std::nullopt;
     return image;
 }
-
-} // namespace
 
 QString PastedImage::name(const QDateTime& at, int attempt, const QTimeZone& zone)
 {
@@ -120,9 +119,9 @@ PastedImage::Outcome PastedImage::write(const QByteArray& png, const QString& fo
 
 std::optional<QByteArray> PastedImage::pngFrom(const QByteArray& png, const QByteArray& tiff)
 {
-    if (decodedImage(png, "png"))
+    if (decoded(png, "png"))
         return png;
-    const std::optional<QImage> image = decodedImage(tiff, "tiff");
+    const std::optional<QImage> image = decoded(tiff, "tiff");
     if (!image)
         return std::nullopt;
     QByteArray converted;

@@ -7,6 +7,7 @@
 #include <variant>
 
 class QDateTime;
+class QImage;
 class QTimeZone;
 
 namespace Shell {
@@ -31,6 +32,10 @@ public:
     // decodes as a bitmap, else its TIFF converted to PNG; nothing when
     // neither decodes within the decoding limit.
     static std::optional<QByteArray> pngFrom(const QByteArray& png, const QByteArray& tiff);
+
+    // A picture decoded from other programs' bytes, in `format` only when
+    // one is named; nothing when it does not decode within the limit.
+    static std::optional<QImage> decoded(const QByteArray& bytes, const QByteArray& format = {});
 };
 
 } // namespace Shell

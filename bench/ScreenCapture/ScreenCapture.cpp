@@ -1,0 +1,229 @@
+// Capture and recognition on a 2560×1440 X server (Xvfb) showing a drawn
+// page: one screen still to a PNG file beside maim and scrot doing the same;
+// the text of a 1200×800 page with a warm engine beside `tesseract page.png
+// stdout`; five QR codes in a 2000×2000 picture beside `zbarimg -q`; and a
+// 10 s 1080p recording: its frames against the 300 asked for, and this
+// process's CPU while ffmpeg records.
+#include "Features/ScreenText/CaptureFiles.h"
+#include "Features/ScreenText/CaptureImage.h"
+#include "Features/ScreenText/ScreenTextReader.h"
+#include "Platform/Capture/FfmpegScreenRecorder.h"
+#include "Platform/Capture/TesseractTextRecogniser.h"
+#include "Platform/Capture/X11ScreenGrabber.h"
+#include "Platform/Capture/ZbarCodeScanner.h"
+#include "Platform/Desktop/X11WindowSystem.h"
+#include "Support/PairedRuns.h"
+#include "Support/VirtualDisplay.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+QImage screenCaptureBenchPage(QSize size, int lines)
+{
+    QImage page(size, QImage::Format_RGB32);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0, QColor(240, 244, 250));
+    sky.setColorAt(1, QColor(200, 210, 230));
+    QPainter painter(&page);
+    painter.fillRect(page.rect(), sky);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int line = 0; line < lines; ++line)
+        painter.drawText(QPoint(40, 40 + line * 24),
+                         QStringLiteral("Line %1: the quarterly figures rose by %2 percent in the northern region")
+                             .arg(line + 1)
+                             .arg((line * 7) % 23 + 2));
+    return page;
+}
+
+// Paints the picture onto the root window, where it stays without a window
+// manager.
+bool screenCaptureBenchShowOnRoot(const QByteArray& display, const QImage& picture)
+{
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(connection))
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_gcontext_t context = xcb_generate_id(connection);
+    xcb_create_gc(connection, context, root, 0, nullptr);
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < pixels.height(); row += 64) {
+        const int rows = std::min(64, pixels.height() - row);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, context, uint16_t(pixels.width()), uint16_t(rows), 0,
+                      int16_t(row), 0, 24, uint32_t(pixels.bytesPerLine() * rows), pixels.constScanLine(row));
+    }
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+    return true;
+}
+
+void ScreenStillToPng(benchmark::State& state)
+{
+    VirtualDisplay display({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("2560x1440x24")});
+    if (!display.isRunning() || !screenCaptureBenchShowOnRoot(display.name(), screenCaptureBenchPage({2560, 1440}, 55))) {
+        state.SkipWithError("Xvfb could not start");
+        return;
+    }
+    qputenv("DISPLAY", display.name());
+    QTemporaryDir folder;
+    Platform::Linux::X11WindowSystem windows(display.name());
+    Platform::Linux::X11ScreenGrabber grabber(display.name(), true, windows);
+    int count = 0;
+    const auto ours = [&] {
+        return Bench::timeInProcess([&] {
+            const Base::Result<QImage> screen = grabber.grabArea(QRect(0, 0, 2560, 1440));
+            const QString path = Features::ScreenText::CaptureFiles::temporaryPath(folder.path(), "png", "capture");
+            (void)Features::ScreenText::CaptureFiles::writeNew(path, Features::ScreenText::CaptureImage::png(*screen));
+            QFile::remove(path);
+            ++count;
+        });
+    };
+    for (const char* tool : {"maim", "scrot"}) {
+        const QString program = QStandardPaths::findExecutable(tool);
+        const QString file = folder.filePath(QStringLiteral("%1.png").arg(tool));
+        const auto anchor = [&]() -> std::optional<Bench::RunCost> {
+            if (program.isEmpty())
+                return std::nullopt;
+            QFile::remove(file);
+            return Bench::timeProgram(program, tool == QByteArray("scrot") ? QStringList{QStringLiteral("-o"), file}
+                                                                            : QStringList{file});
+        };
+        Bench::Pairs pairs;
+        for (auto _ : state)
+            pairs = Bench::runPairs(ours, anchor);
+        Bench::reportPairs("Screen still 2560x1440 to a PNG file", tool, pairs, {1.0, std::nullopt, std::string("wall <= ") + tool},
+                           Bench::cacheState(false));
+    }
+}
+BENCHMARK(ScreenStillToPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void PageText(benchmark::State& state)
+{
+    const QString tesseract = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
+    QTemporaryDir folder;
+    const QImage page = screenCaptureBenchPage({1200, 800}, 30);
+    const QString file = folder.filePath(QStringLiteral("page.png"));
+    page.save(file);
+    Platform::Linux::TesseractTextRecogniser text;
+    Platform::Linux::ZbarCodeScanner codes;
+    Features::ScreenText::ScreenTextReader reader(text, codes);
+    (void)reader.recogniseText(page);
+    const auto ours = [&] { return Bench::timeInProcess([&] { (void)reader.recogniseText(page); }); };
+    const auto anchor = [&]() -> std::optional<Bench::RunCost> {
+        if (tesseract.isEmpty())
+            return std::nullopt;
+        return Bench::timeProgram(tesseract, {file, QStringLiteral("stdout")});
+    };
+    Bench::Pairs pairs;
+    for (auto _ : state)
+        pairs = Bench::runPairs(ours, anchor);
+    Bench::reportPairs("Text of a 1200x800 page, warm engine", "tesseract page.png stdout", pairs,
+                       {0.7, std::nullopt, "wall <= 0.7x tesseract"}, Bench::cacheState(false));
+}
+BENCHMARK(PageText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void FiveCodes(benchmark::State& state)
+{
+    const QString qrencode = QStandardPaths::findExecutable(QStringLiteral("qrencode"));
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    QTemporaryDir folder;
+    QImage picture(2000, 2000, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        for (int code = 0; code < 5 && !qrencode.isEmpty(); ++code) {
+            const QString file = folder.filePath(QStringLiteral("code%1.png").arg(code));
+            QProcess::execute(qrencode, {QStringLiteral("-o"), file, QStringLiteral("-s"), QStringLiteral("6"),
+                                         QStringLiteral("https://example.org/item/%1").arg(code)});
+            painter.drawImage(QPoint(100 + (code % 3) * 600, 150 + (code / 3) * 900), QImage(file));
+        }
+    }
+    const QString file = folder.filePath(QStringLiteral("codes.png"));
+    picture.save(file);
+    Platform::Linux::TesseractTextRecogniser text;
+    Platform::Linux::ZbarCodeScanner codes;
+    Features::ScreenText::ScreenTextReader reader(text, codes);
+    const auto ours = [&] {
+        return Bench::timeInProcess([&] {
+            const std::optional<QImage> read = Features::ScreenText::CaptureImage::read(file);
+            (void)reader.recogniseCodes(*read);
+        });
+    };
+    const auto anchor = [&]() -> std::optional<Bench::RunCost> {
+        if (zbarimg.isEmpty())
+            return std::nullopt;
+        return Bench::timeProgram(zbarimg, {QStringLiteral("-q"), file});
+    };
+    Bench::Pairs pairs;
+    for (auto _ : state)
+        pairs = Bench::runPairs(ours, anchor);
+    const Base::Result<QStringList> found = reader.recogniseCodes(picture);
+    Bench::reportPairs("Five QR codes in 2000x2000 (" + std::to_string(found ? found->size() : 0) + " read)",
+                       "zbarimg -q", pairs, {1.0, std::nullopt, "wall <= zbarimg"}, Bench::cacheState(false));
+}
+BENCHMARK(FiveCodes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void Recording(benchmark::State& state)
+{
+    VirtualDisplay display({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("2560x1440x24")});
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (!display.isRunning() || ffprobe.isEmpty() || !screenCaptureBenchShowOnRoot(display.name(), screenCaptureBenchPage({2560, 1440}, 55))) {
+        state.SkipWithError("Xvfb or ffmpeg missing");
+        return;
+    }
+    QTemporaryDir folder;
+    const QString movie = folder.filePath(QStringLiteral("recording.mov"));
+    Platform::Linux::FfmpegScreenRecorder recorder(display.name(), [] { return QStringLiteral("/usr/bin/ffmpeg"); });
+    double cpu = 0;
+    for (auto _ : state) {
+        std::optional<Base::Result<int>> status;
+        const double before = Bench::processCpuSeconds();
+        std::thread recording([&] { status = recorder.record(QRect(0, 0, 1920, 1080), movie); });
+        // The Stop control is pressed after ten seconds, as a person would.
+        const auto started = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - started < std::chrono::seconds(10)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const double idleBefore = Bench::processCpuSeconds();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("recordingStopControl"))
+                if (auto* stop = widget->findChild<QPushButton*>())
+                    stop->click();
+        while (!status) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        recording.join();
+        cpu = idleBefore - before;
+    }
+    QProcess probe;
+    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                          QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                          QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), movie});
+    probe.waitForFinished(60000);
+    const int frames = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toInt();
+    Bench::reportFigure("Recording 10 s at 1920x1080, this process's CPU over the 10 s", cpu, cpu, 0.1,
+                        "frames " + std::to_string(frames) + " of 300 (" + std::to_string(std::max(0, 300 - frames))
+                            + " dropped)",
+                        "our CPU <= 1% of a core", Bench::cacheState(false));
+}
+BENCHMARK(Recording)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Features::ScreenText {
+
+// The words that ask the palette for the recent captures.
+class RecentCapturesQuery {
+public:
+    static const QStringList& phrases();
+    // Letter case and runs of white space do not matter.
+    static bool matches(const QString& query);
+};
+
+} // namespace Features::ScreenText

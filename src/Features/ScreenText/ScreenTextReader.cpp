@@ -1,0 +1,103 @@
+#include "Features/ScreenText/ScreenTextReader.h"
+
+#include "Base/Log/Log.h"
+#include "Platform/Capture/CodeScanner.h"
+#include "Platform/Capture/TextRecogniser.h"
+
+#include <QSet>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Features::ScreenText {
+
+ScreenTextReader::ScreenTextReader(Platform::TextRecogniser& text, Platform::CodeScanner& codes, Sleep sleep)
+    : m_text(text)
+    , m_codes(codes)
+    , m_sleep(sleep ? std::move(sleep) : Sleep([](std::chrono::milliseconds pause) { QThread::msleep(pause.count()); }))
+{
+}
+
+Base::Result<std::optional<QString>> ScreenTextReader::recogniseText(const QImage& image)
+{
+    QString lastError;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (attempt > 0)
+            m_sleep(std::chrono::milliseconds(400 * attempt));
+        const bool onCPU = attempt == attempts - 1;
+        Base::Result<QList<Platform::TextObservation>> lines = m_text.recognise(image, onCPU);
+        if (lines)
+            return assemble(std::move(*lines));
+        lastError = lines.error();
+        if (onCPU)
+            Base::Log::screenText().error("Text recognition failed: {}", lastError);
+        Base::Log::screenText().error("Text recognition attempt {} failed: {}", Base::pub(attempt + 1), lastError);
+    }
+    return Base::failure(lastError);
+}
+
+Base::Result<QStringList> ScreenTextReader::recogniseCodes(const QImage& image)
+{
+    Base::Result<QList<Platform::CodeObservation>> found = m_codes.scan(image);
+    if (!found) {
+        Base::Log::screenText().error("Code detection failed: {}", found.error());
+        return Base::failure(found.error());
+    }
+    return orderCodes(std::move(*found));
+}
+
+std::optional<QString> ScreenTextReader::assemble(QList<Platform::TextObservation> observations)
+{
+    std::stable_sort(observations.begin(), observations.end(), [](const auto& a, const auto& b) {
+        return a.box.center().y() > b.box.center().y();
+    });
+    QList<std::pair<double, QList<Platform::TextObservation>>> lines;
+    for (Platform::TextObservation& observation : observations) {
+        const double middle = observation.box.center().y();
+        // A hair of slack, so that a difference of exactly 0.01 written in
+        // decimals still joins despite binary rounding.
+        if (!lines.isEmpty() && std::abs(lines.last().first - middle) <= 0.01 + 1e-9)
+            lines.last().second.append(std::move(observation));
+        else
+            lines.append({middle, {std::move(observation)}});
+    }
+    QStringList texts;
+    for (auto& [middle, words] : lines) {
+        std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+            return a.box.left() < b.box.left();
+        });
+        QStringList parts;
+        for (const Platform::TextObservation& word : words)
+            parts.append(word.text);
+        QString line = parts.join(u' ');
+        QString trimmed = line;
+        while (!trimmed.isEmpty() && (trimmed.front() == u' ' || trimmed.front() == u'\t'))
+            trimmed.remove(0, 1);
+        while (!trimmed.isEmpty() && (trimmed.back() == u' ' || trimmed.back() == u'\t'))
+            trimmed.chop(1);
+        if (!trimmed.isEmpty())
+            texts.append(line);
+    }
+    if (texts.isEmpty())
+        return std::nullopt;
+    return texts.join(u'\n');
+}
+
+QStringList ScreenTextReader::orderCodes(QList<Platform::CodeObservation> observations)
+{
+    std::stable_sort(observations.begin(), observations.end(), [](const auto& a, const auto& b) {
+        return a.box.center().y() > b.box.center().y();
+    });
+    QStringList payloads;
+    QSet<QString> seen;
+    for (const Platform::CodeObservation& observation : observations) {
+        if (!observation.payload || observation.payload->isEmpty() || seen.contains(*observation.payload))
+            continue;
+        seen.insert(*observation.payload);
+        payloads.append(*observation.payload);
+    }
+    return payloads;
+}
+
+} // namespace Features::ScreenText

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+
+namespace Base {
+class QueuedWork;
+}
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::RecentFiles {
+class ThumbnailCache;
+}
+
+namespace Features::ScreenText {
+
+class CaptureActionsPanel;
+class CaptureCoordinator;
+class ScreenCapture;
+class ScreenTextReader;
+class ScreenTextService;
+
+// Screenshots, recordings and the text and codes in them: owns the reader,
+// the capture runner, the coordinator with its actions card and the screen
+// text service. Brings the shell the five capture shortcuts, the hub's
+// capture tools, the launch sweep of old temporary captures (hourly after)
+// and the settings' declarations.
+class ScreenTextFeature : public Shell::FeatureModule {
+public:
+    static constexpr int sweepAgeSeconds = 86400;
+    static constexpr int sweepIntervalMilliseconds = 3600 * 1000;
+
+    ScreenTextFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    ~ScreenTextFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    CaptureCoordinator& coordinator() { return *m_coordinator; }
+    ScreenTextService& screenText() { return *m_service; }
+    ScreenCapture& capture() { return *m_capture; }
+    // Thumbnails of recent captures for the palette's rows.
+    RecentFiles::ThumbnailCache& thumbnails();
+
+private:
+    void sweep();
+    void showActions(const QString& path);
+    void showRecentCapturesMenu();
+    void fillRecentCaptures(QMenu& menu);
+
+    Platform::Backends& m_platform;
+    std::unique_ptr<ScreenTextReader> m_reader;
+    std::unique_ptr<ScreenCapture> m_capture;
+    std::unique_ptr<ScreenTextService> m_service;
+    std::unique_ptr<CaptureCoordinator> m_coordinator;
+    std::unique_ptr<CaptureActionsPanel> m_panel;
+    std::unique_ptr<RecentFiles::ThumbnailCache> m_thumbnails;
+    std::function<void()> m_openPalette;
+    std::function<void(const QString&)> m_openFile;
+    QTimer m_sweepTimer;
+    std::unique_ptr<Base::QueuedWork> m_sweepWork;
+};
+
+} // namespace Features::ScreenText

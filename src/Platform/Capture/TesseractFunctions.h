@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/System/LoadedLibrary.h"
+
+#include <tesseract/capi.h>
+
+namespace Base {
+class Logger;
+}
+
+namespace Platform::Linux {
+
+// libtesseract's C interface, opened when text is first read.
+struct TesseractFunctions {
+    LoadedLibrary::Function<&TessBaseAPICreate> create;
+    LoadedLibrary::Function<&TessBaseAPIDelete> destroy;
+    LoadedLibrary::Function<&TessBaseAPIInit3> init;
+    LoadedLibrary::Function<&TessBaseAPIGetAvailableLanguagesAsVector> availableLanguages;
+    LoadedLibrary::Function<&TessDeleteTextArray> deleteTextArray;
+    LoadedLibrary::Function<&TessDeleteText> deleteText;
+    LoadedLibrary::Function<&TessBaseAPISetVariable> setVariable;
+    LoadedLibrary::Function<&TessBaseAPISetPageSegMode> setPageSegMode;
+    LoadedLibrary::Function<&TessBaseAPISetImage> setImage;
+    LoadedLibrary::Function<&TessBaseAPISetSourceResolution> setSourceResolution;
+    LoadedLibrary::Function<&TessBaseAPIRecognize> recognize;
+    LoadedLibrary::Function<&TessBaseAPIGetIterator> iterator;
+    LoadedLibrary::Function<&TessResultIteratorGetPageIteratorConst> pageIterator;
+    LoadedLibrary::Function<&TessPageIteratorBoundingBox> boundingBox;
+    LoadedLibrary::Function<&TessResultIteratorGetUTF8Text> text;
+    LoadedLibrary::Function<&TessResultIteratorNext> next;
+    LoadedLibrary::Function<&TessResultIteratorDelete> deleteIterator;
+    LoadedLibrary::Function<&TessBaseAPIClear> clear;
+
+    // Nothing (said once) when libtesseract is not installed.
+    static const TesseractFunctions* loaded();
+};
+
+} // namespace Platform::Linux

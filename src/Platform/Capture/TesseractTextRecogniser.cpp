@@ -1,0 +1,110 @@
+#include "Platform/Capture/TesseractTextRecogniser.h"
+
+#include "Platform/Capture/TesseractFunctions.h"
+
+#include <QLocale>
+#include <QMutexLocker>
+
+namespace Platform::Linux {
+
+namespace {
+
+QString tesseractLanguages(const TesseractFunctions& tesseract, TessBaseAPI* engine)
+{
+    const QString own = QLocale::languageToCode(QLocale::system().language(), QLocale::ISO639Part2T);
+    if (own.isEmpty() || own == QLatin1String("eng"))
+        return QStringLiteral("eng");
+    char** available = tesseract.availableLanguages(engine);
+    bool installed = false;
+    for (char** each = available; each && *each; ++each)
+        installed = installed || own == QLatin1String(*each);
+    tesseract.deleteTextArray(available);
+    return installed ? QStringLiteral("eng+") + own : QStringLiteral("eng");
+}
+
+} // namespace
+
+TesseractTextRecogniser::~TesseractTextRecogniser()
+{
+    if (const TesseractFunctions* tesseract = TesseractFunctions::loaded())
+        for (void* engine : std::as_const(m_idle))
+            tesseract->destroy(static_cast<TessBaseAPI*>(engine));
+}
+
+void* TesseractTextRecogniser::takeEngine()
+{
+    {
+        QMutexLocker lock(&m_lock);
+        if (!m_idle.isEmpty())
+            return m_idle.takeLast();
+    }
+    const TesseractFunctions* tesseract = TesseractFunctions::loaded();
+    TessBaseAPI* engine = tesseract->create();
+    if (tesseract->init(engine, nullptr, "eng") != 0) {
+        tesseract->destroy(engine);
+        return nullptr;
+    }
+    const QByteArray languages = tesseractLanguages(*tesseract, engine).toLatin1();
+    if (languages != "eng"
+        && tesseract->init(engine, nullptr, languages.constData()) != 0
+        && tesseract->init(engine, nullptr, "eng") != 0) {
+        tesseract->destroy(engine);
+        return nullptr;
+    }
+    tesseract->setPageSegMode(engine, tesseract::PSM_AUTO);
+    return engine;
+}
+
+void TesseractTextRecogniser::giveBack(void* engine)
+{
+    QMutexLocker lock(&m_lock);
+    m_idle.append(engine);
+}
+
+Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QImage& image, bool)
+{
+    const TesseractFunctions* tesseract = TesseractFunctions::loaded();
+    if (!tesseract)
+        return Base::failure(QStringLiteral("Text cannot be read: the tesseract library is not installed."));
+    if (image.isNull())
+        return QList<TextObservation>{};
+    auto* engine = static_cast<TessBaseAPI*>(takeEngine());
+    if (!engine)
+        return Base::failure(QStringLiteral("Text cannot be read: tesseract's English data is not installed."));
+
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8)
+                            .scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    tesseract->setImage(engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    tesseract->setSourceResolution(engine, 300);
+    QList<TextObservation> lines;
+    const int failed = tesseract->recognize(engine, nullptr);
+    if (failed == 0) {
+        TessResultIterator* iterator = tesseract->iterator(engine);
+        const double width = grey.width();
+        const double height = grey.height();
+        if (iterator) {
+            do {
+                char* utf8 = tesseract->text(iterator, tesseract::RIL_TEXTLINE);
+                if (!utf8)
+                    continue;
+                const QString text = QString::fromUtf8(utf8).trimmed();
+                tesseract->deleteText(utf8);
+                int left = 0, top = 0, right = 0, bottom = 0;
+                if (text.isEmpty()
+                    || !tesseract->boundingBox(tesseract->pageIterator(iterator), tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+                    continue;
+                lines.append({QRectF(left / width, 1.0 - bottom / height, (right - left) / width,
+                                     (bottom - top) / height),
+                              text});
+            } while (tesseract->next(iterator, tesseract::RIL_TEXTLINE));
+            tesseract->deleteIterator(iterator);
+        }
+    }
+    tesseract->clear(engine);
+    giveBack(engine);
+    if (failed != 0)
+        return Base::failure(QStringLiteral("The picture could not be read for text."));
+    return lines;
+}
+
+} // namespace Platform::Linux

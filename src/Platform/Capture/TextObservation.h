@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+namespace Platform {
+
+// One line of text a recogniser found: its box normalised to the image
+// (0..1, y up, 0 at the bottom edge) and its best reading.
+struct TextObservation {
+    QRectF box;
+    QString text;
+};
+
+// One code a scanner found: its box normalised the same way and its payload
+// when it is text.
+struct CodeObservation {
+    QRectF box;
+    std::optional<QString> payload;
+};
+
+} // namespace Platform
