@@ -74,6 +74,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("protected by macOS"), QStringLiteral("protected by the system")},
         {QStringLiteral("macOS hides icons"), QStringLiteral("the desktop hides icons")},
         {QStringLiteral("in Terminal"), QStringLiteral("in a terminal")},
+        {QStringLiteral("App Store"), QStringLiteral("Software Centre")},
     };
     return replacements;
 }

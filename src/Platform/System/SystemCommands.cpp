@@ -35,6 +35,7 @@ SystemCommands SystemCommands::standard()
         {SystemCommand::flatpak, "/usr/bin/flatpak"},
         {SystemCommand::snap, "/usr/bin/snap"},
         {SystemCommand::unsquashfs, "/usr/bin/unsquashfs"},
+        {SystemCommand::apt, "/usr/bin/apt"},
     };
     for (const auto& [command, path] : paths)
         table.setPath(command, QString::fromLatin1(path));
