@@ -4,6 +4,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/AIUsage/UI/AIUsageFeature.h"
 #include "Features/Alerts/UI/AlertsFeature.h"
+#include "Features/AppUpdates/UI/AppUpdatesFeature.h"
 #include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -14,6 +15,7 @@
 #include "Features/Displays/UI/DisplaysFeature.h"
 #include "Features/Docker/UI/DockerFeature.h"
 #include "Features/Environment/UI/EnvironmentFeature.h"
+#include "Features/Homebrew/UI/HomebrewFeature.h"
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
@@ -116,7 +118,7 @@ void makeFeatures(FeatureModules& modules)
         .useRecorder(recorder);
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
-    modules.add<Features::Uninstaller::UninstallerFeature>(
+    auto& uninstaller = modules.add<Features::Uninstaller::UninstallerFeature>(
         platform, Features::Uninstaller::UninstallerFeature::StorageParts{[&storage]() -> auto& { return storage.stage(); },
                                                                           [&storage]() -> auto& { return storage.activityLog(); },
                                                                           [&storage](QWidget* parent) -> QWidget* {
@@ -159,6 +161,9 @@ void makeFeatures(FeatureModules& modules)
         [&servers](int port) { servers.shareConfirmation().begin(port); });
     modules.add<Features::Docker::DockerFeature>();
     modules.add<Features::AIUsage::AIUsageFeature>();
+    auto& homebrew = modules.add<Features::Homebrew::HomebrewFeature>(platform);
+    modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),
+        Features::AppUpdates::AppUpdatesFeature::Homebrew{homebrew.bridge(), homebrew.service()});
     modules.add<Features::Scripts::ScriptsFeature>(
         platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), palette.icons()},
         servers.tunnels(), clipboard.paster());

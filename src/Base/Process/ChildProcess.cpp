@@ -209,8 +209,10 @@ void ChildProcess::reap()
     do {
         result = ::waitpid(m_pid, &raw, 0);
     } while (result < 0 && errno == EINTR);
-    if (result == m_pid)
-        m_status = WIFSIGNALED(raw) ? WTERMSIG(raw) : WEXITSTATUS(raw);
+    if (result == m_pid) {
+        m_signalled = WIFSIGNALED(raw);
+        m_status = m_signalled ? WTERMSIG(raw) : WEXITSTATUS(raw);
+    }
     else
         m_status = -1; // not ours any more; nothing left to reap
 }

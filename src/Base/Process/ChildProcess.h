@@ -70,6 +70,8 @@ public:
 
     // The exit code, or the signal number when a signal ended it.
     std::optional<int> status() const { return m_status; }
+    // Whether an uncaught signal ended it, once reaped.
+    bool wasSignalled() const { return m_signalled; }
 
 private:
     ChildProcess() = default;
@@ -80,6 +82,7 @@ private:
     FileDescriptor m_error;
     FileDescriptor m_exit;
     std::optional<int> m_status;
+    bool m_signalled = false;
 };
 
 } // namespace Base

@@ -75,6 +75,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("macOS hides icons"), QStringLiteral("the desktop hides icons")},
         {QStringLiteral("in Terminal"), QStringLiteral("in a terminal")},
         {QStringLiteral("where macOS puts"), QStringLiteral("where Linux puts")},
+        {QStringLiteral("App Store"), QStringLiteral("Software Centre")},
     };
     return replacements;
 }

@@ -22,6 +22,8 @@ public:
     struct Facts {
         QHash<QString, qint64> bundleBytes; // by app path
         QHash<QString, QString> versions; // by app path
+        QHash<QString, QString> packages = {}; // by app path: the dpkg package that owns it
+        QHash<QString, QString> updateInformation = {}; // by AppImage path: its runtime's ".upd_info"
     };
 
     AppFootprintMeasurer(LeftoverPlaces places, QSet<QString> sharedNames, LeftoverScanner::PathRule isAllowed, Facts facts);

@@ -167,6 +167,8 @@ AppFootprintMeasurer::Facts InstalledAppReader::factsFor(const QList<InstalledAp
         case AppOwner::package: {
             const QStringList names = InstalledAppListing::packageNames(owners.value(app.path).value_or(QString()));
             const auto package = names.isEmpty() ? packages.cend() : packages.constFind(names.first());
+            if (!names.isEmpty())
+                facts.packages.insert(app.path, names.first());
             if (package == packages.cend())
                 break;
             if (package->installedBytes)

@@ -36,6 +36,7 @@ SystemCommands SystemCommands::standard()
         {SystemCommand::snap, "/usr/bin/snap"},
         {SystemCommand::unsquashfs, "/usr/bin/unsquashfs"},
         {SystemCommand::ffmpeg, "/usr/bin/ffmpeg"},
+        {SystemCommand::apt, "/usr/bin/apt"},
     };
     for (const auto& [command, path] : paths)
         table.setPath(command, QString::fromLatin1(path));

@@ -12,6 +12,8 @@ enum class SystemCommand {
     ditto, pmset, killall, shortcuts, launchctl, brew, docker, smartctl, systemctl, dpkgQuery,
     // What the app list asks of the package managers and of AppImages.
     flatpak, snap, unsquashfs,
+    // The system's software sources, asked what is upgradable.
+    apt,
     // The desktops' wallpaper tools.
     plasmaApplyWallpaperImage, kreadconfig5, xfconfQuery, xwallpaper, gnomeControlCenter, xfdesktopSettings,
     // KDE's settings files and the session bus's signals.

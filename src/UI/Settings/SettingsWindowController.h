@@ -3,6 +3,7 @@
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/Settings/SettingsPane.h"
 
+#include <QMainWindow> // window() hands out the QPointer as a plain pointer
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -14,7 +15,6 @@
 
 class QLineEdit;
 class QListWidget;
-class QMainWindow;
 class QPushButton;
 class QVBoxLayout;
 

@@ -19,6 +19,7 @@
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FrontAppSnapshot.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"

@@ -1,0 +1,104 @@
+#include "Features/AppUpdates/UI/AppUpdatesFeature.h"
+
+#include "Features/AppUpdates/AppUpdateDownloader.h"
+#include "Features/AppUpdates/AppUpdateListing.h"
+#include "Features/AppUpdates/AppUpdateService.h"
+#include "Features/AppUpdates/FileDigests.h"
+#include "Features/AppUpdates/SystemUpdatesReader.h"
+#include "Features/AppUpdates/UI/AppUpdatesView.h"
+#include "Features/Homebrew/HomebrewAction.h"
+#include "Features/Homebrew/HomebrewBridge.h"
+#include "Features/Homebrew/HomebrewService.h"
+#include "Features/Uninstaller/AppUpdatesTab.h"
+#include "Features/Uninstaller/InstalledAppReader.h"
+#include "Platform/Applications/ApplicationsBackends.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/AddressOpener.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/System/SystemBackends.h"
+#include "Platform/System/SystemCommands.h"
+#include "Shell/Contributions.h"
+#include "Shell/Lifecycle/LaunchStep.h"
+#include "Shell/MainWindow/MainWindowNavigation.h"
+#include "UI/FeatureContext.h"
+#include "UI/MainWindow/MainWindowController.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace Features::AppUpdates {
+
+AppUpdatesFeature::AppUpdatesFeature(Platform::Backends& platform, Uninstaller::AppUpdatesTab& tab, Homebrew homebrew)
+    : m_platform(platform)
+    , m_tab(tab)
+    , m_homebrew(homebrew)
+    , m_digests(std::make_unique<FileDigests>())
+    , m_downloader(std::make_unique<AppUpdateDownloader>())
+{
+    const Platform::SystemCommands& commands = platform.system().systemCommands();
+    using Platform::SystemCommand;
+    m_reader = std::make_unique<Uninstaller::InstalledAppReader>(platform.applications().catalogue(),
+        Uninstaller::InstalledAppReader::Commands{commands.path(SystemCommand::dpkgQuery), commands.path(SystemCommand::flatpak),
+            commands.path(SystemCommand::snap), commands.path(SystemCommand::unsquashfs)},
+        QDir::homePath() + QStringLiteral("/Applications"));
+    m_system = std::make_unique<SystemUpdatesReader>(SystemUpdatesReader::Commands{
+        commands.path(SystemCommand::apt), commands.path(SystemCommand::flatpak), commands.path(SystemCommand::snap)});
+    m_service = std::make_unique<AppUpdateService>(
+        AppUpdateService::Sources{
+            [&reader = *m_reader] {
+                Uninstaller::InstalledAppReader::Reading reading = reader.read();
+                return AppUpdateListing::from(reading.apps,
+                    {reading.facts.versions, reading.facts.packages, reading.facts.updateInformation});
+            },
+            [&system = *m_system](const QSet<SoftwareManager>& managers) { return system.read(managers); },
+            [&digests = *m_digests](const QString& path) { return digests.sha1(path); },
+        },
+        *m_downloader);
+    QObject::connect(m_service.get(), &AppUpdateService::changed, &m_tab, [this] {
+        if (m_service->lastChecked() && !m_service->isChecking())
+            m_tab.setResults(*m_service->lastChecked(), m_service->updates().size());
+    });
+}
+
+AppUpdatesFeature::~AppUpdatesFeature()
+{
+    m_tab.setView({});
+}
+
+void AppUpdatesFeature::install(UI::FeatureContext& context)
+{
+    AppUpdateService& service = *m_service;
+    UI::MainWindowController& mainWindow = context.mainWindow;
+    m_tab.setView([&service, &mainWindow, this](QWidget* parent) -> QWidget* {
+        return new AppUpdatesView(service,
+            {
+                [&mainWindow, this](const QString& token) {
+                    // Refused by the service while another brew command runs; the page shows either way.
+                    m_homebrew.service.perform(Features::Homebrew::HomebrewAction::upgrade(token));
+                    mainWindow.show(Shell::MainDestination::homebrew);
+                },
+                [this](const QString& address) { m_platform.desktop().addressOpener().open(address); },
+            },
+            parent);
+    });
+    // Casks are macOS's alone: brew lists none here, but the step reads them
+    // where brew gives any.
+    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveAppUpdatesCasks, [&service, &bridge = m_homebrew.bridge] {
+        service.setCasks([&bridge] {
+            QList<CaskApp> casks;
+            for (const Features::Homebrew::HomebrewPackage& package : bridge.installedPackages()) {
+                if (package.kind == Features::Homebrew::HomebrewPackage::Kind::cask)
+                    casks.append({package.name, package.appNames, package.availableVersion});
+            }
+            return casks;
+        });
+    }});
+    context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.appUpdates"), [&service, &mainWindow] {
+        mainWindow.navigation().setApplicationsTab(Shell::ApplicationsTab::updates);
+        mainWindow.show(Shell::MainDestination::applications);
+        service.check();
+    }});
+}
+
+} // namespace Features::AppUpdates

@@ -1,0 +1,38 @@
+#include "Features/Homebrew/UI/HomebrewFeature.h"
+
+#include "Features/Homebrew/HomebrewBridge.h"
+#include "Features/Homebrew/HomebrewService.h"
+#include "Features/Homebrew/UI/HomebrewView.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/AddressOpener.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Shell/Contributions.h"
+#include "UI/FeatureContext.h"
+
+namespace Features::Homebrew {
+
+HomebrewFeature::HomebrewFeature(Platform::Backends& platform)
+    : m_platform(platform)
+    , m_bridge(std::make_unique<HomebrewBridge>())
+    , m_service(std::make_unique<HomebrewService>(*m_bridge))
+{
+}
+
+HomebrewFeature::~HomebrewFeature() = default;
+
+void HomebrewFeature::install(UI::FeatureContext& context)
+{
+    HomebrewService& service = *m_service;
+    context.contributions.add(Shell::Contributions::Page{
+        Shell::MainDestination::homebrew,
+        [&service, this] {
+            auto* view = new HomebrewView(service, [this](const QString& address) { m_platform.desktop().addressOpener().open(address); });
+            return Shell::MainPage{view, view->toolbarItems()};
+        },
+        [&service] { service.reload(); },
+        {},
+        true,
+    });
+}
+
+} // namespace Features::Homebrew
