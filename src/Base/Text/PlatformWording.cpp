@@ -74,6 +74,9 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("protected by macOS"), QStringLiteral("protected by the system")},
         {QStringLiteral("macOS hides icons"), QStringLiteral("the desktop hides icons")},
         {QStringLiteral("in Terminal"), QStringLiteral("in a terminal")},
+        {QStringLiteral("macOS could not"), QStringLiteral("the system could not")},
+        {QStringLiteral("macOS did not allow"), QStringLiteral("the desktop did not allow")},
+        {QStringLiteral("Core Audio refused"), QStringLiteral("the sound server refused")},
     };
     return replacements;
 }
