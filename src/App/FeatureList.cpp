@@ -5,6 +5,7 @@
 #include "Features/AIUsage/UI/AIUsageFeature.h"
 #include "Features/Alerts/UI/AlertsFeature.h"
 #include "Features/AppUpdates/UI/AppUpdatesFeature.h"
+#include "Features/Automation/UI/AutomationFeature.h"
 #include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -12,6 +13,7 @@
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/DiskImages/UI/DiskImagesFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
+#include "Features/Displays/DisplayBrightnessService.h"
 #include "Features/Displays/UI/DisplaysFeature.h"
 #include "Features/Docker/UI/DockerFeature.h"
 #include "Features/Environment/UI/EnvironmentFeature.h"
@@ -21,22 +23,27 @@
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/Media/MediaFeature.h"
 #include "Features/Presentation/UI/PresentationFeature.h"
+#include "Features/QuickActions/QuickActionService.h"
 #include "Features/QuickActions/QuickActionsFeature.h"
 #include "Features/RadialMenu/UI/RadialMenuFeature.h"
 #include "Features/MenuBar/UI/MenuBarFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
+#include "Features/Network/VPNService.h"
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/NetworkInspector/NetworkInspectorFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/UI/PaletteFeature.h"
+#include "Features/Ports/PortReader.h"
 #include "Features/Ports/PortsFeature.h"
 #include "Features/Processes/UI/ProcessesFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 #include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scripts/UI/ScriptsFeature.h"
+#include "Features/KeepAwake/KeepAwakeService.h"
+#include "Features/Clipboard/Paster.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
@@ -46,6 +53,7 @@
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Sound/UI/SoundFeature.h"
+#include "Features/Sound/VolumeMixerService.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/StorageFeature.h"
@@ -58,10 +66,17 @@
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/Windows/UI/WindowsFeature.h"
+#include "Features/Windows/WindowService.h"
 #include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Desktop/AddressOpener.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/System/SystemBackends.h"
 #include "UI/FeatureContext.h"
+
+#include <QCoreApplication>
 
 namespace App {
 
@@ -127,7 +142,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
-    modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
+    auto& quickActions = modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
@@ -164,7 +179,7 @@ void makeFeatures(FeatureModules& modules)
     auto& homebrew = modules.add<Features::Homebrew::HomebrewFeature>(platform);
     modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),
         Features::AppUpdates::AppUpdatesFeature::Homebrew{homebrew.bridge(), homebrew.service()});
-    modules.add<Features::Scripts::ScriptsFeature>(
+    auto& scripts = modules.add<Features::Scripts::ScriptsFeature>(
         platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), palette.icons()},
         servers.tunnels(), clipboard.paster());
     modules.add<Features::Notifications::NotificationsFeature>(platform);
@@ -178,10 +193,91 @@ void makeFeatures(FeatureModules& modules)
                 {.owner = QStringLiteral("switcherShortcut"), .label = QStringLiteral("Open the app switcher")},
                 parent, shortcuts.recorderHooks());
         });
-    modules.add<Features::Sound::SoundFeature>(platform, defaults);
+    auto& sound = modules.add<Features::Sound::SoundFeature>(platform, defaults);
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
-    modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
+    auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
     modules.add<Features::Input::InputFeature>(platform, core, defaults);
+    // Rules act through the other features' services, lent here.
+    Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
+    modules.add<Features::Automation::AutomationFeature>(
+        platform, defaults,
+        Features::Automation::AutomationFeature::Lent{
+            .services =
+                {
+                    .setAppVolume = [&mixer = sound.mixer()](const QString& app, int percent) -> std::optional<QString> {
+                        if (!mixer.isRunning())
+                            return QStringLiteral("Switch on the Volume section for per-app volume");
+                        mixer.setVolume(float(percent) / 100.0f, app);
+                        return std::nullopt;
+                    },
+                    .vpn = [&vpn = network.services().vpn()](const QString& id, const QString& name,
+                                                             bool connect) -> std::optional<QString> {
+                        using Status = Features::Network::VPNConnection::Status;
+                        vpn.refresh();
+                        for (const Features::Network::VPNConnection& connection : vpn.connections()) {
+                            if (connection.serviceID != id)
+                                continue;
+                            if (connect && connection.status != Status::connected)
+                                vpn.connect(connection);
+                            else if (!connect && connection.status != Status::disconnected)
+                                vpn.disconnect(connection);
+                            return std::nullopt;
+                        }
+                        return name + QStringLiteral(" is no longer configured");
+                    },
+                    .keepAwake = [&service = keepAwake.service()](std::optional<qint64> seconds) -> std::optional<QString> {
+                        service.activate(seconds ? std::optional<double>(double(*seconds)) : std::nullopt, false);
+                        return service.lastError().isEmpty() ? std::nullopt : std::optional(service.lastError());
+                    },
+                    .allowSleep = [&service = keepAwake.service()] { service.deactivate(); },
+                    .setBrightness = [&service = displays.brightness()](int percent) -> std::optional<QString> {
+                        using Control = Features::Displays::Display::Control;
+                        bool any = false;
+                        for (const Features::Displays::Display& display : service.displays()) {
+                            if (display.control == Control::builtIn || display.control == Control::ddc) {
+                                service.setBrightness(percent / 100.0, display.id);
+                                any = true;
+                            }
+                        }
+                        return any ? std::nullopt : std::optional(QStringLiteral("No display here has adjustable brightness"));
+                    },
+                    .darkMode = [&service = quickActions.service()](bool dark) -> std::optional<QString> {
+                        using Features::QuickActions::QuickAction;
+                        service.refresh();
+                        if (const std::optional<QString> requirement = service.requirement(QuickAction::darkMode))
+                            return requirement;
+                        if (service.states().value(QuickAction::darkMode, !dark) != dark)
+                            service.perform(QuickAction::darkMode);
+                        return std::nullopt;
+                    },
+                    .applyLayout = [&windows](const QUuid& id, const QString& name) -> std::optional<QString> {
+                        for (const Features::Windows::WindowLayout& layout : windows.service().layouts()) {
+                            if (layout.id == id) {
+                                windows.service().apply(layout);
+                                return std::nullopt;
+                            }
+                        }
+                        return QStringLiteral("The ") + name + QStringLiteral(" layout no longer exists");
+                    },
+                    .copy = [&pasteboard](const QString& text) { pasteboard.writeText(text); },
+                    .showLargeType = [&palette](const QString& text) { palette.showLargeType(text); },
+                    .openLink = [&opener = platform.desktop().addressOpener()](const QUrl& address) {
+                        return opener.open(address.toString());
+                    },
+                    .selfInFront = [&front = platform.desktop().frontmostApplication()] {
+                        const std::optional<qint64> pid = front.processId();
+                        return pid && *pid == QCoreApplication::applicationPid();
+                    },
+                    .paste = [&pasteboard, &paster = clipboard.paster()](const QString& text) {
+                        pasteboard.writeText(text);
+                        return paster.pasteWhateverIsOnThePasteboard(std::nullopt);
+                    },
+                },
+            .listeningPorts = [&reader = ports.reader()] { return reader.listening(); },
+            .runner = &scripts.runner(),
+            .path = &scripts.path(),
+            .scriptsFolder = Features::Scripts::ScriptsFeature::scriptsFolder(),
+        });
 }
 
 } // namespace App

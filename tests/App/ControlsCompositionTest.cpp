@@ -54,7 +54,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
                                 "keys.dockClicks", "keys.greenButton", "mouse.invertScroll", "mouse.linearScroll",
                                 "mouse.smoothScroll", "mouse.acceleration", "mouse.sideButtons", "mouse.middleClick",
                                 "mouse.buttonShortcuts", "mouse.clickFilter", "mouse.all", "sound.cycleOutput", "sound.headphoneGuard", "sound.priority",
-                                "sound.boost", "commandPalette", "launchAtLogin", "presentation", "menuBarSections", "sensors", "keepAwake", "hub", "recentNotifications",
+                                "sound.boost", "commandPalette", "launchAtLogin", "presentation", "menuBarSections", "automation", "sensors", "keepAwake", "hub", "recentNotifications",
                                 "wallpaperShuffle", "alert.battery.low", "alert.disk.free", "alert.memory.pressure", "alert.cpu.high",
                                 "alert.temperature.high", "alert.bluetooth.low"}));
 

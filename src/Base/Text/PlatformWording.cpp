@@ -76,6 +76,9 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("in Terminal"), QStringLiteral("in a terminal")},
         {QStringLiteral("where macOS puts"), QStringLiteral("where Linux puts")},
         {QStringLiteral("App Store"), QStringLiteral("Software Centre")},
+        {QStringLiteral("macOS could not"), QStringLiteral("the system could not")},
+        {QStringLiteral("macOS did not allow"), QStringLiteral("the desktop did not allow")},
+        {QStringLiteral("Core Audio refused"), QStringLiteral("the sound server refused")},
     };
     return replacements;
 }

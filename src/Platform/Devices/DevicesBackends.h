@@ -4,6 +4,7 @@ namespace Platform {
 
 class BluetoothAccessories;
 class KeyboardBacklight;
+class PowerChanges;
 class PowerSupplies;
 class UsbDevices;
 
@@ -15,6 +16,7 @@ public:
     virtual ~DevicesBackends() = default;
 
     virtual PowerSupplies& powerSupplies() = 0;
+    virtual PowerChanges& powerChanges() = 0;
     virtual BluetoothAccessories& bluetoothAccessories() = 0;
     virtual UsbDevices& usbDevices() = 0;
     virtual KeyboardBacklight& keyboardBacklight() = 0;

@@ -4,6 +4,7 @@
 #include "Platform/Devices/SysfsPowerSupplies.h"
 #include "Platform/Devices/SysfsUsbDevices.h"
 #include "Platform/Devices/UPowerKeyboardBacklight.h"
+#include "Platform/Devices/UPowerPowerChanges.h"
 
 namespace Platform::Linux {
 
@@ -14,6 +15,11 @@ LinuxDevicesBackends::~LinuxDevicesBackends() = default;
 PowerSupplies& LinuxDevicesBackends::powerSupplies()
 {
     return m_powerSupplies.get();
+}
+
+PowerChanges& LinuxDevicesBackends::powerChanges()
+{
+    return m_powerChanges.get();
 }
 
 BluetoothAccessories& LinuxDevicesBackends::bluetoothAccessories()

@@ -9,6 +9,7 @@ class BlueZAccessories;
 class SysfsPowerSupplies;
 class SysfsUsbDevices;
 class UPowerKeyboardBacklight;
+class UPowerPowerChanges;
 
 // Power supplies and USB devices from sysfs, Bluetooth accessories from
 // BlueZ; each made on first use.
@@ -18,12 +19,14 @@ public:
     ~LinuxDevicesBackends() override;
 
     PowerSupplies& powerSupplies() override;
+    PowerChanges& powerChanges() override;
     BluetoothAccessories& bluetoothAccessories() override;
     UsbDevices& usbDevices() override;
     KeyboardBacklight& keyboardBacklight() override;
 
 private:
     LazyBackend<SysfsPowerSupplies> m_powerSupplies;
+    LazyBackend<UPowerPowerChanges> m_powerChanges;
     LazyBackend<BlueZAccessories> m_bluetooth;
     LazyBackend<SysfsUsbDevices> m_usb;
     LazyBackend<UPowerKeyboardBacklight> m_keyboardLight;

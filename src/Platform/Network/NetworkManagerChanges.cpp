@@ -42,6 +42,7 @@ bool NetworkManagerChanges::listen(const QDBusConnection& bus)
 void NetworkManagerChanges::changed()
 {
     m_changed = true;
+    emit announced();
 }
 
 } // namespace Platform::Linux

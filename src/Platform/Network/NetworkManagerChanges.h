@@ -21,6 +21,10 @@ public:
     // listening on `bus` the first time.
     bool take(const QDBusConnection& bus);
 
+signals:
+    // A change came while listening.
+    void announced();
+
 private slots:
     void changed();
 

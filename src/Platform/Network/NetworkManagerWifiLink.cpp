@@ -153,12 +153,36 @@ NetworkManagerWifiLink::AccessPointReading NetworkManagerWifiLink::readingOf(con
     return {reading, int(std::min(ap.value(QStringLiteral("Strength")).toUInt(), 100u))};
 }
 
+void NetworkManagerWifiLink::setChangeHandler(std::function<void()> handler)
+{
+    m_onChange = std::move(handler);
+    if (m_onChange && !m_following) {
+        m_following = true;
+        QObject::connect(&m_changes, &NetworkManagerChanges::announced, &m_context, [this] {
+            if (m_onChange)
+                refresh();
+        });
+    }
+    if (m_onChange)
+        refresh();
+}
+
 void NetworkManagerWifiLink::finish(std::optional<WifiReading> reading, QString interfaceName, int strength)
 {
+    const auto nameOf = [](const std::optional<WifiReading>& r) { return r ? r->name : std::nullopt; };
+    // The first answer is where things stand, not a change.
+    const bool joinedChanged = m_answered && nameOf(reading) != nameOf(m_reading);
+    m_answered = true;
     m_reading = std::move(reading);
     m_interfaceName = std::move(interfaceName);
     m_strength = strength;
     m_asking = false;
+    if (!m_onChange)
+        return;
+    if (joinedChanged)
+        m_onChange();
+    // A change announced while this question was out is asked about now.
+    refresh();
 }
 
 void NetworkManagerWifiLink::readSignal(WifiReading& reading) const

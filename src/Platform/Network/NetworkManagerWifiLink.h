@@ -20,6 +20,7 @@ public:
     ~NetworkManagerWifiLink() override;
 
     std::optional<WifiReading> current(bool includeName) override;
+    void setChangeHandler(std::function<void()> handler) override;
 
     // What an access point's properties say of the link, the signal as a
     // percentage aside: the kernel's table gives it in dBm where it can.
@@ -46,6 +47,9 @@ private:
     QString m_interfaceName;
     int m_strength = 0;
     bool m_asking = false;
+    std::function<void()> m_onChange;
+    bool m_following = false;
+    bool m_answered = false;
 };
 
 } // namespace Platform::Linux

@@ -147,3 +147,31 @@ TEST(WirelessSignal, ReadsLevelAndNoiseOfTheNamedInterface)
     EXPECT_FALSE(Platform::WirelessSignal::parse(table, "wlan2"));
     EXPECT_FALSE(Platform::WirelessSignal::parse("wlan0: 0000 1. x. y.\n", "wlan0"));
 }
+
+// Automation follows the joined network through the change handler: only a
+// change of name after the first answer is announced.
+TEST_F(NetworkManagerWifiLinkTest, TellsTheChangeHandlerWhenTheJoinedNetworkChanges)
+{
+    Platform::Linux::NetworkManagerWifiLink link(bus.address(), proc.filePath("missing"));
+    int changes = 0;
+    link.setChangeHandler([&] { ++changes; });
+    ASSERT_TRUE(readingOnceAnswered(link, true));
+    EXPECT_EQ(changes, 0);
+
+    const auto announce = [&](const QString& property, const QVariant& value) {
+        QDBusMessage changed = QDBusMessage::createSignal(nmAccessPointPath, "org.freedesktop.DBus.Properties",
+                                                          "PropertiesChanged");
+        changed << QString("org.freedesktop.NetworkManager.AccessPoint") << QVariantMap{{property, value}} << QStringList();
+        ASSERT_TRUE(server.send(changed));
+    };
+    auto& accessPoint = manager.properties[nmAccessPointPath]["org.freedesktop.NetworkManager.AccessPoint"];
+    accessPoint["Strength"] = uchar(40);
+    announce("Strength", uchar(40));
+    eventually([] { return false; }, 300);
+    EXPECT_EQ(changes, 0);
+    accessPoint["Ssid"] = QByteArray("Office");
+    announce("Ssid", QByteArray("Office"));
+    EXPECT_TRUE(eventually([&] { return changes == 1; }));
+    EXPECT_EQ(link.current(true)->name, QByteArray("Office"));
+    link.setChangeHandler(nullptr);
+}

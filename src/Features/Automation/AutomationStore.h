@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Base/Files/StoreFile.h"
+#include "Features/Automation/AutomationRule.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace Base {
+class SerialQueue;
+}
+
+namespace Features::Automation {
+
+// automation-rules.json. Read once on the caller's thread; every save hands
+// the whole list to the queue "com.tessary.automation.store", where saves
+// still waiting are replaced by the newest, so the last list always ends up
+// in the file. Only a missing file reads as no rules: one that cannot be
+// read or decoded is set aside as "automation-rules.json.corrupt-<seconds>"
+// and, when it cannot be, nothing is saved this run.
+class AutomationStore {
+public:
+    // Far more rules than anyone keeps.
+    static constexpr qsizetype largestFile = 32 * 1024 * 1024;
+
+    // The folder is created owner-only, parents included, when missing.
+    explicit AutomationStore(QString directory);
+    ~AutomationStore();
+    static std::unique_ptr<AutomationStore> atDefaultLocation();
+
+    const QString& filePath() const { return m_file.path(); }
+    bool isSavingRefused() const { return m_file.isWritingRefused(); }
+    void setNow(std::function<QDateTime()> now) { m_file.setNow(std::move(now)); }
+
+    QList<AutomationRule> load();
+    // Returns at once.
+    void save(const QList<AutomationRule>& rules);
+    // Writes what is pending before it returns.
+    void flush();
+
+private:
+    void writePending();
+
+    Base::StoreFile m_file;
+    std::unique_ptr<Base::SerialQueue> m_queue;
+    std::mutex m_pendingLock;
+    std::optional<QList<AutomationRule>> m_pending;
+};
+
+} // namespace Features::Automation
