@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace Features::NetworkInspector {
 
@@ -27,21 +28,44 @@ QList<TrafficStatistics::Count> trafficStatisticsRanked(const QHash<QString, qin
     return rows;
 }
 
-QString trafficStatisticsBucket(const CapturedExchange& exchange)
+// The status table's rows: code buckets 0xx to 9xx by index, then the outcomes.
+enum TrafficStatisticsBucket { trafficStatisticsBlocked = 10, trafficStatisticsFailed, trafficStatisticsPending,
+                               trafficStatisticsTunnel, trafficStatisticsBuckets };
+
+int trafficStatisticsBucket(const CapturedExchange& exchange)
 {
     switch (exchange.outcome.kind) {
     case TrafficStatisticsOutcome::failed:
-        return QStringLiteral("Failed");
+        return trafficStatisticsFailed;
     case TrafficStatisticsOutcome::blocked:
-        return QStringLiteral("Blocked");
+        return trafficStatisticsBlocked;
     case TrafficStatisticsOutcome::tunnelled:
-        return QStringLiteral("Tunnel");
+        return trafficStatisticsTunnel;
     case TrafficStatisticsOutcome::completed:
         break;
     }
     if (!exchange.statusCode)
+        return trafficStatisticsPending;
+    const qint64 hundreds = *exchange.statusCode / 100;
+    // Codes are 100 to 599 as the proxy reads them; a file may say otherwise.
+    return hundreds >= 0 && hundreds <= 9 ? int(hundreds) : -1;
+}
+
+QString trafficStatisticsBucketName(int bucket)
+{
+    switch (bucket) {
+    case trafficStatisticsBlocked:
+        return QStringLiteral("Blocked");
+    case trafficStatisticsFailed:
+        return QStringLiteral("Failed");
+    case trafficStatisticsPending:
         return QStringLiteral("Pending");
-    return QString::number(*exchange.statusCode / 100) + QStringLiteral("xx");
+    case trafficStatisticsTunnel:
+        return QStringLiteral("Tunnel");
+    default:
+        break;
+    }
+    return QString::number(bucket) + QStringLiteral("xx");
 }
 
 // "1 request", "3 requests".
@@ -94,30 +118,49 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
     if (exchanges.isEmpty())
         return s;
     s.total = exchanges.size();
-    const QDateTime windowStart = now.addSecs(-window);
+    const qint64 windowStart = now.toMSecsSinceEpoch() - window * 1000;
     QHash<QString, qint64> hosts;
     QHash<QString, qint64> apps;
-    QHash<QString, qint64> buckets;
-    QHash<QString, qsizetype> failureAt; // endpoint -> position in s.failures
-    QHash<QString, qsizetype> slowAt; // endpoint -> position in s.slowest
+    qint64 buckets[trafficStatisticsBuckets] = {};
+    QHash<QString, qint64> otherBuckets; // codes outside 0 to 999
+    // Per endpoint, its failure group and its longest duration, -1 for none: one look-up serves both.
+    struct EndpointSlots {
+        qsizetype failure = -1;
+        qsizetype longest = -1;
+    };
+    QHash<QString, EndpointSlots> endpoints;
+    endpoints.reserve(exchanges.size());
+    // The longest per endpoint; rows with their filter text are made for the first few only.
+    struct Longest {
+        QString endpoint;
+        double duration;
+        const QString* host;
+    };
+    std::vector<Longest> slowest;
     qint64 recent = 0;
-    QDateTime oldest;
+    std::optional<qint64> oldest;
+    std::vector<qint64> failureLatest; // per group, as milliseconds
     const QString unknownProcess = QStringLiteral("Unknown process");
 
     for (const CapturedExchange& exchange : exchanges) {
         ++hosts[exchange.host];
         ++apps[exchange.processName.value_or(unknownProcess)];
-        ++buckets[trafficStatisticsBucket(exchange)];
+        if (const int bucket = trafficStatisticsBucket(exchange); bucket >= 0)
+            ++buckets[bucket];
+        else
+            ++otherBuckets[QString::number(*exchange.statusCode / 100) + QStringLiteral("xx")];
         const qint64 sent = exchange.tunnelBytesUp.value_or(exchange.requestBody.totalBytes);
         const qint64 received = exchange.tunnelBytesDown.value_or(exchange.responseBody.totalBytes);
         s.uploaded += sent;
         s.downloaded += received;
-        if (exchange.startedAt >= windowStart) {
+        // Dates compared as numbers: a date in a named zone converts at each comparison.
+        const qint64 started = exchange.startedAt.toMSecsSinceEpoch();
+        if (started >= windowStart) {
             ++recent;
             s.recentBytes += sent + received;
         }
-        if (!oldest.isValid() || exchange.startedAt < oldest)
-            oldest = exchange.startedAt;
+        if (!oldest || started < *oldest)
+            oldest = started;
         if (exchange.outcome.kind == TrafficStatisticsOutcome::blocked)
             ++s.blocked;
 
@@ -131,16 +174,18 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
         const bool tunnel = exchange.outcome.kind == TrafficStatisticsOutcome::tunnelled;
         if (reason || (exchange.duration && !tunnel)) {
             const QString endpoint = exchange.endpoint();
+            EndpointSlots& at = endpoints[endpoint];
             if (reason) {
-                auto at = failureAt.constFind(endpoint);
-                if (at == failureAt.cend()) {
-                    at = failureAt.insert(endpoint, s.failures.size());
+                if (at.failure < 0) {
+                    at.failure = s.failures.size();
                     s.failures.append({endpoint, 0, *reason, exchange.startedAt,
                                        QStringLiteral("host:") + exchange.host + QStringLiteral(" is:error")});
+                    failureLatest.push_back(started);
                 }
-                FailureGroup& group = s.failures[*at];
+                FailureGroup& group = s.failures[at.failure];
                 ++group.count;
-                if (exchange.startedAt >= group.latest) {
+                if (started >= failureLatest[size_t(at.failure)]) {
+                    failureLatest[size_t(at.failure)] = started;
                     group.latest = exchange.startedAt;
                     group.lastReason = *reason;
                 }
@@ -149,32 +194,38 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
                 const double duration = *exchange.duration;
                 if (duration > 2.0)
                     ++s.slow;
-                const auto at = slowAt.constFind(endpoint);
-                if (at == slowAt.cend()) {
-                    slowAt.insert(endpoint, s.slowest.size());
-                    s.slowest.append({endpoint, duration, QStringLiteral("host:") + exchange.host + QStringLiteral(" is:slow")});
-                } else if (duration > s.slowest[*at].duration) {
-                    s.slowest[*at] = {endpoint, duration, QStringLiteral("host:") + exchange.host + QStringLiteral(" is:slow")};
+                if (at.longest < 0) {
+                    at.longest = qsizetype(slowest.size());
+                    slowest.push_back({endpoint, duration, &exchange.host});
+                } else if (duration > slowest[size_t(at.longest)].duration) {
+                    slowest[size_t(at.longest)].duration = duration;
+                    slowest[size_t(at.longest)].host = &exchange.host;
                 }
             }
         }
     }
 
-    const QDateTime start = std::max(oldest, windowStart);
-    const double span = double(start.msecsTo(now)) / 1000.0;
+    const qint64 start = std::max(oldest.value_or(windowStart), windowStart);
+    const double span = double(now.toMSecsSinceEpoch() - start) / 1000.0;
     const double minutes = span >= 60 ? std::min(span / 60.0, 5.0) : 1.0;
     s.requestsPerMinute = double(recent) / minutes;
 
     s.topDomains = trafficStatisticsRanked(hosts);
     s.topApps = trafficStatisticsRanked(apps);
-    for (auto it = buckets.cbegin(); it != buckets.cend(); ++it)
+    for (int bucket = 0; bucket < trafficStatisticsBuckets; ++bucket) {
+        if (buckets[bucket] > 0)
+            s.statuses.append({trafficStatisticsBucketName(bucket), buckets[bucket]});
+    }
+    for (auto it = otherBuckets.cbegin(); it != otherBuckets.cend(); ++it)
         s.statuses.append({it.key(), it.value()});
     std::sort(s.statuses.begin(), s.statuses.end(), [](const Count& a, const Count& b) { return a.name < b.name; });
-    std::sort(s.slowest.begin(), s.slowest.end(), [](const Timed& a, const Timed& b) {
+    const auto slowerFirst = [](const Longest& a, const Longest& b) {
         return a.duration != b.duration ? a.duration > b.duration : a.endpoint < b.endpoint;
-    });
-    if (s.slowest.size() > slowestRows)
-        s.slowest.resize(slowestRows);
+    };
+    const auto shown = slowest.begin() + qsizetype(std::min<size_t>(slowest.size(), slowestRows));
+    std::partial_sort(slowest.begin(), shown, slowest.end(), slowerFirst);
+    for (auto it = slowest.begin(); it != shown; ++it)
+        s.slowest.append({it->endpoint, it->duration, QStringLiteral("host:") + *it->host + QStringLiteral(" is:slow")});
     std::stable_sort(s.failures.begin(), s.failures.end(), [](const FailureGroup& a, const FailureGroup& b) {
         return a.count != b.count ? a.count > b.count : a.endpoint < b.endpoint;
     });
