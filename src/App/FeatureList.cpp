@@ -22,7 +22,7 @@
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/UI/NetworkFeature.h"
-#include "Features/NetworkInspector/NetworkInspectorFeature.h"
+#include "Features/NetworkInspector/UI/NetworkInspectorFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Sources/AppIndex.h"

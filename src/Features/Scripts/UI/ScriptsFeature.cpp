@@ -23,6 +23,7 @@
 #include "UI/Overlays/HUD.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 
 namespace Features::Scripts {
