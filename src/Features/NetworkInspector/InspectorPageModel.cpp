@@ -1,6 +1,5 @@
 #include "Features/NetworkInspector/InspectorPageModel.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/NetworkInspector/ExchangeCells.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 
@@ -13,11 +12,6 @@ namespace Features::NetworkInspector {
 namespace {
 
 using InspectorPagePointing = SystemProxy::Pointing;
-
-QString inspectorPageWords(const QString& text)
-{
-    return Base::PlatformWording::text(text);
-}
 
 } // namespace
 
@@ -151,10 +145,10 @@ InspectorPageModel::Toolbar InspectorPageModel::toolbar() const
 InspectorPageModel::Routing InspectorPageModel::routing(const InspectorPagePointing& pointing, bool isRunning)
 {
     if (pointing.kind == InspectorPagePointing::Kind::here)
-        return {inspectorPageWords(QStringLiteral("Stop Using Tessary for This Mac")), true, QString(), false};
-    return {inspectorPageWords(QStringLiteral("Use Tessary for This Mac")), isRunning,
-            isRunning ? inspectorPageWords(QStringLiteral("Point this Mac's HTTP and HTTPS proxy at Tessary. The previous "
-                                                          "settings come back when you stop."))
+        return {QStringLiteral("Stop Using Tessary for this computer"), true, QString(), false};
+    return {QStringLiteral("Use Tessary for this computer"), isRunning,
+            isRunning ? QStringLiteral("Point this computer's HTTP and HTTPS proxy at Tessary. The previous settings come "
+                                             "back when you stop.")
                       : QStringLiteral("Start the proxy first."),
             true};
 }
@@ -264,15 +258,14 @@ QString InspectorPageModel::routingAdvice(const InspectorPagePointing& pointing,
         return QStringLiteral("Nothing is routed here yet. Use the button below, or point one app at ") + address
             + QStringLiteral(" yourself.");
     case InspectorPagePointing::Kind::configuredButOff:
-        return inspectorPageWords(QStringLiteral("This Mac is set to ") + address
-                                  + QStringLiteral(" but the proxy is switched off in System Settings, so nothing is being "
-                                                   "sent to it."));
+        return QStringLiteral("This computer is set to ") + address
+            + QStringLiteral(" but the proxy is switched off in the desktop's Settings, so nothing is being sent to it.");
     case InspectorPagePointing::Kind::here:
-        return inspectorPageWords(QStringLiteral("This Mac's proxy settings point at Tessary."));
+        return QStringLiteral("This computer's proxy settings point at Tessary.");
     case InspectorPagePointing::Kind::elsewhere:
         break;
     }
-    return inspectorPageWords(QStringLiteral("This Mac is currently using a different proxy, ")) + pointing.elsewhere
+    return QStringLiteral("This computer is currently using a different proxy, ") + pointing.elsewhere
         + u'.';
 }
 

@@ -2,7 +2,6 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/JsonFormatter.h"
-#include "Base/Text/PlatformWording.h"
 #include "Features/NetworkInspector/CurlExporter.h"
 #include "Features/NetworkInspector/ExchangeCells.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
@@ -268,8 +267,8 @@ std::optional<std::pair<QString, QString>> ExchangeDetailView::notice(const Capt
     case ExchangeDetailKind::blocked:
         return std::pair{QStringLiteral("Blocked by your rule"),
                          exchange.outcome.payload
-                             + Base::PlatformWording::text(QStringLiteral(". The request never left this Mac. Remove the "
-                                                                          "rule from Block Rules to let it through."))};
+                             + QStringLiteral(". The request never left this computer. Remove the rule from Block "
+                                              "Rules to let it through.")};
     case ExchangeDetailKind::completed:
         break;
     }
