@@ -31,7 +31,7 @@
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/VPNService.h"
 #include "Features/Network/UI/NetworkFeature.h"
-#include "Features/NetworkInspector/NetworkInspectorFeature.h"
+#include "Features/NetworkInspector/UI/NetworkInspectorFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Sources/AppIndex.h"

@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 
 namespace Features::Scripts {

@@ -1,20 +1,23 @@
-#include "Features/NetworkInspector/NetworkInspectorFeature.h"
+#include "Features/NetworkInspector/UI/NetworkInspectorFeature.h"
 
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 #include "Features/NetworkInspector/NetworkInspectorSettings.h"
 #include "Features/NetworkInspector/ProcessAttribution.h"
 #include "Features/NetworkInspector/SystemProxy.h"
+#include "Features/NetworkInspector/UI/NetworkInspectorPage.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Network/NetworkBackends.h"
 #include "Shell/Contributions.h"
-#include "Shell/FeatureContext.h"
+#include "UI/FeatureContext.h"
 
 #include <unistd.h>
 
 namespace Features::NetworkInspector {
 
 NetworkInspectorFeature::NetworkInspectorFeature(Platform::Backends& platform, Core::SettingsRules& settings)
-    : m_attribution(std::make_unique<ProcessAttribution>(platform.network().socketTable(),
+    : m_pasteboard(platform.clipboard().pasteboard())
+    , m_attribution(std::make_unique<ProcessAttribution>(platform.network().socketTable(),
                                                          platform.network().socketHolders(), quint32(::getuid())))
     , m_systemProxy(std::make_unique<SystemProxy>(
           [&network = platform.network()]() -> Platform::DesktopProxy& { return network.desktopProxy(); }, settings,
@@ -31,7 +34,7 @@ NetworkInspectorFeature::~NetworkInspectorFeature()
     m_service.reset();
 }
 
-void NetworkInspectorFeature::install(Shell::FeatureContext& context)
+void NetworkInspectorFeature::install(UI::FeatureContext& context)
 {
     NetworkInspectorService& service = *m_service;
     context.contributions.add(
@@ -40,6 +43,15 @@ void NetworkInspectorFeature::install(Shell::FeatureContext& context)
                                                            [&service] { service.restoreSystemProxyIfNeeded(); }});
     context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopInspectorRestoringProxy,
                                                              [&service] { service.stop(true); }});
+    context.contributions.add(Shell::Contributions::Page{
+        Shell::MainDestination::networkInspector,
+        [&service, &pasteboard = m_pasteboard, &files = context.filePicker] {
+            auto* page = new NetworkInspectorPage(service, pasteboard, files);
+            for (QWidget* item : page->toolbarItems())
+                item->show();
+            return Shell::MainPage{page, page->toolbarItems()};
+        },
+    });
 }
 
 } // namespace Features::NetworkInspector

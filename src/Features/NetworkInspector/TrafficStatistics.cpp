@@ -1,0 +1,236 @@
+#include "Features/NetworkInspector/TrafficStatistics.h"
+
+#include "Base/Text/ByteFormatting.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
+
+namespace Features::NetworkInspector {
+
+namespace {
+
+using TrafficStatisticsOutcome = CapturedExchange::Outcome::Kind;
+using TrafficStatisticsInsight = TrafficStatistics::Insight;
+
+QList<TrafficStatistics::Count> trafficStatisticsRanked(const QHash<QString, qint64>& table)
+{
+    QList<TrafficStatistics::Count> rows;
+    rows.reserve(table.size());
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        rows.append({it.key(), it.value()});
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.count != b.count ? a.count > b.count : a.name < b.name;
+    });
+    if (rows.size() > TrafficStatistics::rankedRows)
+        rows.resize(TrafficStatistics::rankedRows);
+    return rows;
+}
+
+// The status table's rows: code buckets 0xx to 9xx by index, then the outcomes.
+enum TrafficStatisticsBucket { trafficStatisticsBlocked = 10, trafficStatisticsFailed, trafficStatisticsPending,
+                               trafficStatisticsTunnel, trafficStatisticsBuckets };
+
+int trafficStatisticsBucket(const CapturedExchange& exchange)
+{
+    switch (exchange.outcome.kind) {
+    case TrafficStatisticsOutcome::failed:
+        return trafficStatisticsFailed;
+    case TrafficStatisticsOutcome::blocked:
+        return trafficStatisticsBlocked;
+    case TrafficStatisticsOutcome::tunnelled:
+        return trafficStatisticsTunnel;
+    case TrafficStatisticsOutcome::completed:
+        break;
+    }
+    if (!exchange.statusCode)
+        return trafficStatisticsPending;
+    const qint64 hundreds = *exchange.statusCode / 100;
+    // Codes are 100 to 599 as the proxy reads them; a file may say otherwise.
+    return hundreds >= 0 && hundreds <= 9 ? int(hundreds) : -1;
+}
+
+QString trafficStatisticsBucketName(int bucket)
+{
+    switch (bucket) {
+    case trafficStatisticsBlocked:
+        return QStringLiteral("Blocked");
+    case trafficStatisticsFailed:
+        return QStringLiteral("Failed");
+    case trafficStatisticsPending:
+        return QStringLiteral("Pending");
+    case trafficStatisticsTunnel:
+        return QStringLiteral("Tunnel");
+    default:
+        break;
+    }
+    return QString::number(bucket) + QStringLiteral("xx");
+}
+
+// "1 request", "3 requests".
+QString trafficStatisticsCounted(qint64 n, const QString& noun)
+{
+    return QString::number(n) + u' ' + noun + (n == 1 ? QString() : QStringLiteral("s"));
+}
+
+QList<TrafficStatisticsInsight> trafficStatisticsInsights(const TrafficStatistics& s)
+{
+    QList<TrafficStatisticsInsight> found;
+    if (s.failed >= 1)
+        found.append({TrafficStatisticsInsight::Tone::failure, trafficStatisticsCounted(s.failed, QStringLiteral("failed request")),
+                       QStringLiteral("is:failed")});
+    if (!s.failures.isEmpty() && s.failures.first().count >= 3) {
+        const auto& worst = s.failures.first();
+        found.append({TrafficStatisticsInsight::Tone::failure,
+                      worst.endpoint + QStringLiteral(" went wrong ") + QString::number(worst.count)
+                          + QStringLiteral(" times"),
+                      worst.filter});
+    }
+    if (s.slow >= 1)
+        found.append({TrafficStatisticsInsight::Tone::warning,
+                      trafficStatisticsCounted(s.slow, QStringLiteral("request"))
+                          + QStringLiteral(" slower than 2 seconds"),
+                      QStringLiteral("is:slow")});
+    if (!s.topDomains.isEmpty() && s.topDomains.first().count >= 50) {
+        const auto& busiest = s.topDomains.first();
+        found.append({TrafficStatisticsInsight::Tone::info,
+                      busiest.name + QStringLiteral(" made ") + QString::number(busiest.count)
+                          + QStringLiteral(" requests"),
+                      QStringLiteral("host:") + busiest.name});
+    }
+    if (s.recentBytes >= 1'000'000)
+        found.append({TrafficStatisticsInsight::Tone::volume,
+                      Base::ByteFormatting::size(quint64(s.recentBytes)) + QStringLiteral(" in the last 5 minutes"),
+                      std::nullopt});
+    if (s.blocked >= 1)
+        found.append({TrafficStatisticsInsight::Tone::info,
+                      trafficStatisticsCounted(s.blocked, QStringLiteral("request")) + QStringLiteral(" blocked"),
+                      QStringLiteral("is:blocked")});
+    return found;
+}
+
+} // namespace
+
+TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exchanges, const QDateTime& now)
+{
+    TrafficStatistics s;
+    if (exchanges.isEmpty())
+        return s;
+    s.total = exchanges.size();
+    const qint64 windowStart = now.toMSecsSinceEpoch() - window * 1000;
+    QHash<QString, qint64> hosts;
+    QHash<QString, qint64> apps;
+    qint64 buckets[trafficStatisticsBuckets] = {};
+    QHash<QString, qint64> otherBuckets; // codes outside 0 to 999
+    // Per endpoint, its failure group and its longest duration, -1 for none: one look-up serves both.
+    struct EndpointSlots {
+        qsizetype failure = -1;
+        qsizetype longest = -1;
+    };
+    QHash<QString, EndpointSlots> endpoints;
+    endpoints.reserve(exchanges.size());
+    // The longest per endpoint; rows with their filter text are made for the first few only.
+    struct Longest {
+        QString endpoint;
+        double duration;
+        const QString* host;
+    };
+    std::vector<Longest> slowest;
+    qint64 recent = 0;
+    std::optional<qint64> oldest;
+    std::vector<qint64> failureLatest; // per group, as milliseconds
+    const QString unknownProcess = QStringLiteral("Unknown process");
+
+    for (const CapturedExchange& exchange : exchanges) {
+        ++hosts[exchange.host];
+        ++apps[exchange.processName.value_or(unknownProcess)];
+        if (const int bucket = trafficStatisticsBucket(exchange); bucket >= 0)
+            ++buckets[bucket];
+        else
+            ++otherBuckets[QString::number(*exchange.statusCode / 100) + QStringLiteral("xx")];
+        const qint64 sent = exchange.tunnelBytesUp.value_or(exchange.requestBody.totalBytes);
+        const qint64 received = exchange.tunnelBytesDown.value_or(exchange.responseBody.totalBytes);
+        s.uploaded += sent;
+        s.downloaded += received;
+        // Dates compared as numbers: a date in a named zone converts at each comparison.
+        const qint64 started = exchange.startedAt.toMSecsSinceEpoch();
+        if (started >= windowStart) {
+            ++recent;
+            s.recentBytes += sent + received;
+        }
+        if (!oldest || started < *oldest)
+            oldest = started;
+        if (exchange.outcome.kind == TrafficStatisticsOutcome::blocked)
+            ++s.blocked;
+
+        std::optional<QString> reason;
+        if (exchange.outcome.kind == TrafficStatisticsOutcome::failed) {
+            reason = exchange.outcome.payload;
+            ++s.failed;
+        } else if (exchange.statusCode && *exchange.statusCode >= 400) {
+            reason = QStringLiteral("HTTP ") + QString::number(*exchange.statusCode);
+        }
+        const bool tunnel = exchange.outcome.kind == TrafficStatisticsOutcome::tunnelled;
+        if (reason || (exchange.duration && !tunnel)) {
+            const QString endpoint = exchange.endpoint();
+            EndpointSlots& at = endpoints[endpoint];
+            if (reason) {
+                if (at.failure < 0) {
+                    at.failure = s.failures.size();
+                    s.failures.append({endpoint, 0, *reason, exchange.startedAt,
+                                       QStringLiteral("host:") + exchange.host + QStringLiteral(" is:error")});
+                    failureLatest.push_back(started);
+                }
+                FailureGroup& group = s.failures[at.failure];
+                ++group.count;
+                if (started >= failureLatest[size_t(at.failure)]) {
+                    failureLatest[size_t(at.failure)] = started;
+                    group.latest = exchange.startedAt;
+                    group.lastReason = *reason;
+                }
+            }
+            if (exchange.duration && !tunnel) {
+                const double duration = *exchange.duration;
+                if (duration > 2.0)
+                    ++s.slow;
+                if (at.longest < 0) {
+                    at.longest = qsizetype(slowest.size());
+                    slowest.push_back({endpoint, duration, &exchange.host});
+                } else if (duration > slowest[size_t(at.longest)].duration) {
+                    slowest[size_t(at.longest)].duration = duration;
+                    slowest[size_t(at.longest)].host = &exchange.host;
+                }
+            }
+        }
+    }
+
+    const qint64 start = std::max(oldest.value_or(windowStart), windowStart);
+    const double span = double(now.toMSecsSinceEpoch() - start) / 1000.0;
+    const double minutes = span >= 60 ? std::min(span / 60.0, 5.0) : 1.0;
+    s.requestsPerMinute = double(recent) / minutes;
+
+    s.topDomains = trafficStatisticsRanked(hosts);
+    s.topApps = trafficStatisticsRanked(apps);
+    for (int bucket = 0; bucket < trafficStatisticsBuckets; ++bucket) {
+        if (buckets[bucket] > 0)
+            s.statuses.append({trafficStatisticsBucketName(bucket), buckets[bucket]});
+    }
+    for (auto it = otherBuckets.cbegin(); it != otherBuckets.cend(); ++it)
+        s.statuses.append({it.key(), it.value()});
+    std::sort(s.statuses.begin(), s.statuses.end(), [](const Count& a, const Count& b) { return a.name < b.name; });
+    const auto slowerFirst = [](const Longest& a, const Longest& b) {
+        return a.duration != b.duration ? a.duration > b.duration : a.endpoint < b.endpoint;
+    };
+    const auto shown = slowest.begin() + qsizetype(std::min<size_t>(slowest.size(), slowestRows));
+    std::partial_sort(slowest.begin(), shown, slowest.end(), slowerFirst);
+    for (auto it = slowest.begin(); it != shown; ++it)
+        s.slowest.append({it->endpoint, it->duration, QStringLiteral("host:") + *it->host + QStringLiteral(" is:slow")});
+    std::stable_sort(s.failures.begin(), s.failures.end(), [](const FailureGroup& a, const FailureGroup& b) {
+        return a.count != b.count ? a.count > b.count : a.endpoint < b.endpoint;
+    });
+    s.insights = trafficStatisticsInsights(s);
+    return s;
+}
+
+} // namespace Features::NetworkInspector
