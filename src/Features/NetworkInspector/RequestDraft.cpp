@@ -2,6 +2,8 @@
 
 #include "Features/NetworkInspector/CapturedExchange.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace Features::NetworkInspector {
