@@ -23,13 +23,15 @@ QLabel* overlayLabel(const QString& text, int points, QFont::Weight weight, qrea
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
+    label->setWordWrap(points < 20); // a large line wrapped is measured too short
     QFont font = label->font();
     font.setPixelSize(points * 4 / 3);
     font.setWeight(weight);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, %1); background: transparent;")
-                             .arg(int(opacity * 255)));
+    // A palette, not a style sheet, which would size the label by the default font.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 255, int(opacity * 255)));
+    label->setPalette(palette);
     return label;
 }
 
@@ -58,6 +60,7 @@ KeyboardCleaningOverlayView::KeyboardCleaningOverlayView(KeyboardCleaningService
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("card"));
     card->setAttribute(Qt::WA_TranslucentBackground);
+    card->setMaximumWidth(560);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(48, 48, 48, 48);
     column->setSpacing(20);
@@ -107,7 +110,12 @@ KeyboardCleaningOverlayView::KeyboardCleaningOverlayView(KeyboardCleaningService
     hints->addWidget(m_hint);
     column->addLayout(hints);
 
-    outer->addWidget(card, 0, Qt::AlignHCenter);
+    // Centred by stretches, not alignment, so wrapped lines get their height.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(card);
+    centred->addStretch(1);
+    outer->addLayout(centred);
     outer->addStretch();
     connect(&m_service, &KeyboardCleaningService::changed, this, &KeyboardCleaningOverlayView::refresh);
     refresh();

@@ -64,7 +64,7 @@ TEST_F(InputPanesTest, KeyboardSectionsShowTheAccessNoteAndTheWayOutAsTheChanges
         sections.model().setDebounce(true);
         EXPECT_EQ(sections.wayOut().accessNote()->isVisibleTo(&sections), !access);
         EXPECT_TRUE(sections.wayOut().turnOffButton()->isEnabled());
-        saveScreenshot(sections, access ? "keyboard-pane" : "keyboard-pane-without-access");
+        saveScreenshot(sections, access ? "keyboard-pane.png" : "keyboard-pane-without-access.png");
         sections.wayOut().turnOffButton()->click();
         EXPECT_FALSE(sections.model().debounce());
         EXPECT_FALSE(sections.wayOut().turnOffButton()->isEnabled()) << "nothing left on";
@@ -85,7 +85,7 @@ TEST_F(InputPanesTest, MousePaneDisablesWhatThisComputerCannotDoAndTurnsOffThrou
             disabled += each->isEnabled() ? 0 : 1;
         EXPECT_EQ(disabled, 1) << "the three-finger click";
         EXPECT_EQ(view.wayOut().accessNote()->isVisibleTo(&view), !access);
-        saveScreenshot(view, access ? "mouse-pane" : "mouse-pane-without-access");
+        saveScreenshot(view, access ? "mouse-pane.png" : "mouse-pane-without-access.png");
         view.wayOut().turnOffButton()->click();
         EXPECT_FALSE(view.wayOut().turnOffButton()->isEnabled());
     }
@@ -117,7 +117,7 @@ TEST_F(InputPanesTest, TheOverlayCoversEachScreenOnceAndCountsDownWithTheService
     EXPECT_EQ(windows.first()->hintText(), "Ctrl+Alt+K also unlocks. Quitting Tessary always restores the keyboard.");
     service.tick();
     EXPECT_EQ(windows.first()->timeText(), "1:29");
-    saveScreenshot(*windows.first(), "keyboard-cleaning-overlay", {900, 640});
+    saveScreenshot(*windows.first(), "keyboard-cleaning-overlay.png", {1280, 900});
     bool unlocked = false;
     overlay.onUnlock = [&unlocked] { unlocked = true; };
     windows.first()->findChild<QPushButton*>(QStringLiteral("unlock"))->click();
