@@ -4,6 +4,14 @@
 
 namespace Features::Input {
 
+QStringList IgnoredApp::identifiers(const QList<IgnoredApp>& apps)
+{
+    QStringList identifiers;
+    for (const IgnoredApp& app : apps)
+        identifiers.append(app.bundleID);
+    return identifiers;
+}
+
 std::optional<QList<IgnoredApp>> IgnoredApp::added(const QList<IgnoredApp>& apps, const IgnoredApp& app)
 {
     if (app.bundleID.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,8 @@ struct IgnoredApp {
 
     // The list with `app` added and sorted by name, case ignored, apps of
     // equal names keeping their order; nothing when its id is listed already.
+    // The ids of a list, in its order, as the lists are stored.
+    static QStringList identifiers(const QList<IgnoredApp>& apps);
     static std::optional<QList<IgnoredApp>> added(const QList<IgnoredApp>& apps, const IgnoredApp& app);
 };
 

@@ -22,14 +22,6 @@ const QStringList keyboardModelModifiers{QStringLiteral("controlOptionCommand"),
 const QStringList keyboardModelQuitModes{QStringLiteral("hold"), QStringLiteral("twice")};
 const QStringList keyboardModelDockActions{QStringLiteral("minimize"), QStringLiteral("hide"), QStringLiteral("cycle")};
 
-QStringList keyboardModelIdentifiers(const QList<IgnoredApp>& apps)
-{
-    QStringList identifiers;
-    for (const IgnoredApp& app : apps)
-        identifiers.append(app.bundleID);
-    return identifiers;
-}
-
 } // namespace
 
 KeyboardInputSettingsModel::KeyboardInputSettingsModel(Surroundings surroundings, QObject* parent)
@@ -109,10 +101,10 @@ TESSARY_KEYBOARD_OPTION(setQuitSeconds, double, m_quitSeconds, quitProtectionHol
 TESSARY_KEYBOARD_OPTION(setQuitClose, bool, m_quitClose, quitProtectionGuardsClose, value)
 TESSARY_KEYBOARD_OPTION(setQuitOnlyListed, bool, m_quitOnlyListed, quitProtectionOnlyListed, value)
 TESSARY_KEYBOARD_OPTION(setQuitApps, const QList<IgnoredApp>&, m_quitApps, quitProtectionApps,
-                        keyboardModelIdentifiers(value))
+                        IgnoredApp::identifiers(value))
 TESSARY_KEYBOARD_OPTION(setDockAction, const QString&, m_dockAction, dockClickAction, value)
 TESSARY_KEYBOARD_OPTION(setGreenExcluded, const QList<IgnoredApp>&, m_greenExcluded, greenButtonExcludedApps,
-                        keyboardModelIdentifiers(value))
+                        IgnoredApp::identifiers(value))
 #undef TESSARY_KEYBOARD_OPTION
 
 void KeyboardInputSettingsModel::turnOffAll()

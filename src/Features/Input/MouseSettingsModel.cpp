@@ -119,10 +119,7 @@ void MouseSettingsModel::setClickFilterMilliseconds(int milliseconds)
 void MouseSettingsModel::setExcludedApps(const QList<IgnoredApp>& apps)
 {
     m_excludedApps = apps;
-    QStringList identifiers;
-    for (const IgnoredApp& app : apps)
-        identifiers.append(app.bundleID);
-    m_surroundings.defaults.rules().write(InputSettings::sideButtonsExcludedApps, identifiers);
+    m_surroundings.defaults.rules().write(InputSettings::sideButtonsExcludedApps, IgnoredApp::identifiers(apps));
     if (m_surroundings.reconcile)
         m_surroundings.reconcile();
     emit changed();
