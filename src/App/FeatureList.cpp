@@ -64,7 +64,10 @@
 #include "Features/Uninstaller/UI/UninstallerFeature.h"
 #include "Features/Wallpaper/UI/WallpaperFeature.h"
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
+#include "Features/Input/InputSourceService.h"
 #include "Features/Input/UI/InputFeature.h"
+#include "Features/MenuBar/MenuBarService.h"
+#include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/Windows/UI/WindowsFeature.h"
 #include "Features/Windows/WindowService.h"
 #include "Platform/Backends.h"
@@ -153,7 +156,7 @@ void makeFeatures(FeatureModules& modules)
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());
-    modules.add<Features::MenuBar::MenuBarFeature>(
+    auto& menuBar = modules.add<Features::MenuBar::MenuBarFeature>(
         defaults, Features::MenuBar::MenuBarFeature::Sources{
                       battery.service(), bluetooth.service(), usb.service(), systemMonitor.monitor(), disks.service(),
                       network.services().monitor(), systemMonitor.sensors()});
@@ -196,7 +199,20 @@ void makeFeatures(FeatureModules& modules)
     auto& sound = modules.add<Features::Sound::SoundFeature>(platform, defaults);
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
     auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
-    modules.add<Features::Input::InputFeature>(platform, core, defaults);
+    auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
+    input.useRecorder(recorder);
+    input.useInstalledApps([&palette] {
+        QList<Features::Input::IgnoredApp> apps;
+        for (const Features::Palette::LaunchableApp& app : palette.apps().apps())
+            if (app.bundleID)
+                apps.append({*app.bundleID, app.name});
+        return apps;
+    });
+    // The readout shows the selected input source's label while its service runs.
+    menuBar.service().addSnapshotSource([&sources = input.inputSources()](Features::MenuBar::MenuBarSnapshot& snapshot) {
+        if (const std::optional<QString> label = sources.abbreviation())
+            snapshot.inputSource = Features::MenuBar::MenuBarSnapshot::InputSource{*label, sources.current()->name};
+    });
     // Rules act through the other features' services, lent here.
     Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
     modules.add<Features::Automation::AutomationFeature>(

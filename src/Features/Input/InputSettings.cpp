@@ -85,6 +85,13 @@ const Setting<int> InputSettings::clickFilterMilliseconds{QStringLiteral("input.
                                                           Core::Rules::atLeastOneWithin(20, 200)};
 const Setting<QMap<QString, int>> InputSettings::savedMouseLinearScaling
     = savedByDevice("input.savedMouseLinearScaling");
+// Not above 0 (or not a number) reads 90 s; the clamp is the service's.
+const Setting<double> InputSettings::keyboardCleaningTimeout{QStringLiteral("keyboardCleaning.timeout"), 90,
+                                                             Core::Rules::positive()};
+const Setting<bool> InputSettings::keyboardCleaningBlocksMediaKeys{QStringLiteral("keyboardCleaning.blocksMediaKeys"),
+                                                                   true, Core::Rules::switchValue()};
+const Setting<bool> InputSettings::hasRequestedAccessibility = inputSwitch("permissions.hasRequestedAccessibility");
+const Setting<bool> InputSettings::inputSourceShowsHUD = inputSwitch("inputSource.showsHUD");
 
 QList<Setting<bool>> InputSettings::keyboardSwitches()
 {
@@ -111,7 +118,10 @@ QList<Core::SettingDeclaration> InputSettings::declarations()
                 quitProtectionApps.declaration(), dockClickAction.declaration(),
                 greenButtonExcludedApps.declaration(), linearScrollLines.declaration(),
                 sideButtonsExcludedApps.declaration(), {buttonShortcutsKey}, {savedKeyMappingKey},
-                savedMouseLinearScaling.declaration(), clickFilterMilliseconds.declaration()});
+                savedMouseLinearScaling.declaration(), clickFilterMilliseconds.declaration(),
+                {keyboardCleaningShortcutKey}, keyboardCleaningTimeout.declaration(),
+                keyboardCleaningBlocksMediaKeys.declaration(), hasRequestedAccessibility.declaration(),
+                inputSourceShowsHUD.declaration()});
     return all;
 }
 

@@ -51,6 +51,18 @@ public:
     // vendor:product:name; -1 where it had none.
     static const Core::Setting<QMap<QString, int>> savedMouseLinearScaling;
 
+    // Keyboard cleaning: its toggle shortcut (also the way out while the
+    // keyboard is locked), how long it lasts and whether media keys work.
+    static inline const QString keyboardCleaningShortcutKey = QStringLiteral("keyboardCleaning.shortcut");
+    static inline const QString keyboardCleaningShortcutOwner = QStringLiteral("keyboardCleaningShortcut");
+    static const Core::Setting<double> keyboardCleaningTimeout;
+    static const Core::Setting<bool> keyboardCleaningBlocksMediaKeys;
+    // Set once the first refusal to lock the keyboard offered device access.
+    static const Core::Setting<bool> hasRequestedAccessibility;
+
+    // The badge naming a newly selected input source.
+    static const Core::Setting<bool> inputSourceShowsHUD;
+
     // The six keyboard and click switches, in the order they are read.
     static QList<Core::Setting<bool>> keyboardSwitches();
     // The eight mouse switches, in the order they are switched off.

@@ -3,6 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Platform/Input/EvdevFrameDecoder.h"
 #include "Platform/Input/InputNodeWatch.h"
+#include "Platform/Input/KeyCodeTable.h"
 #include "Platform/Input/LinuxInputRemapping.h"
 #include "Platform/Input/UinputEncoder.h"
 
@@ -48,6 +49,8 @@ int64_t steadyMilliseconds()
 }
 
 constexpr uint64_t keyMask = (1ull << Type::keyDown) | (1ull << Type::keyUp) | (1ull << Type::flagsChanged);
+// Media keys: the devices that carry only them are taken for a tap that asks.
+constexpr uint64_t mediaMask = 1ull << Type::systemDefined;
 
 template <size_t Bits> using BitArray = std::array<unsigned long, (Bits + 8 * sizeof(long) - 1) / (8 * sizeof(long))>;
 
@@ -56,7 +59,7 @@ template <size_t Bits> bool hasBit(const BitArray<Bits>& bits, unsigned bit)
     return bits[bit / (8 * sizeof(long))] & (1ul << (bit % (8 * sizeof(long))));
 }
 
-enum class DeviceKind { keyboard, mouse, other };
+enum class DeviceKind { keyboard, mediaKeys, mouse, other };
 
 DeviceKind kindOf(int fd)
 {
@@ -73,6 +76,10 @@ DeviceKind kindOf(int fd)
         return DeviceKind::keyboard;
     if (hasBit<REL_MAX + 1>(rel, REL_X) && hasBit<KEY_MAX + 1>(keys, BTN_LEFT))
         return DeviceKind::mouse;
+    // Power and sleep buttons have none of these and stay with the desktop.
+    for (unsigned media : {KEY_VOLUMEUP, KEY_PLAYPAUSE, KEY_NEXTSONG, KEY_BRIGHTNESSUP})
+        if (hasBit<KEY_MAX + 1>(keys, media))
+            return DeviceKind::mediaKeys;
     return DeviceKind::other;
 }
 
@@ -147,6 +154,7 @@ public:
     struct Device {
         int fd = -1;
         bool isKeyboard = false;
+        bool isMediaKeys = false;
         std::atomic<bool> grabbed{false};
         EvdevFrameDecoder decoder;
         std::unique_ptr<QSocketNotifier> notifier;
@@ -212,6 +220,7 @@ public:
         auto device = std::make_unique<Device>();
         device->fd = fd;
         device->isKeyboard = kind == DeviceKind::keyboard;
+        device->isMediaKeys = kind == DeviceKind::mediaKeys;
         device->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         Device* raw = device.get();
         QObject::connect(device->notifier.get(), &QSocketNotifier::activated, device->notifier.get(),
@@ -221,19 +230,19 @@ public:
     }
 
     // Grabs what the taps want now; a keyboard with a key down waits, or X
-    // would repeat that key for ever.
-    void grab(bool keys, bool mice)
+    // would repeat that key for ever (and its release would never arrive).
+    void grab(bool keys, bool media, bool mice)
     {
         bool waiting = false;
         for (const auto& each : devices) {
             Device& device = *each;
-            const bool wanted = device.isKeyboard ? keys : mice;
+            const bool wanted = device.isKeyboard ? keys : device.isMediaKeys ? media : mice;
             if (wanted == device.grabbed)
                 continue;
             if (!wanted) {
                 ioctl(device.fd, EVIOCGRAB, 0);
                 device.grabbed = false;
-            } else if (device.isKeyboard && anyKeyDown(device.fd)) {
+            } else if ((device.isKeyboard || device.isMediaKeys) && anyKeyDown(device.fd)) {
                 waiting = true;
             } else {
                 device.grabbed = ioctl(device.fd, EVIOCGRAB, 1) == 0;
@@ -241,7 +250,7 @@ public:
         }
         if (waiting)
             QTimer::singleShot(grabRetryMilliseconds, devices.empty() ? nullptr : devices.front()->notifier.get(),
-                               [this, keys, mice] { grab(keys, mice); });
+                               [this, keys, media, mice] { grab(keys, media, mice); });
     }
 
     // On the tap thread: alive; after a stall, tell the taps, which switch
@@ -290,6 +299,18 @@ public:
     {
         std::vector<input_event> out;
         if (entry.raw) {
+            // A media key goes through the taps that ask for media keys, and
+            // out as it came.
+            if (const std::optional<int64_t> auxiliary = KeyCodeTable::auxiliaryKey(entry.rawCode);
+                auxiliary) {
+                SystemInputEvent media;
+                media.type = Type::systemDefined;
+                media.timestamp = entry.event.timestamp;
+                media.keyCode = *auxiliary;
+                media.flags = entry.rawValue ? 0xA00 : 0xB00;
+                if (!maker.runTaps(media))
+                    return;
+            }
             input_event kernel{};
             kernel.type = EV_KEY;
             kernel.code = uint16_t(entry.rawCode);
@@ -428,7 +449,7 @@ void EvdevInputTapMaker::reconcileDevices()
             m_session->open(m_inputFolder);
         }
     }
-    m_session->grab(wanted & keyMask, wanted & ~keyMask);
+    m_session->grab(wanted & keyMask, wanted & mediaMask, wanted & ~(keyMask | mediaMask));
 }
 
 // Hid taps, then session taps, newest first at each; false when one

@@ -5,6 +5,7 @@ namespace Platform {
 class DesktopKeyBindings;
 class HotKeyBackend;
 class InputRemapping;
+class InputSources;
 class InputTapMaking;
 class KeyboardLayout;
 class PointerAcceleration;
@@ -12,8 +13,8 @@ class PointerReader;
 class SecureInput;
 class SwitcherKeyGrab;
 
-// Global shortcuts, the input stream, secure input, the key layout and the
-// desktop's own key bindings, the app switcher's keys, and the devices the
+// Global shortcuts, the input stream, secure input, the key layout, the
+// input sources and the desktop's own key bindings, the app switcher's keys, and the devices the
 // modifying taps change.
 class InputBackends {
 public:
@@ -26,6 +27,7 @@ public:
     virtual DesktopKeyBindings& desktopKeyBindings() = 0;
     virtual SwitcherKeyGrab& switcherKeyGrab() = 0;
     virtual InputRemapping& inputRemapping() = 0;
+    virtual InputSources& inputSources() = 0;
     virtual PointerAcceleration& pointerAcceleration() = 0;
     virtual PointerReader& pointerReader() = 0;
 };

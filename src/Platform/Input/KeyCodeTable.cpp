@@ -69,6 +69,26 @@ std::optional<int> KeyCodeTable::mediaKey(int64_t auxiliaryKey)
     }
 }
 
+std::optional<int64_t> KeyCodeTable::auxiliaryKey(int evdevCode)
+{
+    switch (evdevCode) {
+    case KEY_BRIGHTNESSUP: return 2;
+    case KEY_BRIGHTNESSDOWN: return 3;
+    case KEY_EJECTCD: return 14;
+    case KEY_PLAYPAUSE:
+    case KEY_PLAYCD:
+    case KEY_PAUSECD: return 16;
+    case KEY_NEXTSONG: return 17;
+    case KEY_PREVIOUSSONG: return 18;
+    case KEY_FASTFORWARD: return 19;
+    case KEY_REWIND: return 20;
+    case KEY_KBDILLUMUP: return 21;
+    case KEY_KBDILLUMDOWN: return 22;
+    case KEY_KBDILLUMTOGGLE: return 23;
+    default: return std::nullopt;
+    }
+}
+
 bool KeyCodeTable::isModifier(int64_t virtualKey)
 {
     return virtualKey >= 0x36 && virtualKey <= 0x3F;

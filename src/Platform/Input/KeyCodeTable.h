@@ -17,6 +17,9 @@ public:
     // The kernel's media key for an auxiliary key number: play/pause, next
     // and previous song.
     static std::optional<int> mediaKey(int64_t auxiliaryKey);
+    // The auxiliary key number of a kernel media key without a stored code
+    // (brightness, playback, keyboard light); nothing for any other key.
+    static std::optional<int64_t> auxiliaryKey(int evdevCode);
 
     static constexpr int xOffset = 8;
 };

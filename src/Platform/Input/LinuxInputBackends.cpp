@@ -11,6 +11,7 @@
 #include "Platform/Input/X11PointerReader.h"
 #include "Platform/Input/XInputPointerAcceleration.h"
 #include "Platform/Input/XInputTapMaker.h"
+#include "Platform/Input/XkbInputSources.h"
 
 namespace Platform::Linux {
 
@@ -56,6 +57,11 @@ SwitcherKeyGrab& LinuxInputBackends::switcherKeyGrab()
 InputRemapping& LinuxInputBackends::inputRemapping()
 {
     return m_inputRemapping.get();
+}
+
+InputSources& LinuxInputBackends::inputSources()
+{
+    return m_inputSources.get();
 }
 
 PointerAcceleration& LinuxInputBackends::pointerAcceleration()

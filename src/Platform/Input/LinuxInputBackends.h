@@ -15,6 +15,7 @@ class X11HotKeyBackend;
 class XInputTapMaker;
 class LinuxSecureInput;
 class X11KeyboardLayout;
+class XkbInputSources;
 class X11SwitcherKeyGrab;
 
 // Global shortcuts and the input stream through X11, and the desktop's own
@@ -31,6 +32,7 @@ public:
     DesktopKeyBindings& desktopKeyBindings() override;
     SwitcherKeyGrab& switcherKeyGrab() override;
     InputRemapping& inputRemapping() override;
+    InputSources& inputSources() override;
     PointerAcceleration& pointerAcceleration() override;
     PointerReader& pointerReader() override;
 
@@ -44,6 +46,7 @@ private:
     LazyBackend<LinuxDesktopKeyBindings> m_desktopKeyBindings;
     LazyBackend<X11SwitcherKeyGrab> m_switcherKeyGrab;
     LazyBackend<LinuxInputRemapping> m_inputRemapping;
+    LazyBackend<XkbInputSources> m_inputSources;
     LazyBackend<XInputPointerAcceleration> m_pointerAcceleration;
     LazyBackend<X11PointerReader> m_pointerReader;
 };

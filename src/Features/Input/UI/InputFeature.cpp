@@ -4,18 +4,44 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Input/CapsLockMapping.h"
 #include "Features/Input/InputSettings.h"
+#include "Features/Input/InputSourceService.h"
 #include "Features/Input/InputTexts.h"
+#include "Features/Input/KeyboardCleaningService.h"
+#include "Features/Input/KeyboardCleaningTexts.h"
+#include "Features/Input/KeyboardEventBlocker.h"
 #include "Features/Input/KeyboardInputService.h"
 #include "Features/Input/MouseAcceleration.h"
 #include "Features/Input/MouseInputService.h"
 #include "Features/Input/MultitouchFingers.h"
 #include "Features/Input/UI/InputKeysCoordinator.h"
+#include "Features/Input/UI/KeyboardCleaningOverlayController.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Input/InputRemapping.h"
+#include "Platform/Input/InputSources.h"
+#include "Base/Text/PlatformWording.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Shell/Controls/Control.h"
+#include "Shell/Settings/SettingsPane.h"
+#include "Shell/StatusMenu/StatusMenuAction.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+#include "UI/Overlays/HUD.h"
+#include "UI/Overlays/PermissionOffer.h"
+
+#include "Features/Input/UI/InputPaneParts.h"
+#include "Features/Input/UI/KeyboardInputSettingsSections.h"
+#include "Features/Input/UI/MouseSettingsView.h"
+#include "Shell/Controls/InputChanges.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <QInputDialog>
+#include <QMessageBox>
 #include "Shell/Contributions.h"
 #include "Shell/Controls/ControlRequirement.h"
 #include "Shell/Controls/ControlSwitches.h"
@@ -49,6 +75,11 @@ InputFeature::InputFeature(Platform::Backends& platform, Core::CoreServices& cor
           &platform.desktop().windowSystem()}))
     , m_mouse(std::make_unique<MouseInputService>(MouseInputService::Dependencies{
           defaults, core.inputTap(), *m_acceleration, platform.input().pointerAcceleration(), *m_fingers}))
+    , m_inputSources(std::make_unique<InputSourceService>(platform.input().inputSources()))
+    , m_blocker(std::make_unique<KeyboardEventBlocker>(
+          platform.input().inputTapMaker(),
+          [&remapping = platform.input().inputRemapping()] { return remapping.hasDeviceAccess(); }))
+    , m_cleaning(std::make_unique<KeyboardCleaningService>(defaults, core.shortcutRegistry(), *m_blocker))
 {
 }
 
@@ -66,7 +97,9 @@ void InputFeature::install(UI::FeatureContext& context)
             mouse.apply();
             keyboard.apply();
         }});
-    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopInputServices, [&keyboard, &mouse] {
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopInputServices,
+                                                     [&cleaning = *m_cleaning, &keyboard, &mouse] {
+                                                         cleaning.stop();
                                                          mouse.stop();
                                                          keyboard.stop();
                                                      }});
@@ -103,6 +136,202 @@ void InputFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::InputChange{10, [&keyboard] { return keyboard.anyOn(); },
                                                         [&keyboard] { keyboard.turnOffAll(); }});
     addControls(context);
+    addInputSources(context);
+    addCleaning(context);
+    addSettingsPanes(context);
+}
+
+QString InputFeature::nameOf(const QString& identifier) const
+{
+    if (m_installedApps)
+        for (const IgnoredApp& app : m_installedApps())
+            if (app.bundleID == identifier)
+                return app.name;
+    return identifier;
+}
+
+void InputFeature::addSettingsPanes(UI::FeatureContext& context)
+{
+    Shell::Contributions& contributions = context.contributions;
+    const auto nameOf = [this](const QString& identifier) { return this->nameOf(identifier); };
+    const auto offer = [&permissionOffer = context.permissionOffer] {
+        permissionOffer.show(InputTexts::needsDeviceAccess() + QLatin1Char('.'), Core::PrivacyPane::accessibility);
+    };
+    Platform::InputRemapping& remapping = m_platform.input().inputRemapping();
+    Shell::FeatureLauncher& launcher = context.launcher;
+    const auto parts = [this, &contributions, &remapping](std::function<bool()> paneChangeOn) {
+        return InputPaneParts{
+            .chooseApp = [this](QWidget* parent) -> std::optional<IgnoredApp> {
+                QList<IgnoredApp> apps = m_installedApps ? m_installedApps() : QList<IgnoredApp>{};
+                std::stable_sort(apps.begin(), apps.end(), [](const IgnoredApp& left, const IgnoredApp& right) {
+                    return left.name.compare(right.name, Qt::CaseInsensitive) < 0;
+                });
+                QStringList names;
+                for (const IgnoredApp& app : apps)
+                    names.append(app.name);
+                bool chosen = false;
+                const QString name = QInputDialog::getItem(parent, QStringLiteral("Choose an App"),
+                                                           QStringLiteral("App"), names, 0, false, &chosen);
+                const qsizetype index = names.indexOf(name);
+                return chosen && index >= 0 ? std::optional(apps.at(index)) : std::nullopt;
+            },
+            .anyInputChangeOn = [&contributions] { return Shell::InputChanges(contributions).anyOn(); },
+            .turnOffAllInputChanges = [&contributions] { Shell::InputChanges(contributions).turnOffAll(); },
+            .paneChangeOn = std::move(paneChangeOn),
+            .permitted = [&remapping] { return remapping.hasDeviceAccess(); },
+        };
+    };
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::keyboard,
+        .rawValue = QStringLiteral("Keyboard"),
+        .symbol = QStringLiteral("keyboard"),
+        .tint = Core::Tint::gray,
+        .group = Shell::SettingsPaneGroup::computer,
+        .position = 3,
+        .synonyms = {QStringLiteral("keyboard"), QStringLiteral("debounce"), QStringLiteral("super key"),
+                     QStringLiteral("hyper"), QStringLiteral("caps lock"), QStringLiteral("quit protection"),
+                     QStringLiteral("cleaning")},
+    });
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::keyboard,
+        .position = 10,
+        .labels = {QStringLiteral("Key debounce"), QStringLiteral("Ignore repeated presses from a worn key"),
+                   QStringLiteral("Super key"), QStringLiteral("Use a key as a super key"),
+                   QStringLiteral("Quit and close protection"), QStringLiteral("Protect against quitting by accident"),
+                   QStringLiteral("Turn Off All Input Changes")},
+        .make = [this, &context, nameOf, offer, &launcher, parts, &remapping]() -> QWidget* {
+            return new KeyboardInputSettingsSections(
+                {.rules = m_defaults.rules(),
+                 .reconcile = [&launcher] { launcher.reconcile(); },
+                 .permitted = [&remapping] { return remapping.hasDeviceAccess(); },
+                 .offerAccess = offer,
+                 .nameOf = nameOf,
+                 .turnOffAllInputChanges = [&contributions = context.contributions] {
+                     Shell::InputChanges(contributions).turnOffAll();
+                 }},
+                parts([&keyboard = *m_keyboard] { return keyboard.anyOn(); }));
+        },
+    });
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::mouse,
+        .rawValue = QStringLiteral("Mouse"),
+        .symbol = QStringLiteral("computermouse"),
+        .tint = Core::Tint::indigo,
+        .group = Shell::SettingsPaneGroup::computer,
+        .position = 4,
+        .make = [this, nameOf, offer, &launcher, parts, &remapping]() -> QWidget* {
+            return new MouseSettingsView(
+                {.defaults = m_defaults,
+                 .reconcile = [&launcher] { launcher.reconcile(); },
+                 .permitted = [&remapping] { return remapping.hasDeviceAccess(); },
+                 .offerAccess = offer,
+                 .nameOf = nameOf},
+                parts([&mouse = *m_mouse] { return mouse.tapFeaturesOn(); }),
+                {.acceleration = m_acceleration->isAvailable(), .fingerCounts = m_fingers->isAvailable()}, m_recorder);
+        },
+        .synonyms = {QStringLiteral("mouse"), QStringLiteral("scrolling"), QStringLiteral("acceleration"),
+                     QStringLiteral("side buttons"), QStringLiteral("middle click"), QStringLiteral("button shortcuts")},
+        .labels = {QStringLiteral("Invert scrolling for a mouse"), QStringLiteral("Scroll a fixed distance per notch"),
+                   QStringLiteral("Smooth scrolling for a mouse"), QStringLiteral("Turn off mouse acceleration"),
+                   QStringLiteral("Side buttons go back and forward"),
+                   QStringLiteral("Three-finger click is a middle click"),
+                   QStringLiteral("Ignore double clicks from a worn button"), QStringLiteral("Mouse button shortcuts"),
+                   QStringLiteral("Turn Off All Input Changes")},
+    });
+}
+
+void InputFeature::addInputSources(UI::FeatureContext& context)
+{
+    Core::SettingsRules& rules = m_defaults.rules();
+    context.contributions.add(Shell::Contributions::DemandInput{[&rules](Shell::ServiceDemandInputs& inputs) {
+        inputs.inputSourceShowsHUD = rules.read(InputSettings::inputSourceShowsHUD);
+    }});
+    // The hook is set before every start: the badge reads its switch then.
+    context.contributions.add(Shell::Contributions::FollowUp{
+        Shell::FeatureLauncher::FollowUp::inputSource,
+        [&sources = *m_inputSources, &rules, &hud = context.hud](const QSet<Shell::BackgroundService>& needed) {
+            const bool wanted = needed.contains(Shell::BackgroundService::inputSource);
+            if (wanted && !sources.isRunning()) {
+                sources.onChange = [&rules, &hud](const InputSource& source) {
+                    if (rules.read(InputSettings::inputSourceShowsHUD))
+                        hud.show(source.name, QStringLiteral("keyboard"), UI::HUD::primaryTint());
+                };
+                sources.start();
+            } else if (!wanted && sources.isRunning()) {
+                sources.stop();
+            }
+        }});
+}
+
+void InputFeature::addCleaning(UI::FeatureContext& context)
+{
+    KeyboardCleaningService& cleaning = *m_cleaning;
+    m_overlay = std::make_unique<KeyboardCleaningOverlayController>(cleaning, m_defaults);
+    m_overlay->onUnlock = [&cleaning] { cleaning.stop(); };
+    cleaning.setSurroundings({
+        .showOverlay = [&overlay = *m_overlay] { overlay.show(); },
+        .hideOverlay = [&overlay = *m_overlay] { overlay.hide(); },
+        .offerAccess = [&offer = context.permissionOffer] {
+            offer.show(QStringLiteral("Locking the keyboard needs access to the keyboard devices. Run "
+                                      "scripts/grant-input-access, then try again."),
+                       Core::PrivacyPane::accessibility);
+        },
+        .explainAccess = [] {
+            QMessageBox alert(QMessageBox::Warning, Base::PlatformWording::text(KeyboardCleaningTexts::refusedTitle()),
+                              Base::PlatformWording::text(KeyboardCleaningTexts::refusedTitle()), QMessageBox::Ok);
+            alert.setInformativeText(KeyboardCleaningTexts::refusedText(QCoreApplication::applicationFilePath()));
+            alert.exec();
+        },
+    });
+    Shell::Contributions& contributions = context.contributions;
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerWindowShelfAndCleaningShortcuts,
+                                                   [&cleaning] { cleaning.registerShortcut(); }});
+    contributions.add(Shell::Contributions::ShortcutOwner{InputSettings::keyboardCleaningShortcutOwner,
+                                                          [&cleaning] { cleaning.registerShortcut(); }});
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::toggleCleaning, [&cleaning](const QVariant&) { cleaning.toggle(); },
+        [&cleaning](Shell::StatusMenuState& state) { state.keyboardCleaningActive = cleaning.isActive(); }});
+    Platform::InputRemapping& remapping = m_platform.input().inputRemapping();
+    contributions.add(Shell::Contributions::HubPlace{
+        QStringLiteral("tool.keyboardCleaning"), [&cleaning] { cleaning.toggle(); },
+        [&remapping]() -> std::optional<QString> {
+            if (remapping.hasDeviceAccess())
+                return std::nullopt;
+            return InputTexts::needsDeviceAccess();
+        }});
+    Core::Defaults& defaults = m_defaults;
+    Core::SettingsRules& rules = m_defaults.rules();
+    Shell::FeatureLauncher& launcher = context.launcher;
+    const Shell::Contributions& everything = context.contributions;
+    Core::ShortcutRegistry& registry = context.core.shortcutRegistry();
+    // In the text and keyboard group, after the snippets.
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("text"), 1, [&defaults, &everything, &registry, &remapping] {
+            Shell::Control control = Shell::ControlSwitches::shortcut(
+                {QStringLiteral("keyboardCleaning"), QStringLiteral("Keyboard cleaning shortcut"),
+                 QStringLiteral("Locks the keyboard so it can be wiped down. The mouse and a timeout always end it."),
+                 QStringLiteral("keyboard")},
+                {.defaults = defaults,
+                 .contributions = everything,
+                 .registry = registry,
+                 .key = InputSettings::keyboardCleaningShortcutKey,
+                 .owner = InputSettings::keyboardCleaningShortcutOwner,
+                 .fixPane = Shell::SettingsPane::keyboard});
+            if (!remapping.hasDeviceAccess()) {
+                control.requirement = InputTexts::needsDeviceAccess();
+                control.fixPane = std::nullopt;
+            }
+            return QList<Shell::Control>{control};
+        }});
+    contributions.add(Shell::Contributions::Control{QStringLiteral("text"), 2, [&rules, &launcher] {
+        return QList<Shell::Control>{Shell::ControlSwitches::settings(
+            {QStringLiteral("keyboard.inputSourceBadge"), QStringLiteral("Show the input source when it changes"),
+             QStringLiteral("A badge naming the new keyboard layout, for switches made with a key combination."),
+             QStringLiteral("globe")},
+            {.rules = rules,
+             .setting = InputSettings::inputSourceShowsHUD,
+             .apply = [&launcher](bool) { launcher.reconcile(); }})};
+    }});
 }
 
 void InputFeature::addControls(UI::FeatureContext& context)

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "Features/Input/IgnoredApp.h"
 #include "Shell/FeatureModule.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
+
+#include <QList>
+
+#include <functional>
 
 #include <memory>
 
@@ -22,13 +28,18 @@ namespace Features::Input {
 
 class CapsLockMapping;
 class InputKeysCoordinator;
+class InputSourceService;
+class KeyboardCleaningOverlayController;
+class KeyboardCleaningService;
+class KeyboardEventBlocker;
 class KeyboardInputService;
 class MouseAcceleration;
 class MouseInputService;
 class MultitouchFingers;
 
-// The keyboard, click and mouse changes: their services, the quit guard's
-// overlays, their switches and their place in the launch and teardown.
+// The keyboard, click and mouse changes, the input sources and keyboard
+// cleaning: their services, the quit guard's overlays and the cleaning
+// overlay, their switches and their place in the launch and teardown.
 class InputFeature : public Shell::FeatureModule {
 public:
     InputFeature(Platform::Backends& platform, Core::CoreServices& core, Core::Defaults& defaults);
@@ -38,9 +49,19 @@ public:
 
     KeyboardInputService& keyboard() { return *m_keyboard; }
     MouseInputService& mouse() { return *m_mouse; }
+    InputSourceService& inputSources() { return *m_inputSources; }
+    KeyboardCleaningService& cleaning() { return *m_cleaning; }
+    // The Mouse pane records button shortcuts with the shortcuts' recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
+    // The installed apps the panes' app lists offer, by id and name.
+    void useInstalledApps(std::function<QList<IgnoredApp>()> apps) { m_installedApps = std::move(apps); }
 
 private:
     void addControls(UI::FeatureContext& context);
+    void addInputSources(UI::FeatureContext& context);
+    void addCleaning(UI::FeatureContext& context);
+    void addSettingsPanes(UI::FeatureContext& context);
+    QString nameOf(const QString& identifier) const;
 
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
@@ -49,6 +70,12 @@ private:
     std::unique_ptr<MultitouchFingers> m_fingers;
     std::unique_ptr<KeyboardInputService> m_keyboard;
     std::unique_ptr<MouseInputService> m_mouse;
+    std::unique_ptr<InputSourceService> m_inputSources;
+    std::unique_ptr<KeyboardEventBlocker> m_blocker;
+    std::unique_ptr<KeyboardCleaningService> m_cleaning;
+    std::unique_ptr<KeyboardCleaningOverlayController> m_overlay;
+    UI::ShortcutRecorderMaker m_recorder;
+    std::function<QList<IgnoredApp>()> m_installedApps;
     std::unique_ptr<UI::HoldRingHUD> m_ring;
     std::unique_ptr<InputKeysCoordinator> m_coordinator;
 };

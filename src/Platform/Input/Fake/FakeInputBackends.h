@@ -4,6 +4,7 @@
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeInputRemapping.h"
+#include "Platform/Input/Fake/FakeInputSources.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Input/Fake/FakePointerAcceleration.h"
 #include "Platform/Input/Fake/FakePointerReader.h"
@@ -24,6 +25,7 @@ public:
     FakeDesktopKeyBindings& desktopKeyBindings() override { return m_desktopKeyBindings; }
     FakeSwitcherKeyGrab& switcherKeyGrab() override { return m_switcherKeyGrab; }
     FakeInputRemapping& inputRemapping() override { return m_inputRemapping; }
+    FakeInputSources& inputSources() override { return m_inputSources; }
     FakePointerAcceleration& pointerAcceleration() override { return m_pointerAcceleration; }
     FakePointerReader& pointerReader() override { return m_pointerReader; }
 
@@ -35,6 +37,7 @@ private:
     FakeDesktopKeyBindings m_desktopKeyBindings;
     FakeSwitcherKeyGrab m_switcherKeyGrab;
     FakeInputRemapping m_inputRemapping;
+    FakeInputSources m_inputSources;
     FakePointerAcceleration m_pointerAcceleration;
     FakePointerReader m_pointerReader;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Features::Input {
+
+// An app in one of the input changes' lists, by its desktop-file id, with the
+// name it is shown by (the id when no installed app has it).
+struct IgnoredApp {
+    QString bundleID;
+    QString name;
+
+    bool operator==(const IgnoredApp&) const = default;
+
+    // The list with `app` added and sorted by name, case ignored, apps of
+    // equal names keeping their order; nothing when its id is listed already.
+    // The ids of a list, in its order, as the lists are stored.
+    static QStringList identifiers(const QList<IgnoredApp>& apps);
+    static std::optional<QList<IgnoredApp>> added(const QList<IgnoredApp>& apps, const IgnoredApp& app);
+};
+
+} // namespace Features::Input

@@ -1,0 +1,90 @@
+#include "Features/Input/UI/AppListEditor.h"
+
+#include "UI/Kit/TextStyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Features::Input {
+
+AppListEditor::AppListEditor(Parts parts, QWidget* parent)
+    : QWidget(parent), m_parts(std::move(parts))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    m_list = new QListWidget(this);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setFixedHeight(80);
+    column->addWidget(m_list);
+    m_empty = UI::TextStyle::settingsNote(m_parts.empty, this);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setMinimumHeight(36);
+    m_empty->setFrameShape(QFrame::StyledPanel);
+    column->addWidget(m_empty);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    auto* addButton = new QPushButton(QStringLiteral("Add…"), this);
+    m_remove = new QPushButton(QStringLiteral("Remove"), this);
+    buttons->addWidget(addButton);
+    buttons->addWidget(m_remove);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    connect(addButton, &QPushButton::clicked, this, &AppListEditor::add);
+    connect(m_remove, &QPushButton::clicked, this, &AppListEditor::removeSelected);
+    connect(m_list, &QListWidget::itemSelectionChanged, this,
+            [this] { m_remove->setEnabled(!m_list->selectedItems().isEmpty()); });
+    refresh();
+}
+
+void AppListEditor::setEmptyText(const QString& text)
+{
+    m_parts.empty = text;
+    m_empty->setText(text);
+}
+
+void AppListEditor::refresh()
+{
+    const QList<IgnoredApp> apps = m_parts.apps();
+    m_list->clear();
+    for (const IgnoredApp& app : apps) {
+        auto* item = new QListWidgetItem(app.name, m_list);
+        item->setData(Qt::UserRole, app.bundleID);
+    }
+    m_list->setVisible(!apps.isEmpty());
+    m_empty->setVisible(apps.isEmpty());
+    m_remove->setEnabled(false);
+}
+
+void AppListEditor::add()
+{
+    if (!m_parts.chooseApp)
+        return;
+    const std::optional<IgnoredApp> chosen = m_parts.chooseApp(this);
+    if (!chosen)
+        return;
+    if (const std::optional<QList<IgnoredApp>> apps = IgnoredApp::added(m_parts.apps(), *chosen)) {
+        m_parts.setApps(*apps);
+        refresh();
+    }
+}
+
+void AppListEditor::removeSelected()
+{
+    QStringList selected;
+    for (const QListWidgetItem* item : m_list->selectedItems())
+        selected.append(item->data(Qt::UserRole).toString());
+    if (selected.isEmpty())
+        return;
+    QList<IgnoredApp> kept;
+    for (const IgnoredApp& app : m_parts.apps())
+        if (!selected.contains(app.bundleID))
+            kept.append(app);
+    m_parts.setApps(kept);
+    refresh();
+}
+
+} // namespace Features::Input

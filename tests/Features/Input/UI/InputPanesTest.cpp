@@ -1,0 +1,127 @@
+#include "Features/Input/UI/InputWayOutSection.h"
+#include "Features/Input/UI/KeyboardCleaningOverlayController.h"
+#include "Features/Input/UI/KeyboardCleaningOverlayView.h"
+#include "Features/Input/UI/KeyboardInputSettingsSections.h"
+#include "Features/Input/UI/MouseSettingsView.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Core/Shortcuts/HotKeyCenter.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Input/InputSettings.h"
+#include "Features/Input/KeyboardCleaningService.h"
+#include "Features/Input/KeyboardEventBlocker.h"
+#include "Platform/Input/Fake/FakeHotKeyBackend.h"
+#include "Platform/Input/Fake/FakeInputTapMaker.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/SavedScreenshot.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Features::Input;
+
+namespace {
+
+class InputPanesTest : public ::testing::Test {
+protected:
+    InputPaneParts parts()
+    {
+        return {.chooseApp = {},
+                .anyInputChangeOn = [this] { return anyOn; },
+                .turnOffAllInputChanges = [this] {
+                    anyOn = false;
+                    ++turnedOff;
+                },
+                .paneChangeOn = [this] { return paneOn; },
+                .permitted = [this] { return permitted; }};
+    }
+
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    bool anyOn = false;
+    bool paneOn = false;
+    bool permitted = true;
+    int turnedOff = 0;
+};
+
+} // namespace
+
+TEST_F(InputPanesTest, KeyboardSectionsShowTheAccessNoteAndTheWayOutAsTheChangesStand)
+{
+    for (const bool access : {true, false}) {
+        permitted = access;
+        paneOn = true;
+        anyOn = true;
+        KeyboardInputSettingsSections sections({.rules = defaults.rules(),
+                                                .turnOffAllInputChanges = [this] { anyOn = false; }},
+                                               parts());
+        sections.model().setDebounce(true);
+        EXPECT_EQ(sections.wayOut().accessNote()->isVisibleTo(&sections), !access);
+        EXPECT_TRUE(sections.wayOut().turnOffButton()->isEnabled());
+        saveScreenshot(sections, access ? "keyboard-pane.png" : "keyboard-pane-without-access.png");
+        sections.wayOut().turnOffButton()->click();
+        EXPECT_FALSE(sections.model().debounce());
+        EXPECT_FALSE(sections.wayOut().turnOffButton()->isEnabled()) << "nothing left on";
+    }
+}
+
+TEST_F(InputPanesTest, MousePaneDisablesWhatThisComputerCannotDoAndTurnsOffThroughTheInputChanges)
+{
+    defaults.rules().write(InputSettings::clickFilterMilliseconds, 45);
+    for (const bool access : {true, false}) {
+        permitted = access;
+        paneOn = !access;
+        anyOn = true;
+        MouseSettingsView view({.defaults = defaults}, parts(), {.acceleration = true, .fingerCounts = false}, {});
+        const QList<QCheckBox*> switches = view.findChildren<QCheckBox*>();
+        int disabled = 0;
+        for (const QCheckBox* each : switches)
+            disabled += each->isEnabled() ? 0 : 1;
+        EXPECT_EQ(disabled, 1) << "the three-finger click";
+        EXPECT_EQ(view.wayOut().accessNote()->isVisibleTo(&view), !access);
+        saveScreenshot(view, access ? "mouse-pane.png" : "mouse-pane-without-access.png");
+        view.wayOut().turnOffButton()->click();
+        EXPECT_FALSE(view.wayOut().turnOffButton()->isEnabled());
+    }
+    EXPECT_EQ(turnedOff, 2);
+}
+
+TEST_F(InputPanesTest, TheOverlayCoversEachScreenOnceAndCountsDownWithTheService)
+{
+    Platform::Fake::FakeHotKeyBackend backend;
+    Core::HotKeyCenter center{backend};
+    Core::ShortcutRegistry registry{center};
+    Platform::Fake::FakeInputTapMaker taps;
+    KeyboardEventBlocker blocker(taps, [] { return true; });
+    KeyboardCleaningService service(defaults, registry, blocker);
+    KeyboardCleaningOverlayController overlay(service, defaults);
+    service.setSurroundings({.showOverlay = [&overlay] { overlay.show(); },
+                             .hideOverlay = [&overlay] { overlay.hide(); }});
+    overlay.hide();
+    EXPECT_TRUE(overlay.windows().isEmpty());
+    defaults.setShortcut(Core::GlobalShortcut{0x28, Core::GlobalShortcut::controlKey | Core::GlobalShortcut::optionKey,
+                                              "k"},
+                         InputSettings::keyboardCleaningShortcutKey);
+    service.start();
+    overlay.show();
+    const QList<KeyboardCleaningOverlayView*> windows = overlay.windows();
+    ASSERT_EQ(windows.size(), QGuiApplication::screens().size()) << "shown twice, still one per screen";
+    EXPECT_EQ(windows.first()->timeText(), "1:30");
+    EXPECT_EQ(windows.first()->keysText(), "0");
+    EXPECT_EQ(windows.first()->hintText(), "Ctrl+Alt+K also unlocks. Quitting Tessary always restores the keyboard.");
+    service.tick();
+    EXPECT_EQ(windows.first()->timeText(), "1:29");
+    saveScreenshot(*windows.first(), "keyboard-cleaning-overlay.png", {1280, 900});
+    bool unlocked = false;
+    overlay.onUnlock = [&unlocked] { unlocked = true; };
+    windows.first()->findChild<QPushButton*>(QStringLiteral("unlock"))->click();
+    EXPECT_TRUE(unlocked);
+    service.stop();
+    EXPECT_TRUE(overlay.windows().isEmpty());
+}
