@@ -15,11 +15,11 @@ using T = AutomationTrigger;
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
+const QTimeZone automationBerlinZone("Europe/Berlin");
 
 QDateTime at(int year, int month, int day, int hour, int minute, int second = 0)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), berlin);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), automationBerlinZone);
 }
 
 AutomationState stateAt(const QDateTime& now)
@@ -133,22 +133,22 @@ TEST(AutomationLogic, ConditionsReadTheState)
         {C::Weekdays{{1, 7}}, monday, false},
     };
     for (const Case& c : times)
-        EXPECT_EQ(AutomationLogic::isMet(c.condition, stateAt(c.now), berlin), c.met) << c.condition.summary().toStdString();
+        EXPECT_EQ(AutomationLogic::isMet(c.condition, stateAt(c.now), automationBerlinZone), c.met) << c.condition.summary().toStdString();
 
     AutomationState state = stateAt(monday);
-    EXPECT_FALSE(AutomationLogic::isMet(C::WifiIs{QStringLiteral("Home"), false}, state, berlin));
-    EXPECT_FALSE(AutomationLogic::isMet(C::OnBattery{false}, state, berlin));
-    EXPECT_TRUE(AutomationLogic::isMet(C::DisplayConnected{QString(), false}, state, berlin));
+    EXPECT_FALSE(AutomationLogic::isMet(C::WifiIs{QStringLiteral("Home"), false}, state, automationBerlinZone));
+    EXPECT_FALSE(AutomationLogic::isMet(C::OnBattery{false}, state, automationBerlinZone));
+    EXPECT_TRUE(AutomationLogic::isMet(C::DisplayConnected{QString(), false}, state, automationBerlinZone));
     state.network = QStringLiteral("Cafe");
     state.onBattery = false;
     state.displayNames = {QStringLiteral("DELL U2720Q")};
     state.runningBundleIDs = {QStringLiteral("firefox")};
-    EXPECT_TRUE(AutomationLogic::isMet(C::WifiIs{QStringLiteral("Home"), false}, state, berlin));
-    EXPECT_TRUE(AutomationLogic::isMet(C::OnBattery{false}, state, berlin));
-    EXPECT_FALSE(AutomationLogic::isMet(C::DisplayConnected{QString(), false}, state, berlin));
-    EXPECT_TRUE(AutomationLogic::isMet(C::DisplayConnected{QStringLiteral("DELL U2720Q"), true}, state, berlin));
-    EXPECT_TRUE(AutomationLogic::isMet(C::AppRunning{QStringLiteral("firefox"), QString(), true}, state, berlin));
-    EXPECT_TRUE(AutomationLogic::isMet(C::AppRunning{QStringLiteral("slack"), QString(), false}, state, berlin));
+    EXPECT_TRUE(AutomationLogic::isMet(C::WifiIs{QStringLiteral("Home"), false}, state, automationBerlinZone));
+    EXPECT_TRUE(AutomationLogic::isMet(C::OnBattery{false}, state, automationBerlinZone));
+    EXPECT_FALSE(AutomationLogic::isMet(C::DisplayConnected{QString(), false}, state, automationBerlinZone));
+    EXPECT_TRUE(AutomationLogic::isMet(C::DisplayConnected{QStringLiteral("DELL U2720Q"), true}, state, automationBerlinZone));
+    EXPECT_TRUE(AutomationLogic::isMet(C::AppRunning{QStringLiteral("firefox"), QString(), true}, state, automationBerlinZone));
+    EXPECT_TRUE(AutomationLogic::isMet(C::AppRunning{QStringLiteral("slack"), QString(), false}, state, automationBerlinZone));
 }
 
 TEST(AutomationLogic, DisplayChangesPairNamesOffOneForOne)
@@ -163,17 +163,17 @@ TEST(AutomationLogic, NextFireFindsTheNextDueDayAcrossWeekendsAndClockChanges)
 {
     const QList<int> weekdays{2, 3, 4, 5, 6};
     // Friday 6 March 2026.
-    EXPECT_EQ(AutomationLogic::nextFire(at(2026, 3, 6, 9, 0), 9, 0, weekdays, berlin), at(2026, 3, 9, 9, 0));
-    EXPECT_EQ(AutomationLogic::nextFire(at(2026, 3, 6, 8, 59), 9, 0, weekdays, berlin), at(2026, 3, 6, 9, 0));
-    EXPECT_EQ(AutomationLogic::nextFire(at(2026, 3, 6, 9, 0), 9, 0, {0, 9}, berlin), at(2026, 3, 7, 9, 0));
+    EXPECT_EQ(AutomationLogic::nextFire(at(2026, 3, 6, 9, 0), 9, 0, weekdays, automationBerlinZone), at(2026, 3, 9, 9, 0));
+    EXPECT_EQ(AutomationLogic::nextFire(at(2026, 3, 6, 8, 59), 9, 0, weekdays, automationBerlinZone), at(2026, 3, 6, 9, 0));
+    EXPECT_EQ(AutomationLogic::nextFire(at(2026, 3, 6, 9, 0), 9, 0, {0, 9}, automationBerlinZone), at(2026, 3, 7, 9, 0));
     // 29 March 2026: 02:00 becomes 03:00; 02:30 happens at 03:00.
-    EXPECT_EQ(AutomationLogic::nextFire(at(2026, 3, 28, 12, 0), 2, 30, {}, berlin),
+    EXPECT_EQ(AutomationLogic::nextFire(at(2026, 3, 28, 12, 0), 2, 30, {}, automationBerlinZone),
               QDateTime(QDate(2026, 3, 29), QTime(1, 0), QTimeZone::utc()));
     // 25 October 2026: 02:30 happens twice; the first one counts.
-    EXPECT_EQ(AutomationLogic::nextFire(at(2026, 10, 24, 12, 0), 2, 30, {}, berlin),
+    EXPECT_EQ(AutomationLogic::nextFire(at(2026, 10, 24, 12, 0), 2, 30, {}, automationBerlinZone),
               QDateTime(QDate(2026, 10, 25), QTime(0, 30), QTimeZone::utc()));
-    EXPECT_FALSE(AutomationLogic::nextFire(at(2026, 3, 6, 9, 0), 24, 0, {}, berlin));
-    EXPECT_FALSE(AutomationLogic::nextFire(at(2026, 3, 6, 9, 0), 9, -1, {}, berlin));
+    EXPECT_FALSE(AutomationLogic::nextFire(at(2026, 3, 6, 9, 0), 24, 0, {}, automationBerlinZone));
+    EXPECT_FALSE(AutomationLogic::nextFire(at(2026, 3, 6, 9, 0), 9, -1, {}, automationBerlinZone));
 }
 
 TEST(AutomationLogic, TheOverlayLineIsTheFirstNonBlankLineCutTo80)
