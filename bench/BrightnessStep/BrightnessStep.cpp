@@ -11,6 +11,7 @@
 #include "Features/Displays/DisplaysSettings.h"
 #include "Features/Displays/SoftwareDimming.h"
 #include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Displays/DisplaySleep.h"
 #include "Platform/Displays/DdcDisplays.h"
 #include "Platform/Displays/DisplaysBackends.h"
 #include "Platform/Displays/PanelBacklight.h"
@@ -39,14 +40,19 @@ struct StepBacklight : Platform::PanelBacklight {
     std::optional<double> level() override { return std::nullopt; }
     bool setLevel(double) override { return false; }
 };
+struct StepDisplaySleep : Platform::DisplaySleep {
+    void sleepWhenReleased(Done done) override { done(Base::failure(QStringLiteral("Not measured."))); }
+};
 struct StepDisplays : Platform::DisplaysBackends {
     explicit StepDisplays(const QByteArray& name) : randr(name) {}
     Platform::DisplayOutputs& outputs() override { return randr; }
     Platform::PanelBacklight& panelBacklight() override { return backlight; }
     Platform::DdcDisplays& ddc() override { return bus; }
+    Platform::DisplaySleep& displaySleep() override { return sleep; }
     Platform::Linux::RandrDisplayOutputs randr;
     StepBacklight backlight;
     StepDdc bus;
+    StepDisplaySleep sleep;
 };
 struct StepSleep : Platform::SleepWatcher {
     void setWatching(bool) override {}

@@ -48,7 +48,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
         for (const Shell::Control& control : group.controls)
             ids.append(control.id);
     }
-    EXPECT_EQ(ids, (QStringList{"windows.maximise", "windows.quitOnClose", "switcher", "dockPreviews", "files.leftovers", "clipboard.history", "clipboard.plainText", "clipboard.autoClear",
+    EXPECT_EQ(ids, (QStringList{"windows.maximise", "windows.quitOnClose", "switcher", "dockPreviews", "files.leftovers", "files.diskImageOffer", "clipboard.history", "clipboard.plainText", "clipboard.autoClear",
                                 "clipboard.clearOnSleep", "clipboard.cleanURLs", "clipboard.retention", "snippets", "keyboardCleaning",
                                 "keyboard.inputSourceBadge", "radialMenu",
                                 "keys.debounce", "keys.superKey", "keys.quitProtection", "keys.finderCutPaste",

@@ -75,18 +75,18 @@ DockerCardView::DockerCardView(DockerService& service, int collapsedCount, QWidg
     m_allButton->setObjectName(QStringLiteral("showAll"));
     connect(m_allButton, &QPushButton::clicked, this, [this] {
         m_showsAll = !m_showsAll;
-        show();
+        showContainers();
     });
     stack->addWidget(m_allButton, 0, Qt::AlignLeft);
     m_error = new UI::PanelWarningLine(11, this);
     stack->addWidget(m_error);
 
     new UI::OnScreenWatcher(this, [&service] { service.refresh(true); }, {});
-    connect(&service, &DockerService::changed, this, &DockerCardView::show);
-    show();
+    connect(&service, &DockerService::changed, this, &DockerCardView::showContainers);
+    showContainers();
 }
 
-void DockerCardView::show()
+void DockerCardView::showContainers()
 {
     const DockerService::Availability& availability = m_service.availability();
     const QList<DockerContainer>& containers = m_service.containers();

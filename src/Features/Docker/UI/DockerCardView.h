@@ -32,7 +32,7 @@ public:
     QWidget* logPopover() const { return m_logPopover; }
 
 private:
-    void show();
+    void showContainers();
     QWidget* containerRow(const DockerContainer& container);
     void showLog(const DockerContainer& container);
 
