@@ -74,7 +74,6 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("protected by macOS"), QStringLiteral("protected by the system")},
         {QStringLiteral("macOS hides icons"), QStringLiteral("the desktop hides icons")},
         {QStringLiteral("in Terminal"), QStringLiteral("in a terminal")},
-        {QStringLiteral("where macOS puts"), QStringLiteral("where Linux puts")},
         {QStringLiteral("App Store"), QStringLiteral("Software Centre")},
         {QStringLiteral("macOS could not"), QStringLiteral("the system could not")},
         {QStringLiteral("macOS did not allow"), QStringLiteral("the desktop did not allow")},

@@ -1,6 +1,5 @@
 #include "Features/AIUsage/UI/AIUsageView.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/AIUsage/AIUsageService.h"
 #include "Features/AIUsage/UI/AIPlanLimitsView.h"
 #include "Features/AIUsage/UI/AIWeekChart.h"
@@ -211,8 +210,7 @@ void AIUsageView::rebuild()
     }
     case State::nothingFound:
         column->addWidget(TextStyle::label(
-            Base::PlatformWording::text(
-                QStringLiteral("Neither Claude Code nor Codex has written any session records on this Mac.")),
+            QStringLiteral("Neither Claude Code nor Codex has written any session records on this computer."),
             12, content, TextStyle::Tone::secondary));
         break;
     case State::figures: {
@@ -238,11 +236,11 @@ void AIUsageView::rebuild()
     }
     }
     QLabel* footnote = TextStyle::label(
-        Base::PlatformWording::text(QStringLiteral(
-            "Tokens are read from the records Claude Code and Codex keep on this Mac: counts only, never the prompts "
+        QStringLiteral(
+            "Tokens are read from the records Claude Code and Codex keep on this computer: counts only, never the prompts "
             "or replies in them. Plan limits are asked of your own claude and codex every few minutes while this is "
             "open: each answers from its own login, which Tessary never reads, and the request is not a message, so "
-            "it uses none of the plan. No costs, because prices change.")),
+            "it uses none of the plan. No costs, because prices change."),
         10, content, TextStyle::Tone::secondary);
     footnote->setObjectName(QStringLiteral("footnote"));
     footnote->setWordWrap(true);

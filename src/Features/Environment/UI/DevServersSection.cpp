@@ -1,6 +1,5 @@
 #include "Features/Environment/UI/DevServersSection.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Environment/DevServerPortLook.h"
 #include "Features/Environment/EnvironmentService.h"
 #include "Features/Environment/LocalServiceLook.h"
@@ -144,8 +143,8 @@ void DevServersSection::showPorts()
     m_allButton->setText(m_showsAll ? QStringLiteral("Show Fewer")
                                     : QStringLiteral("Show All ") + QString::number(list.regularCount));
     m_ephemeralButton->setVisible(list.ephemeralCount > 0);
-    m_ephemeralButton->setToolTip(Base::PlatformWording::text(
-        QStringLiteral("Ports %1 and above, where macOS puts outgoing connections").arg(firstEphemeralPort)));
+    m_ephemeralButton->setToolTip(
+        QStringLiteral("Ports %1 and above, where Linux puts outgoing connections").arg(firstEphemeralPort));
     m_ephemeralButton->setText(m_showsEphemeral ? QStringLiteral("Hide Ephemeral")
                                                 : QString::number(list.ephemeralCount) + QStringLiteral(" Ephemeral"));
     m_portsError->setSentence(m_ports.lastError());
