@@ -1,8 +1,8 @@
 // The panel's Dev Servers section over 300 loopback listeners of ours (200 on
 // regular ports, 100 where the kernel hands out outgoing ports), every row
-// listed: one publish of the ports service to the repainted list, with one
-// row changed and the rest kept, beside `ss -ltnpH` listing the same sockets
-// with their processes. And the Containers section over 50 containers of a
+// listed, in a scroll area as tall as the panel: one publish of the ports
+// service to the repainted list, with one row changed and the rest kept,
+// beside `ss -ltnpH` listing the same sockets with their processes. And the Containers section over 50 containers of a
 // stand-in engine, read by the person's docker client: from making the
 // section to its first paint, against one frame at 60 Hz.
 #include "Features/Docker/DockerClient.h"
@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -81,16 +82,21 @@ void DevServersPublishToRepaint(benchmark::State& state)
         [] { return QList<Features::Environment::LocalService>(); },
         [](Features::Environment::BrewServicesReader::Command, const QString&) { return std::optional<QString>(); },
         [] { return qint64(0); }});
-    Features::Environment::DevServersSection section(ports, environment,
-                                                     {[](const ListeningPort&) {}, [](const QString&) {}, 1});
-    section.resize(360, 900);
-    section.show();
+    // In a scroll area as tall as the panel, as the panel shows it.
+    QScrollArea scroll;
+    auto* made = new Features::Environment::DevServersSection(ports, environment,
+                                                              {[](const ListeningPort&) {}, [](const QString&) {}, 1});
+    Features::Environment::DevServersSection& section = *made;
+    scroll.setWidget(made);
+    scroll.setWidgetResizable(true);
+    scroll.resize(360, 700);
+    scroll.show();
     const auto publish = [&](const QList<ListeningPort>* list) {
         next = list;
         ports.refresh();
         while (ports.isReading() || ports.ports() != *list)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        section.repaint();
+        scroll.viewport()->repaint();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - published).count();
     };
     publish(&read);

@@ -2,7 +2,7 @@
 
 #include "UI/Panel/PanelColours.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,7 +17,19 @@ HoverRow::HoverRow(QWidget* parent)
 void HoverRow::addHoverPart(QWidget* part)
 {
     m_hoverParts.append(part);
+    // Unhovered parts skip their paint events: cheaper than an opacity
+    // effect, which draws each part into a picture of its own.
+    part->installEventFilter(this);
+    for (QWidget* child : part->findChildren<QWidget*>())
+        child->installEventFilter(this);
     showHoverPart(part);
+}
+
+bool HoverRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !m_hovering)
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void HoverRow::setHovering(bool hovering)
@@ -57,13 +69,8 @@ void HoverRow::paintEvent(QPaintEvent*)
 
 void HoverRow::showHoverPart(QWidget* part) const
 {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(part->graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(part);
-        part->setGraphicsEffect(effect);
-    }
-    effect->setOpacity(m_hovering ? 1.0 : 0.0);
     part->setAttribute(Qt::WA_TransparentForMouseEvents, !m_hovering);
+    part->update();
 }
 
 } // namespace UI

@@ -33,9 +33,12 @@ DevServerPortRow::DevServerPortRow(const DevServerPortLook& look, Perform perfor
 
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
-    names->addWidget(UI::PanelStyle::label(look.title(), 12, colours.primary));
-    if (const std::optional<QString> program = look.subtitle())
-        names->addWidget(UI::PanelStyle::label(*program, 9, colours.secondary));
+    m_title = UI::PanelStyle::label(look.title(), 12, colours.primary);
+    names->addWidget(m_title);
+    if (const std::optional<QString> program = look.subtitle()) {
+        m_subtitle = UI::PanelStyle::label(*program, 9, colours.secondary);
+        names->addWidget(m_subtitle);
+    }
     row->addLayout(names);
     row->addStretch(1);
 
@@ -45,7 +48,7 @@ DevServerPortRow::DevServerPortRow(const DevServerPortLook& look, Perform perfor
     buttonRow->setSpacing(4);
     for (const DevServerPortLook::Button& button : look.buttons()) {
         auto* icon = new UI::PanelIconButton(button.symbol, button.text, 18, buttons);
-        connect(icon, &QToolButton::clicked, this, [this, action = button.action] { m_perform(action); });
+        connect(icon, &QToolButton::clicked, this, [this, action = button.action] { m_perform(m_look, action); });
         buttonRow->addWidget(icon);
     }
     row->addWidget(buttons);
@@ -53,6 +56,18 @@ DevServerPortRow::DevServerPortRow(const DevServerPortLook& look, Perform perfor
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &DevServerPortRow::showMenu);
+}
+
+bool DevServerPortRow::take(const DevServerPortLook& look)
+{
+    if (look.port.port != m_look.port.port || look.buttons() != m_look.buttons()
+        || look.subtitle().has_value() != (m_subtitle != nullptr))
+        return false;
+    m_look = look;
+    m_title->setText(look.title());
+    if (m_subtitle)
+        m_subtitle->setText(*look.subtitle());
+    return true;
 }
 
 void DevServerPortRow::showMenu(const QPoint& at)
@@ -66,7 +81,7 @@ void DevServerPortRow::showMenu(const QPoint& at)
         QAction* item = menu.addAction(entry.text);
         item->setEnabled(entry.enabled);
         if (entry.action)
-            connect(item, &QAction::triggered, this, [this, action = *entry.action] { m_perform(action); });
+            connect(item, &QAction::triggered, this, [this, action = *entry.action] { m_perform(m_look, action); });
     }
     menu.exec(mapToGlobal(at));
 }

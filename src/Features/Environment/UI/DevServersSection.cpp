@@ -119,24 +119,47 @@ void DevServersSection::showPorts()
     const quint16 firstEphemeralPort = m_ports.firstEphemeralPort();
     const Shell::DevServerList<Ports::ListeningPort> list(m_ports.ports(), m_showsAll, m_showsEphemeral,
                                                           firstEphemeralPort);
-    // Rows of ports that did not change are kept, so a publish repaints little.
-    while (QLayoutItem* item = m_portList->takeAt(0))
-        delete item;
-    QHash<QString, DevServerPortRow*> kept;
-    for (const Ports::ListeningPort& port : list.shown) {
-        const DevServerPortLook look(port, m_ways.ownPid);
-        DevServerPortRow* row = m_portRows.take(port.id());
-        if (row && !(row->look().port == port && row->look().canStop == look.canStop)) {
+    // Rows of ports that did not change are kept, and while the listed ports
+    // stay the same only a changed row is swapped, so a publish costs little.
+    QStringList ids;
+    for (const Ports::ListeningPort& port : list.shown)
+        ids.append(port.id());
+    const auto rowFor = [this](const Ports::ListeningPort& port) {
+        return new DevServerPortRow(DevServerPortLook(port, m_ways.ownPid),
+                                    [this](const DevServerPortLook& look, Action action) { perform(look.port, int(action)); });
+    };
+    const auto unchanged = [this](DevServerPortRow* row, const Ports::ListeningPort& port) {
+        return row->look().port == port && row->look().canStop == DevServerPortLook(port, m_ways.ownPid).canStop;
+    };
+    if (ids == m_shownPortIDs) {
+        for (const Ports::ListeningPort& port : list.shown) {
+            DevServerPortRow*& row = m_portRows[port.id()];
+            if (unchanged(row, port) || row->take(DevServerPortLook(port, m_ways.ownPid)))
+                continue;
+            DevServerPortRow* replacement = rowFor(port);
+            delete m_portList->replaceWidget(row, replacement);
             delete row;
-            row = nullptr;
+            row = replacement;
         }
-        if (!row)
-            row = new DevServerPortRow(look, [this, port](Action action) { perform(port, int(action)); });
-        m_portList->addWidget(row);
-        kept.insert(port.id(), row);
+    } else {
+        while (QLayoutItem* item = m_portList->takeAt(0))
+            delete item;
+        QHash<QString, DevServerPortRow*> kept;
+        for (const Ports::ListeningPort& port : list.shown) {
+            DevServerPortRow* row = m_portRows.take(port.id());
+            if (row && !unchanged(row, port)) {
+                delete row;
+                row = nullptr;
+            }
+            if (!row)
+                row = rowFor(port);
+            m_portList->addWidget(row);
+            kept.insert(port.id(), row);
+        }
+        qDeleteAll(m_portRows);
+        m_portRows = std::move(kept);
+        m_shownPortIDs = ids;
     }
-    qDeleteAll(m_portRows);
-    m_portRows = std::move(kept);
 
     m_nothingListening->setVisible(list.shown.isEmpty());
     m_allButton->setVisible(list.hiddenCount > 0 || m_showsAll);

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -58,6 +59,7 @@ private:
     bool m_showsAll = false;
     bool m_showsEphemeral = false;
     QHash<QString, DevServerPortRow*> m_portRows;
+    QStringList m_shownPortIDs;
     QVBoxLayout* m_portList = nullptr;
     QLabel* m_nothingListening = nullptr;
     UI::PanelLinkButton* m_allButton = nullptr;
