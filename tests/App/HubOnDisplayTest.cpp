@@ -87,10 +87,13 @@ TEST(HubOnDisplay, TheShortcutOpensItKeysDriveItAndAClickElsewhereHidesIt)
     openHub(1);
     keyboard.typeEach({XK_3});
     EXPECT_TRUE(application.waitForOutput(QStringLiteral("Hub opened window.health"), 5000)) << qPrintable(application.output());
+    // The main window takes the focus a moment later; the next opening starts after it has.
+    EXPECT_TRUE(eventually([&] { return activeTitle(desktop).startsWith("Health Check"); }, 5000)) << activeTitle(desktop).constData();
 
     openHub(2);
     keyboard.typeEach({XK_p, XK_r, XK_o, XK_c, XK_Return});
     EXPECT_TRUE(application.waitForOutput(QStringLiteral("Hub opened window.processes"), 5000)) << qPrintable(application.output());
+    EXPECT_TRUE(eventually([&] { return activeTitle(desktop).startsWith("Processes"); }, 5000)) << activeTitle(desktop).constData();
 
     openHub(3);
     keyboard.typeEach({XK_x, XK_y, XK_z, XK_Escape});
