@@ -147,13 +147,17 @@ void UninstallerService::move(const QList<AppLeftover>& items, const std::option
     if (plan.refusedAsRunning && app == m_selectedApp)
         m_selectedAppIsRunning = true;
     QStringList failed;
+    bool applicationMoved = false;
     for (const AppLeftover& item : plan.toMove) {
         if (const auto failure = moveOne(item))
             failed.append(*failure);
+        else if (item.kind == AppLeftover::Kind::application)
+            applicationMoved = true;
     }
     m_lastError = RemovalPlan::outcome(plan.refusal, failed);
     emit changed();
-    if (plan.movesApplication && !plan.refusal)
+    // The list changes only when the app itself went.
+    if (applicationMoved)
         loadApps();
 }
 

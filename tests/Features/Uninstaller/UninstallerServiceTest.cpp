@@ -138,7 +138,8 @@ TEST_F(UninstallerServiceTest, AnOpenAppStaysAndFailuresAreNamed)
     trash.refuseMoving(m_home.filePath(QStringLiteral("Applications/Editor.AppImage")));
     moveAll(service, service.leftovers());
     EXPECT_EQ(service.lastError(), QStringLiteral("Could not move Editor.AppImage, editor to the Trash."));
-    EXPECT_EQ(m_listings.load(), 0);
+    QTest::qWait(100); // a reload would have begun by now
+    EXPECT_EQ(m_listings.load(), 0) << "the app stayed, so the list is not read again";
 
     service.refreshRunningState();
     EXPECT_TRUE(QTest::qWaitFor([&service] { return !service.selectedAppIsRunning(); }, 5000));
