@@ -2,11 +2,18 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace Features::Docker::DockerContainerLook {
 
 bool isRunning(const DockerContainer& container)
 {
     return container.state == u"running";
+}
+
+int runningCount(const QList<DockerContainer>& containers)
+{
+    return int(std::count_if(containers.begin(), containers.end(), isRunning));
 }
 
 QString detail(const DockerContainer& container)

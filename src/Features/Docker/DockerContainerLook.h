@@ -2,6 +2,7 @@
 
 #include "Features/Docker/DockerContainer.h"
 
+#include <QList>
 #include <QString>
 
 namespace Features::Docker {
@@ -13,6 +14,7 @@ bool isRunning(const DockerContainer& container);
 // Its ports, memory while running or status while not, compose project and
 // image, joined by " · ".
 QString detail(const DockerContainer& container);
+int runningCount(const QList<DockerContainer>& containers);
 
 } // namespace DockerContainerLook
 

@@ -86,12 +86,17 @@ DockerCardView::DockerCardView(DockerService& service, int collapsedCount, QWidg
     showContainers();
 }
 
+QString DockerCardView::statusLine(const DockerService& service)
+{
+    return Shell::HomeLines::containers(dockerHomeAvailability(service.availability().kind),
+                                        DockerContainerLook::runningCount(service.containers()));
+}
+
 void DockerCardView::showContainers()
 {
     const DockerService::Availability& availability = m_service.availability();
     const QList<DockerContainer>& containers = m_service.containers();
-    const int running = int(std::count_if(containers.begin(), containers.end(), DockerContainerLook::isRunning));
-    m_header->setText(Shell::HomeLines::containers(dockerHomeAvailability(availability.kind), running));
+    m_header->setText(statusLine(m_service));
     m_spinner->setVisible(m_service.isLoading());
     m_refresh->setVisible(!m_service.isLoading());
 

@@ -28,6 +28,8 @@ class DockerCardView : public QWidget {
 public:
     DockerCardView(DockerService& service, int collapsedCount, QWidget* parent = nullptr);
 
+    // The header's line, which the home tile shows too.
+    static QString statusLine(const DockerService& service);
     // The log popover while it is open.
     QWidget* logPopover() const { return m_logPopover; }
 

@@ -5,10 +5,7 @@
 #include "Features/Docker/DockerService.h"
 #include "Features/Docker/UI/DockerCardView.h"
 #include "Shell/Contributions.h"
-#include "Shell/Panel/DeveloperHomeLines/DeveloperHomeLines.h"
 #include "UI/FeatureContext.h"
-
-#include <algorithm>
 
 namespace Features::Docker {
 
@@ -19,16 +16,8 @@ constexpr qint64 staleListingSeconds = 20;
 
 Shell::PanelTileState containersTile(const DockerService& service)
 {
-    using A = Shell::HomeLines::DockerAvailability;
-    using Kind = DockerService::Availability::Kind;
-    const Kind kind = service.availability().kind;
-    const A availability = kind == Kind::ready          ? A::ready
-                         : kind == Kind::notInstalled ? A::notInstalled
-                         : kind == Kind::notRunning   ? A::notRunning
-                                                      : A::unknown;
-    const QList<DockerContainer>& containers = service.containers();
-    const int running = int(std::count_if(containers.begin(), containers.end(), DockerContainerLook::isRunning));
-    return {Shell::HomeLines::containers(availability, running), running > 0, std::nullopt};
+    return {DockerCardView::statusLine(service), DockerContainerLook::runningCount(service.containers()) > 0,
+            std::nullopt};
 }
 
 } // namespace
