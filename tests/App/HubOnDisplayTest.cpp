@@ -8,7 +8,10 @@
 #include "Support/WindowManagedDisplay.h"
 #include "Support/XTestKeyboard.h"
 
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <functional>
 
 #include <X11/keysym.h>
 #include <xcb/xtest.h>
@@ -50,6 +53,23 @@ void clickInside(WindowManagedDisplay& desktop, xcb_window_t window)
     free(place);
 }
 
+// Whether the active window's title becomes a wanted one and stays so for a
+// while: the window manager hands the focus on after a hidden hub in its own
+// time, and a hub opened before it has would lose the focus to that hand-over.
+bool settlesOn(WindowManagedDisplay& desktop, const std::function<bool(const QByteArray&)>& isWanted)
+{
+    QElapsedTimer held;
+    return eventually([&] {
+        if (!isWanted(activeTitle(desktop))) {
+            held.invalidate();
+            return false;
+        }
+        if (!held.isValid())
+            held.start();
+        return held.elapsed() >= 300;
+    }, 10000);
+}
+
 } // namespace
 
 // The hub's shortcut opens it with the keys; 3 opens the third favourite;
@@ -87,25 +107,23 @@ TEST(HubOnDisplay, TheShortcutOpensItKeysDriveItAndAClickElsewhereHidesIt)
     openHub(1);
     keyboard.typeEach({XK_3});
     EXPECT_TRUE(application.waitForOutput(QStringLiteral("Hub opened window.health"), 5000)) << qPrintable(application.output());
-    // The main window takes the focus a moment later; the next opening starts after it has.
-    EXPECT_TRUE(eventually([&] { return activeTitle(desktop).startsWith("Health Check"); }, 5000)) << activeTitle(desktop).constData();
+    EXPECT_TRUE(settlesOn(desktop, [](const QByteArray& title) { return title.startsWith("Health Check"); })) << activeTitle(desktop).constData();
 
     openHub(2);
     keyboard.typeEach({XK_p, XK_r, XK_o, XK_c, XK_Return});
     EXPECT_TRUE(application.waitForOutput(QStringLiteral("Hub opened window.processes"), 5000)) << qPrintable(application.output());
-    EXPECT_TRUE(eventually([&] { return activeTitle(desktop).startsWith("Processes"); }, 5000)) << activeTitle(desktop).constData();
+    EXPECT_TRUE(settlesOn(desktop, [](const QByteArray& title) { return title.startsWith("Processes"); })) << activeTitle(desktop).constData();
 
     openHub(3);
     keyboard.typeEach({XK_x, XK_y, XK_z, XK_Escape});
     QThread::msleep(300);
     EXPECT_EQ(activeTitle(desktop), "Hub");
     keyboard.typeEach({XK_Escape});
-    EXPECT_TRUE(eventually([&] { return activeTitle(desktop) != "Hub"; }, 5000));
+    EXPECT_TRUE(settlesOn(desktop, [](const QByteArray& title) { return title.startsWith("Processes"); })) << activeTitle(desktop).constData();
 
     openHub(4);
     clickInside(desktop, client);
-    EXPECT_TRUE(eventually([&] { return activeTitle(desktop) != "Hub"; }, 5000)) << activeTitle(desktop).constData();
-    QThread::msleep(300);
+    EXPECT_TRUE(settlesOn(desktop, [](const QByteArray& title) { return !title.isEmpty() && title != "Hub"; })) << activeTitle(desktop).constData();
     // Hidden, so its shortcut opens it afresh rather than closing it.
     openHub(5);
 }

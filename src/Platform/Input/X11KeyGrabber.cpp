@@ -1,6 +1,7 @@
 #include "Platform/Input/X11KeyGrabber.h"
 
 #include "Base/Log/Log.h"
+#include "Platform/Input/X11InputTime.h"
 
 #include <X11/keysym.h>
 
@@ -160,6 +161,7 @@ void X11KeyGrabber::handle(const xcb_generic_event_t* event)
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return;
     const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+    X11InputTime::note(key->time);
     // Auto-repeat sends a release and a press with one time stamp: a hot
     // key held down counts as one press.
     const bool repeated =

@@ -3,6 +3,7 @@
 #include "Platform/Desktop/X11DisplayConnection.h"
 #include "Platform/Input/KeyCodeTable.h"
 #include "Platform/Input/ModifierFlags.h"
+#include "Platform/Input/X11InputTime.h"
 #include "Platform/Input/X11KeyTable.h"
 
 #include <QSocketNotifier>
@@ -196,6 +197,7 @@ void X11SwitcherKeyGrab::handle(uint8_t type, const void* event)
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return;
     const auto* key = static_cast<const xcb_key_press_event_t*>(event);
+    X11InputTime::note(key->time);
     const bool press = type == XCB_KEY_PRESS;
     if (press && !m_holding) {
         // A chord's press: keep the keyboard past the key's release.

@@ -3,20 +3,18 @@
 #include "UI/Kit/ApplicationX11Connection.h"
 
 #include "Platform/Desktop/X11ActiveWindowRequest.h"
+#include "Platform/Input/X11InputTime.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
-#include <atomic>
 #include <utility>
 
 namespace UI {
 
 namespace {
-
-std::atomic<quint32> latestActivationInput{0};
 
 // Sees Qt's X11 events before Qt does and notes the time of each press and
 // release; it never consumes one.
@@ -55,13 +53,12 @@ void WindowActivation::watchInput()
 
 quint32 WindowActivation::latestInputTime()
 {
-    return latestActivationInput.load();
+    return Platform::X11InputTime::latest();
 }
 
 void WindowActivation::noteInputTime(quint32 time)
 {
-    if (time != XCB_CURRENT_TIME)
-        latestActivationInput.store(time);
+    Platform::X11InputTime::note(time);
 }
 
 bool WindowActivation::request(xcb_connection_t* connection, quint32 window, quint32 eventTime)

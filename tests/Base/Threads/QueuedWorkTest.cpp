@@ -84,9 +84,19 @@ TEST(QueuedWork, NothingIsFinishedOnceTheOwnerHasGone)
 {
     auto work = std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.test.gone"));
     std::atomic<bool> worked = false;
+    std::atomic<bool> released = false;
     bool finished = false;
-    work->run([&] { worked = true; }, [&] { finished = true; });
+    // The piece holds on until the owner is about to go, so its finish cannot
+    // be delivered while the test waits for it to start.
+    work->run(
+        [&] {
+            worked = true;
+            while (!released)
+                QThread::msleep(1);
+        },
+        [&] { finished = true; });
     ASSERT_TRUE(eventually([&] { return worked.load(); }));
+    released = true;
     // Waits for the piece, whose finish is then on its way to the owner's thread.
     work.reset();
     QCoreApplication::processEvents();

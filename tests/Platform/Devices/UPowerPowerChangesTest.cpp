@@ -4,6 +4,7 @@
 #include "Support/PrivateBus.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ TEST(UPowerPowerChanges, AnnouncesUPowersPropertyChangesWhileWatching)
         server.send(signal);
     };
     emitChange(QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice"), QStringLiteral("Percentage"), 40.0);
+    // The bus keeps one sender's messages in order: once this call returns,
+    // the notice above has been routed, before the watch began.
+    server.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.UPower"));
     changes.setWatching(true);
     EXPECT_TRUE(changes.isWatching());
     emitChange(QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice"), QStringLiteral("Percentage"), 39.0);
@@ -34,6 +38,7 @@ TEST(UPowerPowerChanges, AnnouncesUPowersPropertyChangesWhileWatching)
     EXPECT_TRUE(eventually([&] { return announced == 2; }));
     changes.setWatching(false);
     emitChange(QStringLiteral("/org/freedesktop/UPower"), QStringLiteral("OnBattery"), true);
+    server.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.UPower"));
     // A notice sent after the stop would arrive in the same time.
     eventually([] { return false; }, 200);
     EXPECT_EQ(announced, 2);
