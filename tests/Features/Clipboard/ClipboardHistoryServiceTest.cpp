@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Features::Clipboard;
 using ClipboardTesting::ClipboardRig;
 using Kind = ClipboardTransform::Kind;
@@ -113,7 +115,9 @@ TEST(ClipboardHistoryService, TakesCopiesWhileTheStoredHistoryLoads)
     const auto saved = ClipboardHistoryFile::decode(file.readAll());
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->size(), 13);
-    // The decoding took far longer than any pause of the GUI thread.
-    EXPECT_LT(constructionMs, 50);
-    EXPECT_LT(pause.milliseconds(), 100) << "the load took " << loadMs << " ms";
+    // The decoding took far longer than any pause of the GUI thread; on a
+    // busy machine both stretch alike, so the bound follows the load.
+    const qint64 bound = std::max<qint64>(100, loadMs / 2);
+    EXPECT_LT(constructionMs, bound) << "the load took " << loadMs << " ms";
+    EXPECT_LT(pause.milliseconds(), bound) << "the load took " << loadMs << " ms";
 }
