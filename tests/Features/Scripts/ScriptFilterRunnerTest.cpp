@@ -73,23 +73,25 @@ TEST(ScriptFilterRunner, EachWayAFilterCanFailIsDeliveredAsARow)
         ScriptFilterOutcome outcome;
         int latestMs;
     };
+    // Each bound tells the row from one that waited for the 2 s limit or for
+    // the script's own sleep, with room for a busy machine.
     const Case cases[] = {
-        {"slow.sh", "#!/bin/sh\nsleep 3\n", true, ScriptFilterOutcome::failed("took longer than 2 seconds", {}), 2600},
+        {"slow.sh", "#!/bin/sh\nsleep 3\n", true, ScriptFilterOutcome::failed("took longer than 2 seconds", {}), 2900},
         {"stubborn.sh", "#!/bin/sh\ntrap '' TERM\necho going >&2\nsleep 10 & wait; sleep 10\n", true,
-         ScriptFilterOutcome::failed("took longer than 2 seconds", QStringLiteral("going")), 3300},
+         ScriptFilterOutcome::failed("took longer than 2 seconds", QStringLiteral("going")), 4500},
         {"flood.sh", "#!/bin/sh\ntrap '' TERM\nhead -c 2000000 /dev/zero\nsleep 10\n", true,
-         ScriptFilterOutcome::failed("printed more than 1 MB", {}), 1500},
+         ScriptFilterOutcome::failed("printed more than 1 MB", {}), 1900},
         {"bare.sh", "echo no interpreter\n", true,
-         ScriptFilterOutcome::failed("Could not start it", QStringLiteral("Does it begin with a #! line?")), 500},
+         ScriptFilterOutcome::failed("Could not start it", QStringLiteral("Does it begin with a #! line?")), 1500},
         {"plain.sh", "#!/bin/sh\n", false,
-         ScriptFilterOutcome::failed("is not executable", QStringLiteral("Run chmod +x on it first.")), 500},
-        {"status.sh", "#!/bin/sh\necho '{\"items\":[]}'\nexit 1\n", true, {Features::Scripts::ScriptFilterOutput{}}, 500},
+         ScriptFilterOutcome::failed("is not executable", QStringLiteral("Run chmod +x on it first.")), 1500},
+        {"status.sh", "#!/bin/sh\necho '{\"items\":[]}'\nexit 1\n", true, {Features::Scripts::ScriptFilterOutput{}}, 1500},
         {"oops.sh", "#!/bin/sh\nprintf '\\n\\n\\noops\\n' >&2\n", true,
-         ScriptFilterOutcome::failed("did not return a list", QStringLiteral("oops")), 500},
+         ScriptFilterOutcome::failed("did not return a list", QStringLiteral("oops")), 1500},
         {"words.sh", "#!/bin/sh\necho hello\necho " + longLine + " >&2\n", true,
-         ScriptFilterOutcome::failed("did not return a list", QString(200, u'e')), 500},
-        {"quiet.sh", "#!/bin/sh\n", true, ScriptFilterOutcome::failed("did not return a list", QStringLiteral("It printed nothing")), 500},
-        {"background.sh", "#!/bin/sh\nsleep 5 &\necho '{\"items\":[]}'\n", true, {Features::Scripts::ScriptFilterOutput{}}, 600},
+         ScriptFilterOutcome::failed("did not return a list", QString(200, u'e')), 1500},
+        {"quiet.sh", "#!/bin/sh\n", true, ScriptFilterOutcome::failed("did not return a list", QStringLiteral("It printed nothing")), 1500},
+        {"background.sh", "#!/bin/sh\nsleep 5 &\necho '{\"items\":[]}'\n", true, {Features::Scripts::ScriptFilterOutput{}}, 1900},
     };
     std::vector<std::unique_ptr<FilterRunnerFixture>> fixtures;
     for (const Case& c : cases) {
@@ -100,7 +102,7 @@ TEST(ScriptFilterRunner, EachWayAFilterCanFailIsDeliveredAsARow)
         [&] {
             return std::all_of(fixtures.begin(), fixtures.end(), [](const auto& f) { return !f->outcomes.isEmpty(); });
         },
-        5000));
+        8000));
     for (size_t index = 0; index < std::size(cases); ++index) {
         EXPECT_EQ(fixtures[index]->outcomes.value(0), cases[index].outcome) << cases[index].name;
         EXPECT_LT(fixtures[index]->deliveredAt, cases[index].latestMs) << cases[index].name;

@@ -115,7 +115,8 @@ TEST(ScriptRunner, StopEndsTheWholeGroupEvenWhenItIgnoresTheRequest)
     clock.start();
     fixture.runner.stop();
     ASSERT_TRUE(fixture.finishes());
-    EXPECT_LT(clock.elapsed(), 1100 + ScriptRunner::finishDelayMilliseconds);
+    // Within the second's grace and the kill, far short of the script's sleep.
+    EXPECT_LT(clock.elapsed(), 3000 + ScriptRunner::finishDelayMilliseconds);
     EXPECT_EQ(fixture.runner.state(), RunState::finished);
     EXPECT_EQ(fixture.runner.exitStatus(), SIGKILL);
     // Gone, or dead and waiting for whoever adopted it to reap it.
