@@ -1,15 +1,27 @@
 // Installing a 300 MiB AppImage over an installed copy (the copy written to
 // disk, the swap, the old copy moved aside, the menu entry and its icon)
-// beside `cp` and `sync -f` of the same file into the same folder, warm.
+// beside `cp` and `sync -f` of the same file into the same folder, warm;
+// and the identities of 50 AppImages read cold (a new reader, each file's
+// pages evicted before every run) beside `unsquashfs -l -o <offset>` of
+// each, equally cold. The AppImages are made with mksquashfs onto a small
+// runtime, laid out as real ones are.
 #include "Features/DiskImages/AppMenuEntry.h"
 #include "Features/DiskImages/Installer.h"
+#include "Features/Uninstaller/AppImageFile.h"
+#include "Features/Uninstaller/AppImageHeader.h"
+#include "Features/Uninstaller/UninstallerFixtureHome.h"
 #include "Support/PairedRuns.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,5 +98,111 @@ void AppInstallOverAnInstalledCopy(benchmark::State& state)
         {1.2, std::nullopt, "wall <= 1.2x cp and sync -f"}, Bench::cacheState(false));
 }
 BENCHMARK(AppInstallOverAnInstalledCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+constexpr int identityAppImages = 50;
+
+// An AppImage as they ship: the entry and its icon as links at the top, the
+// program, a few hundred library files, and update information in the runtime.
+bool addBenchAppImage(UninstallerFixtureHome& home, int index)
+{
+    const QString name = QStringLiteral("App%1").arg(index, 2, 10, QLatin1Char('0'));
+    const QString fileName = name + QStringLiteral(".AppImage");
+    const QString id = QStringLiteral("org.bench.") + name;
+    const QString tree = QStringLiteral("images/") + fileName + QLatin1Char('/');
+    const QString entryPath = QStringLiteral("usr/share/applications/") + id + QStringLiteral(".desktop");
+    const QString iconPath = QStringLiteral("usr/share/icons/hicolor/256x256/apps/") + id + QStringLiteral(".png");
+    QByteArray program(1 << 20, '\0');
+    for (qsizetype at = 0; at < program.size(); ++at)
+        program[at] = char((quint64(at) * 2654435761u + quint64(index) * 40503u) >> 13);
+    bool written = home.write(tree + entryPath, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8()
+                                                    + "\nExec=" + name.toLower().toUtf8()
+                                                    + " %F\nIcon=" + id.toUtf8() + "\nCategories=Utility;\n")
+        && home.write(tree + iconPath, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(24 * 1024, char(index)))
+        && home.write(tree + QStringLiteral("AppRun"), "#!/bin/sh\nexec \"$APPDIR/usr/bin/app\" \"$@\"\n")
+        && home.write(tree + QStringLiteral("usr/bin/app"), program);
+    for (int library = 0; written && library < 300; ++library)
+        written = home.write(tree + QStringLiteral("usr/lib/lib%1.so").arg(library), QByteArray(2048, char(library)));
+    const QString root = home.path(tree);
+    return written && QFile::link(entryPath, root + id + QStringLiteral(".desktop"))
+        && QFile::link(iconPath, root + QStringLiteral(".DirIcon"))
+        && home.packAppImage(fileName, UninstallerFixtureHome::elfWithUpdateInformation(
+                                           "gh-releases-zsync|bench|" + name.toUtf8() + "|latest|*.AppImage.zsync"));
+}
+
+// Cold for both sides alike: the files' pages leave the page cache.
+void evictAppImages(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        ::fdatasync(file);
+        ::posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(file);
+    }
+}
+
+double childrenCpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return Bench::secondsOf(usage.ru_utime) + Bench::secondsOf(usage.ru_stime);
+}
+
+void AppImageIdentitiesCold(benchmark::State& state)
+{
+    const QString unsquashfs = QStandardPaths::findExecutable(QStringLiteral("unsquashfs"));
+    if (!UninstallerFixtureHome::hasSquashfsTools()) {
+        state.SkipWithError("mksquashfs and unsquashfs are not installed (scripts/setup installs squashfs-tools)");
+        return;
+    }
+    UninstallerFixtureHome home;
+    QStringList paths;
+    QList<qint64> offsets;
+    for (int index = 0; index < identityAppImages; ++index) {
+        if (!home.isValid() || !addBenchAppImage(home, index)) {
+            state.SkipWithError("the AppImages could not be made");
+            return;
+        }
+        paths.append(home.appImageFolder() + QStringLiteral("/App%1.AppImage").arg(index, 2, 10, QLatin1Char('0')));
+        offsets.append(Features::Uninstaller::AppImageHeader::squashfsOffsetOf(paths.last()).value_or(-1));
+    }
+    int identified = 0;
+    const auto ours = [&] {
+        evictAppImages(paths);
+        Features::Uninstaller::AppImageFile reader(unsquashfs);
+        const double childrenBefore = childrenCpuSeconds();
+        Bench::RunCost cost = Bench::timeInProcess([&] {
+            identified = 0;
+            for (const QString& path : paths)
+                identified += reader.read(path).has_value() ? 1 : 0;
+        });
+        cost.cpuSeconds += childrenCpuSeconds() - childrenBefore;
+        return cost;
+    };
+    const auto listings = [&]() -> std::optional<Bench::RunCost> {
+        evictAppImages(paths);
+        Bench::RunCost total;
+        for (qsizetype index = 0; index < paths.size(); ++index) {
+            const auto listed = Bench::timeProgram(
+                unsquashfs, {QStringLiteral("-l"), QStringLiteral("-o"), QString::number(offsets.at(index)), paths.at(index)});
+            if (!listed)
+                return std::nullopt;
+            total.wallSeconds += listed->wallSeconds;
+            total.cpuSeconds += listed->cpuSeconds;
+        }
+        return total;
+    };
+    Bench::Pairs pairs;
+    for (auto _ : state)
+        pairs = Bench::runPairs(ours, listings);
+    state.counters["identified"] = identified;
+    if (identified != identityAppImages)
+        state.SkipWithError("not every AppImage was identified");
+    Bench::reportPairs("identities of 50 AppImages, read cold", "unsquashfs -l -o of each", pairs,
+                       {1.5, std::nullopt, "wall <= 1.5x unsquashfs -l"},
+                       "cold (a new reader; each file's pages evicted before every run)");
+}
+BENCHMARK(AppImageIdentitiesCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -4,14 +4,23 @@
 // beside the bare decode and encode of the same frame (the anchor). The
 // kernel hop through a uinput device read from its own node runs where
 // /dev/uinput can be written (goal: the pipeline adds at most 1 ms at p99).
+// The keyboard-cleaning blocker is measured the same way, on recorded
+// frames of a USB keyboard (scan code, key, report): a key swallowed and
+// media keys re-emitted, each frame timed beside the bare hop of the same
+// frame in turns, and its added p99 held to 1 ms.
 #include "Core/InputTap/InputEventIO.h"
 #include "Core/InputTap/InputPipeline.h"
 #include "Features/Input/InputRule.h"
+#include "Features/Input/KeyboardEventBlocker.h"
 #include "Features/Input/KeyDebounceRule.h"
 #include "Features/Input/LinearScrollRule.h"
 #include "Features/Input/SuperKeyConsumer.h"
 #include "Platform/Input/EvdevFrameDecoder.h"
+#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Input/KeyCodeTable.h"
 #include "Platform/Input/UinputEncoder.h"
+
+#include "Support/PairedRuns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +29,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -167,6 +177,166 @@ void BM_KernelHop(benchmark::State& state)
     ::close(device);
 }
 
+// The blocker is handed events directly, as the grabbed-device reader
+// hands them to its taps; no tap of its own is made.
+class BlockerBenchTaps : public Platform::InputTapMaking {
+public:
+    std::unique_ptr<Platform::EventTap> makeTap(Platform::InputTapLocation, bool, uint64_t,
+                                                Platform::EventTapCallback) override
+    {
+        return nullptr;
+    }
+    void post(const Platform::SystemInputEvent&) override {}
+};
+
+// One frame as the grabbed-device reader delivers it: a media key reaches
+// the taps as a system-defined event and goes out as it came; any other
+// event goes out encoded unless the blocker swallowed it. No blocker: the
+// bare hop.
+void blockerHop(EvdevFrameDecoder& decoder, const std::vector<input_event>& kernel, KeyboardEventBlocker* blocker,
+                std::vector<EvdevFrameDecoder::Decoded>& decoded, std::vector<input_event>& out)
+{
+    decoded.clear();
+    for (const input_event& event : kernel)
+        decoder.feed(event, decoded);
+    for (EvdevFrameDecoder::Decoded& entry : decoded) {
+        if (entry.raw) {
+            if (blocker) {
+                if (const std::optional<int64_t> auxiliary = Platform::Linux::KeyCodeTable::auxiliaryKey(entry.rawCode)) {
+                    Platform::SystemInputEvent media;
+                    media.type = Platform::SystemEventType::systemDefined;
+                    media.keyCode = *auxiliary;
+                    media.flags = entry.rawValue ? 0xA00 : 0xB00;
+                    if (!blocker->handle(media))
+                        continue;
+                }
+            }
+            out.push_back(input_event{{}, EV_KEY, uint16_t(entry.rawCode), entry.rawValue});
+            out.push_back(input_event{{}, EV_SYN, SYN_REPORT, 0});
+            continue;
+        }
+        if (blocker && !blocker->handle(entry.event))
+            continue;
+        Platform::Linux::UinputEncoder::encode(entry.event, 0, out);
+    }
+}
+
+// A USB keyboard's frame as the kernel reports it.
+std::vector<input_event> recordedKey(long usec, uint32_t scan, uint16_t code, int32_t value)
+{
+    const timeval time{1766012345, usec};
+    return {input_event{time, EV_MSC, MSC_SCAN, int32_t(scan)}, input_event{time, EV_KEY, code, value},
+            input_event{time, EV_SYN, SYN_REPORT, 0}};
+}
+
+std::vector<std::vector<input_event>> swallowedKey()
+{
+    return {recordedKey(104211, 0x70004, KEY_A, 1), recordedKey(183907, 0x70004, KEY_A, 0)};
+}
+
+// Play/Pause comes as a key of no stored code, volume up as a stored key.
+std::vector<std::vector<input_event>> mediaKeys()
+{
+    return {recordedKey(301554, 0xC00CD, KEY_PLAYPAUSE, 1), recordedKey(388120, 0xC00CD, KEY_PLAYPAUSE, 0),
+            recordedKey(512003, 0xC00E9, KEY_VOLUMEUP, 1), recordedKey(590871, 0xC00E9, KEY_VOLUMEUP, 0)};
+}
+
+void runBlockerHop(benchmark::State& state, const std::vector<std::vector<input_event>>& frames, bool withBlocker)
+{
+    BlockerBenchTaps taps;
+    KeyboardEventBlocker blocker(taps, [] { return true; });
+    blocker.setBlocksMediaKeys(false);
+    EvdevFrameDecoder decoder;
+    std::vector<EvdevFrameDecoder::Decoded> decoded;
+    decoded.reserve(8);
+    std::vector<input_event> out;
+    out.reserve(64);
+    size_t written = 0;
+    for (auto _ : state) {
+        for (const auto& kernel : frames) {
+            out.clear();
+            blockerHop(decoder, kernel, withBlocker ? &blocker : nullptr, decoded, out);
+            written += out.size();
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    state.counters["written"] = benchmark::Counter(double(written), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BareHopOfBlockerFrames(benchmark::State& state)
+{
+    auto frames = swallowedKey();
+    for (auto& media : mediaKeys())
+        frames.push_back(std::move(media));
+    runBlockerHop(state, frames, false);
+}
+
+void BM_BlockerSwallowsKey(benchmark::State& state)
+{
+    runBlockerHop(state, swallowedKey(), true);
+}
+
+void BM_BlockerReemitsMediaKeys(benchmark::State& state)
+{
+    runBlockerHop(state, mediaKeys(), true);
+}
+
+double blockerPercentile(std::vector<double>& samples, double fraction)
+{
+    const size_t at = std::min(samples.size() - 1, size_t(fraction * double(samples.size())));
+    std::nth_element(samples.begin(), samples.begin() + std::ptrdiff_t(at), samples.end());
+    return samples[at];
+}
+
+// Every frame timed alone, bare and through the blocker in turns, so load
+// from elsewhere falls on both; the figure is what the blocker adds at p99.
+void BM_BlockerAddedAtP99(benchmark::State& state)
+{
+    BlockerBenchTaps taps;
+    KeyboardEventBlocker blocker(taps, [] { return true; });
+    blocker.setBlocksMediaKeys(false);
+    auto frames = swallowedKey();
+    for (auto& media : mediaKeys())
+        frames.push_back(std::move(media));
+    EvdevFrameDecoder bareDecoder;
+    EvdevFrameDecoder blockedDecoder;
+    std::vector<EvdevFrameDecoder::Decoded> decoded;
+    decoded.reserve(8);
+    std::vector<input_event> out;
+    out.reserve(64);
+    constexpr int rounds = 50000;
+    std::vector<double> bare;
+    std::vector<double> blocked;
+    bare.reserve(rounds * frames.size());
+    blocked.reserve(rounds * frames.size());
+    const double cpuBefore = Bench::threadCpuSeconds();
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto& kernel : frames) {
+                for (KeyboardEventBlocker* through : {static_cast<KeyboardEventBlocker*>(nullptr), &blocker}) {
+                    out.clear();
+                    const auto started = std::chrono::steady_clock::now();
+                    blockerHop(through ? blockedDecoder : bareDecoder, kernel, through, decoded, out);
+                    benchmark::DoNotOptimize(out.data());
+                    const double seconds =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                    (through ? blocked : bare).push_back(seconds);
+                }
+            }
+        }
+    }
+    const double cpu = Bench::threadCpuSeconds() - cpuBefore;
+    const double bareP99 = blockerPercentile(bare, 0.99);
+    const double blockedP99 = blockerPercentile(blocked, 0.99);
+    state.counters["bare_p99_ns"] = bareP99 * 1e9;
+    state.counters["blocker_p99_ns"] = blockedP99 * 1e9;
+    Bench::reportFigure("keyboard cleaning blocker, added per frame at p99", std::max(0.0, blockedP99 - bareP99), cpu,
+                        0.001,
+                        "bare evdev hop p99 " + Bench::duration(bareP99) + ", through the blocker p99 "
+                            + Bench::duration(blockedP99) + ", " + std::to_string(blocked.size()) + " frames",
+                        "added <= 1 ms at p99", "warm");
+}
+
 } // namespace
 
 BENCHMARK(BM_BareDecodeAndEncode);
@@ -174,3 +344,7 @@ BENCHMARK(BM_PipelineUnchangedKeys);
 BENCHMARK(BM_PipelineRemappedKeys);
 BENCHMARK(BM_PipelineLinearWheel);
 BENCHMARK(BM_KernelHop);
+BENCHMARK(BM_BareHopOfBlockerFrames);
+BENCHMARK(BM_BlockerSwallowsKey);
+BENCHMARK(BM_BlockerReemitsMediaKeys);
+BENCHMARK(BM_BlockerAddedAtP99)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -80,8 +80,11 @@ std::optional<QByteArray> AppImageFile::catOf(const QString& path, qint64 offset
 {
     if (inside.startsWith(QLatin1Char('-')))
         return std::nullopt;
+    // One small file needs no pool of decompressing threads: starting and
+    // ending them costs more than the file.
     const auto output = Base::Subprocess::run(m_unsquashfs,
-        {QStringLiteral("-o"), QString::number(offset), QStringLiteral("-cat"), path, inside}, commandTimeout,
+        {QStringLiteral("-p"), QStringLiteral("1"), QStringLiteral("-o"), QString::number(offset), QStringLiteral("-cat"),
+            path, inside}, commandTimeout,
         appImageCommandEnvironment(), cap);
     if (!output || output->status != 0 || output->truncated)
         return std::nullopt;

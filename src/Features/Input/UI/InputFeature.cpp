@@ -31,6 +31,8 @@
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/PermissionOffer.h"
 
+#include "Features/Input/UI/DockClickSettingsSection.h"
+#include "Features/Input/UI/GreenButtonSettingsSection.h"
 #include "Features/Input/UI/InputPaneParts.h"
 #include "Features/Input/UI/KeyboardInputSettingsSections.h"
 #include "Features/Input/UI/MouseSettingsView.h"
@@ -181,6 +183,16 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
             .permitted = [&remapping] { return remapping.hasDeviceAccess(); },
         };
     };
+    // Each section makes its own model.
+    const auto keyboardModel = [this, &contributions, nameOf, offer, &launcher, &remapping] {
+        return KeyboardInputSettingsModel::Surroundings{
+            .rules = m_defaults.rules(),
+            .reconcile = [&launcher] { launcher.reconcile(); },
+            .permitted = [&remapping] { return remapping.hasDeviceAccess(); },
+            .offerAccess = offer,
+            .nameOf = nameOf,
+            .turnOffAllInputChanges = [&contributions] { Shell::InputChanges(contributions).turnOffAll(); }};
+    };
     contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::keyboard,
         .rawValue = QStringLiteral("Keyboard"),
@@ -199,18 +211,22 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
                    QStringLiteral("Super key"), QStringLiteral("Use a key as a super key"),
                    QStringLiteral("Quit and close protection"), QStringLiteral("Protect against quitting by accident"),
                    QStringLiteral("Turn Off All Input Changes")},
-        .make = [this, &context, nameOf, offer, &launcher, parts, &remapping]() -> QWidget* {
-            return new KeyboardInputSettingsSections(
-                {.rules = m_defaults.rules(),
-                 .reconcile = [&launcher] { launcher.reconcile(); },
-                 .permitted = [&remapping] { return remapping.hasDeviceAccess(); },
-                 .offerAccess = offer,
-                 .nameOf = nameOf,
-                 .turnOffAllInputChanges = [&contributions = context.contributions] {
-                     Shell::InputChanges(contributions).turnOffAll();
-                 }},
-                parts([&keyboard = *m_keyboard] { return keyboard.anyOn(); }));
+        .make = [this, keyboardModel, parts]() -> QWidget* {
+            return new KeyboardInputSettingsSections(keyboardModel(),
+                                                     parts([&keyboard = *m_keyboard] { return keyboard.anyOn(); }));
         },
+    });
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::appsAndDock,
+        .position = 1,
+        .labels = DockClickSettingsSection::labels(),
+        .make = [keyboardModel]() -> QWidget* { return new DockClickSettingsSection(keyboardModel()); },
+    });
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::windows,
+        .position = 2,
+        .labels = GreenButtonSettingsSection::labels(),
+        .make = [keyboardModel]() -> QWidget* { return new GreenButtonSettingsSection(keyboardModel()); },
     });
     contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::mouse,

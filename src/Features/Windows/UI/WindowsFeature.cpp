@@ -71,7 +71,7 @@ void WindowsFeature::addQuitOnCloseSection(UI::FeatureContext& context)
     Core::SettingsRules& rules = m_defaults.rules();
     context.contributions.add(Shell::Contributions::SettingsSection{
         .pane = Shell::SettingsPane::appsAndDock,
-        .position = 1,
+        .position = 2,
         .labels = QuitOnCloseTexts::labels(),
         .make = [this, &rules]() -> QWidget* {
             Platform::WindowSystem& windows = m_platform.desktop().windowSystem();

@@ -1,3 +1,7 @@
+#include "Features/Input/UI/DockClickSettingsSection.h"
+#include "Features/Input/UI/GreenButtonSettingsSection.h"
+#include "Features/Input/UI/InputFeature.h"
+#include "Features/Input/UI/InputPanePicker.h"
 #include "Features/Input/UI/InputWayOutSection.h"
 #include "Features/Input/UI/KeyboardCleaningOverlayController.h"
 #include "Features/Input/UI/KeyboardCleaningOverlayView.h"
@@ -12,9 +16,13 @@
 #include "Features/Input/InputSettings.h"
 #include "Features/Input/KeyboardCleaningService.h"
 #include "Features/Input/KeyboardEventBlocker.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/FeatureTestContext.h"
 #include "Support/SavedScreenshot.h"
 
 #include <QApplication>
@@ -90,6 +98,74 @@ TEST_F(InputPanesTest, MousePaneDisablesWhatThisComputerCannotDoAndTurnsOffThrou
         EXPECT_FALSE(view.wayOut().turnOffButton()->isEnabled());
     }
     EXPECT_EQ(turnedOff, 2);
+}
+
+TEST_F(InputPanesTest, TaskBarClicksStoreTheSwitchAndTheActionAndOfferAccessWhenSwitchedOnWithout)
+{
+    struct Case {
+        const char* stored;
+        int shown; // the picker's row; none for a name it does not offer
+    };
+    for (const Case& each : {Case{nullptr, 0}, Case{"hide", 1}, Case{"cycle", 2}, Case{"Cycle", 0}}) {
+        SCOPED_TRACE(each.stored ? each.stored : "none");
+        store.removeObject(InputSettings::dockClickAction.key);
+        if (each.stored)
+            defaults.rules().write(InputSettings::dockClickAction, QString::fromLatin1(each.stored));
+        DockClickSettingsSection section({.rules = defaults.rules()});
+        EXPECT_EQ(section.actionPicker()->currentIndex(), each.shown);
+    }
+    for (const bool access : {true, false}) {
+        store.removeObject(InputSettings::dockClicks.key);
+        int reconciles = 0;
+        int offers = 0;
+        DockClickSettingsSection section({.rules = defaults.rules(),
+                                          .reconcile = [&reconciles] { ++reconciles; },
+                                          .permitted = [access] { return access; },
+                                          .offerAccess = [&offers] { ++offers; }});
+        EXPECT_FALSE(section.actionRow()->isVisibleTo(&section));
+        section.toggle()->setChecked(true);
+        EXPECT_TRUE(defaults.rules().read(InputSettings::dockClicks)) << "stored even without access";
+        EXPECT_EQ(offers, access ? 0 : 1);
+        EXPECT_TRUE(section.actionRow()->isVisibleTo(&section));
+        section.actionPicker()->activated(2);
+        EXPECT_EQ(defaults.rules().read(InputSettings::dockClickAction), "cycle");
+        EXPECT_EQ(reconciles, 2);
+        if (access)
+            saveScreenshot(section, "task-bar-clicks-section.png");
+        section.toggle()->setChecked(false);
+        EXPECT_FALSE(section.actionRow()->isVisibleTo(&section));
+        EXPECT_EQ(defaults.rules().read(InputSettings::dockClickAction), "cycle") << "the action stays stored";
+        EXPECT_EQ(offers, access ? 0 : 1) << "switching off never offers";
+    }
+}
+
+TEST_F(InputPanesTest, TheMaximiseButtonSwitchShowsWhatIsStoredAndCannotBeChanged)
+{
+    for (const bool stored : {false, true}) {
+        defaults.rules().write(InputSettings::greenButtonFills, stored);
+        GreenButtonSettingsSection section({.rules = defaults.rules()});
+        EXPECT_EQ(section.toggle()->isChecked(), stored);
+        EXPECT_FALSE(section.toggle()->isEnabled());
+        if (!stored)
+            saveScreenshot(section, "maximise-button-section.png");
+    }
+}
+
+TEST(InputFeaturePanes, TheClickSectionsSitInTheirPanesBetweenTheOtherFeaturesSections)
+{
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    features.install<InputFeature>(fakes, features.core(), features.defaults());
+    const auto dock = features.contributions().settingsSections(Shell::SettingsPane::appsAndDock);
+    ASSERT_EQ(dock.size(), 1);
+    EXPECT_EQ(dock.first().position, 1) << "after the app switcher (0), before quit on close (2)";
+    const std::unique_ptr<QWidget> dockSection(dock.first().make());
+    EXPECT_TRUE(qobject_cast<DockClickSettingsSection*>(dockSection.get()));
+    const auto windows = features.contributions().settingsSections(Shell::SettingsPane::windows);
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_LT(windows.first().position, 3) << "before the layouts";
+    const std::unique_ptr<QWidget> greenSection(windows.first().make());
+    EXPECT_TRUE(qobject_cast<GreenButtonSettingsSection*>(greenSection.get()));
 }
 
 TEST_F(InputPanesTest, TheOverlayCoversEachScreenOnceAndCountsDownWithTheService)
