@@ -68,6 +68,25 @@ QString trafficStatisticsBucketName(int bucket)
     return QString::number(bucket) + QStringLiteral("xx");
 }
 
+// What CapturedExchange::endpoint gives, written over `into`.
+void trafficStatisticsEndpoint(const CapturedExchange& exchange, QString& into)
+{
+    into.resize(0);
+    if (exchange.outcome.kind == TrafficStatisticsOutcome::tunnelled) {
+        into += exchange.host;
+        return;
+    }
+    const QStringView path = exchange.path;
+    const qsizetype query = path.indexOf(u'?');
+    into += exchange.method;
+    into += u' ';
+    into += exchange.host;
+    if (path.isEmpty())
+        into += u'/';
+    else
+        into += query >= 0 ? path.first(query) : path;
+}
+
 // "1 request", "3 requests".
 QString trafficStatisticsCounted(qint64 n, const QString& noun)
 {
@@ -141,10 +160,11 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
     std::optional<qint64> oldest;
     std::vector<qint64> failureLatest; // per group, as milliseconds
     const QString unknownProcess = QStringLiteral("Unknown process");
+    QString buffer;
 
     for (const CapturedExchange& exchange : exchanges) {
         ++hosts[exchange.host];
-        ++apps[exchange.processName.value_or(unknownProcess)];
+        ++apps[exchange.processName ? *exchange.processName : unknownProcess];
         if (const int bucket = trafficStatisticsBucket(exchange); bucket >= 0)
             ++buckets[bucket];
         else
@@ -164,21 +184,27 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
         if (exchange.outcome.kind == TrafficStatisticsOutcome::blocked)
             ++s.blocked;
 
-        std::optional<QString> reason;
-        if (exchange.outcome.kind == TrafficStatisticsOutcome::failed) {
-            reason = exchange.outcome.payload;
+        // The reason's text is made only where a group takes it.
+        const bool failedOutcome = exchange.outcome.kind == TrafficStatisticsOutcome::failed;
+        const bool reason = failedOutcome || (exchange.statusCode && *exchange.statusCode >= 400);
+        const auto reasonText = [&] {
+            return failedOutcome ? exchange.outcome.payload : QStringLiteral("HTTP ") + QString::number(*exchange.statusCode);
+        };
+        if (failedOutcome)
             ++s.failed;
-        } else if (exchange.statusCode && *exchange.statusCode >= 400) {
-            reason = QStringLiteral("HTTP ") + QString::number(*exchange.statusCode);
-        }
         const bool tunnel = exchange.outcome.kind == TrafficStatisticsOutcome::tunnelled;
         if (reason || (exchange.duration && !tunnel)) {
-            const QString endpoint = exchange.endpoint();
-            EndpointSlots& at = endpoints[endpoint];
+            // The endpoint is put together in one reused buffer: only a new one is kept as a string of its own.
+            trafficStatisticsEndpoint(exchange, buffer);
+            auto found = endpoints.find(buffer);
+            if (found == endpoints.end())
+                found = endpoints.insert(QString(buffer.constData(), buffer.size()), EndpointSlots());
+            const QString& endpoint = found.key();
+            EndpointSlots& at = found.value();
             if (reason) {
                 if (at.failure < 0) {
                     at.failure = s.failures.size();
-                    s.failures.append({endpoint, 0, *reason, exchange.startedAt,
+                    s.failures.append({endpoint, 0, QString(), exchange.startedAt,
                                        QStringLiteral("host:") + exchange.host + QStringLiteral(" is:error")});
                     failureLatest.push_back(started);
                 }
@@ -187,7 +213,7 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
                 if (started >= failureLatest[size_t(at.failure)]) {
                     failureLatest[size_t(at.failure)] = started;
                     group.latest = exchange.startedAt;
-                    group.lastReason = *reason;
+                    group.lastReason = reasonText();
                 }
             }
             if (exchange.duration && !tunnel) {
