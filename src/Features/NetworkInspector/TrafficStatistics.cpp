@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace Features::NetworkInspector {
@@ -158,7 +159,15 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
     std::vector<Longest> slowest;
     qint64 recent = 0;
     std::optional<qint64> oldest;
-    std::vector<qint64> failureLatest; // per group, as milliseconds
+    // Failure groups as they are counted; the rows with their texts are made once, at the end.
+    struct Failing {
+        QString endpoint;
+        qint64 count = 0;
+        qint64 latestMs = 0;
+        const CapturedExchange* first = nullptr;
+        const CapturedExchange* latest = nullptr;
+    };
+    std::vector<Failing> failing;
     const QString unknownProcess = QStringLiteral("Unknown process");
     QString buffer;
 
@@ -184,12 +193,8 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
         if (exchange.outcome.kind == TrafficStatisticsOutcome::blocked)
             ++s.blocked;
 
-        // The reason's text is made only where a group takes it.
         const bool failedOutcome = exchange.outcome.kind == TrafficStatisticsOutcome::failed;
         const bool reason = failedOutcome || (exchange.statusCode && *exchange.statusCode >= 400);
-        const auto reasonText = [&] {
-            return failedOutcome ? exchange.outcome.payload : QStringLiteral("HTTP ") + QString::number(*exchange.statusCode);
-        };
         if (failedOutcome)
             ++s.failed;
         const bool tunnel = exchange.outcome.kind == TrafficStatisticsOutcome::tunnelled;
@@ -203,17 +208,14 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
             EndpointSlots& at = found.value();
             if (reason) {
                 if (at.failure < 0) {
-                    at.failure = s.failures.size();
-                    s.failures.append({endpoint, 0, QString(), exchange.startedAt,
-                                       QStringLiteral("host:") + exchange.host + QStringLiteral(" is:error")});
-                    failureLatest.push_back(started);
+                    at.failure = qsizetype(failing.size());
+                    failing.push_back({endpoint, 0, started, &exchange, &exchange});
                 }
-                FailureGroup& group = s.failures[at.failure];
+                Failing& group = failing[size_t(at.failure)];
                 ++group.count;
-                if (started >= failureLatest[size_t(at.failure)]) {
-                    failureLatest[size_t(at.failure)] = started;
-                    group.latest = exchange.startedAt;
-                    group.lastReason = reasonText();
+                if (started >= group.latestMs) {
+                    group.latestMs = started;
+                    group.latest = &exchange;
                 }
             }
             if (exchange.duration && !tunnel) {
@@ -252,9 +254,24 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
     std::partial_sort(slowest.begin(), shown, slowest.end(), slowerFirst);
     for (auto it = slowest.begin(); it != shown; ++it)
         s.slowest.append({it->endpoint, it->duration, QStringLiteral("host:") + *it->host + QStringLiteral(" is:slow")});
-    std::stable_sort(s.failures.begin(), s.failures.end(), [](const FailureGroup& a, const FailureGroup& b) {
-        return a.count != b.count ? a.count > b.count : a.endpoint < b.endpoint;
+    // Sorted as positions, so the groups themselves are not moved about.
+    std::vector<qsizetype> order(failing.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const Failing& x = failing[size_t(a)];
+        const Failing& y = failing[size_t(b)];
+        return x.count != y.count ? x.count > y.count : x.endpoint < y.endpoint;
     });
+    s.failures.reserve(qsizetype(failing.size()));
+    for (const qsizetype at : order) {
+        const Failing& group = failing[size_t(at)];
+        const CapturedExchange& latest = *group.latest;
+        s.failures.append({group.endpoint, group.count,
+                           latest.outcome.kind == TrafficStatisticsOutcome::failed
+                               ? latest.outcome.payload
+                               : QStringLiteral("HTTP ") + QString::number(*latest.statusCode),
+                           latest.startedAt, QStringLiteral("host:") + group.first->host + QStringLiteral(" is:error")});
+    }
     s.insights = trafficStatisticsInsights(s);
     return s;
 }
