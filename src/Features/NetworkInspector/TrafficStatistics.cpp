@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace Features::NetworkInspector {
@@ -66,6 +67,25 @@ QString trafficStatisticsBucketName(int bucket)
         break;
     }
     return QString::number(bucket) + QStringLiteral("xx");
+}
+
+// What CapturedExchange::endpoint gives, written over `into`.
+void trafficStatisticsEndpoint(const CapturedExchange& exchange, QString& into)
+{
+    into.resize(0);
+    if (exchange.outcome.kind == TrafficStatisticsOutcome::tunnelled) {
+        into += exchange.host;
+        return;
+    }
+    const QStringView path = exchange.path;
+    const qsizetype query = path.indexOf(u'?');
+    into += exchange.method;
+    into += u' ';
+    into += exchange.host;
+    if (path.isEmpty())
+        into += u'/';
+    else
+        into += query >= 0 ? path.first(query) : path;
 }
 
 // "1 request", "3 requests".
@@ -139,12 +159,21 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
     std::vector<Longest> slowest;
     qint64 recent = 0;
     std::optional<qint64> oldest;
-    std::vector<qint64> failureLatest; // per group, as milliseconds
+    // Failure groups as they are counted; the rows with their texts are made once, at the end.
+    struct Failing {
+        QString endpoint;
+        qint64 count = 0;
+        qint64 latestMs = 0;
+        const CapturedExchange* first = nullptr;
+        const CapturedExchange* latest = nullptr;
+    };
+    std::vector<Failing> failing;
     const QString unknownProcess = QStringLiteral("Unknown process");
+    QString buffer;
 
     for (const CapturedExchange& exchange : exchanges) {
         ++hosts[exchange.host];
-        ++apps[exchange.processName.value_or(unknownProcess)];
+        ++apps[exchange.processName ? *exchange.processName : unknownProcess];
         if (const int bucket = trafficStatisticsBucket(exchange); bucket >= 0)
             ++buckets[bucket];
         else
@@ -164,30 +193,29 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
         if (exchange.outcome.kind == TrafficStatisticsOutcome::blocked)
             ++s.blocked;
 
-        std::optional<QString> reason;
-        if (exchange.outcome.kind == TrafficStatisticsOutcome::failed) {
-            reason = exchange.outcome.payload;
+        const bool failedOutcome = exchange.outcome.kind == TrafficStatisticsOutcome::failed;
+        const bool reason = failedOutcome || (exchange.statusCode && *exchange.statusCode >= 400);
+        if (failedOutcome)
             ++s.failed;
-        } else if (exchange.statusCode && *exchange.statusCode >= 400) {
-            reason = QStringLiteral("HTTP ") + QString::number(*exchange.statusCode);
-        }
         const bool tunnel = exchange.outcome.kind == TrafficStatisticsOutcome::tunnelled;
         if (reason || (exchange.duration && !tunnel)) {
-            const QString endpoint = exchange.endpoint();
-            EndpointSlots& at = endpoints[endpoint];
+            // The endpoint is put together in one reused buffer: only a new one is kept as a string of its own.
+            trafficStatisticsEndpoint(exchange, buffer);
+            auto found = endpoints.find(buffer);
+            if (found == endpoints.end())
+                found = endpoints.insert(QString(buffer.constData(), buffer.size()), EndpointSlots());
+            const QString& endpoint = found.key();
+            EndpointSlots& at = found.value();
             if (reason) {
                 if (at.failure < 0) {
-                    at.failure = s.failures.size();
-                    s.failures.append({endpoint, 0, *reason, exchange.startedAt,
-                                       QStringLiteral("host:") + exchange.host + QStringLiteral(" is:error")});
-                    failureLatest.push_back(started);
+                    at.failure = qsizetype(failing.size());
+                    failing.push_back({endpoint, 0, started, &exchange, &exchange});
                 }
-                FailureGroup& group = s.failures[at.failure];
+                Failing& group = failing[size_t(at.failure)];
                 ++group.count;
-                if (started >= failureLatest[size_t(at.failure)]) {
-                    failureLatest[size_t(at.failure)] = started;
-                    group.latest = exchange.startedAt;
-                    group.lastReason = *reason;
+                if (started >= group.latestMs) {
+                    group.latestMs = started;
+                    group.latest = &exchange;
                 }
             }
             if (exchange.duration && !tunnel) {
@@ -226,9 +254,24 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
     std::partial_sort(slowest.begin(), shown, slowest.end(), slowerFirst);
     for (auto it = slowest.begin(); it != shown; ++it)
         s.slowest.append({it->endpoint, it->duration, QStringLiteral("host:") + *it->host + QStringLiteral(" is:slow")});
-    std::stable_sort(s.failures.begin(), s.failures.end(), [](const FailureGroup& a, const FailureGroup& b) {
-        return a.count != b.count ? a.count > b.count : a.endpoint < b.endpoint;
+    // Sorted as positions, so the groups themselves are not moved about.
+    std::vector<qsizetype> order(failing.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const Failing& x = failing[size_t(a)];
+        const Failing& y = failing[size_t(b)];
+        return x.count != y.count ? x.count > y.count : x.endpoint < y.endpoint;
     });
+    s.failures.reserve(qsizetype(failing.size()));
+    for (const qsizetype at : order) {
+        const Failing& group = failing[size_t(at)];
+        const CapturedExchange& latest = *group.latest;
+        s.failures.append({group.endpoint, group.count,
+                           latest.outcome.kind == TrafficStatisticsOutcome::failed
+                               ? latest.outcome.payload
+                               : QStringLiteral("HTTP ") + QString::number(*latest.statusCode),
+                           latest.startedAt, QStringLiteral("host:") + group.first->host + QStringLiteral(" is:error")});
+    }
     s.insights = trafficStatisticsInsights(s);
     return s;
 }

@@ -5,10 +5,14 @@
 #include "Features/NetworkInspector/CurlExporter.h"
 #include "Features/NetworkInspector/ExchangeCells.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
+#include "Features/NetworkInspector/RequestDraft.h"
+#include "Features/NetworkInspector/UI/JsonTreeView.h"
+#include "Features/NetworkInspector/UI/RequestEditorView.h"
 #include "Features/NetworkInspector/UI/TimingView.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "UI/Kit/QuarnHeading.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -91,7 +95,9 @@ CapturedExchange::Pairs exchangeDetailHeaderPairs(const HttpMessage::Headers& he
     return pairs;
 }
 
-QWidget* exchangeDetailBody(const CapturedBody& body, QWidget* parent)
+QWidget* exchangeDetailBody(const CapturedBody& body, ExchangeDetailView::JsonMode mode,
+                            const std::function<void(ExchangeDetailView::JsonMode)>& pick, Platform::Pasteboard& pasteboard,
+                            QWidget* parent)
 {
     auto* section = new QWidget(parent);
     auto* column = new QVBoxLayout(section);
@@ -104,6 +110,19 @@ QWidget* exchangeDetailBody(const CapturedBody& body, QWidget* parent)
     kind->setForegroundRole(QPalette::PlaceholderText);
     top->addWidget(kind);
     top->addStretch();
+    if (body.kind == BodyKind::json) {
+        auto* modes = new QTabBar(section);
+        for (const char* title : {"Tree", "Pretty", "Raw"})
+            modes->addTab(QString::fromLatin1(title));
+        modes->setDrawBase(false);
+        modes->setCurrentIndex(int(mode));
+        QObject::connect(modes, &QTabBar::currentChanged, section, [pick](int index) {
+            // Deferred: choosing rebuilds this section, the picker with it.
+            QMetaObject::invokeMethod(
+                qApp, [pick, index] { pick(ExchangeDetailView::JsonMode(index)); }, Qt::QueuedConnection);
+        });
+        top->addWidget(modes);
+    }
     column->addLayout(top);
     if (body.isCut()) {
         auto* note = exchangeDetailText(QStringLiteral("Showing the first %1 bytes of %2. The rest was forwarded but not kept.")
@@ -130,9 +149,13 @@ QWidget* exchangeDetailBody(const CapturedBody& body, QWidget* parent)
         break;
     }
     QString shown = ExchangeDetailView::bodyText(body);
-    if (body.kind == BodyKind::json) {
+    if (body.kind == BodyKind::json && mode != ExchangeDetailView::JsonMode::raw) {
         const Base::JsonFormatter::Parsed parsed = Base::JsonFormatter::parse(shown);
         if (const auto* value = std::get_if<Base::JsonValue>(&parsed)) {
+            if (mode == ExchangeDetailView::JsonMode::tree) {
+                column->addWidget(new JsonTreeView(*value, pasteboard, section));
+                return section;
+            }
             shown = Base::JsonFormatter::format(*value, true);
         } else {
             const auto& failure = std::get<Base::JsonFormatter::Failure>(parsed);
@@ -166,7 +189,9 @@ ExchangeDetailView::ExchangeDetailView(NetworkInspectorService& service, Platfor
     m_copyUrl = new QPushButton(QStringLiteral("Copy URL"), this);
     m_copyCurl = new QPushButton(QStringLiteral("Copy as cURL"), this);
     m_replay = new QPushButton(QStringLiteral("Replay"), this);
-    for (QPushButton* button : {m_copyUrl, m_copyCurl, m_replay})
+    m_edit = new QPushButton(QStringLiteral("Edit & Replay…"), this);
+    m_edit->setToolTip(QStringLiteral("Change the method, URL, headers or body, send it, and compare the reply with this one."));
+    for (QPushButton* button : {m_copyUrl, m_copyCurl, m_replay, m_edit})
         actions->addWidget(button);
     actions->addStretch();
     column->addLayout(actions);
@@ -186,12 +211,53 @@ ExchangeDetailView::ExchangeDetailView(NetworkInspectorService& service, Platfor
     connect(m_copyCurl, &QPushButton::clicked, this,
             [this] { m_pasteboard.writeText(CurlExporter::command(m_exchange), true); });
     connect(m_replay, &QPushButton::clicked, this, [this] { m_service.replay(m_exchange); });
+    connect(m_edit, &QPushButton::clicked, this, &ExchangeDetailView::editAndReplay);
     connect(m_sides, &QTabBar::currentChanged, this, [this] { rebuild(); });
+}
+
+bool ExchangeDetailView::canEdit(const CapturedExchange& exchange)
+{
+    return ExchangeCells::canReplay(exchange) && exchange.requestBody.kind != BodyKind::image
+        && exchange.requestBody.kind != BodyKind::binary;
+}
+
+RequestEditorView* ExchangeDetailView::editor() const
+{
+    return m_editor;
+}
+
+void ExchangeDetailView::editAndReplay()
+{
+    if (!canEdit(m_exchange) || m_editor)
+        return;
+    const CapturedExchange original = m_exchange;
+    m_editor = new RequestEditorView(
+        RequestDraft(original),
+        [this, original](const RequestDraft& draft) {
+            if (const auto id = m_service.send(draft, original); id && onSent)
+                onSent(*id);
+        },
+        [] {}, this);
+    m_editor->setAttribute(Qt::WA_DeleteOnClose);
+    m_editor->open();
 }
 
 ExchangeDetailView::Side ExchangeDetailView::side() const
 {
     return Side(m_sides->currentIndex());
+}
+
+void ExchangeDetailView::setSide(Side side)
+{
+    m_sides->setCurrentIndex(int(side));
+}
+
+void ExchangeDetailView::setJsonMode(JsonMode mode)
+{
+    if (m_jsonMode == mode)
+        return;
+    m_jsonMode = mode;
+    rebuild();
 }
 
 void ExchangeDetailView::show(const CapturedExchange& exchange)
@@ -202,10 +268,16 @@ void ExchangeDetailView::show(const CapturedExchange& exchange)
         const QSignalBlocker quiet(m_sides);
         m_sides->setCurrentIndex(0);
     }
+    if (other)
+        m_jsonMode = JsonMode::tree;
     m_copyCurl->setToolTip(CurlExporter::containsCredentials(exchange)
                                ? QStringLiteral("This request carries an authorization header. The command will contain it.")
                                : QStringLiteral("Copy a curl command for this request"));
     m_replay->setEnabled(ExchangeCells::canReplay(exchange));
+    m_edit->setEnabled(canEdit(exchange));
+    // The editor belongs to the exchange it was opened on.
+    if (other && m_editor)
+        m_editor->close();
     m_replay->setToolTip(exchange.requestBody.isCut()
                              ? QStringLiteral("The body was longer than the capture limit, so the request cannot be "
                                               "repeated exactly.")
@@ -343,7 +415,13 @@ QWidget* ExchangeDetailView::message(bool response)
     if (const auto cookies = e.cookies(response); !cookies.isEmpty())
         column->addWidget(exchangeDetailPairs(response ? QStringLiteral("Set-Cookie") : QStringLiteral("Cookies"), cookies,
                                               content));
-    column->addWidget(exchangeDetailBody(response ? e.responseBody : e.requestBody, content));
+    column->addWidget(exchangeDetailBody(
+        response ? e.responseBody : e.requestBody, m_jsonMode,
+        [view = QPointer<ExchangeDetailView>(this)](JsonMode mode) {
+            if (view)
+                view->setJsonMode(mode);
+        },
+        m_pasteboard, content));
     column->addStretch();
     return content;
 }

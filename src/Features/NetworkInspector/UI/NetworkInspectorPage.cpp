@@ -3,8 +3,12 @@
 #include "Features/NetworkInspector/CurlExporter.h"
 #include "Features/NetworkInspector/InspectorPageModel.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
+#include "Features/NetworkInspector/UI/BlockRulesView.h"
+#include "Features/NetworkInspector/UI/ComparisonView.h"
 #include "Features/NetworkInspector/UI/ExchangeDetailView.h"
 #include "Features/NetworkInspector/UI/ExchangeTableModel.h"
+#include "Features/NetworkInspector/UI/InspectorSettingsView.h"
+#include "Features/NetworkInspector/UI/TrafficStatisticsView.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "UI/Kit/FilePicker.h"
 #include "UI/Kit/Symbols.h"
@@ -170,9 +174,8 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     m_captureBanner = inspectorPageBanner(QStringLiteral("doc.text"), m_captureText, QStringLiteral("Back to Live"),
                                           [this] { m_model->backToLive(); }, this);
     page->addWidget(m_captureBanner);
-    m_rulesBanner = inspectorPageBanner(QStringLiteral("hand.raised"), m_rulesText, QStringLiteral("Rules…"), [] {}, this);
-    // The rules popover is not built yet: the banner only says what is on.
-    m_rulesBanner->findChild<QPushButton*>()->setEnabled(false);
+    m_rulesBanner = inspectorPageBanner(QStringLiteral("hand.raised"), m_rulesText, QStringLiteral("Rules…"),
+                                        [this] { openRules(); }, this);
     page->addWidget(m_rulesBanner);
 
     m_insights = new QWidget(this);
@@ -257,6 +260,8 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     m_detail = new QStackedWidget(m_split);
     m_one = new ExchangeDetailView(m_service, m_pasteboard, m_detail);
     m_detail->addWidget(m_one);
+    // An edited send opens beside its original.
+    m_one->onSent = [this](const QUuid& id) { m_model->setComparing(InspectorPageModel::Pair{m_one->exchange().id, id}); };
     auto* several = new QWidget(m_detail);
     auto* severalColumn = new QVBoxLayout(several);
     severalColumn->setSpacing(8);
@@ -265,7 +270,7 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     m_severalText->setForegroundRole(QPalette::PlaceholderText);
     severalColumn->addWidget(m_severalText, 0, Qt::AlignHCenter);
     m_severalCompare = new QPushButton(QStringLiteral("Compare"), several);
-    m_severalCompare->setEnabled(false); // the comparison sheet is not built yet
+    connect(m_severalCompare, &QPushButton::clicked, this, [this] { m_model->compareSelected(); });
     severalColumn->addWidget(m_severalCompare, 0, Qt::AlignHCenter);
     auto* exportSelected = new QPushButton(QStringLiteral("Export Selected…"), several);
     connect(exportSelected, &QPushButton::clicked, this, [this] { exportExchanges(m_model->selected()); });
@@ -391,9 +396,16 @@ void NetworkInspectorPage::buildToolbar()
             [this, clearFilter] { clearFilter->setEnabled(m_model->toolbar().clearFilterEnabled); });
     m_filterMenu->setMenu(filters);
 
+    m_statistics = inspectorPageTool(QStringLiteral("Statistics"), QStringLiteral("chart.bar"), QStringLiteral("Statistics"));
+    connect(m_statistics, &QToolButton::clicked, this, &NetworkInspectorPage::openStatistics);
+    m_rules = inspectorPageTool(QStringLiteral("Block Rules"), QStringLiteral("hand.raised"), QStringLiteral("Block rules"));
+    connect(m_rules, &QToolButton::clicked, this, &NetworkInspectorPage::openRules);
+    m_settings = inspectorPageTool(QStringLiteral("Settings"), QStringLiteral("gearshape"), QStringLiteral("Proxy settings"));
+    connect(m_settings, &QToolButton::clicked, this, &NetworkInspectorPage::openSettings);
+
     m_compare = inspectorPageTool(QStringLiteral("Compare"), QStringLiteral("rectangle.split.2x1"),
                                   QStringLiteral("Compare the two selected requests"));
-    m_compare->setEnabled(false); // the comparison sheet is not built yet
+    connect(m_compare, &QToolButton::clicked, this, [this] { m_model->compareSelected(); });
 
     m_exportMenu = inspectorPageTool(QStringLiteral("Export"), QStringLiteral("square.and.arrow.up"),
                                      QStringLiteral("Save or open a capture"));
@@ -418,7 +430,8 @@ void NetworkInspectorPage::buildToolbar()
     m_filterField->setMinimumWidth(220);
     connect(m_filterField, &QLineEdit::textEdited, this, [this](const QString& text) { m_model->setQuery(text); });
 
-    m_toolbarItems = {m_start, m_pause, m_clear, m_filterMenu, m_compare, m_exportMenu, m_filterField};
+    m_toolbarItems = {m_start,   m_pause,      m_clear,    m_filterMenu, m_statistics,
+                      m_rules,   m_compare,    m_exportMenu, m_settings, m_filterField};
     // Owned here until the window's toolbar takes them, so a page never shown frees them too.
     for (QWidget* item : m_toolbarItems) {
         item->setParent(this);
@@ -528,6 +541,9 @@ void NetworkInspectorPage::refresh()
     m_pause->setIcon(UI::Symbols::icon(m_service.isCapturing() ? QStringLiteral("pause") : QStringLiteral("record.circle")));
     m_pause->setToolTip(toolbar.pauseTooltip);
     m_clear->setEnabled(toolbar.clearEnabled);
+    m_compare->setEnabled(toolbar.compareEnabled);
+    m_statistics->setEnabled(toolbar.statisticsEnabled);
+    m_rules->setIcon(UI::Symbols::icon(toolbar.rulesActive ? QStringLiteral("hand.raised.fill") : QStringLiteral("hand.raised")));
     m_filterMenu->setIcon(UI::Symbols::icon(toolbar.filterActive ? QStringLiteral("line.3.horizontal.decrease.circle.fill")
                                                                  : QStringLiteral("line.3.horizontal.decrease.circle")));
     if (m_filterField->text() != m_model->filter().query)
@@ -535,6 +551,66 @@ void NetworkInspectorPage::refresh()
     // The main window shows a page's title after its own.
     setWindowTitle(m_model->subtitle());
     refreshDetail();
+    refreshComparison();
+}
+
+void NetworkInspectorPage::openPopover(QWidget* anchor, QWidget* content)
+{
+    if (m_popover)
+        m_popover->close();
+    auto* frame = new QFrame(this, Qt::Popup);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* inside = new QVBoxLayout(frame);
+    inside->setContentsMargins(0, 0, 0, 0);
+    content->setParent(frame);
+    inside->addWidget(content);
+    m_popover = frame;
+    const QWidget* at = anchor->isVisible() ? anchor : this;
+    frame->move(at->mapToGlobal(QPoint(0, at == anchor ? anchor->height() : 0)));
+    frame->show();
+}
+
+void NetworkInspectorPage::openStatistics()
+{
+    if (!m_model->toolbar().statisticsEnabled)
+        return;
+    // All captured traffic, not only what the filter keeps.
+    const auto stats = TrafficStatistics::compute(m_service.store().exchanges, m_model->now());
+    openPopover(m_statistics, new TrafficStatisticsView(stats, m_service.configuration().maximumExchanges,
+                                                        [this](const QString& query) {
+                                                            m_model->setQuery(query);
+                                                            if (m_popover)
+                                                                m_popover->close();
+                                                        }));
+}
+
+void NetworkInspectorPage::openRules()
+{
+    openPopover(m_rulesBanner->isVisible() && !m_rules->isVisible() ? m_rulesBanner->findChild<QPushButton*>()
+                                                                     : static_cast<QWidget*>(m_rules),
+                new BlockRulesView(m_service));
+}
+
+void NetworkInspectorPage::openSettings()
+{
+    openPopover(m_settings, new InspectorSettingsView(m_service));
+}
+
+void NetworkInspectorPage::refreshComparison()
+{
+    const auto& pair = m_model->comparing();
+    if (m_comparison && (!pair || m_comparedLeft != pair->left || m_comparedRight != pair->right)) {
+        m_comparison->close();
+        m_comparison.clear();
+    }
+    if (!pair || m_comparison)
+        return;
+    m_comparedLeft = pair->left;
+    m_comparedRight = pair->right;
+    m_comparison = new ComparisonView(m_service, pair->left, pair->right, [this] { m_model->setComparing(std::nullopt); }, this);
+    m_comparison->setAttribute(Qt::WA_DeleteOnClose);
+    m_comparison->open();
 }
 
 void NetworkInspectorPage::refreshDetail()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QUuid>
 #include <QWidget>
 
 #include <optional>
@@ -24,6 +26,7 @@ class FilePicker;
 namespace Features::NetworkInspector {
 
 struct CapturedExchange;
+class ComparisonView;
 class ExchangeDetailView;
 class ExchangeTableModel;
 class InspectorPageModel;
@@ -46,6 +49,15 @@ public:
     QTableView* table() const { return m_table; }
     bool showsGuide() const;
     QString windowSubtitle() const;
+    ExchangeDetailView* detailView() const { return m_one; }
+    // The comparison sheet while the page compares a pair.
+    ComparisonView* comparison() const { return m_comparison; }
+    QToolButton* compareButton() const { return m_compare; }
+    // The popovers hang from their toolbar buttons; one is open at a time.
+    void openStatistics();
+    void openRules();
+    void openSettings();
+    QWidget* popover() const { return m_popover; }
 
     void exportExchanges(const QList<CapturedExchange>& exchanges);
     void openCapture();
@@ -56,6 +68,8 @@ protected:
 private:
     void refresh();
     void refreshDetail();
+    void refreshComparison();
+    void openPopover(QWidget* anchor, QWidget* content);
     void buildToolbar();
     QWidget* buildGuide();
     void rowMenu(const QPoint& at);
@@ -100,9 +114,16 @@ private:
     QToolButton* m_clear = nullptr;
     QToolButton* m_filterMenu = nullptr;
     QToolButton* m_compare = nullptr;
+    QToolButton* m_statistics = nullptr;
+    QToolButton* m_rules = nullptr;
+    QToolButton* m_settings = nullptr;
+    QPointer<QWidget> m_popover;
     QToolButton* m_exportMenu = nullptr;
     QLineEdit* m_filterField = nullptr;
     std::optional<QList<QString>> m_shownInsights;
+    QPointer<ComparisonView> m_comparison;
+    QUuid m_comparedLeft;
+    QUuid m_comparedRight;
 };
 
 } // namespace Features::NetworkInspector
