@@ -24,7 +24,7 @@ namespace {
 QByteArray benchList(int seed)
 {
     QJsonArray records;
-    for (int index = 0; records.size() < 5200; ++index)
+    for (int index = 0; records.size() < 6900; ++index)
         records.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("%1-%2").arg(seed).arg(index)},
                                    {QStringLiteral("name"), QStringLiteral("Record %1 with a longer name to fill").arg(index)},
                                    {QStringLiteral("host"), QStringLiteral("host-%1.example.org").arg(index)},
