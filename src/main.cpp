@@ -1,10 +1,13 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
 #include "App/SingleInstance.h"
+#include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
+#include "Features/SettingsTransfer/SettingsImport.h"
 #include "Platform/Desktop/ApplicationHost.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/LinuxBackends.h"
+#include "Platform/Settings/SettingsBackends.h"
 #include "Platform/Log/JournalLogSink.h"
 
 #include <QApplication>
@@ -31,6 +34,11 @@ int main(int argc, char** argv)
     if (!instance.listen() && instance.handOverToRunningInstance())
         return 0;
 
+    // An import staged before the last quit is applied before anything reads
+    // a setting or a list file, so no store or service needs telling.
+    Features::SettingsTransfer::SettingsImport(Platform::Backends::current().settings().userDefaults(),
+                                               Base::ApplicationSupport::directory())
+        .applyStagedIfAny();
     App::Composition composition;
     App::AppDelegate delegate(composition.environment());
     Platform::Backends::current().desktop().applicationHost().setActivationPolicy(Platform::ActivationPolicy::accessory);

@@ -1,6 +1,7 @@
 #include "App/FeatureList.h"
 
 #include "App/FeatureModules.h"
+#include "App/Relauncher.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/AIUsage/UI/AIUsageFeature.h"
 #include "Features/Alerts/UI/AlertsFeature.h"
@@ -21,8 +22,11 @@
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
+#include "Features/SettingsTransfer/UI/SettingsTransferFeature.h"
 #include "Features/Media/MediaFeature.h"
 #include "Features/Presentation/UI/PresentationFeature.h"
+#include "Features/ProblemReport/UI/ProblemReportFeature.h"
+#include "Features/ProblemReport/UI/ReportProblemWindowController.h"
 #include "Features/QuickActions/QuickActionService.h"
 #include "Features/QuickActions/QuickActionsFeature.h"
 #include "Features/RadialMenu/UI/RadialMenuFeature.h"
@@ -165,7 +169,13 @@ void makeFeatures(FeatureModules& modules)
         Features::Alerts::AlertsFeature::Sources{bluetooth.service(), systemMonitor.monitor(), systemMonitor.sensors(),
                                                  network.services().vpn(), [&storage] { return storage.storageIfMade(); }});
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
-    modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
+    auto& launchAtLogin = modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
+    auto& problemReport = modules.add<Features::ProblemReport::ProblemReportFeature>();
+    modules.add<Features::SettingsTransfer::SettingsTransferFeature>(Features::SettingsTransfer::SettingsTransferFeature::Lent{
+        .launchAtLogin = [&launchAtLogin]() -> auto& { return launchAtLogin.launchAtLogin(); },
+        .relaunch = [] { App::Relauncher::relaunch(); },
+        .reportProblem = [&problemReport] { problemReport.window().show(); },
+    });
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     auto& ports = modules.add<Features::Ports::PortsFeature>(platform);
     systemMonitor.usePorts(ports.reader(), ports.service());

@@ -54,7 +54,7 @@ TEST(Composition, TheStatusMenuReachesTheWindowsAndTheFeatures)
     ASSERT_TRUE(choose(fakes, delegate, QStringLiteral("Settings…\tCtrl+,")));
     ASSERT_TRUE(composition.settingsWindow().window());
     EXPECT_TRUE(composition.settingsWindow().window()->isVisible());
-    EXPECT_EQ(composition.settingsWindow().currentPane(), QStringLiteral("permissions"));
+    EXPECT_EQ(composition.settingsWindow().currentPane(), QStringLiteral("general"));
     delegate.applicationWillTerminate();
 }
 

@@ -24,11 +24,19 @@ struct PlistFree {
 };
 using PlistOwner = std::unique_ptr<void, PlistFree>;
 
-// The date's place in the side list stands in for it (see BinaryPropertyList).
-plist_t encodeDate(const QDateTime& date, QList<double>& dates)
+// In the binary form the date's place in the side list stands in for it (see
+// BinaryPropertyList); the XML form, with no side list, writes the date itself.
+plist_t encodeDate(const QDateTime& date, QList<double>* dates)
 {
-    dates.append(double(date.toMSecsSinceEpoch() - referenceDateOffset * 1000) / 1000.0);
-    return plist_new_date(int32_t(dates.size() - 1), 0);
+    const qint64 milliseconds = date.toMSecsSinceEpoch() - referenceDateOffset * 1000;
+    if (!dates) {
+        const qint64 seconds = qBound(qint64(std::numeric_limits<int32_t>::min()),
+                                      milliseconds >= 0 ? milliseconds / 1000 : (milliseconds - 999) / 1000,
+                                      qint64(std::numeric_limits<int32_t>::max()));
+        return plist_new_date(int32_t(seconds), int32_t((milliseconds - seconds * 1000) * 1000 % 1000000));
+    }
+    dates->append(double(milliseconds) / 1000.0);
+    return plist_new_date(int32_t(dates->size() - 1), 0);
 }
 
 std::optional<QDateTime> dateFromSeconds(double seconds)
@@ -38,9 +46,9 @@ std::optional<QDateTime> dateFromSeconds(double seconds)
     return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0) + referenceDateOffset * 1000, Qt::UTC);
 }
 
-plist_t encodeValue(const PropertyListValue& value, QList<double>& dates);
+plist_t encodeValue(const PropertyListValue& value, QList<double>* dates);
 
-plist_t encodeDictionary(const PropertyListValue::Dictionary& values, QList<double>& dates)
+plist_t encodeDictionary(const PropertyListValue::Dictionary& values, QList<double>* dates)
 {
     plist_t node = plist_new_dict();
     for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
@@ -48,7 +56,7 @@ plist_t encodeDictionary(const PropertyListValue::Dictionary& values, QList<doub
     return node;
 }
 
-plist_t encodeValue(const PropertyListValue& value, QList<double>& dates)
+plist_t encodeValue(const PropertyListValue& value, QList<double>* dates)
 {
     switch (value.kind()) {
     case PropertyListValue::Kind::boolean: return plist_new_bool(*value.toBoolean());
@@ -213,13 +221,27 @@ Base::Result<QByteArray> PropertyListCodec::encode(const PropertyListValue::Dict
         if (Base::Result<void> kept = canKeep(entry.key(), entry.value()); !kept)
             return Base::failure(kept.error());
     QList<double> dates;
-    PlistOwner root(encodeDictionary(values, dates));
+    PlistOwner root(encodeDictionary(values, &dates));
     char* bytes = nullptr;
     uint32_t length = 0;
     plist_to_bin(root.get(), &bytes, &length);
     QByteArray result(bytes, qsizetype(length));
     plist_to_bin_free(bytes);
     BinaryPropertyList::putBackDates(result, dates);
+    return result;
+}
+
+Base::Result<QByteArray> PropertyListCodec::encodeXml(const PropertyListValue::Dictionary& values)
+{
+    for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
+        if (Base::Result<void> kept = canKeep(entry.key(), entry.value()); !kept)
+            return Base::failure(kept.error());
+    PlistOwner root(encodeDictionary(values, nullptr));
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root.get(), &bytes, &length);
+    QByteArray result(bytes, qsizetype(length));
+    plist_to_xml_free(bytes);
     return result;
 }
 

@@ -17,6 +17,8 @@ public:
     // Refused when a text or key holds U+0000: libplist keeps texts as C
     // strings and would cut them there, and a cut key can land on another.
     static Base::Result<QByteArray> encode(const PropertyListValue::Dictionary& values);
+    // The XML form, for files a person moves between computers.
+    static Base::Result<QByteArray> encodeXml(const PropertyListValue::Dictionary& values);
     static Base::Result<void> canKeep(const QString& key, const PropertyListValue& value);
     // Nothing when the bytes are not a property list with a dictionary on
     // top, or hold a kind the settings never use.

@@ -1,0 +1,72 @@
+#include "Features/ProblemReport/UI/ProblemReportFeature.h"
+
+#include "Base/Files/PrivateFolder.h"
+#include "Base/Log/Log.h"
+#include "Features/ProblemReport/MailComposer.h"
+#include "Features/ProblemReport/ReportFacts.h"
+#include "Features/ProblemReport/ReportProblemModel.h"
+#include "Features/ProblemReport/UI/ReportProblemWindowController.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Desktop/AddressOpener.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FileManager.h"
+#include "Platform/System/SystemBackends.h"
+#include "Shell/Contributions.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+#include "Shell/Updates/SelfUpdater.h"
+#include "UI/FeatureContext.h"
+#include "UI/Kit/FilePicker.h"
+
+#include <QDir>
+
+namespace Features::ProblemReport {
+
+ProblemReportFeature::ProblemReportFeature() = default;
+
+ProblemReportFeature::~ProblemReportFeature()
+{
+    // The window goes before the model it shows.
+    m_window.reset();
+}
+
+void ProblemReportFeature::install(UI::FeatureContext& context)
+{
+    Platform::Backends& platform = context.platform;
+    m_model = std::make_unique<ReportProblemModel>(ReportProblemModel::Dependencies{
+        .facts = [&context, &platform] {
+            return ReportFacts::current(context.selfUpdater.currentVersion(), platform.system().machineIdentity(),
+                                        context.defaults, context.contributions);
+        },
+        .readLog = []() -> std::optional<QString> {
+            if (!Base::Log::sink())
+                return std::nullopt;
+            return DiagnosticReport::logText(Base::Log::recentEntries(), 600);
+        },
+        .home = QDir::homePath(),
+        .copyText = [&pasteboard = platform.clipboard().pasteboard()](const QString& text) { pasteboard.writeText(text); },
+        .chooseSavePath = [&picker = context.filePicker](const QString& proposed) {
+            UI::FilePickerRequest request;
+            request.title = QStringLiteral("Save as File");
+            request.proposedName = proposed;
+            request.nameFilters = {QStringLiteral("Text (*.txt)")};
+            return picker.saveFile(nullptr, request);
+        },
+        .attachmentFolder = [] { return Base::PrivateFolder::path(QStringLiteral("Reports")); },
+        .composeMail = &MailComposer::compose,
+        .reveal = [&files = platform.desktop().fileManager()](const QString& path) { files.reveal(path); },
+        .openAddress = [&opener = platform.desktop().addressOpener()](const QUrl& address) {
+            opener.open(address.toString(QUrl::FullyEncoded));
+        },
+    });
+    m_window = std::make_unique<ReportProblemWindowController>(*m_model);
+    context.contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::reportProblem,
+        [this](const QVariant&) { m_window->show(); },
+        [](Shell::StatusMenuState& state) { state.reportProblemAvailable = true; },
+    });
+    context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.report"), [this] { m_window->show(); }});
+}
+
+} // namespace Features::ProblemReport
