@@ -16,7 +16,8 @@ ScrollingCaptureBar::ScrollingCaptureBar(ScrollingCapture& capture, QWidget* par
     , m_scrolling(capture)
 {
     setWindowTitle(QStringLiteral("Scrolling capture"));
-    setFixedWidth(barWidth);
+    // 540 wide, wider where the desktop's controls need it.
+    setMinimumWidth(barWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 10, 14, 10);
     column->setSpacing(6);
@@ -66,6 +67,8 @@ ScrollingCaptureBar::ScrollingCaptureBar(ScrollingCapture& capture, QWidget* par
 void ScrollingCaptureBar::refresh()
 {
     m_summary->setText(m_scrolling.summary());
+    // Never cut short: the buttons' row gives way first.
+    m_summary->setMinimumWidth(m_summary->sizeHint().width());
     const QSignalBlocker quiet(m_automatic);
     m_automatic->setChecked(m_scrolling.isAutomatic());
     m_capture->setEnabled(!m_scrolling.isAutomatic());

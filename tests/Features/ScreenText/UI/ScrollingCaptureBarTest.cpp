@@ -33,8 +33,8 @@ TEST(ScrollingCaptureBar, ShowsTheCountsTheWarningAndCaptureOnlyByHand)
     bar.automatic()->click();
     EXPECT_TRUE(capture.isAutomatic());
     EXPECT_FALSE(bar.captureButton()->isEnabled());
-    EXPECT_EQ(bar.width(), ScrollingCaptureBar::barWidth);
-    saveScreenshot(bar, "scrolling-capture-bar.png", QSize(ScrollingCaptureBar::barWidth, bar.sizeHint().height()));
+    EXPECT_GE(bar.width(), ScrollingCaptureBar::barWidth);
+    saveScreenshot(bar, "scrolling-capture-bar.png", bar.sizeHint());
     bar.cancelButton()->click();
     EXPECT_FALSE(capture.isActive());
 }
