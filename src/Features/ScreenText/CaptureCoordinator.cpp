@@ -106,7 +106,7 @@ void CaptureCoordinator::capture(CaptureMode mode, std::optional<CaptureFollowUp
     setCapturing(true);
     const std::optional<int> screenIndex =
         m_hooks.screenIndexUnderPointer ? m_hooks.screenIndexUnderPointer() : std::nullopt;
-    const CaptureFollowUp followUp = then ? *then : CaptureFollowUps::fromSetting(m_defaults.store().string(ScreenTextSettings::followUp));
+    const CaptureFollowUp followUp = then ? *then : storedFollowUp();
     m_queue->run([&capture = m_capture, mode, screenIndex] { return capture.capture(mode, screenIndex); },
                  [this, followUp](const CaptureResult& result) { finish(result, followUp); });
 }
@@ -167,21 +167,31 @@ std::optional<QString> CaptureCoordinator::save(const QString& path, const QStri
     return *kept;
 }
 
+CaptureFollowUp CaptureCoordinator::storedFollowUp() const
+{
+    return CaptureFollowUps::fromSetting(m_defaults.store().string(ScreenTextSettings::followUp));
+}
+
+bool CaptureCoordinator::copyFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (!CaptureImage::decode(bytes))
+        return false;
+    // One item: the picture's bytes and the file they are in.
+    m_pasteboard.restore({{{QStringLiteral("image/png"), bytes},
+                           {QStringLiteral("text/uri-list"), QUrl::fromLocalFile(path).toEncoded() + "\r\n"}}});
+    return true;
+}
+
 void CaptureCoordinator::route(const QString& path, CaptureFollowUp followUp)
 {
     switch (followUp) {
-    case CaptureFollowUp::copy: {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QByteArray bytes = file.readAll();
-        if (!CaptureImage::decode(bytes))
-            return;
-        // One item: the picture's bytes and the file they are in.
-        m_pasteboard.restore({{{QStringLiteral("image/png"), bytes},
-                               {QStringLiteral("text/uri-list"), QUrl::fromLocalFile(path).toEncoded() + "\r\n"}}});
+    case CaptureFollowUp::copy:
+        copyFile(path);
         break;
-    }
     case CaptureFollowUp::save:
         save(path, QStringLiteral("Screenshot"));
         break;

@@ -75,6 +75,11 @@ public:
     void record();
     std::optional<QString> save(const QString& path, const QString& kind);
     void route(const QString& path, CaptureFollowUp followUp);
+    // One clipboard item: the picture's PNG bytes and its file's address.
+    // False when the file is not a readable picture.
+    bool copyFile(const QString& path);
+    // "capture.followUp", `actions` when absent or unknown.
+    CaptureFollowUp storedFollowUp() const;
     bool ensurePermission();
     void copyText(const QString& path);
     void readCode(const QString& path);

@@ -56,8 +56,10 @@ public:
     // status, else a non-zero status is a failure, else a cancel.
     static CaptureResult resultOf(const QString& path, int status);
 
-private:
+    // Writes `image` as a new PNG capture "<prefix>-<UUID>.png".
     CaptureResult writeCapture(const QImage& image, const QString& prefix);
+
+private:
 
     Platform::CaptureBackends& m_platform;
     ScreenTextReader& m_reader;

@@ -3,6 +3,7 @@
 #include "Base/Result.h"
 
 #include <QRect>
+#include <QString>
 
 #include <optional>
 
@@ -21,10 +22,12 @@ struct PickedArea {
 // when the person cancelled.
 class AreaPicker {
 public:
-    enum class Start { area, window };
+    // `dragOnly`: an area, never a window.
+    enum class Start { area, window, dragOnly };
 
     virtual ~AreaPicker() = default;
-    virtual Base::Result<std::optional<PickedArea>> pick(Start start) = 0;
+    // `hint`, when given, shows near the top of every screen.
+    virtual Base::Result<std::optional<PickedArea>> pick(Start start, const QString& hint = QString()) = 0;
 };
 
 } // namespace Platform

@@ -28,7 +28,7 @@ class AreaPickerOverlay : public QWidget {
 public:
     enum class Answer { area, window, cancel };
 
-    AreaPickerOverlay(QScreen* screen, QImage frozen, bool windowMode);
+    AreaPickerOverlay(QScreen* screen, QImage frozen, bool windowMode, QString hint);
 
     void setWindowMode(bool on);
     // The dragged area in the screen's device pixels, global.
@@ -54,16 +54,18 @@ private:
 
     QImage m_frozen;
     bool m_windowMode;
+    QString m_hint;
     std::optional<QPoint> m_anchor;
     QPoint m_pointer;
     QRect m_pickedArea;
 };
 
-AreaPickerOverlay::AreaPickerOverlay(QScreen* screen, QImage frozen, bool windowMode)
+AreaPickerOverlay::AreaPickerOverlay(QScreen* screen, QImage frozen, bool windowMode, QString hint)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint
                            | Qt::WindowStaysOnTopHint)
     , m_frozen(std::move(frozen))
     , m_windowMode(windowMode)
+    , m_hint(std::move(hint))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
@@ -99,6 +101,15 @@ void AreaPickerOverlay::paintEvent(QPaintEvent*)
         painter.drawImage(chosen, m_frozen, source);
         painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
         painter.drawRect(chosen.adjusted(0, 0, -1, -1));
+    }
+    if (!m_hint.isEmpty()) {
+        // Its bottom edge 80 points below the top of the screen.
+        QFont font = painter.font();
+        font.setPixelSize(15);
+        font.setWeight(QFont::Medium);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, width(), 80), Qt::AlignHCenter | Qt::AlignBottom, m_hint);
     }
 }
 
@@ -168,23 +179,24 @@ void areaPickerSyncServer()
 // The overlays of one pick, on the GUI thread; answers once.
 class AreaPickerSession : public QObject {
 public:
-    AreaPickerSession(bool windowMode, std::promise<AreaPickerAnswer> promise)
+    AreaPickerSession(bool windowMode, bool dragOnly, const QString& hint, std::promise<AreaPickerAnswer> promise)
         : m_promise(std::move(promise))
         , m_windowMode(windowMode)
     {
         QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos());
         for (QScreen* screen : QGuiApplication::screens()) {
-            auto* overlay = new AreaPickerOverlay(screen, screen->grabWindow(0).toImage(), windowMode);
+            auto* overlay = new AreaPickerOverlay(screen, screen->grabWindow(0).toImage(), windowMode, hint);
             m_overlays.append(overlay);
             overlay->finished = [this, overlay](AreaPickerOverlay::Answer answer) {
                 finish(answer, overlay->pickedArea());
             };
-            overlay->windowModeToggled = [this] {
-                m_windowMode = !m_windowMode;
-                for (const QPointer<AreaPickerOverlay>& each : std::as_const(m_overlays))
-                    if (each)
-                        each->setWindowMode(m_windowMode);
-            };
+            if (!dragOnly)
+                overlay->windowModeToggled = [this] {
+                    m_windowMode = !m_windowMode;
+                    for (const QPointer<AreaPickerOverlay>& each : std::as_const(m_overlays))
+                        if (each)
+                            each->setWindowMode(m_windowMode);
+                };
             overlay->show();
             if (screen == underPointer || (!underPointer && overlay == m_overlays.front())) {
                 overlay->activateWindow();
@@ -230,7 +242,7 @@ X11AreaPicker::X11AreaPicker(bool x11Session, std::function<std::optional<quint6
 {
 }
 
-Base::Result<std::optional<PickedArea>> X11AreaPicker::pick(Start start)
+Base::Result<std::optional<PickedArea>> X11AreaPicker::pick(Start start, const QString& hint)
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (!m_x11Session || !qobject_cast<QGuiApplication*>(application))
@@ -244,8 +256,8 @@ Base::Result<std::optional<PickedArea>> X11AreaPicker::pick(Start start)
     std::future<AreaPickerAnswer> future = promise.get_future();
     const bool windowMode = start == Start::window;
     QMetaObject::invokeMethod(application, [promise = std::make_shared<std::promise<AreaPickerAnswer>>(std::move(promise)),
-                                            windowMode]() mutable {
-        new AreaPickerSession(windowMode, std::move(*promise));
+                                            windowMode, dragOnly = start == Start::dragOnly, hint]() mutable {
+        new AreaPickerSession(windowMode, dragOnly, hint, std::move(*promise));
     });
     const AreaPickerAnswer answer = future.get();
     if (answer.answer == AreaPickerOverlay::Answer::cancel)

@@ -19,7 +19,7 @@ public:
                   std::function<std::optional<QRect>(quint64)> frameOf,
                   std::chrono::milliseconds settle = std::chrono::milliseconds(120));
 
-    Base::Result<std::optional<PickedArea>> pick(Start start) override;
+    Base::Result<std::optional<PickedArea>> pick(Start start, const QString& hint = QString()) override;
 
 private:
     bool m_x11Session;

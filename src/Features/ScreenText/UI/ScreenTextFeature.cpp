@@ -12,29 +12,41 @@
 #include "Features/ScreenText/ScreenTextReader.h"
 #include "Features/ScreenText/ScreenTextService.h"
 #include "Features/ScreenText/ScreenTextSettings.h"
+#include "Features/ScreenText/ScrollingCapture.h"
+#include "Features/ScreenText/UI/AnnotationWindowController.h"
 #include "Features/ScreenText/UI/CaptureActionsPanel.h"
+#include "Features/ScreenText/UI/PinnedImages.h"
 #include "Features/ScreenText/UI/RecentCapturesMenu.h"
+#include "Features/ScreenText/UI/ScrollingCaptureBar.h"
+#include "Features/ScreenText/UI/ScrollingCaptureOutline.h"
 #include "Platform/Backends.h"
+#include "Platform/Capture/AreaPicker.h"
 #include "Platform/Capture/CaptureBackends.h"
+#include "Platform/Capture/ScreenGrabber.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FrontAppSnapshot.h"
 #include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/FrontAppSnapshot.h"
+#include "Platform/Desktop/WindowSystem.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
+#include "UI/Kit/EditMenu.h"
 #include "UI/Kit/FileActions.h"
+#include "UI/Kit/WindowActivation.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QtMath>
 
 namespace Features::ScreenText {
 
@@ -74,6 +86,18 @@ std::optional<int> screenTextFeatureScreenUnderPointer()
     return std::nullopt;
 }
 
+// The device pixel ratio of the screen holding an area given in the root's
+// device pixels.
+qreal screenTextFeatureScaleOf(const QRect& area)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const qreal ratio = screen->devicePixelRatio();
+        if (QRect(screen->geometry().topLeft() * ratio, screen->geometry().size() * ratio).contains(area.center()))
+            return ratio;
+    }
+    return 1;
+}
+
 } // namespace
 
 ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Defaults& defaults)
@@ -94,8 +118,53 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
     };
     hooks.screenIndexUnderPointer = &screenTextFeatureScreenUnderPointer;
     hooks.screenshotFolder = [] { return RecentFiles::RecentFileFolders::screenshotLocation(); };
+    hooks.pin = [this](const QString& path) { m_pins->pin(path); };
+    hooks.beginScrollingCapture = [this] { m_scrolling->begin(); };
+    hooks.annotate = [this](const QString& path) {
+        if (m_annotations)
+            m_annotations->open(path);
+    };
     m_coordinator = std::make_unique<CaptureCoordinator>(*m_capture, defaults, platform.permissions().permissionProbe(),
                                                          platform.clipboard().pasteboard(), std::move(hooks));
+    PinnedImageWindow::Actions pinActions;
+    pinActions.copy = [&coordinator = *m_coordinator](const QString& path) { coordinator.copyFile(path); };
+    pinActions.copyText = [&coordinator = *m_coordinator](const QString& path) { coordinator.copyText(path); };
+    pinActions.annotate = [this](const QString& path) {
+        if (m_annotations)
+            m_annotations->open(path);
+    };
+    pinActions.save = [&coordinator = *m_coordinator](const QString& path) {
+        coordinator.save(path, QStringLiteral("Screenshot"));
+    };
+    m_pins = std::make_unique<PinnedImages>(std::move(pinActions));
+
+    ScrollingCapture::Hooks scrolling;
+    scrolling.ensurePermission = [&coordinator = *m_coordinator] { return coordinator.ensurePermission(); };
+    scrolling.activeWindow = [&windows = platform.desktop().windowSystem()] { return windows.focusedWindow(); };
+    scrolling.activate = [](quint64 window) { UI::WindowActivation::request(quint32(window), 0); };
+    scrolling.pickArea = [&picker = platform.capture().areaPicker()]() -> Base::Result<std::optional<QRect>> {
+        const Base::Result<std::optional<Platform::PickedArea>> picked = picker.pick(
+            Platform::AreaPicker::Start::dragOnly, QStringLiteral("Drag over the part to scroll through. Esc to cancel."));
+        if (!picked)
+            return Base::failure(picked.error());
+        if (!*picked)
+            return std::optional<QRect>();
+        return std::optional<QRect>((*picked)->area);
+    };
+    scrolling.scaleOf = &screenTextFeatureScaleOf;
+    scrolling.grab = [&grabber = platform.capture().screenGrabber()](const QRect& area) { return grabber.grabArea(area); };
+    scrolling.showWindows = [this](const QRect& area) { showScrollingWindows(area); };
+    scrolling.hideWindows = [this] { hideScrollingWindows(); };
+    scrolling.write = [&capture = *m_capture](const QImage& image) -> std::optional<QString> {
+        const CaptureResult written = capture.writeCapture(image, QStringLiteral("scrolling"));
+        if (written.kind != CaptureResult::Kind::captured)
+            return std::nullopt;
+        return written.text;
+    };
+    scrolling.route = [&coordinator = *m_coordinator](const QString& path) {
+        coordinator.route(path, coordinator.storedFollowUp());
+    };
+    m_scrolling = std::make_unique<ScrollingCapture>(std::move(scrolling));
     m_sweepTimer.setInterval(sweepIntervalMilliseconds);
     m_sweepTimer.setTimerType(Qt::VeryCoarseTimer);
     QObject::connect(&m_sweepTimer, &QTimer::timeout, [this] { sweep(); });
@@ -132,6 +201,35 @@ void ScreenTextFeature::showActions(const QString& path)
             m_coordinator->canPin(), m_coordinator->canAnnotate());
     }
     m_panel->showCapture(path);
+}
+
+void ScreenTextFeature::showScrollingWindows(const QRect& area)
+{
+    // The area comes in device pixels of the root; the windows go in points.
+    const qreal ratio = std::max(qreal(1), screenTextFeatureScaleOf(area));
+    const QRect points(QPoint(qFloor(area.left() / ratio), qFloor(area.top() / ratio)),
+                       QPoint(qCeil((area.right() + 1) / ratio) - 1, qCeil((area.bottom() + 1) / ratio) - 1));
+    if (!m_outline)
+        m_outline = std::make_unique<ScrollingCaptureOutline>();
+    m_outline->showAround(points);
+    if (!m_bar)
+        m_bar = std::make_unique<ScrollingCaptureBar>(*m_scrolling);
+    m_bar->refresh();
+    const QScreen* screen = QGuiApplication::screenAt(points.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(points.adjusted(-600, -600, 600, 600));
+    m_bar->setGeometry(ScrollingCapture::barFrame(points, m_bar->sizeHint().expandedTo(QSize(ScrollingCaptureBar::barWidth, 0)),
+                                                  available));
+    m_bar->show();
+}
+
+void ScreenTextFeature::hideScrollingWindows()
+{
+    if (m_outline)
+        m_outline->hide();
+    if (m_bar)
+        m_bar->hide();
 }
 
 void ScreenTextFeature::fillRecentCaptures(QMenu& menu)
@@ -174,6 +272,28 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
                               "captureRecordShortcut", "captureScrollingShortcut"})
         contributions.add(Shell::Contributions::ShortcutOwner{QString::fromLatin1(owner), registerShortcuts});
 
+    AnnotationWindowController::Hooks annotation;
+    annotation.window.copy = [&coordinator](const QString& path) { return coordinator.copyFile(path); };
+    annotation.window.pin = [&pins = *m_pins](const QString& path) { pins.pin(path); };
+    annotation.window.save = [&coordinator](const QString& path) {
+        return coordinator.save(path, QStringLiteral("Screenshot"));
+    };
+    annotation.window.reveal = [&files = m_platform.desktop().fileManager()](const QString& path) { files.reveal(path); };
+    annotation.exporter = [&capture = *m_capture](const QImage& image) -> std::optional<QString> {
+        const CaptureResult written = capture.writeCapture(image, QStringLiteral("annotated"));
+        if (written.kind != CaptureResult::Kind::captured)
+            return std::nullopt;
+        return written.text;
+    };
+    annotation.menus = [openSettings = context.openSettings](AnnotationWindow& window) {
+        UI::EditMenu::install(window, {[openSettings] {
+                                           if (openSettings)
+                                               openSettings(std::nullopt);
+                                       },
+                                       [] { QCoreApplication::quit(); }, nullptr});
+    };
+    m_annotations = std::make_unique<AnnotationWindowController>(std::move(annotation));
+
     m_openFile = [&hud = context.hud](const QString& file) { UI::FileActions::open(file, hud); };
     m_openPalette = [&contributions] {
         if (const auto& opener = contributions.paletteOpener(); opener.open)
@@ -195,6 +315,8 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
                                                      [&coordinator] { coordinator.record(); }, needsX11});
     contributions.add(Shell::Contributions::HubPlace{
         QStringLiteral("tool.screenText"), [&service = *m_service] { service.copyTextFromScreen(); }, needsX11});
+    contributions.add(Shell::Contributions::HubPlace{
+        QStringLiteral("tool.captureScrolling"), [this] { m_scrolling->begin(); }, needsX11});
     contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.recentCaptures"),
                                                      [this] { showRecentCapturesMenu(); }});
 }

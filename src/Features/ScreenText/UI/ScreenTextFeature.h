@@ -31,7 +31,12 @@ class ThumbnailCache;
 
 namespace Features::ScreenText {
 
+class AnnotationWindowController;
 class CaptureActionsPanel;
+class PinnedImages;
+class ScrollingCapture;
+class ScrollingCaptureBar;
+class ScrollingCaptureOutline;
 class CaptureCoordinator;
 class ScreenCapture;
 class ScreenTextReader;
@@ -55,12 +60,19 @@ public:
     CaptureCoordinator& coordinator() { return *m_coordinator; }
     ScreenTextService& screenText() { return *m_service; }
     ScreenCapture& capture() { return *m_capture; }
+    // The "Annotate" windows; made at install.
+    AnnotationWindowController* annotations() { return m_annotations.get(); }
+    // The pins floating over every window.
+    PinnedImages& pins() { return *m_pins; }
+    ScrollingCapture& scrolling() { return *m_scrolling; }
     // Thumbnails of recent captures for the palette's rows.
     RecentFiles::ThumbnailCache& thumbnails();
 
 private:
     void sweep();
     void showActions(const QString& path);
+    void showScrollingWindows(const QRect& area);
+    void hideScrollingWindows();
     void showRecentCapturesMenu();
     void fillRecentCaptures(QMenu& menu);
 
@@ -70,6 +82,11 @@ private:
     std::unique_ptr<ScreenTextService> m_service;
     std::unique_ptr<CaptureCoordinator> m_coordinator;
     std::unique_ptr<CaptureActionsPanel> m_panel;
+    std::unique_ptr<AnnotationWindowController> m_annotations;
+    std::unique_ptr<PinnedImages> m_pins;
+    std::unique_ptr<ScrollingCapture> m_scrolling;
+    std::unique_ptr<ScrollingCaptureOutline> m_outline;
+    std::unique_ptr<ScrollingCaptureBar> m_bar;
     std::unique_ptr<RecentFiles::ThumbnailCache> m_thumbnails;
     std::function<void()> m_openPalette;
     std::function<void(const QString&)> m_openFile;

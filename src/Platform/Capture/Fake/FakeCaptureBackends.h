@@ -44,9 +44,10 @@ public:
 
 class FakeAreaPicker : public AreaPicker {
 public:
-    Base::Result<std::optional<PickedArea>> pick(Start start) override
+    Base::Result<std::optional<PickedArea>> pick(Start start, const QString& hint = QString()) override
     {
         starts.append(start);
+        hints.append(hint);
         if (!failure.isEmpty())
             return Base::failure(failure);
         return answer;
@@ -55,6 +56,7 @@ public:
     std::optional<PickedArea> answer;
     QString failure;
     QList<Start> starts;
+    QStringList hints;
 };
 
 // Writes `bytes` to the file unless told not to, and answers `status`.

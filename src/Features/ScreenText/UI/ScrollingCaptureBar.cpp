@@ -1,0 +1,80 @@
+#include "Features/ScreenText/UI/ScrollingCaptureBar.h"
+
+#include "Features/ScreenText/ScrollingCapture.h"
+#include "UI/Kit/Symbols.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Features::ScreenText {
+
+ScrollingCaptureBar::ScrollingCaptureBar(ScrollingCapture& capture, QWidget* parent)
+    : UI::NonActivatingPanel(parent)
+    , m_scrolling(capture)
+{
+    setWindowTitle(QStringLiteral("Scrolling capture"));
+    // 540 wide, wider where the desktop's controls need it.
+    setMinimumWidth(barWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(6);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    auto* symbol = new QLabel(this);
+    symbol->setPixmap(UI::Symbols::tinted(QStringLiteral("arrow.up.and.down.text.horizontal"),
+                                          palette().color(QPalette::PlaceholderText), 16, devicePixelRatioF()));
+    row->addWidget(symbol);
+    m_summary = new QLabel(this);
+    QFont summaryFont = m_summary->font();
+    summaryFont.setPointSize(12);
+    summaryFont.setWeight(QFont::Medium);
+    m_summary->setFont(summaryFont);
+    row->addWidget(m_summary);
+    row->addSpacing(8);
+    row->addStretch(1);
+    m_automatic = new QCheckBox(QStringLiteral("Automatic"), this);
+    m_automatic->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(m_automatic);
+    m_capture = new QPushButton(QStringLiteral("Capture"), this);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_done = new QPushButton(QStringLiteral("Done"), this);
+    m_done->setDefault(true);
+    for (QPushButton* button : {m_capture, m_cancel, m_done}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(button);
+    }
+    column->addLayout(row);
+    m_status = new QLabel(this);
+    m_status->setTextFormat(Qt::PlainText);
+    QFont statusFont = m_status->font();
+    statusFont.setPointSize(11);
+    m_status->setFont(statusFont);
+    m_status->setForegroundRole(QPalette::PlaceholderText);
+    m_status->setWordWrap(true);
+    column->addWidget(m_status);
+
+    connect(m_automatic, &QCheckBox::toggled, this, [&capture](bool on) { capture.setAutomatic(on); });
+    connect(m_capture, &QPushButton::clicked, this, [&capture] { capture.captureFrame(); });
+    connect(m_cancel, &QPushButton::clicked, this, [&capture] { capture.end(); });
+    connect(m_done, &QPushButton::clicked, this, [&capture] { capture.finish(); });
+    connect(&capture, &ScrollingCapture::changed, this, &ScrollingCaptureBar::refresh);
+    refresh();
+}
+
+void ScrollingCaptureBar::refresh()
+{
+    m_summary->setText(m_scrolling.summary());
+    // Never cut short: the buttons' row gives way first.
+    m_summary->setMinimumWidth(m_summary->sizeHint().width());
+    const QSignalBlocker quiet(m_automatic);
+    m_automatic->setChecked(m_scrolling.isAutomatic());
+    m_capture->setEnabled(!m_scrolling.isAutomatic());
+    m_status->setVisible(m_scrolling.status().has_value());
+    m_status->setText(m_scrolling.status().value_or(QString()));
+    adjustSize();
+}
+
+} // namespace Features::ScreenText
