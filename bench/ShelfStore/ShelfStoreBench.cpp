@@ -43,7 +43,7 @@ QByteArray shelfBenchScreenshot(int seed)
 {
     QImage image(2560, 1600, QImage::Format_RGB32);
     image.fill(QColor(236, 236, 236));
-    std::mt19937 random(uint32_t(seed));
+    std::mt19937 random{uint32_t(seed)};
     std::uniform_int_distribution<int> shade(0, 255);
     for (int row = 40 + seed % 7; row < 1600; row += 24) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
