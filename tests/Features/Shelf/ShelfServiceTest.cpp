@@ -69,6 +69,12 @@ QByteArray shelfTestTiff(QRgb colour)
     return encodedImage(image, "TIFF");
 }
 
+unsigned shelfTestMode(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? unsigned(status.st_mode & 0777) : 0u;
+}
+
 } // namespace
 
 TEST(ShelfService, AddsPutTheGivenItemsOnTopEachOnceAndAreSavedOwnerOnly)
@@ -101,7 +107,7 @@ TEST(ShelfService, AddsPutTheGivenItemsOnTopEachOnceAndAreSavedOwnerOnly)
 
     service.flush();
     EXPECT_EQ(rig.storedTitles(), rig.titles());
-    EXPECT_EQ(QFileInfo(service.filePath()).permissions() & 0777, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(shelfTestMode(service.filePath()), 0600u);
     rig.start();
     EXPECT_EQ(rig.titles(), (QStringList{"one", "two", "b", "a", "old"}));
 }
@@ -122,8 +128,7 @@ TEST(ShelfService, ImagesAreStoredAsPngOnTheQueueAndRefusedOnesLeftOut)
     EXPECT_EQ(stored.fileName, ShelfService::imageFileName(stored.digest));
     EXPECT_TRUE(stored.fileName.startsWith(QStringLiteral("Image ")) && stored.fileName.size() == 22);
     EXPECT_EQ(rig.images(), QStringList{stored.fileName});
-    EXPECT_EQ(QFileInfo(service.imagePath(service.items().at(1))).permissions() & 0777,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(shelfTestMode(service.imagePath(service.items().at(1))), 0600u);
 
     completed = false;
     service.add({ShelfIncoming::image("junk")}, [&] { completed = true; });
@@ -254,7 +259,9 @@ TEST(ShelfService, TheLoadSweepsOnlyOldImagesNoItemNames)
     StoreFolder::write(image(QStringLiteral("Image dddddddddddd.png.Ab12Cd")), "interrupted", 3600);
     StoreFolder::write(image(QStringLiteral("holiday.png")), "not ours", 3600);
     rig.start().flush();
-    EXPECT_EQ(rig.images(), (QStringList{named, QStringLiteral("Image cccccccccccc.png"), QStringLiteral("holiday.png")}));
+    QStringList left = rig.images();
+    left.sort();
+    EXPECT_EQ(left, (QStringList{named, QStringLiteral("Image cccccccccccc.png"), QStringLiteral("holiday.png")}));
 }
 
 TEST(ShelfService, TheOlderListOfPathsMigratesOnceAndOnlyIntoTheDefaultFolder)

@@ -54,6 +54,8 @@ void ShelfPanelController::show()
     const bool made = !m_panel;
     if (made)
         m_panel = new ShelfPanel(model());
+    m_panel->show();
+    // Placed once, by the frame it shows with; afterwards where the person left it.
     if (made) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
@@ -61,7 +63,6 @@ void ShelfPanelController::show()
             m_panel->move(area.right() + 1 - size.width() - edgeInset, area.center().y() - size.height() / 2);
         }
     }
-    m_panel->show();
     m_panel->raise();
 }
 

@@ -50,6 +50,7 @@ struct ShelfPanelRig {
     QPoint tileCentre(int row, QPoint offset = {}) const
     {
         ShelfTileView& tiles = controller.panel()->tiles();
+        tiles.doItemsLayout();
         const QRect area = tiles.visualRect(tiles.model()->index(row, 0));
         return (offset.isNull() ? area.center() : area.topLeft() + offset);
     }
@@ -135,7 +136,9 @@ TEST(ShelfPanel, IsPlacedAtItsFirstShowingOnlyAndHidesWhenEmptiedUnlessPinned)
 TEST(ShelfPanel, TilesSelectOpenRemoveAndOfferTheirMenu)
 {
     ShelfPanelRig rig;
-    rig.service.add({ShelfIncoming::text("a"), ShelfIncoming::text("b"), ShelfIncoming::file("/home/ann/c.pdf")});
+    const QString file = rig.folder.filePath(QStringLiteral("c.pdf"));
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    rig.service.add({ShelfIncoming::text("a"), ShelfIncoming::text("b"), ShelfIncoming::file(file)});
     ShelfPanel& panel = rig.show();
     panel.resize(400, 400);
     QCoreApplication::processEvents();
@@ -158,7 +161,7 @@ TEST(ShelfPanel, TilesSelectOpenRemoveAndOfferTheirMenu)
     EXPECT_EQ(one->actions().first()->text(), QStringLiteral("Open"));
 
     QTest::mouseDClick(tiles.viewport(), Qt::LeftButton, Qt::NoModifier, rig.tileCentre(2));
-    EXPECT_EQ(rig.opened, QStringList{"/home/ann/c.pdf"});
+    EXPECT_EQ(rig.opened, QStringList{file});
     QTest::mouseDClick(tiles.viewport(), Qt::LeftButton, Qt::NoModifier, rig.tileCentre(1));
     EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("b")) << "a text is copied";
 
