@@ -11,6 +11,7 @@
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/ColorPicker/UI/ColorPickerFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/DiskImages/UI/DiskImagesFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
@@ -50,6 +51,7 @@
 #include "Features/Clipboard/Paster.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
+#include "Features/Shelf/UI/ShelfFeature.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
 #include "Features/ScreenText/UI/ScreenTextFeature.h"
 #include "Features/Servers/UI/ServersFeature.h"
@@ -101,6 +103,8 @@ void makeFeatures(FeatureModules& modules)
     auto& snippets = modules.add<Features::Snippets::SnippetsFeature>(platform, defaults, clipboard.monitor());
     clipboard.saveSnippetsWith([&service = snippets.service()](const QString& text) { service.addExpanding(text); });
     auto& scratchpad = modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
+    modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
+    modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(
         platform, defaults, core,
         Features::Palette::PaletteFeature::Lent{

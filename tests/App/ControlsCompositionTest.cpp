@@ -48,7 +48,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
         for (const Shell::Control& control : group.controls)
             ids.append(control.id);
     }
-    EXPECT_EQ(ids, (QStringList{"windows.maximise", "windows.quitOnClose", "switcher", "dockPreviews", "files.leftovers", "files.diskImageOffer", "clipboard.history", "clipboard.plainText", "clipboard.autoClear",
+    EXPECT_EQ(ids, (QStringList{"windows.maximise", "windows.quitOnClose", "switcher", "dockPreviews", "shelf", "files.leftovers", "files.diskImageOffer", "clipboard.history", "clipboard.plainText", "clipboard.autoClear",
                                 "clipboard.clearOnSleep", "clipboard.cleanURLs", "clipboard.retention", "snippets", "keyboardCleaning",
                                 "keyboard.inputSourceBadge", "radialMenu",
                                 "keys.debounce", "keys.superKey", "keys.quitProtection", "keys.finderCutPaste",
@@ -65,7 +65,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     auto* controls = qobject_cast<UI::ControlsView*>(paneView.get());
     ASSERT_TRUE(controls);
     const int on = Shell::ControlCatalogue::enabledCount(groups);
-    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 51 switched on.").arg(on))) << controls->summary()->text().toStdString();
+    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 52 switched on.").arg(on))) << controls->summary()->text().toStdString();
     controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
 
     const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);

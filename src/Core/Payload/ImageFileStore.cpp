@@ -202,6 +202,12 @@ std::optional<StoredImage> ImageFileStore::save(const QByteArray& bytes, const N
 
 int ImageFileStore::removeFiles(const QSet<QString>& keep, double grace) const
 {
+    return removeFiles(keep, grace, isStoreFileName);
+}
+
+int ImageFileStore::removeFiles(const QSet<QString>& keep, double grace,
+                                const std::function<bool(const QString& name)>& isOwnName) const
+{
     // A folder that is a link leads somewhere else, such as the person's
     // pictures: nothing there is the store's.
     Base::FileDescriptor opened(
@@ -218,7 +224,7 @@ int ImageFileStore::removeFiles(const QSet<QString>& keep, double grace) const
     int removed = 0;
     while (const dirent* entry = ::readdir(listing)) {
         const QString name = QFile::decodeName(entry->d_name);
-        if (!isStoreFileName(name) || keep.contains(name))
+        if (!isOwnName(name) || keep.contains(name))
             continue;
         struct stat status {};
         const bool known = ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0;

@@ -40,6 +40,10 @@ public:
     // at least `grace` seconds ago; gives how many went. Other names, folders
     // and a folder that is a link are left alone.
     int removeFiles(const QSet<QString>& keep, double grace) const;
+    // The same for a store whose `save` is given its own naming: `isOwnName`
+    // says which names (and their temporaries) are the store's.
+    int removeFiles(const QSet<QString>& keep, double grace,
+                    const std::function<bool(const QString& name)>& isOwnName) const;
 
     // Decoding stops before an image whose pixels would take more than this.
     static constexpr qint64 maximumDecodedBytes = 128LL * 1024 * 1024;

@@ -18,6 +18,7 @@ enum class TeardownStep {
     stopNetworkAndBatteryReaders,
     stopSnippetsAudioAndTunnels,
     flushScratchpad,
+    flushShelf,
     flushTimers,
     stopClipboardAndFlush,
     // The settings file is written here; the system's own store needs no step.

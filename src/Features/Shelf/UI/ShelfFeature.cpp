@@ -1,0 +1,94 @@
+#include "Features/Shelf/UI/ShelfFeature.h"
+
+#include "Core/Services/CoreServices.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Features/Shelf/ShelfModel.h"
+#include "Features/Shelf/ShelfService.h"
+#include "Features/Shelf/ShelfSettings.h"
+#include "Features/Shelf/UI/ShelfPanelController.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Desktop/AddressOpener.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FileManager.h"
+#include "Shell/Contributions.h"
+#include "Shell/Controls/ControlSwitches.h"
+#include "Shell/Files/QuickLookPreview.h"
+#include "Shell/Lifecycle/LaunchStep.h"
+#include "Shell/Lifecycle/TeardownStep.h"
+#include "Shell/Settings/SettingsPane.h"
+#include "Shell/StatusMenu/StatusMenuState.h"
+#include "UI/FeatureContext.h"
+#include "UI/Kit/FileActions.h"
+#include "UI/Overlays/ShareSheet.h"
+
+#include <QMenu>
+
+namespace Features::Shelf {
+
+ShelfFeature::ShelfFeature(Platform::Backends& platform, Core::Defaults& defaults)
+    : m_platform(platform)
+    , m_defaults(defaults)
+    , m_service(std::make_unique<ShelfService>(ShelfService::defaultDirectory(), defaults.rules()))
+    , m_panel(std::make_unique<ShelfPanelController>(*m_service, defaults, platform.clipboard().pasteboard()))
+{
+}
+
+ShelfFeature::~ShelfFeature()
+{
+    m_panel.reset();
+}
+
+void ShelfFeature::install(UI::FeatureContext& context)
+{
+    Shell::Contributions& contributions = context.contributions;
+    ShelfPanelController& panel = *m_panel;
+    Platform::DesktopBackends& desktop = m_platform.desktop();
+    m_preview = std::make_unique<Shell::QuickLookPreview>(desktop.filePreviewer());
+    m_shareSheet = std::make_unique<UI::ShareSheet>(desktop.fileSharing(), context.hud);
+    panel.model().setActions({
+        .openLink = [&opener = desktop.addressOpener()](const QUrl& address) {
+            // Only web addresses: the item's text decided that already.
+            if (address.scheme() == u"http" || address.scheme() == u"https")
+                opener.open(address.toString(QUrl::FullyEncoded));
+        },
+        .openFile = [&hud = context.hud](const QString& path) { UI::FileActions::open(path, hud); },
+        .preview = [&preview = *m_preview](const QString& path) { preview.show(path); },
+        .share = [&sheet = *m_shareSheet](const QStringList& paths) { sheet.show(paths); },
+        .reveal = [&manager = desktop.fileManager()](const QString& path) { manager.reveal(path); },
+    });
+
+    contributions.add(Shell::Contributions::Settings{QStringLiteral("shelf"), ShelfSettings::declarations()});
+    const auto registerShortcut = [&panel, &core = context.core] { panel.registerShortcut(core.shortcutRegistry()); };
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerWindowShelfAndCleaningShortcuts,
+                                                   registerShortcut});
+    contributions.add(Shell::Contributions::ShortcutOwner{QStringLiteral("shelfShortcut"), registerShortcut});
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::flushShelf,
+                                                     [&service = *m_service] { service.flush(); }});
+    contributions.add(Shell::Contributions::MenuLine{
+        Shell::StatusMenuAction::openShelf,
+        [&panel](const QVariant&) { panel.show(); },
+        [&panel, &defaults = m_defaults](Shell::StatusMenuState& state) {
+            Shell::StatusMenuState::ShortcutItem item;
+            if (panel.isShortcutRegistered())
+                item.registeredShortcut = defaults.shortcut(ShelfSettings::shortcut);
+            state.shelf = item;
+        },
+    });
+    contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.shelf"), [&panel] { panel.show(); }});
+    contributions.add(Shell::Contributions::Control{
+        QStringLiteral("files"), 0,
+        [&defaults = m_defaults, &contributions, &registry = context.core.shortcutRegistry(), &panel] {
+            Shell::Control control = Shell::ControlSwitches::shortcut(
+                {QStringLiteral("shelf"), QStringLiteral("Shelf"),
+                 QStringLiteral("A floating spot to put files down mid-drag, then drag them out wherever you need them."),
+                 QStringLiteral("tray.and.arrow.down")},
+                {defaults, contributions, registry, ShelfSettings::shortcut, QStringLiteral("shelfShortcut"),
+                 Shell::SettingsPane::shelf});
+            control.open = [&panel] { panel.show(); };
+            return QList<Shell::Control>{control};
+        }});
+}
+
+} // namespace Features::Shelf
