@@ -317,7 +317,8 @@ UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
             const FileState& state = *m_files.value(path);
             count += state.claude.size() + state.codex.size();
         }
-        m_events.reserve(count);
+        // Room for the replies appended after it, so an append does not move every event.
+        m_events.reserve(count + count / 4 + 1024);
         for (const QString& path : std::as_const(paths)) {
             for (const FileState::ClaudeEntry& entry : std::as_const(m_files.value(path)->claude)) {
                 if (entry.counted)
