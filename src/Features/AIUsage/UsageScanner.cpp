@@ -120,16 +120,19 @@ void UsageScanner::consumeLine(FileState& state, AITool tool, QByteArrayView lin
         if (!usageScannerContains(line, usageScannerClaudeMarker))
             return;
         if (auto reply = UsageParsing::claude(line)) {
-            m_changed = true;
             const auto known = state.claude.find(reply->key);
             if (known != state.claude.end()) {
+                if (known->counted)
+                    m_changed = true;
                 known->event = std::move(reply->event);
                 return;
             }
             FileState*& owner = m_claudeOwners[reply->key];
             const bool counted = owner == nullptr;
-            if (counted)
+            if (counted) {
                 owner = &state;
+                m_appended.append(reply->event);
+            }
             state.claude.insert(reply->key, {std::move(reply->event), counted});
         }
         return;
@@ -138,11 +141,14 @@ void UsageScanner::consumeLine(FileState& state, AITool tool, QByteArrayView lin
                      [&](std::string_view marker) { return usageScannerContains(line, marker); }))
         return;
     for (auto& item : UsageParsing::codex(line, state.codexState)) {
-        m_changed = true;
-        if (auto* event = std::get_if<UsageEvent>(&item))
+        if (auto* event = std::get_if<UsageEvent>(&item)) {
+            m_appended.append(*event);
             state.codex.append(std::move(*event));
-        else
-            state.limits.append(std::get<QList<CodexLimit>>(item));
+        } else {
+            const QList<CodexLimit>& limits = std::get<QList<CodexLimit>>(item);
+            m_appendedLimits.append(limits);
+            state.limits.append(limits);
+        }
     }
 }
 
@@ -290,9 +296,17 @@ UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
     if (!m_orphans.isEmpty())
         adoptOrphans(paths);
 
-    // The events and limits are gathered again only when a record changed
-    // or the cut-off passed an event; otherwise the last ones are shared.
-    if (m_changed || cutoff < m_gatheredCutoff || (m_oldestGathered.isValid() && m_oldestGathered < cutoff)) {
+    // The events and limits are gathered again only when something other
+    // than new replies changed, or the clock went back; new replies are
+    // appended and events the cut-off passed are dropped in place.
+    auto keep = [&](const UsageEvent& event) {
+        if (event.timestamp < cutoff)
+            return;
+        m_events.append(event);
+        if (!m_oldestGathered.isValid() || event.timestamp < m_oldestGathered)
+            m_oldestGathered = event.timestamp;
+    };
+    if (m_changed || !m_gatheredCutoff.isValid() || cutoff < m_gatheredCutoff) {
         m_changed = false;
         m_gatheredCutoff = cutoff;
         m_oldestGathered = QDateTime();
@@ -303,14 +317,8 @@ UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
             const FileState& state = *m_files.value(path);
             count += state.claude.size() + state.codex.size();
         }
-        m_events.reserve(count);
-        auto keep = [&](const UsageEvent& event) {
-            if (event.timestamp < cutoff)
-                return;
-            m_events.append(event);
-            if (!m_oldestGathered.isValid() || event.timestamp < m_oldestGathered)
-                m_oldestGathered = event.timestamp;
-        };
+        // Room for the replies appended after it, so an append does not move every event.
+        m_events.reserve(count + count / 4 + 1024);
         for (const QString& path : std::as_const(paths)) {
             for (const FileState::ClaudeEntry& entry : std::as_const(m_files.value(path)->claude)) {
                 if (entry.counted)
@@ -330,7 +338,32 @@ UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
         }
         for (const auto& [minutes, limit] : latest)
             m_limits.append(*limit);
+    } else {
+        if (m_oldestGathered.isValid() && m_oldestGathered < cutoff) {
+            m_oldestGathered = QDateTime();
+            m_events.removeIf([&](const UsageEvent& event) {
+                if (event.timestamp < cutoff)
+                    return true;
+                if (!m_oldestGathered.isValid() || event.timestamp < m_oldestGathered)
+                    m_oldestGathered = event.timestamp;
+                return false;
+            });
+        }
+        m_gatheredCutoff = cutoff;
+        for (const UsageEvent& event : std::as_const(m_appended))
+            keep(event);
+        // The latest per window length, shortest first, as a gathering gives them.
+        for (const CodexLimit& limit : std::as_const(m_appendedLimits)) {
+            const auto place = std::find_if(m_limits.begin(), m_limits.end(),
+                                            [&](const CodexLimit& known) { return known.windowMinutes >= limit.windowMinutes; });
+            if (place == m_limits.end() || place->windowMinutes != limit.windowMinutes)
+                m_limits.insert(place, limit);
+            else if (limit.observedAt > place->observedAt)
+                *place = limit;
+        }
     }
+    m_appended.clear();
+    m_appendedLimits.clear();
     snapshot.events = m_events;
     snapshot.limits = m_limits;
 

@@ -77,8 +77,13 @@ private:
     // Which file's copy of each Claude Code reply is counted.
     QHash<QString, FileState*> m_claudeOwners;
     QStringList m_orphans;
-    // What the last gathering gave, shared while nothing changes.
+    // What the last gathering gave, shared while nothing changes. Replies
+    // and limits that only add to it are appended; anything else (a counted
+    // reply written again, a file gone or read afresh, the clock set back)
+    // gathers every file again.
     bool m_changed = true;
+    QList<UsageEvent> m_appended;
+    QList<CodexLimit> m_appendedLimits;
     QList<UsageEvent> m_events;
     QList<CodexLimit> m_limits;
     QDateTime m_gatheredCutoff;

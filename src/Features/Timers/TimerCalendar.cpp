@@ -40,4 +40,9 @@ bool TimerCalendar::sameDay(double a, double b) const
     return timerMoment(a, m_zone).date() == timerMoment(b, m_zone).date();
 }
 
+QDate TimerCalendar::dateOf(double date) const
+{
+    return timerMoment(date, m_zone).date();
+}
+
 } // namespace Features::Timers

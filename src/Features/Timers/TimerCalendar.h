@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QTimeZone>
 
 #include <optional>
@@ -19,6 +20,8 @@ public:
     // `dayStart`; nothing when the calendar cannot form it.
     std::optional<double> dayAfter(double dayStart, int days) const;
     bool sameDay(double a, double b) const;
+    // The calendar date the moment falls on.
+    QDate dateOf(double date) const;
 
 private:
     std::optional<QTimeZone> m_zone;

@@ -34,6 +34,8 @@ public:
 
     const TimerState& state() const { return m_state; }
     double now() const { return m_now; }
+    // The clock read afresh, published nowhere: for views that show tenths.
+    double currentTime() const { return m_clock(); }
     const TimerCalendar& calendar() const { return m_calendar; }
     bool isRunning() const { return m_isRunning; }
     TimerStore& store() const { return *m_store; }

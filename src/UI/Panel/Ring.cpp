@@ -2,6 +2,7 @@
 
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelGeometry.h"
+#include "UI/Panel/RingArc.h"
 
 #include <QPainter>
 
@@ -61,15 +62,7 @@ void Ring::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
 
     const QRectF square((width() - m_diameter) / 2.0, 0, m_diameter, m_diameter);
-    // The stroke is centred on the circle; inset it so the ring stays inside its square.
-    const QRectF circle = square.adjusted(ringLineWidth / 2, ringLineWidth / 2, -ringLineWidth / 2, -ringLineWidth / 2);
-    painter.setPen(QPen(colours.quaternary, ringLineWidth, Qt::SolidLine, Qt::FlatCap));
-    painter.drawEllipse(circle);
-    if (const double sweep = PanelGeometry::ringSweepDegrees(m_value); sweep > 0) {
-        painter.setPen(QPen(m_colour, ringLineWidth, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(circle, 90 * 16, -qRound(sweep * 16));
-    }
-
+    RingArc::draw(painter, square, ringLineWidth, m_value, colours.quaternary, m_colour);
     QFont figure = figureFont();
     const qreal available = m_diameter - 2 * ringTextPadding;
     figure.setPixelSize(qRound(12 * PanelGeometry::shrinkFactor(QFontMetrics(figure).horizontalAdvance(m_text),

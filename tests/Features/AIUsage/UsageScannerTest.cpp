@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <tuple>
+
 #include <sys/stat.h>
 
 using namespace Features::AIUsage;
@@ -215,4 +218,53 @@ TEST(UsageScanner, ALineOverTheLimitIsConsumedAndSkipped)
     EXPECT_EQ(snapshot.skippedLines, 1);
     EXPECT_EQ(snapshot.bytesRead, 4 + after.size());
     EXPECT_EQ(ScanHome::tokens(snapshot), 4);
+}
+
+TEST(UsageScanner, AppendedRepliesGiveWhatAFreshScanGives)
+{
+    // Appends are added to the last gathering; a rewritten counted reply, the
+    // cut-off passing an event and a duplicate each leave the same result as
+    // a scanner that reads everything anew.
+    ScanHome home;
+    const auto sorted = [](QList<UsageEvent> events) {
+        std::sort(events.begin(), events.end(), [](const UsageEvent& a, const UsageEvent& b) {
+            return std::tie(a.timestamp, a.output, a.model) < std::tie(b.timestamp, b.output, b.model);
+        });
+        return events;
+    };
+    const auto matchesFresh = [&](const UsageScanner::Snapshot& kept, const QDateTime& at) {
+        UsageScanner fresh{{home.home.path() + "/.claude/projects", home.home.path() + "/.codex/sessions"}};
+        const UsageScanner::Snapshot anew = fresh.scan(at);
+        EXPECT_EQ(sorted(kept.events), sorted(anew.events));
+        EXPECT_EQ(kept.limits, anew.limits);
+    };
+    ScanHome::write(home.claude("a.jsonl"), scanClaudeLine("a", 5, scanNow.addDays(-7)) + scanClaudeLine("b", 6));
+    ScanHome::write(home.codex("r.jsonl"), scanCodexLine(3, 3) + scanLimitLine(300, 40, scanNow.addSecs(-900)));
+    matchesFresh(home.scanner.scan(scanNow), scanNow);
+
+    struct Step {
+        const char* what;
+        QString path;
+        QByteArray lines;
+        int days;
+    };
+    const Step steps[] = {
+        {"new replies in two files", home.claude("b.jsonl"), scanClaudeLine("c", 7) + scanClaudeLine("d", 8), 0},
+        {"new Codex counts and a newer limit", home.codex("r.jsonl"),
+         scanCodexLine(4, 7) + scanLimitLine(300, 55, scanNow.addSecs(-300)) + scanLimitLine(10080, 12, scanNow.addSecs(-300)), 0},
+        {"an older limit of the same window", home.codex("r.jsonl"), scanLimitLine(300, 20, scanNow.addSecs(-3000)), 0},
+        {"a copy of a counted reply in another file", home.claude("c.jsonl"), scanClaudeLine("c", 7), 0},
+        {"a counted reply written again", home.claude("a.jsonl"), scanClaudeLine("b", 60), 0},
+        {"the cut-off passes the oldest reply", home.claude("b.jsonl"), scanClaudeLine("e", 9), 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const QDateTime at = scanNow.addDays(step.days);
+        ScanHome::write(step.path, step.lines, true, at.addSecs(-600));
+        for (const QString& other : {home.claude("a.jsonl"), home.claude("b.jsonl"), home.codex("r.jsonl")}) {
+            if (QFile::exists(other))
+                ScanHome::touch(other, at.addSecs(-600));
+        }
+        matchesFresh(home.scanner.scan(at), at);
+    }
 }

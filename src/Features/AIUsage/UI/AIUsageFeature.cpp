@@ -1,12 +1,28 @@
 #include "Features/AIUsage/UI/AIUsageFeature.h"
 
 #include "Features/AIUsage/AIUsageService.h"
+#include "Features/AIUsage/UI/AIUsageSection.h"
 #include "Features/AIUsage/UI/AIUsageView.h"
 #include "Features/Environment/ShellPath.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 
 namespace Features::AIUsage {
+
+namespace {
+
+Shell::PanelTileState aiUsageTile(const AIUsageService& service)
+{
+    std::optional<Shell::HomeLines::PlanLimit> limit;
+    if (const std::optional<AIUsageService::ClosestLimit> closest = service.knownClosestLimit())
+        limit = Shell::HomeLines::PlanLimit{closest->tool, closest->window.title, closest->window.usedPercent, closest->observedAt};
+    std::optional<QString> today;
+    if (service.lastScan())
+        today = UsageSummary::compact(service.summary().today);
+    return {Shell::HomeLines::aiUsage(limit, today, QDateTime::currentDateTime()), !service.active().isEmpty(), std::nullopt};
+}
+
+} // namespace
 
 AIUsageFeature::AIUsageFeature()
     : m_service(std::make_unique<AIUsageService>(
@@ -25,6 +41,15 @@ void AIUsageFeature::install(UI::FeatureContext& context)
     context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveUsageServicePath, [&service] {
         service.setPathProvider([] { return Environment::ShellPath::resolve(); });
     }});
+    context.contributions.add(Shell::Contributions::PanelSection{
+        Core::PanelSection::aiUsage,
+        [&service] { return new AIUsageSection(service); },
+        {},
+        [&service] { return aiUsageTile(service); },
+        [&service](QObject* watcher, std::function<void()> changed) {
+            QObject::connect(&service, &AIUsageService::changed, watcher, changed);
+        },
+    });
     context.contributions.add(Shell::Contributions::Page{
         Shell::MainDestination::aiUsage,
         [&service] {

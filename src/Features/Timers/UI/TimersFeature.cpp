@@ -4,10 +4,12 @@
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/Services/CoreServices.h"
 #include "Features/Timers/TimerCoordinator.h"
+#include "Features/Timers/TimerHomeTile.h"
 #include "Features/Timers/TimerService.h"
 #include "Features/Timers/TimerStore.h"
 #include "Features/Timers/TimersSettings.h"
 #include "Features/Timers/UI/FocusTimerSettingsSection.h"
+#include "Features/Timers/UI/TimerSection.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/EventSounds.h"
 #include "Platform/Backends.h"
@@ -78,6 +80,15 @@ void TimersFeature::install(UI::FeatureContext& context)
                      QStringLiteral("long break"), QStringLiteral("break"), QStringLiteral("focus")},
         .labels = {QStringLiteral("Long break after"), QStringLiteral("Long break length"), QStringLiteral("Shortcut to run when focus starts"),
                    QStringLiteral("Shortcut to run when focus ends")},
+    });
+    contributions.add(Shell::Contributions::PanelSection{
+        Core::PanelSection::timer,
+        [&service, &settings = *m_settings] { return new TimerSection(service, settings); },
+        {},
+        [&service] { return TimerHomeTile::state(service.state(), service.now()); },
+        [&service](QObject* watcher, std::function<void()> changed) {
+            QObject::connect(&service, &TimerService::changed, watcher, changed);
+        },
     });
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::flushTimers, [&service] { service.store().flush(); }});
 }

@@ -58,6 +58,21 @@ std::optional<QString> windowUnitLetter(const QString& word)
 
 } // namespace
 
+QString timer(const TimerLine& line)
+{
+    if (line.countdowns > 0) {
+        if (!line.nearestRunning)
+            return line.countdowns == 1 ? QStringLiteral("1 timer, paused") : QStringLiteral("%1 timers, paused").arg(line.countdowns);
+        const QString count = line.countdowns == 1 ? QStringLiteral("1 timer") : QStringLiteral("%1 timers").arg(line.countdowns);
+        return *line.nearestRunning + QStringLiteral(" · ") + count;
+    }
+    if (line.focus)
+        return (line.focus->first ? QStringLiteral("Focus ") : QStringLiteral("Break ")) + line.focus->second;
+    if (line.stopwatch)
+        return QStringLiteral("Stopwatch ") + *line.stopwatch;
+    return QStringLiteral("No timers");
+}
+
 QString containers(DockerAvailability availability, int running)
 {
     switch (availability) {

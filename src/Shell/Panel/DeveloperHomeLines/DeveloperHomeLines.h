@@ -6,8 +6,9 @@
 #include <QList>
 
 #include <optional>
+#include <utility>
 
-// The one-line statuses of the home grid's Containers, AI Usage and SSH tiles. The
+// The one-line statuses of the home grid's Timer, Containers, AI Usage and SSH tiles. The
 // services behind them come later; their states arrive here as plain values
 // of the shapes below.
 namespace Shell::HomeLines {
@@ -27,6 +28,20 @@ struct PlanLimit {
     double usedPercent = 0;
     QDateTime observedAt;
 };
+
+// What the Timer tile reads from the timers, its clocks already written.
+struct TimerLine {
+    int countdowns = 0;
+    // The clock of the running countdown ending first; none when all are paused.
+    std::optional<QString> nearestRunning;
+    // A focus session: whether it is in work, and the clock of its time left.
+    std::optional<std::pair<bool, QString>> focus;
+    // The running stopwatch's clock.
+    std::optional<QString> stopwatch;
+};
+
+// Countdowns first, then a focus session, then a running stopwatch.
+QString timer(const TimerLine& line);
 
 // `running`: the containers whose state is exactly "running".
 QString containers(DockerAvailability availability, int running);
