@@ -2,7 +2,7 @@
 // keystroke in its name field to the repainted page (the rule handed to the
 // engine, its row renamed, the file's save queued), 100 of them, beside a
 // bare QListWidget of the same 1,000 names whose selected row takes the
-// same text and repaints. Run it offscreen (QT_QPA_PLATFORM=offscreen).
+// text of a name field beside it, both repainted. Run it offscreen (QT_QPA_PLATFORM=offscreen).
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Automation/AutomationEngine.h"
 #include "Features/Automation/AutomationRuleFile.h"
@@ -74,13 +74,20 @@ void AutomationPageKeystroke(benchmark::State& state)
     name->setFocus();
     name->end(false);
 
-    QListWidget bare;
+    // The anchor: a name field over a bare list of the same names, the
+    // selected row taking the field's text at each keystroke.
+    QWidget bare;
+    auto* bareList = new QListWidget(&bare);
     for (const AutomationRule& rule : rules)
-        bare.addItem(rule.name);
-    bare.resize(270, 700);
+        bareList->addItem(rule.name);
+    bareList->setGeometry(0, 0, 270, 700);
+    bareList->setCurrentRow(999);
+    auto* bareName = new QLineEdit(rules.last().name, &bare);
+    bareName->setGeometry(280, 10, 400, 30);
+    QObject::connect(bareName, &QLineEdit::textEdited, bareList,
+                     [bareList](const QString& text) { bareList->item(999)->setText(text); });
+    bare.resize(900, 700);
     bare.show();
-    bare.setCurrentRow(999);
-    QString bareName = rules.last().name;
 
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -101,8 +108,7 @@ void AutomationPageKeystroke(benchmark::State& state)
         ours.push_back(wall);
         cpu = Bench::threadCpuSeconds();
         start = std::chrono::steady_clock::now();
-        bareName += u'a';
-        bare.item(999)->setText(bareName);
+        automationPageKey(bareName);
         bare.repaint();
         pairs.anchor.push_back({automationPageSince(start), Bench::threadCpuSeconds() - cpu});
     }

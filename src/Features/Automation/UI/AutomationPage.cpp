@@ -205,7 +205,9 @@ QWidget* AutomationPage::makeEmptyState()
                        "are true, do these. Start from a template under New rule."),
         true);
     message->setAlignment(Qt::AlignCenter);
-    message->setMaximumWidth(380);
+    message->setFixedWidth(380);
+    // A wrapped label under an alignment gets no height of its own.
+    message->setMinimumHeight(message->heightForWidth(380));
     column->addWidget(message, 0, Qt::AlignHCenter);
     column->addStretch();
     return box;
@@ -247,6 +249,7 @@ void AutomationPage::stop()
     delete m_activityView;
     m_detail->setCurrentWidget(m_empty);
     m_model.reset();
+    m_shownRules.clear();
     setEnabled(false);
 }
 
@@ -262,39 +265,52 @@ void AutomationPage::showNotice()
 }
 
 // Items are kept and changed in place while the list has the same rules,
-// so a keystroke in a name repaints one row.
+// and only a rule that changed is described again, so a keystroke in a
+// name redoes one row. A keyword rule's problem can come from another
+// rule's word, so those are always described again.
 void AutomationPage::showRows()
 {
-    const QList<AutomationPageModel::Row> rows = m_model->rows();
+    const QList<AutomationRule>& rules = m_engine.rules();
     m_showingRows = true;
-    if (m_list->count() != rows.size()) {
+    if (m_list->count() != rules.size()) {
         m_list->clear();
-        for (qsizetype index = 0; index < rows.size(); ++index)
+        m_shownRules.clear();
+        for (qsizetype index = 0; index < rules.size(); ++index)
             m_list->addItem(new QListWidgetItem);
     }
-    for (int index = 0; index < rows.size(); ++index) {
-        const AutomationPageModel::Row& row = rows.at(index);
+    for (int index = 0; index < rules.size(); ++index) {
+        const AutomationRule& rule = rules.at(index);
         QListWidgetItem* item = m_list->item(index);
-        const QString text = automationPageRowText(row);
-        if (item->text() != text)
-            item->setText(text);
-        if (item->data(Qt::UserRole).toUuid() != row.id)
-            item->setData(Qt::UserRole, row.id);
-        const Qt::CheckState check = row.isEnabled ? Qt::Checked : Qt::Unchecked;
-        if (!item->data(Qt::CheckStateRole).isValid() || item->checkState() != check)
-            item->setCheckState(check);
-        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (!row.problem)
-            flags |= Qt::ItemIsUserCheckable;
-        if (item->flags() != flags)
-            item->setFlags(flags);
-        const QString help = row.problem.value_or(QString());
-        if (item->toolTip() != help)
-            item->setToolTip(help);
-        if (item->isSelected() != row.isSelected)
-            item->setSelected(row.isSelected);
+        const bool described = index < m_shownRules.size() && m_shownRules.at(index) == rule &&
+                               rule.trigger.kind() != AutomationTrigger::Kind::keyword;
+        if (!described)
+            showRow(item, m_model->row(rule));
+        const bool selected = !m_model->showingActivity() && m_model->selection() == rule.id;
+        if (item->isSelected() != selected)
+            item->setSelected(selected);
     }
+    m_shownRules = rules;
     m_showingRows = false;
+}
+
+void AutomationPage::showRow(QListWidgetItem* item, const AutomationPageModel::Row& row)
+{
+    const QString text = automationPageRowText(row);
+    if (item->text() != text)
+        item->setText(text);
+    if (item->data(Qt::UserRole).toUuid() != row.id)
+        item->setData(Qt::UserRole, row.id);
+    const Qt::CheckState check = row.isEnabled ? Qt::Checked : Qt::Unchecked;
+    if (!item->data(Qt::CheckStateRole).isValid() || item->checkState() != check)
+        item->setCheckState(check);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!row.problem)
+        flags |= Qt::ItemIsUserCheckable;
+    if (item->flags() != flags)
+        item->setFlags(flags);
+    const QString help = row.problem.value_or(QString());
+    if (item->toolTip() != help)
+        item->setToolTip(help);
 }
 
 void AutomationPage::showDetail()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Features/Automation/AutomationEditorSources.h"
+#include "Features/Automation/AutomationPageModel.h"
+#include "Features/Automation/AutomationRule.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,6 +12,7 @@
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMessageBox;
 class QPushButton;
 class QStackedWidget;
@@ -19,7 +22,6 @@ namespace Features::Automation {
 
 class AutomationActivityView;
 class AutomationEngine;
-class AutomationPageModel;
 class AutomationRuleEditor;
 
 // The main window's Automation page: the master switch, the paused or off
@@ -53,6 +55,7 @@ private:
     QWidget* makeEmptyState();
     void showNotice();
     void showRows();
+    void showRow(QListWidgetItem* item, const AutomationPageModel::Row& row);
     void showDetail();
     void showConfirmation();
 
@@ -74,6 +77,8 @@ private:
     QPointer<AutomationActivityView> m_activityView;
     QPointer<QMessageBox> m_confirmation;
     bool m_showingRows = false;
+    // The rules as the rows last described them.
+    QList<AutomationRule> m_shownRules;
 };
 
 } // namespace Features::Automation

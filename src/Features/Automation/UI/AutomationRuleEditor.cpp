@@ -112,7 +112,9 @@ AutomationRuleEditor::AutomationRuleEditor(AutomationRuleEditorModel& model, Aut
     });
     bar->addWidget(m_delete);
     bar->addStretch();
-    bar->addWidget(automationEditorText(QStringLiteral("Run now ignores the trigger and conditions")));
+    QLabel* runNote = automationEditorText(QStringLiteral("Run now ignores the trigger and conditions"));
+    runNote->setWordWrap(false);
+    bar->addWidget(runNote);
     m_runNow = new QPushButton(QStringLiteral("Run Now"));
     connect(m_runNow, &QPushButton::clicked, this, [this] { m_model.runNow(); });
     bar->addWidget(m_runNow);
@@ -142,8 +144,8 @@ void AutomationRuleEditor::rebuild()
     m_rebuildPlanned = false;
     QWidget* fresh = makeSections();
     delete m_content->replaceWidget(m_sections, fresh);
-    m_sections->hide();
-    m_sections->deleteLater();
+    // Never inside a signal of the old sections' controls: `edited` plans this.
+    delete m_sections;
     m_sections = fresh;
     refresh();
 }
