@@ -35,6 +35,7 @@
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/VPNService.h"
+#include "Features/Network/WiFiNameAuthorization.h"
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/NetworkInspector/UI/NetworkInspectorFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
@@ -46,6 +47,7 @@
 #include "Features/Processes/UI/ProcessesFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 #include "Features/Scratchpad/ScratchpadService.h"
+#include "Features/Scripts/ScriptLibrary.h"
 #include "Features/Scripts/UI/ScriptsFeature.h"
 #include "Features/KeepAwake/KeepAwakeService.h"
 #include "Features/Clipboard/Paster.h"
@@ -86,6 +88,8 @@
 #include "UI/FeatureContext.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace App {
 
@@ -262,6 +266,8 @@ void makeFeatures(FeatureModules& modules)
                     .allowSleep = [&service = keepAwake.service()] { service.deactivate(); },
                     .setBrightness = [&service = displays.brightness()](int percent) -> std::optional<QString> {
                         using Control = Features::Displays::Display::Control;
+                        // Listed afresh: the service keeps no list while nothing shows displays.
+                        service.refresh();
                         bool any = false;
                         for (const Features::Displays::Display& display : service.displays()) {
                             if (display.control == Control::builtIn || display.control == Control::ddc) {
@@ -307,6 +313,35 @@ void makeFeatures(FeatureModules& modules)
             .runner = &scripts.runner(),
             .path = &scripts.path(),
             .scriptsFolder = Features::Scripts::ScriptsFeature::scriptsFolder(),
+            .editorSources =
+                {
+                    .apps = [&palette] { return palette.apps().apps(); },
+                    .networkNamesReadable = [&names = network.services().wifiNameAuthorization()] {
+                        return names.state() == Features::Network::WiFiNameAuthorization::State::allowed;
+                    },
+                    .vpns = [&vpn = network.services().vpn()] {
+                        // Read again; the VPN list everywhere takes the answer.
+                        vpn.refresh();
+                        QList<Features::Automation::AutomationEditorSources::Choice> choices;
+                        for (const Features::Network::VPNConnection& connection : vpn.connections())
+                            choices.append({connection.serviceID, connection.name});
+                        return choices;
+                    },
+                    .layouts = [&windows] {
+                        QList<Features::Automation::AutomationEditorSources::Choice> choices;
+                        for (const Features::Windows::WindowLayout& layout : windows.service().layouts())
+                            choices.append({layout.id.toString(QUuid::WithoutBraces), layout.name});
+                        return choices;
+                    },
+                    .scripts = [] {
+                        QList<Features::Automation::AutomationEditorSources::Choice> choices;
+                        const QString folder = Features::Scripts::ScriptsFeature::scriptsFolder();
+                        QDir().mkpath(folder);
+                        for (const Features::Scripts::UserScript& script : Features::Scripts::ScriptLibrary::scripts(folder))
+                            choices.append({QFileInfo(script.path).fileName(), script.title});
+                        return choices;
+                    },
+                },
         });
 }
 

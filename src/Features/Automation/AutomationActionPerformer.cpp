@@ -18,6 +18,8 @@
 #include <QPointer>
 
 #include <climits>
+#include <memory>
+#include <utility>
 
 namespace Features::Automation {
 
@@ -256,8 +258,18 @@ void AutomationActionPerformer::notify(const QString& title, const QString& body
             return done(Base::PlatformWording::text(QStringLiteral("macOS did not allow Tessary to show notifications")));
         const Platform::DesktopNotification notification{title.isEmpty() ? QStringLiteral("Tessary") : title, body,
                                                          QUuid::createUuid().toString(QUuid::WithoutBraces)};
-        self->m_notifier.post(notification);
-        done(std::nullopt);
+        // The run hears the server's answer: a refused notification is a failed step.
+        auto settled = std::make_shared<bool>(false);
+        self->m_notifier.post(
+            notification,
+            [settled, done](const QString& failure) {
+                if (!std::exchange(*settled, true))
+                    done(failure.isEmpty() ? QStringLiteral("The notification server refused it") : failure);
+            },
+            [settled, done] {
+                if (!std::exchange(*settled, true))
+                    done(std::nullopt);
+            });
     });
 }
 

@@ -56,13 +56,14 @@ void FreedesktopNotifier::requestAuthorisation(std::function<void(bool answered)
     askCapabilities();
 }
 
-void FreedesktopNotifier::post(const DesktopNotification& notification, std::function<void(const QString&)> failed)
+void FreedesktopNotifier::post(const DesktopNotification& notification, std::function<void(const QString&)> failed,
+                               std::function<void()> shown)
 {
     if (m_isAuthorised) {
-        send(notification, std::move(failed));
+        send(notification, std::move(failed), std::move(shown));
         return;
     }
-    m_waiting.append({notification, std::move(failed)});
+    m_waiting.append({notification, std::move(failed), std::move(shown)});
     askCapabilities();
 }
 
@@ -112,10 +113,11 @@ void FreedesktopNotifier::capabilitiesArrived(bool answered, bool readsMarkup)
         waiter(answered);
     const auto waiting = std::exchange(m_waiting, {});
     for (const Waiting& entry : waiting)
-        send(entry.notification, entry.failed);
+        send(entry.notification, entry.failed, entry.shown);
 }
 
-void FreedesktopNotifier::send(const DesktopNotification& notification, std::function<void(const QString&)> failed)
+void FreedesktopNotifier::send(const DesktopNotification& notification, std::function<void(const QString&)> failed,
+                               std::function<void()> shown)
 {
     const QDBusConnection bus = DesktopBus::connection(m_address);
     if (!bus.isConnected()) {
@@ -130,12 +132,15 @@ void FreedesktopNotifier::send(const DesktopNotification& notification, std::fun
          << -1;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, key = notification.key, failed = std::move(failed)](QDBusPendingCallWatcher* pending) {
+            [this, key = notification.key, failed = std::move(failed),
+             shown = std::move(shown)](QDBusPendingCallWatcher* pending) {
                 pending->deleteLater();
                 const QDBusPendingReply<uint> reply = *pending;
                 if (reply.isValid()) {
                     if (!key.isEmpty())
                         m_serverIds.insert(key, reply.value());
+                    if (shown)
+                        shown();
                 } else if (failed) {
                     failed(reply.error().message());
                 }

@@ -22,7 +22,8 @@ public:
     bool canNotify() override;
     void requestAuthorisation(std::function<void(bool answered)> answered) override;
     std::optional<bool> isAuthorised() const override { return m_isAuthorised; }
-    void post(const DesktopNotification& notification, std::function<void(const QString& failure)> failed = {}) override;
+    void post(const DesktopNotification& notification, std::function<void(const QString& failure)> failed = {},
+              std::function<void()> shown = {}) override;
 
     // Escapes the three characters body markup gives meaning to.
     static QString markupEscaped(const QString& text);
@@ -31,10 +32,12 @@ private:
     struct Waiting {
         DesktopNotification notification;
         std::function<void(const QString&)> failed;
+        std::function<void()> shown;
     };
     void askCapabilities();
     void capabilitiesArrived(bool answered, bool readsMarkup);
-    void send(const DesktopNotification& notification, std::function<void(const QString&)> failed);
+    void send(const DesktopNotification& notification, std::function<void(const QString&)> failed,
+              std::function<void()> shown);
 
     QString m_address;
     bool m_asking = false;

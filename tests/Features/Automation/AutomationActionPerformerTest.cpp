@@ -182,6 +182,12 @@ TEST(AutomationActionPerformer, NotificationsFillTheirTextsAndNeedAServer)
     ASSERT_EQ(rig.notifier.posted.size(), 1);
     EXPECT_EQ(rig.notifier.posted.first().title, QStringLiteral("Tessary"));
     EXPECT_EQ(rig.notifier.posted.first().body, QStringLiteral("Battery at 19%"));
+    // A notification the server refuses after it was posted fails the step.
+    rig.notifier.refusal = QStringLiteral("Too many notifications");
+    EXPECT_EQ(rig.perform(A::Notify{QStringLiteral("t"), QString()}), QStringLiteral("Too many notifications"));
+    rig.notifier.refusal = QString();
+    EXPECT_EQ(rig.perform(A::Notify{QStringLiteral("t"), QString()}), QStringLiteral("The notification server refused it"));
+    rig.notifier.refusal.reset();
     rig.notifier.reachable = false;
     EXPECT_EQ(rig.perform(A::Notify{QStringLiteral("t"), QString()}), QStringLiteral("No notification server is running"));
 }

@@ -13,6 +13,7 @@
 #include "Features/Automation/AutomationStore.h"
 #include "Features/Automation/AutomationWakeSource.h"
 #include "Features/Automation/AutomationWifiSource.h"
+#include "Features/Automation/UI/AutomationPage.h"
 #include "Features/Displays/DisplayLevels.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Platform/Applications/ApplicationsBackends.h"
@@ -130,6 +131,20 @@ AutomationFeature::AutomationFeature(Platform::Backends& platform, Core::Default
         .displays = [&outputs] { return automationFeatureDisplayNames(outputs); },
     };
     m_coordinator = std::make_unique<AutomationCoordinator>(engine, std::move(sources), std::move(readings));
+
+    m_editorSources = std::move(lent.editorSources);
+    if (!m_editorSources.displays)
+        m_editorSources.displays = [&outputs] { return QStringList(automationFeatureDisplayNames(outputs)); };
+    if (!m_editorSources.currentNetwork)
+        m_editorSources.currentNetwork = [&wifi] { return AutomationWifiSource::network(wifi); };
+    if (!m_editorSources.outputDevices)
+        m_editorSources.outputDevices = [&sound] {
+            QList<AutomationEditorSources::Choice> devices;
+            if (const std::optional<Platform::SoundSnapshot> now = sound.read())
+                for (const Platform::SoundDevice& device : now->outputs)
+                    devices.append({device.uid, device.name});
+            return devices;
+        };
 }
 
 // The coordinator goes first: it takes its hooks back from the engine.
@@ -151,6 +166,21 @@ void AutomationFeature::install(UI::FeatureContext& context)
             hud.show(line, QStringLiteral("wand.and.stars"), UI::HUD::primaryTint());
         };
     contributions.add(Shell::Contributions::Settings{QStringLiteral("automation"), AutomationSettings::declarations()});
+    Shell::Contributions::Page page{Shell::MainDestination::automation};
+    page.make = [this, &engine] {
+        m_page = new AutomationPage(engine, m_editorSources);
+        return Shell::MainPage{m_page, {}};
+    };
+    // The page's state lives while it is in view.
+    page.start = [this] {
+        if (m_page)
+            m_page->start();
+    };
+    page.stop = [this] {
+        if (m_page)
+            m_page->stop();
+    };
+    contributions.add(page);
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startAutomation,
                                                    [&coordinator, &performer] { coordinator.start(&performer); }});
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopAutomationAndOverlays, [&coordinator, &engine] {

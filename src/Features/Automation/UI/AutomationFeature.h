@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Features/Automation/AutomationActionPerformer.h"
+#include "Features/Automation/AutomationEditorSources.h"
 #include "Features/Ports/ListeningPort.h"
 #include "Shell/FeatureModule.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -30,10 +32,12 @@ namespace Features::Automation {
 
 class AutomationCoordinator;
 class AutomationEngine;
+class AutomationPage;
 
 // Automation rules: owns the engine over automation-rules.json, the sources
 // and the step performer; starts them at its launch step, stops them at its
-// teardown step, and brings the "automation" switch to the controls.
+// teardown step, brings the "automation" switch to the controls and the
+// Automation page to the main window.
 class AutomationFeature : public Shell::FeatureModule {
 public:
     // What other features lend: the steps' services, the listening ports,
@@ -44,6 +48,8 @@ public:
         Scripts::ScriptRunner* runner = nullptr;
         Scripts::ScriptPath* path = nullptr;
         QString scriptsFolder = {};
+        // The editors' lists; displays, devices and the network are filled here.
+        AutomationEditorSources editorSources = {};
     };
 
     AutomationFeature(Platform::Backends& platform, Core::Defaults& defaults, Lent lent);
@@ -58,6 +64,8 @@ private:
     std::unique_ptr<AutomationEngine> m_engine;
     std::unique_ptr<AutomationActionPerformer> m_performer;
     std::unique_ptr<AutomationCoordinator> m_coordinator;
+    AutomationEditorSources m_editorSources;
+    QPointer<AutomationPage> m_page;
 };
 
 } // namespace Features::Automation

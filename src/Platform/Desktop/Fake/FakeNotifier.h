@@ -28,11 +28,16 @@ public:
             answerNow();
     }
     std::optional<bool> isAuthorised() const override { return m_isAuthorised; }
-    void post(const DesktopNotification& notification, std::function<void(const QString&)> failed = {}) override
+    void post(const DesktopNotification& notification, std::function<void(const QString&)> failed = {},
+              std::function<void()> shown = {}) override
     {
         posted.append(notification);
-        if (refusal && failed)
-            failed(*refusal);
+        if (refusal) {
+            if (failed)
+                failed(*refusal);
+        } else if (shown) {
+            shown();
+        }
     }
 
     void answerNow()

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Features/Palette/Sources/LaunchableApp.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace Features::Automation {
+
+// The live lists the editors pick from, lent by the features that own them
+// and read afresh each time an editor is built. A list not lent is empty.
+struct AutomationEditorSources {
+    // An entry of a list: what the step stores and what it shows.
+    struct Choice {
+        QString id;
+        QString name;
+    };
+
+    std::function<QList<Palette::LaunchableApp>()> apps = {};
+    std::function<QStringList()> displays = {};
+    std::function<bool()> networkNamesReadable = {};
+    std::function<std::optional<QString>()> currentNetwork = {};
+    std::function<QList<Choice>()> outputDevices = {};
+    // Reads the connections again and publishes them to the VPN list.
+    std::function<QList<Choice>()> vpns = {};
+    std::function<QList<Choice>()> layouts = {};
+    // id: the file name; name: the script's title.
+    std::function<QList<Choice>()> scripts = {};
+};
+
+} // namespace Features::Automation
