@@ -41,7 +41,10 @@ void DiskImageInstallModel::refresh()
             }
             for (const MountedImage& image : std::as_const(listing.images))
                 for (const QString& app : image.apps) {
-                    InstallCandidate candidate{app, image, dependencies.check(app)};
+                    InstallCandidate candidate;
+                    candidate.app = app;
+                    candidate.image = image;
+                    candidate.signature = dependencies.check(app);
                     candidate.version = dependencies.readInfo(app).version;
                     // Read here so that planning finds it known.
                     const QString installed = QDir::cleanPath(folder + QLatin1Char('/') + QFileInfo(app).fileName());

@@ -4,6 +4,7 @@
 #include "UI/Kit/TextStyle.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace Features::Input {

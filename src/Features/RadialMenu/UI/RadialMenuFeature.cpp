@@ -18,6 +18,7 @@
 #include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Input/InputBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Controls/Control.h"
 #include "Shell/Controls/ControlRequirement.h"
 #include "Shell/Favourites/FavouriteEntry.h"
 #include "Shell/Favourites/FavouritesStore.h"
