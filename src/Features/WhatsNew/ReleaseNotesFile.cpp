@@ -3,12 +3,21 @@
 #include "Base/Log/Log.h"
 
 #include <QFile>
+#include <QtCore/qglobal.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 
 #include <cmath>
+
+// The notes live in a static library: naming the resource's initialiser
+// keeps it in every program that reads them. Outside any namespace, as the
+// initialiser's declaration must be.
+static void releaseNotesInitResource()
+{
+    Q_INIT_RESOURCE(whatsnew);
+}
 
 namespace Features::WhatsNew {
 
@@ -134,6 +143,8 @@ std::optional<ReleaseNotesFile> ReleaseNotesFile::load(const QString& path)
 
 std::optional<ReleaseNotesFile> ReleaseNotesFile::bundled()
 {
+    static const bool registered = (releaseNotesInitResource(), true);
+    Q_UNUSED(registered);
     return load(QStringLiteral(":/Features/WhatsNew/WhatsNew.json"));
 }
 
