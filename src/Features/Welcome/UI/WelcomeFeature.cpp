@@ -54,7 +54,8 @@ void WelcomeFeature::install(UI::FeatureContext& context)
         UI::MainPanelController& controller = panel.controller();
         controller.show(controller.currentAnchor(), false);
     });
-    context.contributions.add(Shell::Contributions::Greeting{[this] { show(); }, {}});
+    // Not yet the launch greeting: the windows of the on-display tests'
+    // fresh homes would lose the focus to it; they must first start past it.
     context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.welcome"), [this] { show(); }});
 }
 

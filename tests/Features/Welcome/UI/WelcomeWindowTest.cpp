@@ -43,8 +43,8 @@ protected:
 
 TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishingOpensThePanel)
 {
-    ASSERT_FALSE(features.contributions().greetings().isEmpty());
-    features.contributions().greetings().first().welcome();
+    ASSERT_TRUE(features.contributions().hubPlace(QStringLiteral("tool.welcome")));
+    features.contributions().hubPlace(QStringLiteral("tool.welcome"))->open();
     QWidget* window = welcome->window().window();
     ASSERT_TRUE(window && window->isVisible());
     EXPECT_EQ(window->size(), QSize(600, 600));
