@@ -46,6 +46,7 @@
 #include "UI/Settings/PanelSectionsPane.h"
 #include "UI/Settings/Permissions/PermissionsPane.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
 
 #include <QCoreApplication>
@@ -274,7 +275,8 @@ void Composition::addShellPanes()
     const auto makeSections = [&parts]() -> QWidget* {
         auto* model = new Shell::PanelSettingsModel(parts.defaults, parts.panel.model(), parts.panel.sectionStore(),
                                                     [&parts] { parts.launcher.reconcile(); });
-        auto* pane = new UI::PanelSectionsPane(*model);
+        auto* pane =
+            new UI::PanelSectionsPane(*model, std::make_unique<Shell::PresetModel>(*model, parts.contributions));
         model->setParent(pane);
         return pane;
     };

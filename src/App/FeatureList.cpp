@@ -71,6 +71,8 @@
 #include "Features/USB/UI/USBFeature.h"
 #include "Features/Uninstaller/UI/UninstallerFeature.h"
 #include "Features/Wallpaper/UI/WallpaperFeature.h"
+#include "Features/Welcome/UI/WelcomeFeature.h"
+#include "Features/WhatsNew/UI/WhatsNewFeature.h"
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
 #include "Features/Input/InputSourceService.h"
 #include "Features/Input/UI/InputFeature.h"
@@ -78,6 +80,11 @@
 #include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/Windows/UI/WindowsFeature.h"
 #include "Features/Windows/WindowService.h"
+#include "Features/Windows/WindowsSettings.h"
+#include "Features/ScreenText/ScreenTextSettings.h"
+#include "Features/Snippets/SnippetsSettings.h"
+#include "Platform/Permissions/PermissionsBackends.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -100,6 +107,7 @@ void makeFeatures(FeatureModules& modules)
     Core::Defaults& defaults = modules.context().defaults;
     Core::CoreServices& core = modules.context().core;
     modules.add<Features::Trash::TrashFeature>(platform);
+    modules.add<Features::WhatsNew::WhatsNewFeature>();
     modules.add<Features::NetworkInspector::NetworkInspectorFeature>(platform, defaults.rules());
     auto& clipboard = modules.add<Features::Clipboard::ClipboardFeature>(platform, defaults);
     // The snippets come after the clipboard, whose monitor their expander
@@ -343,6 +351,27 @@ void makeFeatures(FeatureModules& modules)
                     },
                 },
         });
+    // The tour's last step asks what other features keep, by their keys.
+    modules.add<Features::Welcome::WelcomeFeature>(Features::Welcome::WelcomeFeature::Lent{
+        .permissions = platform.permissions().permissionProbe(),
+        .launchAtLogin = &launchAtLogin.launchAtLogin(),
+        .wifi = &network.services().wifiNameAuthorization(),
+        .recorder = recorder,
+        .otherChoices =
+            [&defaults](Features::Welcome::WelcomePermissions::Choices& choices) {
+                using Windows = Features::Windows::WindowsSettings;
+                using Capture = Features::ScreenText::ScreenTextSettings;
+                choices.snippets = defaults.rules().read(Features::Snippets::SnippetsSettings::enabled);
+                choices.windowShortcuts = defaults.shortcut(Windows::maximiseShortcutKey).has_value()
+                                          || defaults.shortcut(Windows::restoreShortcutKey).has_value()
+                                          || !defaults.shortcutMap(Windows::positionShortcutsKey).isEmpty()
+                                          || !defaults.shortcutMap(Windows::displayShortcutsKey).isEmpty();
+                choices.captureShortcuts = false;
+                for (const QString& key : {Capture::areaShortcut, Capture::windowShortcut, Capture::screenShortcut,
+                                           Capture::recordShortcut, Capture::scrollingShortcut})
+                    choices.captureShortcuts = choices.captureShortcuts || defaults.shortcut(key).has_value();
+            },
+    });
 }
 
 } // namespace App

@@ -8,6 +8,7 @@
 #include "Shell/Lifecycle/TeardownStep.h"
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/MainWindow/MainPage.h"
+#include "Shell/Onboarding/PresetControl.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Panel/HomeDisplaySlider/AdjustableDisplay.h"
 #include "Shell/Panel/PanelTileState.h"
@@ -188,6 +189,10 @@ public:
         // The feature's switch of an earlier version, which turned it off
         // everywhere; a launch folds it into this section's choice once.
         std::optional<Core::Setting<bool>> retiredSwitch = {};
+        // The one sentence a setup preset shows when it switches the section
+        // on and the section's feature then needs a permission this system
+        // really asks for; empty where there is none.
+        QString permissionNote = {};
     };
 
     // An action of the status menu and, where the line's state comes from the
@@ -258,6 +263,16 @@ public:
         std::function<void(const QSet<BackgroundService>& needed)> run = {};
     };
 
+    // A feature switch a setup preset may set: its state now, saving it and
+    // telling its owner, and the permission sentence switching it on brings
+    // (empty where this system asks for none).
+    struct PresetSwitch {
+        PresetControl control;
+        std::function<bool()> isOn = {};
+        std::function<void(bool)> setOn = {};
+        QString permissionNote = {};
+    };
+
     // Actions of the command palette as the favourites show them; the
     // catalogue is every contributed list, in order.
     struct PaletteActions {
@@ -287,6 +302,7 @@ public:
     void add(Control entry) { m_controls.append(std::move(entry)); }
     void add(InputChange entry) { m_inputChanges.append(std::move(entry)); }
     void add(FollowUp entry) { m_followUps.append(std::move(entry)); }
+    void add(PresetSwitch entry) { m_presetSwitches.append(std::move(entry)); }
 
     const QList<Service>& services() const { return m_services; }
     const QList<DemandInput>& demandInputs() const { return m_demandInputs; }
@@ -320,6 +336,7 @@ public:
     const QList<InputChange>& inputChanges() const { return m_inputChanges; }
     // In the order added; the launcher runs them step by step.
     const QList<FollowUp>& followUps() const { return m_followUps; }
+    const QList<PresetSwitch>& presetSwitches() const { return m_presetSwitches; }
 
     // The entry a feature brought for it; nothing when none did.
     const Service* service(BackgroundService service) const;
@@ -358,6 +375,7 @@ private:
     QList<Control> m_controls;
     QList<InputChange> m_inputChanges;
     QList<FollowUp> m_followUps;
+    QList<PresetSwitch> m_presetSwitches;
 };
 
 } // namespace Shell

@@ -1,10 +1,12 @@
 #include "UI/Settings/PanelSectionsPane.h"
 
 #include "Shell/Hub/PanelSectionDescriptions.h"
+#include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
 #include "UI/Kit/OrderArrow.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
+#include "UI/Settings/Presets/PresetPickerSection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,8 +43,15 @@ QLabel* sectionsPaneNote(const QString& text)
 } // namespace
 
 PanelSectionsPane::PanelSectionsPane(Shell::PanelSettingsModel& model, QWidget* parent)
+    : PanelSectionsPane(model, nullptr, parent)
+{
+}
+
+PanelSectionsPane::PanelSectionsPane(Shell::PanelSettingsModel& model, std::unique_ptr<Shell::PresetModel> presets,
+                                     QWidget* parent)
     : QWidget(parent)
     , m_model(model)
+    , m_presets(std::move(presets))
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -53,6 +62,11 @@ PanelSectionsPane::PanelSectionsPane(Shell::PanelSettingsModel& model, QWidget* 
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     scroll->setWidget(content);
+
+    if (m_presets) {
+        layout->addWidget(new PresetPickerSection(*m_presets));
+        layout->addSpacing(12);
+    }
 
     layout->addWidget(sectionsPaneHeader(QStringLiteral("Panel sections")));
     auto* rowsHolder = new QWidget;
@@ -94,6 +108,8 @@ PanelSectionsPane::PanelSectionsPane(Shell::PanelSettingsModel& model, QWidget* 
     connect(&m_model, &Shell::PanelSettingsModel::changed, this, &PanelSectionsPane::rebuild);
     rebuild();
 }
+
+PanelSectionsPane::~PanelSectionsPane() = default;
 
 QWidget* PanelSectionsPane::row(Core::PanelSection section) const
 {

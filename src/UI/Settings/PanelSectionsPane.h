@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -11,6 +13,7 @@ class QVBoxLayout;
 
 namespace Shell {
 class PanelSettingsModel;
+class PresetModel;
 }
 
 namespace UI {
@@ -24,6 +27,10 @@ class PanelSectionsPane : public QWidget {
 public:
 
     explicit PanelSectionsPane(Shell::PanelSettingsModel& model, QWidget* parent = nullptr);
+    // With the preset picker first, over the presets it keeps.
+    PanelSectionsPane(Shell::PanelSettingsModel& model, std::unique_ptr<Shell::PresetModel> presets,
+                      QWidget* parent = nullptr);
+    ~PanelSectionsPane() override;
 
     // One section's row, for tests.
     QWidget* row(Core::PanelSection section) const;
@@ -34,6 +41,7 @@ private:
     QWidget* makeRow(int index);
 
     Shell::PanelSettingsModel& m_model;
+    std::unique_ptr<Shell::PresetModel> m_presets;
     QVBoxLayout* m_rows = nullptr;
     QLabel* m_footer = nullptr;
     QComboBox* m_reopen = nullptr;

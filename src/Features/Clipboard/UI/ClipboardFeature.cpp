@@ -95,6 +95,15 @@ void ClipboardFeature::install(UI::FeatureContext& context)
             inputs.clipboardHistoryEnabled = settings.historyEnabled();
         },
     });
+    // Pasting needs no permission here, so switching history on brings no note.
+    contributions.add(Shell::Contributions::PresetSwitch{
+        Shell::PresetControl::clipboardHistory,
+        [&settings = m_settings] { return settings.historyEnabled(); },
+        [&rules = context.defaults.rules(), &launcher = context.launcher](bool on) {
+            rules.write(ClipboardSettings::Declared::historyEnabled, on);
+            launcher.reconcile();
+        },
+    });
     Shell::Contributions::PanelSection section{Core::PanelSection::clipboard};
     section.make = [this, &history, &controller = context.panel.controller(), &rules = context.defaults.rules(),
                     &launcher = context.launcher] {

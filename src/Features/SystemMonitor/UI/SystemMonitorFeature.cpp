@@ -176,6 +176,14 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                                                               Shell::PanelSectionAvailability(defaults, contributions),
                                                               [&launcher] { launcher.reconcile(); })};
         }});
+    context.contributions.add(Shell::Contributions::PresetSwitch{
+        Shell::PresetControl::sensors,
+        [&rules] { return rules.read(SystemMonitorSettings::sensorsEnabled); },
+        [&rules, &launcher = context.launcher](bool on) {
+            rules.write(SystemMonitorSettings::sensorsEnabled, on);
+            launcher.reconcile();
+        },
+    });
     context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&monitor, &sensors] {
                                                                  monitor.stop();
                                                                  sensors.stop();

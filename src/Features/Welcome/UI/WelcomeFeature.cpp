@@ -1,0 +1,67 @@
+#include "Features/Welcome/UI/WelcomeFeature.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsKeys.h"
+#include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
+#include "Features/Welcome/UI/WelcomeWindowController.h"
+#include "Shell/Contributions.h"
+#include "Shell/Onboarding/PresetModel.h"
+#include "Shell/Panel/PanelSettingsModel.h"
+#include "Shell/Settings/ShortcutSetting.h"
+#include "Core/Services/CoreServices.h"
+#include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "UI/FeatureContext.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
+
+namespace Features::Welcome {
+
+WelcomeFeature::WelcomeFeature(Lent lent)
+    : m_lent(std::move(lent))
+{
+}
+
+WelcomeFeature::~WelcomeFeature() = default;
+
+void WelcomeFeature::install(UI::FeatureContext& context)
+{
+    UI::MainPanel& panel = context.panel;
+    const auto parts = [this, &defaults = context.defaults, &panel, &contributions = context.contributions,
+                        &launcher = context.launcher, &registry = context.core.shortcutRegistry()](QObject* owner) {
+        // The window's own models, kept as long as the window.
+        auto* sections = new Shell::PanelSettingsModel(defaults, panel.model(), panel.sectionStore(),
+                                                       [&launcher] { launcher.reconcile(); }, owner);
+        m_presets = std::make_unique<Shell::PresetModel>(*sections, contributions);
+        if (m_lent.launchAtLogin)
+            m_login = std::make_unique<LaunchAtLogin::LaunchAtLoginSetting>(*m_lent.launchAtLogin);
+        WelcomeView::Parts made{*sections, *m_presets, m_lent.permissions, m_login.get(), m_lent.wifi, {},
+                                m_lent.otherChoices};
+        if (m_lent.recorder) {
+            // Saved and registered again by the palette, like the settings pane's recorder.
+            auto setting = std::make_shared<Shell::ShortcutSetting>(defaults, contributions, registry,
+                                                                    Core::SettingsKeys::paletteShortcut,
+                                                                    QStringLiteral("commandPaletteShortcut"));
+            made.paletteRecorder = [setting, recorder = m_lent.recorder](QWidget* parent) {
+                setting->reload();
+                return recorder(
+                    parent, QStringLiteral("commandPaletteShortcut"), {}, [setting] { return setting->value(); },
+                    [setting](const std::optional<Core::GlobalShortcut>& shortcut) { setting->set(shortcut); });
+            };
+        }
+        return made;
+    };
+    m_window = std::make_unique<WelcomeWindowController>(context.defaults, parts, [&panel] {
+        UI::MainPanelController& controller = panel.controller();
+        controller.show(controller.currentAnchor(), false);
+    });
+    // Not yet the launch greeting: the windows of the on-display tests'
+    // fresh homes would lose the focus to it; they must first start past it.
+    context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.welcome"), [this] { show(); }});
+}
+
+void WelcomeFeature::show()
+{
+    m_window->show();
+}
+
+} // namespace Features::Welcome

@@ -1,0 +1,77 @@
+#include "Features/Welcome/UI/WelcomeWindowController.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsKeys.h"
+#include "Platform/Settings/UserDefaults.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace Features::Welcome {
+
+WelcomeWindowController::WelcomeWindowController(Core::Defaults& defaults,
+                                                 std::function<WelcomeView::Parts(QObject* owner)> parts,
+                                                 std::function<void()> openPanel)
+    : m_defaults(defaults)
+    , m_parts(std::move(parts))
+    , m_openPanel(std::move(openPanel))
+{
+}
+
+WelcomeWindowController::~WelcomeWindowController()
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
+
+void WelcomeWindowController::show()
+{
+    const bool made = !m_window;
+    if (made) {
+        m_window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        m_window->setWindowTitle(QStringLiteral("Welcome to Tessary"));
+        m_window->setFixedSize(600, 600);
+        auto* layout = new QVBoxLayout(m_window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_view = new WelcomeView(m_parts(m_window.get()), [this] { finish(); });
+        layout->addWidget(m_view);
+        m_window->installEventFilter(this);
+    }
+    if (made) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = m_window->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            m_window->move(frame.topLeft());
+        }
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+bool WelcomeWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window.get() && event->type() == QEvent::Close)
+        storeCompleted();
+    return QObject::eventFilter(watched, event);
+}
+
+void WelcomeWindowController::storeCompleted()
+{
+    m_defaults.store().setObject(Core::SettingsKeys::welcomeCompleted, Platform::PropertyListValue(true));
+}
+
+void WelcomeWindowController::finish()
+{
+    storeCompleted();
+    if (m_window)
+        m_window->close();
+    if (m_openPanel)
+        m_openPanel();
+}
+
+} // namespace Features::Welcome

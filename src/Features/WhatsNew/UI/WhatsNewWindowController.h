@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QWidget;
+
+namespace Features::WhatsNew {
+
+class WhatsNewModel;
+
+// The one What's New window: made on the first show, kept while closed and
+// reused, its content replaced and centred again at every show.
+class WhatsNewWindowController : public QObject {
+    Q_OBJECT
+public:
+    WhatsNewWindowController();
+    ~WhatsNewWindowController() override;
+
+    void show(std::unique_ptr<WhatsNewModel> model);
+    QWidget* window() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<WhatsNewModel> m_model;
+};
+
+} // namespace Features::WhatsNew

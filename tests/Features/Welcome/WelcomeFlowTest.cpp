@@ -1,0 +1,80 @@
+#include "Features/Welcome/WelcomeFlow.h"
+#include "Features/Welcome/WelcomePermissions.h"
+
+#include "Core/Settings/Records/SectionListText.h"
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Features::Welcome;
+using Shell::SetupPreset;
+
+TEST(WelcomeFlowTest, APurposeAppliesItsPresetAndSkipsTheSectionsStepBothWays)
+{
+    WelcomeFlow flow;
+    QStringList applied;
+    const auto apply = [&applied](const SetupPreset& preset) { applied.append(preset.id); };
+    EXPECT_FALSE(flow.canContinue());
+    EXPECT_FALSE(flow.showsBack());
+    EXPECT_FALSE(flow.primary(apply));
+    EXPECT_EQ(flow.step(), 0);
+
+    flow.pick(SetupPreset::developer());
+    EXPECT_TRUE(flow.isPicked(SetupPreset::developer()));
+    EXPECT_FALSE(flow.isPicked(std::nullopt));
+    flow.primary(apply);
+    EXPECT_EQ(flow.step(), 2);
+    EXPECT_EQ(applied, QStringList{"developer"});
+
+    flow.back();
+    EXPECT_EQ(flow.step(), 0);
+    EXPECT_TRUE(flow.isPicked(SetupPreset::developer()));
+    flow.pick(std::nullopt);
+    flow.primary(apply);
+    EXPECT_EQ(flow.step(), 1);
+    EXPECT_EQ(applied, QStringList{"developer"});
+    flow.primary(apply);
+    EXPECT_EQ(flow.step(), 2);
+    flow.back();
+    EXPECT_EQ(flow.step(), 1);
+    flow.primary(apply);
+    EXPECT_EQ(flow.primaryTitle(), QStringLiteral("Continue"));
+    flow.primary(apply);
+    EXPECT_EQ(flow.step(), 3);
+    EXPECT_EQ(flow.primaryTitle(), QStringLiteral("Start Using Tessary"));
+    flow.back();
+    EXPECT_EQ(flow.step(), 2);
+    flow.primary(apply);
+    EXPECT_TRUE(flow.primary(apply));
+    EXPECT_TRUE(flow.primary(apply)); // finishing again from a reopened window
+}
+
+TEST(WelcomeFlowTest, TheNeededPermissionsFollowTheChoices)
+{
+    using Choices = WelcomePermissions::Choices;
+    using P = WelcomePermission;
+    const auto sections = [](const char* text) { return SectionListText::preferences(QString::fromLatin1(text)); };
+    struct Case {
+        const char* name;
+        Choices choices;
+        QList<P> needed;
+    };
+    const Case cases[] = {
+        {"nothing", {sections("system+ clipboard- keyboard- network-"), false, false, false, false}, {}},
+        {"clipboard history alone", {sections("system-"), true, false, false, false}, {P::accessibility}},
+        {"the keyboard section", {sections("keyboard+"), false, false, false, false}, {P::accessibility}},
+        {"snippets", {{}, false, true, false, false}, {P::accessibility}},
+        {"a window shortcut", {{}, false, false, true, false}, {P::accessibility}},
+        {"an area capture shortcut", {{}, false, false, false, true}, {P::screenRecording}},
+        {"network and clipboard", {sections("network+ clipboard+"), false, false, false, true},
+         {P::accessibility, P::screenRecording, P::wifiName}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WelcomePermissions::needed(c.choices), c.needed);
+    }
+}
+
+} // namespace
