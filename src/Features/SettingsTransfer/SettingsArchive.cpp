@@ -65,7 +65,7 @@ const QMap<QString, unsigned>& settingsArchiveKinds()
         {"snippets.enabled", S},
         {"windows.maximiseShortcut", R}, {"windows.positionShortcuts", R}, {"windows.displayShortcuts", R},
         {"windows.restoreShortcut", R}, {"windows.layouts", R},
-        {"shelf.shortcut", R}, {"shelf.pinned", X},
+        {"shelf.shortcut", R}, {"shelf.pinned", S},
         {"palette.shortcut", R}, {"palette.selectionShortcut", R}, {"palette.customWebSearches", R},
         {"palette.defaultWebSearch", T}, {"palette.disabledBookmarkBrowsers", L}, {"palette.actionShortcuts", R},
         {"mixer.outputDeviceCycleShortcut", R}, {"mixer.appVolumes", M}, {"mixer.allowsBoost", S},

@@ -193,7 +193,7 @@ TEST(SettingsArchive, NamesAnExportByTheLocalDate)
 TEST(SettingsArchive, EveryExportableKeyIsOneSomeFeatureReads)
 {
     const QStringList notYetBuilt = {
-        "menuBarSections.alwaysHidden", "keepAwake.showsInMenuBar", "shelf.pinned",
+        "menuBarSections.alwaysHidden", "keepAwake.showsInMenuBar",
         "camera.size", "camera.shape", "notchHub.hidesInFullScreen", "notchHub.showsLevelHUD", "notchHub.controls",
         "water.intervalMinutes", "water.startMinute", "water.endMinute", "water.waitsForBreak"};
     EXPECT_EQ(SettingsArchive::exportableKeys().size(), 134);
