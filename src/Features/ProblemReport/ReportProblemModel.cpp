@@ -1,7 +1,6 @@
 #include "Features/ProblemReport/ReportProblemModel.h"
 
 #include "Base/Files/AtomicFile.h"
-#include "Base/Text/PlatformWording.h"
 
 #include <QUrlQuery>
 
@@ -111,12 +110,11 @@ void ReportProblemModel::email()
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"), subject);
     query.addQueryItem(QStringLiteral("body"),
-                       Base::PlatformWording::text(QStringLiteral("Please attach the report file shown in Finder.")));
+                       QStringLiteral("Please attach the report file shown in the file manager."));
     address.setQuery(query);
     if (address.isValid())
         m_dependencies.openAddress(address);
-    setNotice(Base::PlatformWording::text(
-        QStringLiteral("The report is shown in Finder. Attach it to the message that opened.")));
+    setNotice(QStringLiteral("The report is shown in the file manager. Attach it to the message that opened."));
 }
 
 } // namespace Features::ProblemReport

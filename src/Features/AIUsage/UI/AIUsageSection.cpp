@@ -1,6 +1,5 @@
 #include "Features/AIUsage/UI/AIUsageSection.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/AIUsage/AIUsageService.h"
 #include "Features/AIUsage/UI/AIPlanLimitsView.h"
 #include "UI/Panel/OnScreenWatcher.h"
@@ -73,8 +72,7 @@ QList<AITool> AIUsageSection::planTools(const std::set<AITool>& found)
 
 QString AIUsageSection::nothingFoundText()
 {
-    return Base::PlatformWording::text(
-        QStringLiteral("Neither Claude Code nor Codex has written any session records on this Mac."));
+    return QStringLiteral("Neither Claude Code nor Codex has written any session records on this computer.");
 }
 
 void AIUsageSection::rebuild()
