@@ -2,6 +2,7 @@
 
 #include "Features/Notifications/NotificationMirrorService.h"
 #include "Features/Notifications/UI/RecentNotificationsView.h"
+#include "Platform/Desktop/X11Atom.h"
 #include "UI/Kit/ApplicationX11Connection.h"
 
 #include <QGuiApplication>
@@ -18,15 +19,6 @@ namespace Features::Notifications {
 
 namespace {
 
-xcb_atom_t notificationsPanelAtom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-
 // On every desktop: _NET_WM_DESKTOP 0xFFFFFFFF, set before the window is
 // first mapped, as EWMH asks of a client.
 void stickToEveryDesktop(QWidget* window)
@@ -34,7 +26,7 @@ void stickToEveryDesktop(QWidget* window)
     xcb_connection_t* connection = UI::applicationX11Connection();
     if (!connection)
         return;
-    const xcb_atom_t desktop = notificationsPanelAtom(connection, "_NET_WM_DESKTOP");
+    const xcb_atom_t desktop = Platform::internX11Atom(connection, "_NET_WM_DESKTOP");
     if (desktop == XCB_ATOM_NONE)
         return;
     const uint32_t everyDesktop = 0xFFFFFFFF;

@@ -1,6 +1,7 @@
 #include "Features/ScreenText/UI/PinnedImageWindow.h"
 
 #include "Features/ScreenText/PinnedImageLayout.h"
+#include "Platform/Desktop/X11Atom.h"
 #include "UI/Kit/ApplicationX11Connection.h"
 #include "UI/Kit/Symbols.h"
 
@@ -21,19 +22,6 @@
 #include <cstring>
 
 namespace Features::ScreenText {
-
-namespace {
-
-xcb_atom_t pinnedImageWindowAtom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-} // namespace
 
 PinnedImageWindow::PinnedImageWindow(QString path, QImage image, Actions actions)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
@@ -202,15 +190,15 @@ void PinnedImageWindow::tellWindowManager()
     if (!connection)
         return;
     const xcb_window_t window = xcb_window_t(winId());
-    const xcb_atom_t states[] = {pinnedImageWindowAtom(connection, "_NET_WM_STATE_STICKY"),
-                                 pinnedImageWindowAtom(connection, "_NET_WM_STATE_ABOVE"),
-                                 pinnedImageWindowAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 pinnedImageWindowAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, pinnedImageWindowAtom(connection, "_NET_WM_STATE"),
+    const xcb_atom_t states[] = {Platform::internX11Atom(connection, "_NET_WM_STATE_STICKY"),
+                                 Platform::internX11Atom(connection, "_NET_WM_STATE_ABOVE"),
+                                 Platform::internX11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 Platform::internX11Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Platform::internX11Atom(connection, "_NET_WM_STATE"),
                         XCB_ATOM_ATOM, 32, 4, states);
     // On all desktops for window managers that read the desktop number.
     const uint32_t everyDesktop = 0xFFFFFFFFu;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, pinnedImageWindowAtom(connection, "_NET_WM_DESKTOP"),
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Platform::internX11Atom(connection, "_NET_WM_DESKTOP"),
                         XCB_ATOM_CARDINAL, 32, 1, &everyDesktop);
     xcb_flush(connection);
 }

@@ -4,6 +4,7 @@
 #include "Features/Shelf/ShelfModel.h"
 #include "Features/Shelf/ShelfService.h"
 #include "Features/Shelf/UI/ShelfTileView.h"
+#include "Platform/Desktop/X11Atom.h"
 #include "UI/Kit/ApplicationX11Connection.h"
 #include "UI/Kit/Symbols.h"
 
@@ -26,15 +27,6 @@
 namespace Features::Shelf {
 
 namespace {
-
-xcb_atom_t shelfPanelAtom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
 
 QWidget* shelfPanelEmptyState(QWidget* parent)
 {
@@ -204,13 +196,13 @@ void ShelfPanel::keepOnEveryWorkspace()
     xcb_connection_t* connection = UI::applicationX11Connection();
     if (!connection || !windowHandle())
         return;
-    const xcb_atom_t states[] = {shelfPanelAtom(connection, "_NET_WM_STATE_STICKY"),
-                                 shelfPanelAtom(connection, "_NET_WM_STATE_ABOVE")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(winId()), shelfPanelAtom(connection, "_NET_WM_STATE"),
+    const xcb_atom_t states[] = {Platform::internX11Atom(connection, "_NET_WM_STATE_STICKY"),
+                                 Platform::internX11Atom(connection, "_NET_WM_STATE_ABOVE")};
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(winId()), Platform::internX11Atom(connection, "_NET_WM_STATE"),
                         XCB_ATOM_ATOM, 32, 2, states);
     const uint32_t everyDesktop = 0xFFFFFFFF;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(winId()),
-                        shelfPanelAtom(connection, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &everyDesktop);
+                        Platform::internX11Atom(connection, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &everyDesktop);
     xcb_flush(connection);
 }
 
