@@ -170,7 +170,7 @@ void AppImageIdentitiesCold(benchmark::State& state)
     int identified = 0;
     const auto ours = [&] {
         evictAppImages(paths);
-        Features::Uninstaller::AppImageFile reader(unsquashfs);
+        Features::Uninstaller::AppImageFile reader;
         const double childrenBefore = childrenCpuSeconds();
         Bench::RunCost cost = Bench::timeInProcess([&] {
             identified = 0;

@@ -2,11 +2,13 @@
 // of 1 GiB (400 Claude Code and 100 Codex files over eight days, 40 % of the
 // lines counted, lines up to 2 MB), a cold scan and summary in turns with
 // `jq -c 'select(.type=="assistant") | .message.usage'` over the same files;
-// the scan's peak memory above the events it keeps; a warm scan after 100
-// lines were appended to 10 files; and a scan with nothing changed.
+// the scan's peak memory above the events it keeps; a warm scan and its
+// summary, as the service makes them, after 100 lines were appended to 10
+// files; and a scan with nothing changed.
 // TESSARY_AIUSAGE_BENCH_MIB sets another size of history.
 #include "Features/AIUsage/UsageScanner.h"
 #include "Features/AIUsage/UsageSummary.h"
+#include "Features/AIUsage/UsageTally.h"
 #include "Support/PairedRuns.h"
 
 #include <benchmark/benchmark.h>
@@ -126,7 +128,8 @@ void AIUsageScanBesideJq(benchmark::State& state)
                 return Bench::timeInProcess([&] {
                     UsageScanner scanner(history.roots);
                     const UsageScanner::Snapshot snapshot = scanner.scan(history.now);
-                    benchmark::DoNotOptimize(UsageSummary::make(snapshot.events, history.now));
+                    benchmark::DoNotOptimize(
+                        UsageTally().follow(snapshot.gathering, snapshot.events, snapshot.appended, history.now));
                     events = snapshot.events.size();
                 });
             },
@@ -164,7 +167,12 @@ void AIUsageScanWarm(benchmark::State& state)
 {
     AIBenchHistory& history = aiBenchHistory();
     UsageScanner scanner(history.roots);
-    scanner.scan(history.now);
+    UsageTally tally;
+    const auto scanAndSummary = [&] {
+        const UsageScanner::Snapshot snapshot = scanner.scan(history.now);
+        benchmark::DoNotOptimize(tally.follow(snapshot.gathering, snapshot.events, snapshot.appended, history.now));
+    };
+    scanAndSummary();
     for (auto _ : state) {
         for (int file = 0; file < 10; ++file) {
             QFile out(history.files[file * 50]);
@@ -172,8 +180,8 @@ void AIUsageScanWarm(benchmark::State& state)
             for (int line = 0; line < 10; ++line)
                 out.write(aiBenchLine(file * 50 < 400, line % 2 == 0, 2000, history.now.addSecs(-5), 1000000 + line));
         }
-        const Bench::RunCost appended = Bench::timeInProcess([&] { scanner.scan(history.now); });
-        Bench::reportFigure("AIUsageScan warm scan after 100 lines appended to 10 files", appended.wallSeconds,
+        const Bench::RunCost appended = Bench::timeInProcess(scanAndSummary);
+        Bench::reportFigure("AIUsageScan warm scan and summary after 100 lines appended to 10 files", appended.wallSeconds,
                             appended.cpuSeconds, 0.005, "", "<= 5 ms", Bench::cacheState(false));
         UsageScanner::Snapshot unchanged;
         const Bench::RunCost idle = Bench::timeInProcess([&] { unchanged = scanner.scan(history.now); });

@@ -38,6 +38,7 @@ AIUsageService::Clocks AIUsageService::Clocks::system()
 
 AIUsageService::AIUsageService(UsageScanner::Roots roots, Fetch fetch, Clocks clocks)
     : m_scanner(std::make_shared<UsageScanner>(std::move(roots)))
+    , m_tally(std::make_shared<UsageTally>())
     , m_fetch(std::move(fetch))
     , m_clocks(std::move(clocks))
     , m_scanWork(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.aiusage")))
@@ -97,12 +98,13 @@ void AIUsageService::refresh()
     const int64_t generation = ++m_generation;
     emit changed();
     m_scanWork->run(
-        [scanner = m_scanner, clock = m_clocks.now] {
+        [scanner = m_scanner, tally = m_tally, clock = m_clocks.now] {
             QElapsedTimer elapsed;
             elapsed.start();
             AIUsageScanResult result;
             result.snapshot = scanner->scan(clock());
-            result.summary = UsageSummary::make(result.snapshot.events, clock(), QTimeZone::systemTimeZone());
+            const UsageScanner::Snapshot& snapshot = result.snapshot;
+            result.summary = tally->follow(snapshot.gathering, snapshot.events, snapshot.appended, clock());
             result.elapsedMs = elapsed.elapsed();
             return result;
         },

@@ -5,6 +5,7 @@
 #include "Features/AIUsage/PlanLimitFetcher.h"
 #include "Features/AIUsage/PlanLimitsAnswer.h"
 #include "Features/AIUsage/UsageScanner.h"
+#include "Features/AIUsage/UsageTally.h"
 #include "Features/AIUsage/UsageSummary.h"
 
 #include <QDateTime>
@@ -95,6 +96,8 @@ signals:
 private:
     PathProvider m_pathProvider;
     std::shared_ptr<UsageScanner> m_scanner;
+    // Used with the scanner, on its queue only.
+    std::shared_ptr<UsageTally> m_tally;
     Fetch m_fetch;
     Clocks m_clocks;
 

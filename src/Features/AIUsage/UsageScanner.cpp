@@ -301,13 +301,15 @@ UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
     // appended and events the cut-off passed are dropped in place.
     auto keep = [&](const UsageEvent& event) {
         if (event.timestamp < cutoff)
-            return;
+            return false;
         m_events.append(event);
         if (!m_oldestGathered.isValid() || event.timestamp < m_oldestGathered)
             m_oldestGathered = event.timestamp;
+        return true;
     };
     if (m_changed || !m_gatheredCutoff.isValid() || cutoff < m_gatheredCutoff) {
         m_changed = false;
+        ++m_gathering;
         m_gatheredCutoff = cutoff;
         m_oldestGathered = QDateTime();
         m_events.clear();
@@ -350,8 +352,10 @@ UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
             });
         }
         m_gatheredCutoff = cutoff;
-        for (const UsageEvent& event : std::as_const(m_appended))
-            keep(event);
+        for (const UsageEvent& event : std::as_const(m_appended)) {
+            if (keep(event))
+                snapshot.appended.append(event);
+        }
         // The latest per window length, shortest first, as a gathering gives them.
         for (const CodexLimit& limit : std::as_const(m_appendedLimits)) {
             const auto place = std::find_if(m_limits.begin(), m_limits.end(),
@@ -365,6 +369,7 @@ UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
     m_appended.clear();
     m_appendedLimits.clear();
     snapshot.events = m_events;
+    snapshot.gathering = m_gathering;
     snapshot.limits = m_limits;
 
     const int64_t nowMs = now.toMSecsSinceEpoch();

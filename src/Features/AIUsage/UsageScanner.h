@@ -30,6 +30,10 @@ public:
 
     struct Snapshot {
         QList<UsageEvent> events; // the last eight days
+        // Which gathering the events are of, and the replies this scan added
+        // to the last one (none when it gathered afresh).
+        int64_t gathering = 0;
+        QList<UsageEvent> appended;
         QList<CodexLimit> limits; // the latest per window length, shortest first
         QList<ActiveSession> active; // most recent first
         std::set<AITool> found;
@@ -82,6 +86,7 @@ private:
     // reply written again, a file gone or read afresh, the clock set back)
     // gathers every file again.
     bool m_changed = true;
+    int64_t m_gathering = 0;
     QList<UsageEvent> m_appended;
     QList<CodexLimit> m_appendedLimits;
     QList<UsageEvent> m_events;

@@ -6,9 +6,7 @@
 
 namespace Features::AIUsage {
 
-namespace {
-
-QList<UsageSummary::Row> usageSummaryRows(const QHash<QString, int64_t>& tally)
+QList<UsageSummary::Row> UsageSummary::rows(const QHash<QString, int64_t>& tally)
 {
     QList<UsageSummary::Row> rows;
     rows.reserve(tally.size());
@@ -20,8 +18,6 @@ QList<UsageSummary::Row> usageSummaryRows(const QHash<QString, int64_t>& tally)
     });
     return rows;
 }
-
-} // namespace
 
 UsageSummary UsageSummary::make(const QList<UsageEvent>& events, const QDateTime& now, const QTimeZone& zone)
 {
@@ -61,8 +57,8 @@ UsageSummary UsageSummary::make(const QList<UsageEvent>& events, const QDateTime
         summary.weekCacheRead += event.cacheRead;
         summary.weekCacheWrite += event.cacheWrite;
     }
-    summary.byModel = usageSummaryRows(models);
-    summary.byProject = usageSummaryRows(projects);
+    summary.byModel = rows(models);
+    summary.byProject = rows(projects);
     return summary;
 }
 

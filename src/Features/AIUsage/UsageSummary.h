@@ -4,6 +4,7 @@
 #include "Features/AIUsage/UsageEvent.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTimeZone>
@@ -40,6 +41,9 @@ struct UsageSummary {
     // `zone` decides where days begin. Pure.
     static UsageSummary make(const QList<UsageEvent>& events, const QDateTime& now,
                              const QTimeZone& zone = QTimeZone::systemTimeZone());
+
+    // Rows of a tally, largest first; equal totals by name.
+    static QList<Row> rows(const QHash<QString, int64_t>& tally);
 
     // 1234 reads 1.2K, 12345 reads 12K, 2500000000 reads 2.5B.
     static QString compact(int64_t count);

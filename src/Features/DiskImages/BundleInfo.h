@@ -16,7 +16,7 @@ struct BundleInfo {
     std::optional<QString> version;
 
     // What an AppImage's own entry says (its id, X-AppImage-Version); both
-    // absent when it cannot be read. Blocks on unsquashfs.
+    // absent when it cannot be read. Reads the file.
     static BundleInfo of(Uninstaller::AppImageFile& appImages, const QString& path);
 
     bool operator==(const BundleInfo&) const = default;

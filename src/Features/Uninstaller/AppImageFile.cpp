@@ -1,31 +1,44 @@
 #include "Features/Uninstaller/AppImageFile.h"
 
-#include "Base/Process/Subprocess.h"
 #include "Features/Uninstaller/AppImageHeader.h"
-#include "Features/Uninstaller/SquashfsListing.h"
+#include "Features/Uninstaller/SquashfsImage.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <cerrno>
+#include <limits>
+#include <unistd.h>
+
 namespace Features::Uninstaller {
 
-namespace {
+namespace app_image_detail {
 
-constexpr qsizetype appImageListingCap = 256 * 1024;
-
-const Base::Subprocess::Environment& appImageCommandEnvironment()
+// The bytes at `offset`, fewer only where the file ends or cannot be read.
+QByteArray bytesAt(int file, quint64 offset, qsizetype length)
 {
-    static const Base::Subprocess::Environment environment{{QStringLiteral("LC_ALL"), QStringLiteral("C")}};
-    return environment;
+    QByteArray bytes(length, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(file, bytes.data() + done, size_t(length - done), off_t(offset + quint64(done)));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
 }
 
-} // namespace
-
-AppImageFile::AppImageFile(QString unsquashfs)
-    : m_unsquashfs(std::move(unsquashfs))
+bool isPicture(const QByteArray& bytes)
 {
+    const QByteArray text = bytes.trimmed();
+    return bytes.startsWith("\x89PNG\r\n\x1a\n") || text.startsWith("<?xml") || text.startsWith("<svg");
 }
+
+} // namespace app_image_detail
 
 std::optional<AppImageFile::Contents> AppImageFile::read(const QString& path)
 {
@@ -43,62 +56,49 @@ std::optional<AppImageFile::Contents> AppImageFile::read(const QString& path)
     return stamp.contents;
 }
 
-std::optional<AppImageFile::Contents> AppImageFile::readUncached(const QString& path) const
+std::optional<AppImageFile::Contents> AppImageFile::readUncached(const QString& path)
 {
-    const std::optional<qint64> offset = AppImageHeader::squashfsOffsetOf(path);
-    if (!offset || m_unsquashfs.isEmpty())
-        return std::nullopt;
-    // The image path is absolute and the names inside come after it, so
-    // neither is ever read as an option.
-    const auto listing = Base::Subprocess::run(m_unsquashfs,
-        QStringList{QStringLiteral("-o"), QString::number(*offset), QStringLiteral("-lls"), path, QStringLiteral("*.desktop"),
-            QStringLiteral(".DirIcon")},
-        commandTimeout, appImageCommandEnvironment(), appImageListingCap);
-    if (!listing || listing->status != 0)
-        return std::nullopt;
-    const QList<SquashfsListing::Item> items = SquashfsListing::parse(listing->standardOut);
-    const auto entry = SquashfsListing::topLevelEntry(items);
-    const auto readable = entry ? SquashfsListing::readablePath(*entry) : std::nullopt;
-    if (!readable)
-        return std::nullopt;
-    const std::optional<QByteArray> bytes = catOf(path, *offset, *readable, DesktopEntryKeys::maxBytes);
-    if (!bytes)
-        return std::nullopt;
-    QString id = entry->path;
-    id.chop(8); // ".desktop"
-    Contents contents{id, DesktopEntryKeys::parse(*bytes), {}, updateInformationOf(path, *offset)};
-    const auto icon = SquashfsListing::topLevel(items, QStringLiteral(".DirIcon"));
-    if (const auto iconPath = icon ? SquashfsListing::readablePath(*icon) : std::nullopt) {
-        const QByteArray picture = catOf(path, *offset, *iconPath, iconCap).value_or(QByteArray());
-        if (picture.startsWith("\x89PNG\r\n\x1a\n") || picture.trimmed().startsWith("<?xml") || picture.trimmed().startsWith("<svg"))
-            contents.icon = picture;
-    }
-    return contents;
-}
-
-std::optional<QByteArray> AppImageFile::catOf(const QString& path, qint64 offset, const QString& inside, qsizetype cap) const
-{
-    if (inside.startsWith(QLatin1Char('-')))
-        return std::nullopt;
-    // One small file needs no pool of decompressing threads: starting and
-    // ending them costs more than the file.
-    const auto output = Base::Subprocess::run(m_unsquashfs,
-        {QStringLiteral("-p"), QStringLiteral("1"), QStringLiteral("-o"), QString::number(offset), QStringLiteral("-cat"),
-            path, inside}, commandTimeout,
-        appImageCommandEnvironment(), cap);
-    if (!output || output->status != 0 || output->truncated)
-        return std::nullopt;
-    return output->standardOutBytes;
-}
-
-QString AppImageFile::updateInformationOf(const QString& path, qint64 offset)
-{
-    if (offset > runtimeCap)
-        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return AppImageHeader::updateInformation(file.read(offset));
+        return std::nullopt;
+    const QByteArray header = file.read(AppImageHeader::headerSize);
+    const std::optional<qint64> offset = AppImageHeader::squashfsOffset(header);
+    if (!offset || *offset < 0)
+        return std::nullopt;
+    const int handle = file.handle();
+    const quint64 start = quint64(*offset);
+    std::optional<SquashfsImage> image = SquashfsImage::open([handle, start](quint64 at, qsizetype length) {
+        return at > std::numeric_limits<quint64>::max() - start ? QByteArray()
+                                                                : app_image_detail::bytesAt(handle, start + at, length);
+    });
+    const auto top = image ? image->topLevel() : std::nullopt;
+    if (!top)
+        return std::nullopt;
+    // The one top-level entry; none is read when there are several.
+    std::optional<QByteArray> entryName;
+    bool hasIcon = false;
+    for (const SquashfsImage::Entry& entry : *top) {
+        hasIcon = hasIcon || entry.name == ".DirIcon";
+        if (!entry.name.endsWith(".desktop"))
+            continue;
+        if (entryName)
+            return std::nullopt;
+        entryName = entry.name;
+    }
+    const std::optional<QByteArray> bytes = entryName ? image->read(*entryName, DesktopEntryKeys::maxBytes) : std::nullopt;
+    if (!bytes)
+        return std::nullopt;
+    QString id = QFile::decodeName(*entryName);
+    id.chop(8); // ".desktop"
+    Contents contents{id, DesktopEntryKeys::parse(*bytes), {}, {}};
+    if (hasIcon) {
+        const QByteArray picture = image->read(".DirIcon", iconCap).value_or(QByteArray());
+        if (app_image_detail::isPicture(picture))
+            contents.icon = picture;
+    }
+    if (*offset <= runtimeCap)
+        contents.updateInformation = AppImageHeader::updateInformation(app_image_detail::bytesAt(handle, 0, *offset));
+    return contents;
 }
 
 } // namespace Features::Uninstaller

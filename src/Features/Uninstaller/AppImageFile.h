@@ -11,12 +11,11 @@
 
 namespace Features::Uninstaller {
 
-// What an AppImage says of itself, read from its squashfs image with
-// unsquashfs and never by running it: the id and keys of its one top-level
-// desktop entry, its picture (".DirIcon") and, from the runtime's own
-// section, where its updates come from. Kept by path, size and modification
-// time. Blocks on unsquashfs: call it off the GUI thread; safe from several
-// threads.
+// What an AppImage says of itself, read from its squashfs image in process
+// and never by running it: the id and keys of its one top-level desktop
+// entry, its picture (".DirIcon") and, from the runtime's own section, where
+// its updates come from. Kept by path, size and modification time. Reads
+// the file: call it off the GUI thread; safe from several threads.
 class AppImageFile {
 public:
     struct Contents {
@@ -26,12 +25,9 @@ public:
         QString updateInformation; // such as "zsync|https://…"; empty when none
     };
 
-    explicit AppImageFile(QString unsquashfs);
-
     // Nothing when the file is no AppImage or its entry cannot be read.
     std::optional<Contents> read(const QString& path);
 
-    static constexpr double commandTimeout = 10; // seconds
     static constexpr qsizetype iconCap = 1024 * 1024;
     // A runtime longer than this is not read for its update information.
     static constexpr qint64 runtimeCap = 16 * 1024 * 1024;
@@ -43,11 +39,8 @@ private:
         std::optional<Contents> contents;
     };
 
-    std::optional<Contents> readUncached(const QString& path) const;
-    std::optional<QByteArray> catOf(const QString& path, qint64 offset, const QString& inside, qsizetype cap) const;
-    static QString updateInformationOf(const QString& path, qint64 offset);
+    static std::optional<Contents> readUncached(const QString& path);
 
-    QString m_unsquashfs;
     QMutex m_lock;
     QHash<QString, Stamp> m_cache;
 };

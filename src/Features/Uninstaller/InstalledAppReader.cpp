@@ -42,7 +42,6 @@ InstalledAppReader::InstalledAppReader(Platform::ApplicationCatalogue& catalogue
     , m_commands(std::move(commands))
     , m_appImageFolder(std::move(appImageFolder))
     , m_owners(m_commands.dpkgQuery)
-    , m_appImageFile(m_commands.unsquashfs)
 {
 }
 

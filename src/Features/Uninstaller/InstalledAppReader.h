@@ -27,7 +27,6 @@ public:
         QString dpkgQuery;
         QString flatpak;
         QString snap;
-        QString unsquashfs;
     };
     struct Reading {
         QList<InstalledApp> apps;

@@ -34,7 +34,6 @@ SystemCommands SystemCommands::standard()
         {SystemCommand::dpkgQuery, "/usr/bin/dpkg-query"},
         {SystemCommand::flatpak, "/usr/bin/flatpak"},
         {SystemCommand::snap, "/usr/bin/snap"},
-        {SystemCommand::unsquashfs, "/usr/bin/unsquashfs"},
         {SystemCommand::ffmpeg, "/usr/bin/ffmpeg"},
         {SystemCommand::apt, "/usr/bin/apt"},
     };

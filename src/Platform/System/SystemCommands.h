@@ -10,8 +10,8 @@ namespace Platform {
 enum class SystemCommand {
     screencapture, networksetup, diskutil, ssh, osascript, nettop, log, hdiutil,
     ditto, pmset, killall, shortcuts, launchctl, brew, docker, smartctl, systemctl, dpkgQuery,
-    // What the app list asks of the package managers and of AppImages.
-    flatpak, snap, unsquashfs,
+    // What the app list asks of the package managers.
+    flatpak, snap,
     // The system's software sources, asked what is upgradable.
     apt,
     // The desktops' wallpaper tools.

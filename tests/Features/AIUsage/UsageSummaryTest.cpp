@@ -1,7 +1,9 @@
 #include "Features/AIUsage/UsageSummary.h"
+#include "Features/AIUsage/UsageTally.h"
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QTimeZone>
 
 using namespace Features::AIUsage;
@@ -98,4 +100,80 @@ TEST(UsageSummary, CompactCounts)
     };
     for (const auto& [count, text] : cases)
         EXPECT_EQ(UsageSummary::compact(count), QString::fromLatin1(text)) << count;
+}
+
+namespace {
+
+UsageEvent tallyEvent(QRandomGenerator& random, const QDateTime& around)
+{
+    UsageEvent event;
+    event.tool = random.bounded(2) ? AITool::claudeCode : AITool::codex;
+    // From nine days back to two hours ahead: old, in the week, today, and
+    // ahead of the clock.
+    event.timestamp = around.addSecs(qint64(random.bounded(9 * 86400 + 7200)) - 9 * 86400);
+    event.model = QStringLiteral("model-%1").arg(random.bounded(4));
+    event.project = QStringLiteral("project-%1").arg(random.bounded(5));
+    event.input = random.bounded(1000);
+    event.output = random.bounded(2) ? random.bounded(500) : 0;
+    event.cacheRead = random.bounded(3000);
+    event.cacheWrite = random.bounded(100);
+    if (random.bounded(20) == 0)
+        event.input = event.output = event.cacheRead = event.cacheWrite = 0; // a row with no tokens still shows
+    return event;
+}
+
+} // namespace
+
+TEST(UsageTally, EveryStepEqualsAFreshSummary)
+{
+    // Across Berlin's move to summer time, with midnight and the five-hour
+    // edge passed between steps, replies arriving out of order and ahead of
+    // the clock, and the clock set back a little and then a lot.
+    QRandomGenerator random(71);
+    QDateTime now(QDate(2025, 3, 30), QTime(23, 10), summaryZone);
+    QList<UsageEvent> events;
+    for (int index = 0; index < 400; ++index)
+        events.append(tallyEvent(random, now));
+    UsageTally tally(summaryZone);
+    tally.reset(events, now);
+    const qint64 steps[] = {0, 60, 1800, 3600, 5 * 3600, 1, -600, 86400, 90000, -7200, 400000, -20 * 86400};
+    for (const qint64 step : steps) {
+        now = now.addSecs(step);
+        SCOPED_TRACE(now.toString(Qt::ISODate).toStdString());
+        for (int index = 0; index < 30; ++index) {
+            events.append(tallyEvent(random, now));
+            tally.add(events.last());
+        }
+        auto summary = tally.summary(now);
+        if (step <= -7200) {
+            EXPECT_FALSE(summary) << "set back past the replies it keeps one by one";
+            tally.reset(events, now);
+            summary = tally.summary(now);
+        }
+        ASSERT_TRUE(summary);
+        EXPECT_EQ(*summary, UsageSummary::make(events, now, summaryZone));
+    }
+}
+
+TEST(UsageTally, FollowsAScannersGatheringsAndAppends)
+{
+    QRandomGenerator random(26);
+    const QDateTime now(QDate(2025, 6, 10), QTime(12, 0), summaryZone);
+    QList<UsageEvent> events;
+    for (int index = 0; index < 50; ++index)
+        events.append(tallyEvent(random, now));
+    UsageTally tally(summaryZone);
+    EXPECT_EQ(tally.follow(1, events, {}, now), UsageSummary::make(events, now, summaryZone));
+
+    QList<UsageEvent> appended;
+    for (int index = 0; index < 10; ++index)
+        appended.append(tallyEvent(random, now));
+    events += appended;
+    EXPECT_EQ(tally.follow(1, events, appended, now.addSecs(30)), UsageSummary::make(events, now.addSecs(30), summaryZone));
+
+    // A new gathering replaces everything, dropped replies included.
+    events.remove(0, 20);
+    EXPECT_EQ(tally.follow(2, events, {}, now.addSecs(60)), UsageSummary::make(events, now.addSecs(60), summaryZone));
+    // The clock set back a day: the tally starts again from the events.
+    EXPECT_EQ(tally.follow(2, events, {}, now.addDays(-1)), UsageSummary::make(events, now.addDays(-1), summaryZone));
 }

@@ -90,7 +90,7 @@ TEST(InstalledAppReader, AnAppImageEntryLinkingOutOfItsImageIsNotRead)
     ASSERT_TRUE(fixture.write(QStringLiteral("images/Out.AppImage/usr/x"), "x"));
     ASSERT_TRUE(QFile::link(QStringLiteral("../../etc/passwd"), fixture.path(QStringLiteral("images/Out.AppImage/org.example.Out.desktop"))));
     ASSERT_TRUE(fixture.packAppImage(QStringLiteral("Out.AppImage")));
-    AppImageFile file(fixture.commands().unsquashfs);
+    AppImageFile file;
     EXPECT_FALSE(file.read(fixture.appImageFolder() + QStringLiteral("/Out.AppImage")));
     EXPECT_FALSE(file.read(fixture.path(QStringLiteral("home/Applications/Missing.AppImage"))));
     ASSERT_TRUE(fixture.addAppImage(QStringLiteral("Good.AppImage"), QStringLiteral("org.example.Good"), "[Desktop Entry]\nName=Good\n"));
@@ -118,7 +118,7 @@ TEST(InstalledAppReader, AnAppImagesPictureAndUpdateInformationAreReadFromItsFil
         ASSERT_TRUE(QFile::link(QStringLiteral("pic.png"), fixture.path(tree + QStringLiteral(".DirIcon"))));
         ASSERT_TRUE(fixture.packAppImage(QLatin1String(name) + QStringLiteral(".AppImage"), UninstallerFixtureHome::elfWithUpdateInformation(zsync)));
     }
-    AppImageFile file(fixture.commands().unsquashfs);
+    AppImageFile file;
     const auto pic = file.read(fixture.appImageFolder() + QStringLiteral("/Pic.AppImage"));
     ASSERT_TRUE(pic);
     EXPECT_EQ(pic->icon, png);

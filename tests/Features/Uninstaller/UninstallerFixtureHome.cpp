@@ -52,8 +52,7 @@ QStringList UninstallerFixtureHome::entryFolders() const
 
 Features::Uninstaller::InstalledAppReader::Commands UninstallerFixtureHome::commands() const
 {
-    return {path(QStringLiteral("bin/dpkg-query")), path(QStringLiteral("bin/flatpak")), path(QStringLiteral("bin/snap")),
-        QStandardPaths::findExecutable(QStringLiteral("unsquashfs"))};
+    return {path(QStringLiteral("bin/dpkg-query")), path(QStringLiteral("bin/flatpak")), path(QStringLiteral("bin/snap"))};
 }
 
 bool UninstallerFixtureHome::write(const QString& relative, const QByteArray& bytes) const

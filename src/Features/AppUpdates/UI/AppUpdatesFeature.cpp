@@ -40,7 +40,7 @@ AppUpdatesFeature::AppUpdatesFeature(Platform::Backends& platform, Uninstaller::
     using Platform::SystemCommand;
     m_reader = std::make_unique<Uninstaller::InstalledAppReader>(platform.applications().catalogue(),
         Uninstaller::InstalledAppReader::Commands{commands.path(SystemCommand::dpkgQuery), commands.path(SystemCommand::flatpak),
-            commands.path(SystemCommand::snap), commands.path(SystemCommand::unsquashfs)},
+            commands.path(SystemCommand::snap)},
         QDir::homePath() + QStringLiteral("/Applications"));
     m_system = std::make_unique<SystemUpdatesReader>(SystemUpdatesReader::Commands{
         commands.path(SystemCommand::apt), commands.path(SystemCommand::flatpak), commands.path(SystemCommand::snap)});

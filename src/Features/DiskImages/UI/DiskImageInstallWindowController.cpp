@@ -88,7 +88,7 @@ DiskImageInstallModel& DiskImageInstallWindowController::model()
     m_commands = std::make_shared<DiskImageCommands>(m_platform.storage().diskImages(),
         DiskImageCommands::Places{DiskImageCommands::mountRootsFor(installWindowUserName()),
             QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), qint64(::getuid())});
-    m_appImages = std::make_shared<Uninstaller::AppImageFile>(m_platform.system().systemCommands().path(Platform::SystemCommand::unsquashfs));
+    m_appImages = std::make_shared<Uninstaller::AppImageFile>();
     Platform::Trash& trash = m_platform.storage().trash();
     Platform::AppProcesses& processes = m_platform.applications().appProcesses();
     const QString home = QDir::homePath();

@@ -110,7 +110,7 @@ UninstallerService& UninstallerFeature::service()
     const Platform::SystemCommands& commands = m_platform.system().systemCommands();
     m_reader = std::make_unique<InstalledAppReader>(m_platform.applications().catalogue(),
         InstalledAppReader::Commands{commands.path(Platform::SystemCommand::dpkgQuery), commands.path(Platform::SystemCommand::flatpak),
-            commands.path(Platform::SystemCommand::snap), commands.path(Platform::SystemCommand::unsquashfs)},
+            commands.path(Platform::SystemCommand::snap)},
         QDir::homePath() + QStringLiteral("/Applications"));
     // A copy of the rules, read here on the GUI thread, serves the workers.
     const LeftoverScanner::PathRule isAllowed = [rules = m_storage.stage().rules()](const QString& path) {
@@ -162,8 +162,7 @@ TrashLeftoverCoordinator& UninstallerFeature::leftovers()
     const QString appImageFolder = places.home + QStringLiteral("/Applications");
     Platform::ApplicationCatalogue& catalogue = m_platform.applications().catalogue();
     const QStringList entryFolders = catalogue.folders();
-    m_removedAppImages = std::make_unique<AppImageFile>(
-        m_platform.system().systemCommands().path(Platform::SystemCommand::unsquashfs));
+    m_removedAppImages = std::make_unique<AppImageFile>();
     QList<AppRemovalTracker::Folder> folders{{appImageFolder, QStringLiteral(".AppImage")}};
     for (const QString& folder : entryFolders)
         folders.append({folder, QStringLiteral(".desktop")});
