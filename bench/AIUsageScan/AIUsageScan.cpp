@@ -168,11 +168,15 @@ void AIUsageScanWarm(benchmark::State& state)
     AIBenchHistory& history = aiBenchHistory();
     UsageScanner scanner(history.roots);
     UsageTally tally;
+    UsageScanner::Snapshot last;
     const auto scanAndSummary = [&] {
-        const UsageScanner::Snapshot snapshot = scanner.scan(history.now);
-        benchmark::DoNotOptimize(tally.follow(snapshot.gathering, snapshot.events, snapshot.appended, history.now));
+        last = scanner.scan(history.now);
+        benchmark::DoNotOptimize(tally.follow(last.gathering, last.events, last.appended, history.now));
     };
     scanAndSummary();
+    // A snapshot kept alive would make the next scan copy every event, as
+    // the service never does: it lets go of each before the next.
+    last = {};
     for (auto _ : state) {
         for (int file = 0; file < 10; ++file) {
             QFile out(history.files[file * 50]);
@@ -183,6 +187,13 @@ void AIUsageScanWarm(benchmark::State& state)
         const Bench::RunCost appended = Bench::timeInProcess(scanAndSummary);
         Bench::reportFigure("AIUsageScan warm scan and summary after 100 lines appended to 10 files", appended.wallSeconds,
                             appended.cpuSeconds, 0.005, "", "<= 5 ms", Bench::cacheState(false));
+        // What the summary alone would cost made afresh from every event.
+        const Bench::RunCost fresh
+            = Bench::timeInProcess([&] { benchmark::DoNotOptimize(UsageSummary::make(last.events, history.now)); });
+        Bench::addLine("MEASURE AIUsageScan the same summary made afresh from " + std::to_string(last.events.size())
+                       + " replies | " + Bench::duration(fresh.wallSeconds) + " | load "
+                       + Bench::formatted("%.1f", Bench::loadAverage()));
+        last = {};
         UsageScanner::Snapshot unchanged;
         const Bench::RunCost idle = Bench::timeInProcess([&] { unchanged = scanner.scan(history.now); });
         Bench::addLine("MEASURE AIUsageScan scan with nothing changed | ours " + std::to_string(unchanged.bytesRead)
