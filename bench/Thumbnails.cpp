@@ -3,8 +3,8 @@
 // and every preview is made from the picture. Each pass asks for all 200 and
 // waits for the last answer; "desktopHits" is the share served by the
 // desktop's cache.
+#include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/RecentFiles/DesktopThumbnails.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -74,7 +74,7 @@ void throughTheCache(benchmark::State& state, const QString& desktopCache)
     std::atomic<int> hits = 0;
     for (auto _ : state) {
         hits = 0;
-        Features::RecentFiles::ThumbnailCache cache(
+        Core::ThumbnailCache cache(
             [&](const QString& path, const QDateTime& modified, QSize pixels) {
                 if (auto cached = Features::RecentFiles::DesktopThumbnails::cached(desktopCache, path, modified, pixels)) {
                     ++hits;
@@ -82,7 +82,7 @@ void throughTheCache(benchmark::State& state, const QString& desktopCache)
                 }
                 return Features::RecentFiles::DesktopThumbnails::fromImage(path, pixels);
             },
-            2.0);
+            Features::RecentFiles::DesktopThumbnails::cacheLimit, Core::ThumbnailCache::Emptying::wholeAtLimit, 2.0);
         for (int index = 0; index < pictureCount; ++index)
             cache.thumbnail(set.paths().at(index), set.dates().at(index), {44, 32});
         while (cache.version() < pictureCount)

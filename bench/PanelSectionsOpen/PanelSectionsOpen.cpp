@@ -9,6 +9,7 @@
 // detached tmux: CPU time of each over the same minute. Needs an X server:
 // run it under xvfb-run.
 #include "Core/Settings/Defaults.h"
+#include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/Clipboard/ClipboardCapture.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
@@ -21,13 +22,12 @@
 #include "Features/RecentFiles/FileIconCache.h"
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ScreenCaptureMarker.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesSection.h"
-#include "Support/QuietClipboardSurroundings.h"
 #include "Platform/Storage/FileOpeners.h"
 #include "Platform/Storage/VolumeEjector.h"
 #include "Support/MemoryUserDefaults.h"
 #include "Support/OnScreen.h"
+#include "Support/QuietClipboardSurroundings.h"
 #include "Support/XTestConnection.h"
 
 #include <QApplication>
@@ -155,12 +155,12 @@ struct RecentFilesFixture {
         defaults.rules(), openers, marker,
         {[this] { return QList<RecentFiles::WatchedFolder>{{folder.path(), QStringLiteral("Downloads")}}; },
          [this] { return std::optional(folder.path()); }, {}, {}, 0}};
-    RecentFiles::ThumbnailCache thumbnails{[](const QString&, const QDateTime&, QSize pixels) {
+    Core::ThumbnailCache thumbnails{[](const QString&, const QDateTime&, QSize pixels) {
                                                QImage image(pixels, QImage::Format_RGB32);
                                                image.fill(QColor(70, 130, 180));
                                                return std::optional(image);
                                            },
-                                           1.0};
+                                           300, Core::ThumbnailCache::Emptying::wholeAtLimit, 1.0};
     RecentFiles::FileIconCache icons;
     RecentFiles::DownloadsMonitor downloads{[this] { return QStringList{folder.path()}; }, {},
                                             [this](const QStringList&) {

@@ -94,22 +94,26 @@ void ScreenStillToPng(benchmark::State& state)
             ++count;
         });
     };
-    for (const char* tool : {"maim", "scrot"}) {
-        const QString program = QStandardPaths::findExecutable(tool);
-        const QString file = folder.filePath(QStringLiteral("%1.png").arg(tool));
-        const auto anchor = [&]() -> std::optional<Bench::RunCost> {
+    const auto anchorOf = [&](const char* tool) {
+        return [&folder, tool]() -> std::optional<Bench::RunCost> {
+            const QString program = QStandardPaths::findExecutable(tool);
             if (program.isEmpty())
                 return std::nullopt;
+            const QString file = folder.filePath(QStringLiteral("%1.png").arg(tool));
             QFile::remove(file);
             return Bench::timeProgram(program, tool == QByteArray("scrot") ? QStringList{QStringLiteral("-o"), file}
                                                                             : QStringList{file});
         };
-        Bench::Pairs pairs;
-        for (auto _ : state)
-            pairs = Bench::runPairs(ours, anchor);
-        Bench::reportPairs("Screen still 2560x1440 to a PNG file", tool, pairs, {1.0, std::nullopt, std::string("wall <= ") + tool},
-                           Bench::cacheState(false));
-    }
+    };
+    // One measured pass holds both anchors: the state's loop runs once.
+    Bench::Pairs beside[2];
+    const char* tools[2] = {"maim", "scrot"};
+    for (auto _ : state)
+        for (int tool = 0; tool < 2; ++tool)
+            beside[tool] = Bench::runPairs(ours, anchorOf(tools[tool]));
+    for (int tool = 0; tool < 2; ++tool)
+        Bench::reportPairs("Screen still 2560x1440 to a PNG file", tools[tool], beside[tool],
+                           {1.0, std::nullopt, std::string("wall <= ") + tools[tool]}, Bench::cacheState(false));
 }
 BENCHMARK(ScreenStillToPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -6,8 +6,8 @@
 // and one page of scrolling through a 2,000-tile gallery, painted, within
 // 16 ms. The xwallpaper and gallery cases need a display: run under xvfb-run.
 #include "Core/Settings/SettingsRules.h"
+#include "Core/Thumbnails/ThumbnailCache.h"
 #include "Core/Wallpaper/WallpaperService.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/Wallpaper/UI/WallpaperGalleryView.h"
 #include "Features/Wallpaper/WallpaperGalleryService.h"
 #include "Features/Wallpaper/WallpaperLibrary.h"
@@ -237,8 +237,8 @@ static void WallpaperGalleryScrollTwoThousand(benchmark::State& state)
     Features::Wallpaper::WallpaperGalleryService gallery(wallpaper, rules);
     QImage preview(440, 280, QImage::Format_RGB32);
     preview.fill(Qt::darkCyan);
-    Features::RecentFiles::ThumbnailCache thumbnails([preview](const QString&, const QDateTime&, QSize) { return std::optional(preview); },
-                                                     2.0, 400);
+    Core::ThumbnailCache thumbnails([preview](const QString&, const QDateTime&, QSize) { return std::optional(preview); },
+                                     400, Core::ThumbnailCache::Emptying::wholeAtLimit, 2.0);
     BenchPicker picker;
     Features::Wallpaper::WallpaperGalleryView view(gallery, thumbnails, picker);
     view.resize(720, 520);

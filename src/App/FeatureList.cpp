@@ -213,7 +213,8 @@ void makeFeatures(FeatureModules& modules)
         servers.tunnels(), clipboard.paster());
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
-    modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);
+    auto& screenText = modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);
+    screenText.useFileVerbs([&palette](const QString& path) { return palette.fileVerbs().verbs(path); });
     // The switcher's settings record its shortcut with the shortcuts' recorder.
     modules.add<Features::WindowSwitcher::WindowSwitcherFeature>(platform, defaults)
         .useRecorder([&shortcuts](QWidget* parent, auto read, auto write) -> QWidget* {

@@ -145,9 +145,11 @@ public:
     };
 
     // Opens the command palette, returning afterwards to the app that was in
-    // front (none: the one in front now).
+    // front (none: the one in front now). `type` puts a query into the
+    // palette as if typed, only while its window shows.
     struct PaletteOpener {
         std::function<void(const std::optional<Platform::FrontAppSnapshot>& previous)> open;
+        std::function<void(const QString& query)> type = {};
     };
 
     // The display the panel's home slider drives: `adjustable` chooses it

@@ -41,6 +41,12 @@ bool CommandPaletteController::isShowing() const
     return m_panel && m_panel->isShowing();
 }
 
+void CommandPaletteController::typeQuery(const QString& query)
+{
+    if (isShowing())
+        m_model->setQuery(query);
+}
+
 std::optional<CommandPaletteController::PreviousApp> CommandPaletteController::frontApp() const
 {
     return m_collaborators.frontApp.snapshot(m_collaborators.ownIdentifier);

@@ -91,6 +91,8 @@ public:
     // selection of the app in front and opens on its rows.
     void showSelectionActions();
     void presentSelection(const Shell::SelectionOutcome& outcome, const std::optional<PreviousApp>& app);
+    // Sets the query as if typed, only while the window shows.
+    void typeQuery(const QString& query);
     void close();
 
     void registerShortcut();

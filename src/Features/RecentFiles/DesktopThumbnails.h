@@ -19,6 +19,9 @@ namespace Features::RecentFiles {
 // pictures are made here. Blocking: run it off the GUI thread.
 class DesktopThumbnails {
 public:
+    // The recent files' previews are emptied whole at this many answers.
+    static constexpr int cacheLimit = 300;
+
     static std::optional<QImage> thumbnail(const QString& path, const QDateTime& modifiedAt, QSize pixels,
                                            Platform::Thumbnailer* thumbnailer = nullptr);
 

@@ -1,6 +1,6 @@
 #include "Features/RecentFiles/RecentFile.h"
 
-#include <QLocale>
+#include "Core/Thumbnails/FileVersionKey.h"
 
 namespace Features::RecentFiles {
 
@@ -31,11 +31,7 @@ QString RecentFile::ago(const QDateTime& date, const QDateTime& now)
 
 QString RecentFile::fileKey(const QString& path, const QDateTime& modifiedAt)
 {
-    const double seconds = double(modifiedAt.toMSecsSinceEpoch()) / 1000.0;
-    QString text = QString::number(seconds, 'f', QLocale::FloatingPointShortest);
-    if (!text.contains(u'.'))
-        text += QStringLiteral(".0");
-    return path + u'|' + text;
+    return Core::FileVersionKey::of(path, modifiedAt);
 }
 
 } // namespace Features::RecentFiles

@@ -19,9 +19,7 @@ struct RecentFile {
     // The short age text shown everywhere ("5m ago"); a date in the future
     // is "just now".
     static QString ago(const QDateTime& date, const QDateTime& now);
-    // The key of a file's version in caches: its path, "|", and its
-    // modification time in seconds since 1970 as the shortest text of a
-    // double that reads back the same, always with a fraction ("….0").
+    // The key of a file's version in caches (`Core::FileVersionKey`).
     static QString fileKey(const QString& path, const QDateTime& modifiedAt);
 };
 

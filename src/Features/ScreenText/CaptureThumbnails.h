@@ -15,7 +15,9 @@ namespace Features::ScreenText {
 class CaptureThumbnails {
 public:
     static constexpr int points = 44;
-    static constexpr int limit = 201;
+    // More previews than this are let go at the next answer; files without
+    // one stay remembered.
+    static constexpr int limit = 200;
 
     static std::optional<QImage> make(const QString& path, QSize pixels, const QString& ffmpeg);
 };

@@ -122,16 +122,39 @@ Base::Result<QStringList> ScreenCapture::codes(const QString& imagePath)
     return m_reader.recogniseCodes(*image);
 }
 
+namespace {
+
+// The first copied local file that is a picture.
+std::optional<QString> screenCaptureImageFile(const Platform::PasteboardReading& reading)
+{
+    if (!reading.contents || !reading.contents->filesValue())
+        return std::nullopt;
+    const QMimeDatabase types;
+    for (const QString& path : *reading.contents->filesValue()) {
+        if (QFileInfo(path).isFile() && types.mimeTypeForFile(path).name().startsWith(QLatin1String("image/")))
+            return path;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ScreenCapture::offersImage(const Platform::Pasteboard& pasteboard)
+{
+    const Platform::PasteboardReading reading = pasteboard.read([](const QStringList& offered) {
+        return offered.contains(QLatin1String("text/uri-list"));
+    });
+    for (const QString& type : reading.types)
+        if (type.startsWith(QLatin1String("image/")))
+            return true;
+    return screenCaptureImageFile(reading).has_value();
+}
+
 std::optional<QString> ScreenCapture::imageOnPasteboard(const Platform::Pasteboard& pasteboard)
 {
-    const QMimeDatabase types;
     const Platform::PasteboardReading reading = pasteboard.read([](const QStringList&) { return true; });
-    if (reading.contents && reading.contents->filesValue()) {
-        for (const QString& path : *reading.contents->filesValue()) {
-            if (QFileInfo(path).isFile() && types.mimeTypeForFile(path).name().startsWith(QLatin1String("image/")))
-                return path;
-        }
-    }
+    if (std::optional<QString> file = screenCaptureImageFile(reading))
+        return file;
     for (const char* type : {"image/png", "image/tiff", "image/jpeg"}) {
         if (const std::optional<QImage> image = CaptureImage::decode(pasteboard.data(QString::fromLatin1(type)))) {
             const CaptureResult written = writeCapture(*image, QStringLiteral("clipboard"));

@@ -51,6 +51,9 @@ public:
     // A copied local image file, else the clipboard's image written as a new
     // "clipboard" capture; none when it holds no image.
     std::optional<QString> imageOnPasteboard(const Platform::Pasteboard& pasteboard);
+    // Whether the clipboard holds an image or a copied local image file,
+    // writing nothing.
+    static bool offersImage(const Platform::Pasteboard& pasteboard);
 
     // The recorder's answer as the Part maps it: a file counts whatever the
     // status, else a non-zero status is a failure, else a cancel.

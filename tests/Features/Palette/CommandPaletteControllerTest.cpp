@@ -255,3 +255,19 @@ TEST_F(PaletteController, TheSelectionShortcutRegistersOnlyWhenSetAndFree)
     EXPECT_TRUE(controller->isSelectionShortcutRegistered());
     EXPECT_EQ(registry.record(CommandPaletteController::selectionShortcutOwner)->shortcut, selectionKeys);
 }
+
+// Another feature opening the palette on a query: typed only when the window
+// did show.
+TEST_F(PaletteController, AQueryIsTypedOnlyIntoAShowingPalette)
+{
+    controller->typeQuery(QStringLiteral("captures "));
+    EXPECT_TRUE(controller->model().query().isEmpty()) << "no window yet";
+    controller->show();
+    ASSERT_TRUE(controller->isShowing());
+    panel->showing = false;
+    controller->typeQuery(QStringLiteral("captures "));
+    EXPECT_TRUE(controller->model().query().isEmpty()) << "the window did not show";
+    panel->showing = true;
+    controller->typeQuery(QStringLiteral("captures "));
+    EXPECT_EQ(controller->model().query(), QStringLiteral("captures "));
+}

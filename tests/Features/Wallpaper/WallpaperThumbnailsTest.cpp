@@ -1,6 +1,6 @@
 #include "Features/Wallpaper/WallpaperThumbnails.h"
 
-#include "Features/RecentFiles/ThumbnailCache.h"
+#include "Core/Thumbnails/ThumbnailCache.h"
 #include "Support/Eventually.h"
 
 #include <QElapsedTimer>
@@ -41,12 +41,12 @@ TEST(WallpaperThumbnails, MakesPicturesAtTheSizeAskedAndRefusesAFifoWithoutWaiti
 
 TEST(WallpaperThumbnails, TheGallerysCacheHoldsFourHundredAnswersThenStartsAgain)
 {
-    Features::RecentFiles::ThumbnailCache cache([](const QString& path, const QDateTime&, QSize) -> std::optional<QImage> {
+    Core::ThumbnailCache cache([](const QString& path, const QDateTime&, QSize) -> std::optional<QImage> {
         if (path.endsWith(QLatin1String("declined")))
             return std::nullopt;
         return QImage(4, 4, QImage::Format_RGB32);
     },
-                                               1.0, WallpaperThumbnails::cacheLimit);
+                               WallpaperThumbnails::cacheLimit, Core::ThumbnailCache::Emptying::wholeAtLimit, 1.0);
     const QDateTime date = QDateTime::fromSecsSinceEpoch(1'700'000'000);
     for (int index = 0; index < WallpaperThumbnails::cacheLimit - 1; ++index)
         cache.thumbnail(QStringLiteral("/p/%1.png").arg(index), date, {4, 4});

@@ -195,7 +195,8 @@ void PaletteFeature::install(UI::FeatureContext& context)
     context.contributions.add(Shell::Contributions::PaletteOpener{
         [&controller = *m_controller](const std::optional<Platform::FrontAppSnapshot>& previous) {
             controller.show(previous);
-        }});
+        },
+        [&controller = *m_controller](const QString& query) { controller.typeQuery(query); }});
 }
 
 // Files found, typed or shown in rows: opened by type, never run; revealed,

@@ -2,6 +2,7 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
+#include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/RecentFiles/DesktopThumbnails.h"
 #include "Features/RecentFiles/DownloadsMonitor.h"
 #include "Features/RecentFiles/FileIconCache.h"
@@ -9,7 +10,6 @@
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/RecentFilesSettings.h"
 #include "Features/RecentFiles/ScreenCaptureMarker.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
@@ -36,13 +36,14 @@ RecentFilesFeature::RecentFilesFeature(Platform::Backends& platform, Core::Defau
 
 RecentFilesFeature::~RecentFilesFeature() = default;
 
-ThumbnailCache& RecentFilesFeature::thumbnails()
+Core::ThumbnailCache& RecentFilesFeature::thumbnails()
 {
     if (!m_thumbnails)
-        m_thumbnails = std::make_unique<ThumbnailCache>(
+        m_thumbnails = std::make_unique<Core::ThumbnailCache>(
             [&thumbnailer = m_platform.desktop().thumbnailer()](const QString& path, const QDateTime& modifiedAt, QSize pixels) {
                 return DesktopThumbnails::thumbnail(path, modifiedAt, pixels, &thumbnailer);
-            });
+            },
+            DesktopThumbnails::cacheLimit);
     return *m_thumbnails;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace Core {
+class ThumbnailCache;
 class Defaults;
 }
 
@@ -25,7 +26,6 @@ class DownloadsMonitor;
 class FileIconCache;
 class RecentFilesService;
 class ScreenCaptureMarker;
-class ThumbnailCache;
 
 // Recent files: owns the folder watcher and what tells a file's kind, and,
 // made on first use, the previews, the file icons and the downloads monitor.
@@ -42,7 +42,7 @@ public:
 
     RecentFilesService& service() { return *m_service; }
     ScreenCaptureMarker& marker() { return *m_marker; }
-    ThumbnailCache& thumbnails();
+    Core::ThumbnailCache& thumbnails();
     FileIconCache& icons();
     DownloadsMonitor& downloads();
 
@@ -55,7 +55,7 @@ private:
     Core::Defaults& m_defaults;
     std::unique_ptr<ScreenCaptureMarker> m_marker;
     std::unique_ptr<RecentFilesService> m_service;
-    std::unique_ptr<ThumbnailCache> m_thumbnails;
+    std::unique_ptr<Core::ThumbnailCache> m_thumbnails;
     std::unique_ptr<FileIconCache> m_icons;
     std::unique_ptr<DownloadsMonitor> m_downloads;
     std::unique_ptr<UI::ShareSheet> m_shareSheet;

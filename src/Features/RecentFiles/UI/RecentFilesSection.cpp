@@ -1,10 +1,10 @@
 #include "Features/RecentFiles/UI/RecentFilesSection.h"
 
+#include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/RecentFiles/DownloadsMonitor.h"
 #include "Features/RecentFiles/FileIconCache.h"
 #include "Features/RecentFiles/RecentFilesSectionModel.h"
 #include "Features/RecentFiles/RecentFilesService.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
@@ -68,7 +68,7 @@ QPixmap framedThumbnail(const QImage& image, const QColor& edge, qreal ratio)
 
 } // namespace
 
-RecentFilesSection::RecentFilesSection(RecentFilesService& service, ThumbnailCache& thumbnails, FileIconCache& icons,
+RecentFilesSection::RecentFilesSection(RecentFilesService& service, Core::ThumbnailCache& thumbnails, FileIconCache& icons,
                                        DownloadsMonitor& downloads, Ways ways, QWidget* parent)
     : QWidget(parent)
     , m_service(service)
@@ -120,7 +120,7 @@ RecentFilesSection::RecentFilesSection(RecentFilesService& service, ThumbnailCac
     connect(&m_service, &RecentFilesService::deniedFoldersChanged, this, &RecentFilesSection::showNotices);
     connect(&m_service, &RecentFilesService::lastErrorChanged, this, &RecentFilesSection::showNotices);
     connect(&m_service, &RecentFilesService::filterChanged, this, &RecentFilesSection::showFilter);
-    connect(&m_thumbnails, &ThumbnailCache::versionChanged, this, &RecentFilesSection::showFiles);
+    connect(&m_thumbnails, &Core::ThumbnailCache::versionChanged, this, &RecentFilesSection::showFiles);
     connect(&m_downloadsMonitor, &DownloadsMonitor::itemsChanged, this, &RecentFilesSection::showDownloads);
     connect(m_model, &RecentFilesSectionModel::dialogsChanged, this, &RecentFilesSection::showDialogs);
     // The downloads are polled only while the section is seen.

@@ -21,13 +21,16 @@ namespace UI {
 class DraggableRow;
 }
 
+namespace Core {
+class ThumbnailCache;
+}
+
 namespace Features::RecentFiles {
 
 class DownloadsMonitor;
 class FileIconCache;
 class RecentFilesSectionModel;
 class RecentFilesService;
-class ThumbnailCache;
 struct RecentFile;
 
 // The panel's Recent Files section: which folders cannot be read, the
@@ -49,7 +52,7 @@ public:
         std::function<QDateTime()> now = {};
     };
 
-    RecentFilesSection(RecentFilesService& service, ThumbnailCache& thumbnails, FileIconCache& icons,
+    RecentFilesSection(RecentFilesService& service, Core::ThumbnailCache& thumbnails, FileIconCache& icons,
                        DownloadsMonitor& downloads, Ways ways, QWidget* parent = nullptr);
     ~RecentFilesSection() override;
 
@@ -83,7 +86,7 @@ private:
     void showDialogs();
 
     RecentFilesService& m_service;
-    ThumbnailCache& m_thumbnails;
+    Core::ThumbnailCache& m_thumbnails;
     FileIconCache& m_icons;
     DownloadsMonitor& m_downloadsMonitor;
     Ways m_ways;

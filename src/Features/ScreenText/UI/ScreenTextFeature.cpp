@@ -2,12 +2,15 @@
 
 #include "Base/Threads/QueuedWork.h"
 #include "Core/Services/CoreServices.h"
+#include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/RecentFiles/RecentFileFolders.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/ScreenText/CaptureCoordinator.h"
 #include "Features/ScreenText/CaptureFiles.h"
+#include "Features/ScreenText/CapturePaletteSource.h"
 #include "Features/ScreenText/CaptureThumbnails.h"
+#include "Features/ScreenText/RecentCapturePaletteSource.h"
 #include "Features/ScreenText/RecentCaptures.h"
+#include "Features/ScreenText/RecentCapturesQuery.h"
 #include "Features/ScreenText/ScreenCapture.h"
 #include "Features/ScreenText/ScreenTextReader.h"
 #include "Features/ScreenText/ScreenTextService.h"
@@ -24,6 +27,7 @@
 #include "Platform/Capture/CaptureBackends.h"
 #include "Platform/Capture/ScreenGrabber.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
@@ -172,15 +176,20 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
 
 ScreenTextFeature::~ScreenTextFeature() = default;
 
-RecentFiles::ThumbnailCache& ScreenTextFeature::thumbnails()
+void ScreenTextFeature::useFileVerbs(std::function<QList<Shell::ActionAlternate>(const QString& path)> verbs)
+{
+    m_fileVerbs = std::move(verbs);
+}
+
+Core::ThumbnailCache& ScreenTextFeature::thumbnails()
 {
     if (!m_thumbnails) {
         const QString ffmpeg = m_platform.system().systemCommands().path(Platform::SystemCommand::ffmpeg);
-        m_thumbnails = std::make_unique<RecentFiles::ThumbnailCache>(
+        m_thumbnails = std::make_unique<Core::ThumbnailCache>(
             [ffmpeg](const QString& path, const QDateTime&, QSize pixels) {
                 return CaptureThumbnails::make(path, pixels, ffmpeg);
             },
-            std::nullopt, CaptureThumbnails::limit);
+            CaptureThumbnails::limit, Core::ThumbnailCache::Emptying::previewsPastLimit);
     }
     return *m_thumbnails;
 }
@@ -247,14 +256,6 @@ void ScreenTextFeature::fillRecentCaptures(QMenu& menu)
         QDateTime::currentDateTime(), open, showAll);
 }
 
-void ScreenTextFeature::showRecentCapturesMenu()
-{
-    auto* menu = new QMenu;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    fillRecentCaptures(*menu);
-    menu->popup(QCursor::pos());
-}
-
 void ScreenTextFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
@@ -295,10 +296,55 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
     m_annotations = std::make_unique<AnnotationWindowController>(std::move(annotation));
 
     m_openFile = [&hud = context.hud](const QString& file) { UI::FileActions::open(file, hud); };
+    // The palette on the recent captures: the phrase typed only when its
+    // window did show.
     m_openPalette = [&contributions] {
-        if (const auto& opener = contributions.paletteOpener(); opener.open)
-            opener.open(std::nullopt);
+        const auto& opener = contributions.paletteOpener();
+        if (!opener.open)
+            return;
+        opener.open(std::nullopt);
+        if (opener.type)
+            opener.type(RecentCapturesQuery::typed);
     };
+    Platform::Pasteboard& pasteboard = m_platform.clipboard().pasteboard();
+    CapturePaletteSource::Hooks captureRows;
+    captureRows.canRecordScreen = [&probe = m_platform.permissions().permissionProbe()] { return probe.canRecordScreen(); };
+    captureRows.storedFollowUp = [&coordinator] { return coordinator.storedFollowUp(); };
+    captureRows.capture = [&coordinator](CaptureMode mode, std::optional<CaptureFollowUp> then) {
+        coordinator.capture(mode, then);
+    };
+    captureRows.record = [&coordinator] { coordinator.record(); };
+    captureRows.clipboardOffersImage = [&pasteboard] { return ScreenCapture::offersImage(pasteboard); };
+    captureRows.routeClipboardImage = [this, &pasteboard, &coordinator](CaptureFollowUp then) {
+        if (const std::optional<QString> image = m_capture->imageOnPasteboard(pasteboard))
+            coordinator.route(*image, then);
+    };
+    captureRows.pinCount = [this] { return int(m_pins->pins().size()); };
+    captureRows.closeAllPins = [this] { m_pins->closeAll(); };
+    m_captureRows = std::make_unique<CapturePaletteSource>(std::move(captureRows));
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherCapture, m_captureRows.get()});
+
+    RecentCapturePaletteSource::Hooks recent;
+    recent.captures = [this] {
+        return RecentCaptures::current(RecentFiles::RecentFileFolders::screenshotLocation(), m_capture->temporaryDirectory());
+    };
+    recent.pinnedPaths = [this] { return m_pins->pinnedPaths(); };
+    recent.open = [this](const QString& file) {
+        if (m_openFile)
+            m_openFile(file);
+    };
+    recent.reveal = [&files = m_platform.desktop().fileManager()](const QString& path) { files.reveal(path); };
+    recent.fileVerbs = [this](const QString& path) {
+        return m_fileVerbs ? m_fileVerbs(path) : QList<Shell::ActionAlternate>();
+    };
+    m_recentCapturesRow = std::make_unique<RecentCapturePaletteSource>(RecentCapturePaletteSource::Place::familyRow,
+                                                                       recent, &thumbnails());
+    m_recentCaptureRows = std::make_unique<RecentCapturePaletteSource>(RecentCapturePaletteSource::Place::typedRows,
+                                                                       recent, &thumbnails());
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::recentCaptures, m_recentCapturesRow.get()});
+    contributions.add(
+        Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedRecentCaptures, m_recentCaptureRows.get()});
+
     Platform::PermissionProbe& permissions = m_platform.permissions().permissionProbe();
     const auto needsX11 = [&permissions]() -> std::optional<QString> {
         if (permissions.canRecordScreen())
@@ -317,8 +363,10 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
         QStringLiteral("tool.screenText"), [&service = *m_service] { service.copyTextFromScreen(); }, needsX11});
     contributions.add(Shell::Contributions::HubPlace{
         QStringLiteral("tool.captureScrolling"), [this] { m_scrolling->begin(); }, needsX11});
-    contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.recentCaptures"),
-                                                     [this] { showRecentCapturesMenu(); }});
+    contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.recentCaptures"), [this] {
+                                                         if (m_openPalette)
+                                                             m_openPalette();
+                                                     }});
 }
 
 } // namespace Features::ScreenText

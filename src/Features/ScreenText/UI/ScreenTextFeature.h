@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "Shell/Palette/Action.h"
 
 #include <QTimer>
 
@@ -14,6 +15,7 @@ class QueuedWork;
 }
 
 namespace Core {
+class ThumbnailCache;
 class Defaults;
 }
 
@@ -25,15 +27,13 @@ namespace UI {
 struct FeatureContext;
 }
 
-namespace Features::RecentFiles {
-class ThumbnailCache;
-}
-
 namespace Features::ScreenText {
 
 class AnnotationWindowController;
 class CaptureActionsPanel;
+class CapturePaletteSource;
 class PinnedImages;
+class RecentCapturePaletteSource;
 class ScrollingCapture;
 class ScrollingCaptureBar;
 class ScrollingCaptureOutline;
@@ -66,14 +66,16 @@ public:
     PinnedImages& pins() { return *m_pins; }
     ScrollingCapture& scrolling() { return *m_scrolling; }
     // Thumbnails of recent captures for the palette's rows.
-    RecentFiles::ThumbnailCache& thumbnails();
+    Core::ThumbnailCache& thumbnails();
+    // The Ctrl+K verbs of a file on the recent captures' rows, from the
+    // palette made before this feature.
+    void useFileVerbs(std::function<QList<Shell::ActionAlternate>(const QString& path)> verbs);
 
 private:
     void sweep();
     void showActions(const QString& path);
     void showScrollingWindows(const QRect& area);
     void hideScrollingWindows();
-    void showRecentCapturesMenu();
     void fillRecentCaptures(QMenu& menu);
 
     Platform::Backends& m_platform;
@@ -87,7 +89,11 @@ private:
     std::unique_ptr<ScrollingCapture> m_scrolling;
     std::unique_ptr<ScrollingCaptureOutline> m_outline;
     std::unique_ptr<ScrollingCaptureBar> m_bar;
-    std::unique_ptr<RecentFiles::ThumbnailCache> m_thumbnails;
+    std::unique_ptr<Core::ThumbnailCache> m_thumbnails;
+    std::unique_ptr<CapturePaletteSource> m_captureRows;
+    std::unique_ptr<RecentCapturePaletteSource> m_recentCapturesRow;
+    std::unique_ptr<RecentCapturePaletteSource> m_recentCaptureRows;
+    std::function<QList<Shell::ActionAlternate>(const QString& path)> m_fileVerbs;
     std::function<void()> m_openPalette;
     std::function<void(const QString&)> m_openFile;
     QTimer m_sweepTimer;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Features::ScreenText {
 
 ScrollingCaptureBar::ScrollingCaptureBar(ScrollingCapture& capture, QWidget* parent)
@@ -61,6 +63,10 @@ ScrollingCaptureBar::ScrollingCaptureBar(ScrollingCapture& capture, QWidget* par
     connect(m_cancel, &QPushButton::clicked, this, [&capture] { capture.end(); });
     connect(m_done, &QPushButton::clicked, this, [&capture] { capture.finish(); });
     connect(&capture, &ScrollingCapture::changed, this, &ScrollingCaptureBar::refresh);
+    // Sizes are measured in the fonts and paddings the panel's style gives,
+    // which arrive with the polish; unpolished, the row was measured too
+    // narrow and the summary ran under "Automatic".
+    ensurePolished();
     refresh();
 }
 
@@ -69,6 +75,9 @@ void ScrollingCaptureBar::refresh()
     m_summary->setText(m_scrolling.summary());
     // Never cut short: the buttons' row gives way first.
     m_summary->setMinimumWidth(m_summary->sizeHint().width());
+    // The bar's own 540 would otherwise let the row be squeezed past its
+    // controls' minimum.
+    setMinimumWidth(std::max(barWidth, layout()->minimumSize().width()));
     const QSignalBlocker quiet(m_automatic);
     m_automatic->setChecked(m_scrolling.isAutomatic());
     m_capture->setEnabled(!m_scrolling.isAutomatic());

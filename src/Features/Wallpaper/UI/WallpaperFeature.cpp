@@ -2,7 +2,7 @@
 
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
+#include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/Wallpaper/UI/WallpaperGalleryWindowController.h"
 #include "Features/Wallpaper/WallpaperGalleryService.h"
 #include "Features/Wallpaper/WallpaperSettings.h"
@@ -20,11 +20,10 @@ WallpaperFeature::WallpaperFeature(Core::CoreServices& core, Core::Defaults& def
 
 WallpaperFeature::~WallpaperFeature() = default;
 
-RecentFiles::ThumbnailCache& WallpaperFeature::thumbnails()
+Core::ThumbnailCache& WallpaperFeature::thumbnails()
 {
     if (!m_thumbnails) {
-        m_thumbnails = std::make_unique<RecentFiles::ThumbnailCache>(&WallpaperThumbnails::make, std::nullopt,
-                                                                    WallpaperThumbnails::cacheLimit);
+        m_thumbnails = std::make_unique<Core::ThumbnailCache>(&WallpaperThumbnails::make, WallpaperThumbnails::cacheLimit);
     }
     return *m_thumbnails;
 }
@@ -34,7 +33,7 @@ void WallpaperFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     WallpaperGalleryService& service = *m_service;
     m_window = std::make_unique<WallpaperGalleryWindowController>(
-        service, [this]() -> RecentFiles::ThumbnailCache& { return thumbnails(); }, context.filePicker);
+        service, [this]() -> Core::ThumbnailCache& { return thumbnails(); }, context.filePicker);
     contributions.add(Shell::Contributions::Settings{QStringLiteral("wallpaper"), WallpaperSettings::declarations()});
     contributions.add(Shell::Contributions::FollowUp{
         Shell::FeatureLauncher::FollowUp::wallpaperShuffle,

@@ -5,16 +5,13 @@
 #include <memory>
 
 namespace Core {
+class ThumbnailCache;
 class CoreServices;
 class Defaults;
 } // namespace Core
 
 namespace UI {
 struct FeatureContext;
-}
-
-namespace Features::RecentFiles {
-class ThumbnailCache;
 }
 
 namespace Features::Wallpaper {
@@ -36,11 +33,11 @@ public:
     WallpaperGalleryService& service() { return *m_service; }
     // Nothing before `install`.
     WallpaperGalleryWindowController* window() { return m_window.get(); }
-    RecentFiles::ThumbnailCache& thumbnails();
+    Core::ThumbnailCache& thumbnails();
 
 private:
     std::unique_ptr<WallpaperGalleryService> m_service;
-    std::unique_ptr<RecentFiles::ThumbnailCache> m_thumbnails;
+    std::unique_ptr<Core::ThumbnailCache> m_thumbnails;
     std::unique_ptr<WallpaperGalleryWindowController> m_window;
 };
 

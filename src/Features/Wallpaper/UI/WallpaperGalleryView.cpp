@@ -47,7 +47,7 @@ QString intervalTitle(int minutes)
 
 } // namespace
 
-WallpaperGalleryView::WallpaperGalleryView(WallpaperGalleryService& service, RecentFiles::ThumbnailCache& thumbnails,
+WallpaperGalleryView::WallpaperGalleryView(WallpaperGalleryService& service, Core::ThumbnailCache& thumbnails,
                                            UI::FilePicker& picker, QWidget* parent)
     : QWidget(parent)
     , m_service(service)

@@ -11,7 +11,7 @@ class QListView;
 class QPushButton;
 class QStackedWidget;
 
-namespace Features::RecentFiles {
+namespace Core {
 class ThumbnailCache;
 }
 
@@ -34,7 +34,7 @@ class WallpaperGalleryView : public QWidget {
 public:
     enum class Content { noFolder, grid, noPictures };
 
-    WallpaperGalleryView(WallpaperGalleryService& service, RecentFiles::ThumbnailCache& thumbnails,
+    WallpaperGalleryView(WallpaperGalleryService& service, Core::ThumbnailCache& thumbnails,
                          UI::FilePicker& picker, QWidget* parent = nullptr);
 
     Content content() const;

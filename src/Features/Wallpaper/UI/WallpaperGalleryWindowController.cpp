@@ -11,7 +11,7 @@
 namespace Features::Wallpaper {
 
 WallpaperGalleryWindowController::WallpaperGalleryWindowController(
-    WallpaperGalleryService& service, std::function<RecentFiles::ThumbnailCache&()> thumbnails, UI::FilePicker& picker)
+    WallpaperGalleryService& service, std::function<Core::ThumbnailCache&()> thumbnails, UI::FilePicker& picker)
     : m_service(service)
     , m_thumbnails(std::move(thumbnails))
     , m_picker(picker)

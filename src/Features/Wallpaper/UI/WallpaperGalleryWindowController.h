@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace Features::RecentFiles {
+namespace Core {
 class ThumbnailCache;
 }
 
@@ -24,7 +24,7 @@ class WallpaperGalleryView;
 // Every `show()` lists the folder again. Never a toggle.
 class WallpaperGalleryWindowController {
 public:
-    WallpaperGalleryWindowController(WallpaperGalleryService& service, std::function<RecentFiles::ThumbnailCache&()> thumbnails,
+    WallpaperGalleryWindowController(WallpaperGalleryService& service, std::function<Core::ThumbnailCache&()> thumbnails,
                                      UI::FilePicker& picker);
     ~WallpaperGalleryWindowController();
     WallpaperGalleryWindowController(const WallpaperGalleryWindowController&) = delete;
@@ -40,7 +40,7 @@ private:
     void makeWindow();
 
     WallpaperGalleryService& m_service;
-    std::function<RecentFiles::ThumbnailCache&()> m_thumbnails;
+    std::function<Core::ThumbnailCache&()> m_thumbnails;
     UI::FilePicker& m_picker;
     QPointer<QWidget> m_window;
     WallpaperGalleryView* m_view = nullptr;

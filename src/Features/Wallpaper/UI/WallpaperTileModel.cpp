@@ -1,6 +1,6 @@
 #include "Features/Wallpaper/UI/WallpaperTileModel.h"
 
-#include "Features/RecentFiles/ThumbnailCache.h"
+#include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/Wallpaper/WallpaperGalleryService.h"
 #include "Features/Wallpaper/WallpaperThumbnails.h"
 
@@ -18,7 +18,7 @@ QString standardTilePath(const std::optional<QString>& path)
 
 } // namespace
 
-WallpaperTileModel::WallpaperTileModel(WallpaperGalleryService& service, RecentFiles::ThumbnailCache& thumbnails,
+WallpaperTileModel::WallpaperTileModel(WallpaperGalleryService& service, Core::ThumbnailCache& thumbnails,
                                        QObject* parent)
     : QAbstractListModel(parent)
     , m_service(service)
@@ -27,7 +27,7 @@ WallpaperTileModel::WallpaperTileModel(WallpaperGalleryService& service, RecentF
     , m_current(standardTilePath(service.current()))
 {
     connect(&service, &WallpaperGalleryService::changed, this, &WallpaperTileModel::serviceChanged);
-    connect(&thumbnails, &RecentFiles::ThumbnailCache::versionChanged, this, [this] {
+    connect(&thumbnails, &Core::ThumbnailCache::versionChanged, this, [this] {
         if (!m_images.isEmpty())
             emit dataChanged(index(0), index(int(m_images.size()) - 1), {Qt::DecorationRole});
     });

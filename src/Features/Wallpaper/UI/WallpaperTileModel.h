@@ -2,7 +2,7 @@
 
 #include <QAbstractListModel>
 
-namespace Features::RecentFiles {
+namespace Core {
 class ThumbnailCache;
 }
 
@@ -19,7 +19,7 @@ class WallpaperTileModel : public QAbstractListModel {
 public:
     enum Role { pathRole = Qt::UserRole + 1, isCurrentRole };
 
-    WallpaperTileModel(WallpaperGalleryService& service, RecentFiles::ThumbnailCache& thumbnails,
+    WallpaperTileModel(WallpaperGalleryService& service, Core::ThumbnailCache& thumbnails,
                        QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -29,7 +29,7 @@ private:
     void serviceChanged();
 
     WallpaperGalleryService& m_service;
-    RecentFiles::ThumbnailCache& m_thumbnails;
+    Core::ThumbnailCache& m_thumbnails;
     QStringList m_images;
     QString m_current;
 };

@@ -1,10 +1,11 @@
 #include "Core/Settings/SettingsRules.h"
+#include "Core/Thumbnails/ThumbnailCache.h"
+#include "Features/RecentFiles/DesktopThumbnails.h"
 #include "Features/RecentFiles/DownloadsMonitor.h"
 #include "Features/RecentFiles/FileIconCache.h"
 #include "Features/RecentFiles/RecentFilesSectionModel.h"
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/ScreenCaptureMarker.h"
-#include "Features/RecentFiles/ThumbnailCache.h"
 #include "Features/RecentFiles/UI/RecentFilesSection.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Platform/Storage/Fake/FakeFileOpeners.h"
@@ -46,7 +47,10 @@ struct RecentFilesRig {
                                     return QList<WatchedFolder>{{downloads(), "Downloads"}, {home.filePath("Loop"), "Desktop"}};
                                 },
                                 [this] { return std::optional(downloads()); }, {}, {}, 50}};
-    ThumbnailCache thumbnails{{}, 1.0};
+    Core::ThumbnailCache thumbnails{[](const QString& path, const QDateTime& modifiedAt, QSize pixels) {
+                                         return DesktopThumbnails::thumbnail(path, modifiedAt, pixels);
+                                     },
+                                     DesktopThumbnails::cacheLimit, Core::ThumbnailCache::Emptying::wholeAtLimit, 1.0};
     FileIconCache icons;
     DownloadsMonitor monitor{[this] { return QStringList{downloads()}; }};
     QStringList revealed;

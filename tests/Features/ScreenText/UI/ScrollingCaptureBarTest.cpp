@@ -5,6 +5,7 @@
 #include "Support/SavedScreenshot.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -35,6 +36,13 @@ TEST(ScrollingCaptureBar, ShowsTheCountsTheWarningAndCaptureOnlyByHand)
     EXPECT_FALSE(bar.captureButton()->isEnabled());
     EXPECT_GE(bar.width(), ScrollingCaptureBar::barWidth);
     saveScreenshot(bar, "scrolling-capture-bar.png", bar.sizeHint());
+    // Shown at the size it asks for, in its style's fonts: the summary whole
+    // and clear of the switch beside it.
+    bar.resize(bar.sizeHint());
+    bar.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(bar.summary()->width(), bar.summary()->sizeHint().width());
+    EXPECT_LT(bar.summary()->geometry().right(), bar.automatic()->geometry().left());
     bar.cancelButton()->click();
     EXPECT_FALSE(capture.isActive());
 }

@@ -1,4 +1,5 @@
 #include "Features/ScreenText/ScreenTextReader.h"
+#include "Features/ScreenText/ScrollingCapture.h"
 #include "Platform/Capture/FfmpegScreenRecorder.h"
 #include "Platform/Capture/LinuxCaptureBackends.h"
 #include "Platform/Capture/TesseractTextRecogniser.h"
@@ -18,13 +19,17 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <xcb/xtest.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 using namespace Platform::Linux;
@@ -222,4 +227,95 @@ TEST(X11Capture, WithoutAnX11SessionEveryCaptureSaysSo)
     X11ScreenGrabber grabber(QByteArray(), false, windows);
     EXPECT_EQ(grabber.grabArea(QRect(0, 0, 10, 10)).error(), sentence);
     EXPECT_TRUE(grabber.screens().isEmpty());
+}
+
+// A fixture client shows a tall page through a 200-pixel view and scrolls it
+// 40 pixels at each wheel notch the test posts through XTest; the capture
+// grabs a frame after each notch, and Done gives the page's own rows.
+TEST(X11Capture, AScrolledPageStitchesIntoThePagesOwnRows)
+{
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    constexpr int width = 320;
+    constexpr int view = 200;
+    constexpr int step = 40;
+    QImage page(width, 760, QImage::Format_RGB32);
+    QRandomGenerator noise(2041);
+    for (int y = 0; y < page.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = 0xff000000u | (noise.generate() & 0xffffffu);
+    }
+    xcb_connection_t* connection = desktop.connection();
+    const xcb_window_t window = desktop.addWindow("Long page", 0xffffff, true, width, view);
+    const uint32_t events[] = {XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, events);
+    int offset = 0;
+    const auto draw = [&] { x11CaptureTestShow(connection, window, page.copy(0, offset, width, view)); };
+    // The fixture's event handling: an exposure draws again, a wheel notch
+    // down scrolls; whether a notch came.
+    const auto handleEvents = [&] {
+        bool scrolled = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const uint8_t kind = event->response_type & 0x7f;
+            if (kind == XCB_BUTTON_PRESS && reinterpret_cast<xcb_button_press_event_t*>(event)->detail == 5) {
+                offset = std::min(offset + step, int(page.height()) - view);
+                scrolled = true;
+                draw();
+            } else if (kind == XCB_EXPOSE) {
+                draw();
+            }
+            std::free(event);
+        }
+        return scrolled;
+    };
+    draw();
+    QThread::msleep(300);
+    handleEvents();
+    const QRect place = x11CaptureTestPlace(connection, desktop.root(), window);
+
+    // One notch down; the fixture scrolls when its press arrives.
+    const auto scroll = [&] {
+        xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), int16_t(place.center().x()),
+                            int16_t(place.center().y()), 0);
+        xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 5, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, 5, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(connection);
+        return eventually(handleEvents, 5000);
+    };
+
+    X11WindowSystem windows(desktop.name());
+    X11ScreenGrabber grabber(desktop.name(), true, windows);
+    std::optional<QImage> written;
+    QStringList routed;
+    Features::ScreenText::ScrollingCapture::Hooks hooks;
+    hooks.ensurePermission = [] { return true; };
+    hooks.pickArea = [place]() -> Base::Result<std::optional<QRect>> { return std::optional(place); };
+    hooks.scaleOf = [](const QRect&) { return 1.0; };
+    hooks.grab = [&grabber](const QRect& area) { return grabber.grabArea(area); };
+    hooks.write = [&written](const QImage& image) -> std::optional<QString> {
+        written = image;
+        return QStringLiteral("scrolling-A.png");
+    };
+    hooks.route = [&routed](const QString& path) { routed.append(path); };
+    Features::ScreenText::ScrollingCapture capture(hooks);
+    capture.setAutomatic(false);
+    capture.begin();
+    ASSERT_TRUE(eventually([&] { return capture.isActive() && !capture.isInFlight() && capture.frames() == 1; }, 5000));
+    while (offset + view < page.height()) {
+        ASSERT_TRUE(scroll()) << "the fixture saw no wheel notch";
+        const qint64 before = capture.frames();
+        capture.captureFrame();
+        ASSERT_TRUE(eventually([&] { return !capture.isInFlight(); }, 5000));
+        ASSERT_EQ(capture.frames(), before + 1) << (capture.status() ? capture.status()->toStdString() : std::string());
+    }
+    EXPECT_EQ(capture.heightInPoints(), page.height());
+    capture.finish();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(routed, QStringList{"scrolling-A.png"});
+    ASSERT_EQ(written->size(), page.size());
+    const QImage stitched = written->convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < page.height(); ++y)
+        ASSERT_EQ(std::memcmp(stitched.constScanLine(y), page.constScanLine(y), size_t(width) * 4), 0) << "row " << y;
 }

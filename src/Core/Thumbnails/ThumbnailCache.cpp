@@ -1,21 +1,18 @@
-#include "Features/RecentFiles/ThumbnailCache.h"
+#include "Core/Thumbnails/ThumbnailCache.h"
 
 #include "Base/Threads/QueuedWork.h"
-#include "Features/RecentFiles/DesktopThumbnails.h"
-#include "Features/RecentFiles/RecentFile.h"
+#include "Core/Thumbnails/FileVersionKey.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace Features::RecentFiles {
+namespace Core {
 
-ThumbnailCache::ThumbnailCache(Generator generator, std::optional<double> scale, int limit)
-    : m_generator(generator ? std::move(generator)
-                            : Generator([](const QString& path, const QDateTime& modifiedAt, QSize pixels) {
-                                  return DesktopThumbnails::thumbnail(path, modifiedAt, pixels);
-                              }))
-    , m_scale(scale)
+ThumbnailCache::ThumbnailCache(Generator generator, int limit, Emptying emptying, std::optional<double> scale)
+    : m_generator(std::move(generator))
     , m_limit(limit)
+    , m_emptying(emptying)
+    , m_scale(scale)
     , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.thumbnails")))
 {
 }
@@ -30,12 +27,19 @@ double ThumbnailCache::scale() const
     return screen ? screen->devicePixelRatio() : 2.0;
 }
 
+std::optional<QImage> ThumbnailCache::ready(const QString& path, const QDateTime& modifiedAt) const
+{
+    if (const auto found = m_thumbnails.constFind(FileVersionKey::of(path, modifiedAt)); found != m_thumbnails.cend())
+        return *found;
+    return std::nullopt;
+}
+
 std::optional<QImage> ThumbnailCache::thumbnail(const QString& path, const QDateTime& modifiedAt, QSize points)
 {
-    const QString key = RecentFile::fileKey(path, modifiedAt);
+    const QString key = FileVersionKey::of(path, modifiedAt);
     if (const auto found = m_thumbnails.constFind(key); found != m_thumbnails.cend())
         return *found;
-    if (m_declined.contains(key) || m_inFlight.contains(key))
+    if (m_declined.contains(key) || m_inFlight.contains(key) || !m_generator)
         return std::nullopt;
     m_inFlight.insert(key);
     const QSize pixels = (QSizeF(points) * scale()).toSize();
@@ -47,9 +51,17 @@ std::optional<QImage> ThumbnailCache::thumbnail(const QString& path, const QDate
 void ThumbnailCache::store(const QString& key, std::optional<QImage> image)
 {
     m_inFlight.remove(key);
-    if (m_thumbnails.size() + m_declined.size() >= m_limit) {
-        m_thumbnails.clear();
-        m_declined.clear();
+    switch (m_emptying) {
+    case Emptying::wholeAtLimit:
+        if (m_thumbnails.size() + m_declined.size() >= m_limit) {
+            m_thumbnails.clear();
+            m_declined.clear();
+        }
+        break;
+    case Emptying::previewsPastLimit:
+        if (m_thumbnails.size() > m_limit)
+            m_thumbnails.clear();
+        break;
     }
     if (image)
         m_thumbnails.insert(key, *image);
@@ -59,4 +71,4 @@ void ThumbnailCache::store(const QString& key, std::optional<QImage> image)
     emit versionChanged();
 }
 
-} // namespace Features::RecentFiles
+} // namespace Core

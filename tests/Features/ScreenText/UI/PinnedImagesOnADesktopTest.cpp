@@ -1,0 +1,161 @@
+#include "Features/ScreenText/UI/PinnedImages.h"
+
+#include "Support/Eventually.h"
+#include "Support/FileTree.h"
+#include "Support/WindowManagedDisplay.h"
+#include "Support/XcbAtom.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <xcb/xtest.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace Features::ScreenText;
+
+namespace {
+
+// Names the file whose appearance ends the copy that shows the pin.
+constexpr const char* pinnedDesktopStopVariable = "TESSARY_PIN_DESKTOP_STOP";
+
+bool pinnedDesktopIsViewable(xcb_connection_t* connection, xcb_window_t window)
+{
+    auto* attributes = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return viewable;
+}
+
+// The window's size and where it shows on the root.
+QRect pinnedDesktopPlace(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window)
+{
+    auto* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    auto* origin = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    QRect place;
+    if (geometry && origin)
+        place = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    std::free(geometry);
+    std::free(origin);
+    return place;
+}
+
+// Whether the active window stays `window` for half a second.
+bool pinnedDesktopStaysActive(WindowManagedDisplay& desktop, xcb_window_t window)
+{
+    for (int look = 0; look < 10; ++look) {
+        if (desktop.activeWindow() != window)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+} // namespace
+
+// The pin itself, shown by a copy of the test program on the desktop the
+// test below starts (the test program draws offscreen).
+TEST(PinnedImagesOnADesktop, ThePinOfTheCopy)
+{
+    const QString stop = qEnvironmentVariable(pinnedDesktopStopVariable);
+    if (stop.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "Runs in the copy that the desktop test starts.";
+    FileTree files;
+    QImage picture(300, 150, QImage::Format_RGB32);
+    picture.fill(QColor(40, 90, 170));
+    ASSERT_TRUE(picture.save(files.filePath("capture-A.png")));
+    PinnedImages pins({});
+    PinnedImageWindow* pin = pins.pin(files.filePath("capture-A.png"));
+    ASSERT_NE(pin, nullptr);
+    ASSERT_TRUE(eventually([&] { return pin->isVisible(); }, 5000));
+    std::printf("PIN %llu\n", static_cast<unsigned long long>(pin->winId()));
+    std::fflush(stdout);
+    ASSERT_TRUE(eventually([&] { return QFile::exists(stop); }, 50000));
+    EXPECT_EQ(pins.pins().size(), 1);
+}
+
+// Under a window manager: the pin shows without taking the front, a click
+// on it leaves the front window active, and a resize the window manager
+// makes keeps the picture's proportions.
+TEST(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        GTEST_SKIP() << "This is the copy.";
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    xcb_connection_t* connection = desktop.connection();
+    const xcb_window_t front = desktop.addWindow("Front", 0x336699);
+    ASSERT_TRUE(eventually([&] { return desktop.activeWindow() == front; }, 5000));
+
+    FileTree files;
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(desktop.environment());
+    environment.insert(QString::fromLatin1(pinnedDesktopStopVariable), files.filePath("stop"));
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("-platform"), QStringLiteral("xcb"),
+                QStringLiteral("--gtest_filter=PinnedImagesOnADesktop.ThePinOfTheCopy")});
+    QString output;
+    xcb_window_t pin = XCB_WINDOW_NONE;
+    ASSERT_TRUE(eventually([&] {
+        copy.waitForReadyRead(20);
+        output += QString::fromUtf8(copy.readAll());
+        const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("PIN (\\d+)")).match(output);
+        if (found.hasMatch())
+            pin = xcb_window_t(found.captured(1).toULongLong());
+        return pin != XCB_WINDOW_NONE;
+    }, 30000)) << qPrintable(output);
+    ASSERT_TRUE(eventually([&] { return pinnedDesktopIsViewable(connection, pin); }, 5000));
+    const QRect shown = pinnedDesktopPlace(connection, desktop.root(), pin);
+    EXPECT_EQ(shown.size(), QSize(300, 150));
+    EXPECT_TRUE(pinnedDesktopStaysActive(desktop, front)) << "showing the pin took the front";
+
+    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), int16_t(shown.center().x()),
+                        int16_t(shown.center().y()), 0);
+    xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection);
+    QThread::msleep(200);
+    EXPECT_TRUE(pinnedDesktopStaysActive(desktop, front)) << "a click on the pin took the front";
+
+    // As a pager or a keyboard resize asks: 500 × 500 for a 2:1 picture.
+    xcb_client_message_event_t resize{};
+    resize.response_type = XCB_CLIENT_MESSAGE;
+    resize.format = 32;
+    resize.window = pin;
+    resize.type = internedAtom(connection, "_NET_MOVERESIZE_WINDOW");
+    resize.data.data32[0] = (1u << 10) | (1u << 11) | (2u << 12); // width, height; from a pager
+    resize.data.data32[3] = 500;
+    resize.data.data32[4] = 500;
+    xcb_send_event(connection, 0, desktop.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&resize));
+    xcb_flush(connection);
+    QRect resized;
+    const bool settled = eventually([&] {
+        resized = pinnedDesktopPlace(connection, desktop.root(), pin);
+        return resized.size() != shown.size() && resized.height() > 0
+            && std::abs(double(resized.width()) / resized.height() - 2.0) < 0.02;
+    }, 5000);
+    EXPECT_TRUE(settled) << resized.width() << "×" << resized.height();
+    EXPECT_GT(resized.width(), shown.width());
+
+    QFile stop(files.filePath("stop"));
+    ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
+    stop.close();
+    ASSERT_TRUE(copy.waitForFinished(20000));
+    output += QString::fromUtf8(copy.readAll());
+    EXPECT_EQ(copy.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+}
