@@ -329,11 +329,6 @@ void makeFeatures(FeatureModules& modules)
             .runner = &scripts.runner(),
             .path = &scripts.path(),
             .scriptsFolder = Features::Scripts::ScriptsFeature::scriptsFolder(),
-            .reservedWords = {[&defaults] { return Features::Palette::PaletteWords::reserved(defaults.rules()); },
-                              [] {
-                                  const QStringList& words = Features::Timers::TimerCommand::words();
-                                  return QSet<QString>(words.cbegin(), words.cend());
-                              }},
             .editorSources =
                 {
                     .apps = [&palette] { return palette.apps().apps(); },
@@ -363,6 +358,11 @@ void makeFeatures(FeatureModules& modules)
                         return choices;
                     },
                 },
+            .reservedWords = {[&defaults] { return Features::Palette::PaletteWords::reserved(defaults.rules()); },
+                              [] {
+                                  const QStringList& words = Features::Timers::TimerCommand::words();
+                                  return QSet<QString>(words.cbegin(), words.cend());
+                              }},
         });
     // The tour's last step asks what other features keep, by their keys.
     modules.add<Features::Welcome::WelcomeFeature>(Features::Welcome::WelcomeFeature::Lent{

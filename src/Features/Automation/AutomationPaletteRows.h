@@ -27,11 +27,11 @@ public:
         const std::function<void(const AutomationRule&, const QString& text)>& run);
 
     struct Launcher {
-        QList<AutomationRule> rules;
+        QList<AutomationRule> rules = {};
         bool isPaused = false;
-        std::function<void()> open;
-        std::function<void()> resume;
-        std::function<void(const AutomationRule&)> fire;
+        std::function<void()> open = {};
+        std::function<void()> resume = {};
+        std::function<void(const AutomationRule&)> fire = {};
     };
     static QList<Shell::Action> launcherRows(const Launcher& launcher);
 };

@@ -18,19 +18,19 @@ namespace Features::Media {
 class MediaPaletteRows {
 public:
     struct Controls {
-        QList<MediaPlayer> running;
+        QList<MediaPlayer> running = {};
         // The player a command goes to; nothing when none runs.
-        std::optional<MediaPlayer> target;
+        std::optional<MediaPlayer> target = {};
         // Players that answered over MPRIS before.
-        QSet<MediaPlayer> answered;
+        QSet<MediaPlayer> answered = {};
         bool mayPostKeys = false;
     };
 
     static QList<Shell::Action> controls(const Controls& state, const std::function<void(MediaCommand)>& send);
 
     struct NowPlayingRuns {
-        std::function<void(const QString&)> copy;
-        std::function<void(const QString&)> showLarge;
+        std::function<void(const QString&)> copy = {};
+        std::function<void(const QString&)> showLarge = {};
     };
     // Playing first, then paused, then stopped, in delivered order within each.
     static QList<Shell::Action> nowPlaying(QList<NowPlaying> items, const NowPlayingRuns& runs);

@@ -19,9 +19,9 @@ class MediaSettings;
 class MediaPaletteSource : public Shell::PaletteSource {
 public:
     struct Shows {
-        std::function<void(const QString&)> copy;
-        std::function<void(const QString&)> largeType;
-        std::function<void(const QString&)> failure;
+        std::function<void(const QString&)> copy = {};
+        std::function<void(const QString&)> largeType = {};
+        std::function<void(const QString&)> failure = {};
     };
 
     MediaPaletteSource(MediaService& service, MediaSettings& settings, Platform::PermissionProbe& probe, Shows shows);

@@ -19,17 +19,17 @@ class AudioPaletteRows {
 public:
     struct State {
         // Nothing: no default input.
-        std::optional<Platform::AudioOutputDevices::Input> microphone;
-        QList<Platform::AudioOutputDevice> outputs;
+        std::optional<Platform::AudioOutputDevices::Input> microphone = {};
+        QList<Platform::AudioOutputDevice> outputs = {};
         // The default output's id; nothing when unknown.
-        std::optional<quint32> defaultOutput;
+        std::optional<quint32> defaultOutput = {};
     };
 
     struct Runs {
         // The microphone's uid as the rows were built.
-        std::function<void(const QString& uid)> toggleMicrophone;
-        std::function<void(const QString& uid)> switchOutput;
-        std::function<void()> cycle;
+        std::function<void(const QString& uid)> toggleMicrophone = {};
+        std::function<void(const QString& uid)> switchOutput = {};
+        std::function<void()> cycle = {};
     };
 
     static QList<Shell::Action> rows(const State& state, const Runs& runs);

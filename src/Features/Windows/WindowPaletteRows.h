@@ -19,16 +19,16 @@ public:
     struct State {
         // Why no window can be moved now (no window manager to ask, no
         // permission); nothing when they can.
-        std::optional<QString> requirement;
+        std::optional<QString> requirement = {};
         int screenCount = 1;
-        QList<WindowLayout> layouts;
+        QList<WindowLayout> layouts = {};
     };
 
     struct Runs {
-        std::function<void(WindowPosition)> move;
-        std::function<void(int offset)> moveToDisplay;
-        std::function<void()> putBack;
-        std::function<void(const WindowLayout&)> apply;
+        std::function<void(WindowPosition)> move = {};
+        std::function<void(int offset)> moveToDisplay = {};
+        std::function<void()> putBack = {};
+        std::function<void(const WindowLayout&)> apply = {};
     };
 
     static QList<Shell::Action> rows(const State& state, const Runs& runs);

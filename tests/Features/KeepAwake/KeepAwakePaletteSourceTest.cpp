@@ -6,6 +6,8 @@
 #include "Platform/Desktop/Fake/FakeIdleInhibitor.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 using Features::KeepAwake::KeepAwakePaletteSource;

@@ -1,4 +1,3 @@
-#include "Features/Palette/Engine/ActionMatcher.h"
 #include "Features/Windows/WindowPaletteRows.h"
 
 #include <gtest/gtest.h>
@@ -47,20 +46,19 @@ TEST(WindowPaletteRows, EighteenRowsWithoutLayoutsEachCarryingTheRequirement)
 TEST(WindowPaletteRows, WordsFindTheirPositions)
 {
     const QList<Shell::Action> rows = WindowPaletteRows::rows({std::nullopt, 2, {}}, {});
-    const auto finds = [&rows](const char* query, const char* id) {
-        const auto terms = Features::Palette::ActionMatcher::terms(QString::fromLatin1(query));
+    const auto answers = [&rows](const char* word, const char* id) {
         for (const Shell::Action& row : rows)
             if (row.id() == QLatin1String(id))
-                return Features::Palette::ActionMatcher::score(row, terms).has_value();
+                return row.keywords().contains(QString::fromLatin1(word));
         return false;
     };
     for (const char* word : {"zoom", "full screen", "maximize"})
-        EXPECT_TRUE(finds(word, "windows.maximise")) << word;
+        EXPECT_TRUE(answers(word, "windows.maximise")) << word;
     for (const char* word : {"center", "middle"}) {
-        EXPECT_TRUE(finds(word, "windows.centre")) << word;
-        EXPECT_TRUE(finds(word, "windows.centreThird")) << word;
+        EXPECT_TRUE(answers(word, "windows.centre")) << word;
+        EXPECT_TRUE(answers(word, "windows.centreThird")) << word;
     }
-    EXPECT_TRUE(finds("snap", "windows.topLeft"));
-    EXPECT_TRUE(finds("tile", "windows.rightTwoThirds"));
-    EXPECT_FALSE(finds("zoom", "windows.leftHalf"));
+    EXPECT_TRUE(answers("snap", "windows.topLeft"));
+    EXPECT_TRUE(answers("tile", "windows.rightTwoThirds"));
+    EXPECT_FALSE(answers("zoom", "windows.leftHalf"));
 }

@@ -18,12 +18,12 @@ public:
         QStringLiteral("No address book service (Evolution Data Server) on this computer");
 
     struct Runs {
-        std::function<void(const QString&)> copy;
-        std::function<void(const QString&)> largeType;
+        std::function<void(const QString&)> copy = {};
+        std::function<void(const QString&)> largeType = {};
         // Opens a "mailto:" or "tel:" address.
-        std::function<void(const QString&)> open;
+        std::function<void(const QString&)> open = {};
         // Whether a program takes addresses of the scheme.
-        std::function<bool(const QString& scheme)> handles;
+        std::function<bool(const QString& scheme)> handles = {};
     };
 
     static QList<Shell::Action> rows(const QList<ContactCard>& cards, const Runs& runs);

@@ -20,31 +20,31 @@ public:
     static inline const QString noSessionDialog = QStringLiteral("This desktop offers no restart dialog");
 
     struct Output {
-        std::optional<float> level;
+        std::optional<float> level = {};
         bool isSettable = false;
         // Nothing: no mute control.
-        std::optional<bool> isMuted;
+        std::optional<bool> isMuted = {};
     };
 
     struct State {
         // The app that was in front as the palette opened; none when this
         // app was, or none was.
-        std::optional<QString> frontName;
-        std::optional<qint64> frontPid;
+        std::optional<QString> frontName = {};
+        std::optional<qint64> frontPid = {};
         // Nothing: no output device.
-        std::optional<Output> output;
+        std::optional<Output> output = {};
         bool hasSessionDialogs = true;
     };
 
     struct Runs {
-        std::function<void(qint64 pid)> hide;
+        std::function<void(qint64 pid)> hide = {};
         // Every regular app but the one with this process (none: all).
-        std::function<void(std::optional<qint64> except)> hideOthers;
-        std::function<void()> showAll;
-        std::function<void()> openTrash;
-        std::function<void()> toggleMute;
-        std::function<void(bool up)> step;
-        std::function<void(Platform::SessionDialog)> session;
+        std::function<void(std::optional<qint64> except)> hideOthers = {};
+        std::function<void()> showAll = {};
+        std::function<void()> openTrash = {};
+        std::function<void()> toggleMute = {};
+        std::function<void(bool up)> step = {};
+        std::function<void(Platform::SessionDialog)> session = {};
     };
 
     static QList<Shell::Action> rows(const State& state, const Runs& runs);

@@ -46,6 +46,16 @@ struct SoundDesk {
     }
 };
 
+Platform::DesktopWindow hideableWindow(quint64 id, qint32 pid, int index, bool minimised = false)
+{
+    Platform::DesktopWindow window;
+    window.id = id;
+    window.pid = pid;
+    window.index = index;
+    window.isMinimised = minimised;
+    return window;
+}
+
 void settleSystemWork(const Features::Palette::AppHiding& hiding)
 {
     QElapsedTimer waited;
@@ -151,7 +161,8 @@ TEST(SystemCommandRows, TitlesAndRequirementsFollowTheOpening)
 
 TEST(SystemCommandRows, TypingSystemFindsTheHideRowsButNotTheSessionDialogs)
 {
-    const QList<Shell::Action> rows = SystemCommandRows::rows({QStringLiteral("Files"), 20}, {});
+    const QList<Shell::Action> rows =
+        SystemCommandRows::rows({.frontName = QStringLiteral("Files"), .frontPid = 20}, {});
     const auto terms = ActionMatcher::terms(QStringLiteral("system"));
     QStringList found;
     for (const Shell::Action& row : rows)
@@ -174,7 +185,9 @@ TEST(SystemCommandRows, HidingMinimisesOnlyWhatWasShownAndShowAllBringsBackOnlyT
                              {QStringLiteral("files"), QStringLiteral("Files"), 40, std::nullopt, {41}, true},
                              {QStringLiteral("panel"), QStringLiteral("Panel"), 50, std::nullopt, {}, false}});
     // 32 was minimised by the person before anything was hidden.
-    windows.setWindows({{30, {{31, 30, 0}, {32, 30, 1, {}, true}}}, {33, {{34, 33, 0}}}, {40, {{41, 40, 0}}}});
+    windows.setWindows({{30, {hideableWindow(31, 30, 0), hideableWindow(32, 30, 1, true)}},
+                        {33, {hideableWindow(34, 33, 0)}},
+                        {40, {hideableWindow(41, 40, 0)}}});
 
     Features::Palette::AppHiding hiding(windows, running, 1);
     hiding.hideApp(30);
@@ -186,9 +199,9 @@ TEST(SystemCommandRows, HidingMinimisesOnlyWhatWasShownAndShowAllBringsBackOnlyT
     EXPECT_EQ(windows.minimised, (QList<quint64>{31, 34, 41}));
 
     // What the window manager now reports: ours minimised, and the person's 32 still so.
-    windows.setWindows({{30, {{31, 30, 0, {}, true}, {32, 30, 1, {}, true}}},
-                        {33, {{34, 33, 0, {}, true}}},
-                        {40, {{41, 40, 0, {}, false}}}});
+    windows.setWindows({{30, {hideableWindow(31, 30, 0, true), hideableWindow(32, 30, 1, true)}},
+                        {33, {hideableWindow(34, 33, 0, true)}},
+                        {40, {hideableWindow(41, 40, 0)}}});
     hiding.showAll();
     settleSystemWork(hiding);
     QList<quint64> shown = windows.mappedBack;
