@@ -1,9 +1,11 @@
+#include "Features/Automation/AutomationKeyword.h"
 #include "Features/Automation/AutomationPaletteRows.h"
 #include "Features/Automation/AutomationReservedWords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 

@@ -215,7 +215,9 @@ TEST_F(WindowServiceTest, PaletteRowsMoveTheWindowRecordedAtOpeningNotTheOneFocu
 
     // Without a window manager to ask, every row says so.
     windows.available = false;
-    for (const Shell::Action& row : source.rows({}))
-        if (!row.id().startsWith(QStringLiteral("windows.display.")))
+    for (const Shell::Action& row : source.rows({})) {
+        if (!row.id().startsWith(QStringLiteral("windows.display."))) {
             EXPECT_EQ(row.requirement(), WindowService::unavailableRequirement) << row.id().toStdString();
+        }
+    }
 }
