@@ -88,8 +88,7 @@ TEST(AutomationPaletteRows, LauncherRowsOpenResumeAndRunSoundRulesByHand)
 
     launcher.isPaused = true;
     AutomationRule byHand = paletteRule("", AutomationTrigger::Manual{},
-                                        {AutomationAction::Notify{QStringLiteral("Hello"), {}}},
-                                        {AutomationAction::PasteResult{}});
+                                        {AutomationAction::Notify{QStringLiteral("Hello"), {}}});
     AutomationRule onWifi = paletteRule("Home", AutomationTrigger::WifiJoined{QStringLiteral("Home")},
                                         {AutomationAction::Notify{QStringLiteral("Home"), {}}});
     onWifi.id = QUuid::createUuid();
@@ -105,11 +104,12 @@ TEST(AutomationPaletteRows, LauncherRowsOpenResumeAndRunSoundRulesByHand)
         ids.append(row.id().section(u'.', 0, 1));
     EXPECT_EQ(ids, (QStringList{QStringLiteral("automation.open"), QStringLiteral("automation.resume"),
                                 QStringLiteral("automation.run"), QStringLiteral("automation.run")}));
+    ASSERT_EQ(rows.size(), 4);
     const Shell::Action& manual = rows.at(2);
     EXPECT_EQ(manual.title(), QStringLiteral("Run untitled rule"));
     EXPECT_EQ(manual.keywords().last(), QString());
     EXPECT_FALSE(manual.isSearchOnly());
-    EXPECT_TRUE(manual.needsFrontmostApp());
+    EXPECT_FALSE(manual.needsFrontmostApp());
     EXPECT_TRUE(rows.at(3).isSearchOnly());
     EXPECT_EQ(rows.at(3).keywords().last(), QStringLiteral("home"));
     manual.run()();

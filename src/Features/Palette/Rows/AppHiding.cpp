@@ -32,10 +32,18 @@ void AppHiding::hideApp(qint64 pid)
 
 void AppHiding::hideOthers(std::optional<qint64> except)
 {
+    const QList<Platform::RunningApplication> apps = m_running.applications();
+    // The app in front is all of its processes, as hiding it is.
+    std::optional<QString> kept;
+    for (const Platform::RunningApplication& app : apps)
+        if (except && app.pid == *except)
+            kept = app.identifier;
     QList<qint32> pids;
-    for (const Platform::RunningApplication& app : m_running.applications())
-        if (app.isRegular && app.pid != m_ownPid && (!except || app.pid != *except))
+    for (const Platform::RunningApplication& app : apps) {
+        const bool front = except && (app.pid == *except || (kept && app.identifier == kept));
+        if (app.isRegular && app.pid != m_ownPid && !front)
             pids.append(app.pid);
+    }
     hide(pids);
 }
 
@@ -49,7 +57,7 @@ void AppHiding::hide(const QList<qint32>& pids)
                    for (const QList<Platform::DesktopWindow>& list : listed)
                        for (const Platform::DesktopWindow& window : list) {
                            // Already minimised by the person: theirs, not ours to show later.
-                           if (window.isMinimised)
+                           if (window.isMinimised || m_hidden.contains(window.id))
                                continue;
                            m_windows.minimise(window.id);
                            m_hidden.insert(window.id, window.pid);

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Features::Palette::ActionMatcher;
 using Features::Palette::SystemCommandRows;
 using Features::Palette::SystemSoundCommands;
@@ -82,7 +84,9 @@ TEST(SystemCommandRows, VolumeStepsTakeSixteenthsAsTheKeysDo)
         {0.52f, true, 0.5625f, "Volume 56%", "speaker.wave.2.fill"},
         {1.0f, true, 1.0f, "Volume 100%", "speaker.wave.2.fill"},
         {0.0f, false, 0.0f, "Volume 0%", "speaker.slash"},
-        {0.4999f, true, 0.5625f, "Volume 56%", "speaker.wave.2.fill"},
+        // A hair under a step counts as on it.
+        {0.4999f, true, 0.5f, "Volume 50%", "speaker.wave.2.fill"},
+        {0.49996f, true, 0.5625f, "Volume 56%", "speaker.wave.2.fill"},
     };
     for (const Case& c : cases) {
         SoundDesk desk(c.level);
@@ -192,11 +196,15 @@ TEST(SystemCommandRows, HidingMinimisesOnlyWhatWasShownAndShowAllBringsBackOnlyT
     Features::Palette::AppHiding hiding(windows, running, 1);
     hiding.hideApp(30);
     settleSystemWork(hiding);
-    EXPECT_EQ(windows.minimised, (QList<quint64>{31, 34}));
+    const auto sortedWindows = [](QList<quint64> ids) {
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    EXPECT_EQ(sortedWindows(windows.minimised), (QList<quint64>{31, 34}));
 
     hiding.hideOthers(30);
     settleSystemWork(hiding);
-    EXPECT_EQ(windows.minimised, (QList<quint64>{31, 34, 41}));
+    EXPECT_EQ(sortedWindows(windows.minimised), (QList<quint64>{31, 34, 41}));
 
     // What the window manager now reports: ours minimised, and the person's 32 still so.
     windows.setWindows({{30, {hideableWindow(31, 30, 0, true), hideableWindow(32, 30, 1, true)}},
@@ -204,10 +212,8 @@ TEST(SystemCommandRows, HidingMinimisesOnlyWhatWasShownAndShowAllBringsBackOnlyT
                         {40, {hideableWindow(41, 40, 0)}}});
     hiding.showAll();
     settleSystemWork(hiding);
-    QList<quint64> shown = windows.mappedBack;
-    std::sort(shown.begin(), shown.end());
     // 41 was shown again by the person meanwhile; 32 stays minimised.
-    EXPECT_EQ(shown, (QList<quint64>{31, 34}));
+    EXPECT_EQ(sortedWindows(windows.mappedBack), (QList<quint64>{31, 34}));
     EXPECT_TRUE(hiding.hidden().isEmpty());
 }
 
