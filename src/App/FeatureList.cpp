@@ -41,6 +41,7 @@
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Sources/AppIndex.h"
+#include "Features/Palette/PaletteWords.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Ports/PortReader.h"
 #include "Features/Ports/PortsFeature.h"
@@ -66,6 +67,7 @@
 #include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
+#include "Features/Timers/TimerCommand.h"
 #include "Features/Timers/UI/TimersFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/UI/USBFeature.h"
@@ -93,6 +95,7 @@
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/System/SystemBackends.h"
 #include "UI/FeatureContext.h"
+#include "UI/Overlays/HUD.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -172,7 +175,12 @@ void makeFeatures(FeatureModules& modules)
     auto& keepAwake = modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
     modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history())
         .useRecorder(recorder);
-    modules.add<Features::Media::MediaFeature>(platform, defaults);
+    auto& media = modules.add<Features::Media::MediaFeature>(platform, defaults);
+    media.usePalette([&palette](const QString& text) { palette.copy(text); },
+                     [&palette](const QString& text) { palette.showLargeType(text); },
+                     [&hud = modules.context().hud](const QString& sentence) {
+                         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+                     });
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());
@@ -351,6 +359,11 @@ void makeFeatures(FeatureModules& modules)
                         return choices;
                     },
                 },
+            .reservedWords = {[&defaults] { return Features::Palette::PaletteWords::reserved(defaults.rules()); },
+                              [] {
+                                  const QStringList& words = Features::Timers::TimerCommand::words();
+                                  return QSet<QString>(words.cbegin(), words.cend());
+                              }},
         });
     // The tour's last step asks what other features keep, by their keys.
     modules.add<Features::Welcome::WelcomeFeature>(Features::Welcome::WelcomeFeature::Lent{

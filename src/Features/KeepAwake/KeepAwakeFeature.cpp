@@ -1,6 +1,7 @@
 #include "Features/KeepAwake/KeepAwakeFeature.h"
 
 #include "Base/Text/PlatformWording.h"
+#include "Features/KeepAwake/KeepAwakePaletteSource.h"
 #include "Features/KeepAwake/KeepAwakeService.h"
 #include "Features/KeepAwake/KeepAwakeSettings.h"
 #include "Platform/Backends.h"
@@ -25,6 +26,8 @@ void KeepAwakeFeature::install(Shell::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     KeepAwakeService& service = *m_service;
+    m_paletteRows = std::make_unique<KeepAwakePaletteSource>(service);
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::power, m_paletteRows.get()});
     contributions.add(Shell::Contributions::Settings{QStringLiteral("keepAwake"), KeepAwakeSettings::declarations()});
     contributions.add(Shell::Contributions::Launch{
         Shell::LaunchStep::keepAwakeAtLaunch, [&service, &defaults = context.defaults] {

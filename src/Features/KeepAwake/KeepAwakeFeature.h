@@ -19,6 +19,7 @@ struct FeatureContext;
 namespace Features::KeepAwake {
 
 class KeepAwakeService;
+class KeepAwakePaletteSource;
 
 // Keeping the computer awake: owns the one service, starts it at launch
 // when asked, ends it at teardown, and brings its status-menu line and its
@@ -34,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<KeepAwakeService> m_service;
+    std::unique_ptr<KeepAwakePaletteSource> m_paletteRows;
 };
 
 } // namespace Features::KeepAwake

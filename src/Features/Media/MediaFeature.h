@@ -2,6 +2,9 @@
 
 #include "Shell/FeatureModule.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 namespace Core {
@@ -19,6 +22,8 @@ struct FeatureContext;
 namespace Features::Media {
 
 class MediaService;
+class MediaSettings;
+class MediaPaletteSource;
 
 // Media control: owns the one service the palette's media rows call, and
 // declares its setting.
@@ -30,9 +35,15 @@ public:
     void install(Shell::FeatureContext& context);
 
     MediaService& service() { return *m_service; }
+    // How the palette's media rows copy, show large and say a failure; lent
+    // once the palette and the overlays are made.
+    void usePalette(std::function<void(const QString&)> copy, std::function<void(const QString&)> largeType,
+                    std::function<void(const QString&)> failure);
 
 private:
     std::unique_ptr<MediaService> m_service;
+    std::unique_ptr<MediaSettings> m_settings;
+    std::unique_ptr<MediaPaletteSource> m_paletteRows;
 };
 
 } // namespace Features::Media

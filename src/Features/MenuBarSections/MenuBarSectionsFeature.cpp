@@ -2,6 +2,7 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Features/MenuBarSections/MenuBarSectionsControl.h"
+#include "Features/MenuBarSections/MenuBarPaletteSource.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Features/MenuBarSections/MenuBarSectionsSettings.h"
 #include "Shell/Contributions.h"
@@ -19,6 +20,8 @@ MenuBarSectionsFeature::~MenuBarSectionsFeature() = default;
 void MenuBarSectionsFeature::install(Shell::FeatureContext& context)
 {
     MenuBarSectionsService& service = *m_service;
+    m_paletteRows = std::make_unique<MenuBarPaletteSource>(service);
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherMenuBarIcons, m_paletteRows.get()});
     context.contributions.add(
         Shell::Contributions::Settings{QStringLiteral("menuBarSections"), MenuBarSectionsSettings::declarations()});
     context.contributions.add(Shell::Contributions::Service{

@@ -11,6 +11,7 @@ struct FeatureContext;
 namespace Features::MenuBarSections {
 
 class MenuBarSectionsService;
+class MenuBarPaletteSource;
 
 // The icon hiding: owns its service and brings the shell its settings and
 // the service, which the launcher starts while "menuBarSections.enabled"
@@ -26,6 +27,7 @@ public:
 
 private:
     std::unique_ptr<MenuBarSectionsService> m_service;
+    std::unique_ptr<MenuBarPaletteSource> m_paletteRows;
 };
 
 } // namespace Features::MenuBarSections

@@ -3,6 +3,7 @@
 #include "Features/Disks/DiskService.h"
 #include "Features/Displays/KeyboardBacklightService.h"
 #include "Features/QuickActions/QuickActionService.h"
+#include "Features/QuickActions/QuickPaletteSource.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Displays/DisplaysBackends.h"
@@ -29,6 +30,8 @@ void QuickActionsFeature::install(Shell::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     QuickActionService& service = *m_service;
+    m_paletteRows = std::make_unique<QuickPaletteSource>(service);
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::quick, m_paletteRows.get()});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveQuickActionsVolumes, [&service, &disks = m_disks,
                                                                                                &light = m_keyboardLight] {
         service.setKeyboardLight({

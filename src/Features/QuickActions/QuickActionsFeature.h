@@ -23,6 +23,7 @@ class KeyboardBacklightService;
 namespace Features::QuickActions {
 
 class QuickActionService;
+class QuickPaletteSource;
 
 // The quick actions: owns their service, lends it the disk service's
 // volumes and the displays' keyboard light at launch, and runs them from the status menu.
@@ -38,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<QuickActionService> m_service;
+    std::unique_ptr<QuickPaletteSource> m_paletteRows;
     Disks::DiskService& m_disks;
     Displays::KeyboardBacklightService& m_keyboardLight;
 };

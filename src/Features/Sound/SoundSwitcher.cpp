@@ -79,6 +79,20 @@ void SoundSwitcher::cycleOutput(std::function<void(const std::optional<Platform:
                });
 }
 
+void SoundSwitcher::switchOutput(const QString& uid)
+{
+    m_work.run([&server = m_server, pins = m_pins(), uid] {
+        const std::optional<Platform::SoundSnapshot> snapshot = server.read();
+        const Platform::SoundDevice* target = snapshot ? snapshot->output(uid) : nullptr;
+        if (!target) {
+            Base::Log::audio().error("Could not switch output to {}", Base::pub(uid));
+            return;
+        }
+        if (switchOutputNow(server, *snapshot, *target, pins))
+            Base::Log::audio().notice("Output switched to {}", Base::pub(target->name));
+    });
+}
+
 void SoundSwitcher::toggleMicrophone(std::function<void(const std::optional<MicrophoneState>&)> done)
 {
     m_work.run([&server = m_server] { return toggleMicrophoneNow(server); },

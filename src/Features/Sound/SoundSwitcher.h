@@ -33,6 +33,9 @@ public:
 
     // `done` hears the output that became the default, or none.
     void cycleOutput(std::function<void(const std::optional<Platform::SoundDevice>&)> done = {});
+    // Makes the output with this uid the default, as cycling does; only
+    // logged, whichever way it goes.
+    void switchOutput(const QString& uid);
     // `done` hears the microphone and its state after the toggle, or none
     // when it cannot be muted.
     void toggleMicrophone(std::function<void(const std::optional<MicrophoneState>&)> done = {});

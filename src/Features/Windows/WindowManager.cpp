@@ -85,10 +85,23 @@ std::optional<WindowManager::FocusedWindow> WindowManager::focusedWindow(WindowF
     return FocusedWindow{*pid, *window};
 }
 
-WindowOutcome WindowManager::moveFront(const std::function<QRectF(const Placed&)>& targetOf)
+std::optional<WindowManager::FocusedWindow> WindowManager::windowToMove(const std::optional<FocusedWindow>& target,
+                                                                       WindowFailure& failure)
+{
+    if (!target)
+        return focusedWindow(failure);
+    if (!m_windows.isAvailable()) {
+        failure = WindowFailure::accessibilityDenied;
+        return std::nullopt;
+    }
+    return target;
+}
+
+WindowOutcome WindowManager::moveFront(const std::function<QRectF(const Placed&)>& targetOf,
+                                       const std::optional<FocusedWindow>& target)
 {
     WindowFailure failure{};
-    const std::optional<FocusedWindow> focused = focusedWindow(failure);
+    const std::optional<FocusedWindow> focused = windowToMove(target, failure);
     if (!focused)
         return WindowOutcome::failed(failure);
     const std::optional<Placed> old = placed(focused->window);
@@ -100,16 +113,16 @@ WindowOutcome WindowManager::moveFront(const std::function<QRectF(const Placed&)
     return WindowOutcome::succeeded();
 }
 
-WindowOutcome WindowManager::move(WindowPosition position)
+WindowOutcome WindowManager::move(WindowPosition position, const std::optional<FocusedWindow>& target)
 {
     const WindowOutcome outcome = moveFront(
-        [position](const Placed& old) { return WindowPositions::frame(position, old.visibleFrame(), old.frame); });
+        [position](const Placed& old) { return WindowPositions::frame(position, old.visibleFrame(), old.frame); }, target);
     if (!outcome.failure)
         Base::Log::windows().info("Moved the front window to {}", WindowPositions::rawValue(position));
     return outcome;
 }
 
-WindowOutcome WindowManager::moveToDisplay(int offset)
+WindowOutcome WindowManager::moveToDisplay(int offset, const std::optional<FocusedWindow>& target)
 {
     if (displays().size() < 2)
         return WindowOutcome::failed(WindowFailure::onlyOneDisplay);
@@ -117,16 +130,16 @@ WindowOutcome WindowManager::moveToDisplay(int offset)
         const qsizetype count = old.screens.size();
         const qsizetype target = (((old.screen + offset) % count) + count) % count;
         return WindowGeometry::proportionalFrame(old.frame, old.visibleFrame(), old.screens.at(target).visibleFrame);
-    });
+    }, target);
     if (!outcome.failure)
         Base::Log::windows().info("Moved the front window to another display");
     return outcome;
 }
 
-WindowOutcome WindowManager::restoreLast()
+WindowOutcome WindowManager::restoreLast(const std::optional<FocusedWindow>& target)
 {
     WindowFailure failure{};
-    const std::optional<FocusedWindow> focused = focusedWindow(failure);
+    const std::optional<FocusedWindow> focused = windowToMove(target, failure);
     if (!focused)
         return WindowOutcome::failed(failure);
     if (!remembers(*focused)) {

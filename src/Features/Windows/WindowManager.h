@@ -28,10 +28,12 @@ public:
         quint64 window = 0;
     };
 
-    WindowOutcome move(WindowPosition position);
-    WindowOutcome moveToDisplay(int offset);
+    // Each acts on `target` when given (the window that was in front when
+    // the palette opened), else on the focused window.
+    WindowOutcome move(WindowPosition position, const std::optional<FocusedWindow>& target = std::nullopt);
+    WindowOutcome moveToDisplay(int offset, const std::optional<FocusedWindow>& target = std::nullopt);
     // Answer: whether a window was put back.
-    WindowOutcome restoreLast();
+    WindowOutcome restoreLast(const std::optional<FocusedWindow>& target = std::nullopt);
     // Answer: true when the window fills the screen now, false when it was
     // put back.
     WindowOutcome toggleMaximise(const FocusedWindow& focused);
@@ -64,7 +66,9 @@ private:
     std::optional<Placed> placed(quint64 window) const;
     // Moves the focused window to the frame `targetOf` gives and remembers
     // where it was.
-    WindowOutcome moveFront(const std::function<QRectF(const Placed&)>& targetOf);
+    WindowOutcome moveFront(const std::function<QRectF(const Placed&)>& targetOf,
+                            const std::optional<FocusedWindow>& target);
+    std::optional<FocusedWindow> windowToMove(const std::optional<FocusedWindow>& target, WindowFailure& failure);
     bool write(quint64 window, const QRectF& frame, double primaryHeight);
     double primaryHeight() const;
     bool remembers(const FocusedWindow& focused) const;

@@ -24,8 +24,7 @@ QString moveSentence(WindowFailure failure)
 {
     switch (failure) {
     case WindowFailure::accessibilityDenied:
-        return QStringLiteral(
-            "Moving windows needs a window manager that follows the desktop conventions, and none is running.");
+        return WindowService::unavailableRequirement + QStringLiteral(", and none is running.");
     case WindowFailure::noFocusedWindow:
         return QStringLiteral("Nothing is in front to move.");
     case WindowFailure::onlyOneDisplay:
@@ -149,21 +148,21 @@ void WindowService::maximise()
     publish(outcome.failure ? std::optional(fillSentence(*outcome.failure)) : std::nullopt);
 }
 
-void WindowService::move(WindowPosition position)
+void WindowService::move(WindowPosition position, const std::optional<WindowManager::FocusedWindow>& target)
 {
-    const WindowOutcome outcome = m_manager.move(position);
+    const WindowOutcome outcome = m_manager.move(position, target);
     publish(outcome.failure ? std::optional(moveSentence(*outcome.failure)) : std::nullopt);
 }
 
-void WindowService::moveToDisplay(int offset)
+void WindowService::moveToDisplay(int offset, const std::optional<WindowManager::FocusedWindow>& target)
 {
-    const WindowOutcome outcome = m_manager.moveToDisplay(offset);
+    const WindowOutcome outcome = m_manager.moveToDisplay(offset, target);
     publish(outcome.failure ? std::optional(moveSentence(*outcome.failure)) : std::nullopt);
 }
 
-void WindowService::restoreLast()
+void WindowService::restoreLast(const std::optional<WindowManager::FocusedWindow>& target)
 {
-    const WindowOutcome outcome = m_manager.restoreLast();
+    const WindowOutcome outcome = m_manager.restoreLast(target);
     publish(outcome.failure ? std::optional(moveSentence(*outcome.failure)) : std::nullopt);
 }
 

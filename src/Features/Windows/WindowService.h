@@ -46,9 +46,13 @@ public:
 
     void registerShortcuts();
     void maximise();
-    void move(WindowPosition position);
-    void moveToDisplay(int offset);
-    void restoreLast();
+    // `target`: the window to act on, else the focused one.
+    void move(WindowPosition position, const std::optional<WindowManager::FocusedWindow>& target = std::nullopt);
+    void moveToDisplay(int offset, const std::optional<WindowManager::FocusedWindow>& target = std::nullopt);
+    void restoreLast(const std::optional<WindowManager::FocusedWindow>& target = std::nullopt);
+    // Why windows cannot be moved here at all, as a row's requirement.
+    static inline const QString unavailableRequirement =
+        QStringLiteral("Moving windows needs a window manager that follows the desktop conventions");
     void applySuggestedShortcuts();
     void clearShortcuts();
     bool hasAnyShortcut() const;

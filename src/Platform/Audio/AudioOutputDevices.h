@@ -3,6 +3,7 @@
 #include "Platform/Audio/AudioOutputDevice.h"
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -31,6 +32,22 @@ public:
     // Makes the device the default output and moves what is playing to it;
     // true when the change was sent.
     virtual bool setDefaultOutputDevice(quint32 device) = 0;
+
+    // The device's mute; nothing when it has no mute control or is unknown.
+    virtual std::optional<bool> isMuted(quint32 /*device*/) { return std::nullopt; }
+    // True when the change was sent.
+    virtual bool setMuted(quint32 /*device*/, bool /*muted*/) { return false; }
+
+    // The default input (the microphone in use), from the same copy.
+    struct Input {
+        QString uid;
+        QString name;
+        // Nothing when it has no mute control.
+        std::optional<bool> isMuted;
+    };
+    // Nothing when there is no default input, or it is not known yet.
+    virtual std::optional<Input> defaultInput() { return std::nullopt; }
+    virtual bool setInputMuted(const QString& /*uid*/, bool /*muted*/) { return false; }
 
     // Devices with names beginning so are the mixer's own and never listed.
     static constexpr const char* mixerDevicePrefix = "com.tessary.app.mixer.";

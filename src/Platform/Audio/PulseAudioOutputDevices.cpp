@@ -36,6 +36,12 @@ struct PulseAudioOutputDevices::Cache {
         QString name;
         QString description;
         pa_cvolume volume{};
+        bool muted = false;
+    };
+    struct Source {
+        QString name;
+        QString description;
+        bool muted = false;
     };
 
     // What the server has told us, written on libpulse's thread.
@@ -43,6 +49,9 @@ struct PulseAudioOutputDevices::Cache {
     bool known = false;
     QString defaultSinkName;
     QHash<quint32, Sink> sinks;
+    QString defaultSourceName;
+    // The inputs, less the monitors of outputs.
+    QHash<quint32, Source> sources;
     std::optional<PulseAudioConnection::ListenerHandle> listener;
 
     void forget()
@@ -51,6 +60,8 @@ struct PulseAudioOutputDevices::Cache {
         known = false;
         defaultSinkName.clear();
         sinks.clear();
+        defaultSourceName.clear();
+        sources.clear();
     }
 };
 
@@ -64,7 +75,21 @@ void receiveCachedSink(pa_context*, const pa_sink_info* info, int endOfList, voi
         return;
     auto* cache = static_cast<Cache*>(data);
     const std::lock_guard lock(cache->mutex);
-    cache->sinks.insert(info->index, {QString::fromUtf8(info->name), QString::fromUtf8(info->description), info->volume});
+    cache->sinks.insert(info->index, {QString::fromUtf8(info->name), QString::fromUtf8(info->description), info->volume,
+                                      info->mute != 0});
+}
+
+void receiveCachedSource(pa_context*, const pa_source_info* info, int endOfList, void* data)
+{
+    if (endOfList != 0 || !info)
+        return;
+    auto* cache = static_cast<Cache*>(data);
+    const std::lock_guard lock(cache->mutex);
+    if (info->monitor_of_sink != PA_INVALID_INDEX)
+        cache->sources.remove(info->index);
+    else
+        cache->sources.insert(info->index, {QString::fromUtf8(info->name), QString::fromUtf8(info->description),
+                                            info->mute != 0});
 }
 
 void receiveCachedServer(pa_context*, const pa_server_info* info, void* data)
@@ -72,6 +97,8 @@ void receiveCachedServer(pa_context*, const pa_server_info* info, void* data)
     auto* cache = static_cast<Cache*>(data);
     const std::lock_guard lock(cache->mutex);
     cache->defaultSinkName = info && info->default_sink_name ? QString::fromUtf8(info->default_sink_name) : QString();
+    cache->defaultSourceName =
+        info && info->default_source_name ? QString::fromUtf8(info->default_source_name) : QString();
     // Replies come in the order asked: the sink list is complete by now.
     cache->known = true;
 }
@@ -79,6 +106,12 @@ void receiveCachedServer(pa_context*, const pa_server_info* info, void* data)
 void askCachedSinks(pa_context* context, Cache* cache)
 {
     if (pa_operation* operation = pulse().contextGetSinkInfoList(context, receiveCachedSink, cache))
+        pulse().operationUnref(operation);
+}
+
+void askCachedSources(pa_context* context, Cache* cache)
+{
+    if (pa_operation* operation = pulse().contextGetSourceInfoList(context, receiveCachedSource, cache))
         pulse().operationUnref(operation);
 }
 
@@ -98,6 +131,14 @@ void followCachedEvent(pa_context* context, Cache* cache, pa_subscription_event_
             const std::lock_guard lock(cache->mutex);
             cache->sinks.remove(index);
         } else if (pa_operation* operation = pulse().contextGetSinkInfoByIndex(context, index, receiveCachedSink, cache)) {
+            pulse().operationUnref(operation);
+        }
+    } else if (facility == PA_SUBSCRIPTION_EVENT_SOURCE) {
+        if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE) {
+            const std::lock_guard lock(cache->mutex);
+            cache->sources.remove(index);
+        } else if (pa_operation* operation =
+                       pulse().contextGetSourceInfoByIndex(context, index, receiveCachedSource, cache)) {
             pulse().operationUnref(operation);
         }
     }
@@ -145,6 +186,7 @@ void PulseAudioOutputDevices::start()
         .ready =
             [cache](pa_context* context) {
                 askCachedSinks(context, cache);
+                askCachedSources(context, cache);
                 askCachedServer(context, cache);
             },
         .event = [cache](pa_context* context, pa_subscription_event_type_t type,
@@ -271,6 +313,74 @@ bool PulseAudioOutputDevices::setDefaultOutputDevice(quint32 device)
     // The server's own change event confirms it shortly; answer with the choice meanwhile.
     const std::lock_guard lock(m_cache->mutex);
     m_cache->defaultSinkName = QString::fromUtf8(name);
+    return true;
+}
+
+std::optional<bool> PulseAudioOutputDevices::isMuted(quint32 device)
+{
+    prepare();
+    const std::lock_guard lock(m_cache->mutex);
+    const auto sink = m_cache->sinks.constFind(sinkIndexOf(device));
+    if (sink == m_cache->sinks.cend())
+        return std::nullopt;
+    return sink->muted;
+}
+
+bool PulseAudioOutputDevices::setMuted(quint32 device, bool muted)
+{
+    prepare();
+    {
+        const std::lock_guard lock(m_cache->mutex);
+        if (!m_cache->sinks.contains(sinkIndexOf(device)))
+            return false;
+    }
+    pa_operation* operation = nullptr;
+    {
+        const PulseAudioConnection::Lock lock(*m_connection);
+        if (pa_context* context = m_connection->readyContext())
+            operation = pulse().contextSetSinkMuteByIndex(context, sinkIndexOf(device), muted ? 1 : 0, nullptr, nullptr);
+        if (operation)
+            pulse().operationUnref(operation);
+    }
+    if (!operation)
+        return false;
+    const std::lock_guard lock(m_cache->mutex);
+    if (const auto sink = m_cache->sinks.find(sinkIndexOf(device)); sink != m_cache->sinks.end())
+        sink->muted = muted;
+    return true;
+}
+
+std::optional<AudioOutputDevices::Input> PulseAudioOutputDevices::defaultInput()
+{
+    prepare();
+    const std::lock_guard lock(m_cache->mutex);
+    if (!m_cache->known || m_cache->defaultSourceName.isEmpty())
+        return std::nullopt;
+    for (const Cache::Source& source : std::as_const(m_cache->sources)) {
+        if (source.name == m_cache->defaultSourceName)
+            return Input{source.name, source.description, source.muted};
+    }
+    return std::nullopt;
+}
+
+bool PulseAudioOutputDevices::setInputMuted(const QString& uid, bool muted)
+{
+    prepare();
+    const QByteArray name = uid.toUtf8();
+    pa_operation* operation = nullptr;
+    {
+        const PulseAudioConnection::Lock lock(*m_connection);
+        if (pa_context* context = m_connection->readyContext())
+            operation = pulse().contextSetSourceMuteByName(context, name.constData(), muted ? 1 : 0, nullptr, nullptr);
+        if (operation)
+            pulse().operationUnref(operation);
+    }
+    if (!operation)
+        return false;
+    const std::lock_guard lock(m_cache->mutex);
+    for (Cache::Source& source : m_cache->sources)
+        if (source.name == uid)
+            source.muted = muted;
     return true;
 }
 

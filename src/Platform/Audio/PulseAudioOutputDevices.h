@@ -31,6 +31,10 @@ public:
     std::optional<float> volume(quint32 device) override;
     bool setVolume(float level, quint32 device) override;
     bool setDefaultOutputDevice(quint32 device) override;
+    std::optional<bool> isMuted(quint32 device) override;
+    bool setMuted(quint32 device, bool muted) override;
+    std::optional<Input> defaultInput() override;
+    bool setInputMuted(const QString& uid, bool muted) override;
 
     struct Cache;
 

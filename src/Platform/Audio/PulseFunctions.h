@@ -26,6 +26,7 @@ struct PulseFunctions {
     LoadedLibrary::Function<&pa_context_get_server_info> contextGetServerInfo;
     LoadedLibrary::Function<&pa_context_get_sink_info_by_index> contextGetSinkInfoByIndex;
     LoadedLibrary::Function<&pa_context_get_sink_info_list> contextGetSinkInfoList;
+    LoadedLibrary::Function<&pa_context_get_source_info_by_index> contextGetSourceInfoByIndex;
     LoadedLibrary::Function<&pa_context_get_source_info_list> contextGetSourceInfoList;
     LoadedLibrary::Function<&pa_context_get_sink_input_info_list> contextGetSinkInputInfoList;
     LoadedLibrary::Function<&pa_context_get_state> contextGetState;
@@ -34,6 +35,7 @@ struct PulseFunctions {
     LoadedLibrary::Function<&pa_context_new> contextNew;
     LoadedLibrary::Function<&pa_context_set_default_sink> contextSetDefaultSink;
     LoadedLibrary::Function<&pa_context_set_default_source> contextSetDefaultSource;
+    LoadedLibrary::Function<&pa_context_set_sink_mute_by_index> contextSetSinkMuteByIndex;
     LoadedLibrary::Function<&pa_context_set_sink_volume_by_index> contextSetSinkVolumeByIndex;
     LoadedLibrary::Function<&pa_context_set_source_volume_by_name> contextSetSourceVolumeByName;
     LoadedLibrary::Function<&pa_context_set_source_mute_by_name> contextSetSourceMuteByName;

@@ -16,6 +16,8 @@ public:
     // when it has no scheme, no program is registered for the scheme, or
     // the program could not be started.
     virtual bool open(const QString& address) = 0;
+    // Whether a program is registered for the scheme ("tel", "mailto").
+    virtual bool handles(const QString& scheme) = 0;
 
     // The scheme the address begins with ("dict"), lower-cased; empty when
     // it begins with none.

@@ -103,4 +103,39 @@ void BusSessionActions::showDialog(SessionDialog dialog, Done done)
     });
 }
 
+namespace {
+
+// Asks the bus whether one of the names has an owner, in turn, without waiting.
+void busSessionActionsOwned(const QDBusConnection& bus, QStringList names, std::function<void(bool)> done)
+{
+    if (names.isEmpty() || !bus.isConnected()) {
+        done(false);
+        return;
+    }
+    const QString name = names.takeFirst();
+    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                      QStringLiteral("/org/freedesktop/DBus"),
+                                                      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask << name;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, sessionActionTimeoutMs));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [bus, names, done = std::move(done)](QDBusPendingCallWatcher* finished) {
+                         finished->deleteLater();
+                         const QDBusMessage reply = finished->reply();
+                         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                             && reply.arguments().constFirst().toBool())
+                             done(true);
+                         else
+                             busSessionActionsOwned(bus, names, done);
+                     });
+}
+
+} // namespace
+
+void BusSessionActions::checkDialogs(std::function<void(bool offered)> done)
+{
+    busSessionActionsOwned(m_session, {QStringLiteral("org.gnome.SessionManager"), QStringLiteral("org.kde.LogoutPrompt")},
+                           std::move(done));
+}
+
 } // namespace Platform::Linux

@@ -17,6 +17,7 @@ public:
     void suspend(Done done) override;
     void startScreenSaver(Done done) override;
     void showDialog(SessionDialog dialog, Done done) override;
+    void checkDialogs(std::function<void(bool offered)> done) override;
 
 private:
     QDBusConnection m_system;

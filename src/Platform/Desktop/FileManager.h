@@ -36,6 +36,9 @@ public:
     virtual FileManagerFolder frontFolder() = 0;
     // Shows the item selected in a file manager window. GUI thread; returns at once.
     virtual void reveal(const QString& path) = 0;
+    // Opens the Trash in a file manager window; nothing is emptied. GUI
+    // thread; returns at once.
+    virtual void showTrash() = 0;
 };
 
 } // namespace Platform

@@ -32,4 +32,15 @@ bool GioAddressOpener::open(const QString& address)
     return launched;
 }
 
+bool GioAddressOpener::handles(const QString& scheme)
+{
+    if (scheme.isEmpty())
+        return false;
+    GAppInfo* handler = g_app_info_get_default_for_uri_scheme(scheme.toUtf8().constData());
+    if (!handler)
+        return false;
+    g_object_unref(handler);
+    return true;
+}
+
 } // namespace Platform::Linux

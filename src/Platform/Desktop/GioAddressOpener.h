@@ -9,6 +9,7 @@ namespace Platform::Linux {
 class GioAddressOpener : public AddressOpener {
 public:
     bool open(const QString& address) override;
+    bool handles(const QString& scheme) override;
 };
 
 } // namespace Platform::Linux

@@ -8,6 +8,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -19,6 +21,16 @@ void openFolderOf(const QString& path)
 {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
         Base::Log::files().error("Could not open the folder of a file to reveal it");
+}
+
+// The freedesktop Trash's own folder, made as the Trash layout makes it when
+// nothing has been trashed yet.
+void openTrashFilesFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files");
+    QDir().mkpath(folder);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        Base::Log::files().error("Could not open the Trash folder");
 }
 
 } // namespace
@@ -49,6 +61,26 @@ void LinuxFileManager::reveal(const QString& path)
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [path](QDBusPendingCallWatcher* done) {
         if (QDBusPendingReply<> reply = *done; reply.isError())
             openFolderOf(path);
+        done->deleteLater();
+    });
+}
+
+void LinuxFileManager::showTrash()
+{
+    const QDBusConnection bus = DesktopBus::connection(m_busAddress);
+    if (!bus.isConnected()) {
+        openTrashFilesFolder();
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                                       QStringLiteral("/org/freedesktop/FileManager1"),
+                                                       QStringLiteral("org.freedesktop.FileManager1"),
+                                                       QStringLiteral("ShowFolders"));
+    call << QStringList{QStringLiteral("trash:///")} << QString();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), nullptr);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [](QDBusPendingCallWatcher* done) {
+        if (QDBusPendingReply<> reply = *done; reply.isError())
+            openTrashFilesFolder();
         done->deleteLater();
     });
 }

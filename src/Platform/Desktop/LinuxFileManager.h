@@ -18,6 +18,8 @@ public:
     FileManagerSelection selection() override { return {}; }
     FileManagerFolder frontFolder() override { return {}; }
     void reveal(const QString& path) override;
+    // The file manager's own Trash view, else the Trash's files folder.
+    void showTrash() override;
 
 private:
     QString m_busAddress;

@@ -20,6 +20,9 @@ public:
     virtual void suspend(Done done) = 0;
     virtual void startScreenSaver(Done done) = 0;
     virtual void showDialog(SessionDialog dialog, Done done) = 0;
+    // Whether a session service that shows those dialogs is there; the
+    // answer comes once, on the GUI thread, without the caller waiting.
+    virtual void checkDialogs(std::function<void(bool offered)> done) { done(true); }
 };
 
 } // namespace Platform

@@ -38,6 +38,9 @@ public:
     virtual bool close(quint64 window) = 0;
     // Asks the window manager to minimise the window; returns at once.
     virtual void minimise(quint64 window) = 0;
+    // Maps a minimised window back, as a task bar does, without raising it
+    // above the others by force; returns at once.
+    virtual void mapBack(quint64 window) = 0;
 
     // Whether a window manager that lists its windows runs (none on Wayland
     // or a bare X server); GUI thread, one round trip.

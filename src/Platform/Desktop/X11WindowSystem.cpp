@@ -107,6 +107,17 @@ void X11WindowSystem::minimise(quint64 window)
     xcb_flush(m_display->connection());
 }
 
+// ICCCM: a client leaves the iconic state by being mapped again; the window
+// manager is asked through the map request it redirects.
+void X11WindowSystem::mapBack(quint64 window)
+{
+    startGuiWaits();
+    if (!m_display->ensureConnected())
+        return;
+    xcb_map_window(m_display->connection(), uint32_t(window));
+    xcb_flush(m_display->connection());
+}
+
 bool X11WindowSystem::isAvailable()
 {
     startGuiWaits();

@@ -33,6 +33,7 @@ public:
     void raise(std::optional<quint64> window, qint32 pid, uint32_t eventTime) override;
     bool close(quint64 window) override;
     void minimise(quint64 window) override;
+    void mapBack(quint64 window) override;
     bool isAvailable() override;
     bool picturesAvailable() override;
     void followActivations() override;

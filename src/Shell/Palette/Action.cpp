@@ -59,7 +59,7 @@ Action::Action(ActionFields fields)
         d->haystack.append(preparedSearchText(*made.subtitle));
     for (const QString& keyword : made.keywords)
         d->haystack.append(preparedSearchText(keyword));
-    if (!made.group.isEmpty())
+    if (!made.group.isEmpty() && made.searchesGroup)
         d->groupHaystack = preparedSearchText(made.group);
     const QString& titleText = d->haystack.first().text;
     for (ActionSearchText& entry : d->haystack) {

@@ -63,6 +63,8 @@ struct ActionFields {
     QImage thumbnail = {};
     // Lower-case words; unless one is typed the row stays low.
     QStringList demotedUnlessTyped = {};
+    // False: typing the group's name alone does not find the row.
+    bool searchesGroup = true;
 };
 
 // One entry of a row's search text, prepared when the row is made so that a

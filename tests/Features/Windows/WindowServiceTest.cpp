@@ -4,7 +4,9 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Features/Windows/WindowsPaletteSource.h"
 #include "Features/Windows/WindowsSettings.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
@@ -183,4 +185,39 @@ TEST_F(WindowServiceTest, WithoutAWindowManagerEachActionNamesWhatIsMissing)
                       + " needs a window manager that follows the desktop conventions, and none is running.");
     }
     EXPECT_EQ(windows.frames.value(front), QRect(100, 100, 400, 300));
+}
+
+TEST_F(WindowServiceTest, PaletteRowsMoveTheWindowRecordedAtOpeningNotTheOneFocusedLater)
+{
+    Platform::Fake::FakePermissionProbe probe;
+    probe.accessibilityTrusted = true;
+    WindowsPaletteSource source(service, windows, probe);
+    const QList<Shell::Action> rows = source.rows({.appName = QStringLiteral("Editor"), .appProcessId = 10});
+    // The palette's own window took the focus before the row ran.
+    constexpr quint64 palette = 0x900;
+    windows.owners.insert(palette, ownPid);
+    windows.frames.insert(palette, {300, 300, 200, 50});
+    windows.focused = palette;
+    for (const Shell::Action& row : rows)
+        if (row.id() == QStringLiteral("windows.leftHalf"))
+            row.run()();
+    ASSERT_EQ(windows.written.size(), 1);
+    EXPECT_EQ(windows.written.first().first, front);
+    EXPECT_EQ(windows.frames.value(palette), QRect(300, 300, 200, 50));
+
+    // Opened with nothing in front: nothing moves, and the palette least of all.
+    windows.written.clear();
+    for (const Shell::Action& row : source.rows({}))
+        if (row.id() == QStringLiteral("windows.rightHalf"))
+            row.run()();
+    EXPECT_TRUE(windows.written.isEmpty());
+    EXPECT_EQ(service.lastError(), QStringLiteral("Nothing is in front to move."));
+
+    // Without a window manager to ask, every row says so.
+    windows.available = false;
+    for (const Shell::Action& row : source.rows({})) {
+        if (!row.id().startsWith(QStringLiteral("windows.display."))) {
+            EXPECT_EQ(row.requirement(), WindowService::unavailableRequirement) << row.id().toStdString();
+        }
+    }
 }

@@ -122,3 +122,19 @@ TEST_F(BusSessionActionsTest, ASilentServiceIsAFailureWithinFiveSeconds)
     EXPECT_FALSE(result->ok());
     EXPECT_LT(clock.elapsed(), 6500);
 }
+
+TEST_F(BusSessionActionsTest, TheDialogsAreOfferedOnlyWhileGnomeOrKdeServesThem)
+{
+    BusSessionActions actions(client, client);
+    const auto offered = [&actions] {
+        std::optional<bool> answer;
+        actions.checkDialogs([&answer](bool offers) { answer = offers; });
+        eventually([&] { return answer.has_value(); }, 8000);
+        return answer;
+    };
+    EXPECT_EQ(offered(), false);
+    serve({"org.kde.LogoutPrompt"});
+    EXPECT_EQ(offered(), true);
+    // Nothing was asked of the session to learn it.
+    EXPECT_TRUE(services.calls.isEmpty());
+}

@@ -7,6 +7,9 @@
 #include "Features/Automation/AutomationDisplaySource.h"
 #include "Features/Automation/AutomationEngine.h"
 #include "Features/Automation/AutomationKeyword.h"
+#include "Features/Automation/AutomationKeywordSource.h"
+#include "Features/Automation/AutomationPaletteSource.h"
+#include "Features/Automation/AutomationReservedWords.h"
 #include "Features/Automation/AutomationPortSource.h"
 #include "Features/Automation/AutomationPowerSource.h"
 #include "Features/Automation/AutomationSettings.h"
@@ -34,6 +37,7 @@
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
 #include "UI/FeatureContext.h"
+#include "UI/MainWindow/MainWindowController.h"
 #include "UI/Overlays/HUD.h"
 
 namespace Features::Automation {
@@ -132,6 +136,8 @@ AutomationFeature::AutomationFeature(Platform::Backends& platform, Core::Default
     };
     m_coordinator = std::make_unique<AutomationCoordinator>(engine, std::move(sources), std::move(readings));
 
+    m_reservedWords = std::make_unique<AutomationReservedWords>(std::move(lent.reservedWords), lent.scriptsFolder);
+    m_keywordRows = std::make_unique<AutomationKeywordSource>(engine);
     m_editorSources = std::move(lent.editorSources);
     if (!m_editorSources.displays)
         m_editorSources.displays = [&outputs] { return QStringList(automationFeatureDisplayNames(outputs)); };
@@ -153,6 +159,8 @@ AutomationFeature::~AutomationFeature()
     m_coordinator.reset();
     m_performer.reset();
     AutomationKeyword::reservedProvider() = nullptr;
+    m_paletteRows.reset();
+    m_keywordRows.reset();
 }
 
 void AutomationFeature::install(UI::FeatureContext& context)
@@ -166,6 +174,11 @@ void AutomationFeature::install(UI::FeatureContext& context)
             hud.show(line, QStringLiteral("wand.and.stars"), UI::HUD::primaryTint());
         };
     contributions.add(Shell::Contributions::Settings{QStringLiteral("automation"), AutomationSettings::declarations()});
+    AutomationKeyword::reservedProvider() = [&reserved = *m_reservedWords] { return reserved.words(); };
+    m_paletteRows = std::make_unique<AutomationPaletteSource>(
+        engine, [&mainWindow = context.mainWindow] { mainWindow.show(Shell::MainDestination::automation); });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedAutomationKeyword, m_keywordRows.get()});
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherAutomation, m_paletteRows.get()});
     Shell::Contributions::Page page{Shell::MainDestination::automation};
     page.make = [this, &engine] {
         m_page = new AutomationPage(engine, m_editorSources);

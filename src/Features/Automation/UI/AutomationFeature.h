@@ -6,6 +6,7 @@
 #include "Shell/FeatureModule.h"
 
 #include <QList>
+#include <QSet>
 #include <QPointer>
 
 #include <functional>
@@ -33,6 +34,9 @@ namespace Features::Automation {
 class AutomationCoordinator;
 class AutomationEngine;
 class AutomationPage;
+class AutomationKeywordSource;
+class AutomationPaletteSource;
+class AutomationReservedWords;
 
 // Automation rules: owns the engine over automation-rules.json, the sources
 // and the step performer; starts them at its launch step, stops them at its
@@ -50,6 +54,9 @@ public:
         QString scriptsFolder = {};
         // The editors' lists; displays, devices and the network are filled here.
         AutomationEditorSources editorSources = {};
+        // Words other features give a meaning to (the palette's, the
+        // timers'), which no keyword may take.
+        QList<std::function<QSet<QString>()>> reservedWords = {};
     };
 
     AutomationFeature(Platform::Backends& platform, Core::Defaults& defaults, Lent lent);
@@ -64,6 +71,9 @@ private:
     std::unique_ptr<AutomationEngine> m_engine;
     std::unique_ptr<AutomationActionPerformer> m_performer;
     std::unique_ptr<AutomationCoordinator> m_coordinator;
+    std::unique_ptr<AutomationReservedWords> m_reservedWords;
+    std::unique_ptr<AutomationKeywordSource> m_keywordRows;
+    std::unique_ptr<AutomationPaletteSource> m_paletteRows;
     AutomationEditorSources m_editorSources;
     QPointer<AutomationPage> m_page;
 };

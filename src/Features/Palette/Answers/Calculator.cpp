@@ -389,4 +389,14 @@ Calculator::Outcome Calculator::evaluate(const QString& text)
     return Failed{parser.dividedByZero() ? QStringLiteral("Cannot divide by zero") : QStringLiteral("Too large")};
 }
 
+QSet<QString> Calculator::names()
+{
+    QSet<QString> names;
+    for (auto it = calculatorFunctions().cbegin(); it != calculatorFunctions().cend(); ++it)
+        names.insert(it.key());
+    for (auto it = calculatorConstants().cbegin(); it != calculatorConstants().cend(); ++it)
+        names.insert(it.key());
+    return names;
+}
+
 } // namespace Features::Palette

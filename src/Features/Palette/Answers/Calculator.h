@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <variant>
@@ -39,6 +40,8 @@ public:
     static constexpr int maximumDepth = 64;
 
     static Outcome evaluate(const QString& text);
+    // The names of its functions and constants.
+    static QSet<QString> names();
 };
 
 } // namespace Features::Palette

@@ -5,6 +5,7 @@
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/PaletteShortcutRegistrar.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Palette/Answers/WordLookup.h"
@@ -19,6 +20,7 @@
 #include "Features/Palette/Engine/SelectionReader.h"
 #include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Rows/AppsPaletteSource.h"
+#include "Features/Palette/Rows/ContactsPaletteSource.h"
 #include "Features/Palette/Rows/ControlsPaletteSource.h"
 #include "Features/Palette/Rows/BookmarkPaletteSource.h"
 #include "Features/Palette/Rows/CalculatorSource.h"
@@ -36,7 +38,9 @@
 #include "Features/Palette/Rows/OpenAddressSource.h"
 #include "Features/Palette/Rows/PathRows.h"
 #include "Features/Palette/Rows/QuitAppsPaletteSource.h"
+#include "Features/Palette/Rows/RowClipboard.h"
 #include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
+#include "Features/Palette/Rows/SystemCommandsSource.h"
 #include "Features/Palette/Rows/TryTypingSource.h"
 #include "Features/Palette/Rows/WebSearchSource.h"
 #include "Features/Palette/Rows/WordSource.h"
@@ -54,6 +58,7 @@
 #include "Features/Palette/UI/PaletteWindow.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
 #include "Platform/Applications/ApplicationsBackends.h"
+#include "Platform/Audio/AudioBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -80,6 +85,8 @@
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Overlays/HUD.h"
+
+#include <QCoreApplication>
 #include "UI/Overlays/LargeTypeController.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
@@ -174,6 +181,11 @@ PaletteFeature::~PaletteFeature() = default;
 void PaletteFeature::showLargeType(const QString& text)
 {
     m_largeType->show(text);
+}
+
+void PaletteFeature::copy(const QString& text)
+{
+    RowClipboard(m_platform.clipboard().pasteboard(), m_lent.ownClipboardWrite).copy(text);
 }
 
 void PaletteFeature::install(UI::FeatureContext& context)
@@ -354,6 +366,31 @@ void PaletteFeature::addLauncherRows(UI::FeatureContext& context)
     m_catalogue->add(Shell::PaletteSlot::launcherControls,
                      std::make_unique<ControlsPaletteSource>([&contributions = context.contributions] {
                          return Shell::ControlCatalogue(contributions).groups(false);
+                     }));
+    Platform::AddressOpener& opener = m_platform.desktop().addressOpener();
+    m_catalogue->add(Shell::PaletteSlot::launcherMediaAndContacts,
+                     std::make_unique<ContactsPaletteSource>(
+                         *m_contacts,
+                         [&rules = m_defaults.rules()] { return rules.read(PaletteSettings::searchesContacts); },
+                         ContactRows::Runs{
+                             .copy = [this](const QString& text) { copy(text); },
+                             .largeType = [this](const QString& text) { showLargeType(text); },
+                             .open = [&opener](const QString& address) { opener.open(address); },
+                             .handles = [&opener](const QString& scheme) { return opener.handles(scheme); },
+                         }));
+    m_catalogue->add(Shell::PaletteSlot::systemCommands,
+                     std::make_unique<SystemCommandsSource>(SystemCommandsSource::Parts{
+                         .outputs = m_platform.audio().outputDevices(),
+                         .windows = m_platform.desktop().windowSystem(),
+                         .running = running,
+                         .fileManager = m_platform.desktop().fileManager(),
+                         .session = m_platform.desktop().sessionActions(),
+                         .ownPid = QCoreApplication::applicationPid(),
+                         .overlay = [&hud = context.hud](const QString& text,
+                                                         const QString& symbol) { hud.show(text, symbol, UI::HUD::primaryTint()); },
+                         .failure = [&hud = context.hud](const QString& text) {
+                             hud.show(text, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+                         },
                      }));
 }
 

@@ -85,6 +85,8 @@ public:
     PaletteIconCache& icons() { return *m_icons; }
     // Shows a text full-screen, as the palette's own Large Type does.
     void showLargeType(const QString& text);
+    // Puts plain text on the clipboard as the palette's own rows copy.
+    void copy(const QString& text);
 
 private:
     void makeFiles(UI::HUD& hud);

@@ -12,6 +12,7 @@
 #include "Features/Sound/SoundControls.h"
 #include "Features/Sound/SoundSettings.h"
 #include "Features/Sound/SoundSwitcher.h"
+#include "Features/Sound/AudioPaletteSource.h"
 #include "Features/Sound/VolumeMixerService.h"
 #include "Features/Sound/UI/AudioPrioritySection.h"
 #include "Platform/Applications/ApplicationsBackends.h"
@@ -107,6 +108,8 @@ void SoundFeature::install(UI::FeatureContext& context)
     Core::Defaults& defaults = context.defaults;
     UI::HUD& hud = context.hud;
     SoundSwitcher& switcher = *m_switcher;
+    m_paletteRows = std::make_unique<AudioPaletteSource>(m_platform.audio().outputDevices(), switcher);
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::audio, m_paletteRows.get()});
 
     contributions.add(Shell::Contributions::Settings{QStringLiteral("sound"), SoundSettings::declarations()});
 

@@ -23,6 +23,7 @@ class AudioPriorityService;
 class HeadphoneGuard;
 class SoundSettings;
 class SoundSwitcher;
+class AudioPaletteSource;
 class VolumeMixerService;
 
 // Sound: the output-cycling and microphone-mute shortcuts with their
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<SoundSwitcher> m_switcher;
     std::unique_ptr<Core::SystemStateRecord> m_record;
     std::unique_ptr<VolumeMixerService> m_mixer;
+    std::unique_ptr<AudioPaletteSource> m_paletteRows;
 };
 
 } // namespace Features::Sound

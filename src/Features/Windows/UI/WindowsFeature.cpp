@@ -10,6 +10,9 @@
 #include "Features/Windows/UI/WindowLayoutsEditor.h"
 #include "Features/Windows/WindowService.h"
 #include "Features/Windows/WindowsControls.h"
+#include "Features/Windows/WindowsPaletteSource.h"
+#include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 #include "Features/Windows/WindowsSettings.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
@@ -130,6 +133,9 @@ void WindowsFeature::install(UI::FeatureContext& context)
     m_service = std::make_unique<WindowService>(WindowService::Dependencies{
         m_defaults, context.core.shortcutRegistry(), m_platform.desktop().windowSystem(),
         m_platform.applications().runningApplications(), qint32(QCoreApplication::applicationPid())});
+    m_paletteRows = std::make_unique<WindowsPaletteSource>(*m_service, m_platform.desktop().windowSystem(),
+                                                           m_platform.permissions().permissionProbe());
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::windows, m_paletteRows.get()});
     Platform::ApplicationsBackends& applications = m_platform.applications();
     m_quitOnClose = std::make_unique<QuitOnCloseService>(QuitOnCloseService::Dependencies{
         applications.runningApplications(), applications.appQuit(), [this] { return quitOnClosePolicy(); },

@@ -24,6 +24,7 @@ namespace Features::Windows {
 
 class QuitOnCloseService;
 class WindowService;
+class WindowsPaletteSource;
 struct QuitOnClosePolicy;
 
 // Window positions, layouts and quit on close: owns their services. Brings
@@ -57,6 +58,7 @@ private:
     InstalledApps m_installedApps;
     std::unique_ptr<WindowService> m_service;
     std::unique_ptr<QuitOnCloseService> m_quitOnClose;
+    std::unique_ptr<WindowsPaletteSource> m_paletteRows;
 };
 
 } // namespace Features::Windows

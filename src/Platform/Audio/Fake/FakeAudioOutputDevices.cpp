@@ -31,4 +31,27 @@ bool FakeAudioOutputDevices::setDefaultOutputDevice(quint32 device)
     return false;
 }
 
+std::optional<bool> FakeAudioOutputDevices::isMuted(quint32 device)
+{
+    if (!muted.contains(device))
+        return std::nullopt;
+    return muted.value(device);
+}
+
+bool FakeAudioOutputDevices::setMuted(quint32 device, bool value)
+{
+    if (!muted.contains(device))
+        return false;
+    muted.insert(device, value);
+    return true;
+}
+
+bool FakeAudioOutputDevices::setInputMuted(const QString& uid, bool value)
+{
+    if (!input || input->uid != uid || !input->isMuted)
+        return false;
+    input->isMuted = value;
+    return true;
+}
+
 } // namespace Platform::Fake

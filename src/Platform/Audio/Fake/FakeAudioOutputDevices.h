@@ -18,6 +18,11 @@ public:
     bool setVolume(float level, quint32 device) override;
     // A listed device becomes the default.
     bool setDefaultOutputDevice(quint32 device) override;
+    // A device missing from `muted` has no mute control.
+    std::optional<bool> isMuted(quint32 device) override;
+    bool setMuted(quint32 device, bool value) override;
+    std::optional<Input> defaultInput() override { return input; }
+    bool setInputMuted(const QString& uid, bool value) override;
 
     // Nothing: the default-device query fails.
     std::optional<quint32> defaultDevice;
@@ -26,6 +31,8 @@ public:
     // A device missing here has a volume that cannot be read.
     QHash<quint32, float> volumes;
     int volumeReads = 0;
+    QHash<quint32, bool> muted;
+    std::optional<Input> input;
     // Whether the sound system was asked ahead of any query.
     bool prepared = false;
 };

@@ -17,6 +17,8 @@ public:
         return true;
     }
 
+    bool handles(const QString& scheme) override { return registeredSchemes.contains(scheme); }
+
     QStringList registeredSchemes;
     QStringList opened;
 };

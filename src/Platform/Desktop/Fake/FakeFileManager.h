@@ -26,6 +26,7 @@ public:
         return m_folder;
     }
     void reveal(const QString& path) override { revealed.append(path); }
+    void showTrash() override { ++trashShown; }
 
     // Each read takes the next of these; the last one stays.
     void setSelections(QList<FileManagerSelection> selections)
@@ -43,6 +44,7 @@ public:
     bool inFront = true;
     std::atomic<int> selectionReads{0};
     QStringList revealed;
+    int trashShown = 0;
 
 private:
     mutable QMutex m_mutex;

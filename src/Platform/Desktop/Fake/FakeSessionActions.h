@@ -17,8 +17,11 @@ public:
         answer(QStringLiteral("dialog %1").arg(int(dialog)), done);
     }
 
+    void checkDialogs(std::function<void(bool offered)> done) override { done(offersDialogs); }
+
     QStringList requests;
     QString failure;
+    bool offersDialogs = true;
 
 private:
     void answer(const QString& request, const Done& done)

@@ -29,6 +29,7 @@ public:
     }
     void raise(std::optional<quint64> window, qint32 pid, uint32_t) override { raised.append({window, pid}); }
     void minimise(quint64 window) override { minimised.append(window); }
+    void mapBack(quint64 window) override { mappedBack.append(window); }
     bool close(quint64 window) override
     {
         closed.append(window);
@@ -103,6 +104,7 @@ public:
     QList<std::pair<std::optional<quint64>, qint32>> raised;
     QList<quint64> closed;
     QList<quint64> minimised;
+    QList<quint64> mappedBack;
     QList<quint64> closable;
     bool following = false;
     bool followingButtons = false;

@@ -1,0 +1,65 @@
+#include "Features/Media/MediaPaletteRows.h"
+
+#include <gtest/gtest.h>
+
+using namespace Features::Media;
+
+TEST(MediaPaletteRows, TheCommandsSaySharedlyWhereTheyGo)
+{
+    struct Case {
+        const char* name;
+        MediaPaletteRows::Controls state;
+        std::optional<QString> subtitle;
+        std::optional<QString> requirement;
+    };
+    const MediaPlayer spotify = MediaPlayer::spotify;
+    const QString asKey = QStringLiteral("Sent as the media key, to whatever is playing");
+    const QList<Case> cases{
+        {"nothing open, no keys", {{}, std::nullopt, {}, false}, std::nullopt,
+         QStringLiteral("Spotify is not open, and media keys need Accessibility")},
+        {"nothing open, keys", {{}, std::nullopt, {}, true}, asKey, std::nullopt},
+        {"answered before", {{spotify}, spotify, {spotify}, true}, QStringLiteral("Spotify"), std::nullopt},
+        {"never answered, keys", {{spotify}, spotify, {}, true}, asKey, std::nullopt},
+        {"never answered, no keys", {{spotify}, spotify, {}, false}, QStringLiteral("Spotify"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QList<Shell::Action> rows = MediaPaletteRows::controls(c.state, {});
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows.at(0).id(), QStringLiteral("media.playPause"));
+        EXPECT_EQ(rows.at(1).id(), QStringLiteral("media.next"));
+        EXPECT_EQ(rows.at(2).id(), QStringLiteral("media.previous"));
+        for (const Shell::Action& row : rows) {
+            EXPECT_EQ(row.subtitle(), c.subtitle) << c.name;
+            EXPECT_EQ(row.requirement(), c.requirement) << c.name;
+        }
+        EXPECT_EQ(rows.at(0).isSearchOnly(), c.state.running.isEmpty()) << c.name;
+        EXPECT_TRUE(rows.at(1).isSearchOnly());
+    }
+
+    MediaCommand sent = MediaCommand::playPause;
+    MediaPaletteRows::controls({}, [&sent](MediaCommand command) { sent = command; }).at(1).run()();
+    EXPECT_EQ(sent, MediaCommand::next);
+}
+
+TEST(MediaPaletteRows, NowPlayingRowsPutThePlayingFirstAndCopyTheirText)
+{
+    const NowPlaying paused{MediaPlayer::spotify, PlayerState::paused, QStringLiteral("Intro"), std::nullopt,
+                            QStringLiteral("Debut")};
+    const NowPlaying playing{MediaPlayer::spotify, PlayerState::playing, QStringLiteral("Song"), QStringLiteral("Band")};
+    const NowPlaying untitled{MediaPlayer::spotify, PlayerState::playing};
+    QStringList copied;
+    const QList<Shell::Action> rows = MediaPaletteRows::nowPlaying(
+        {paused, untitled, playing}, {[&copied](const QString& text) { copied.append(text); }, {}});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(0).title(), QStringLiteral("Now playing: Song by Band"));
+    EXPECT_EQ(rows.at(0).subtitle(), QStringLiteral("Spotify · playing   Return copies it"));
+    EXPECT_EQ(rows.at(0).symbol(), QStringLiteral("music.note"));
+    EXPECT_EQ(rows.at(1).title(), QStringLiteral("Now playing: Intro"));
+    EXPECT_EQ(rows.at(1).subtitle(), QStringLiteral("Spotify · paused · Debut   Return copies it"));
+    EXPECT_EQ(rows.at(1).symbol(), QStringLiteral("pause.circle"));
+    EXPECT_EQ(rows.at(0).scoreOffset(), 40);
+    EXPECT_EQ(rows.at(0).more().first().title, QStringLiteral("Copy “Song by Band”"));
+    rows.at(0).run()();
+    EXPECT_EQ(copied, QStringList{QStringLiteral("Song by Band")});
+    EXPECT_TRUE(MediaPaletteRows::nowPlaying({}, {}).isEmpty());
+}
