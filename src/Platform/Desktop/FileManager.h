@@ -36,6 +36,11 @@ public:
     virtual FileManagerFolder frontFolder() = 0;
     // Shows the item selected in a file manager window. GUI thread; returns at once.
     virtual void reveal(const QString& path) = 0;
+    // Shows all the items selected in one window where the file manager can. GUI thread; returns at once.
+    virtual void revealItems(const QStringList& paths) = 0;
+    // Opens the file manager's properties window for each item; false when
+    // no file manager took the request. Blocks: call from a worker thread.
+    virtual bool showItemProperties(const QStringList& paths) = 0;
 };
 
 } // namespace Platform
