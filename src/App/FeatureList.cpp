@@ -3,6 +3,7 @@
 #include "App/FeatureModules.h"
 #include "App/Relauncher.h"
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Features/AIUsage/UI/AIUsageFeature.h"
 #include "Features/Alerts/UI/AlertsFeature.h"
 #include "Features/AppUpdates/UI/AppUpdatesFeature.h"
@@ -10,6 +11,9 @@
 #include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
+#include "Features/Clipboard/ClipboardTransform.h"
+#include "Features/Clipboard/LinkCleaner.h"
+#include "Features/Clipboard/Paster.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/ColorPicker/UI/ColorPickerFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
@@ -21,49 +25,58 @@
 #include "Features/Environment/UI/EnvironmentFeature.h"
 #include "Features/Homebrew/UI/HomebrewFeature.h"
 #include "Features/Hub/UI/HubFeature.h"
+#include "Features/Input/InputSourceService.h"
+#include "Features/Input/UI/InputFeature.h"
 #include "Features/KeepAwake/KeepAwakeFeature.h"
+#include "Features/KeepAwake/KeepAwakeService.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
-#include "Features/SettingsTransfer/UI/SettingsTransferFeature.h"
 #include "Features/Media/MediaFeature.h"
-#include "Features/Presentation/UI/PresentationFeature.h"
-#include "Features/ProblemReport/UI/ProblemReportFeature.h"
-#include "Features/ProblemReport/UI/ReportProblemWindowController.h"
-#include "Features/QuickActions/QuickActionService.h"
-#include "Features/QuickActions/QuickActionsFeature.h"
-#include "Features/RadialMenu/UI/RadialMenuFeature.h"
+#include "Features/MenuBar/MenuBarService.h"
+#include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/MenuBar/UI/MenuBarFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
+#include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Network/VPNService.h"
 #include "Features/Network/WiFiNameAuthorization.h"
-#include "Features/Network/UI/NetworkFeature.h"
 #include "Features/NetworkInspector/UI/NetworkInspectorFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/PaletteWords.h"
+#include "Features/Palette/TerminalChoice.h"
+#include "Features/Palette/TerminalLauncher.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Ports/PortReader.h"
 #include "Features/Ports/PortsFeature.h"
+#include "Features/Presentation/UI/PresentationFeature.h"
+#include "Features/ProblemReport/UI/ProblemReportFeature.h"
+#include "Features/ProblemReport/UI/ReportProblemWindowController.h"
 #include "Features/Processes/UI/ProcessesFeature.h"
+#include "Features/QuickActions/QuickActionService.h"
+#include "Features/QuickActions/QuickActionsFeature.h"
+#include "Features/RadialMenu/UI/RadialMenuFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 #include "Features/Scratchpad/ScratchpadService.h"
-#include "Features/Scripts/ScriptLibrary.h"
-#include "Features/Scripts/UI/ScriptsFeature.h"
-#include "Features/KeepAwake/KeepAwakeService.h"
-#include "Features/Clipboard/Paster.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
-#include "Features/Shelf/UI/ShelfFeature.h"
-#include "Features/Servers/UI/PortShareConfirmation.h"
+#include "Features/ScreenText/ScreenTextSettings.h"
 #include "Features/ScreenText/UI/ScreenTextFeature.h"
+#include "Features/Scripts/ScriptLibrary.h"
+#include "Features/Scripts/UI/ScriptsFeature.h"
+#include "Features/Servers/UI/PortShareConfirmation.h"
 #include "Features/Servers/UI/ServersFeature.h"
+#include "Features/SettingsTransfer/UI/SettingsTransferFeature.h"
+#include "Features/Shelf/ShelfService.h"
+#include "Features/Shelf/UI/ShelfFeature.h"
+#include "Features/Shelf/UI/ShelfPanelController.h"
 #include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
+#include "Features/Snippets/SnippetsSettings.h"
+#include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Sound/UI/SoundFeature.h"
 #include "Features/Sound/VolumeMixerService.h"
-#include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
@@ -76,23 +89,16 @@
 #include "Features/Welcome/UI/WelcomeFeature.h"
 #include "Features/WhatsNew/UI/WhatsNewFeature.h"
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
-#include "Features/Input/InputSourceService.h"
-#include "Features/Input/UI/InputFeature.h"
-#include "Features/MenuBar/MenuBarService.h"
-#include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/Windows/UI/WindowsFeature.h"
 #include "Features/Windows/WindowService.h"
 #include "Features/Windows/WindowsSettings.h"
-#include "Features/ScreenText/ScreenTextSettings.h"
-#include "Features/Snippets/SnippetsSettings.h"
-#include "Platform/Permissions/PermissionsBackends.h"
-#include "Core/Settings/SettingsRules.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
@@ -102,6 +108,20 @@
 #include <QFileInfo>
 
 namespace App {
+
+namespace {
+
+// The clipboard's rewrites in their order, for the rows of a selected text.
+QList<Features::Palette::SelectionRows::Transform> paletteTransforms()
+{
+    QList<Features::Palette::SelectionRows::Transform> transforms;
+    for (const Features::Clipboard::ClipboardTransform& transform : Features::Clipboard::ClipboardTransform::allCases())
+        transforms.append({transform.rawValue(), transform.title(),
+                           [transform](const QString& text) { return transform.apply(text); }});
+    return transforms;
+}
+
+} // namespace
 
 // One line per feature, in the order they need each other.
 void makeFeatures(FeatureModules& modules)
@@ -118,7 +138,7 @@ void makeFeatures(FeatureModules& modules)
     auto& snippets = modules.add<Features::Snippets::SnippetsFeature>(platform, defaults, clipboard.monitor());
     clipboard.saveSnippetsWith([&service = snippets.service()](const QString& text) { service.addExpanding(text); });
     auto& scratchpad = modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
-    modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
+    auto& shelf = modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
     modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(
         platform, defaults, core,
@@ -132,6 +152,9 @@ void makeFeatures(FeatureModules& modules)
                 notes.add();
                 window.show();
             },
+            .transforms = paletteTransforms(),
+            .cleanLink = [](const QString& link) { return Features::Clipboard::LinkCleaner::clean(link); },
+            .addSnippet = [&service = snippets.service()](const QString& text) { service.addExpanding(text); },
         });
     // The history's rows show files with the palette's verbs, made after it.
     clipboard.usePalette({
@@ -208,6 +231,20 @@ void makeFeatures(FeatureModules& modules)
     systemMonitor.setStrainCard(processes.strainCard());
     systemMonitor.useProcessFeed(processes.batteryFeed());
     auto& servers = modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
+    // Files in the palette go onto the shelf and open a terminal in their folder.
+    palette.lendFileVerbs({
+        .addToShelf = [&shelf](const QStringList& paths) {
+            QList<QUrl> urls;
+            for (const QString& path : paths)
+                urls.append(QUrl::fromLocalFile(path));
+            shelf.service().add(urls);
+            shelf.panel().show();
+        },
+        .terminalName = [&defaults] {
+            return Features::Palette::TerminalChoice::label(Features::Palette::TerminalChoice::stored(defaults), true);
+        },
+        .openTerminalIn = [&terminal = servers.terminal()](const QString& folder) { terminal.openIn(folder); },
+    });
     modules.add<Features::Environment::EnvironmentFeature>(
         platform, ports.reader(), ports.service(),
         [&servers](int port) { servers.shareConfirmation().begin(port); });

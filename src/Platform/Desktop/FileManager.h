@@ -39,6 +39,11 @@ public:
     // Opens the Trash in a file manager window; nothing is emptied. GUI
     // thread; returns at once.
     virtual void showTrash() = 0;
+    // Shows all the items selected in one window where the file manager can. GUI thread; returns at once.
+    virtual void revealItems(const QStringList& paths) = 0;
+    // Opens the file manager's properties window for each item; false when
+    // no file manager took the request. Blocks: call from a worker thread.
+    virtual bool showItemProperties(const QStringList& paths) = 0;
 };
 
 } // namespace Platform

@@ -33,6 +33,19 @@ void openTrashFilesFolder()
         Base::Log::files().error("Could not open the Trash folder");
 }
 
+// A FileManager1 method on the items' file addresses, with no startup id.
+QDBusMessage fileManagerCall(const QString& method, const QStringList& paths)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                                       QStringLiteral("/org/freedesktop/FileManager1"),
+                                                       QStringLiteral("org.freedesktop.FileManager1"), method);
+    QStringList addresses;
+    for (const QString& path : paths)
+        addresses.append(QUrl::fromLocalFile(path).toString());
+    call << addresses << QString();
+    return call;
+}
+
 } // namespace
 
 LinuxFileManager::LinuxFileManager(QString busAddress)
@@ -47,20 +60,24 @@ std::optional<QString> LinuxFileManager::unavailableReason() const
 
 void LinuxFileManager::reveal(const QString& path)
 {
+    revealItems({path});
+}
+
+void LinuxFileManager::revealItems(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QString first = paths.first();
     const QDBusConnection bus = DesktopBus::connection(m_busAddress);
     if (!bus.isConnected()) {
-        openFolderOf(path);
+        openFolderOf(first);
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-                                                       QStringLiteral("/org/freedesktop/FileManager1"),
-                                                       QStringLiteral("org.freedesktop.FileManager1"),
-                                                       QStringLiteral("ShowItems"));
-    call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+    QDBusMessage call = fileManagerCall(QStringLiteral("ShowItems"), paths);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), nullptr);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [path](QDBusPendingCallWatcher* done) {
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [first](QDBusPendingCallWatcher* done) {
         if (QDBusPendingReply<> reply = *done; reply.isError())
-            openFolderOf(path);
+            openFolderOf(first);
         done->deleteLater();
     });
 }
@@ -83,6 +100,19 @@ void LinuxFileManager::showTrash()
             openTrashFilesFolder();
         done->deleteLater();
     });
+}
+
+bool LinuxFileManager::showItemProperties(const QStringList& paths)
+{
+    const QDBusConnection bus = DesktopBus::connection(m_busAddress);
+    if (paths.isEmpty() || !bus.isConnected())
+        return false;
+    const QDBusMessage reply = bus.call(fileManagerCall(QStringLiteral("ShowItemProperties"), paths), QDBus::Block, 60000);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        Base::Log::files().error("The file manager did not show properties: {}", Base::pub(reply.errorMessage()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace Platform::Linux

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace {
 
 // A desktop service that answers the listed interfaces and records each call
@@ -125,4 +127,27 @@ TEST_F(DesktopServicesTest, RevealsThroughTheFileManagerServiceElseOpensTheFolde
     ASSERT_TRUE(eventually([&] { return !fileManager.calls.isEmpty(); }, busReplyTimeoutMs));
     EXPECT_EQ(fileManager.calls, QStringList{"org.freedesktop.FileManager1.ShowItems file:///home/a/Pictures/Pasted image.png"});
     EXPECT_EQ(opened.urls.size(), 1);
+}
+
+TEST_F(DesktopServicesTest, PropertiesWindowsAreAskedOfTheFileManagerServiceWithEveryItem)
+{
+    // The call blocks its thread, so it goes from a worker while this thread serves the bus.
+    const auto askFrom = [this](const QStringList& paths) {
+        return std::async(std::launch::async, [address = bus.address(), paths] {
+            return Platform::Linux::LinuxFileManager(address).showItemProperties(paths);
+        });
+    };
+    std::future<bool> unserved = askFrom({"/home/a/one.txt"});
+    ASSERT_TRUE(eventually([&] { return unserved.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                           busReplyTimeoutMs * 3));
+    EXPECT_FALSE(unserved.get());
+
+    DesktopService fileManager({"org.freedesktop.FileManager1"});
+    serve("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", &fileManager);
+    std::future<bool> served = askFrom({"/home/a/one.txt", "/home/a/two words.pdf"});
+    ASSERT_TRUE(eventually([&] { return served.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                           busReplyTimeoutMs * 3));
+    EXPECT_TRUE(served.get());
+    EXPECT_EQ(fileManager.calls, QStringList{"org.freedesktop.FileManager1.ShowItemProperties "
+                                             "file:///home/a/one.txt,file:///home/a/two words.pdf"});
 }

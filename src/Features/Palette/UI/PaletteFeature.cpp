@@ -1,6 +1,8 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 
 #include "Base/Log/Log.h"
+#include "Core/Permissions/PrivacyPane.h"
+#include "Features/FileOperations/FileSystem.h"
 #include "Core/FileSearch/FileSearch.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Services/CoreServices.h"
@@ -54,6 +56,7 @@
 #include "Features/Palette/UI/BookmarkSettingsSection.h"
 #include "Features/Palette/UI/ContactsSettingsSection.h"
 #include "Features/Palette/UI/OpenWithChooser.h"
+#include "Features/Palette/UI/PaletteFileActions.h"
 #include "Features/Palette/UI/PaletteSettingsPane.h"
 #include "Features/Palette/UI/PaletteWindow.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
@@ -88,6 +91,9 @@
 
 #include <QCoreApplication>
 #include "UI/Overlays/LargeTypeController.h"
+#include "UI/Overlays/PermissionOffer.h"
+#include "Platform/Text/SpellChecker.h"
+#include "Platform/Text/WordDictionary.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Settings/SettingsWindowController.h"
@@ -188,11 +194,64 @@ void PaletteFeature::copy(const QString& text)
     RowClipboard(m_platform.clipboard().pasteboard(), m_lent.ownClipboardWrite).copy(text);
 }
 
+void PaletteFeature::lendFileVerbs(const FileVerbs::Hooks& lent)
+{
+    if (lent.addToShelf)
+        m_fileHooks.addToShelf = lent.addToShelf;
+    if (lent.terminalName && lent.openTerminalIn) {
+        m_fileHooks.terminalName = lent.terminalName;
+        m_fileHooks.openTerminalIn = lent.openTerminalIn;
+    }
+    if (lent.pdfVerbs)
+        m_fileHooks.pdfVerbs = lent.pdfVerbs;
+    if (lent.wallpaperVerbs)
+        m_fileHooks.wallpaperVerbs = lent.wallpaperVerbs;
+    if (m_fileVerbs)
+        m_fileVerbs->setHooks(m_fileHooks);
+}
+
+// What the act-on-selection shortcut offers for a text, a link or files.
+void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
+{
+    Platform::Pasteboard& pasteboard = m_platform.clipboard().pasteboard();
+    m_catalogue->add(std::make_unique<SelectionRows>(SelectionRows::Collaborators{
+        .fileVerbs = *m_fileVerbs,
+        .clipboard = RowClipboard(pasteboard),
+        .webSearches = [&defaults = m_defaults] { return PaletteSettings::webSearches(defaults.rules()); },
+        .defaultSearchID = [&defaults = m_defaults] { return defaults.rules().read(PaletteSettings::defaultWebSearch); },
+        .definition = [&dictionary = m_platform.text().wordDictionary()](const QString& word) {
+            return dictionary.definition(word);
+        },
+        .corrections = [&checker = m_platform.text().spellChecker()](const QString& word) {
+            return checker.corrections(word);
+        },
+        .openLink = openTypedAddress,
+        .openAddress = [&opener = m_platform.desktop().addressOpener()](const QString& address) {
+            return opener.open(address);
+        },
+        .largeType = [largeType = m_largeType.get()](const QString& text) { largeType->show(text); },
+        .saveAsSnippet = [add = m_lent.addSnippet, &mainWindow = context.mainWindow](const QString& text) {
+            if (!add)
+                return;
+            add(text);
+            mainWindow.show(Shell::MainDestination::snippets);
+        },
+        .cleanLink = m_lent.cleanLink,
+        .transforms = m_lent.transforms,
+        .offerAccessibility = [&offer = context.permissionOffer] {
+            offer.show(QStringLiteral("Tessary needs Accessibility to read the selected text."),
+                       Core::PrivacyPane::accessibility);
+        },
+        .openPermissions = [&settings = context.settingsWindow] { settings.show(QStringLiteral("Permissions")); },
+    }));
+}
+
 void PaletteFeature::install(UI::FeatureContext& context)
 {
-    makeFiles(context.hud);
+    makeFiles(context);
     makeController(context);
     addOwnRows(context);
+    addSelectionRows(context);
     addSettingsPane(context);
     addShortcutsAndMenuLine(context);
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("palette"), PaletteSettings::declarations()});
@@ -213,8 +272,9 @@ void PaletteFeature::install(UI::FeatureContext& context)
 
 // Files found, typed or shown in rows: opened by type, never run; revealed,
 // previewed or opened with a chosen application.
-void PaletteFeature::makeFiles(UI::HUD& hud)
+void PaletteFeature::makeFiles(UI::FeatureContext& context)
 {
+    UI::HUD& hud = context.hud;
     m_fileOpening = std::make_unique<FileOpening>(m_platform.storage().fileOpeners(), [&hud](const QString& sentence) {
         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     });
@@ -229,8 +289,25 @@ void PaletteFeature::makeFiles(UI::HUD& hud)
             },
             .quickLook = [preview = m_quickLook.get()](const QString& path) { preview->show(path); },
             .openWith = [opening = m_fileOpening.get()](const QString& path) { OpenWithChooser::ask(*opening, path); },
+            .revealAll = [&fileManager = m_platform.desktop().fileManager()](const QStringList& paths) {
+                fileManager.revealItems(paths);
+            },
         },
         m_platform.clipboard().pasteboard());
+    m_fileActions = std::make_unique<PaletteFileActions>(PaletteFileActions::Collaborators{
+        .hud = hud,
+        .picker = context.filePicker,
+        .fileManager = m_platform.desktop().fileManager(),
+        .sharing = m_platform.desktop().fileSharing(),
+        .fileSystem = std::make_unique<FileOperations::FileSystem>(),
+    });
+    PaletteFileActions* actions = m_fileActions.get();
+    m_fileHooks.moveTo = [actions](const QStringList& paths) { actions->transfer(paths, true); };
+    m_fileHooks.copyTo = [actions](const QStringList& paths) { actions->transfer(paths, false); };
+    m_fileHooks.share = [actions](const QStringList& paths) { actions->share(paths); };
+    m_fileHooks.compress = [actions](const QStringList& paths) { actions->compress(paths); };
+    m_fileHooks.getInfo = [actions](const QStringList& paths) { actions->getInfo(paths); };
+    m_fileVerbs->setHooks(m_fileHooks);
     m_fileRows = std::make_unique<FileRows>(*m_fileVerbs, QDir::homePath());
     m_pathRows = std::make_unique<PathRows>(*m_fileVerbs, QDir::homePath());
     m_pathSource = std::make_unique<PathSource>(

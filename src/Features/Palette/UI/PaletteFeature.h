@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/Palette/Rows/SelectionRows.h"
 #include "Shell/FeatureModule.h"
 
 #include <QString>
@@ -40,8 +42,8 @@ class FileKeywordPaletteSource;
 class FileKeywordSearch;
 class FileOpening;
 class FileRows;
-class FileVerbs;
 class MenuCommandSource;
+class PaletteFileActions;
 class PaletteIconCache;
 class PathListing;
 class PathRows;
@@ -67,6 +69,11 @@ public:
         // The scratchpad window, and a new empty note shown in it.
         std::function<void()> openScratchpad = {};
         std::function<void()> newScratchNote = {};
+        // The clipboard's rewrites and link cleaner, for a selected text.
+        QList<SelectionRows::Transform> transforms = {};
+        std::function<std::optional<QString>(const QString&)> cleanLink = {};
+        // A switched-off snippet expanding to the text.
+        std::function<void(const QString&)> addSnippet = {};
     };
 
     PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core, Lent lent);
@@ -87,9 +94,13 @@ public:
     void showLargeType(const QString& text);
     // Puts plain text on the clipboard as the palette's own rows copy.
     void copy(const QString& text);
+    // The file verbs other features bring: the shelf, the terminal, the PDF
+    // and picture verbs. Those given replace the ones lent before.
+    void lendFileVerbs(const FileVerbs::Hooks& lent);
 
 private:
-    void makeFiles(UI::HUD& hud);
+    void makeFiles(UI::FeatureContext& context);
+    void addSelectionRows(UI::FeatureContext& context);
     void makeController(UI::FeatureContext& context);
     void addOwnRows(UI::FeatureContext& context);
     void addLauncherRows(UI::FeatureContext& context);
@@ -117,6 +128,8 @@ private:
     // Made at install, with the hosts they show through.
     std::unique_ptr<FileOpening> m_fileOpening;
     std::unique_ptr<FileVerbs> m_fileVerbs;
+    FileVerbs::Hooks m_fileHooks;
+    std::unique_ptr<PaletteFileActions> m_fileActions;
     std::unique_ptr<FileRows> m_fileRows;
     std::unique_ptr<PathRows> m_pathRows;
     std::unique_ptr<PathSource> m_pathSource;

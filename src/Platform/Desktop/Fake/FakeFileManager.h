@@ -27,6 +27,19 @@ public:
     }
     void reveal(const QString& path) override { revealed.append(path); }
     void showTrash() override { ++trashShown; }
+    void revealItems(const QStringList& paths) override { revealed += paths; }
+    bool showItemProperties(const QStringList& paths) override
+    {
+        QMutexLocker locker(&m_mutex);
+        m_propertiesShown.append(paths);
+        return propertiesAnswer;
+    }
+    // What each properties request asked, from any thread.
+    QList<QStringList> propertiesShown() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_propertiesShown;
+    }
 
     // Each read takes the next of these; the last one stays.
     void setSelections(QList<FileManagerSelection> selections)
@@ -45,10 +58,12 @@ public:
     std::atomic<int> selectionReads{0};
     QStringList revealed;
     int trashShown = 0;
+    std::atomic<bool> propertiesAnswer{true};
 
 private:
     mutable QMutex m_mutex;
     QList<FileManagerSelection> m_selections;
+    QList<QStringList> m_propertiesShown;
     FileManagerFolder m_folder;
 };
 
