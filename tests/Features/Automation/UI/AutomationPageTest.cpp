@@ -122,6 +122,27 @@ TEST(AutomationPage, AddsFromTheMenuEditsAndDeletesThroughTheConfirmation)
     EXPECT_EQ(rig.page->emptyTitle()->text(), QStringLiteral("No rules yet"));
 }
 
+// A keystroke redoes only the edited rule's row; a name typed and taken
+// back shows as before, and the selection stays on the edited rule.
+TEST(AutomationPage, TypingInTheNameRedoesItsRowAndUndoingShowsItAgain)
+{
+    AutomationPageWidgetRig rig({automationPageTimeRule(),
+                                 AutomationPageRig::rule(T::Time{9, 0, {}}, {A::SetOutputVolume{10}}, QStringLiteral("Later"))});
+    const QStringList before = rig.rows();
+    rig.clickRow(1);
+    ASSERT_NE(rig.page->editor(), nullptr);
+    QTest::keyClicks(rig.page->editor()->nameField(), QStringLiteral("x"));
+    EXPECT_EQ(rig.rows().at(0), before.at(0));
+    EXPECT_TRUE(rig.rows().at(1).startsWith(QStringLiteral("Laterx\n")));
+    QTest::keyClick(rig.page->editor()->nameField(), Qt::Key_Backspace);
+    EXPECT_EQ(rig.rows(), before);
+    EXPECT_FALSE(rig.page->list()->item(0)->isSelected());
+    EXPECT_TRUE(rig.page->list()->item(1)->isSelected());
+    rig.clickRow(0);
+    EXPECT_TRUE(rig.page->list()->item(0)->isSelected());
+    EXPECT_FALSE(rig.page->list()->item(1)->isSelected());
+}
+
 TEST(AutomationPage, ActivityClosesOnARowClickAndAStepChangeRebuildsTheList)
 {
     AutomationPageWidgetRig rig({automationPageTimeRule()});
