@@ -49,10 +49,10 @@ public:
         Network::WiFiNameAuthorization* wifi = nullptr;
         // The palette shortcut's recorder, under the palette's owner;
         // `written` runs after each change it saved.
-        std::function<QWidget*(QWidget* parent, std::function<void()> written)> paletteRecorder;
+        std::function<QWidget*(QWidget* parent, std::function<void()> written)> paletteRecorder = {};
         // Adds to the choices what other features keep (snippets, window and
         // capture shortcuts).
-        std::function<void(WelcomePermissions::Choices&)> otherChoices;
+        std::function<void(WelcomePermissions::Choices&)> otherChoices = {};
         // Whether the palette shortcut is set but could not be bound.
         std::function<bool()> paletteTaken = {};
     };
