@@ -52,6 +52,8 @@ write_settings() {
 <?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
 <key>menuBar.modules</key><array>$modules</array>
+<key>welcome.completed</key><true/>
+<key>whatsNew.lastSeenBuild</key><integer>9223372036854775807</integer>
 $sections
 </dict></plist>
 EOF

@@ -4,16 +4,44 @@
 //   capture file (goal: at most 0.1 of jq's time, and under 8 ms);
 // - the line difference of two 128 KiB pretty JSON bodies, with few lines
 //   changed and with every value changed, in turns with `diff --minimal` on
-//   the same two files (goal: no slower).
+//   the same two files (goal: no slower);
+// - the proxy at 1,000 exchanges a second, each on a connection of its own
+//   from a paced client thread to a loopback origin, with the service alone
+//   and then with the page (its model, table and detail pane) shown
+//   offscreen: exchanges recorded per second (goal: with the page at least
+//   0.9 of without) and the GUI thread's longest stall, the widest gap of a
+//   2 ms timer (goal: none over 16 ms). Run it with a display for that one
+//   (xvfb-run, QT_QPA_PLATFORM=offscreen).
 #include "Features/NetworkInspector/CaptureFile.h"
 #include "Features/NetworkInspector/ExchangeComparison.h"
+#include "Features/NetworkInspector/NetworkInspectorService.h"
 #include "Features/NetworkInspector/TrafficFilter.h"
 #include "Features/NetworkInspector/TrafficStatistics.h"
+#include "Features/NetworkInspector/UI/ComparisonView.h"
+#include "Features/NetworkInspector/UI/NetworkInspectorPage.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Network/Fake/FakeDesktopProxy.h"
+#include "Platform/Network/LinuxProxySockets.h"
+#include "Platform/Network/LinuxSocketTable.h"
+#include "ProxyBench/BenchOrigin.h"
+#include "ProxyBench/BenchSockets.h"
+#include "Support/MemoryUserDefaults.h"
 #include "Support/PairedRuns.h"
+#include "UI/Kit/FilePicker.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -185,3 +213,139 @@ static void StatisticsAlone(benchmark::State& state)
         benchmark::DoNotOptimize(TrafficStatistics::compute(traffic, benchNow).insights.size());
 }
 BENCHMARK(StatisticsAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+namespace {
+
+// The page's file chooser is never opened here.
+class InspectorBenchFiles : public UI::FilePicker {
+public:
+    QStringList openFiles(QWidget*, const UI::FilePickerRequest&) override { return {}; }
+    QString chooseFolder(QWidget*, const UI::FilePickerRequest&) override { return {}; }
+    QString saveFile(QWidget*, const UI::FilePickerRequest&) override { return {}; }
+};
+
+struct InspectorEngineRun {
+    double exchangesPerSecond = 0;
+    double longestStallSeconds = 0;
+    qsizetype recorded = 0;
+    int failed = 0;
+};
+
+constexpr int inspectorEngineRate = 1000;
+constexpr int inspectorEngineExchanges = 3000;
+
+// One paced run: the client sends an exchange every millisecond on its own
+// thread while this thread serves the event loop, until the store holds
+// every exchange or five seconds after the client ended.
+InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 origin)
+{
+    service.clear();
+    QCoreApplication::processEvents();
+    const quint16 proxy = *service.listeningPort();
+    const QByteArray request = "GET http://127.0.0.1:" + QByteArray::number(origin)
+                               + "/ HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(origin)
+                               + "\r\nConnection: close\r\n\r\n";
+    std::atomic<bool> clientDone{false};
+    std::atomic<int> failed{0};
+    QElapsedTimer clock;
+    clock.start();
+    std::thread client([&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (int index = 0; index < inspectorEngineExchanges; ++index) {
+            std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / inspectorEngineRate) * index);
+            const int socket = BenchSockets::connect(proxy);
+            if (socket < 0 || !BenchSockets::sendAll(socket, request.constData(), size_t(request.size()))
+                || BenchSockets::readToEnd(socket) == 0)
+                ++failed;
+            if (socket >= 0)
+                ::close(socket);
+        }
+        clientDone = true;
+    });
+    qint64 lastTick = clock.nsecsElapsed();
+    qint64 widest = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        widest = std::max(widest, now - lastTick);
+        lastTick = now;
+    });
+    ticks.start(2);
+    qint64 doneAt = -1;
+    qint64 lastRecorded = 0;
+    qsizetype recorded = 0;
+    while (true) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qsizetype now = service.store().exchanges.size();
+        if (now != recorded) {
+            recorded = now;
+            lastRecorded = clock.nsecsElapsed();
+        }
+        if (clientDone && doneAt < 0)
+            doneAt = clock.nsecsElapsed();
+        if (recorded >= inspectorEngineExchanges - failed || (doneAt >= 0 && clock.nsecsElapsed() - doneAt > 5'000'000'000))
+            break;
+    }
+    ticks.stop();
+    client.join();
+    return {double(recorded) / (double(lastRecorded) / 1e9), double(widest) / 1e9 - 0.002, recorded, failed.load()};
+}
+
+} // namespace
+
+static void EngineWithThePageAttached(benchmark::State& state)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        state.SkipWithError("needs a display (or the offscreen platform) for the page");
+        return;
+    }
+    BenchOrigin origin;
+    QTemporaryDir folder;
+    MemoryUserDefaults store;
+    Core::SettingsRules rules(store);
+    Platform::Fake::FakeDesktopProxy desktop;
+    SystemProxy systemProxy{[&desktop]() -> Platform::DesktopProxy& { return desktop; }, rules,
+                            ProxyEnvironmentFile(folder.path())};
+    Platform::Linux::LinuxProxySockets sockets;
+    Platform::Linux::LinuxSocketTable table;
+    NetworkInspectorService service{{sockets, table, {}, rules, systemProxy}};
+    service.setConfiguration({0, 10'000, 131072});
+    service.start();
+    for (int wait = 0; wait < 500 && !service.isRunning(); ++wait) {
+        ::usleep(10'000);
+        QCoreApplication::processEvents();
+    }
+    if (!service.isRunning() || !origin.isListening()) {
+        const std::string why = !origin.isListening() ? "the origin did not start"
+                                                      : "the proxy did not start: "
+                                                            + service.lastError().value_or(QStringLiteral("no answer")).toStdString();
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    InspectorEngineRun alone;
+    InspectorEngineRun withPage;
+    for (auto _ : state) {
+        alone = inspectorEngineRun(service, origin.port());
+        InspectorBenchFiles files;
+        NetworkInspectorPage page(service, Platform::Backends::current().clipboard().pasteboard(), files);
+        page.resize(1200, 800);
+        page.show();
+        QCoreApplication::processEvents();
+        withPage = inspectorEngineRun(service, origin.port());
+    }
+    service.stop(false);
+    const double share = alone.exchangesPerSecond > 0 ? withPage.exchangesPerSecond / alone.exchangesPerSecond : 0;
+    Bench::addLine("MEASURE Inspector engine at 1000 exchanges/s with the page attached | with the page "
+                   + Bench::formatted("%.0f", withPage.exchangesPerSecond) + "/s (" + std::to_string(withPage.recorded)
+                   + " recorded, " + std::to_string(withPage.failed) + " failed) | alone "
+                   + Bench::formatted("%.0f", alone.exchangesPerSecond) + "/s (" + std::to_string(alone.recorded)
+                   + " recorded) | share " + Bench::formatted("%.3f", share) + " | goal >= 0.9 | "
+                   + (share >= 0.9 ? "HELD" : "MISSED") + " | load " + Bench::formatted("%.1f", Bench::loadAverage()));
+    Bench::addLine("MEASURE Inspector GUI thread's longest stall at 1000 exchanges/s | with the page "
+                   + Bench::duration(withPage.longestStallSeconds) + " | alone "
+                   + Bench::duration(alone.longestStallSeconds) + " | goal <= 16 ms | "
+                   + (withPage.longestStallSeconds <= 0.016 ? "HELD" : "MISSED") + " | load "
+                   + Bench::formatted("%.1f", Bench::loadAverage()));
+}
+BENCHMARK(EngineWithThePageAttached)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

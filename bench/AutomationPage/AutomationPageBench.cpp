@@ -2,7 +2,10 @@
 // keystroke in its name field to the repainted page (the rule handed to the
 // engine, its row renamed, the file's save queued), 100 of them, beside a
 // bare QListWidget of the same 1,000 names whose selected row takes the
-// text of a name field beside it, both repainted. Run it offscreen (QT_QPA_PLATFORM=offscreen).
+// text of a name field beside it. Both sides are measured twice: painting
+// what the keystroke left to paint, as the event loop does (posted events
+// sent, then the window's update request), and repainting the whole window.
+// Run it offscreen (QT_QPA_PLATFORM=offscreen).
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Automation/AutomationEngine.h"
 #include "Features/Automation/AutomationRuleFile.h"
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +37,15 @@ void automationPageKey(QWidget* target)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QCoreApplication::sendEvent(target, &press);
     QCoreApplication::sendEvent(target, &release);
+}
+
+// What the event loop does after a keystroke: posted events (layouts) first,
+// then the window paints what was marked for painting.
+void automationPagePaintMarked(QWidget& window)
+{
+    QCoreApplication::sendPostedEvents();
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window.windowHandle(), &update);
 }
 
 double automationPageSince(std::chrono::steady_clock::time_point start)
@@ -92,32 +105,42 @@ void AutomationPageKeystroke(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         automationPageKey(name);
-        page.repaint();
+        automationPagePaintMarked(page);
         state.SetIterationTime(automationPageSince(start));
     }
 
-    Bench::Pairs pairs;
-    std::vector<double> ours;
-    for (int key = 0; key < 100; ++key) {
-        double cpu = Bench::threadCpuSeconds();
-        auto start = std::chrono::steady_clock::now();
-        automationPageKey(name);
-        page.repaint();
-        const double wall = automationPageSince(start);
-        pairs.ours.push_back({wall, Bench::threadCpuSeconds() - cpu});
-        ours.push_back(wall);
-        cpu = Bench::threadCpuSeconds();
-        start = std::chrono::steady_clock::now();
-        automationPageKey(bareName);
-        bare.repaint();
-        pairs.anchor.push_back({automationPageSince(start), Bench::threadCpuSeconds() - cpu});
-    }
-    std::sort(ours.begin(), ours.end());
-    const double p95 = ours.at(size_t(ours.size() * 95 / 100));
-    Bench::reportFigure("Automation page keystroke to repaint, 1000 rules (p95)", p95, 0, 0.016, "", "<= 16 ms",
-                        Bench::cacheState(false));
-    Bench::reportPairs("Automation page keystroke to repaint, 1000 rules", "bare QListWidget of 1000 names", pairs,
-                       {2, std::nullopt, "<= 2x the bare list"}, Bench::cacheState(false));
+    const auto measure = [&](bool whole, const char* how) {
+        const auto paint = [whole](QWidget& window) {
+            if (whole)
+                window.repaint();
+            else
+                automationPagePaintMarked(window);
+        };
+        Bench::Pairs pairs;
+        std::vector<double> ours;
+        for (int key = 0; key < 100; ++key) {
+            double cpu = Bench::threadCpuSeconds();
+            auto start = std::chrono::steady_clock::now();
+            automationPageKey(name);
+            paint(page);
+            const double wall = automationPageSince(start);
+            pairs.ours.push_back({wall, Bench::threadCpuSeconds() - cpu});
+            ours.push_back(wall);
+            cpu = Bench::threadCpuSeconds();
+            start = std::chrono::steady_clock::now();
+            automationPageKey(bareName);
+            paint(bare);
+            pairs.anchor.push_back({automationPageSince(start), Bench::threadCpuSeconds() - cpu});
+        }
+        std::sort(ours.begin(), ours.end());
+        const double p95 = ours.at(size_t(ours.size() * 95 / 100));
+        const std::string title = std::string("Automation page keystroke to repaint, 1000 rules, ") + how;
+        Bench::reportFigure(title + " (p95)", p95, 0, 0.016, "", "<= 16 ms", Bench::cacheState(false));
+        Bench::reportPairs(title, "bare QListWidget of 1000 names", pairs, {2, std::nullopt, "<= 2x the bare list"},
+                           Bench::cacheState(false));
+    };
+    measure(false, "what it marked");
+    measure(true, "whole window");
 
     engine.store().flush();
     QFile file(folder.filePath(QStringLiteral("automation-rules.json")));

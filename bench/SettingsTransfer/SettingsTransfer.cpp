@@ -1,8 +1,17 @@
 // A 5 MB settings export (the 134 keys and four 1 MB lists): reading and
 // checking it beside `plistutil -i` converting the same file in the same run.
 // Reading should be no slower than the converter.
+//
+// Then the problem report's log: our own entries of the last hour, the last
+// 600, read through the journal sink and made into the report's text, beside
+// `journalctl` asked for the same entries. That needs a journal:
+// bench/PrivateJournal.sh runs this program beside one of its own. Without
+// one, the sink's in-memory fallback is measured alone and the line says so.
+#include "Features/ProblemReport/DiagnosticReport.h"
 #include "Features/SettingsTransfer/SettingsArchive.h"
+#include "Platform/Log/JournalLogSink.h"
 #include "Platform/Settings/PropertyListDocument.h"
+#include "Support/PairedRuns.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -102,5 +111,54 @@ void BM_PlistutilConvert(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * benchArchive().bytes.size());
 }
 BENCHMARK(BM_PlistutilConvert)->Unit(benchmark::kMillisecond);
+
+constexpr int reportLogEntries = 2000;
+constexpr int reportLogLines = 600;
+
+void BM_ReportLogBesideJournalctl(benchmark::State& state)
+{
+    const bool journal = ::access("/run/systemd/journal/socket", W_OK) == 0;
+    Platform::Linux::JournalLogSink sink;
+    const QDateTime written = QDateTime::currentDateTime();
+    for (int index = 0; index < reportLogEntries; ++index)
+        sink.write({written, QStringLiteral("com.tessary.app"), QStringLiteral("app"), Base::LogLevel::notice,
+                    QStringLiteral("Bench entry %1 with a sentence of about the usual length").arg(index)});
+    const auto read = [&sink] {
+        return Features::ProblemReport::DiagnosticReport::logText(
+            sink.entriesSince(QDateTime::currentDateTime().addSecs(-3600), reportLogLines), reportLogLines);
+    };
+    // The journal takes the entries in a moment of its own.
+    for (int wait = 0; journal && wait < 100 && sink.entriesSince(written.addSecs(-1)).size() < reportLogEntries; ++wait)
+        ::usleep(50000);
+    QString text;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text = read());
+    const qsizetype lines = text.count(u'\n') + (text.isEmpty() ? 0 : 1);
+    if (!text.contains(QStringLiteral("Bench entry %1 ").arg(reportLogEntries - 1))) {
+        state.SkipWithError("the newest entry is not in the report's log");
+        return;
+    }
+    if (!journal) {
+        const Bench::RunCost ours = Bench::timeInProcess([&] { text = read(); });
+        Bench::addLine("MEASURE Problem report log read, last 600 of 2000 entries | ours "
+                       + Bench::duration(ours.wallSeconds) + " from the in-memory fallback, " + std::to_string(lines)
+                       + " lines | journalctl not run: no journal is reachable (run under bench/PrivateJournal.sh)"
+                       + " | goal no slower than journalctl | NOT MEASURED | load "
+                       + Bench::formatted("%.1f", Bench::loadAverage()));
+        return;
+    }
+    const Bench::Pairs pairs = Bench::runPairs(
+        [&] { return Bench::timeInProcess([&] { text = read(); }); },
+        [] {
+            return Bench::timeProgram(QStringLiteral("/usr/bin/journalctl"),
+                                      {QStringLiteral("SYSLOG_IDENTIFIER=tessary"), QStringLiteral("--since"),
+                                       QStringLiteral("-60 min"), QStringLiteral("-n"), QString::number(reportLogLines),
+                                       QStringLiteral("--no-pager"), QStringLiteral("-o"), QStringLiteral("short-iso")});
+        });
+    Bench::reportPairs("Problem report log read, last 600 of 2000 journal entries (" + std::to_string(lines)
+                           + " lines)",
+                       "journalctl", pairs, {1, std::nullopt, "no slower than journalctl"}, Bench::cacheState(false));
+}
+BENCHMARK(BM_ReportLogBesideJournalctl)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -374,12 +374,15 @@ void makeFeatures(FeatureModules& modules)
                         return names.state() == Features::Network::WiFiNameAuthorization::State::allowed;
                     },
                     .vpns = [&vpn = network.services().vpn()] {
-                        // Read again; the VPN list everywhere takes the answer.
-                        vpn.refresh();
                         QList<Features::Automation::AutomationEditorSources::Choice> choices;
                         for (const Features::Network::VPNConnection& connection : vpn.connections())
                             choices.append({connection.serviceID, connection.name});
                         return choices;
+                    },
+                    .refreshVpns = [&vpn = network.services().vpn()](QObject* context, std::function<void()> arrived) {
+                        QObject::connect(&vpn, &Features::Network::VPNService::connectionsChanged, context,
+                                         std::move(arrived));
+                        vpn.refresh();
                     },
                     .layouts = [&windows] {
                         QList<Features::Automation::AutomationEditorSources::Choice> choices;

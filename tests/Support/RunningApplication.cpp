@@ -2,12 +2,35 @@
 
 #include "BuildPaths.h"
 
+#include "Platform/Settings/FileUserDefaults.h"
+
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 
+#include <chrono>
 #include <csignal>
+#include <limits>
 
-RunningApplication::RunningApplication(const QString& home, const QProcessEnvironment& settings, rlim_t descriptorLimit)
+void RunningApplication::startPastTheGreeting(const QString& home)
 {
+    const QString folder = home + QStringLiteral("/config/Tessary");
+    QDir().mkpath(folder);
+    Platform::Linux::FileUserDefaults defaults(folder + QStringLiteral("/settings.plist"), std::chrono::milliseconds(0));
+    const auto keep = [&defaults](const QString& key, const Platform::PropertyListValue& value) {
+        if (!defaults.object(key))
+            defaults.setObject(key, value);
+    };
+    keep(QStringLiteral("welcome.completed"), Platform::PropertyListValue(true));
+    keep(QStringLiteral("whatsNew.lastSeenBuild"), Platform::PropertyListValue(std::numeric_limits<qint64>::max()));
+    defaults.flush();
+}
+
+RunningApplication::RunningApplication(const QString& home, const QProcessEnvironment& settings, rlim_t descriptorLimit,
+                                       Greeting greeting)
+{
+    if (greeting == Greeting::pastIt)
+        startPastTheGreeting(home);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TESSARY_HOME"), home);

@@ -10,9 +10,18 @@
 // folder and, unless `settings` says otherwise, headless.
 class RunningApplication {
 public:
+    // A home without settings is a first launch, greeted by the welcome
+    // window; unless asked for, the home is given the settings of a person
+    // who has been through it (and has seen every release's notes) first.
+    enum class Greeting { pastIt, shown };
+
     // `settings` are laid over the environment; `descriptorLimit`, when
     // given, caps the application's open files.
-    explicit RunningApplication(const QString& home, const QProcessEnvironment& settings = {}, rlim_t descriptorLimit = 0);
+    explicit RunningApplication(const QString& home, const QProcessEnvironment& settings = {}, rlim_t descriptorLimit = 0,
+                                Greeting greeting = Greeting::pastIt);
+
+    // Adds those settings to `home`'s, where it has none of its own for them.
+    static void startPastTheGreeting(const QString& home);
     ~RunningApplication();
 
     // Waits until the log (standard error) holds `text`; false once the time

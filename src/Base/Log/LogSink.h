@@ -12,8 +12,9 @@ class LogSink {
 public:
     virtual ~LogSink() = default;
     virtual void write(const LogEntry& entry) = 0;
-    // The application's own entries written at or after `since`, oldest first.
-    virtual QList<LogEntry> entriesSince(const QDateTime& since) = 0;
+    // The application's own entries written at or after `since`, oldest
+    // first; with `newestAtMost` at 0 or more, only that many of the newest.
+    virtual QList<LogEntry> entriesSince(const QDateTime& since, qsizetype newestAtMost = -1) = 0;
 };
 
 } // namespace Base

@@ -3,6 +3,7 @@
 #include "Features/Palette/Sources/LaunchableApp.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +26,12 @@ struct AutomationEditorSources {
     std::function<bool()> networkNamesReadable = {};
     std::function<std::optional<QString>()> currentNetwork = {};
     std::function<QList<Choice>()> outputDevices = {};
-    // Reads the connections again and publishes them to the VPN list.
+    // The VPN connections as last read.
     std::function<QList<Choice>()> vpns = {};
+    // Has the connections read again (the VPN list everywhere takes the
+    // answer) and calls `arrived` within `context`'s life each time they
+    // change, the reply to this request included.
+    std::function<void(QObject* context, std::function<void()> arrived)> refreshVpns = {};
     std::function<QList<Choice>()> layouts = {};
     // id: the file name; name: the script's title.
     std::function<QList<Choice>()> scripts = {};

@@ -422,7 +422,9 @@ void AutomationEngine::update(AutomationRule rule)
     if (!(rule.trigger == old->trigger))
         m_batteryArmed.remove(rule.id);
     *old = std::move(rule);
+    m_changedRule = old->id;
     save();
+    m_changedRule.reset();
 }
 
 void AutomationEngine::remove(const AutomationRule& rule)

@@ -52,6 +52,9 @@ public:
     ~AutomationEngine() override;
 
     const QList<AutomationRule>& rules() const { return m_rules; }
+    // During `rulesChanged`: the one rule that changed in place, when only
+    // one did (an edit); none after an add or a removal.
+    const std::optional<QUuid>& changedRule() const { return m_changedRule; }
     // Newest first.
     const QList<AutomationRun>& log() const { return m_log; }
     void clearLog();
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<AutomationStore> m_store;
     AutomationSettings m_settings;
     QList<AutomationRule> m_rules;
+    std::optional<QUuid> m_changedRule;
     QList<AutomationRun> m_log;
     std::optional<QString> m_pauseReason;
     AutomationPerformer* m_performer = nullptr;

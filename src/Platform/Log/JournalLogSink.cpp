@@ -1,5 +1,6 @@
 #include "Platform/Log/JournalLogSink.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <syslog.h>
 #include <unistd.h>
@@ -90,9 +91,9 @@ void JournalLogSink::writeToStandardError(const Base::LogEntry& entry)
     m_fallbackEntries.remove(0, stale);
 }
 
-QList<Base::LogEntry> JournalLogSink::entriesSince(const QDateTime& since)
+QList<Base::LogEntry> JournalLogSink::entriesSince(const QDateTime& since, qsizetype newestAtMost)
 {
-    QList<Base::LogEntry> entries = journalEntriesSince(since);
+    QList<Base::LogEntry> entries = journalEntriesSince(since, newestAtMost);
     QMutexLocker lock(&m_mutex);
     for (const Base::LogEntry& entry : std::as_const(m_fallbackEntries)) {
         if (entry.time >= since)
@@ -100,30 +101,46 @@ QList<Base::LogEntry> JournalLogSink::entriesSince(const QDateTime& since)
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Base::LogEntry& a, const Base::LogEntry& b) { return a.time < b.time; });
+    if (newestAtMost >= 0 && entries.size() > newestAtMost)
+        entries.remove(0, entries.size() - newestAtMost);
     return entries;
 }
 
-QList<Base::LogEntry> JournalLogSink::journalEntriesSince(const QDateTime& since) const
+// With a limit, read from the newest back, so that a busy hour costs only
+// the entries kept.
+QList<Base::LogEntry> JournalLogSink::journalEntriesSince(const QDateTime& since, qsizetype newestAtMost) const
 {
     sd_journal* journal = nullptr;
     if (sd_journal_open(&journal, SD_JOURNAL_LOCAL_ONLY) < 0)
         return {};
     QList<Base::LogEntry> entries;
     sd_journal_add_match(journal, "SYSLOG_IDENTIFIER=tessary", 0);
-    sd_journal_seek_realtime_usec(journal, uint64_t(since.toMSecsSinceEpoch()) * 1000);
-    while (sd_journal_next(journal) > 0) {
+    const uint64_t sinceMicroseconds = uint64_t(since.toMSecsSinceEpoch()) * 1000;
+    const bool backwards = newestAtMost >= 0;
+    if (backwards)
+        sd_journal_seek_tail(journal);
+    else
+        sd_journal_seek_realtime_usec(journal, sinceMicroseconds);
+    while ((!backwards || entries.size() < newestAtMost)
+           && (backwards ? sd_journal_previous(journal) : sd_journal_next(journal)) > 0) {
         uint64_t microseconds = 0;
         sd_journal_get_realtime_usec(journal, &microseconds);
+        if (microseconds < sinceMicroseconds) {
+            if (backwards)
+                break;
+            continue;
+        }
         Base::LogEntry entry;
         entry.time = QDateTime::fromMSecsSinceEpoch(qint64(microseconds / 1000));
         entry.subsystem = field(journal, "TESSARY_SUBSYSTEM");
         entry.category = field(journal, "TESSARY_CATEGORY");
         entry.level = levelOf(field(journal, "PRIORITY").toInt());
         entry.message = field(journal, "MESSAGE");
-        if (entry.time >= since)
-            entries.append(entry);
+        entries.append(entry);
     }
     sd_journal_close(journal);
+    if (backwards)
+        std::reverse(entries.begin(), entries.end());
     return entries;
 }
 

@@ -16,12 +16,12 @@ public:
     JournalLogSink();
 
     void write(const Base::LogEntry& entry) override;
-    QList<Base::LogEntry> entriesSince(const QDateTime& since) override;
+    QList<Base::LogEntry> entriesSince(const QDateTime& since, qsizetype newestAtMost = -1) override;
 
 private:
     bool sendToJournal(const Base::LogEntry& entry);
     void writeToStandardError(const Base::LogEntry& entry);
-    QList<Base::LogEntry> journalEntriesSince(const QDateTime& since) const;
+    QList<Base::LogEntry> journalEntriesSince(const QDateTime& since, qsizetype newestAtMost) const;
 
     std::atomic<bool> m_journalReachable;
     QMutex m_mutex;

@@ -108,13 +108,19 @@ AutomationActionEditor::AutomationActionEditor(const AutomationAction& value, co
     } else if (value.as<A::ConnectVPN>() || value.as<A::DisconnectVPN>()) {
         const bool connect = value.as<A::ConnectVPN>() != nullptr;
         const QString name = connect ? value.as<A::ConnectVPN>()->name : value.as<A::DisconnectVPN>()->name;
-        column->addWidget(AutomationPickerWidgets::choiceMenu(
-            name, QStringLiteral("Choose a VPN"), automationActionList(sources.vpns),
-            Base::PlatformWording::text(QStringLiteral("No VPNs configured in System Settings")),
-            [write, connect](const Choice& picked) {
-                write(connect ? A(A::ConnectVPN{picked.id, picked.name}) : A(A::DisconnectVPN{picked.id, picked.name}),
-                      true);
-            }));
+        const QString none = Base::PlatformWording::text(QStringLiteral("No VPNs configured in System Settings"));
+        const auto pick = [write, connect](const Choice& picked) {
+            write(connect ? A(A::ConnectVPN{picked.id, picked.name}) : A(A::DisconnectVPN{picked.id, picked.name}),
+                  true);
+        };
+        QToolButton* button = AutomationPickerWidgets::choiceMenu(name, QStringLiteral("Choose a VPN"),
+                                                                  automationActionList(sources.vpns), none, pick);
+        column->addWidget(button);
+        // The list read now may be stale; the menu takes the fresh one when it comes.
+        if (sources.refreshVpns)
+            sources.refreshVpns(button, [button, read = sources.vpns, none, pick] {
+                AutomationPickerWidgets::setChoices(button, automationActionList(read), none, pick);
+            });
     } else if (const auto* awake = value.as<A::KeepAwake>()) {
         auto* choice = new QComboBox;
         const int stored = awake->minutes.value_or(0);

@@ -266,8 +266,9 @@ void AutomationPage::showNotice()
 
 // Items are kept and changed in place while the list has the same rules,
 // and only a rule that changed is described again, so a keystroke in a
-// name redoes one row. A keyword rule's problem can come from another
-// rule's word, so those are always described again.
+// name redoes one row (the engine names it, so the others are not even
+// compared). A keyword rule's problem can come from another rule's word,
+// so those are always described again.
 void AutomationPage::showRows()
 {
     const QList<AutomationRule>& rules = m_engine.rules();
@@ -278,18 +279,36 @@ void AutomationPage::showRows()
         for (qsizetype index = 0; index < rules.size(); ++index)
             m_list->addItem(new QListWidgetItem);
     }
+    // Null when every row is to be compared.
+    const QUuid changed = m_shownRules.size() == rules.size() ? m_engine.changedRule().value_or(QUuid()) : QUuid();
+    int selectedRow = -1;
     for (int index = 0; index < rules.size(); ++index) {
         const AutomationRule& rule = rules.at(index);
-        QListWidgetItem* item = m_list->item(index);
-        const bool described = index < m_shownRules.size() && m_shownRules.at(index) == rule &&
-                               rule.trigger.kind() != AutomationTrigger::Kind::keyword;
+        if (!m_model->showingActivity() && m_model->selection() == rule.id)
+            selectedRow = index;
+        const bool keyword = rule.trigger.kind() == AutomationTrigger::Kind::keyword;
+        if (!changed.isNull() && rule.id != changed && !keyword)
+            continue;
+        const bool described = index < m_shownRules.size() && !keyword && m_shownRules.at(index) == rule;
         if (!described)
-            showRow(item, m_model->row(rule));
-        const bool selected = !m_model->showingActivity() && m_model->selection() == rule.id;
-        if (item->isSelected() != selected)
-            item->setSelected(selected);
+            showRow(m_list->item(index), m_model->row(rule));
+        // Kept apart from the engine's list after the first edit, so that
+        // an edit copies one rule, not all of them.
+        if (!changed.isNull())
+            m_shownRules[index] = rule;
     }
-    m_shownRules = rules;
+    if (changed.isNull())
+        m_shownRules = rules;
+    // Only the rows whose selection is wrong are touched.
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    QListWidgetItem* const wanted = selectedRow >= 0 ? m_list->item(selectedRow) : nullptr;
+    if (selected != (wanted ? QList<QListWidgetItem*>{wanted} : QList<QListWidgetItem*>{})) {
+        for (QListWidgetItem* item : selected)
+            if (item != wanted)
+                item->setSelected(false);
+        if (wanted)
+            wanted->setSelected(true);
+    }
     m_showingRows = false;
 }
 

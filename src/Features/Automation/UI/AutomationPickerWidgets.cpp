@@ -74,13 +74,21 @@ QToolButton* AutomationPickerWidgets::choiceMenu(const QString& name, const QStr
                                                  std::function<void(const AutomationEditorSources::Choice&)> onPick)
 {
     QToolButton* button = automationPickerMenuButton(name, placeholder);
+    setChoices(button, choices, emptyLine, std::move(onPick));
+    return button;
+}
+
+void AutomationPickerWidgets::setChoices(QToolButton* button, const QList<AutomationEditorSources::Choice>& choices,
+                                         const QString& emptyLine,
+                                         std::function<void(const AutomationEditorSources::Choice&)> onPick)
+{
     QMenu* menu = button->menu();
+    menu->clear();
     if (choices.isEmpty() && !emptyLine.isEmpty())
         menu->addAction(automationPickerPlain(emptyLine))->setEnabled(false);
     for (const AutomationEditorSources::Choice& choice : choices)
         QObject::connect(menu->addAction(automationPickerPlain(choice.name)), &QAction::triggered, menu,
                          [onPick, choice] { onPick(choice); });
-    return button;
 }
 
 QWidget* AutomationPickerWidgets::networkField(const QString& network, const AutomationEditorSources& sources,

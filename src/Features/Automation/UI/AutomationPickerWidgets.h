@@ -27,6 +27,9 @@ public:
     static QToolButton* choiceMenu(const QString& name, const QString& placeholder,
                                    const QList<AutomationEditorSources::Choice>& choices, const QString& emptyLine,
                                    std::function<void(const AutomationEditorSources::Choice&)> onPick);
+    // Puts `choices` in place of what a choice menu's button offers.
+    static void setChoices(QToolButton* button, const QList<AutomationEditorSources::Choice>& choices,
+                           const QString& emptyLine, std::function<void(const AutomationEditorSources::Choice&)> onPick);
     static QWidget* networkField(const QString& network, const AutomationEditorSources& sources,
                                  std::function<void(const QString&, bool fromButton)> onChange);
     static QWidget* weekdayPicker(const QList<int>& days, std::function<void(const QList<int>&)> onChange);

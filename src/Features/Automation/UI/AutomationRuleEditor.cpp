@@ -53,6 +53,15 @@ QToolButton* automationEditorIconButton(const QString& symbol, const QString& he
 
 const QString automationEditorWarningStyle = QStringLiteral("color: #d97706;");
 
+// A style sheet set again, even unchanged, polishes the label anew and lays
+// out the editor around it; a keystroke must not.
+void automationEditorWarn(QLabel* label, bool warning)
+{
+    const QString style = warning ? automationEditorWarningStyle : QString();
+    if (label->styleSheet() != style)
+        label->setStyleSheet(style);
+}
+
 } // namespace
 
 AutomationRuleEditor::AutomationRuleEditor(AutomationRuleEditorModel& model, AutomationEditorSources sources,
@@ -128,14 +137,14 @@ void AutomationRuleEditor::refresh()
     using Kind = AutomationRuleEditorModel::Status::Kind;
     m_status->setVisible(status.kind != Kind::none);
     m_status->setText(status.text);
-    m_status->setStyleSheet(status.kind == Kind::problem ? automationEditorWarningStyle : QString());
+    automationEditorWarn(m_status, status.kind == Kind::problem);
     m_switchOn->setVisible(status.kind == Kind::ready);
     m_runNow->setEnabled(m_model.canRunNow());
     if (m_triggerNote) {
         const std::optional<AutomationRuleEditorModel::Note> note = m_model.triggerNote();
         m_triggerNote->setVisible(note.has_value());
         m_triggerNote->setText(note ? note->text : QString());
-        m_triggerNote->setStyleSheet(note && note->isWarning ? automationEditorWarningStyle : QString());
+        automationEditorWarn(m_triggerNote, note && note->isWarning);
     }
 }
 

@@ -27,8 +27,11 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace Features::NetworkInspector {
 
@@ -456,28 +459,22 @@ void NetworkInspectorPage::showEvent(QShowEvent* event)
     m_service.refreshSystemProxy();
 }
 
-void NetworkInspectorPage::refresh()
+// The insights come from statistics over every exchange: the first change
+// of a pass of the event loop shows them at once, the rest of a burst (the
+// proxy reports twice per exchange) together once the loop comes round, so
+// busy traffic costs one statistics run a pass, not one per report.
+void NetworkInspectorPage::showInsights()
 {
-    const bool running = m_service.isRunning();
-    m_stateDot->setStyleSheet(running ? QStringLiteral("background: #34c759; border-radius: 3px;")
-                                      : QStringLiteral("background: rgba(128,128,128,0.4); border-radius: 3px;"));
-    m_stateText->setText(running ? QStringLiteral("Proxy running") : QStringLiteral("Proxy stopped"));
-    m_address->setText(m_service.address());
-    m_count->setText(m_model->headerCount());
-    const auto routing = m_model->routing();
-    m_routing->setText(routing.title);
-    m_routing->setEnabled(routing.enabled);
-    m_routing->setToolTip(routing.tooltip);
-
-    m_errorLine->setVisible(m_service.lastError().has_value());
-    m_errorText->setText(m_service.lastError().value_or(QString()));
-    const auto captureBanner = m_model->openedCaptureBanner();
-    m_captureBanner->setVisible(captureBanner.has_value());
-    m_captureText->setText(captureBanner.value_or(QString()));
-    const auto rulesBanner = m_model->rulesBanner();
-    m_rulesBanner->setVisible(rulesBanner.has_value());
-    m_rulesText->setText(rulesBanner.value_or(QString()));
-
+    if (m_insightsShownThisPass) {
+        m_insightsPending = true;
+        return;
+    }
+    m_insightsShownThisPass = true;
+    QTimer::singleShot(0, this, [this] {
+        m_insightsShownThisPass = false;
+        if (std::exchange(m_insightsPending, false))
+            showInsights();
+    });
     const auto& insights = m_model->statistics().insights;
     QList<QString> texts;
     for (const auto& insight : insights)
@@ -511,6 +508,31 @@ void NetworkInspectorPage::refresh()
         m_insightRow->addStretch();
     }
     m_insights->setVisible(!insights.isEmpty());
+}
+
+void NetworkInspectorPage::refresh()
+{
+    const bool running = m_service.isRunning();
+    m_stateDot->setStyleSheet(running ? QStringLiteral("background: #34c759; border-radius: 3px;")
+                                      : QStringLiteral("background: rgba(128,128,128,0.4); border-radius: 3px;"));
+    m_stateText->setText(running ? QStringLiteral("Proxy running") : QStringLiteral("Proxy stopped"));
+    m_address->setText(m_service.address());
+    m_count->setText(m_model->headerCount());
+    const auto routing = m_model->routing();
+    m_routing->setText(routing.title);
+    m_routing->setEnabled(routing.enabled);
+    m_routing->setToolTip(routing.tooltip);
+
+    m_errorLine->setVisible(m_service.lastError().has_value());
+    m_errorText->setText(m_service.lastError().value_or(QString()));
+    const auto captureBanner = m_model->openedCaptureBanner();
+    m_captureBanner->setVisible(captureBanner.has_value());
+    m_captureText->setText(captureBanner.value_or(QString()));
+    const auto rulesBanner = m_model->rulesBanner();
+    m_rulesBanner->setVisible(rulesBanner.has_value());
+    m_rulesText->setText(rulesBanner.value_or(QString()));
+
+    showInsights();
 
     const auto steps = m_model->guideSteps();
     for (int step = 0; step < 2; ++step) {

@@ -67,6 +67,7 @@ protected:
 
 private:
     void refresh();
+    void showInsights();
     void refreshDetail();
     void refreshComparison();
     void openPopover(QWidget* anchor, QWidget* content);
@@ -121,6 +122,8 @@ private:
     QToolButton* m_exportMenu = nullptr;
     QLineEdit* m_filterField = nullptr;
     std::optional<QList<QString>> m_shownInsights;
+    bool m_insightsShownThisPass = false;
+    bool m_insightsPending = false;
     QPointer<ComparisonView> m_comparison;
     QUuid m_comparedLeft;
     QUuid m_comparedRight;

@@ -2,6 +2,7 @@
 
 #include "Base/Files/PrivateFolder.h"
 #include "Base/Log/Log.h"
+#include "Base/Log/LogSink.h"
 #include "Features/ProblemReport/MailComposer.h"
 #include "Features/ProblemReport/ReportFacts.h"
 #include "Features/ProblemReport/ReportProblemModel.h"
@@ -40,9 +41,13 @@ void ProblemReportFeature::install(UI::FeatureContext& context)
                                         context.defaults, context.contributions);
         },
         .readLog = []() -> std::optional<QString> {
-            if (!Base::Log::sink())
+            Base::LogSink* const sink = Base::Log::sink();
+            if (!sink)
                 return std::nullopt;
-            return DiagnosticReport::logText(Base::Log::recentEntries(), 600);
+            // The last hour's newest 600 only: a busy hour costs no more.
+            constexpr qsizetype lines = 600;
+            return DiagnosticReport::logText(sink->entriesSince(QDateTime::currentDateTime().addSecs(-3600), lines),
+                                             lines);
         },
         .home = QDir::homePath(),
         .copyText = [&pasteboard = platform.clipboard().pasteboard()](const QString& text) { pasteboard.writeText(text); },

@@ -1,5 +1,6 @@
 #include "Features/Welcome/UI/WelcomeFeature.h"
 
+#include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
@@ -41,12 +42,17 @@ void WelcomeFeature::install(UI::FeatureContext& context)
             auto setting = std::make_shared<Shell::ShortcutSetting>(defaults, contributions, registry,
                                                                     Core::SettingsKeys::paletteShortcut,
                                                                     QStringLiteral("commandPaletteShortcut"));
-            made.paletteRecorder = [setting, recorder = m_lent.recorder](QWidget* parent) {
+            made.paletteRecorder = [setting, recorder = m_lent.recorder](QWidget* parent, std::function<void()> written) {
                 setting->reload();
-                return recorder(
-                    parent, QStringLiteral("commandPaletteShortcut"), {}, [setting] { return setting->value(); },
-                    [setting](const std::optional<Core::GlobalShortcut>& shortcut) { setting->set(shortcut); });
+                return recorder(parent, QStringLiteral("commandPaletteShortcut"), {},
+                                [setting] { return setting->value(); },
+                                [setting, written](const std::optional<Core::GlobalShortcut>& shortcut) {
+                                    setting->set(shortcut);
+                                    if (written)
+                                        written();
+                                });
             };
+            made.paletteTaken = [setting] { return setting->isTaken(); };
         }
         return made;
     };
@@ -54,8 +60,10 @@ void WelcomeFeature::install(UI::FeatureContext& context)
         UI::MainPanelController& controller = panel.controller();
         controller.show(controller.currentAnchor(), false);
     });
-    // Not yet the launch greeting: the windows of the on-display tests'
-    // fresh homes would lose the focus to it; they must first start past it.
+    context.contributions.add(Shell::Contributions::Greeting{[this] {
+        Base::Log::app().notice("Showing the welcome");
+        show();
+    }});
     context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.welcome"), [this] { show(); }});
 }
 

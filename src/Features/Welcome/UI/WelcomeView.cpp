@@ -450,9 +450,30 @@ QWidget* WelcomeView::shortcut()
     auto* row = new QHBoxLayout;
     row->setContentsMargins(24, 0, 24, 0);
     row->addWidget(welcomeText(QStringLiteral("Open the Command Palette"), 13, Tone::primary, QFont::Medium), 1);
+    // Shown exactly while the palette's owner could not bind what was saved.
+    m_taken = new QWidget(step);
+    auto* taken = new QHBoxLayout(m_taken);
+    taken->setContentsMargins(24, 6, 24, 0);
+    taken->setSpacing(6);
+    auto* takenSymbol = new QLabel(m_taken);
+    const QColor orange(255, 149, 0);
+    takenSymbol->setPixmap(UI::Symbols::tinted(QStringLiteral("exclamationmark.triangle"), orange, 12,
+                                               devicePixelRatioF()));
+    taken->addWidget(takenSymbol, 0, Qt::AlignTop);
+    QLabel* takenText = welcomeText(QStringLiteral("Another app already uses that combination. Pick another one."), 12);
+    QPalette takenPalette = takenText->palette();
+    takenPalette.setColor(QPalette::WindowText, orange);
+    takenText->setPalette(takenPalette);
+    taken->addWidget(takenText, 1);
+    const auto showTaken = [this] {
+        if (m_taken)
+            m_taken->setVisible(m_parts.paletteTaken && m_parts.paletteTaken());
+    };
     if (m_parts.paletteRecorder)
-        row->addWidget(m_parts.paletteRecorder(step));
+        row->addWidget(m_parts.paletteRecorder(step, showTaken));
     layout->addLayout(row);
+    layout->addWidget(m_taken);
+    showTaken();
     auto* examples = new QVBoxLayout;
     examples->setContentsMargins(24, 16, 24, 0);
     examples->setSpacing(8);

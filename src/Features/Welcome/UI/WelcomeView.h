@@ -3,6 +3,7 @@
 #include "Features/Welcome/WelcomeFlow.h"
 #include "Features/Welcome/WelcomePermissions.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,11 +47,14 @@ public:
         // None where the build has no such feature.
         LaunchAtLogin::LaunchAtLoginSetting* launchAtLogin = nullptr;
         Network::WiFiNameAuthorization* wifi = nullptr;
-        // The palette shortcut's recorder, under the palette's owner.
-        std::function<QWidget*(QWidget* parent)> paletteRecorder;
+        // The palette shortcut's recorder, under the palette's owner;
+        // `written` runs after each change it saved.
+        std::function<QWidget*(QWidget* parent, std::function<void()> written)> paletteRecorder = {};
         // Adds to the choices what other features keep (snippets, window and
         // capture shortcuts).
-        std::function<void(WelcomePermissions::Choices&)> otherChoices;
+        std::function<void(WelcomePermissions::Choices&)> otherChoices = {};
+        // Whether the palette shortcut is set but could not be bound.
+        std::function<bool()> paletteTaken = {};
     };
 
     WelcomeView(Parts parts, std::function<void()> onFinish, QWidget* parent = nullptr);
@@ -64,6 +68,8 @@ public:
     bool pollsPermissions() const { return m_poll.isActive(); }
     // The permission rows shown now, for tests.
     QList<WelcomePermission> shownPermissions() const { return m_shownPermissions; }
+    // The shortcut step's warning that the palette's combination is taken.
+    QWidget* takenWarning() const { return m_taken.data(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -92,6 +98,7 @@ private:
     QPushButton* m_primary = nullptr;
     QTimer m_poll;
     QList<WelcomePermission> m_shownPermissions;
+    QPointer<QWidget> m_taken;
 };
 
 } // namespace Features::Welcome

@@ -10,7 +10,7 @@ void FakeLogSink::write(const Base::LogEntry& entry)
     m_entries.append(entry);
 }
 
-QList<Base::LogEntry> FakeLogSink::entriesSince(const QDateTime& since)
+QList<Base::LogEntry> FakeLogSink::entriesSince(const QDateTime& since, qsizetype newestAtMost)
 {
     QMutexLocker lock(&m_mutex);
     QList<Base::LogEntry> recent;
@@ -18,6 +18,8 @@ QList<Base::LogEntry> FakeLogSink::entriesSince(const QDateTime& since)
         if (entry.time >= since)
             recent.append(entry);
     }
+    if (newestAtMost >= 0 && recent.size() > newestAtMost)
+        recent.remove(0, recent.size() - newestAtMost);
     return recent;
 }
 

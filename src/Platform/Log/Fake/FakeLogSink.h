@@ -10,7 +10,7 @@ namespace Platform::Fake {
 class FakeLogSink : public Base::LogSink {
 public:
     void write(const Base::LogEntry& entry) override;
-    QList<Base::LogEntry> entriesSince(const QDateTime& since) override;
+    QList<Base::LogEntry> entriesSince(const QDateTime& since, qsizetype newestAtMost = -1) override;
 
     QList<Base::LogEntry> entries() const;
     QStringList messages() const;

@@ -3,6 +3,7 @@
 #include "../AutomationPageRig.h"
 #include "Features/Automation/AutomationPageModel.h"
 #include "Features/Automation/AutomationRuleEditorModel.h"
+#include "Features/Automation/UI/AutomationActionEditor.h"
 #include "Features/Automation/UI/AutomationActivityView.h"
 #include "Features/Automation/UI/AutomationRuleEditor.h"
 
@@ -121,6 +122,27 @@ TEST(AutomationPage, AddsFromTheMenuEditsAndDeletesThroughTheConfirmation)
     EXPECT_EQ(rig.page->emptyTitle()->text(), QStringLiteral("No rules yet"));
 }
 
+// A keystroke redoes only the edited rule's row; a name typed and taken
+// back shows as before, and the selection stays on the edited rule.
+TEST(AutomationPage, TypingInTheNameRedoesItsRowAndUndoingShowsItAgain)
+{
+    AutomationPageWidgetRig rig({automationPageTimeRule(),
+                                 AutomationPageRig::rule(T::Time{9, 0, {}}, {A::SetOutputVolume{10}}, QStringLiteral("Later"))});
+    const QStringList before = rig.rows();
+    rig.clickRow(1);
+    ASSERT_NE(rig.page->editor(), nullptr);
+    QTest::keyClicks(rig.page->editor()->nameField(), QStringLiteral("x"));
+    EXPECT_EQ(rig.rows().at(0), before.at(0));
+    EXPECT_TRUE(rig.rows().at(1).startsWith(QStringLiteral("Laterx\n")));
+    QTest::keyClick(rig.page->editor()->nameField(), Qt::Key_Backspace);
+    EXPECT_EQ(rig.rows(), before);
+    EXPECT_FALSE(rig.page->list()->item(0)->isSelected());
+    EXPECT_TRUE(rig.page->list()->item(1)->isSelected());
+    rig.clickRow(0);
+    EXPECT_TRUE(rig.page->list()->item(0)->isSelected());
+    EXPECT_FALSE(rig.page->list()->item(1)->isSelected());
+}
+
 TEST(AutomationPage, ActivityClosesOnARowClickAndAStepChangeRebuildsTheList)
 {
     AutomationPageWidgetRig rig({automationPageTimeRule()});
@@ -218,4 +240,45 @@ TEST(AutomationPageScreenshots, EmptyListEditorStepsAndActivity)
         EXPECT_FALSE(rig.page->activityView()->clearButton()->isEnabled());
         EXPECT_FALSE(rig.page->activityView()->emptyLabel()->isHidden());
     }
+}
+
+// The VPN menu asks for the connections again when it is made and takes the
+// answer when it comes, rather than keeping the list it was made with.
+TEST(AutomationActionEditor, TheVpnMenuTakesTheRefreshedList)
+{
+    using Choice = AutomationEditorSources::Choice;
+    QList<Choice> connections{{QStringLiteral("old"), QStringLiteral("Office")}};
+    std::function<void()> arrived;
+    int asked = 0;
+    AutomationEditorSources sources;
+    sources.vpns = [&connections] { return connections; };
+    sources.refreshVpns = [&](QObject*, std::function<void()> answer) {
+        ++asked;
+        arrived = std::move(answer);
+    };
+    std::optional<A> written;
+    AutomationActionEditor editor(A(A::ConnectVPN{}), sources,
+                                  [&written](const A& value, bool) { written = value; });
+    auto* menu = editor.findChild<QToolButton*>()->menu();
+    const auto names = [menu] {
+        QStringList shown;
+        for (QAction* action : menu->actions())
+            shown.append(action->text());
+        return shown;
+    };
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Office")});
+
+    connections = {{QStringLiteral("new"), QStringLiteral("Home & Lab")}, {QStringLiteral("w"), QStringLiteral("Work")}};
+    ASSERT_TRUE(arrived);
+    arrived();
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Home && Lab"), QStringLiteral("Work")}));
+    menu->actions().first()->trigger();
+    EXPECT_EQ(written, A(A::ConnectVPN{QStringLiteral("new"), QStringLiteral("Home & Lab")}));
+
+    connections.clear();
+    arrived();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("No VPNs configured in the desktop's Settings"));
+    EXPECT_FALSE(menu->actions().first()->isEnabled());
 }

@@ -2,7 +2,10 @@
 #include "Features/Welcome/UI/WelcomeWindowController.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Core/Services/CoreServices.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Core/Settings/SettingsKeys.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Support/FeatureTestContext.h"
@@ -11,6 +14,7 @@
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -100,6 +104,50 @@ TEST_F(WelcomeWindowTest, ClosingStoresCompletedOnlyAndReopeningKeepsTheStep)
     welcome->show();
     EXPECT_EQ(view().flow().step(), 1);
     EXPECT_TRUE(view().flow().isPicked(std::nullopt));
+}
+
+// The shortcut step warns exactly while the palette's owner could not bind
+// what the recorder saved: another program holds it.
+TEST(WelcomeShortcutStep, WarnsWhileThePaletteShortcutIsTaken)
+{
+    FeatureTestContext features;
+    Core::ShortcutRegistry& registry = features.core().shortcutRegistry();
+    const QString owner = QStringLiteral("commandPaletteShortcut");
+    features.contributions().add(Shell::Contributions::ShortcutOwner{owner, [&] {
+        registry.release(owner);
+        if (const auto shortcut = features.defaults().shortcut(Core::SettingsKeys::paletteShortcut))
+            registry.registerShortcut(*shortcut, owner, [] {});
+    }});
+    std::function<void(const std::optional<Core::GlobalShortcut>&)> write;
+    auto& welcome = features.install<WelcomeFeature>(WelcomeFeature::Lent{
+        .permissions = features.fakes().permissions().permissionProbe(),
+        .recorder = [&write](QWidget* parent, const std::optional<QString>&, const QString&, auto,
+                             std::function<void(const std::optional<Core::GlobalShortcut>&)> written) {
+            write = std::move(written);
+            return new QLabel(parent);
+        }});
+    welcome.show();
+    Features::Welcome::WelcomeView& view = *welcome.window().view();
+    view.pick(Shell::SetupPreset::essential());
+    view.pressPrimary();
+    ASSERT_EQ(view.flow().step(), 2);
+    ASSERT_TRUE(write && view.takenWarning());
+    const auto warned = [&view] { return !view.takenWarning()->isHidden(); };
+
+    const Core::GlobalShortcut held{40, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::optionKey,
+                                    QStringLiteral("k")};
+    const Core::GlobalShortcut free{37, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::optionKey,
+                                    QStringLiteral("l")};
+    features.fakes().input().hotKeys().holdElsewhere(held.keyCode, held.carbonModifiers);
+    write(free);
+    EXPECT_FALSE(warned());
+    write(held);
+    EXPECT_TRUE(warned());
+    saveScreenshot(*welcome.window().window(), QStringLiteral("welcome-shortcut-taken"));
+    write(std::nullopt);
+    EXPECT_FALSE(warned()) << "nothing set is nothing taken";
+    write(free);
+    EXPECT_FALSE(warned());
 }
 
 } // namespace
