@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 
@@ -46,6 +47,8 @@ public:
     // Starts or stops each as its switch says.
     void applyHeadphoneGuard();
     void applyPriority();
+    // The Sound pane records its shortcuts with the shortcuts' recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
 private:
     Platform::Backends& m_platform;
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<SoundSwitcher> m_switcher;
     std::unique_ptr<Core::SystemStateRecord> m_record;
     std::unique_ptr<VolumeMixerService> m_mixer;
+    UI::ShortcutRecorderMaker m_recorder;
 };
 
 } // namespace Features::Sound
