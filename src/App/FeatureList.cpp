@@ -27,7 +27,7 @@
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/Input/InputSourceService.h"
 #include "Features/Input/UI/InputFeature.h"
-#include "Features/KeepAwake/KeepAwakeFeature.h"
+#include "Features/KeepAwake/UI/KeepAwakeFeature.h"
 #include "Features/KeepAwake/KeepAwakeService.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/Media/MediaFeature.h"
@@ -156,10 +156,19 @@ void makeFeatures(FeatureModules& modules)
             .cleanLink = [](const QString& link) { return Features::Clipboard::LinkCleaner::clean(link); },
             .addSnippet = [&service = snippets.service()](const QString& text) { service.addExpanding(text); },
         });
+    // The installed apps the settings' app lists pick from, by desktop-file id.
+    const auto installedApps = [&palette] {
+        QList<Shell::IgnoredApp> apps;
+        for (const Features::Palette::LaunchableApp& app : palette.apps().apps())
+            if (app.bundleID)
+                apps.append({*app.bundleID, app.name});
+        return apps;
+    };
     // The history's rows show files with the palette's verbs, made after it.
     clipboard.usePalette({
         .fileVerbs = [&palette](const QUrl& file) { return palette.fileVerbs().verbs(file.toLocalFile()); },
         .showLargeType = [&palette](const QString& text) { palette.showLargeType(text); },
+        .installedApps = installedApps,
     });
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                                          palette.controller());
@@ -171,6 +180,7 @@ void makeFeatures(FeatureModules& modules)
             {.owner = owner, .label = label.isEmpty() ? std::nullopt : std::optional(label)}, parent,
             shortcuts.recorderHooks());
     };
+    clipboard.useRecorder(recorder);
     modules.add<Features::Hub::HubFeature>(
         platform, defaults,
         Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()})
@@ -191,6 +201,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
+    displays.useRecorder(recorder);
     auto& quickActions = modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
@@ -207,6 +218,9 @@ void makeFeatures(FeatureModules& modules)
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());
+    systemMonitor.useWifiNameAllowed([&names = network.services().wifiNameAuthorization()] {
+        return names.state() == Features::Network::WiFiNameAuthorization::State::allowed;
+    });
     auto& menuBar = modules.add<Features::MenuBar::MenuBarFeature>(
         defaults, Features::MenuBar::MenuBarFeature::Sources{
                       battery.service(), bluetooth.service(), usb.service(), systemMonitor.monitor(), disks.service(),
@@ -269,17 +283,13 @@ void makeFeatures(FeatureModules& modules)
                 parent, shortcuts.recorderHooks());
         });
     auto& sound = modules.add<Features::Sound::SoundFeature>(platform, defaults);
+    sound.useRecorder(recorder);
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
     auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
+    windows.useRecorder(recorder);
     auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
     input.useRecorder(recorder);
-    input.useInstalledApps([&palette] {
-        QList<Features::Input::IgnoredApp> apps;
-        for (const Features::Palette::LaunchableApp& app : palette.apps().apps())
-            if (app.bundleID)
-                apps.append({*app.bundleID, app.name});
-        return apps;
-    });
+    input.useInstalledApps(installedApps);
     // The readout shows the selected input source's label while its service runs.
     menuBar.service().addSnapshotSource([&sources = input.inputSources()](Features::MenuBar::MenuBarSnapshot& snapshot) {
         if (const std::optional<QString> label = sources.abbreviation())

@@ -150,6 +150,11 @@ std::optional<QString> Defaults::statusItemClickAction() const
     return m_store.string(SettingsKeys::menuBarClickAction);
 }
 
+void Defaults::setStatusItemClickAction(const QString& action)
+{
+    m_store.setObject(SettingsKeys::menuBarClickAction, Platform::PropertyListValue(action));
+}
+
 bool Defaults::welcomeCompleted() const
 {
     return m_store.boolean(SettingsKeys::welcomeCompleted);

@@ -70,6 +70,7 @@ public:
     std::optional<QDateTime> firstLaunchDate() const;
     // What a click on the status item opens ("panel" or "menu"); absent when never chosen.
     std::optional<QString> statusItemClickAction() const;
+    void setStatusItemClickAction(const QString& action);
     bool welcomeCompleted() const;
     // Records the date only when none is stored: it is never overwritten.
     void recordFirstLaunchDate(const QDateTime& now);

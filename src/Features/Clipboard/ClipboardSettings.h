@@ -42,9 +42,10 @@ public:
                                                                Core::Rules::positiveWithin(0.2, 5.0)};
         static inline const Core::Setting<bool> cleansTrackingParameters{
             QStringLiteral("clipboard.cleansTrackingParameters"), false, Core::Rules::switchValue()};
-        // Seconds of idle time before the clipboard is cleared; 0 means off.
+        // Seconds of idle time before the clipboard is cleared, kept within a
+        // minute and a day; 0 or less means off.
         static inline const Core::Setting<double> autoClearInterval{QStringLiteral("clipboard.autoClearInterval"), 0,
-                                                                    Core::Rules::positive()};
+                                                                    Core::Rules::positiveWithin(60, 86400)};
         static inline const Core::Setting<bool> clearsOnSleep{QStringLiteral("clipboard.clearsOnSleep"), false,
                                                               Core::Rules::switchValue()};
         // Global shortcuts, read and written as every one is (Defaults::shortcut).

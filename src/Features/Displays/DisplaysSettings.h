@@ -24,6 +24,10 @@ public:
         static inline const QString brightnessUpShortcut = QStringLiteral("displays.brightnessUpShortcut");
         static inline const QString brightnessDownShortcut = QStringLiteral("displays.brightnessDownShortcut");
         static inline const QString allOnShortcut = QStringLiteral("displays.allOnShortcut");
+        // Whom the registry knows each shortcut by.
+        static inline const QString brightnessUpOwner = QStringLiteral("brightnessUpShortcut");
+        static inline const QString brightnessDownOwner = QStringLiteral("brightnessDownShortcut");
+        static inline const QString allOnOwner = QStringLiteral("displaysOnShortcut");
     };
     static QList<Core::SettingDeclaration> declarations();
 

@@ -85,9 +85,10 @@ const Setting<int> InputSettings::clickFilterMilliseconds{QStringLiteral("input.
                                                           Core::Rules::atLeastOneWithin(20, 200)};
 const Setting<QMap<QString, int>> InputSettings::savedMouseLinearScaling
     = savedByDevice("input.savedMouseLinearScaling");
-// Not above 0 (or not a number) reads 90 s; the clamp is the service's.
+// Not above 0 (or not a number) reads 90 s; kept within 15 s .. 10 min,
+// and saved as set.
 const Setting<double> InputSettings::keyboardCleaningTimeout{QStringLiteral("keyboardCleaning.timeout"), 90,
-                                                             Core::Rules::positive()};
+                                                             Core::Rules::positiveWithin(15, 600)};
 const Setting<bool> InputSettings::keyboardCleaningBlocksMediaKeys{QStringLiteral("keyboardCleaning.blocksMediaKeys"),
                                                                    true, Core::Rules::switchValue()};
 const Setting<bool> InputSettings::hasRequestedAccessibility = inputSwitch("permissions.hasRequestedAccessibility");

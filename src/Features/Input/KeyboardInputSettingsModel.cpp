@@ -49,9 +49,9 @@ KeyboardInputSettingsModel::KeyboardInputSettingsModel(Surroundings surroundings
     m_greenExcluded = appsOf(rules.read(S::greenButtonExcludedApps));
 }
 
-QList<IgnoredApp> KeyboardInputSettingsModel::appsOf(const QStringList& identifiers) const
+QList<Shell::IgnoredApp> KeyboardInputSettingsModel::appsOf(const QStringList& identifiers) const
 {
-    QList<IgnoredApp> apps;
+    QList<Shell::IgnoredApp> apps;
     for (const QString& identifier : identifiers)
         apps.append({identifier, m_surroundings.nameOf ? m_surroundings.nameOf(identifier) : identifier});
     return apps;
@@ -100,11 +100,11 @@ TESSARY_KEYBOARD_OPTION(setQuitMode, const QString&, m_quitMode, quitProtectionM
 TESSARY_KEYBOARD_OPTION(setQuitSeconds, double, m_quitSeconds, quitProtectionHoldSeconds, std::clamp(value, 0.3, 2.0))
 TESSARY_KEYBOARD_OPTION(setQuitClose, bool, m_quitClose, quitProtectionGuardsClose, value)
 TESSARY_KEYBOARD_OPTION(setQuitOnlyListed, bool, m_quitOnlyListed, quitProtectionOnlyListed, value)
-TESSARY_KEYBOARD_OPTION(setQuitApps, const QList<IgnoredApp>&, m_quitApps, quitProtectionApps,
-                        IgnoredApp::identifiers(value))
+TESSARY_KEYBOARD_OPTION(setQuitApps, const QList<Shell::IgnoredApp>&, m_quitApps, quitProtectionApps,
+                        Shell::IgnoredApp::identifiers(value))
 TESSARY_KEYBOARD_OPTION(setDockAction, const QString&, m_dockAction, dockClickAction, value)
-TESSARY_KEYBOARD_OPTION(setGreenExcluded, const QList<IgnoredApp>&, m_greenExcluded, greenButtonExcludedApps,
-                        IgnoredApp::identifiers(value))
+TESSARY_KEYBOARD_OPTION(setGreenExcluded, const QList<Shell::IgnoredApp>&, m_greenExcluded, greenButtonExcludedApps,
+                        Shell::IgnoredApp::identifiers(value))
 #undef TESSARY_KEYBOARD_OPTION
 
 void KeyboardInputSettingsModel::turnOffAll()

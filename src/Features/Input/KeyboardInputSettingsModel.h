@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Input/IgnoredApp.h"
+#include "Shell/Settings/IgnoredApp.h"
 
 #include <QList>
 #include <QObject>
@@ -49,13 +49,13 @@ public:
     double quitSeconds() const { return m_quitSeconds; }
     bool quitClose() const { return m_quitClose; }
     bool quitOnlyListed() const { return m_quitOnlyListed; }
-    const QList<IgnoredApp>& quitApps() const { return m_quitApps; }
+    const QList<Shell::IgnoredApp>& quitApps() const { return m_quitApps; }
     bool finder() const { return m_finder; }
     bool dock() const { return m_dock; }
     // "minimize", "hide" or "cycle".
     const QString& dockAction() const { return m_dockAction; }
     bool green() const { return m_green; }
-    const QList<IgnoredApp>& greenExcluded() const { return m_greenExcluded; }
+    const QList<Shell::IgnoredApp>& greenExcluded() const { return m_greenExcluded; }
 
     void setDebounce(bool on);
     void setDebounceMilliseconds(int milliseconds);
@@ -69,12 +69,12 @@ public:
     void setQuitSeconds(double seconds);
     void setQuitClose(bool on);
     void setQuitOnlyListed(bool on);
-    void setQuitApps(const QList<IgnoredApp>& apps);
+    void setQuitApps(const QList<Shell::IgnoredApp>& apps);
     void setFinder(bool on);
     void setDock(bool on);
     void setDockAction(const QString& name);
     void setGreen(bool on);
-    void setGreenExcluded(const QList<IgnoredApp>& apps);
+    void setGreenExcluded(const QList<Shell::IgnoredApp>& apps);
 
     // Every input change off; the six switches then read off without being
     // stored again.
@@ -85,7 +85,7 @@ signals:
     void changed();
 
 private:
-    QList<IgnoredApp> appsOf(const QStringList& identifiers) const;
+    QList<Shell::IgnoredApp> appsOf(const QStringList& identifiers) const;
 
     Surroundings m_surroundings;
     bool m_debounce = false;
@@ -100,12 +100,12 @@ private:
     double m_quitSeconds = 0.6;
     bool m_quitClose = false;
     bool m_quitOnlyListed = false;
-    QList<IgnoredApp> m_quitApps;
+    QList<Shell::IgnoredApp> m_quitApps;
     bool m_finder = false;
     bool m_dock = false;
     QString m_dockAction;
     bool m_green = false;
-    QList<IgnoredApp> m_greenExcluded;
+    QList<Shell::IgnoredApp> m_greenExcluded;
     bool m_reloading = false;
 };
 

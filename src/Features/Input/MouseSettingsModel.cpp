@@ -116,10 +116,10 @@ void MouseSettingsModel::setClickFilterMilliseconds(int milliseconds)
     emit changed();
 }
 
-void MouseSettingsModel::setExcludedApps(const QList<IgnoredApp>& apps)
+void MouseSettingsModel::setExcludedApps(const QList<Shell::IgnoredApp>& apps)
 {
     m_excludedApps = apps;
-    m_surroundings.defaults.rules().write(InputSettings::sideButtonsExcludedApps, IgnoredApp::identifiers(apps));
+    m_surroundings.defaults.rules().write(InputSettings::sideButtonsExcludedApps, Shell::IgnoredApp::identifiers(apps));
     if (m_surroundings.reconcile)
         m_surroundings.reconcile();
     emit changed();
@@ -128,7 +128,7 @@ void MouseSettingsModel::setExcludedApps(const QList<IgnoredApp>& apps)
 void MouseSettingsModel::addExcludedApp(const QString& bundleID)
 {
     const QString name = m_surroundings.nameOf ? m_surroundings.nameOf(bundleID) : bundleID;
-    if (const std::optional<QList<IgnoredApp>> apps = IgnoredApp::added(m_excludedApps, {bundleID, name}))
+    if (const std::optional<QList<Shell::IgnoredApp>> apps = Shell::IgnoredApp::added(m_excludedApps, {bundleID, name}))
         setExcludedApps(*apps);
 }
 

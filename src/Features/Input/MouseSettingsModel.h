@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Input/IgnoredApp.h"
+#include "Shell/Settings/IgnoredApp.h"
 #include "Features/Input/MouseTrigger.h"
 
 #include <QList>
@@ -41,7 +41,7 @@ public:
     bool smoothScroll() const { return m_smoothScroll; }
     bool accelerationOff() const { return m_accelerationOff; }
     bool sideButtons() const { return m_sideButtons; }
-    const QList<IgnoredApp>& excludedApps() const { return m_excludedApps; }
+    const QList<Shell::IgnoredApp>& excludedApps() const { return m_excludedApps; }
     bool middleClick() const { return m_middleClick; }
     bool shortcutsOn() const { return m_shortcutsOn; }
     bool clickFilter() const { return m_clickFilter; }
@@ -53,7 +53,7 @@ public:
     void setSmoothScroll(bool on);
     void setAccelerationOff(bool on);
     void setSideButtons(bool on);
-    void setExcludedApps(const QList<IgnoredApp>& apps);
+    void setExcludedApps(const QList<Shell::IgnoredApp>& apps);
     void setMiddleClick(bool on);
     void setShortcutsOn(bool on);
     void setClickFilter(bool on);
@@ -81,7 +81,7 @@ private:
     bool m_smoothScroll = false;
     bool m_accelerationOff = false;
     bool m_sideButtons = false;
-    QList<IgnoredApp> m_excludedApps;
+    QList<Shell::IgnoredApp> m_excludedApps;
     bool m_middleClick = false;
     bool m_shortcutsOn = false;
     bool m_clickFilter = false;

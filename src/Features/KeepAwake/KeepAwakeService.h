@@ -43,6 +43,8 @@ public:
     // One step of the countdown: the time left is worked out from the end
     // afresh, so a late step never lets it drift.
     void countDown();
+    // Tells the views that show keep-awake to draw again.
+    void announceChange() { emit changed(); }
 
 signals:
     void changed();

@@ -7,7 +7,7 @@ namespace Features::KeepAwake {
 QList<Core::SettingDeclaration> KeepAwakeSettings::declarations()
 {
     return {Declared::allowsDisplaySleep.declaration(), Declared::duration.declaration(),
-            Declared::startsAtLaunch.declaration()};
+            Declared::startsAtLaunch.declaration(), Declared::showsInMenuBar.declaration()};
 }
 
 KeepAwakeSettings::KeepAwakeSettings(Core::Defaults& defaults)

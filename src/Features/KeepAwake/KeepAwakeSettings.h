@@ -24,6 +24,9 @@ public:
                                                            Core::Rules::positiveWithin(60, 86400)};
         static inline const Core::Setting<bool> startsAtLaunch{QStringLiteral("keepAwake.startsAtLaunch"), false,
                                                                Core::Rules::switchValue()};
+        // The status icon marked while keep-awake is on.
+        static inline const Core::Setting<bool> showsInMenuBar{QStringLiteral("keepAwake.showsInMenuBar"), true,
+                                                               Core::Rules::switchValue()};
     };
     static QList<Core::SettingDeclaration> declarations();
 

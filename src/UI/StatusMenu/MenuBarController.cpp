@@ -44,7 +44,6 @@ MenuBarController::MenuBarController(Platform::StatusItem& item, const Shell::Co
     m_item.setToolTip(StatusItemIcon::accessibilityDescription(false));
     connect(&m_item, &Platform::StatusItem::clicked, this, &MenuBarController::statusItemClicked);
     connect(&m_item, &Platform::StatusItem::iconSizeChanged, this, &MenuBarController::trayIconSizeChanged);
-    updateIcon();
     if (m_item.isAvailable()) {
         m_item.show();
         m_iconShown = true;
@@ -120,13 +119,13 @@ void MenuBarController::trayMayHaveAppeared()
     m_trayWatcher = nullptr;
 }
 
-void MenuBarController::updateIcon()
+void MenuBarController::setShowsAwake(bool awake)
 {
-    const bool awake = m_hooks.showsAwake && m_hooks.showsAwake();
     if (awake == m_iconShowsAwake)
         return;
     m_iconShowsAwake = awake;
     m_item.setIcon(iconWithTitle(awake, m_titleImage));
+    updateTitle(m_readout);
 }
 
 void MenuBarController::setTitleImage(const QImage& title)
@@ -149,6 +148,7 @@ QSize MenuBarController::trayIconSize() const
 
 void MenuBarController::updateTitle(const QString& readout)
 {
+    m_readout = readout;
     const QString name = StatusItemIcon::accessibilityDescription(m_iconShowsAwake);
     m_item.setToolTip(readout.isEmpty() ? name : name + u'\n' + readout);
 }

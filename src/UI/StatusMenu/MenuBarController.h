@@ -40,8 +40,6 @@ public:
         QHash<Shell::StatusMenuAction, std::function<void(const QVariant&)>> actions;
         // Toggles the drop-down panel at a point; absent until the panel exists.
         std::function<void(const QPoint& anchor)> togglePanel;
-        // Keep-awake is active and shown in the menu bar.
-        std::function<bool()> showsAwake;
     };
 
     MenuBarController(Platform::StatusItem& item, const Shell::Contributions& contributions, Hooks hooks,
@@ -54,7 +52,6 @@ public:
 
     void statusItemClicked(Platform::StatusItem::Click click);
     QMenu* buildMenu();
-    void updateIcon();
     void updateTitle(const QString& readout);
     // The readouts painted to the tray's icon slot, shown in place of the
     // glyph; a null image shows the glyph.
@@ -65,6 +62,7 @@ public:
     // The readouts' view of the item.
     QSize traySlot() const override { return trayIconSize(); }
     void setToolTip(const QString& text) override { updateTitle(text); }
+    void setShowsAwake(bool awake) override;
     void watchTraySlot(QObject* context, std::function<void()> changed) override;
     QObject* context() override { return this; }
     // Shows the icon once a tray can hold it; until then a watcher calls this
@@ -88,6 +86,7 @@ private:
     QPointer<QMenu> m_openMenu;
     TrayHostWatcher* m_trayWatcher = nullptr;
     QImage m_titleImage;
+    QString m_readout;
     bool m_iconShowsAwake = false;
     bool m_iconShown = false;
 };

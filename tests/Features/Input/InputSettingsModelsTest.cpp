@@ -1,4 +1,4 @@
-#include "Features/Input/IgnoredApp.h"
+#include "Shell/Settings/IgnoredApp.h"
 #include "Features/Input/InputSettings.h"
 #include "Features/Input/KeyNames.h"
 #include "Features/Input/KeyboardInputSettingsModel.h"
@@ -94,7 +94,7 @@ TEST_F(InputSettingsModelsTest, KeyboardModelReadsWithTheServicesRules)
     EXPECT_EQ(model.superSource(), "capsLock");
     EXPECT_EQ(model.dockAction(), "minimize");
     EXPECT_EQ(model.debounceKeys(), "ab");
-    EXPECT_EQ(model.quitApps(), (QList<IgnoredApp>{{"org.gnome.Nautilus", "Files"}, {"gone.app", "gone.app"}}));
+    EXPECT_EQ(model.quitApps(), (QList<Shell::IgnoredApp>{{"org.gnome.Nautilus", "Files"}, {"gone.app", "gone.app"}}));
     EXPECT_EQ(reconciles, 0) << "making a model stores and applies nothing";
 }
 
@@ -179,7 +179,7 @@ TEST_F(InputSettingsModelsTest, MouseModelClampsStoresBindingsAndSortsAddedApps)
     EXPECT_EQ(reconciles, before) << "already listed";
     model.addExcludedApp("org.Zed");
     QStringList names;
-    for (const IgnoredApp& app : model.excludedApps())
+    for (const Shell::IgnoredApp& app : model.excludedApps())
         names.append(app.name);
     EXPECT_EQ(names, (QStringList{"alpha", "Beta", "Zed"}));
 

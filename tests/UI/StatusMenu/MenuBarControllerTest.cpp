@@ -80,16 +80,12 @@ TEST(MenuBarController, WithoutAPanelEveryClickShowsTheMenu)
 TEST(MenuBarController, IconChangesOnlyWhenTheAwakeStateDoes)
 {
     Platform::Fake::FakeStatusItem item;
-    bool awake = false;
-    UI::MenuBarController::Hooks hooks;
-    hooks.showsAwake = [&] { return awake; };
     const Shell::Contributions contributions;
-    UI::MenuBarController controller(item, contributions, hooks);
+    UI::MenuBarController controller(item, contributions, {});
     const int changes = item.iconChanges;
-    controller.updateIcon();
+    controller.setShowsAwake(false);
     EXPECT_EQ(item.iconChanges, changes);
-    awake = true;
-    controller.updateIcon();
+    controller.setShowsAwake(true);
     EXPECT_TRUE(controller.iconShowsAwake());
     EXPECT_EQ(item.iconChanges, changes + 1);
     controller.updateTitle(QStringLiteral("CPU 12%"));

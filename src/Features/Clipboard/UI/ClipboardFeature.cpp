@@ -1,4 +1,9 @@
 #include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/Clipboard/UI/ClipboardSettingsPane.h"
+#include "Platform/Permissions/PermissionProbe.h"
+#include "Shell/Settings/SettingsPane.h"
+#include "Shell/Settings/ShortcutSetting.h"
+#include "UI/Settings/Permissions/PermissionNote.h"
 
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
@@ -161,6 +166,48 @@ void ClipboardFeature::install(UI::FeatureContext& context)
         [&settings = m_settings](Shell::StatusMenuState& state) { state.clipboardAvailable = settings.historyEnabled(); },
     });
     const auto registerPanelShortcut = [this, &core] { panel().registerShortcut(core.shortcutRegistry()); };
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::clipboard,
+        .rawValue = QStringLiteral("Clipboard"),
+        .symbol = QStringLiteral("doc.on.clipboard"),
+        .tint = Core::Tint::orange,
+        .group = Shell::SettingsPaneGroup::tools,
+        .position = 3,
+        .make = [this, &contributions, &core, &launcher = context.launcher,
+                 opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
+            Core::Defaults& defaults = m_settings.defaults();
+            Core::ShortcutRegistry& registry = core.shortcutRegistry();
+            const QString owner = QStringLiteral("clipboardPanelShortcut");
+            const QString key = ClipboardSettings::Declared::panelShortcut;
+            return new ClipboardSettingsPane({
+                .settings = m_settings,
+                .history = *m_history,
+                .autoClear = *m_autoClear,
+                .reconcile = [&launcher] { launcher.reconcile(); },
+                .recorder = UI::keyedRecorder(m_recorder, defaults, contributions, registry),
+                .panelRecorder = [this, &defaults, &contributions, &registry, owner,
+                                  key](QWidget* parent, std::function<void()> changed) {
+                    return UI::recordShortcut(m_recorder, parent,
+                                              Shell::ShortcutSetting(defaults, contributions, registry, key, owner),
+                                              owner, std::move(changed));
+                },
+                .panelShortcutTaken = [&defaults, &contributions, &registry, owner, key] {
+                    return Shell::ShortcutSetting(defaults, contributions, registry, key, owner).isTaken();
+                },
+                .accessibilityTrusted = [&permissions = m_permissions] { return permissions.isAccessibilityTrusted(); },
+                .openPermissions = opening,
+                .installedApps = m_paletteHooks.installedApps,
+            });
+        },
+        .synonyms = {QStringLiteral("clipboard history"), QStringLiteral("paste"), QStringLiteral("plain text"),
+                     QStringLiteral("auto clear"), QStringLiteral("keep"), QStringLiteral("ignore apps"),
+                     QStringLiteral("private"), QStringLiteral("credential"), QStringLiteral("secret"),
+                     QStringLiteral("link cleaning"), QStringLiteral("tracking"), QStringLiteral("keep for"),
+                     QStringLiteral("retention"), QStringLiteral("days"), QStringLiteral("expire"),
+                     QStringLiteral("shortcut"), QStringLiteral("password"), QStringLiteral("poll"),
+                     QStringLiteral("advanced")},
+        .labels = ClipboardSettingsPane::labels(),
+    });
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerPanelShortcuts, registerPanelShortcut});
     contributions.add(Shell::Contributions::ShortcutOwner{QStringLiteral("clipboardPanelShortcut"), registerPanelShortcut});
 

@@ -2,6 +2,8 @@
 
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Shell/FeatureModule.h"
+#include "Shell/Settings/IgnoredApp.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/Palette/Action.h"
 
@@ -48,6 +50,8 @@ public:
     struct PaletteHooks {
         std::function<QList<Shell::ActionAlternate>(const QUrl& file)> fileVerbs = {};
         std::function<void(const QString& text)> showLargeType = {};
+        // The installed apps the pane's ignored list offers.
+        std::function<QList<Shell::IgnoredApp>()> installedApps = {};
     };
 
     ClipboardFeature(Platform::Backends& platform, Core::Defaults& defaults);
@@ -64,6 +68,8 @@ public:
     // the snippets' page. The snippets are made after the clipboard, whose
     // monitor their expander tells of its own writes.
     void saveSnippetsWith(std::function<void(const QString& text)> addSnippet);
+    // The pane records its shortcuts with the shortcuts' recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     ClipboardSettings& settings() { return m_settings; }
     ClipboardStore& store() { return *m_store; }
@@ -85,6 +91,7 @@ private:
     std::function<bool()> m_sectionShown;
     std::function<void(std::optional<Shell::MainDestination>)> m_openMainWindow;
     std::function<void(const QString& text)> m_addSnippet;
+    UI::ShortcutRecorderMaker m_recorder;
     ClipboardSettings m_settings;
     std::unique_ptr<ClipboardStore> m_store;
     std::unique_ptr<ClipboardMonitor> m_monitor;

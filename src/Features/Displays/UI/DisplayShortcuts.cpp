@@ -35,11 +35,11 @@ void DisplayShortcuts::registerShortcuts()
         const char* unavailable;
         std::function<void()> handler;
     } shortcuts[] = {
-        {DisplaysSettings::Declared::brightnessUpShortcut, QStringLiteral("brightnessUpShortcut"),
+        {DisplaysSettings::Declared::brightnessUpShortcut, DisplaysSettings::Declared::brightnessUpOwner,
          "{} is unavailable; brightness has no shortcut", [this] { step(true); }},
-        {DisplaysSettings::Declared::brightnessDownShortcut, QStringLiteral("brightnessDownShortcut"),
+        {DisplaysSettings::Declared::brightnessDownShortcut, DisplaysSettings::Declared::brightnessDownOwner,
          "{} is unavailable; brightness has no shortcut", [this] { step(false); }},
-        {DisplaysSettings::Declared::allOnShortcut, QStringLiteral("displaysOnShortcut"),
+        {DisplaysSettings::Declared::allOnShortcut, DisplaysSettings::Declared::allOnOwner,
          "{} is unavailable; displays have no shortcut", [this] { turnAllDisplaysOn(); }},
     };
     for (const auto& shortcut : shortcuts) {

@@ -10,6 +10,10 @@
 #include "Features/Displays/KeyboardBacklightService.h"
 #include "Features/Displays/SoftwareDimming.h"
 #include "Features/Displays/UI/DisplayShortcuts.h"
+#include "Features/Displays/UI/DisplaysSettingsPane.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Devices/DevicesBackends.h"
@@ -42,6 +46,23 @@ DisplaysFeature::~DisplaysFeature() = default;
 void DisplaysFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::displays,
+        .rawValue = QStringLiteral("Displays"),
+        .symbol = QStringLiteral("display"),
+        .tint = Core::Tint::blue,
+        .group = Shell::SettingsPaneGroup::computer,
+        .position = 5,
+        .make = [this, &contributions, &registry = context.core.shortcutRegistry()]() -> QWidget* {
+            Core::Defaults& defaults = m_settings->defaults();
+            return new DisplaysSettingsPane(defaults.rules(),
+                                            UI::keyedRecorder(m_recorder, defaults, contributions, registry));
+        },
+        .synonyms = {QStringLiteral("brightness"), QStringLiteral("monitor"), QStringLiteral("external display"),
+                     QStringLiteral("display shortcut"), QStringLiteral("shortcut"), QStringLiteral("turn off display"),
+                     QStringLiteral("brightness keys"), QStringLiteral("dim")},
+        .labels = DisplaysSettingsPane::labels(),
+    });
     DisplayBrightnessService& brightness = *m_brightness;
     DisplayPowerService& power = *m_power;
     SoftwareDimming& dimming = *m_dimming;
@@ -69,9 +90,8 @@ void DisplaysFeature::install(UI::FeatureContext& context)
     });
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerDisplayShortcuts,
                                                    [&shortcuts] { shortcuts.registerShortcuts(); }});
-    for (const QString& owner :
-         {QStringLiteral("brightnessUpShortcut"), QStringLiteral("brightnessDownShortcut"),
-          QStringLiteral("displaysOnShortcut")})
+    for (const QString& owner : {DisplaysSettings::Declared::brightnessUpOwner,
+                                 DisplaysSettings::Declared::brightnessDownOwner, DisplaysSettings::Declared::allOnOwner})
         contributions.add(
             Shell::Contributions::ShortcutOwner{owner, [&shortcuts] { shortcuts.registerShortcuts(); }});
     // Whether or not the service runs now: what a crashed run left dark or

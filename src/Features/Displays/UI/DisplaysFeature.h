@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 
@@ -39,6 +40,8 @@ public:
     DisplayBrightnessService& brightness() { return *m_brightness; }
     DisplayPowerService& power() { return *m_power; }
     KeyboardBacklightService& keyboardBacklight() { return *m_keyboardLight; }
+    // The Displays pane records its shortcuts with the shortcuts' recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
 private:
     std::unique_ptr<DisplaysSettings> m_settings;
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<DisplayPowerService> m_power;
     std::unique_ptr<KeyboardBacklightService> m_keyboardLight;
     std::unique_ptr<DisplayShortcuts> m_shortcuts;
+    UI::ShortcutRecorderMaker m_recorder;
 };
 
 } // namespace Features::Displays

@@ -1,6 +1,6 @@
 #include "Features/Input/UI/DockClickSettingsSection.h"
 
-#include "Features/Input/UI/InputPanePicker.h"
+#include "UI/Settings/SettingsPicker.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QCheckBox>
@@ -22,7 +22,7 @@ DockClickSettingsSection::DockClickSettingsSection(KeyboardInputSettingsModel::S
     auto* form = new QFormLayout(m_actionRow);
     form->setContentsMargins(0, 0, 0, 0);
     // Linux has no hiding of an app: its windows are minimised and stay so.
-    m_action = new InputPanePicker({{QStringLiteral("Minimise its windows"), QStringLiteral("minimize")},
+    m_action = new UI::SettingsPicker({{QStringLiteral("Minimise its windows"), QStringLiteral("minimize")},
                                     {QStringLiteral("Hide its windows"), QStringLiteral("hide")},
                                     {QStringLiteral("Bring its next window forward"), QStringLiteral("cycle")}},
                                    [&settings](const QVariant& value) { settings.setDockAction(value.toString()); },

@@ -6,9 +6,12 @@
 
 class QCheckBox;
 
+namespace UI {
+class SettingsPicker;
+}
+
 namespace Features::Input {
 
-class InputPanePicker;
 
 // The Apps and Task Bar pane's section of task-bar clicks: the switch and,
 // while it is on, what a click on the front app's button does. Owns its
@@ -20,7 +23,7 @@ public:
 
     KeyboardInputSettingsModel& model() { return *m_model; }
     QCheckBox* toggle() const { return m_dock; }
-    InputPanePicker* actionPicker() const { return m_action; }
+    UI::SettingsPicker* actionPicker() const { return m_action; }
     QWidget* actionRow() const { return m_actionRow; }
 
     // The words the settings search finds the section by.
@@ -32,7 +35,7 @@ private:
     KeyboardInputSettingsModel* m_model;
     QCheckBox* m_dock = nullptr;
     QWidget* m_actionRow = nullptr;
-    InputPanePicker* m_action = nullptr;
+    UI::SettingsPicker* m_action = nullptr;
 };
 
 } // namespace Features::Input

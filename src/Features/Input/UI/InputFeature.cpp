@@ -1,4 +1,9 @@
 #include "Features/Input/UI/InputFeature.h"
+#include "Features/Input/UI/InputSourceSettingSection.h"
+#include "Features/Input/UI/KeyboardCleaningSettingsSection.h"
+#include "Shell/Settings/ShortcutSetting.h"
+#include "UI/Settings/AppListEditor.h"
+#include "UI/Settings/Permissions/PermissionNote.h"
 
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
@@ -146,7 +151,7 @@ void InputFeature::install(UI::FeatureContext& context)
 QString InputFeature::nameOf(const QString& identifier) const
 {
     if (m_installedApps)
-        for (const IgnoredApp& app : m_installedApps())
+        for (const Shell::IgnoredApp& app : m_installedApps())
             if (app.bundleID == identifier)
                 return app.name;
     return identifier;
@@ -163,19 +168,9 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
     Shell::FeatureLauncher& launcher = context.launcher;
     const auto parts = [this, &contributions, &remapping](std::function<bool()> paneChangeOn) {
         return InputPaneParts{
-            .chooseApp = [this](QWidget* parent) -> std::optional<IgnoredApp> {
-                QList<IgnoredApp> apps = m_installedApps ? m_installedApps() : QList<IgnoredApp>{};
-                std::stable_sort(apps.begin(), apps.end(), [](const IgnoredApp& left, const IgnoredApp& right) {
-                    return left.name.compare(right.name, Qt::CaseInsensitive) < 0;
-                });
-                QStringList names;
-                for (const IgnoredApp& app : apps)
-                    names.append(app.name);
-                bool chosen = false;
-                const QString name = QInputDialog::getItem(parent, QStringLiteral("Choose an App"),
-                                                           QStringLiteral("App"), names, 0, false, &chosen);
-                const qsizetype index = names.indexOf(name);
-                return chosen && index >= 0 ? std::optional(apps.at(index)) : std::nullopt;
+            .chooseApp = [this](QWidget* parent) {
+                return UI::AppListEditor::chooseInstalled(parent, m_installedApps ? m_installedApps()
+                                                                                  : QList<Shell::IgnoredApp>{});
             },
             .anyInputChangeOn = [&contributions] { return Shell::InputChanges(contributions).anyOn(); },
             .turnOffAllInputChanges = [&contributions] { Shell::InputChanges(contributions).turnOffAll(); },
@@ -199,7 +194,7 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
         .symbol = QStringLiteral("keyboard"),
         .tint = Core::Tint::gray,
         .group = Shell::SettingsPaneGroup::computer,
-        .position = 3,
+        .position = 2,
         .synonyms = {QStringLiteral("keyboard"), QStringLiteral("debounce"), QStringLiteral("super key"),
                      QStringLiteral("hyper"), QStringLiteral("caps lock"), QStringLiteral("quit protection"),
                      QStringLiteral("cleaning")},
@@ -224,7 +219,7 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
     });
     contributions.add(Shell::Contributions::SettingsSection{
         .pane = Shell::SettingsPane::windows,
-        .position = 2,
+        .position = 20,
         .labels = GreenButtonSettingsSection::labels(),
         .make = [keyboardModel]() -> QWidget* { return new GreenButtonSettingsSection(keyboardModel()); },
     });
@@ -234,7 +229,7 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
         .symbol = QStringLiteral("computermouse"),
         .tint = Core::Tint::indigo,
         .group = Shell::SettingsPaneGroup::computer,
-        .position = 4,
+        .position = 3,
         .make = [this, nameOf, offer, &launcher, parts, &remapping]() -> QWidget* {
             return new MouseSettingsView(
                 {.defaults = m_defaults,
@@ -259,6 +254,15 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
 void InputFeature::addInputSources(UI::FeatureContext& context)
 {
     Core::SettingsRules& rules = m_defaults.rules();
+    context.contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::menuBar,
+        .position = 20,
+        .labels = {QStringLiteral("Input source"), QStringLiteral("Show a badge when the input source changes")},
+        .make = [&rules, &sources = *m_inputSources, &launcher = context.launcher]() -> QWidget* {
+            return new InputSourceSettingSection(int(sources.enabledSources().size()), rules,
+                                                 [&launcher] { launcher.reconcile(); });
+        },
+    });
     context.contributions.add(Shell::Contributions::DemandInput{[&rules](Shell::ServiceDemandInputs& inputs) {
         inputs.inputSourceShowsHUD = rules.read(InputSettings::inputSourceShowsHUD);
     }});
@@ -320,6 +324,34 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
     Shell::FeatureLauncher& launcher = context.launcher;
     const Shell::Contributions& everything = context.contributions;
     Core::ShortcutRegistry& registry = context.core.shortcutRegistry();
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::keyboard,
+        .position = 0,
+        .labels = KeyboardCleaningSettingsSection::labels(),
+        .make = [this, &defaults, &everything, &registry, &remapping,
+                 opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
+            KeyboardCleaningSettingsSection::Parts parts{.rules = defaults.rules()};
+            if (m_recorder) {
+                parts.recorder = [this, &defaults, &everything, &registry](QWidget* parent) {
+                    return UI::recordShortcut(m_recorder, parent,
+                                              Shell::ShortcutSetting(defaults, everything, registry,
+                                                                     InputSettings::keyboardCleaningShortcutKey,
+                                                                     InputSettings::keyboardCleaningShortcutOwner),
+                                              InputSettings::keyboardCleaningShortcutOwner);
+                };
+            }
+            // Asked each time the pane is made.
+            if (!remapping.hasDeviceAccess()) {
+                parts.accessNote = [opening](QWidget* parent) -> QWidget* {
+                    return new UI::PermissionNote(Core::TessaryPermission::accessibility,
+                                                  QStringLiteral("Cleaning needs access to the keyboard devices and will "
+                                                                 "not start without it."),
+                                                  opening, parent);
+                };
+            }
+            return new KeyboardCleaningSettingsSection(std::move(parts));
+        },
+    });
     // In the text and keyboard group, after the snippets.
     contributions.add(Shell::Contributions::Control{
         QStringLiteral("text"), 1, [&defaults, &everything, &registry, &remapping] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Input/IgnoredApp.h"
+#include "Shell/Settings/IgnoredApp.h"
 #include "Shell/FeatureModule.h"
 #include "UI/Settings/ShortcutRecorderMaker.h"
 
@@ -54,7 +54,7 @@ public:
     // The Mouse pane records button shortcuts with the shortcuts' recorder.
     void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
     // The installed apps the panes' app lists offer, by id and name.
-    void useInstalledApps(std::function<QList<IgnoredApp>()> apps) { m_installedApps = std::move(apps); }
+    void useInstalledApps(std::function<QList<Shell::IgnoredApp>()> apps) { m_installedApps = std::move(apps); }
 
 private:
     void addControls(UI::FeatureContext& context);
@@ -75,7 +75,7 @@ private:
     std::unique_ptr<KeyboardCleaningService> m_cleaning;
     std::unique_ptr<KeyboardCleaningOverlayController> m_overlay;
     UI::ShortcutRecorderMaker m_recorder;
-    std::function<QList<IgnoredApp>()> m_installedApps;
+    std::function<QList<Shell::IgnoredApp>()> m_installedApps;
     std::unique_ptr<UI::HoldRingHUD> m_ring;
     std::unique_ptr<InputKeysCoordinator> m_coordinator;
 };

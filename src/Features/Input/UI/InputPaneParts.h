@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Input/IgnoredApp.h"
+#include "Shell/Settings/IgnoredApp.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ namespace Features::Input {
 // What the keyboard and mouse panes' sections need beyond their models.
 struct InputPaneParts {
     // Lets the person pick an installed app; none when cancelled.
-    std::function<std::optional<IgnoredApp>(QWidget* parent)> chooseApp = {};
+    std::function<std::optional<Shell::IgnoredApp>(QWidget* parent)> chooseApp = {};
     // Whether any input change of the application is on, and turning them
     // all off (the way out).
     std::function<bool()> anyInputChangeOn = {};

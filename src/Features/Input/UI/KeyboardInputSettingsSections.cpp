@@ -1,8 +1,8 @@
 #include "Features/Input/UI/KeyboardInputSettingsSections.h"
 
 #include "Features/Input/InputTexts.h"
-#include "Features/Input/UI/AppListEditor.h"
-#include "Features/Input/UI/InputPanePicker.h"
+#include "UI/Settings/AppListEditor.h"
+#include "UI/Settings/SettingsPicker.h"
 #include "Features/Input/UI/InputWayOutSection.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -57,7 +57,7 @@ KeyboardInputSettingsSections::KeyboardInputSettingsSections(KeyboardInputSettin
     QList<std::pair<QString, QVariant>> times;
     for (int milliseconds : {10, 20, 30, 50, 80, 100})
         times.append({QStringLiteral("%1 ms").arg(milliseconds), milliseconds});
-    m_debounceTime = new InputPanePicker(times, [&settings](const QVariant& value) {
+    m_debounceTime = new UI::SettingsPicker(times, [&settings](const QVariant& value) {
         settings.setDebounceMilliseconds(value.toInt());
     }, m_debounceOptions);
     debounceForm->addRow(QStringLiteral("Ignore a second press within"), m_debounceTime);
@@ -73,13 +73,13 @@ KeyboardInputSettingsSections::KeyboardInputSettingsSections(KeyboardInputSettin
     m_superKey = new QCheckBox(QStringLiteral("Use a key as a super key"), super);
     super->layout()->addWidget(m_superKey);
     QFormLayout* superForm = keyboardPaneOptions(super, m_superOptions);
-    m_superSource = new InputPanePicker({{QStringLiteral("Caps Lock"), QStringLiteral("capsLock")},
+    m_superSource = new UI::SettingsPicker({{QStringLiteral("Caps Lock"), QStringLiteral("capsLock")},
                                          {QStringLiteral("Right Super"), QStringLiteral("rightCommand")},
                                          {QStringLiteral("Right Alt"), QStringLiteral("rightOption")}},
                                         [&settings](const QVariant& value) { settings.setSuperSource(value.toString()); },
                                         m_superOptions);
     superForm->addRow(QStringLiteral("Key"), m_superSource);
-    m_superModifiers = new InputPanePicker(
+    m_superModifiers = new UI::SettingsPicker(
         {{QStringLiteral("Ctrl+Alt+Super"), QStringLiteral("controlOptionCommand")},
          {QStringLiteral("Hyper (with Shift)"), QStringLiteral("hyper")}},
         [&settings](const QVariant& value) { settings.setSuperModifiers(value.toString()); }, m_superOptions);
@@ -94,7 +94,7 @@ KeyboardInputSettingsSections::KeyboardInputSettingsSections(KeyboardInputSettin
     m_quit = new QCheckBox(QStringLiteral("Protect against quitting by accident"), quit);
     quit->layout()->addWidget(m_quit);
     QFormLayout* quitForm = keyboardPaneOptions(quit, m_quitOptions);
-    m_quitMode = new InputPanePicker({{QStringLiteral("Hold it down"), QStringLiteral("hold")},
+    m_quitMode = new UI::SettingsPicker({{QStringLiteral("Hold it down"), QStringLiteral("hold")},
                                       {QStringLiteral("Press it twice"), QStringLiteral("twice")}},
                                      [&settings](const QVariant& value) { settings.setQuitMode(value.toString()); },
                                      m_quitOptions);
@@ -102,20 +102,20 @@ KeyboardInputSettingsSections::KeyboardInputSettingsSections(KeyboardInputSettin
     QList<std::pair<QString, QVariant>> holds;
     for (double seconds : {0.3, 0.6, 1.0, 1.5})
         holds.append({QString::asprintf("%.1f s", seconds), seconds});
-    m_holdTime = new InputPanePicker(holds, [&settings](const QVariant& value) {
+    m_holdTime = new UI::SettingsPicker(holds, [&settings](const QVariant& value) {
         settings.setQuitSeconds(value.toDouble());
     }, m_quitOptions);
     quitForm->addRow(QStringLiteral("Hold for"), m_holdTime);
     m_holdRow = m_holdTime;
     m_quitClose = new QCheckBox(QStringLiteral("Protect Ctrl+W too"), m_quitOptions);
     quitForm->addRow(m_quitClose);
-    m_quitListed = new InputPanePicker({{QStringLiteral("Every app except these"), false},
+    m_quitListed = new UI::SettingsPicker({{QStringLiteral("Every app except these"), false},
                                         {QStringLiteral("Only these apps"), true}},
                                        [&settings](const QVariant& value) { settings.setQuitOnlyListed(value.toBool()); },
                                        m_quitOptions);
     quitForm->addRow(QStringLiteral("Apps"), m_quitListed);
-    m_quitApps = new AppListEditor({.apps = [&settings] { return settings.quitApps(); },
-                                    .setApps = [&settings](const QList<IgnoredApp>& apps) { settings.setQuitApps(apps); },
+    m_quitApps = new UI::AppListEditor({.apps = [&settings] { return settings.quitApps(); },
+                                    .setApps = [&settings](const QList<Shell::IgnoredApp>& apps) { settings.setQuitApps(apps); },
                                     .chooseApp = m_parts.chooseApp,
                                     .empty = {}},
                                    m_quitOptions);

@@ -8,10 +8,13 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace UI {
+class AppListEditor;
+class SettingsPicker;
+}
+
 namespace Features::Input {
 
-class AppListEditor;
-class InputPanePicker;
 class InputWayOutSection;
 
 // The Keyboard pane's sections of the keyboard changes: key debounce, the
@@ -33,21 +36,21 @@ private:
     InputPaneParts m_parts;
     QCheckBox* m_debounce = nullptr;
     QWidget* m_debounceOptions = nullptr;
-    InputPanePicker* m_debounceTime = nullptr;
+    UI::SettingsPicker* m_debounceTime = nullptr;
     QLineEdit* m_debounceKeys = nullptr;
     QCheckBox* m_superKey = nullptr;
     QWidget* m_superOptions = nullptr;
-    InputPanePicker* m_superSource = nullptr;
-    InputPanePicker* m_superModifiers = nullptr;
+    UI::SettingsPicker* m_superSource = nullptr;
+    UI::SettingsPicker* m_superModifiers = nullptr;
     QCheckBox* m_superEscape = nullptr;
     QCheckBox* m_quit = nullptr;
     QWidget* m_quitOptions = nullptr;
-    InputPanePicker* m_quitMode = nullptr;
+    UI::SettingsPicker* m_quitMode = nullptr;
     QWidget* m_holdRow = nullptr;
-    InputPanePicker* m_holdTime = nullptr;
+    UI::SettingsPicker* m_holdTime = nullptr;
     QCheckBox* m_quitClose = nullptr;
-    InputPanePicker* m_quitListed = nullptr;
-    AppListEditor* m_quitApps = nullptr;
+    UI::SettingsPicker* m_quitListed = nullptr;
+    UI::AppListEditor* m_quitApps = nullptr;
     InputWayOutSection* m_wayOut = nullptr;
 };
 

@@ -2,8 +2,8 @@
 
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Input/InputTexts.h"
-#include "Features/Input/UI/AppListEditor.h"
-#include "Features/Input/UI/InputPanePicker.h"
+#include "UI/Settings/AppListEditor.h"
+#include "UI/Settings/SettingsPicker.h"
 #include "Features/Input/UI/InputWayOutSection.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -60,7 +60,7 @@ MouseSettingsView::MouseSettingsView(MouseSettingsModel::Surroundings model, Inp
     QList<std::pair<QString, QVariant>> lines;
     for (int count = 1; count <= 10; ++count)
         lines.append({QString::number(count), count});
-    m_lines = new InputPanePicker(lines, [&settings](const QVariant& value) { settings.setLinearLines(value.toInt()); });
+    m_lines = new UI::SettingsPicker(lines, [&settings](const QVariant& value) { settings.setLinearLines(value.toInt()); });
     m_linesRow = mousePanePickerRow(QStringLiteral("Lines per notch"), m_lines, scrolling);
     m_smooth = mousePaneSwitch(QStringLiteral("Smooth scrolling for a mouse"), scrolling);
     scrolling->layout()->addWidget(UI::TextStyle::settingsNote(
@@ -83,9 +83,9 @@ MouseSettingsView::MouseSettingsView(MouseSettingsModel::Surroundings model, Inp
     excludedColumn->setContentsMargins(0, 0, 0, 0);
     excludedColumn->setSpacing(6);
     excludedColumn->addWidget(new QLabel(QStringLiteral("Leave these apps alone"), excludedBlock));
-    m_excluded = new AppListEditor(
+    m_excluded = new UI::AppListEditor(
         {.apps = [&settings] { return settings.excludedApps(); },
-         .setApps = [&settings](const QList<IgnoredApp>& apps) { settings.setExcludedApps(apps); },
+         .setApps = [&settings](const QList<Shell::IgnoredApp>& apps) { settings.setExcludedApps(apps); },
          .chooseApp = m_parts.chooseApp,
          .empty = QStringLiteral("No apps. Add a game or an app that already uses the side buttons itself.")},
         excludedBlock);
@@ -99,7 +99,7 @@ MouseSettingsView::MouseSettingsView(MouseSettingsModel::Surroundings model, Inp
     QList<std::pair<QString, QVariant>> filterTimes;
     for (int milliseconds : {30, 60, 100, 150})
         filterTimes.append({QStringLiteral("%1 ms").arg(milliseconds), milliseconds});
-    m_filterTime = new InputPanePicker(filterTimes, [&settings](const QVariant& value) {
+    m_filterTime = new UI::SettingsPicker(filterTimes, [&settings](const QVariant& value) {
         settings.setClickFilterMilliseconds(value.toInt());
     });
     m_filterRow = mousePanePickerRow(QStringLiteral("Ignore a second press within"), m_filterTime, buttons);

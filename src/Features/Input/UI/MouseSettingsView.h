@@ -8,10 +8,13 @@
 
 class QCheckBox;
 
+namespace UI {
+class AppListEditor;
+class SettingsPicker;
+}
+
 namespace Features::Input {
 
-class AppListEditor;
-class InputPanePicker;
 class InputWayOutSection;
 
 // The Mouse pane: scrolling, the pointer, the buttons, the button shortcuts
@@ -38,15 +41,15 @@ private:
     QCheckBox* m_invert = nullptr;
     QCheckBox* m_linear = nullptr;
     QWidget* m_linesRow = nullptr;
-    InputPanePicker* m_lines = nullptr;
+    UI::SettingsPicker* m_lines = nullptr;
     QCheckBox* m_smooth = nullptr;
     QCheckBox* m_acceleration = nullptr;
     QCheckBox* m_sideButtons = nullptr;
-    AppListEditor* m_excluded = nullptr;
+    UI::AppListEditor* m_excluded = nullptr;
     QCheckBox* m_middleClick = nullptr;
     QCheckBox* m_clickFilter = nullptr;
     QWidget* m_filterRow = nullptr;
-    InputPanePicker* m_filterTime = nullptr;
+    UI::SettingsPicker* m_filterTime = nullptr;
     QCheckBox* m_shortcuts = nullptr;
     InputWayOutSection* m_wayOut = nullptr;
 };

@@ -7,6 +7,9 @@
 #include "Features/MenuBar/MenuBarSettings.h"
 #include "Features/MenuBar/MenuBarSnapshotSources.h"
 #include "Features/MenuBar/UI/MenuBarModulesSection.h"
+#include "Features/MenuBar/UI/StatusItemClickSection.h"
+#include "Features/MenuBarSections/MenuBarSectionsService.h"
+#include "UI/Settings/SettingsGroup.h"
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
@@ -91,6 +94,24 @@ void MenuBarFeature::addSettingsPane(UI::FeatureContext& context)
          QStringLiteral("Show beside the icon"), QStringLiteral("Hidden icons"), QStringLiteral("Click"),
          QStringLiteral("Show a badge when the input source changes"), QStringLiteral("Input source"),
          QStringLiteral("Show as"), QStringLiteral("Which accessory")},
+    });
+    // The tray arranges other programs' icons itself: the section says so in
+    // place of its rows.
+    context.contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::menuBar,
+        .position = 10,
+        .labels = {QStringLiteral("Hidden icons")},
+        .make = []() -> QWidget* {
+            auto* section = new UI::SettingsGroup(QStringLiteral("Hidden icons"));
+            section->setFooter(MenuBarSections::MenuBarSectionsService::unavailableReason());
+            return section;
+        },
+    });
+    context.contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::menuBar,
+        .position = 30,
+        .labels = {QStringLiteral("Click"), QStringLiteral("Clicking the icon opens")},
+        .make = [&defaults = m_defaults]() -> QWidget* { return new StatusItemClickSection(defaults); },
     });
 }
 

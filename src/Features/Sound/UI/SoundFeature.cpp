@@ -6,6 +6,9 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Features/Sound/UI/SoundSettingsSections.h"
+#include "UI/Settings/SettingsGroup.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/AudioPriorityService.h"
 #include "Features/Sound/HeadphoneGuard.h"
@@ -194,6 +197,21 @@ void SoundFeature::install(UI::FeatureContext& context)
          QStringLiteral("unplugged"), QStringLiteral("boost"), QStringLiteral("louder"), QStringLiteral("200%")},
         {},
     });
+    const auto actions = [this, &defaults] {
+        return SoundSettingsSections::Actions{defaults.rules(), [this] { applyHeadphoneGuard(); },
+                                              [this] { m_mixer->capBoostedVolumes(); }};
+    };
+    contributions.add(Shell::Contributions::SettingsSection{
+        Shell::SettingsPane::sound, 10, SoundSettingsSections::shortcutsLabels(),
+        [this, &defaults, &contributions, &registry]() -> QWidget* {
+            return SoundSettingsSections::shortcuts(UI::keyedRecorder(m_recorder, defaults, contributions, registry));
+        }});
+    contributions.add(Shell::Contributions::SettingsSection{
+        Shell::SettingsPane::sound, 20, SoundSettingsSections::headphonesLabels(),
+        [actions]() -> QWidget* { return SoundSettingsSections::headphones(actions()); }});
+    contributions.add(Shell::Contributions::SettingsSection{
+        Shell::SettingsPane::sound, 40, SoundSettingsSections::mixerLabels(),
+        [actions]() -> QWidget* { return SoundSettingsSections::mixer(actions()); }});
     contributions.add(Shell::Contributions::SettingsSection{
         Shell::SettingsPane::sound, 30, AudioPrioritySection::labels(),
         [this, &server = m_platform.audio().soundServer()] {

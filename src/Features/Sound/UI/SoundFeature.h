@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 
@@ -47,6 +48,8 @@ public:
     // Starts or stops each as its switch says.
     void applyHeadphoneGuard();
     void applyPriority();
+    // The Sound pane records its shortcuts with the shortcuts' recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
 private:
     Platform::Backends& m_platform;
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<Core::SystemStateRecord> m_record;
     std::unique_ptr<VolumeMixerService> m_mixer;
     std::unique_ptr<AudioPaletteSource> m_paletteRows;
+    UI::ShortcutRecorderMaker m_recorder;
 };
 
 } // namespace Features::Sound

@@ -1,4 +1,7 @@
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
+#include "Features/SystemMonitor/UI/SystemSettingsPane.h"
+#include "Shell/Settings/SettingsPane.h"
+#include "UI/Settings/Permissions/PermissionNote.h"
 
 #include "Core/Hardware/SMCConnection.h"
 #include "Core/Services/CoreServices.h"
@@ -148,6 +151,28 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
     Core::SettingsRules& rules = context.defaults.rules();
     context.contributions.add(
         Shell::Contributions::Settings{QStringLiteral("systemMonitor"), SystemMonitorSettings::declarations()});
+    context.contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::network,
+        .rawValue = QStringLiteral("Network"),
+        .navigationTitle = QStringLiteral("System"),
+        .symbol = QStringLiteral("gauge.with.dots.needle.33percent"),
+        .tint = Core::Tint::green,
+        .group = Shell::SettingsPaneGroup::system,
+        .position = 1,
+        .make = [this, &rules, &launcher = context.launcher,
+                 opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
+            return new SystemSettingsPane({.rules = rules,
+                                           .sensors = *m_sensors,
+                                           .network = m_network,
+                                           .reconcile = [&launcher] { launcher.reconcile(); },
+                                           .wifiNameAllowed = m_wifiNameAllowed,
+                                           .openPermissions = opening});
+        },
+        .synonyms = {QStringLiteral("network"), QStringLiteral("network throughput"), QStringLiteral("monitoring"),
+                     QStringLiteral("sample every"), QStringLiteral("sensors"), QStringLiteral("temperature"),
+                     QStringLiteral("fans"), QStringLiteral("speed test")},
+        .labels = SystemSettingsPane::labels(),
+    });
     context.contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::systemMonitor,
         Shell::FeatureLauncher::Control{

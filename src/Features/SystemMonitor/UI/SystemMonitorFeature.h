@@ -69,6 +69,8 @@ public:
     void usePorts(const Ports::PortReader& reader, Ports::PortsService& service);
     // The process sample the battery card reads, which the process list brings.
     void useProcessFeed(BatteryCard::ProcessFeed feed) { m_processFeed = std::move(feed); }
+    // Whether the Wi-Fi network's name may be read, for the System pane's note.
+    void useWifiNameAllowed(std::function<bool()> allowed) { m_wifiNameAllowed = std::move(allowed); }
 
 private:
     // Made when the page first needs them: reading what the machine is takes
@@ -91,6 +93,7 @@ private:
     const Ports::PortReader* m_portReader = nullptr;
     Ports::PortsService* m_portsService = nullptr;
     BatteryCard::ProcessFeed m_processFeed;
+    std::function<bool()> m_wifiNameAllowed;
 };
 
 } // namespace Features::SystemMonitor

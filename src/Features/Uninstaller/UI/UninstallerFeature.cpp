@@ -1,4 +1,7 @@
 #include "Features/Uninstaller/UI/UninstallerFeature.h"
+#include "Features/Uninstaller/UI/TrashLeftoverSettingSection.h"
+#include "Shell/Settings/SettingsPane.h"
+#include "UI/Settings/Permissions/PermissionNote.h"
 
 #include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Activity/DiskActivityEvent.h"
@@ -222,6 +225,19 @@ void UninstallerFeature::install(UI::FeatureContext& context)
                 QStringLiteral("trash.square"), true},
             {rules, UninstallerSettings::offersOnTrash, [&launcher](bool) { launcher.reconcile(); }})};
     }});
+
+    context.contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::disks,
+        .position = 10,
+        .labels = TrashLeftoverSettingSection::labels(),
+        .make = [this, &rules, &launcher = context.launcher,
+                 opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
+            return new TrashLeftoverSettingSection({.rules = rules,
+                                                    .reconcile = [&launcher] { launcher.reconcile(); },
+                                                    .canReadTrash = [this] { return leftovers().canReadTrash(); },
+                                                    .openPermissions = opening});
+        },
+    });
 
     Shell::Contributions::Page page{Shell::MainDestination::applications};
     page.make = [this, &mainWindow = context.mainWindow] {

@@ -1,4 +1,6 @@
 #include "Features/Windows/UI/WindowsFeature.h"
+#include "Features/Windows/UI/WindowShortcutsSettingsSections.h"
+#include "Core/Services/CoreServices.h"
 
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
@@ -18,6 +20,8 @@
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Displays/DisplayOutputs.h"
+#include "Platform/Displays/DisplaysBackends.h"
 #include "Platform/Desktop/WindowSystem.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
@@ -109,7 +113,18 @@ void WindowsFeature::addWindowsPane(UI::FeatureContext& context)
     WindowService& service = *m_service;
     context.contributions.add(Shell::Contributions::SettingsSection{
         .pane = Shell::SettingsPane::windows,
-        .position = 3,
+        .position = 0,
+        .labels = WindowShortcutsSettingsSections::labels(),
+        .make = [this, &service, &contributions = context.contributions,
+                 &registry = context.core.shortcutRegistry()]() -> QWidget* {
+            return new WindowShortcutsSettingsSections(
+                service, UI::keyedRecorder(m_recorder, m_defaults, contributions, registry),
+                [&outputs = m_platform.displays().outputs()] { return int(outputs.active().size()); });
+        },
+    });
+    context.contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::windows,
+        .position = 30,
         .labels = {QStringLiteral("Layouts"), QStringLiteral("Name this arrangement")},
         .make = [&service]() -> QWidget* {
             auto* box = new QGroupBox(QStringLiteral("Layouts"));

@@ -2,6 +2,7 @@
 
 #include "Features/Palette/Sources/LaunchableApp.h"
 #include "Shell/FeatureModule.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <QList>
 
@@ -39,6 +40,8 @@ public:
     ~WindowsFeature() override;
 
     void install(UI::FeatureContext& context);
+    // The Windows pane records its shortcuts with the shortcuts' recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     WindowService& service() { return *m_service; }
     QuitOnCloseService& quitOnClose() { return *m_quitOnClose; }
@@ -54,6 +57,7 @@ private:
     void addWindowsPane(UI::FeatureContext& context);
 
     Platform::Backends& m_platform;
+    UI::ShortcutRecorderMaker m_recorder;
     Core::Defaults& m_defaults;
     InstalledApps m_installedApps;
     std::unique_ptr<WindowService> m_service;

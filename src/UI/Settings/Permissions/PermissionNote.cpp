@@ -1,6 +1,8 @@
 #include "UI/Settings/Permissions/PermissionNote.h"
 
+#include "Shell/Settings/SettingsPanes.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Settings/SettingsWindowController.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QHBoxLayout>
@@ -34,6 +36,11 @@ PermissionNote::PermissionNote(Core::TessaryPermission permission, const QString
             openPermissions();
     });
     layout->addWidget(button, 0, Qt::AlignVCenter);
+}
+
+std::function<void()> PermissionNote::opening(SettingsWindowController& window)
+{
+    return [&window] { window.show(Shell::SettingsPanes::id(Shell::SettingsPane::permissions)); };
 }
 
 } // namespace UI

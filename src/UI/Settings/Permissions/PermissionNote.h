@@ -8,6 +8,8 @@
 
 namespace UI {
 
+class SettingsWindowController;
+
 // A line under a setting whose feature needs a permission, with a button to
 // the Permissions pane. `permission` is carried but not shown.
 class PermissionNote : public QWidget {
@@ -18,6 +20,9 @@ public:
                    QWidget* parent = nullptr);
 
     Core::TessaryPermission permission() const { return m_permission; }
+
+    // Shows the Permissions pane of that window.
+    static std::function<void()> opening(SettingsWindowController& window);
 
 private:
     Core::TessaryPermission m_permission;

@@ -1,7 +1,7 @@
 #include "Features/Input/UI/DockClickSettingsSection.h"
 #include "Features/Input/UI/GreenButtonSettingsSection.h"
 #include "Features/Input/UI/InputFeature.h"
-#include "Features/Input/UI/InputPanePicker.h"
+#include "UI/Settings/SettingsPicker.h"
 #include "Features/Input/UI/InputWayOutSection.h"
 #include "Features/Input/UI/KeyboardCleaningOverlayController.h"
 #include "Features/Input/UI/KeyboardCleaningOverlayView.h"
@@ -163,7 +163,7 @@ TEST(InputFeaturePanes, TheClickSectionsSitInTheirPanesBetweenTheOtherFeaturesSe
     EXPECT_TRUE(qobject_cast<DockClickSettingsSection*>(dockSection.get()));
     const auto windows = features.contributions().settingsSections(Shell::SettingsPane::windows);
     ASSERT_EQ(windows.size(), 1);
-    EXPECT_LT(windows.first().position, 3) << "before the layouts";
+    EXPECT_LT(windows.first().position, 30) << "before the layouts";
     const std::unique_ptr<QWidget> greenSection(windows.first().make());
     EXPECT_TRUE(qobject_cast<GreenButtonSettingsSection*>(greenSection.get()));
 }

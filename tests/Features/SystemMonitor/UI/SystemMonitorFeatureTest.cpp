@@ -6,6 +6,18 @@
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
+#include "Features/SystemMonitor/UI/SystemSettingsPane.h"
+#include "Features/Network/NetworkSettings.h"
+#include "Core/Settings/SettingsRules.h"
+#include "UI/Settings/SettingsSlider.h"
+#include <QCheckBox>
+#include <QSlider>
+#include "Features/SystemMonitor/UI/SystemSettingsPane.h"
+#include "Features/Network/NetworkSettings.h"
+#include "Core/Settings/SettingsRules.h"
+#include "UI/Settings/SettingsSlider.h"
+#include <QCheckBox>
+#include <QSlider>
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
@@ -105,4 +117,47 @@ TEST_F(SystemMonitorFeatureTest, ThePageShowsAddedCardsRunningThemOnlyWhileInVie
     page->start();
     page->stop();
     EXPECT_EQ(inView, (QList<bool>{true, false}));
+}
+
+TEST_F(SystemMonitorFeatureTest, TheSystemPaneSavesIntervalsAndRestartsOnlyWhatRuns)
+{
+    SystemMonitorFeature& feature = install();
+    int reconciled = 0;
+    Core::SettingsRules& rules = features.defaults().rules();
+    Features::SystemMonitor::SystemSettingsPane pane({.rules = rules,
+                                                      .sensors = feature.sensors(),
+                                                      .network = network,
+                                                      .reconcile = [&reconciled] { ++reconciled; },
+                                                      .wifiNameAllowed = [] { return true; }});
+    EXPECT_TRUE(pane.sensorsSwitch()->isChecked());
+    EXPECT_EQ(pane.sensorsSlider()->caption(), QStringLiteral("5s"));
+    EXPECT_EQ(pane.networkSlider()->caption(), QStringLiteral("1.0s"));
+    EXPECT_FALSE(pane.locationNote()) << "Linux reads the network's name without asking";
+
+    pane.sensorsSwitch()->setChecked(false);
+    EXPECT_FALSE(pane.sensorsSlider()->isEnabled());
+    EXPECT_FALSE(rules.read(SystemMonitorSettings::sensorsEnabled));
+    EXPECT_EQ(reconciled, 1);
+
+    // The network monitor is not running: its interval is only saved.
+    pane.networkSlider()->slider()->setValue(pane.networkSlider()->slider()->maximum());
+    EXPECT_EQ(rules.read(Features::Network::NetworkSettings::pollInterval), 5.0);
+    EXPECT_EQ(reconciled, 1);
+    // The sensors are always stopped and the launcher asked again.
+    pane.sensorsSlider()->slider()->setValue(0);
+    EXPECT_EQ(rules.read(SystemMonitorSettings::sensorsPollInterval), 2.0);
+    EXPECT_EQ(reconciled, 2);
+
+    for (const auto& [key, stored, read] : {std::tuple{"sensors.pollInterval", 60.0, 30.0}, {"sensors.pollInterval", 1.0, 2.0}}) {
+        features.defaults().store().setObject(QString::fromLatin1(key), Platform::PropertyListValue(stored));
+        EXPECT_EQ(rules.read(SystemMonitorSettings::sensorsPollInterval), read);
+    }
+    for (const auto& [stored, read] : {std::pair{0.2, 0.5}, {0.0, 1.0}}) {
+        features.defaults().store().setObject(QStringLiteral("network.pollInterval"), Platform::PropertyListValue(stored));
+        EXPECT_EQ(rules.read(Features::Network::NetworkSettings::pollInterval), read);
+    }
+
+    Features::SystemMonitor::SystemSettingsPane refused(
+        {.rules = rules, .sensors = feature.sensors(), .network = network, .wifiNameAllowed = [] { return false; }});
+    EXPECT_TRUE(refused.locationNote());
 }

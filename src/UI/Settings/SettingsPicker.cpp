@@ -1,8 +1,8 @@
-#include "Features/Input/UI/InputPanePicker.h"
+#include "UI/Settings/SettingsPicker.h"
 
-namespace Features::Input {
+namespace UI {
 
-InputPanePicker::InputPanePicker(const QList<std::pair<QString, QVariant>>& options,
+SettingsPicker::SettingsPicker(const QList<std::pair<QString, QVariant>>& options,
                                  std::function<void(const QVariant&)> chosen, QWidget* parent)
     : QComboBox(parent)
 {
@@ -14,7 +14,7 @@ InputPanePicker::InputPanePicker(const QList<std::pair<QString, QVariant>>& opti
     });
 }
 
-void InputPanePicker::show(const QVariant& value)
+void SettingsPicker::show(const QVariant& value)
 {
     int found = -1;
     for (int index = 0; index < count(); ++index)
@@ -23,4 +23,4 @@ void InputPanePicker::show(const QVariant& value)
     setCurrentIndex(found);
 }
 
-} // namespace Features::Input
+} // namespace UI

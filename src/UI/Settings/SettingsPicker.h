@@ -8,17 +8,17 @@
 #include <functional>
 #include <utility>
 
-namespace Features::Input {
+namespace UI {
 
 // A pop-up of labelled values: shows none chosen when the value it is given
 // is none of its options, and hands a chosen option's value over.
-class InputPanePicker : public QComboBox {
+class SettingsPicker : public QComboBox {
     Q_OBJECT
 public:
-    InputPanePicker(const QList<std::pair<QString, QVariant>>& options, std::function<void(const QVariant&)> chosen,
+    SettingsPicker(const QList<std::pair<QString, QVariant>>& options, std::function<void(const QVariant&)> chosen,
                     QWidget* parent = nullptr);
 
     void show(const QVariant& value);
 };
 
-} // namespace Features::Input
+} // namespace UI

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Input/IgnoredApp.h"
+#include "Shell/Settings/IgnoredApp.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace Features::Input {
+namespace UI {
 
 // An editable list of apps: the apps by name (several can be chosen and
 // removed at once), or a line while none is listed, with Add… and Remove.
@@ -20,14 +20,28 @@ class AppListEditor : public QWidget {
     Q_OBJECT
 public:
     struct Parts {
-        std::function<QList<IgnoredApp>()> apps;
-        std::function<void(const QList<IgnoredApp>&)> setApps;
+        std::function<QList<Shell::IgnoredApp>()> apps;
+        std::function<void(const QList<Shell::IgnoredApp>&)> setApps;
         // Lets the person pick an installed app: its id, or none.
-        std::function<std::optional<IgnoredApp>(QWidget* parent)> chooseApp;
+        std::function<std::optional<Shell::IgnoredApp>(QWidget* parent)> chooseApp;
         QString empty;
     };
 
     explicit AppListEditor(Parts parts, QWidget* parent = nullptr);
+
+    // Asks for one of `installed` by name, in a modal list sorted by name;
+    // none when cancelled.
+    struct ChooserTexts {
+        QString title = QStringLiteral("Choose an App");
+        QString label = QStringLiteral("App");
+        QString button = {};
+    };
+    static std::optional<Shell::IgnoredApp> chooseInstalled(QWidget* parent, QList<Shell::IgnoredApp> installed,
+                                                            const ChooserTexts& texts);
+    static std::optional<Shell::IgnoredApp> chooseInstalled(QWidget* parent, QList<Shell::IgnoredApp> installed)
+    {
+        return chooseInstalled(parent, std::move(installed), ChooserTexts{});
+    }
 
     void setEmptyText(const QString& text);
     void refresh();
@@ -44,4 +58,4 @@ private:
     QPushButton* m_remove = nullptr;
 };
 
-} // namespace Features::Input
+} // namespace UI

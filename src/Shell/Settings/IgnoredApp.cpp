@@ -1,8 +1,8 @@
-#include "Features/Input/IgnoredApp.h"
+#include "Shell/Settings/IgnoredApp.h"
 
 #include <algorithm>
 
-namespace Features::Input {
+namespace Shell {
 
 QStringList IgnoredApp::identifiers(const QList<IgnoredApp>& apps)
 {
@@ -19,12 +19,17 @@ std::optional<QList<IgnoredApp>> IgnoredApp::added(const QList<IgnoredApp>& apps
     for (const IgnoredApp& listed : apps)
         if (listed.bundleID == app.bundleID)
             return std::nullopt;
-    QList<IgnoredApp> sorted = apps;
-    sorted.append(app);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const IgnoredApp& left, const IgnoredApp& right) {
-        return QString::localeAwareCompare(left.name.toCaseFolded(), right.name.toCaseFolded()) < 0;
-    });
-    return sorted;
+    QList<IgnoredApp> more = apps;
+    more.append(app);
+    return sorted(std::move(more));
 }
 
-} // namespace Features::Input
+QList<IgnoredApp> IgnoredApp::sorted(QList<IgnoredApp> apps)
+{
+    std::stable_sort(apps.begin(), apps.end(), [](const IgnoredApp& left, const IgnoredApp& right) {
+        return QString::localeAwareCompare(left.name.toCaseFolded(), right.name.toCaseFolded()) < 0;
+    });
+    return apps;
+}
+
+} // namespace Shell

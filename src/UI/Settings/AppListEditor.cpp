@@ -1,14 +1,15 @@
-#include "Features/Input/UI/AppListEditor.h"
+#include "UI/Settings/AppListEditor.h"
 
 #include "UI/Kit/TextStyle.h"
 
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Features::Input {
+namespace UI {
 
 AppListEditor::AppListEditor(Parts parts, QWidget* parent)
     : QWidget(parent), m_parts(std::move(parts))
@@ -20,7 +21,7 @@ AppListEditor::AppListEditor(Parts parts, QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setFixedHeight(80);
     column->addWidget(m_list);
-    m_empty = UI::TextStyle::settingsNote(m_parts.empty, this);
+    m_empty = TextStyle::settingsNote(m_parts.empty, this);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setMinimumHeight(36);
     m_empty->setFrameShape(QFrame::StyledPanel);
@@ -48,9 +49,9 @@ void AppListEditor::setEmptyText(const QString& text)
 
 void AppListEditor::refresh()
 {
-    const QList<IgnoredApp> apps = m_parts.apps();
+    const QList<Shell::IgnoredApp> apps = m_parts.apps();
     m_list->clear();
-    for (const IgnoredApp& app : apps) {
+    for (const Shell::IgnoredApp& app : apps) {
         auto* item = new QListWidgetItem(app.name, m_list);
         item->setData(Qt::UserRole, app.bundleID);
     }
@@ -63,10 +64,10 @@ void AppListEditor::add()
 {
     if (!m_parts.chooseApp)
         return;
-    const std::optional<IgnoredApp> chosen = m_parts.chooseApp(this);
+    const std::optional<Shell::IgnoredApp> chosen = m_parts.chooseApp(this);
     if (!chosen)
         return;
-    if (const std::optional<QList<IgnoredApp>> apps = IgnoredApp::added(m_parts.apps(), *chosen)) {
+    if (const std::optional<QList<Shell::IgnoredApp>> apps = Shell::IgnoredApp::added(m_parts.apps(), *chosen)) {
         m_parts.setApps(*apps);
         refresh();
     }
@@ -79,12 +80,32 @@ void AppListEditor::removeSelected()
         selected.append(item->data(Qt::UserRole).toString());
     if (selected.isEmpty())
         return;
-    QList<IgnoredApp> kept;
-    for (const IgnoredApp& app : m_parts.apps())
+    QList<Shell::IgnoredApp> kept;
+    for (const Shell::IgnoredApp& app : m_parts.apps())
         if (!selected.contains(app.bundleID))
             kept.append(app);
     m_parts.setApps(kept);
     refresh();
 }
 
-} // namespace Features::Input
+std::optional<Shell::IgnoredApp> AppListEditor::chooseInstalled(QWidget* parent, QList<Shell::IgnoredApp> installed,
+                                                                const ChooserTexts& texts)
+{
+    const QList<Shell::IgnoredApp> apps = Shell::IgnoredApp::sorted(std::move(installed));
+    QStringList names;
+    for (const Shell::IgnoredApp& app : apps)
+        names.append(app.name);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(texts.title);
+    dialog.setLabelText(texts.label);
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    if (!texts.button.isEmpty())
+        dialog.setOkButtonText(texts.button);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const qsizetype index = names.indexOf(dialog.textValue());
+    return index >= 0 ? std::optional(apps.at(index)) : std::nullopt;
+}
+
+} // namespace UI

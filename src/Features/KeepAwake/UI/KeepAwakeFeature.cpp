@@ -1,4 +1,4 @@
-#include "Features/KeepAwake/KeepAwakeFeature.h"
+#include "Features/KeepAwake/UI/KeepAwakeFeature.h"
 
 #include "Base/Text/PlatformWording.h"
 #include "Features/KeepAwake/KeepAwakePaletteSource.h"
@@ -8,7 +8,14 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
-#include "Shell/FeatureContext.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Features/KeepAwake/UI/KeepAwakeSettingsPane.h"
+#include "Shell/MainWindow/MainDestination.h"
+#include "Shell/Settings/SettingsPane.h"
+#include "Shell/StatusMenu/StatusItemTitle.h"
+#include "UI/FeatureContext.h"
+#include "UI/MainWindow/MainWindowController.h"
 #include "Shell/Lifecycle/KeepAwakeAtLaunch.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
@@ -22,12 +29,40 @@ KeepAwakeFeature::KeepAwakeFeature(Platform::Backends& platform, Core::Defaults&
 
 KeepAwakeFeature::~KeepAwakeFeature() = default;
 
-void KeepAwakeFeature::install(Shell::FeatureContext& context)
+void KeepAwakeFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     KeepAwakeService& service = *m_service;
     m_paletteRows = std::make_unique<KeepAwakePaletteSource>(service);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::power, m_paletteRows.get()});
+    Core::SettingsRules& rules = context.defaults.rules();
+    // The status icon is marked while keep-awake is on, unless the person
+    // asked for no mark.
+    contributions.add(Shell::Contributions::StatusItemReadouts{
+        .attach = [&service, &rules](Shell::StatusItemTitle& title) {
+            const auto mark = [&service, &rules, &title] {
+                title.setShowsAwake(service.isActive() && rules.read(KeepAwakeSettings::Declared::showsInMenuBar));
+            };
+            QObject::connect(&service, &KeepAwakeService::changed, title.context(), mark);
+            mark();
+        },
+    });
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::keepAwake,
+        .rawValue = QStringLiteral("Keep Awake"),
+        .symbol = QStringLiteral("cup.and.saucer.fill"),
+        .tint = Core::Tint::brown,
+        .group = Shell::SettingsPaneGroup::computer,
+        .position = 6,
+        .make = [&service, &rules, &window = context.mainWindow]() -> QWidget* {
+            return new KeepAwakeSettingsPane(service, rules,
+                                             [&window] { window.show(Shell::MainDestination::automation); });
+        },
+        .synonyms = {QStringLiteral("keep awake"), QStringLiteral("display sleep"), QStringLiteral("caffeinate"),
+                     QStringLiteral("prevent sleep"), QStringLiteral("stay awake"), QStringLiteral("power"),
+                     QStringLiteral("sleep")},
+        .labels = KeepAwakeSettingsPane::labels(),
+    });
     contributions.add(Shell::Contributions::Settings{QStringLiteral("keepAwake"), KeepAwakeSettings::declarations()});
     contributions.add(Shell::Contributions::Launch{
         Shell::LaunchStep::keepAwakeAtLaunch, [&service, &defaults = context.defaults] {

@@ -12,7 +12,7 @@ namespace Platform {
 class Backends;
 }
 
-namespace Shell {
+namespace UI {
 struct FeatureContext;
 }
 
@@ -22,14 +22,14 @@ class KeepAwakeService;
 class KeepAwakePaletteSource;
 
 // Keeping the computer awake: owns the one service, starts it at launch
-// when asked, ends it at teardown, and brings its status-menu line and its
-// switch in the controls.
+// when asked, ends it at teardown, and brings its status-menu line, the mark
+// on the status icon, its switch in the controls and its settings pane.
 class KeepAwakeFeature : public Shell::FeatureModule {
 public:
     KeepAwakeFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~KeepAwakeFeature() override;
 
-    void install(Shell::FeatureContext& context);
+    void install(UI::FeatureContext& context);
 
     KeepAwakeService& service() { return *m_service; }
 

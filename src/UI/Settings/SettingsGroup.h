@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QFormLayout;
+class QLabel;
+
+namespace UI {
+
+// One section of a settings pane: a header, labelled and whole-width rows in
+// the order they are added, and a footer note below them.
+class SettingsGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit SettingsGroup(const QString& header, QWidget* parent = nullptr);
+
+    void addRow(const QString& label, QWidget* field);
+    void addWidget(QWidget* row);
+    // An orange warning row, hidden while its text is empty.
+    QLabel* addWarning();
+    void setFooter(const QString& text);
+    QString footerText() const;
+    QFormLayout* form() const { return m_form; }
+
+private:
+    QFormLayout* m_form = nullptr;
+    QLabel* m_footer = nullptr;
+};
+
+} // namespace UI
