@@ -86,6 +86,7 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/FeatureContext.h"
+#include "UI/Settings/Permissions/PermissionNote.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Overlays/HUD.h"
 
@@ -242,7 +243,7 @@ void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
             offer.show(QStringLiteral("Tessary needs Accessibility to read the selected text."),
                        Core::PrivacyPane::accessibility);
         },
-        .openPermissions = [&settings = context.settingsWindow] { settings.show(QStringLiteral("Permissions")); },
+        .openPermissions = UI::PermissionNote::opening(context.settingsWindow),
     }));
 }
 
