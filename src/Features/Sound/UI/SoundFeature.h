@@ -2,6 +2,9 @@
 
 #include "Shell/FeatureModule.h"
 
+#include <QIcon>
+
+#include <functional>
 #include <memory>
 
 namespace Core {
@@ -43,6 +46,10 @@ public:
     SoundSwitcher& switcher() { return *m_switcher; }
     VolumeMixerService& mixer() { return *m_mixer; }
 
+    // The panel's mixer draws each app with the icon of its desktop entry,
+    // found by desktop id.
+    void useAppIcons(std::function<QIcon(const QString& desktopId)> icon) { m_appIcon = std::move(icon); }
+
     // Starts or stops each as its switch says.
     void applyHeadphoneGuard();
     void applyPriority();
@@ -55,6 +62,7 @@ private:
     std::unique_ptr<SoundSwitcher> m_switcher;
     std::unique_ptr<Core::SystemStateRecord> m_record;
     std::unique_ptr<VolumeMixerService> m_mixer;
+    std::function<QIcon(const QString& desktopId)> m_appIcon;
 };
 
 } // namespace Features::Sound
