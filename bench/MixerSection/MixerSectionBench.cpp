@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -128,10 +129,13 @@ struct MixerBenchRig {
         return nullptr;
     }
 
-    // Waits until the server reads other than `before` for the app.
+    // Waits until the server reads other than `before` for the app, two
+    // seconds at most.
     void confirmChanged(const QString& app, quint32 before)
     {
-        for (int tries = 0; tries < 100000; ++tries) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000) {
             QCoreApplication::processEvents();
             if (volumeOf(app).value_or(before) != before)
                 return;
@@ -142,6 +146,16 @@ struct MixerBenchRig {
 MixerBenchRig& rig()
 {
     static MixerBenchRig made;
+    static const bool tidied = [] {
+        // Widgets go while the application still exists; the server with the rig.
+        qAddPostRoutine([] {
+            made.view.reset();
+            made.mixer.reset();
+            made.streams.clear();
+        });
+        return true;
+    }();
+    (void)tidied;
     return made;
 }
 
@@ -156,14 +170,15 @@ void DragOneAppSliderThroughAHundredValues(benchmark::State& state)
     UI::PanelLevelSlider* slider = rig().slider(dragged);
     quint32 otherIndex = 0;
     rig().volumeOf(other, &otherIndex);
+    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
     const QProcessEnvironment environment = rig().server.clientEnvironment();
     for (const QString& name : environment.keys())
         qputenv(name.toLocal8Bit(), environment.value(name).toLocal8Bit());
     int step = 0;
     for (auto _ : state) {
         const auto ours = [&] {
-            // 0.30 … 0.99 and back: every value a change.
-            const double value = 0.3 + 0.007 * double(step % dragValues);
+            // 0.300 … 0.894: every value a change, none near 1, which snaps to 1.
+            const double value = 0.3 + 0.006 * double(step % dragValues);
             const quint32 before = rig().volumeOf(dragged).value_or(0);
             return Bench::timeInProcess([&] {
                 slider->edit(value);
@@ -174,7 +189,7 @@ void DragOneAppSliderThroughAHundredValues(benchmark::State& state)
             const int percent = 30 + (step % dragValues) * 7 / 10;
             const quint32 before = rig().volumeOf(other).value_or(0);
             const std::optional<Bench::RunCost> run = Bench::timeProgram(
-                QStringLiteral("pactl"), {QStringLiteral("set-sink-input-volume"), QString::number(otherIndex),
+                pactl, {QStringLiteral("set-sink-input-volume"), QString::number(otherIndex),
                                           QString::number(percent == int(before * 100 / 65536) ? percent + 1 : percent) + u'%'});
             if (!run)
                 return run;

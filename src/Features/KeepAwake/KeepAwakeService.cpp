@@ -23,7 +23,7 @@ KeepAwakeService::KeepAwakeService(Platform::IdleInhibitor& inhibitor, Core::Def
     : QObject(parent)
     , m_inhibitor(inhibitor)
     , m_settings(defaults)
-    , m_now(now ? std::move(now) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
+    , m_now(now ? now : Clock([] { return QDateTime::currentDateTimeUtc(); }))
 {
     if (elapsed)
         m_elapsed = std::move(elapsed);

@@ -30,8 +30,6 @@ public:
     // 0...2 with boost, else 0...1.
     static double sliderMaximum(bool allowsBoost) { return allowsBoost ? 2.0 : 1.0; }
     static bool showsOwnAudioNote(const QList<MixerRowState>& rows);
-    // The key an app is addressed by: its desktop id, or "" without one.
-    static QString appKey(const std::optional<QString>& desktopId) { return desktopId.value_or(QString()); }
 };
 
 } // namespace Features::Sound

@@ -225,6 +225,7 @@ void DisplaysSection::showDisplays()
                 QWidget* divider = dividerBlock();
                 divider->setObjectName(QStringLiteral("displayDivider"));
                 m_displaysLayout->addWidget(divider);
+                divider->show();
                 m_blocks.append(divider);
             }
             auto* block = new QWidget;
@@ -247,6 +248,7 @@ void DisplaysSection::showDisplays()
             }
             m_speakers.append(speakers);
             m_displaysLayout->addWidget(block);
+            block->show();
             m_blocks.append(block);
         }
     }
@@ -289,12 +291,14 @@ void DisplaysSection::showPower()
         });
         line->addWidget(turnOn);
         m_powerLayout->addWidget(row);
+        row->show();
     }
     if (m_powerRefusal) {
         QWidget* refusal = UI::PanelStyle::symbolLine(QStringLiteral("exclamationmark.triangle"), *m_powerRefusal, 10,
                                                       UI::PanelStyle::orange());
         refusal->setObjectName(QStringLiteral("powerRefusal"));
         m_powerLayout->addWidget(refusal);
+        refusal->show();
     }
     if (!off.isEmpty()) {
         QLabel* note = UI::PanelStyle::label(
@@ -304,6 +308,7 @@ void DisplaysSection::showPower()
         note->setObjectName(QStringLiteral("powerNote"));
         note->setWordWrap(true);
         m_powerLayout->addWidget(note);
+        note->show();
     }
     m_powerCard->setVisible(!off.isEmpty() || m_powerRefusal.has_value());
 }

@@ -562,6 +562,7 @@ void VolumeMixerSection::showSound()
                 m_outputs.setVolume(float(value), *device);
         });
         m_layout->insertWidget(0, m_soundSlider);
+        m_soundSlider->show();
     }
     m_soundSlider->slider()->setSymbol(symbol(m_sound->level()));
     m_soundSlider->slider()->setValue(m_sound->level());
@@ -598,6 +599,7 @@ void VolumeMixerSection::showApps()
         for (const VolumeMixerService::App& app : apps) {
             auto* block = new AppBlock(m_service, app, m_icon && !app.key.isEmpty() ? m_icon(app.key) : QIcon());
             m_appsLayout->addWidget(block);
+            block->show();
             m_blocks.append(block);
         }
     }

@@ -151,6 +151,7 @@ TEST(DisplaysSection, RowsMarksSpeakersAndTheSoftwareNote)
     rig.platform.outputs().setRefusesSwitching(true);
     EXPECT_TRUE(eventually([&] { return visibleIn<QLabel>(view, QStringLiteral("displayLevel")).size() == 3; }));
     powerButton(view, QStringLiteral("Screen HDMI-1"))->click();
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(visibleIn<QWidget>(view, QStringLiteral("offRow")).size(), 1);
     EXPECT_EQ(visibleIn<QWidget>(view, QStringLiteral("powerRefusal")).size(), 1);
@@ -180,6 +181,7 @@ TEST(DisplaysSection, SwitchingOffShowsTheOffRowsAndKeepsARefusal)
     powerButton(view, QStringLiteral("Screen HDMI-1"))->click();
     ASSERT_EQ(rig.power->off().size(), 1);
     EXPECT_FALSE(view.powerRefusal());
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QList<QWidget*> off = visibleIn<QWidget>(view, QStringLiteral("offRow"));
     ASSERT_EQ(off.size(), 1);
@@ -198,10 +200,13 @@ TEST(DisplaysSection, SwitchingOffShowsTheOffRowsAndKeepsARefusal)
     rig.platform.outputs().setRefusesSwitching(true);
     powerButton(view, QStringLiteral("Screen DP-1"))->click();
     EXPECT_EQ(view.powerRefusal(), QStringLiteral("Linux refused to turn Screen DP-1 off."));
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    rig.platform.outputs().setRefusesSwitching(false);
     visibleIn<QWidget>(view, QStringLiteral("offRow"))[0]->findChild<QAbstractButton*>(QStringLiteral("turnOn"))->click();
     EXPECT_TRUE(rig.power->off().isEmpty());
     EXPECT_EQ(view.powerRefusal(), QStringLiteral("Linux refused to turn Screen DP-1 off."));
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(visibleIn<QWidget>(view, QStringLiteral("powerRefusal")).size(), 1);
     EXPECT_TRUE(visibleIn<QWidget>(view, QStringLiteral("offRow")).isEmpty());

@@ -108,20 +108,18 @@ QAction* menuItem(UI::PillMenu& pill, const QString& text)
     return nullptr;
 }
 
-UI::PillMenu* appOutput(QWidget& view, const QString& app)
-{
-    for (QWidget* block : view.findChildren<QWidget*>(QStringLiteral("appBlock")))
-        if (block->accessibleName() == app)
-            return block->findChild<UI::PillMenu*>(QStringLiteral("appOutput"));
-    return nullptr;
-}
-
 QWidget* appBlock(QWidget& view, const QString& app)
 {
     for (QWidget* block : view.findChildren<QWidget*>(QStringLiteral("appBlock")))
         if (block->accessibleName() == app && !block->isHidden())
             return block;
     return nullptr;
+}
+
+UI::PillMenu* appOutput(QWidget& view, const QString& app)
+{
+    QWidget* block = appBlock(view, app);
+    return block ? block->findChild<UI::PillMenu*>(QStringLiteral("appOutput")) : nullptr;
 }
 
 } // namespace
@@ -133,21 +131,22 @@ TEST(VolumeMixerSection, ShowsEveryCardFromThePublishedStateAndActsThroughTheMix
     mic.isMuted = false;
     mic.sampleRate = 44100;
     Platform::SoundDevice headset = soundDevice(6, QStringLiteral("headset"), QStringLiteral("Headset"));
+    headset.level.reset();
     MixerViewRig rig({soundDevice(1, QStringLiteral("speakers"), QStringLiteral("Speakers")),
                       soundDevice(2, QStringLiteral("hdmi"), QStringLiteral("Screen <b>HDMI</b>"))},
                      {appStream(10, QStringLiteral("org.example.Player"), QStringLiteral("Player"), true),
                       appStream(11, QStringLiteral("org.example.Loud"), QStringLiteral("Loud"), false),
                       appStream(12, QStringLiteral("org.example.Quiet"), QStringLiteral("Quiet"), false),
-                      appStream(13, QStringLiteral("org.example.Game"), QStringLiteral("Game"), true),
-                      appStream(14, QString(), QStringLiteral("no desktop id"), false)},
+                      appStream(13, QStringLiteral("org.example.Game"), QStringLiteral("Game"), true)},
                      {mic, headset});
     rig.defaults.rules().write(SoundSettings::Declared::allowsBoost, true);
     rig.settings.setAppVolumes({{QStringLiteral("org.example.Loud"), 1.5f}, {QStringLiteral("org.example.Quiet"), 0.0f}});
-    // Pinned to an output that is gone: the move fails and the app is not held.
-    rig.settings.setAppOutputDevices({{QStringLiteral("org.example.Game"), QStringLiteral("gone")}});
-    rig.start(5);
-    ASSERT_TRUE(eventually([&] { return rig.mixer->failure(QStringLiteral("org.example.Game")).has_value(); }));
+    rig.start(4);
+    ASSERT_TRUE(eventually([&] { return rig.server.snapshot().streams[2].channelVolumes.value(0) == 0; }));
+    // The server refuses the game's level: the app is not held. A switch fails too.
     rig.server.refusesWrites = true;
+    rig.mixer->setVolume(0.5f, QStringLiteral("org.example.Game"));
+    ASSERT_TRUE(eventually([&] { return rig.mixer->failure(QStringLiteral("org.example.Game")).has_value(); }));
     rig.mixer->selectOutputDevice(rig.mixer->devices().outputs[1]);
     ASSERT_TRUE(eventually([&] { return rig.mixer->lastError().has_value(); }));
     rig.server.refusesWrites = false;
@@ -193,21 +192,24 @@ TEST(VolumeMixerSection, ShowsEveryCardFromThePublishedStateAndActsThroughTheMix
                            QStringLiteral("Screen <b>HDMI</b>")}));
     EXPECT_EQ(appOutput(view, QStringLiteral("Player"))->accessibleName(), QStringLiteral("Where Player plays"));
 
-    // Acting: every control calls the mixer; an app without a desktop id is "".
-    appBlock(view, QStringLiteral("no desktop id"))->findChild<UI::PanelLevelSlider*>()->edit(0.25);
-    EXPECT_EQ(rig.mixer->volume(QString()), 0.25f);
+    // Acting: every control calls the mixer with the app's key.
+    appBlock(view, QStringLiteral("Player"))->findChild<UI::PanelLevelSlider*>()->edit(0.25);
+    EXPECT_EQ(rig.mixer->volume(QStringLiteral("org.example.Player")), 0.25f);
+    EXPECT_EQ(appBlock(view, QStringLiteral("Player"))->findChild<QLabel*>(QStringLiteral("percent"))->text(),
+              QStringLiteral("25%"));
     appBlock(view, QStringLiteral("Loud"))->findChild<QAbstractButton*>(QStringLiteral("reset"))->click();
     EXPECT_EQ(rig.mixer->volume(QStringLiteral("org.example.Loud")), 1.0f);
     EXPECT_FALSE(appBlock(view, QStringLiteral("Loud"))->findChild<QAbstractButton*>(QStringLiteral("reset"))->isVisibleTo(&view));
+    ASSERT_TRUE(appOutput(view, QStringLiteral("Player")));
     menuItem(*appOutput(view, QStringLiteral("Player")), QStringLiteral("Screen <b>HDMI</b>"))->trigger();
     EXPECT_EQ(appOutput(view, QStringLiteral("Player"))->title(), QStringLiteral("Screen <b>HDMI</b>"));
     EXPECT_EQ(appOutput(view, QStringLiteral("Player"))->toolTip(), QStringLiteral("Player plays through Screen <b>HDMI</b>"));
-    menuItem(*view.findChild<QWidget*>(QStringLiteral("microphonePicker"))->findChild<UI::PillMenu*>(),
+    menuItem(*view.findChild<UI::PillMenu*>(QStringLiteral("microphonePicker")),
              QStringLiteral("Headset"))
         ->trigger();
     EXPECT_TRUE(eventually([&] { return rig.server.snapshot().defaultInputUid == QStringLiteral("headset"); }));
     EXPECT_TRUE(eventually([&] {
-        return view.findChild<QWidget*>(QStringLiteral("microphonePicker"))->findChild<UI::PillMenu*>()->title()
+        return view.findChild<UI::PillMenu*>(QStringLiteral("microphonePicker"))->title()
                == QStringLiteral("Headset");
     }));
     // The headset has no level, mute or rate.
