@@ -29,10 +29,18 @@
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/KeepAwake/UI/KeepAwakeFeature.h"
 #include "Features/KeepAwake/KeepAwakeService.h"
+#include "Features/KeepAwake/UI/KeepAwakeCard.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/Media/MediaFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
+#include "Features/Presentation/UI/PresentationFeature.h"
+#include "Features/ProblemReport/UI/ProblemReportFeature.h"
+#include "Features/ProblemReport/UI/ReportProblemWindowController.h"
+#include "Features/QuickActions/QuickActionService.h"
+#include "Features/QuickActions/QuickActionsFeature.h"
+#include "Features/QuickActions/UI/QuickActionsCard.h"
+#include "Features/RadialMenu/UI/RadialMenuFeature.h"
 #include "Features/MenuBar/UI/MenuBarFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
@@ -46,6 +54,7 @@
 #include "Features/Palette/PaletteWords.h"
 #include "Features/Palette/TerminalChoice.h"
 #include "Features/Palette/TerminalLauncher.h"
+#include "Features/Palette/Engine/PaletteIconCache.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Ports/PortReader.h"
 #include "Features/Ports/PortsFeature.h"
@@ -104,6 +113,8 @@
 #include "UI/Overlays/HUD.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFileInfo>
 
@@ -129,7 +140,7 @@ void makeFeatures(FeatureModules& modules)
     Platform::Backends& platform = modules.context().platform;
     Core::Defaults& defaults = modules.context().defaults;
     Core::CoreServices& core = modules.context().core;
-    modules.add<Features::Trash::TrashFeature>(platform);
+    auto& trash = modules.add<Features::Trash::TrashFeature>(platform);
     modules.add<Features::WhatsNew::WhatsNewFeature>();
     modules.add<Features::NetworkInspector::NetworkInspectorFeature>(platform, defaults.rules());
     auto& clipboard = modules.add<Features::Clipboard::ClipboardFeature>(platform, defaults);
@@ -139,7 +150,7 @@ void makeFeatures(FeatureModules& modules)
     clipboard.saveSnippetsWith([&service = snippets.service()](const QString& text) { service.addExpanding(text); });
     auto& scratchpad = modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
     auto& shelf = modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
-    modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
+    auto& colourPicker = modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(
         platform, defaults, core,
         Features::Palette::PaletteFeature::Lent{
@@ -203,10 +214,22 @@ void makeFeatures(FeatureModules& modules)
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
     displays.useRecorder(recorder);
     auto& quickActions = modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
+    // The Controls list opens with the quick actions, the colour picker and the Trash.
+    modules.setControlsLeadingCard([&quickActions, &colourPicker, &trash]() -> QWidget* {
+        return new Features::QuickActions::QuickActionsCard(quickActions.service(), colourPicker.service(),
+                                                            trash.emptier(), [&trash] { trash.beginEmptying(); });
+    });
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
     auto& keepAwake = modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
+    battery.useKeepAwake({
+        .card = [&service = keepAwake.service()]() -> QWidget* { return new Features::KeepAwake::KeepAwakeCard(service); },
+        .isActive = [&service = keepAwake.service()] { return service.isActive(); },
+        .watch = [&service = keepAwake.service()](QObject* context, std::function<void()> changed) {
+            QObject::connect(&service, &Features::KeepAwake::KeepAwakeService::changed, context, std::move(changed));
+        },
+    });
     modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history())
         .useRecorder(recorder);
     auto& media = modules.add<Features::Media::MediaFeature>(platform, defaults);
@@ -284,6 +307,15 @@ void makeFeatures(FeatureModules& modules)
         });
     auto& sound = modules.add<Features::Sound::SoundFeature>(platform, defaults);
     sound.useRecorder(recorder);
+    // The mixer's apps by the icon of their desktop entry, read as the palette reads it.
+    sound.useAppIcons([&palette](const QString& desktopId) {
+        // A desktop id is a file name: one naming a folder is no entry of ours to read.
+        if (desktopId.isEmpty() || desktopId.contains(u'/') || desktopId.startsWith(u'.'))
+            return QIcon();
+        const QString entry =
+            QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId + QStringLiteral(".desktop"));
+        return entry.isEmpty() ? QIcon() : palette.icons().icon(entry);
+    });
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
     auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
     windows.useRecorder(recorder);

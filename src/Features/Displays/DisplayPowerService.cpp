@@ -36,6 +36,11 @@ QList<DisplayPowerService::Screen> DisplayPowerService::activeScreens()
     return screens;
 }
 
+bool DisplayPowerService::isAvailable()
+{
+    return m_outputs.isAvailable();
+}
+
 std::optional<QString> DisplayPowerService::turnOff(const Screen& screen)
 {
     if (!m_outputs.isAvailable())

@@ -37,6 +37,8 @@ public:
     DisplayPowerService(Platform::DisplayOutputs& outputs, Core::SystemStateRecord& record,
                         Platform::SleepWatcher& sleep, QObject* parent = nullptr);
 
+    // Whether outputs can be switched here at all (an X server with RandR).
+    bool isAvailable();
     // What this service switched off and is still off, oldest first.
     const QList<Platform::OutputPlacement>& off() const { return m_off; }
     QList<Screen> activeScreens();

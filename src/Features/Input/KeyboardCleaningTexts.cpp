@@ -4,6 +4,11 @@
 
 namespace Features::Input {
 
+QString KeyboardCleaningTexts::unlockNote(int seconds)
+{
+    return QStringLiteral("Unlocks itself after %1 seconds").arg(seconds);
+}
+
 QString KeyboardCleaningTexts::timeRemaining(int seconds)
 {
     const int left = seconds < 1 ? 0 : seconds;

@@ -13,6 +13,8 @@ namespace Features::Input {
 // What the keyboard-cleaning overlay and its refusals say.
 namespace KeyboardCleaningTexts {
 
+// The panel's first note: "Unlocks itself after 90 seconds".
+QString unlockNote(int seconds);
 // "1:30" for 90 seconds; "0:00" for anything below one.
 QString timeRemaining(int seconds);
 // The last hint: the stored exit shortcut, if any, also unlocks.

@@ -3,8 +3,11 @@
 #include "Base/Log/Log.h"
 #include "Platform/Desktop/IdleInhibitor.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Features::KeepAwake {
 
@@ -16,12 +19,22 @@ constexpr double longestPeriod = 86400;
 } // namespace
 
 KeepAwakeService::KeepAwakeService(Platform::IdleInhibitor& inhibitor, Core::Defaults& defaults, Clock now,
-                                   QObject* parent)
+                                   QObject* parent, Elapsed elapsed)
     : QObject(parent)
     , m_inhibitor(inhibitor)
     , m_settings(defaults)
-    , m_now(now ? std::move(now) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
+    , m_now(now ? now : Clock([] { return QDateTime::currentDateTimeUtc(); }))
 {
+    if (elapsed)
+        m_elapsed = std::move(elapsed);
+    else if (now)
+        m_elapsed = [clock = m_now] { return clock().toMSecsSinceEpoch(); };
+    else
+        m_elapsed = [timer = std::make_shared<QElapsedTimer>()] {
+            if (!timer->isValid())
+                timer->start();
+            return timer->elapsed();
+        };
     m_countdown.setInterval(1000);
     connect(&m_countdown, &QTimer::timeout, this, &KeepAwakeService::countDown);
 }
@@ -48,7 +61,9 @@ void KeepAwakeService::activate(std::optional<double> seconds, bool keepsDisplay
     if (seconds) {
         const double period = std::max(std::min(*seconds, longestPeriod), shortestPeriod);
         m_secondsRemaining = int(period);
-        m_endsAt = m_now().addMSecs(qint64(std::llround(period * 1000)));
+        const qint64 periodMs = std::llround(period * 1000);
+        m_deadline = m_elapsed() + periodMs;
+        m_endsAt = m_now().addMSecs(periodMs);
         m_countdown.start();
     }
     Base::Log::power().info("Keeping awake, {}",
@@ -82,7 +97,7 @@ void KeepAwakeService::countDown()
 {
     if (!m_endsAt)
         return;
-    const qint64 msLeft = m_now().msecsTo(*m_endsAt);
+    const qint64 msLeft = m_deadline - m_elapsed();
     const auto secondsLeft = qint64(std::ceil(double(msLeft) / 1000));
     if (secondsLeft < 1) {
         Base::Log::power().info("Keep awake expired");
@@ -90,6 +105,10 @@ void KeepAwakeService::countDown()
         return;
     }
     m_secondsRemaining = int(secondsLeft);
+    // The clock was set meanwhile: the end shown moves with it.
+    const QDateTime end = m_now().addMSecs(msLeft);
+    if (std::abs(end.msecsTo(*m_endsAt)) > 2000)
+        m_endsAt = end;
     emit changed();
 }
 

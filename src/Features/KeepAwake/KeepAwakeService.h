@@ -23,9 +23,13 @@ class KeepAwakeService : public QObject {
     Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
+    // Milliseconds on a clock that nobody sets, which times a period.
+    using Elapsed = std::function<qint64()>;
 
+    // Without `elapsed`, an injected `now` times the period too (tests), else
+    // the monotonic clock does.
     KeepAwakeService(Platform::IdleInhibitor& inhibitor, Core::Defaults& defaults, Clock now = {},
-                     QObject* parent = nullptr);
+                     QObject* parent = nullptr, Elapsed elapsed = {});
     ~KeepAwakeService() override;
 
     // Replaces any running period. A duration is held within a minute to a
@@ -39,9 +43,12 @@ public:
     std::optional<int> secondsRemaining() const { return m_secondsRemaining; }
     std::optional<QDateTime> endsAt() const { return m_endsAt; }
     const QString& lastError() const { return m_lastError; }
+    // Whether the display may sleep meanwhile, read afresh.
+    bool allowsDisplaySleep() const { return m_settings.allowsDisplaySleep(); }
 
     // One step of the countdown: the time left is worked out from the end
-    // afresh, so a late step never lets it drift.
+    // afresh, so a late step never lets it drift, and on the monotonic clock,
+    // so setting the clock meanwhile neither stretches nor cuts it.
     void countDown();
     // Tells the views that show keep-awake to draw again.
     void announceChange() { emit changed(); }
@@ -53,7 +60,9 @@ private:
     Platform::IdleInhibitor& m_inhibitor;
     KeepAwakeSettings m_settings;
     Clock m_now;
+    Elapsed m_elapsed;
     QTimer m_countdown;
+    qint64 m_deadline = 0;
     bool m_active = false;
     std::optional<int> m_secondsRemaining;
     std::optional<QDateTime> m_endsAt;

@@ -55,6 +55,10 @@ public:
     std::optional<QString> displayedRequirement(QuickAction action) const;
     // Runs the action unless it has a requirement.
     void perform(QuickAction action);
+    // Whether running it restarts the file manager, closing its windows, so
+    // that the person is asked first. None does here: the file managers read
+    // the hidden-files key as it changes, and desktop icons are not switched.
+    bool restartsFileManager(QuickAction) const { return false; }
 
     const std::optional<QString>& lastError() const { return m_lastError; }
     bool isBusy() const { return m_busy; }

@@ -195,7 +195,31 @@ void VolumeMixerService::setOutputDevice(const std::optional<QString>& outputUid
     else
         pins.remove(app);
     m_settings.setAppOutputDevices(pins);
+    emit outputsChanged();
     applyNow();
+}
+
+MixerRowState VolumeMixerService::rowState(const QString& app) const
+{
+    bool playing = false;
+    for (const App& each : m_apps)
+        if (each.key == app)
+            playing = each.isPlaying;
+    return MixerRowState::of(volume(app), failure(app), playing);
+}
+
+std::optional<Platform::SoundDevice> VolumeMixerService::outputDevice(const QString& app) const
+{
+    const QString uid = m_settings.appOutputDevices().value(app);
+    for (const Platform::SoundDevice& device : m_devices.outputs)
+        if (!uid.isEmpty() && device.uid == uid)
+            return device;
+    return std::nullopt;
+}
+
+bool VolumeMixerService::allowsBoost() const
+{
+    return m_settings.allowsBoost();
 }
 
 void VolumeMixerService::settle(const QString& app)

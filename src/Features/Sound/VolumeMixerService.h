@@ -2,6 +2,7 @@
 
 #include "Base/Threads/QueuedWork.h"
 #include "Features/Sound/MixerLevel.h"
+#include "Features/Sound/MixerRowState.h"
 #include "Platform/Audio/SoundDevice.h"
 
 #include <QHash>
@@ -87,6 +88,12 @@ public:
     MixerLevel::Condition condition(const QString& app) const { return MixerLevel::condition(volume(app)); }
     // Why an app's level could not be applied, if it could not.
     std::optional<QString> failure(const QString& app) const;
+    // Its level, the class of that level and whether it plays now.
+    MixerRowState rowState(const QString& app) const;
+    // The output the app is pinned to, while that output is listed.
+    std::optional<Platform::SoundDevice> outputDevice(const QString& app) const;
+    // Whether an app's level may go up to 200 %, read at each call.
+    bool allowsBoost() const;
 
     const Devices& devices() const { return m_devices; }
     // The last switch that failed, for the person; any later success clears it.
@@ -100,6 +107,8 @@ public:
 signals:
     void appsChanged();
     void volumesChanged();
+    // An app was pinned to an output or let follow the default.
+    void outputsChanged();
     void devicesChanged();
     void lastErrorChanged();
 

@@ -119,3 +119,32 @@ TEST(KeepAwakeLabels, ShortTextsForATimeLeft)
     EXPECT_EQ(KeepAwakeLabels::clock(end, QLocale(QLocale::English, QLocale::UnitedKingdom), QTimeZone("Europe/Berlin")),
               QStringLiteral("14:05"));
 }
+
+TEST(KeepAwakeService, SettingTheClockNeitherStretchesNorCutsAPeriod)
+{
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    Platform::Fake::FakeIdleInhibitor inhibitor;
+    QDateTime now(QDate(2026, 3, 1), QTime(9, 0), QTimeZone::utc());
+    qint64 elapsed = 5000;
+    KeepAwakeService service{inhibitor, defaults, [&] { return now; }, nullptr, [&] { return elapsed; }};
+    service.activate(600, false);
+    ASSERT_TRUE(service.isActive());
+
+    // The clock is set back an hour, then two minutes pass.
+    now = now.addSecs(-3600 + 120);
+    elapsed += 120'000;
+    service.countDown();
+    EXPECT_EQ(service.secondsRemaining(), 480);
+    // The end shown moves with the clock: still eight minutes from now.
+    EXPECT_EQ(service.endsAt(), now.addSecs(480));
+
+    // Set forward a day: the period still runs its own length.
+    now = now.addDays(1);
+    elapsed += 470'000;
+    service.countDown();
+    EXPECT_EQ(service.secondsRemaining(), 10);
+    elapsed += 10'000;
+    service.countDown();
+    EXPECT_FALSE(service.isActive());
+}

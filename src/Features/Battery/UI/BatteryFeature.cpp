@@ -41,12 +41,17 @@ void BatteryFeature::install(UI::FeatureContext& context)
     });
     context.contributions.add(Shell::Contributions::PanelSection{
         Core::PanelSection::battery,
-        [&service, &bluetooth = m_bluetooth]() -> QWidget* { return new BatterySectionView(service, bluetooth); },
+        [this, &service, &bluetooth = m_bluetooth]() -> QWidget* {
+            return new BatterySectionView(service, bluetooth, m_keepAwake.card);
+        },
         {},
-        // Nothing keeps the machine awake in this build.
-        [&service] { return BatteryHomeTile::state(service.info(), false); },
-        [&service](QObject* context, std::function<void()> changed) {
+        [this, &service] {
+            return BatteryHomeTile::state(service.info(), m_keepAwake.isActive && m_keepAwake.isActive());
+        },
+        [this, &service](QObject* context, std::function<void()> changed) {
             QObject::connect(&service, &BatteryService::infoChanged, context, changed);
+            if (m_keepAwake.watch)
+                m_keepAwake.watch(context, changed);
         },
     });
 }

@@ -2,6 +2,9 @@
 
 #include "Shell/FeatureModule.h"
 
+#include <QObject>
+
+#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -33,9 +36,19 @@ public:
 
     BatteryService& service() { return *m_service; }
 
+    // Keep-awake, another feature's: the card the section ends with, and
+    // whether it is on, which the home tile tells.
+    struct KeepAwake {
+        std::function<QWidget*()> card;
+        std::function<bool()> isActive;
+        std::function<void(QObject* context, std::function<void()> changed)> watch;
+    };
+    void useKeepAwake(KeepAwake keepAwake) { m_keepAwake = std::move(keepAwake); }
+
 private:
     std::unique_ptr<BatteryService> m_service;
     const Bluetooth::BluetoothBatteryService& m_bluetooth;
+    KeepAwake m_keepAwake;
 };
 
 } // namespace Features::Battery

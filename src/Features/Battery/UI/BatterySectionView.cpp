@@ -119,13 +119,22 @@ QWidget* symbolLine(const QString& symbol, const QString& text, const UI::PanelC
 } // namespace
 
 BatterySectionView::BatterySectionView(BatteryService& service, const Bluetooth::BluetoothBatteryService& bluetooth,
-                                       QWidget* parent)
+                                       const std::function<QWidget*()>& keepAwakeCard, QWidget* parent)
     : QWidget(parent)
     , m_service(service)
     , m_bluetooth(bluetooth)
-    , m_layout(new QVBoxLayout(this))
 {
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(10);
+    auto* parts = new QWidget;
+    m_layout = new QVBoxLayout(parts);
+    m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(10);
+    outer->addWidget(parts);
+    if (keepAwakeCard)
+        if (QWidget* card = keepAwakeCard())
+            outer->addWidget(card);
+    outer->addStretch(1);
     connect(&m_service, &BatteryService::infoChanged, this, &BatterySectionView::rebuild);
     connect(&m_service, &BatteryService::historyChanged, this, &BatterySectionView::rebuild);
     connect(&m_bluetooth, &Bluetooth::BluetoothBatteryService::devicesChanged, this, &BatterySectionView::rebuild);
@@ -141,7 +150,6 @@ void BatterySectionView::rebuild()
     m_layout->addWidget(batteryCard());
     if (QWidget* card = bluetoothCard())
         m_layout->addWidget(card);
-    m_layout->addStretch(1);
 }
 
 QWidget* BatterySectionView::batteryCard()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QVBoxLayout;
 
 namespace Features::Bluetooth {
@@ -14,13 +16,14 @@ class BatteryService;
 struct BatteryInfo;
 
 // The panel's Battery section: the internal battery's card (charge, state,
-// figures, adapter and the power history), then the accessories' levels.
-// Rebuilt whenever either service publishes.
+// figures, adapter and the power history), then the accessories' levels,
+// rebuilt whenever either service publishes; then the keep-awake card that
+// `keepAwakeCard` makes, kept across those rebuilds.
 class BatterySectionView : public QWidget {
     Q_OBJECT
 public:
     BatterySectionView(BatteryService& service, const Bluetooth::BluetoothBatteryService& bluetooth,
-                       QWidget* parent = nullptr);
+                       const std::function<QWidget*()>& keepAwakeCard = {}, QWidget* parent = nullptr);
 
 private:
     void rebuild();

@@ -14,6 +14,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Shell/Settings/SettingsPane.h"
+#include "Features/Displays/UI/DisplaysSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Devices/DevicesBackends.h"
@@ -119,6 +120,19 @@ void DisplaysFeature::install(UI::FeatureContext& context)
             QObject::connect(&brightness, &DisplayBrightnessService::displaysChanged, context, std::move(changed));
         },
     });
+    Shell::Contributions::PanelSection section{Core::PanelSection::displays};
+    section.make = [&brightness, &power, &light = *m_keyboardLight]() -> QWidget* {
+        return new DisplaysSection(brightness, power, light);
+    };
+    section.tile = [&brightness] {
+        const qsizetype count = brightness.displays().size();
+        return Shell::PanelTileState{count == 1 ? QStringLiteral("1 display") : QStringLiteral("%1 displays").arg(count),
+                                     false, std::nullopt};
+    };
+    section.watchTile = [&brightness](QObject* context, std::function<void()> changed) {
+        QObject::connect(&brightness, &DisplayBrightnessService::displaysChanged, context, std::move(changed));
+    };
+    contributions.add(section);
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::turnDisplaysOn, [&shortcuts](const QVariant&) { shortcuts.turnAllDisplaysOn(); },
         [&power](Shell::StatusMenuState& state) { state.someDisplaysOff = !power.off().isEmpty(); }});

@@ -20,6 +20,9 @@
 #include "Features/Input/MultitouchFingers.h"
 #include "Features/Input/UI/InputKeysCoordinator.h"
 #include "Features/Input/UI/KeyboardCleaningOverlayController.h"
+#include "Features/Input/UI/KeyboardSection.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
@@ -311,6 +314,19 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::toggleCleaning, [&cleaning](const QVariant&) { cleaning.toggle(); },
         [&cleaning](Shell::StatusMenuState& state) { state.keyboardCleaningActive = cleaning.isActive(); }});
+    Shell::Contributions::PanelSection section{Core::PanelSection::keyboard};
+    section.make = [&cleaning, &defaults = m_defaults, &panel = context.panel]() -> QWidget* {
+        return new KeyboardSection(cleaning, defaults, [&cleaning, &panel] {
+            panel.controller().hide();
+            // Whether it runs is asked now, not when the label was drawn.
+            if (cleaning.isActive())
+                cleaning.stop();
+            else
+                cleaning.start();
+        });
+    };
+    section.tile = [] { return Shell::PanelTileState{QStringLiteral("Lock to clean"), false, std::nullopt}; };
+    contributions.add(section);
     Platform::InputRemapping& remapping = m_platform.input().inputRemapping();
     contributions.add(Shell::Contributions::HubPlace{
         QStringLiteral("tool.keyboardCleaning"), [&cleaning] { cleaning.toggle(); },

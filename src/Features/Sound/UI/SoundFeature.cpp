@@ -18,6 +18,7 @@
 #include "Features/Sound/AudioPaletteSource.h"
 #include "Features/Sound/VolumeMixerService.h"
 #include "Features/Sound/UI/AudioPrioritySection.h"
+#include "Features/Sound/UI/VolumeMixerSection.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Audio/AudioBackends.h"
@@ -165,6 +166,13 @@ void SoundFeature::install(UI::FeatureContext& context)
                                                          m_guard->stop();
                                                          m_priority->stop();
                                                      }});
+
+    Shell::Contributions::PanelSection section{Core::PanelSection::volume};
+    section.make = [this, &mixer, &outputs = m_platform.audio().outputDevices()]() -> QWidget* {
+        return new VolumeMixerSection(mixer, outputs, m_appIcon);
+    };
+    section.tile = [] { return Shell::PanelTileState{QStringLiteral("Per-app levels"), false, std::nullopt}; };
+    contributions.add(section);
 
     contributions.add(Shell::AudioOutputMenu::line(m_platform.audio().outputDevices()));
     contributions.add(Shell::Contributions::MenuLine{

@@ -3,6 +3,9 @@
 #include "Shell/FeatureModule.h"
 #include "UI/Settings/ShortcutRecorderMaker.h"
 
+#include <QIcon>
+
+#include <functional>
 #include <memory>
 
 namespace Core {
@@ -45,6 +48,10 @@ public:
     SoundSwitcher& switcher() { return *m_switcher; }
     VolumeMixerService& mixer() { return *m_mixer; }
 
+    // The panel's mixer draws each app with the icon of its desktop entry,
+    // found by desktop id.
+    void useAppIcons(std::function<QIcon(const QString& desktopId)> icon) { m_appIcon = std::move(icon); }
+
     // Starts or stops each as its switch says.
     void applyHeadphoneGuard();
     void applyPriority();
@@ -61,6 +68,7 @@ private:
     std::unique_ptr<VolumeMixerService> m_mixer;
     std::unique_ptr<AudioPaletteSource> m_paletteRows;
     UI::ShortcutRecorderMaker m_recorder;
+    std::function<QIcon(const QString& desktopId)> m_appIcon;
 };
 
 } // namespace Features::Sound

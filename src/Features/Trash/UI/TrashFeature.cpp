@@ -23,11 +23,12 @@ void TrashFeature::install(UI::FeatureContext& context)
     EmptyTrashConfirmation::OfferPermission offerAutomation = [&offer = context.permissionOffer](const QString& sentence) {
         offer.show(sentence, Core::PrivacyPane::automation);
     };
+    m_begin = [&emptier = *m_emptier, &hud = context.hud, offerAutomation] {
+        EmptyTrashConfirmation::begin(emptier, hud, offerAutomation, &EmptyTrashConfirmation::confirm);
+    };
     context.contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::emptyTrash,
-        [&emptier = *m_emptier, &hud = context.hud, offerAutomation](const QVariant&) {
-            EmptyTrashConfirmation::begin(emptier, hud, offerAutomation, &EmptyTrashConfirmation::confirm);
-        },
+        [begin = m_begin](const QVariant&) { begin(); },
         [&emptier = *m_emptier](Shell::StatusMenuState& state) { state.trashBusy = emptier.isBusy(); },
     });
 }

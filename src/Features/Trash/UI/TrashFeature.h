@@ -2,6 +2,7 @@
 
 #include "Shell/FeatureModule.h"
 
+#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -27,9 +28,17 @@ public:
     void install(UI::FeatureContext& context);
 
     TrashEmptier& emptier() { return *m_emptier; }
+    // Asks before emptying and tells the outcome, as the menu's line does;
+    // for other features' Empty Trash controls. Nothing before `install`.
+    void beginEmptying() const
+    {
+        if (m_begin)
+            m_begin();
+    }
 
 private:
     std::unique_ptr<TrashEmptier> m_emptier;
+    std::function<void()> m_begin;
 };
 
 } // namespace Features::Trash

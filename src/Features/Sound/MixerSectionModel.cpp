@@ -1,0 +1,56 @@
+#include "Features/Sound/MixerSectionModel.h"
+
+#include "Base/Text/PlatformWording.h"
+
+#include <cmath>
+
+namespace Features::Sound {
+
+QString MixerSectionModel::pickerTitle(const QList<Platform::SoundDevice>& devices,
+                                       const std::optional<QString>& current)
+{
+    if (current && !current->isEmpty())
+        for (const Platform::SoundDevice& device : devices)
+            if (device.uid == *current)
+                return device.name;
+    return QStringLiteral("—");
+}
+
+std::optional<Platform::SoundDevice> MixerSectionModel::currentInput(const QList<Platform::SoundDevice>& inputs,
+                                                                     const QString& uid)
+{
+    for (const Platform::SoundDevice& device : inputs)
+        if (!uid.isEmpty() && device.uid == uid)
+            return device;
+    return std::nullopt;
+}
+
+QString MixerSectionModel::rateLabel(double hertz)
+{
+    const double kilohertz = hertz / 1000;
+    const double tenths = std::round(kilohertz * 10) / 10;
+    const bool whole = std::abs(tenths - std::round(tenths)) < 1e-9;
+    return QString::number(tenths, 'f', whole ? 0 : 1) + QStringLiteral(" kHz");
+}
+
+QString MixerSectionModel::appOutputTitle(const std::optional<Platform::SoundDevice>& pinned)
+{
+    return pinned ? pinned->name : Base::PlatformWording::text(QStringLiteral("Follow the Mac"));
+}
+
+QString MixerSectionModel::appOutputHelp(const QString& app, const std::optional<Platform::SoundDevice>& pinned)
+{
+    if (pinned)
+        return app + QStringLiteral(" plays through ") + pinned->name;
+    return app + Base::PlatformWording::text(QStringLiteral(" plays where the Mac plays"));
+}
+
+bool MixerSectionModel::showsOwnAudioNote(const QList<MixerRowState>& rows)
+{
+    for (const MixerRowState& row : rows)
+        if (row.level == MixerRowState::Level::unmanaged)
+            return true;
+    return false;
+}
+
+} // namespace Features::Sound

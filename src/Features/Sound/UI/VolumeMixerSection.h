@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace Platform {
+class AudioOutputDevices;
+}
+
+namespace Shell {
+class PanelSoundModel;
+}
+
+namespace UI {
+class PanelCard;
+class PanelWarningLine;
+class SliderModule;
+}
+
+namespace Features::Sound {
+
+class VolumeMixerService;
+
+namespace mixerSection {
+class AppBlock;
+class InputCard;
+class OutputCard;
+} // namespace mixerSection
+
+// The panel's volume mixer: the default output's level, the output and
+// system-sound pickers, the microphone, one block per app with its level,
+// mute, reset and output, the own-audio note and the last failed switch.
+// Everything shown is the mixer's published state; every control calls one
+// of its operations. Blocks are kept while the list of apps stays the same,
+// so a redraw never interrupts a drag.
+class VolumeMixerSection : public QWidget {
+    Q_OBJECT
+public:
+    // An app's icon from its desktop entry, by desktop id; null for none.
+    using AppIcon = std::function<QIcon(const QString& desktopId)>;
+
+    VolumeMixerSection(VolumeMixerService& service, Platform::AudioOutputDevices& outputs, AppIcon icon = {},
+                       QWidget* parent = nullptr);
+    ~VolumeMixerSection() override;
+
+    Shell::PanelSoundModel& sound() { return *m_sound; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showSound();
+    void showDevices();
+    void showApps();
+
+    VolumeMixerService& m_service;
+    Platform::AudioOutputDevices& m_outputs;
+    AppIcon m_icon;
+    std::unique_ptr<Shell::PanelSoundModel> m_sound;
+    QVBoxLayout* m_layout;
+    UI::SliderModule* m_soundSlider = nullptr;
+    mixerSection::OutputCard* m_outputCard;
+    mixerSection::InputCard* m_inputCard;
+    UI::PanelCard* m_appsCard;
+    QVBoxLayout* m_appsLayout;
+    QLabel* m_noApps;
+    QList<mixerSection::AppBlock*> m_blocks;
+    UI::PanelCard* m_noteCard;
+    UI::PanelCard* m_errorCard;
+    UI::PanelWarningLine* m_error;
+    QString m_shownOutput;
+};
+
+} // namespace Features::Sound

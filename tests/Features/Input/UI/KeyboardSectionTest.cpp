@@ -1,0 +1,88 @@
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Features/Input/InputSettings.h"
+#include "Features/Input/KeyboardCleaningService.h"
+#include "Features/Input/UI/InputFeature.h"
+#include "Features/Input/UI/KeyboardSection.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Shell/Contributions.h"
+#include "Support/FeatureTestContext.h"
+#include "Support/SavedScreenshot.h"
+#include "UI/FeatureContext.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
+#include "UI/Panel/PanelButton.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalBlocker>
+
+using namespace Features::Input;
+
+TEST(KeyboardSection, ItsButtonHidesThePanelThenStartsOrStopsAsCleaningIsWhenItRuns)
+{
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    InputFeature& input = features.install<InputFeature>(fakes, features.core(), features.defaults());
+    KeyboardCleaningService& cleaning = input.cleaning();
+    const Shell::Contributions::PanelSection* entry = features.contributions().panelSection(Core::PanelSection::keyboard);
+    ASSERT_TRUE(entry && entry->make);
+    EXPECT_EQ(entry->tile().status, QStringLiteral("Lock to clean"));
+
+    UI::MainPanelController& panel = features.context().panel.controller();
+    panel.show(QRect(0, 0, 20, 20), false);
+    ASSERT_TRUE(panel.isVisible());
+    std::unique_ptr<QWidget> made(entry->make());
+    auto* view = qobject_cast<KeyboardSection*>(made.get());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->button()->text(), QStringLiteral("Clean keyboard"));
+    EXPECT_EQ(view->button()->symbol(), QStringLiteral("keyboard.badge.eye"));
+    EXPECT_FALSE(view->shortcut()->isVisibleTo(view));
+    EXPECT_EQ(view->timeoutNote()->text(), QStringLiteral("Unlocks itself after 90 seconds"));
+
+    view->button()->click();
+    EXPECT_FALSE(panel.isVisible());
+    ASSERT_TRUE(cleaning.isActive());
+    EXPECT_EQ(view->button()->text(), QStringLiteral("Unlock keyboard"));
+    EXPECT_EQ(view->button()->symbol(), QStringLiteral("lock.open"));
+    view->button()->click();
+    EXPECT_FALSE(cleaning.isActive());
+    EXPECT_EQ(view->button()->text(), QStringLiteral("Clean keyboard"));
+
+    // Started elsewhere while the label could not follow: the press still stops it.
+    {
+        const QSignalBlocker unheard(cleaning);
+        cleaning.start();
+    }
+    ASSERT_EQ(view->button()->text(), QStringLiteral("Clean keyboard"));
+    view->button()->click();
+    EXPECT_FALSE(cleaning.isActive());
+}
+
+TEST(KeyboardSection, ReadsTheTimeoutAndShortcutAtEachDraw)
+{
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    InputFeature& input = features.install<InputFeature>(fakes, features.core(), features.defaults());
+    Core::Defaults& defaults = features.defaults();
+    KeyboardSection view(input.cleaning(), defaults, [] {});
+    for (const auto& [stored, note] : {std::pair{0.0, "90"}, {-5.0, "90"}, {10.0, "15"}, {601.0, "600"}, {37.9, "37"}}) {
+        defaults.rules().write(InputSettings::keyboardCleaningTimeout, stored);
+        view.show();
+        view.hide();
+        EXPECT_EQ(view.timeoutNote()->text(), QStringLiteral("Unlocks itself after %1 seconds").arg(QLatin1String(note)));
+    }
+    Core::GlobalShortcut shortcut;
+    shortcut.keyCode = 40;
+    shortcut.carbonModifiers = Core::GlobalShortcut::controlKey | Core::GlobalShortcut::optionKey;
+    shortcut.character = QStringLiteral("k");
+    defaults.setShortcut(shortcut, InputSettings::keyboardCleaningShortcutKey);
+    view.show();
+    EXPECT_TRUE(view.shortcut()->isVisibleTo(&view));
+    EXPECT_EQ(view.shortcut()->text(), QStringLiteral("Ctrl+Alt+K"));
+    input.cleaning().start();
+    saveScreenshot(view, QStringLiteral("keyboard-section.png"), QSize(360, 0));
+    input.cleaning().stop();
+}

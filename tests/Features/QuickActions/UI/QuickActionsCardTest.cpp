@@ -1,0 +1,122 @@
+#include "Features/ColorPicker/ColorPickerService.h"
+#include "Features/QuickActions/QuickActionService.h"
+#include "Features/QuickActions/UI/QuickActionsCard.h"
+#include "Features/Trash/TrashEmptier.h"
+#include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Platform/Desktop/Fake/FakeDesktopSettings.h"
+#include "Platform/Desktop/Fake/FakeSessionActions.h"
+#include "Platform/Displays/Fake/FakeDisplaySleep.h"
+#include "Platform/Storage/Fake/FakeTrash.h"
+#include "Support/SavedScreenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMenu>
+
+using namespace Features::QuickActions;
+using Core::PickedColor;
+
+namespace {
+
+struct CardRig {
+    Platform::Fake::FakeDesktopSettings settings;
+    Platform::Fake::FakeSessionActions session;
+    Platform::Fake::FakeDisplaySleep displaySleep;
+    QuickActionService service{settings, session, displaySleep};
+    Platform::Fake::FakePasteboard pasteboard;
+    Features::ColorPicker::ColorPickerService colours{pasteboard};
+    Platform::Fake::FakeTrash trashBin;
+    Features::Trash::TrashEmptier trash{trashBin};
+    std::function<void(std::optional<PickedColor>)> answer;
+    int emptyings = 0;
+
+    CardRig()
+    {
+        colours.setSampler([this](auto reply) { answer = std::move(reply); });
+    }
+};
+
+QStringList menuLines(QMenu& menu)
+{
+    QStringList lines;
+    for (QAction* item : menu.actions()) {
+        if (item->isSeparator())
+            lines << QStringLiteral("---");
+        else if (item->menu())
+            for (QAction* sub : item->menu()->actions())
+                lines << item->text() + QStringLiteral("/") + (sub->isChecked() ? QStringLiteral("*") : QString()) + sub->text();
+        else
+            lines << item->text();
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(QuickActionsCard, TwelveTilesInOrderWithTheirStatesAndRequirements)
+{
+    CardRig rig;
+    rig.settings.values.insert(QStringLiteral("org.gnome.desktop.interface color-scheme"), QStringLiteral("prefer-dark"));
+    QuickActionsCard card(rig.service, rig.colours, rig.trash, [&] { ++rig.emptyings; });
+    card.resize(340, 400);
+    card.show();
+
+    const QList<QAbstractButton*> tiles = card.tiles();
+    ASSERT_EQ(tiles.size(), 12);
+    QStringList names;
+    for (QAbstractButton* tile : tiles)
+        names << tile->accessibleName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Switch to light mode"), QStringLiteral("Show hidden files in the file manager"),
+                                  QStringLiteral("Show the desktop icons"), QStringLiteral("Keep Spaces in a fixed order"),
+                                  QStringLiteral("Keyboard light on"), QStringLiteral("Lock the screen"),
+                                  QStringLiteral("Put this computer to sleep"), QStringLiteral("Turn off the display"),
+                                  QStringLiteral("Start the screen saver"), QStringLiteral("Eject all disks"),
+                                  QStringLiteral("Pick a colour from the screen"), QStringLiteral("Empty the Trash")}));
+    // A tile with a requirement is disabled and says why; others explain themselves.
+    for (QuickAction action : QuickActions::all()) {
+        QAbstractButton* tile = tiles[int(action)];
+        const std::optional<QString> requirement = rig.service.displayedRequirement(action);
+        EXPECT_EQ(tile->isEnabled(), !requirement) << QuickActions::rawValue(action).toStdString();
+        EXPECT_EQ(tile->toolTip(), requirement.value_or(QuickActions::summary(action)));
+    }
+    EXPECT_TRUE(rig.service.displayedRequirement(QuickAction::keyboardLight)) << "no keyboard light was lent";
+    saveScreenshot(card, QStringLiteral("quick-actions.png"), QSize(340, 0));
+
+    // A click runs the action; no confirmation, as nothing here restarts the file manager.
+    int asked = 0;
+    card.confirmRestart = [&](QuickAction) { return ++asked, false; };
+    tiles[int(QuickAction::darkMode)]->click();
+    EXPECT_EQ(rig.settings.writes.value(0), QStringLiteral("org.gnome.desktop.interface color-scheme=default"));
+    EXPECT_EQ(tiles[int(QuickAction::darkMode)]->accessibleName(), QStringLiteral("Switch to dark mode"));
+    EXPECT_EQ(asked, 0);
+
+    tiles[11]->click();
+    EXPECT_EQ(rig.emptyings, 1);
+}
+
+TEST(QuickActionsCard, TheColourTilePicksShowsTheSwatchAndCopiesRecentColours)
+{
+    CardRig rig;
+    QuickActionsCard card(rig.service, rig.colours, rig.trash, [] {});
+    QAbstractButton* tile = card.tiles()[10];
+    EXPECT_EQ(tile->toolTip(), QStringLiteral("Copies the colour under the loupe as Hex"));
+    QMenu empty;
+    card.fillColourMenu(empty);
+    EXPECT_EQ(menuLines(empty), (QStringList{QStringLiteral("Copy As/*Hex"), QStringLiteral("Copy As/RGB"),
+                                             QStringLiteral("Copy As/HSL"), QStringLiteral("Copy As/SwiftUI")}));
+
+    tile->click();
+    EXPECT_FALSE(tile->isEnabled()) << "while the loupe is up";
+    rig.answer(std::nullopt);
+    EXPECT_TRUE(tile->isEnabled());
+    EXPECT_TRUE(rig.colours.recent().isEmpty());
+
+    tile->click();
+    rig.answer(PickedColor{QUuid::createUuid(), 1, 0.5, 0, 1});
+    EXPECT_EQ(tile->toolTip(), QStringLiteral("On the clipboard: #FF8000. Copies the colour under the loupe as Hex"));
+    EXPECT_EQ(tile->accessibleDescription(), QStringLiteral("On the clipboard: #FF8000"));
+    QMenu menu;
+    card.fillColourMenu(menu);
+    EXPECT_EQ(menuLines(menu).mid(4), (QStringList{QStringLiteral("---"), QStringLiteral("Copy #FF8000")}));
+}

@@ -1,0 +1,128 @@
+#include "Core/Settings/Defaults.h"
+#include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Sound/SoundSettings.h"
+#include "Features/Sound/UI/VolumeMixerSection.h"
+#include "Features/Sound/VolumeMixerService.h"
+#include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
+#include "Platform/Audio/PulseAudioConnection.h"
+#include "Platform/Audio/PulseAudioSoundServer.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/Eventually.h"
+#include "Support/PlayingStream.h"
+#include "Support/PrivateSoundServer.h"
+#include "Support/ScopedEnvironment.h"
+#include "UI/Panel/PanelLevelSlider.h"
+#include "UI/Panel/PillMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace Features::Sound;
+
+namespace {
+
+const QString fixtureApp = QStringLiteral("org.example.MixerFixture");
+
+// The fixture stream as pactl lists it: its volume in percent and its sink's name.
+struct ListedStream {
+    int percent = -1;
+    QString sink;
+};
+
+std::optional<ListedStream> listedStream(const PrivateSoundServer& server)
+{
+    QProcess pactl;
+    pactl.setProcessEnvironment(server.clientEnvironment());
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(3000))
+        return std::nullopt;
+    QProcess sinks;
+    sinks.setProcessEnvironment(server.clientEnvironment());
+    sinks.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")});
+    sinks.waitForFinished(3000);
+    QHash<QString, QString> sinkNames;
+    for (const QString& line : QString::fromUtf8(sinks.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() > 1)
+            sinkNames.insert(fields[0], fields[1]);
+    }
+    for (const QString& block : QString::fromUtf8(pactl.readAllStandardOutput()).split(QStringLiteral("Sink Input #"))) {
+        if (!block.contains(QStringLiteral("application.id = \"") + fixtureApp + u'"'))
+            continue;
+        ListedStream listed;
+        const QRegularExpressionMatch volume = QRegularExpression(QStringLiteral("Volume: [^\\n]*?/\\s*(\\d+)%")).match(block);
+        const QRegularExpressionMatch sink = QRegularExpression(QStringLiteral("Sink: (\\d+)")).match(block);
+        if (volume.hasMatch())
+            listed.percent = volume.captured(1).toInt();
+        if (sink.hasMatch())
+            listed.sink = sinkNames.value(sink.captured(1));
+        return listed;
+    }
+    return std::nullopt;
+}
+
+QAction* menuEntry(UI::PillMenu& pill, const QString& text)
+{
+    pill.fillMenu();
+    for (QAction* item : pill.pillMenu()->actions())
+        if (item->text() == text)
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(VolumeMixerSectionOnServer, SliderMuteAndOutputMenuChangeTheStreamOnTheServer)
+{
+    PrivateSoundServer server(
+        "load-module module-null-sink sink_name=zeta_out sink_properties=device.description=Zeta\n"
+        "load-module module-null-sink sink_name=alpha_out sink_properties=device.description=Alpha\n"
+        "set-default-sink zeta_out\n");
+    if (server.failure())
+        GTEST_SKIP() << "No sound server for this test: " << server.failure();
+    ScopedEnvironment environment;
+    server.becomeTheServerOf(environment);
+    Platform::Linux::PulseAudioSoundServer sound(std::make_shared<Platform::Linux::PulseAudioConnection>());
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    SoundSettings settings{defaults};
+    QTemporaryDir folder;
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
+    Platform::Fake::FakeAudioOutputDevices outputs;
+    PlayingStream playing(server, fixtureApp);
+    VolumeMixerService mixer(sound, settings, record, {}, 20);
+    mixer.start(60);
+    ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 1 && mixer.devices().outputs.size() == 2; }, 5000));
+    EXPECT_EQ(mixer.apps().first().key, fixtureApp);
+
+    VolumeMixerSection view(mixer, outputs);
+    view.show();
+    QWidget* block = view.findChild<QWidget*>(QStringLiteral("appBlock"));
+    ASSERT_TRUE(block);
+    ASSERT_TRUE(eventually([&] { return listedStream(server).has_value(); }));
+    EXPECT_EQ(listedStream(server)->percent, 100);
+
+    // Half the amplitude is 79 % on the server's cubic scale.
+    block->findChild<UI::PanelLevelSlider*>(QStringLiteral("appSlider"))->edit(0.5);
+    EXPECT_TRUE(eventually([&] { return listedStream(server)->percent == 79; }, 5000)) << listedStream(server)->percent;
+    block->findChild<QAbstractButton*>(QStringLiteral("mute"))->click();
+    EXPECT_TRUE(eventually([&] { return listedStream(server)->percent == 0; }, 5000));
+    block->findChild<QAbstractButton*>(QStringLiteral("mute"))->click();
+    EXPECT_TRUE(eventually([&] { return listedStream(server)->percent == 79; }, 5000));
+
+    auto* output = block->findChild<UI::PillMenu*>(QStringLiteral("appOutput"));
+    ASSERT_TRUE(output->isVisibleTo(&view));
+    menuEntry(*output, QStringLiteral("Alpha"))->trigger();
+    EXPECT_TRUE(eventually([&] { return listedStream(server)->sink == QStringLiteral("alpha_out"); }, 5000));
+    EXPECT_EQ(output->title(), QStringLiteral("Alpha"));
+    menuEntry(*output, QStringLiteral("Follow the computer"))->trigger();
+    EXPECT_TRUE(eventually([&] { return listedStream(server)->sink == QStringLiteral("zeta_out"); }, 5000));
+
+    mixer.stop();
+    EXPECT_TRUE(eventually([&] { return listedStream(server)->percent == 100; }, 5000));
+}
