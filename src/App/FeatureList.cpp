@@ -11,6 +11,7 @@
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/Camera/UI/CameraFeature.h"
 #include "Features/ColorPicker/UI/ColorPickerFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/DiskImages/UI/DiskImagesFeature.h"
@@ -117,6 +118,7 @@ void makeFeatures(FeatureModules& modules)
     auto& scratchpad = modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
     modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
     modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
+    modules.add<Features::Camera::CameraFeature>(platform, defaults);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(
         platform, defaults, core,
         Features::Palette::PaletteFeature::Lent{

@@ -3,6 +3,7 @@
 namespace Platform {
 
 class CameraActivity;
+class CameraSource;
 
 // The cameras of this computer.
 class CameraBackends {
@@ -10,6 +11,7 @@ public:
     virtual ~CameraBackends() = default;
 
     virtual CameraActivity& cameraActivity() = 0;
+    virtual CameraSource& cameraSource() = 0;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "Platform/Camera/LinuxCameraBackends.h"
 
 #include "Platform/Camera/ProcCameraActivity.h"
+#include "Platform/Camera/QtCameraSource.h"
 
 namespace Platform::Linux {
 
@@ -11,6 +12,11 @@ LinuxCameraBackends::~LinuxCameraBackends() = default;
 CameraActivity& LinuxCameraBackends::cameraActivity()
 {
     return m_cameraActivity.get();
+}
+
+CameraSource& LinuxCameraBackends::cameraSource()
+{
+    return m_cameraSource.get();
 }
 
 } // namespace Platform::Linux

@@ -18,6 +18,7 @@
 #include "Features/Ports/ListeningPort.h"
 #include "Features/Ports/PortReader.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/SleepWatcher.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Platform/Backends.h"
