@@ -35,11 +35,10 @@ TEST(QtCameraSource, ABuiltInCameraIsOnAFixedUsbPortOrNotOnUsb)
         {"video4", nullptr, true},
     };
     for (const auto& example : cases) {
-        const QString device = example.device ? sysfs.filePath(usb + QLatin1String(example.device))
-                                              : sysfs.filePath("devices/platform/vivid.0");
-        sysfs.link(QStringLiteral("class/video4linux/%1").arg(QLatin1String(example.node)),
-                   device + "/video4linux/" + QLatin1String(example.node));
-        sysfs.link(device + "/video4linux/" + QLatin1String(example.node) + "/device", device);
+        const QString device = example.device ? usb + QLatin1String(example.device) : QStringLiteral("devices/platform/vivid.0");
+        const QString node = device + "/video4linux/" + QLatin1String(example.node);
+        sysfs.link(QStringLiteral("class/video4linux/%1").arg(QLatin1String(example.node)), sysfs.filePath(node));
+        sysfs.link(node + "/device", sysfs.filePath(device));
         EXPECT_EQ(QtCameraSource::isBuiltIn(sysfs.path(), QLatin1String(example.node)), example.builtIn) << example.node;
     }
     EXPECT_EQ(QtCameraSource::nodeOf(sysfs.path(), QStringLiteral("/dev/video2"), {}), QStringLiteral("video2"));
