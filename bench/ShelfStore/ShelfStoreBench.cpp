@@ -7,7 +7,7 @@
 #include "Core/Settings/JsonRecords.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Shelf/ShelfService.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Platform/Settings/FileUserDefaults.h"
 #include "Support/PairedRuns.h"
 
 #include "../../tests/Support/LongestEventLoopPause.h"
@@ -86,7 +86,9 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
     QList<ShelfIncoming> incoming;
     for (const QByteArray& tiff : images.tiffs)
         incoming.append(ShelfIncoming::image(tiff));
-    Platform::Fake::FakeUserDefaults store;
+    // The fakes are built for tests only: settings in a file of their own.
+    QTemporaryDir settingsFolder;
+    Platform::Linux::FileUserDefaults store{settingsFolder.filePath(QStringLiteral("settings.plist"))};
     Core::SettingsRules settings(store);
     qint64 longestPauseMs = 0;
     const auto ours = [&] {
@@ -133,7 +135,8 @@ static void ShelfSaveBesideJq(benchmark::State& state)
         return;
     }
     file.close();
-    Platform::Fake::FakeUserDefaults store;
+    QTemporaryDir settingsFolder;
+    Platform::Linux::FileUserDefaults store{settingsFolder.filePath(QStringLiteral("settings.plist"))};
     Core::SettingsRules settings(store);
     ShelfService service(folder.path(), settings);
     int turn = 0;

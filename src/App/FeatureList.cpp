@@ -15,6 +15,7 @@
 #include "Features/Clipboard/LinkCleaner.h"
 #include "Features/Clipboard/Paster.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/Camera/UI/CameraFeature.h"
 #include "Features/ColorPicker/UI/ColorPickerFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/DiskImages/UI/DiskImagesFeature.h"
@@ -151,6 +152,7 @@ void makeFeatures(FeatureModules& modules)
     auto& scratchpad = modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
     auto& shelf = modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
     auto& colourPicker = modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
+    modules.add<Features::Camera::CameraFeature>(platform, defaults);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(
         platform, defaults, core,
         Features::Palette::PaletteFeature::Lent{

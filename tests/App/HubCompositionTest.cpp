@@ -9,6 +9,7 @@
 #include "UI/Overlays/HUD.h"
 #include "UI/Settings/SettingsWindowController.h"
 
+#include <QApplication>
 #include <QMainWindow>
 
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ void open(const Shell::HubRegistry& hub, const QString& id)
 } // namespace
 
 // The hub's places as the application composes them reach its windows, and
-// a place whose feature is not in the build says so on the overlay.
-TEST(HubComposition, PlacesReachTheWindowsOrSayTheyAreNotSetUp)
+// its tools.
+TEST(HubComposition, PlacesReachTheWindowsAndTheTools)
 {
     TemporaryHome home;
     // Fakes of its own: what another test stored does not reach it.
@@ -44,8 +45,20 @@ TEST(HubComposition, PlacesReachTheWindowsOrSayTheyAreNotSetUp)
     EXPECT_TRUE(composition.settingsWindow().window()->isVisible());
     EXPECT_EQ(composition.settingsWindow().currentPane(), QStringLiteral("permissions"));
 
+    // The camera tool toggles the floating preview.
+    const auto cameraPreview = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("cameraPreview"))
+                return window;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
     open(composition.hub(), QStringLiteral("tool.camera"));
-    EXPECT_EQ(said, QStringList{QStringLiteral("Camera Preview is not set up in this build.")});
+    ASSERT_TRUE(cameraPreview());
+    EXPECT_TRUE(cameraPreview()->isVisible());
+    open(composition.hub(), QStringLiteral("tool.camera"));
+    EXPECT_FALSE(cameraPreview()->isVisible());
+    EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
 
     EXPECT_FALSE(composition.defaults().favouriteIds());
     EXPECT_EQ(composition.favourites().ids().size(), 9);

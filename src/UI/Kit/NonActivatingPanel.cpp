@@ -38,7 +38,16 @@ NonActivatingPanel::NonActivatingPanel(bool seeThroughShows, QWidget* parent)
 
 QRegion NonActivatingPanel::cornerShape() const
 {
-    return isSeeThrough() ? QRegion() : RoundedWindowShape::region(size(), glassRadius);
+    return isSeeThrough() ? QRegion() : RoundedWindowShape::region(size(), m_cornerRadius);
+}
+
+void NonActivatingPanel::setCornerRadius(qreal radius)
+{
+    if (radius == m_cornerRadius)
+        return;
+    m_cornerRadius = radius;
+    cutToCorners();
+    update();
 }
 
 void NonActivatingPanel::paintEvent(QPaintEvent*)
@@ -49,7 +58,7 @@ void NonActivatingPanel::paintEvent(QPaintEvent*)
     if (isSeeThrough())
         fill.setAlphaF(0.92);
     QPainterPath glass;
-    glass.addRoundedRect(QRectF(rect()), glassRadius, glassRadius);
+    glass.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
     painter.fillPath(glass, fill);
 }
 
@@ -72,7 +81,7 @@ void NonActivatingPanel::cutToCorners()
     if (xcb_connection_t* connection = applicationX11Connection()) {
         const qreal ratio = devicePixelRatioF();
         Platform::setWindowShape(connection, quint32(winId()),
-                                 RoundedWindowShape::region(size() * ratio, glassRadius * ratio));
+                                 RoundedWindowShape::region(size() * ratio, m_cornerRadius * ratio));
     }
 }
 

@@ -22,6 +22,9 @@ public:
     NonActivatingPanel(bool seeThroughShows, QWidget* parent = nullptr);
 
     bool isSeeThrough() const { return testAttribute(Qt::WA_TranslucentBackground); }
+    // The rounding of the glass and of the cut; `glassRadius` unless set.
+    void setCornerRadius(qreal radius);
+    qreal cornerRadius() const { return m_cornerRadius; }
     // The shape the window is cut to at its size now; empty while see-through.
     QRegion cornerShape() const;
 
@@ -32,6 +35,8 @@ protected:
 
 private:
     void cutToCorners();
+
+    qreal m_cornerRadius = glassRadius;
 };
 
 } // namespace UI

@@ -1,0 +1,36 @@
+#include "Features/Camera/UI/CameraFeature.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Features/Camera/CameraPreviewService.h"
+#include "Features/Camera/CameraSettings.h"
+#include "Features/Camera/UI/CameraPreviewController.h"
+#include "Platform/Backends.h"
+#include "Platform/Camera/CameraBackends.h"
+#include "Platform/Permissions/PermissionsBackends.h"
+#include "Shell/Contributions.h"
+#include "UI/FeatureContext.h"
+
+namespace Features::Camera {
+
+CameraFeature::CameraFeature(Platform::Backends& platform, Core::Defaults& defaults)
+    : m_service(std::make_unique<CameraPreviewService>(platform.camera().cameraSource(),
+                                                       platform.permissions().permissionProbe(),
+                                                       platform.camera().cameraActivity(), defaults.rules()))
+    , m_controller(std::make_unique<CameraPreviewController>(*m_service, defaults.rules()))
+{
+}
+
+CameraFeature::~CameraFeature()
+{
+    // The camera goes off with the application.
+    m_controller->close();
+}
+
+void CameraFeature::install(UI::FeatureContext& context)
+{
+    context.contributions.add(Shell::Contributions::Settings{QStringLiteral("camera"), CameraSettings::declarations()});
+    context.contributions.add(
+        Shell::Contributions::HubPlace{QStringLiteral("tool.camera"), [&controller = *m_controller] { controller.toggle(); }});
+}
+
+} // namespace Features::Camera
