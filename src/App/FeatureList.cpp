@@ -66,15 +66,19 @@
 #include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
+#include "Features/Timers/TimerService.h"
 #include "Features/Timers/UI/TimersFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/UI/USBFeature.h"
 #include "Features/Uninstaller/UI/UninstallerFeature.h"
 #include "Features/Wallpaper/UI/WallpaperFeature.h"
 #include "Features/Welcome/UI/WelcomeFeature.h"
+#include "Features/WaterReminder/UI/WaterReminderFeature.h"
 #include "Features/WhatsNew/UI/WhatsNewFeature.h"
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
 #include "Features/Input/InputSourceService.h"
+#include "Features/Input/KeyboardCleaningService.h"
+#include "Features/Presentation/PresentationMode.h"
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
@@ -170,8 +174,9 @@ void makeFeatures(FeatureModules& modules)
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
     auto& keepAwake = modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
-    modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history())
-        .useRecorder(recorder);
+    auto& presentation =
+        modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history());
+    presentation.useRecorder(recorder);
     modules.add<Features::Media::MediaFeature>(platform, defaults);
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
@@ -223,7 +228,7 @@ void makeFeatures(FeatureModules& modules)
                 parent, shortcuts.recorderHooks());
         });
     auto& sound = modules.add<Features::Sound::SoundFeature>(platform, defaults);
-    modules.add<Features::Timers::TimersFeature>(platform, defaults);
+    auto& timers = modules.add<Features::Timers::TimersFeature>(platform, defaults);
     auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
     auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
     input.useRecorder(recorder);
@@ -234,6 +239,18 @@ void makeFeatures(FeatureModules& modules)
                 apps.append({*app.bundleID, app.name});
         return apps;
     });
+    // The water reminder reads the others' states only when a reminder is due.
+    modules.add<Features::WaterReminder::WaterReminderFeature>(
+        platform, defaults,
+        Features::WaterReminder::WaterReminderFeature::Lent{
+            .presenting = [&mode = presentation.mode()] { return mode.isOn(); },
+            .keyboardCleaning = [&cleaning = input.cleaning()] { return cleaning.isActive(); },
+            .camera = {},
+            .focusWork = [&service = timers.service()] {
+                const std::optional<Features::Timers::FocusSession>& focus = service.state().focus;
+                return focus && focus->phase == Features::Timers::FocusPhase::work && !focus->pausedRemaining;
+            },
+        });
     // The readout shows the selected input source's label while its service runs.
     menuBar.service().addSnapshotSource([&sources = input.inputSources()](Features::MenuBar::MenuBarSnapshot& snapshot) {
         if (const std::optional<QString> label = sources.abbreviation())
