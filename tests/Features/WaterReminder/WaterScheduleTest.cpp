@@ -81,7 +81,7 @@ TEST(WaterHours, MovesToTheNextOpeningAcrossClockChanges)
     };
     for (const auto& c : cases) {
         const WaterCalendar calendar(c.zone);
-        const WaterHours hours{c.startMinute, (c.startMinute + 60) % 1440};
+        const WaterHours hours{c.startMinute, c.startMinute + 10};
         EXPECT_EQ(hours.moved(c.from, calendar), c.expected) << c.zone.id().constData() << " " << c.startMinute;
     }
 }

@@ -123,7 +123,9 @@ TEST(WaterReminderPresenter, CalmWithReduceMotionAndFadesInPlace)
     const QRect standing = rig.presenter.panel()->geometry();
     rig.presenter.menuNotNow();
     rig.run(0.2);
-    EXPECT_EQ(rig.presenter.panel()->geometry().center(), standing.center());
+    // Where it stands: the same middle and bottom, the bubble gone.
+    EXPECT_EQ(rig.presenter.panel()->geometry().center().x(), standing.center().x());
+    EXPECT_EQ(rig.presenter.panel()->geometry().bottom(), standing.bottom());
     rig.run(0.3);
     EXPECT_FALSE(rig.presenter.isShowing());
 }
