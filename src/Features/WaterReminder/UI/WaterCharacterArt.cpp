@@ -313,30 +313,45 @@ void waterFigure(QPainter& painter, const Pose& pose, const Rig& rig)
 }
 
 // Three passes of a box blur over an alpha plane, about a Gaussian of
-// `sigma` pixels.
+// `sigma` pixels. Rows are summed along, columns with one running sum per
+// column, so every pass reads memory in order.
 void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double sigma)
 {
     const int radius = std::max(0, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
     if (radius == 0 || width == 0 || height == 0)
         return;
+    const uint32_t reciprocal = (1u << 16) / uint32_t(2 * radius + 1);
     std::vector<uint8_t> scratch(alpha.size());
-    const int span = 2 * radius + 1;
-    auto pass = [&](const uint8_t* from, uint8_t* to, int length, int count, int step, int stride) {
-        for (int line = 0; line < count; ++line) {
-            const uint8_t* in = from + line * stride;
-            uint8_t* out = to + line * stride;
-            int sum = 0;
-            for (int i = -radius; i <= radius; ++i)
-                sum += in[std::clamp(i, 0, length - 1) * step];
-            for (int i = 0; i < length; ++i) {
-                out[i * step] = uint8_t(sum / span);
-                sum += in[std::min(i + radius + 1, length - 1) * step] - in[std::max(i - radius, 0) * step];
+    std::vector<uint32_t> columns(static_cast<size_t>(width));
+    for (int round = 0; round < 3; ++round) {
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* in = alpha.data() + size_t(y) * size_t(width);
+            uint8_t* out = scratch.data() + size_t(y) * size_t(width);
+            uint32_t sum = uint32_t(radius + 1) * in[0];
+            for (int i = 1; i <= radius; ++i)
+                sum += in[std::min(i, width - 1)];
+            for (int x = 0; x < width; ++x) {
+                out[x] = uint8_t((sum * reciprocal) >> 16);
+                sum += in[std::min(x + radius + 1, width - 1)];
+                sum -= in[std::max(x - radius, 0)];
             }
         }
-    };
-    for (int round = 0; round < 3; ++round) {
-        pass(alpha.data(), scratch.data(), width, height, 1, width);
-        pass(scratch.data(), alpha.data(), height, width, width, 1);
+        const auto row = [&](int y) { return scratch.data() + size_t(std::clamp(y, 0, height - 1)) * size_t(width); };
+        std::fill(columns.begin(), columns.end(), 0u);
+        for (int i = -radius; i <= radius; ++i) {
+            const uint8_t* in = row(i);
+            for (int x = 0; x < width; ++x)
+                columns[size_t(x)] += in[x];
+        }
+        for (int y = 0; y < height; ++y) {
+            uint8_t* out = alpha.data() + size_t(y) * size_t(width);
+            const uint8_t* entering = row(y + radius + 1);
+            const uint8_t* leaving = row(y - radius);
+            for (int x = 0; x < width; ++x) {
+                out[x] = uint8_t((columns[size_t(x)] * reciprocal) >> 16);
+                columns[size_t(x)] += uint32_t(entering[x]) - uint32_t(leaving[x]);
+            }
+        }
     }
 }
 
@@ -348,18 +363,23 @@ QImage waterShadowOf(const QImage& layer, double sigma, const QColor& colour)
     std::vector<uint8_t> alpha(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        uint8_t* out = alpha.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x)
-            alpha[size_t(y) * width + x] = uint8_t(qAlpha(line[x]));
+            out[x] = uint8_t(qAlpha(line[x]));
     }
     waterBlurAlpha(alpha, width, height, sigma);
     QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
     shadow.setDevicePixelRatio(layer.devicePixelRatio());
-    const int strength = colour.alpha();
+    const uint32_t strength = uint32_t(colour.alpha());
+    const uint32_t red = uint32_t(colour.red());
+    const uint32_t green = uint32_t(colour.green());
+    const uint32_t blue = uint32_t(colour.blue());
     for (int y = 0; y < height; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        const uint8_t* in = alpha.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x) {
-            const int a = alpha[size_t(y) * width + x] * strength / 255;
-            line[x] = qRgba(colour.red() * a / 255, colour.green() * a / 255, colour.blue() * a / 255, a);
+            const uint32_t a = in[x] * strength / 255;
+            line[x] = qRgba(int(red * a / 255), int(green * a / 255), int(blue * a / 255), int(a));
         }
     }
     return shadow;

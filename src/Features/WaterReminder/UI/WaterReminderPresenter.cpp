@@ -34,6 +34,11 @@ QWidget* WaterReminderPresenter::panel() const
     return m_panel;
 }
 
+WaterCharacterView* WaterReminderPresenter::view() const
+{
+    return m_view;
+}
+
 QRectF WaterReminderPresenter::visibleFrameUnderPointer()
 {
     const QPoint pointer = QCursor::pos();

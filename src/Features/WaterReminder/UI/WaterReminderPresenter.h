@@ -54,7 +54,7 @@ public:
     const WaterCharacterPose& pose() const { return m_pose; }
     const QRectF& visible() const { return m_visible; }
     QWidget* panel() const;
-    WaterCharacterView* view() const { return m_view; }
+    WaterCharacterView* view() const;
     bool frameTimerRuns() const { return m_frameTimer.isActive(); }
 
     // Moves the timeline on (the frame timer's step, at most 0.1 s).
