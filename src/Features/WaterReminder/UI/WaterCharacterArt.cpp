@@ -355,32 +355,44 @@ void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double s
     }
 }
 
-// A layer's soft copy beneath it: its alpha blurred and filled with `colour`.
+// A layer's soft copy beneath it: its alpha blurred and filled with
+// `colour`. Above one pixel a point it is worked out a point a pixel (the
+// blur hides the difference) and drawn scaled back up.
 QImage waterShadowOf(const QImage& layer, double sigma, const QColor& colour)
 {
-    const int width = layer.width();
-    const int height = layer.height();
+    const int step = std::max(1, int(layer.devicePixelRatio()));
+    const int width = layer.width() / step;
+    const int height = layer.height() / step;
     std::vector<uint8_t> alpha(size_t(width) * size_t(height));
+    std::vector<uint32_t> sums(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int dy = 0; dy < step; ++dy) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y * step + dy));
+            for (int x = 0; x < width; ++x)
+                for (int dx = 0; dx < step; ++dx)
+                    sums[size_t(x)] += uint32_t(qAlpha(line[x * step + dx]));
+        }
         uint8_t* out = alpha.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x)
-            out[x] = uint8_t(qAlpha(line[x]));
+            out[x] = uint8_t(sums[size_t(x)] / uint32_t(step * step));
     }
+    sigma /= step;
     waterBlurAlpha(alpha, width, height, sigma);
     QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
-    shadow.setDevicePixelRatio(layer.devicePixelRatio());
-    const uint32_t strength = uint32_t(colour.alpha());
-    const uint32_t red = uint32_t(colour.red());
-    const uint32_t green = uint32_t(colour.green());
-    const uint32_t blue = uint32_t(colour.blue());
+    shadow.setDevicePixelRatio(layer.devicePixelRatio() / step);
+    // One premultiplied pixel for each blurred alpha.
+    std::array<QRgb, 256> pixels{};
+    const int strength = colour.alpha();
+    for (int level = 0; level < 256; ++level) {
+        const int a = level * strength / 255;
+        pixels[size_t(level)] = qRgba(colour.red() * a / 255, colour.green() * a / 255, colour.blue() * a / 255, a);
+    }
     for (int y = 0; y < height; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
         const uint8_t* in = alpha.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t a = in[x] * strength / 255;
-            line[x] = qRgba(int(red * a / 255), int(green * a / 255), int(blue * a / 255), int(a));
-        }
+        for (int x = 0; x < width; ++x)
+            line[x] = pixels[in[x]];
     }
     return shadow;
 }
@@ -484,15 +496,21 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     });
     if (layer.isNull())
         return;
-    QImage haloed = waterShadowOf(layer, 2.5 / 2 * ratio, QColor(255, 255, 255, int(0.85 * 255 + 0.5)));
+    QImage haloed(layer.size(), QImage::Format_ARGB32_Premultiplied);
+    haloed.setDevicePixelRatio(ratio);
+    haloed.fill(Qt::transparent);
     {
         QPainter over(&haloed);
+        over.setRenderHint(QPainter::SmoothPixmapTransform);
+        over.drawImage(QRectF(QPointF(0, 0), bounds.size()),
+                       waterShadowOf(layer, 2.5 / 2 * ratio, QColor(255, 255, 255, int(0.85 * 255 + 0.5))));
         over.drawImage(QPointF(0, 0), layer);
     }
     const QImage shadow = waterShadowOf(haloed, 5.0 / 2 * ratio, QColor(0, 0, 0, int(0.3 * 255 + 0.5)));
     painter.save();
     painter.setOpacity(painter.opacity() * pose.opacity);
-    painter.drawImage(bounds.topLeft() + QPointF(0, 1.5), shadow);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(bounds.topLeft() + QPointF(0, 1.5), bounds.size()), shadow);
     painter.drawImage(bounds.topLeft(), haloed);
     painter.restore();
 }
@@ -533,7 +551,8 @@ void WaterCharacterArt::drawScene(QPainter& painter, const WaterCharacterPose& p
     const QImage shadow = waterShadowOf(layer, 4.0 / 2 * ratio, QColor(0, 0, 0, int(0.3 * 255 + 0.5)));
     painter.save();
     painter.setOpacity(painter.opacity() * alpha);
-    painter.drawImage(bounds.topLeft() + QPointF(0, 1), shadow);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(bounds.topLeft() + QPointF(0, 1), bounds.size()), shadow);
     painter.drawImage(bounds.topLeft(), layer);
     painter.restore();
 }
