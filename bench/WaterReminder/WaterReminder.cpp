@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
@@ -123,7 +125,8 @@ public:
         m_rc.write(Bench::bareOpenboxRc);
         m_rc.flush();
         m_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), m_rc.fileName()});
-        QThread::msleep(800);
+        m_manager.waitForStarted(5000);
+        QThread::msleep(1500);
         for (int client = 0; client < 10; ++client) {
             xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
             if (xcb_connection_has_error(connection))
@@ -233,8 +236,15 @@ void WaterShowing(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         presenter.play(false);
-        while (presenter.isShowing() && clock.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        // An event loop that sleeps between events, as the application's does.
+        QEventLoop loop;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+            if (!presenter.isShowing() || clock.elapsed() > 30000)
+                loop.quit();
+        });
+        look.start(250);
+        loop.exec();
         const double wall = double(clock.nsecsElapsed()) / 1e9;
         const double cpu = waterStatSeconds() - cpuBefore;
         state.SetIterationTime(wall);
