@@ -6,6 +6,7 @@ namespace Platform {
 
 class ApplicationsBackends;
 class AudioBackends;
+class CameraBackends;
 class CaptureBackends;
 class ClipboardBackends;
 class ContactsBackends;
@@ -32,6 +33,7 @@ public:
 
     virtual ApplicationsBackends& applications() = 0;
     virtual AudioBackends& audio() = 0;
+    virtual CameraBackends& camera() = 0;
     virtual CaptureBackends& capture() = 0;
     virtual ClipboardBackends& clipboard() = 0;
     virtual ContactsBackends& contacts() = 0;

@@ -3,6 +3,7 @@
 #include "Platform/Applications/LinuxApplicationsBackends.h"
 #include "Platform/Audio/LinuxAudioBackends.h"
 #include "Platform/Backends.h"
+#include "Platform/Camera/LinuxCameraBackends.h"
 #include "Platform/Capture/LinuxCaptureBackends.h"
 #include "Platform/Clipboard/LinuxClipboardBackends.h"
 #include "Platform/Contacts/LinuxContactsBackends.h"
@@ -27,6 +28,7 @@ class LinuxBackends : public Backends {
 public:
     ApplicationsBackends& applications() override { return m_applications; }
     AudioBackends& audio() override { return m_audio; }
+    CameraBackends& camera() override { return m_camera; }
     CaptureBackends& capture() override { return m_capture; }
     ClipboardBackends& clipboard() override { return m_clipboard; }
     ContactsBackends& contacts() override { return m_contacts; }
@@ -49,6 +51,7 @@ private:
     LinuxSystemBackends m_system;
     LinuxApplicationsBackends m_applications;
     LinuxAudioBackends m_audio;
+    LinuxCameraBackends m_camera;
     LinuxClipboardBackends m_clipboard;
     LinuxContactsBackends m_contacts;
     LinuxDesktopBackends m_desktop{m_system};

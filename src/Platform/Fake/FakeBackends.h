@@ -3,6 +3,7 @@
 #include "Platform/Applications/Fake/FakeApplicationsBackends.h"
 #include "Platform/Audio/Fake/FakeAudioBackends.h"
 #include "Platform/Backends.h"
+#include "Platform/Camera/Fake/FakeCameraBackends.h"
 #include "Platform/Capture/Fake/FakeCaptureBackends.h"
 #include "Platform/Clipboard/Fake/FakeClipboardBackends.h"
 #include "Platform/Contacts/Fake/FakeContactsBackends.h"
@@ -29,6 +30,7 @@ class FakeBackends : public Backends {
 public:
     FakeApplicationsBackends& applications() override { return m_applications; }
     FakeAudioBackends& audio() override { return m_audio; }
+    FakeCameraBackends& camera() override { return m_camera; }
     FakeCaptureBackends& capture() override { return m_capture; }
     FakeClipboardBackends& clipboard() override { return m_clipboard; }
     FakeContactsBackends& contacts() override { return m_contacts; }
@@ -55,6 +57,7 @@ public:
 private:
     FakeApplicationsBackends m_applications;
     FakeAudioBackends m_audio;
+    FakeCameraBackends m_camera;
     FakeClipboardBackends m_clipboard;
     FakeContactsBackends m_contacts;
     FakeDesktopBackends m_desktop;
