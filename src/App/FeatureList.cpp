@@ -245,7 +245,6 @@ void makeFeatures(FeatureModules& modules)
         Features::WaterReminder::WaterReminderFeature::Lent{
             .presenting = [&mode = presentation.mode()] { return mode.isOn(); },
             .keyboardCleaning = [&cleaning = input.cleaning()] { return cleaning.isActive(); },
-            .camera = {},
             .focusWork = [&service = timers.service()] {
                 const std::optional<Features::Timers::FocusSession>& focus = service.state().focus;
                 return focus && focus->phase == Features::Timers::FocusPhase::work && !focus->pausedRemaining;

@@ -19,7 +19,6 @@ void WaterReadingsGathering::gather(const Sources& sources, Done done, std::chro
     WaterSuppression::Readings& readings = gathering->m_readings;
     readings.presenting = sources.presenting && sources.presenting();
     readings.keyboardCleaning = sources.keyboardCleaning && sources.keyboardCleaning();
-    readings.camera = sources.camera && sources.camera().value_or(false);
     if (sources.idleSeconds) {
         const std::optional<double> idle = sources.idleSeconds();
         if (idle && std::isfinite(*idle) && *idle >= 0)
@@ -31,13 +30,20 @@ void WaterReadingsGathering::gather(const Sources& sources, Done done, std::chro
     readings.fullScreen = sources.fullScreen && sources.fullScreen();
 
     const QPointer<WaterReadingsGathering> alive(gathering);
-    gathering->m_waiting = int(bool(sources.microphone)) + int(bool(sources.locked));
+    gathering->m_waiting = int(bool(sources.microphone)) + int(bool(sources.locked)) + int(bool(sources.camera));
     gathering->m_deadline.start(within);
     if (sources.microphone)
         sources.microphone([alive](std::optional<bool> inUse) {
             if (!alive || alive->m_finished)
                 return;
             alive->m_readings.microphone = inUse.value_or(false);
+            alive->arrived();
+        });
+    if (sources.camera && alive && !alive->m_finished)
+        sources.camera([alive](std::optional<bool> running) {
+            if (!alive || alive->m_finished)
+                return;
+            alive->m_readings.camera = running.value_or(false);
             alive->arrived();
         });
     if (sources.locked && alive && !alive->m_finished)

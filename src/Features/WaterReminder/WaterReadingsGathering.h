@@ -12,7 +12,7 @@
 namespace Features::WaterReminder {
 
 // One moment's readings for the suppression rule: the quick ones at once,
-// the lock and the microphone asked without waiting, and the answer given
+// the camera, the lock and the microphone asked without waiting, and the answer given
 // when both came or the limit passed, whichever is first. A reading that
 // did not come in time counts as not holding the reminder back; its late
 // answer is dropped. GUI thread; it deletes itself once it has answered.
@@ -22,8 +22,8 @@ public:
     struct Sources {
         std::function<bool()> presenting = {};
         std::function<bool()> keyboardCleaning = {};
-        // None when unreadable.
-        std::function<std::optional<bool>()> camera = {};
+        // Answers once, on the GUI thread; none when unreadable.
+        std::function<void(std::function<void(std::optional<bool>)>)> camera = {};
         // Answers once, on the GUI thread; none when unreadable.
         std::function<void(std::function<void(std::optional<bool>)>)> microphone = {};
         std::function<std::optional<double>()> idleSeconds = {};

@@ -36,7 +36,7 @@ TEST(WaterReadingsGathering, TakesEveryReadingAndCountsTheUnreadableAsNotHolding
     WaterReadingsGathering::Sources sources{
         .presenting = [] { return true; },
         .keyboardCleaning = [] { return false; },
-        .camera = [] { return std::optional<bool>(); },
+        .camera = [](auto answer) { answer(std::optional<bool>()); },
         .microphone = [](auto answer) { answer(std::optional<bool>(true)); },
         .idleSeconds = [] { return std::optional<double>(-3); },
         .locked = [](auto answer) { answer(true); },

@@ -12,6 +12,8 @@
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/SoundServer.h"
 #include "Platform/Backends.h"
+#include "Platform/Camera/CameraActivity.h"
+#include "Platform/Camera/CameraBackends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/SessionPresence.h"
 #include "Platform/Desktop/X11Compositing.h"
@@ -77,7 +79,7 @@ void WaterReminderFeature::install(UI::FeatureContext& context)
     WaterReadingsGathering::Sources sources{
         .presenting = m_lent.presenting,
         .keyboardCleaning = m_lent.keyboardCleaning,
-        .camera = m_lent.camera,
+        .camera = [&camera = platform.camera().cameraActivity()](auto answer) { camera.anyCameraRunning(std::move(answer)); },
         .microphone = [&queue = *m_readings, &server = platform.audio().soundServer(), answers](auto answer) {
             queue.async([&server, answers, answer = std::move(answer)] {
                 const std::optional<Platform::SoundSnapshot> snapshot = server.read();

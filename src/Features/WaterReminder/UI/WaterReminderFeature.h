@@ -39,8 +39,6 @@ public:
     struct Lent {
         std::function<bool()> presenting = {};
         std::function<bool()> keyboardCleaning = {};
-        // None when it cannot be read.
-        std::function<std::optional<bool>()> camera = {};
         // A focus work stretch runs, not paused.
         std::function<bool()> focusWork = {};
     };
