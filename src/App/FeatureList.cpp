@@ -91,14 +91,22 @@
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
 #include "Features/Timers/TimerCommand.h"
+#include "Features/Timers/TimerService.h"
 #include "Features/Timers/UI/TimersFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/UI/USBFeature.h"
 #include "Features/Uninstaller/UI/UninstallerFeature.h"
 #include "Features/Wallpaper/UI/WallpaperFeature.h"
 #include "Features/Welcome/UI/WelcomeFeature.h"
+#include "Features/WaterReminder/UI/WaterReminderFeature.h"
 #include "Features/WhatsNew/UI/WhatsNewFeature.h"
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
+#include "Features/Input/InputSourceService.h"
+#include "Features/Input/KeyboardCleaningService.h"
+#include "Features/Presentation/PresentationMode.h"
+#include "Features/Input/UI/InputFeature.h"
+#include "Features/MenuBar/MenuBarService.h"
+#include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/Windows/UI/WindowsFeature.h"
 #include "Features/Windows/WindowService.h"
 #include "Features/Windows/WindowsSettings.h"
@@ -232,8 +240,9 @@ void makeFeatures(FeatureModules& modules)
             QObject::connect(&service, &Features::KeepAwake::KeepAwakeService::changed, context, std::move(changed));
         },
     });
-    modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history())
-        .useRecorder(recorder);
+    auto& presentation =
+        modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history());
+    presentation.useRecorder(recorder);
     auto& media = modules.add<Features::Media::MediaFeature>(platform, defaults);
     media.usePalette([&palette](const QString& text) { palette.copy(text); },
                      [&palette](const QString& text) { palette.showLargeType(text); },
@@ -318,12 +327,23 @@ void makeFeatures(FeatureModules& modules)
             QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId + QStringLiteral(".desktop"));
         return entry.isEmpty() ? QIcon() : palette.icons().icon(entry);
     });
-    modules.add<Features::Timers::TimersFeature>(platform, defaults);
+    auto& timers = modules.add<Features::Timers::TimersFeature>(platform, defaults);
     auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
     windows.useRecorder(recorder);
     auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
     input.useRecorder(recorder);
     input.useInstalledApps(installedApps);
+    // The water reminder reads the others' states only when a reminder is due.
+    modules.add<Features::WaterReminder::WaterReminderFeature>(
+        platform, defaults,
+        Features::WaterReminder::WaterReminderFeature::Lent{
+            .presenting = [&mode = presentation.mode()] { return mode.isOn(); },
+            .keyboardCleaning = [&cleaning = input.cleaning()] { return cleaning.isActive(); },
+            .focusWork = [&service = timers.service()] {
+                const std::optional<Features::Timers::FocusSession>& focus = service.state().focus;
+                return focus && focus->phase == Features::Timers::FocusPhase::work && !focus->pausedRemaining;
+            },
+        });
     // The readout shows the selected input source's label while its service runs.
     menuBar.service().addSnapshotSource([&sources = input.inputSources()](Features::MenuBar::MenuBarSnapshot& snapshot) {
         if (const std::optional<QString> label = sources.abbreviation())

@@ -149,8 +149,11 @@ void receiveSnapshotSource(pa_context*, const pa_source_info* info, int endOfLis
     if (endOfList != 0)
         return reply->pending.answer(endOfList > 0);
     // An output's monitor is no microphone.
-    if (info && info->monitor_of_sink == PA_INVALID_INDEX)
-        reply->snapshot.inputs.append(deviceOf(*info));
+    if (info && info->monitor_of_sink == PA_INVALID_INDEX) {
+        SoundDevice input = deviceOf(*info);
+        input.isRunning = info->state == PA_SOURCE_RUNNING;
+        reply->snapshot.inputs.append(input);
+    }
 }
 
 std::optional<qint32> processIdOf(const QString& text)

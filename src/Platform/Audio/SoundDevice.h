@@ -29,6 +29,9 @@ struct SoundDevice {
     // empty when the device has none.
     QString activePortName;
     QString activePortKind;
+    // An input some program records from now; none for outputs or when
+    // unreadable.
+    std::optional<bool> isRunning;
 
     bool operator==(const SoundDevice&) const = default;
 };

@@ -8,6 +8,7 @@ class ApplicationHost;
 class ApplicationMenus;
 class DesktopSettings;
 class SessionActions;
+class SessionPresence;
 class FileManager;
 class FilePreviewer;
 class Thumbnailer;
@@ -45,6 +46,7 @@ public:
     virtual MprisPlayers& mprisPlayers() = 0;
     virtual DesktopSettings& settings() = 0;
     virtual SessionActions& sessionActions() = 0;
+    virtual SessionPresence& sessionPresence() = 0;
     virtual AddressOpener& addressOpener() = 0;
     virtual AccessibleSelection& accessibleSelection() = 0;
     virtual NotificationSource& notificationSource() = 0;

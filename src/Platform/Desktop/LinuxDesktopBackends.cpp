@@ -16,6 +16,7 @@
 #include "Platform/Desktop/SessionMprisPlayers.h"
 #include "Platform/Desktop/GioDesktopSettings.h"
 #include "Platform/Desktop/BusSessionActions.h"
+#include "Platform/Desktop/X11SessionPresence.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 #include "Platform/Desktop/LinuxWallpaperChoice.h"
 #include "Platform/Desktop/WallpaperBackend.h"
@@ -89,6 +90,11 @@ MprisPlayers& LinuxDesktopBackends::mprisPlayers()
 DesktopSettings& LinuxDesktopBackends::settings()
 {
     return m_settings.get();
+}
+
+SessionPresence& LinuxDesktopBackends::sessionPresence()
+{
+    return m_sessionPresence.get();
 }
 
 SessionActions& LinuxDesktopBackends::sessionActions()

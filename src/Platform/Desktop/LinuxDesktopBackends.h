@@ -25,6 +25,7 @@ class SessionIdleInhibitor;
 class SessionMprisPlayers;
 class GioDesktopSettings;
 class BusSessionActions;
+class X11SessionPresence;
 class TrayStatusItem;
 class X11WindowSystem;
 
@@ -52,6 +53,7 @@ public:
     MprisPlayers& mprisPlayers() override;
     DesktopSettings& settings() override;
     SessionActions& sessionActions() override;
+    SessionPresence& sessionPresence() override;
     AddressOpener& addressOpener() override;
     AccessibleSelection& accessibleSelection() override;
     NotificationSource& notificationSource() override;
@@ -74,6 +76,7 @@ private:
     LazyBackend<SessionMprisPlayers> m_mprisPlayers;
     LazyBackend<GioDesktopSettings> m_settings;
     LazyBackend<BusSessionActions> m_sessionActions;
+    LazyBackend<X11SessionPresence> m_sessionPresence;
     LazyBackend<GioAddressOpener> m_addressOpener;
     LazyBackend<AtspiAccessibleSelection> m_accessibleSelection;
     LazyBackend<BusNotificationMonitor> m_notificationSource;

@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/DesktopWindow.h"
 #include "Platform/Desktop/ScreenArea.h"
+#include "Platform/Desktop/StackedWindow.h"
 #include "Platform/Desktop/TaskBarButton.h"
 
 #include <QHash>
@@ -71,6 +72,10 @@ public:
     virtual bool setFrame(quint64 window, const QRect& frame) = 0;
     // The displays, the primary first.
     virtual QList<ScreenArea> screens() = 0;
+    // The client windows of the current desktop that show (not hidden) and
+    // name their process, top first. GUI thread; one listing's round trip,
+    // bounded like every GUI-thread question.
+    virtual QList<StackedWindow> stackedWindows() { return {}; }
 
     // The task bar's buttons of the client windows, top window first, as
     // the task bar publishes them (`_NET_WM_ICON_GEOMETRY`); empty where no

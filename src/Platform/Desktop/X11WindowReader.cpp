@@ -190,6 +190,46 @@ QHash<qint32, QList<DesktopWindow>> X11WindowReader::windows(const QList<qint32>
     return byProcess;
 }
 
+QList<StackedWindow> X11WindowReader::stackedWindows()
+{
+    const QList<uint32_t> clients = clientsTopFirst();
+    if (clients.isEmpty())
+        return {};
+    xcb_connection_t* connection = m_display->connection();
+    const QList<uint32_t> current = windowPropertyWords(
+        *m_display, askProperty(connection, m_display->root(), m_display->atom("_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL, 1));
+    const uint32_t hidden = m_display->atom("_NET_WM_STATE_HIDDEN");
+    const uint32_t above = m_display->atom("_NET_WM_STATE_ABOVE");
+    const std::pair<const char*, StackedWindow::Kind> kinds[] = {
+        {"_NET_WM_WINDOW_TYPE_NORMAL", StackedWindow::Kind::normal},
+        {"_NET_WM_WINDOW_TYPE_DIALOG", StackedWindow::Kind::dialog},
+        {"_NET_WM_WINDOW_TYPE_UTILITY", StackedWindow::Kind::utility},
+        {"_NET_WM_WINDOW_TYPE_DOCK", StackedWindow::Kind::dock},
+        {"_NET_WM_WINDOW_TYPE_DESKTOP", StackedWindow::Kind::desktop},
+        {"_NET_WM_WINDOW_TYPE_NOTIFICATION", StackedWindow::Kind::notification},
+    };
+    QHash<uint32_t, StackedWindow::Kind> kindOf;
+    for (const auto& [name, kind] : kinds)
+        if (const uint32_t atom = m_display->atom(name); atom != XCB_ATOM_NONE)
+            kindOf.insert(atom, kind);
+    QList<StackedWindow> stacked;
+    for (const Facts& window : factsOf(clients)) {
+        if (!window.pid || window.frame.isEmpty() || !window.viewable)
+            continue;
+        if (hidden != XCB_ATOM_NONE && window.states.contains(hidden))
+            continue;
+        if (window.desktop && !current.isEmpty() && *window.desktop != everyDesktop && *window.desktop != current.first())
+            continue;
+        StackedWindow entry{*window.pid, window.frame, StackedWindow::Kind::untyped,
+                            above != XCB_ATOM_NONE && window.states.contains(above)};
+        // The first type is the one the client means.
+        if (!window.types.isEmpty())
+            entry.kind = kindOf.value(window.types.first(), StackedWindow::Kind::other);
+        stacked.append(entry);
+    }
+    return stacked;
+}
+
 std::optional<uint32_t> X11WindowReader::topWindowOf(qint32 pid)
 {
     for (const Facts& window : factsOf(clientsTopFirst()))

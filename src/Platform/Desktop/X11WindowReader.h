@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Desktop/DesktopWindow.h"
+#include "Platform/Desktop/StackedWindow.h"
 #include "Platform/Desktop/TaskBarButton.h"
 
 #include <QByteArray>
@@ -28,6 +29,8 @@ public:
     // The client windows, top first (the stacking list reversed).
     QList<uint32_t> clientsTopFirst();
     QHash<qint32, QList<DesktopWindow>> windows(const QList<qint32>& pids);
+    // Every shown client of the current desktop that names its process.
+    QList<StackedWindow> stackedWindows();
     // The process's top window on any desktop.
     std::optional<uint32_t> topWindowOf(qint32 pid);
     std::optional<qint32> processOf(uint32_t window);

@@ -268,6 +268,12 @@ std::optional<quint64> X11WindowSystem::mainWindow(qint32 pid)
     return windows.first().id;
 }
 
+QList<StackedWindow> X11WindowSystem::stackedWindows()
+{
+    startGuiWaits();
+    return m_gui->stackedWindows();
+}
+
 std::optional<QRect> X11WindowSystem::frame(quint64 window)
 {
     startGuiWaits();

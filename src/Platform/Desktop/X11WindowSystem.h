@@ -46,6 +46,7 @@ public:
     std::optional<QRect> frame(quint64 window) override;
     bool setFrame(quint64 window, const QRect& frame) override;
     QList<ScreenArea> screens() override;
+    QList<StackedWindow> stackedWindows() override;
     QList<TaskBarButton> taskBarButtons() override;
     void followTaskBarButtons(bool on) override;
 

@@ -4,6 +4,7 @@
 #include "Platform/System/LinuxMachineIdentity.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
+#include "Platform/System/TimerfdClockChanges.h"
 
 namespace Platform::Linux {
 
@@ -13,11 +14,13 @@ public:
     SystemCommands& systemCommands() override { return m_systemCommands; }
     ApplicationLocationFacts& applicationLocationFacts() override { return m_applicationLocationFacts; }
     MachineIdentity& machineIdentity() override { return m_machineIdentity; }
+    ClockChanges& clockChanges() override { return m_clockChanges; }
 
 private:
     SystemCommands m_systemCommands = SystemCommands::standard();
     LinuxApplicationLocationFacts m_applicationLocationFacts;
     LinuxMachineIdentity m_machineIdentity;
+    TimerfdClockChanges m_clockChanges;
 };
 
 } // namespace Platform::Linux

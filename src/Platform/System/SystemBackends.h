@@ -3,6 +3,7 @@
 namespace Platform {
 
 class ApplicationLocationFacts;
+class ClockChanges;
 class MachineIdentity;
 class SystemCommands;
 
@@ -15,6 +16,7 @@ public:
     virtual SystemCommands& systemCommands() = 0;
     virtual ApplicationLocationFacts& applicationLocationFacts() = 0;
     virtual MachineIdentity& machineIdentity() = 0;
+    virtual ClockChanges& clockChanges() = 0;
 };
 
 } // namespace Platform

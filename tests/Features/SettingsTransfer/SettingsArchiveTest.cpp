@@ -194,8 +194,7 @@ TEST(SettingsArchive, EveryExportableKeyIsOneSomeFeatureReads)
 {
     const QStringList notYetBuilt = {
         "menuBarSections.alwaysHidden", "keepAwake.showsInMenuBar",
-        "camera.size", "camera.shape", "notchHub.hidesInFullScreen", "notchHub.showsLevelHUD", "notchHub.controls",
-        "water.intervalMinutes", "water.startMinute", "water.endMinute", "water.waitsForBreak"};
+        "camera.size", "camera.shape", "notchHub.hidesInFullScreen", "notchHub.showsLevelHUD", "notchHub.controls"};
     EXPECT_EQ(SettingsArchive::exportableKeys().size(), 134);
     QString sources;
     QDirIterator files(sourceRoot() + QStringLiteral("/src"), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);

@@ -17,6 +17,7 @@
 #include "Platform/Desktop/Fake/FakeMprisPlayers.h"
 #include "Platform/Desktop/Fake/FakeDesktopSettings.h"
 #include "Platform/Desktop/Fake/FakeSessionActions.h"
+#include "Platform/Desktop/Fake/FakeSessionPresence.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 #include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
@@ -40,6 +41,7 @@ public:
     FakeMprisPlayers& mprisPlayers() override { return m_mprisPlayers; }
     FakeDesktopSettings& settings() override { return m_settings; }
     FakeSessionActions& sessionActions() override { return m_sessionActions; }
+    FakeSessionPresence& sessionPresence() override { return m_sessionPresence; }
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
     FakeAccessibleSelection& accessibleSelection() override { return m_accessibleSelection; }
     FakeNotificationSource& notificationSource() override { return m_notificationSource; }
@@ -61,6 +63,7 @@ private:
     FakeMprisPlayers m_mprisPlayers;
     FakeDesktopSettings m_settings;
     FakeSessionActions m_sessionActions;
+    FakeSessionPresence m_sessionPresence;
     FakeAddressOpener m_addressOpener;
     FakeAccessibleSelection m_accessibleSelection;
     FakeNotificationSource m_notificationSource;

@@ -66,6 +66,7 @@ public:
         return true;
     }
     QList<ScreenArea> screens() override { return screenAreas; }
+    QList<StackedWindow> stackedWindows() override { return stacked; }
     QList<TaskBarButton> taskBarButtons() override
     {
         QMutexLocker lock(&m_lock);
@@ -119,6 +120,7 @@ public:
     QList<quint64> refusing;
     QList<std::pair<quint64, QRect>> written;
     QList<ScreenArea> screenAreas;
+    QList<StackedWindow> stacked;
 
 private:
     QList<TaskBarButton> m_buttons;

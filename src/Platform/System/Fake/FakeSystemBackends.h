@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/System/Fake/FakeApplicationLocationFacts.h"
+#include "Platform/System/Fake/FakeClockChanges.h"
 #include "Platform/System/Fake/FakeMachineIdentity.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
@@ -13,11 +14,13 @@ public:
     SystemCommands& systemCommands() override { return m_systemCommands; }
     ApplicationLocationFacts& applicationLocationFacts() override { return m_applicationLocationFacts; }
     MachineIdentity& machineIdentity() override { return m_machineIdentity; }
+    FakeClockChanges& clockChanges() override { return m_clockChanges; }
 
 private:
     SystemCommands m_systemCommands;
     FakeApplicationLocationFacts m_applicationLocationFacts;
     FakeMachineIdentity m_machineIdentity;
+    FakeClockChanges m_clockChanges;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Shell/FeatureModule.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Base {
+class SerialQueue;
+}
+
+namespace Core {
+class Defaults;
+}
+
+namespace Platform {
+class Backends;
+}
+
+namespace UI {
+struct FeatureContext;
+}
+
+namespace Features::WaterReminder {
+
+class WaterReminderCoordinator;
+class WaterReminderPresenter;
+class WaterReminderScheduler;
+
+// The water reminder: owns the scheduler, the figure's presenter and the
+// coordinator, and brings the shell the service (running while
+// "water.enabled" is on, the coordinator installed before its first start,
+// the figure dismissed when it stops), the coordinator's install at launch,
+// the figure's dismissal at quit, the pane and the switch.
+class WaterReminderFeature : public Shell::FeatureModule {
+public:
+    // What other features know, read only when a reminder is due.
+    struct Lent {
+        std::function<bool()> presenting = {};
+        std::function<bool()> keyboardCleaning = {};
+        // A focus work stretch runs, not paused.
+        std::function<bool()> focusWork = {};
+    };
+
+    WaterReminderFeature(Platform::Backends& platform, Core::Defaults& defaults, Lent lent);
+    ~WaterReminderFeature() override;
+
+    void install(UI::FeatureContext& context);
+
+    WaterReminderScheduler& scheduler() { return *m_scheduler; }
+    WaterReminderPresenter& presenter() { return *m_presenter; }
+    WaterReminderCoordinator& coordinator() { return *m_coordinator; }
+
+private:
+    Platform::Backends& m_platform;
+    Core::Defaults& m_defaults;
+    Lent m_lent;
+    std::unique_ptr<WaterReminderScheduler> m_scheduler;
+    std::unique_ptr<WaterReminderPresenter> m_presenter;
+    std::unique_ptr<WaterReminderCoordinator> m_coordinator;
+    // Dropped first, so a microphone reading never answers a gone scheduler.
+    std::unique_ptr<Base::SerialQueue> m_readings;
+};
+
+} // namespace Features::WaterReminder

@@ -1,0 +1,44 @@
+#include "Features/WaterReminder/UI/WaterReminderPanel.h"
+
+#include "Platform/Desktop/X11WindowShape.h"
+#include "UI/Kit/ApplicationX11Connection.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QRegion>
+
+namespace Features::WaterReminder {
+
+WaterReminderPanel::WaterReminderPanel(bool seeThroughShows)
+    : UI::NonActivatingPanel(seeThroughShows)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setWindowTitle(QStringLiteral("Time for water"));
+}
+
+void WaterReminderPanel::cutTo(const QImage& frame)
+{
+    if (isSeeThrough() || frame.isNull() || !testAttribute(Qt::WA_WState_Created))
+        return;
+    QRegion drawn(QBitmap::fromImage(frame.createAlphaMask()));
+    // An empty shape would make the window whole again.
+    if (drawn.isEmpty())
+        drawn = QRegion(0, 0, 1, 1);
+    if (xcb_connection_t* connection = UI::applicationX11Connection())
+        Platform::setWindowShape(connection, quint32(winId()), drawn);
+}
+
+// Nothing of the panel's own glass: the figure draws everything.
+void WaterReminderPanel::paintEvent(QPaintEvent*) {}
+
+void WaterReminderPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+}
+
+void WaterReminderPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+}
+
+} // namespace Features::WaterReminder
