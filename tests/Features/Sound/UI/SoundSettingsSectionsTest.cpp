@@ -2,7 +2,15 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
+#include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/SoundSettings.h"
+#include "Features/Sound/VolumeMixerService.h"
+#include "Platform/Audio/PulseAudioConnection.h"
+#include "Platform/Audio/PulseAudioSoundServer.h"
+#include "Support/Eventually.h"
+#include "Support/PlayingStream.h"
+#include "Support/PrivateSoundServer.h"
+#include "Support/ScopedEnvironment.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "UI/Settings/SettingsGroup.h"
 #include "UI/Settings/SettingsSlider.h"
@@ -10,6 +18,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QSlider>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -65,4 +74,45 @@ TEST(SoundSettingsSections, SwitchingBoostOffCapsTheAppsAndSwitchingItOnOnlySave
     EXPECT_EQ(capped, 0);
     boost->setChecked(false);
     EXPECT_EQ(capped, 1);
+}
+
+// On a real sound server: an app playing at 150 % is brought back to full
+// the moment boost is switched off.
+TEST(SoundSettingsSections, SwitchingBoostOffBringsABoostedAppBackToFullOnTheServer)
+{
+    ScopedEnvironment environment;
+    PrivateSoundServer server("load-module module-null-sink sink_name=only_out\nset-default-sink only_out\n");
+    if (server.failure())
+        GTEST_SKIP() << "No sound server for this test: " << server.failure();
+    server.becomeTheServerOf(environment);
+    Platform::Linux::PulseAudioSoundServer sound(std::make_shared<Platform::Linux::PulseAudioConnection>());
+    QTemporaryDir folder;
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("system-state.json"))};
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    SoundSettings settings{defaults};
+    defaults.rules().write(SoundSettings::Declared::allowsBoost, true);
+    const QString player = QStringLiteral("org.example.Player");
+    PlayingStream playing(server, player);
+    const auto streamVolume = [&]() -> std::optional<quint32> {
+        const auto snapshot = sound.read();
+        for (const Platform::SoundStream& each : snapshot ? snapshot->streams : QList<Platform::SoundStream>{})
+            if (each.applicationId == player)
+                return each.channelVolumes.value(0);
+        return std::nullopt;
+    };
+    ASSERT_TRUE(eventually([&] { return streamVolume().has_value(); }));
+    const quint32 full = *streamVolume();
+
+    Features::Sound::VolumeMixerService mixer(sound, settings, record, {}, 30);
+    mixer.start(0.1);
+    mixer.setVolume(1.5f, player);
+    ASSERT_TRUE(eventually([&] { return streamVolume() > full; })) << "boosted above full";
+
+    const std::unique_ptr<UI::SettingsGroup> section(
+        SoundSettingsSections::mixer({defaults.rules(), {}, [&mixer] { mixer.capBoostedVolumes(); }}));
+    section->findChild<QCheckBox*>()->setChecked(false);
+    EXPECT_EQ(mixer.volume(player), 1.0f);
+    EXPECT_TRUE(eventually([&] { return streamVolume() == full; })) << "back at full on the server";
+    mixer.releaseNow();
 }
