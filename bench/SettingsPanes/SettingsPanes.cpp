@@ -153,7 +153,7 @@ static void SettingsPaneKeyBesideGSettings(benchmark::State& state)
                                                       choice % 2 ? QStringLiteral("true") : QStringLiteral("false")});
             });
         Bench::reportPairs("SettingsPanes.key change with its service", "gsettings set (keyfile)", pairs,
-                           {.ratioAtMost = 0.1, .text = "<= 0.1 of gsettings"}, Bench::cacheState(false));
+                           {.ratioAtMost = 0.1, .cpuAtMost = std::nullopt, .text = "<= 0.1 of gsettings"}, Bench::cacheState(false));
         std::vector<double> ours = pairs.column(pairs.ours, &Bench::RunCost::wallSeconds);
         Bench::reportFigure("SettingsPanes.key change alone", Bench::medianOf(ours),
                             Bench::medianOf(pairs.column(pairs.ours, &Bench::RunCost::cpuSeconds)), 0.002, {},
