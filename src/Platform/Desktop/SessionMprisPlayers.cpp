@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 namespace Platform::Linux {
@@ -49,8 +50,17 @@ SessionMprisPlayers::SessionMprisPlayers()
 
 SessionMprisPlayers::SessionMprisPlayers(QDBusConnection bus)
     : m_bus(std::move(bus))
+    , m_watcher(std::make_unique<QDBusServiceWatcher>())
 {
+    m_watcher->setConnection(m_bus);
+    m_watcher->setWatchMode(QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration);
+    QObject::connect(m_watcher.get(), &QDBusServiceWatcher::serviceRegistered, m_watcher.get(),
+                     [this](const QString& name) { m_running.insert(name, true); });
+    QObject::connect(m_watcher.get(), &QDBusServiceWatcher::serviceUnregistered, m_watcher.get(),
+                     [this](const QString& name) { m_running.insert(name, false); });
 }
+
+SessionMprisPlayers::~SessionMprisPlayers() = default;
 
 MprisPlayers::Reply SessionMprisPlayers::replyOf(const QVariantMap& properties)
 {
@@ -62,7 +72,15 @@ MprisPlayers::Reply SessionMprisPlayers::replyOf(const QVariantMap& properties)
 
 bool SessionMprisPlayers::isRunning(const QString& busName)
 {
-    return m_bus.isConnected() && m_bus.interface()->isServiceRegistered(busName).value();
+    if (!m_bus.isConnected())
+        return false;
+    if (const auto known = m_running.constFind(busName); known != m_running.cend())
+        return *known;
+    // Watched before asking, so a change in between is not missed.
+    m_watcher->addWatchedService(busName);
+    const bool running = m_bus.interface()->isServiceRegistered(busName).value();
+    m_running.insert(busName, running);
+    return running;
 }
 
 void SessionMprisPlayers::call(const QString& busName, const QString& method, Done done)

@@ -80,3 +80,15 @@ TEST_F(SessionMprisPlayersTest, ASilentPlayerIsReportedWithinTwoSeconds)
     EXPECT_EQ(called->outcome, MprisPlayers::Reply::Outcome::silent);
     EXPECT_LT(clock.elapsed(), 2600);
 }
+
+// After the first question, the bus's notices keep the answer: a player
+// that quits or starts is seen without asking the bus again.
+TEST_F(SessionMprisPlayersTest, FollowsAPlayerComingAndGoingAfterTheFirstQuestion)
+{
+    SessionMprisPlayers players(client);
+    ASSERT_TRUE(players.isRunning(busName));
+    ASSERT_TRUE(server.unregisterService(busName));
+    EXPECT_TRUE(eventually([&] { return !players.isRunning(busName); }, 5000));
+    ASSERT_TRUE(server.registerService(busName));
+    EXPECT_TRUE(eventually([&] { return players.isRunning(busName); }, 5000));
+}
