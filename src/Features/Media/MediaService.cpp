@@ -41,6 +41,10 @@ MediaService::MediaService(Platform::MprisPlayers& players, Platform::InputTapMa
                            Platform::PermissionProbe& probe, Core::Defaults& defaults, QObject* parent)
     : QObject(parent), m_players(players), m_input(input), m_probe(probe), m_settings(defaults)
 {
+    QStringList names;
+    for (MediaPlayer player : MediaPlayers::all())
+        names.append(MediaPlayers::busName(player));
+    m_players.follow(names);
 }
 
 QList<MediaPlayer> MediaService::running() const

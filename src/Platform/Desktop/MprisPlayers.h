@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -24,6 +25,9 @@ public:
     virtual ~MprisPlayers() = default;
 
     virtual bool isRunning(const QString& busName) = 0;
+    // Starts following whether these players run, without waiting on the
+    // bus, so that `isRunning` can answer from what it followed.
+    virtual void follow(const QStringList& busNames) = 0;
     // "PlayPause", "Next" or "Previous".
     virtual void call(const QString& busName, const QString& method, Done done) = 0;
     virtual void read(const QString& busName, Done done) = 0;

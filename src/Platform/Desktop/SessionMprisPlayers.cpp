@@ -70,6 +70,26 @@ MprisPlayers::Reply SessionMprisPlayers::replyOf(const QVariantMap& properties)
     return read;
 }
 
+void SessionMprisPlayers::follow(const QStringList& busNames)
+{
+    if (!m_bus.isConnected())
+        return;
+    for (const QString& name : busNames) {
+        if (m_watcher->watchedServices().contains(name))
+            continue;
+        m_watcher->addWatchedService(name);
+        auto* answer = new QDBusPendingCallWatcher(
+            m_bus.interface()->asyncCall(QStringLiteral("NameHasOwner"), name), m_watcher.get());
+        QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer, [this, name](QDBusPendingCallWatcher* done) {
+            done->deleteLater();
+            const QDBusPendingReply<bool> owned = *done;
+            // A notice that came first is newer than this answer.
+            if (!owned.isError() && !m_running.contains(name))
+                m_running.insert(name, owned.value());
+        });
+    }
+}
+
 bool SessionMprisPlayers::isRunning(const QString& busName)
 {
     if (!m_bus.isConnected())

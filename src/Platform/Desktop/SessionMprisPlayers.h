@@ -13,9 +13,9 @@ namespace Platform::Linux {
 
 // MPRIS over the session bus: plain method calls, two seconds each; a
 // refusal is the bus's AccessDenied, anything else unanswered is silence.
-// Whether a player runs is asked of the bus once per name; after that the
-// bus's notices of the name coming and going keep the answer, so asking
-// again never waits on the bus.
+// Whether a player runs is followed from the bus's notices of its name
+// coming and going, after one question each, asked without waiting where
+// the player was followed first; only a name never followed waits once.
 class SessionMprisPlayers : public MprisPlayers {
 public:
     SessionMprisPlayers();
@@ -23,6 +23,7 @@ public:
     ~SessionMprisPlayers() override;
 
     bool isRunning(const QString& busName) override;
+    void follow(const QStringList& busNames) override;
     void call(const QString& busName, const QString& method, Done done) override;
     void read(const QString& busName, Done done) override;
 

@@ -92,3 +92,14 @@ TEST_F(SessionMprisPlayersTest, FollowsAPlayerComingAndGoingAfterTheFirstQuestio
     ASSERT_TRUE(server.registerService(busName));
     EXPECT_TRUE(eventually([&] { return players.isRunning(busName); }, 5000));
 }
+
+// A followed player's state arrives without a question that waits.
+TEST_F(SessionMprisPlayersTest, AFollowedPlayerIsKnownWithoutWaiting)
+{
+    SessionMprisPlayers players(client);
+    players.follow({busName, QStringLiteral("org.mpris.MediaPlayer2.absent")});
+    EXPECT_TRUE(eventually([&] { return players.isRunning(busName); }, 5000));
+    EXPECT_FALSE(players.isRunning(QStringLiteral("org.mpris.MediaPlayer2.absent")));
+    ASSERT_TRUE(server.unregisterService(busName));
+    EXPECT_TRUE(eventually([&] { return !players.isRunning(busName); }, 5000));
+}

@@ -11,6 +11,7 @@ namespace Platform::Fake {
 class FakeMprisPlayers : public MprisPlayers {
 public:
     bool isRunning(const QString& busName) override { return replies.contains(busName); }
+    void follow(const QStringList& busNames) override { followed += busNames; }
     void call(const QString& busName, const QString& method, Done done) override
     {
         calls.append(busName + u' ' + method);
@@ -24,6 +25,7 @@ public:
 
     QHash<QString, Reply> replies;
     QStringList calls;
+    QStringList followed;
 };
 
 } // namespace Platform::Fake
