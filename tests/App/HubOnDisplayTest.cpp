@@ -101,7 +101,8 @@ TEST(HubOnDisplay, TheShortcutOpensItKeysDriveItAndAClickElsewhereHidesIt)
         keyboard.type({XK_Control_L, XK_Alt_L, XK_Super_L, XK_h});
         EXPECT_TRUE(eventually([&] { return application.output().count(QStringLiteral("Hub opened: 3 favourites")) == opening; }, 10000))
             << qPrintable(application.output());
-        EXPECT_TRUE(eventually([&] { return activeTitle(desktop) == "Hub"; }, 5000)) << activeTitle(desktop).constData();
+        // Held for a moment, so the keys that follow reach its search field.
+        EXPECT_TRUE(settlesOn(desktop, [](const QByteArray& title) { return title == "Hub"; })) << activeTitle(desktop).constData();
     };
 
     openHub(1);
