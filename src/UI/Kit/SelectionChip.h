@@ -17,6 +17,7 @@ class ElidedLabel;
 // the target's file icon or symbol, its title and below it its detail, each
 // cut to one line; never wider than 260 points.
 class SelectionChip : public QWidget {
+    Q_OBJECT
 public:
     // The icon that stands for a file.
     using IconProvider = std::function<QIcon(const QString& path)>;
