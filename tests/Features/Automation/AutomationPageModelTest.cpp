@@ -102,7 +102,8 @@ TEST(AutomationPickers, WeekdaysPercentClockAndKeepAwake)
     days = AutomationPickers::toggled(days, 2);
     EXPECT_EQ(days, (QList<int>{1, 3, 4, 5, 6}));
     EXPECT_EQ(AutomationPickers::toggled({3, 5, 3}, 3), QList<int>{5});
-    EXPECT_EQ(AutomationPickers::toggled({4}, 4), QList<int>{});
+    // Qt 6.4 compares two empty lists through memcmp on null: ask for emptiness instead.
+    EXPECT_TRUE(AutomationPickers::toggled({4}, 4).isEmpty());
     EXPECT_EQ(AutomationPickers::weekdaySymbols(QLocale(QLocale::English)).first(), QStringLiteral("S"));
     EXPECT_EQ(AutomationPickers::weekdaySymbols(QLocale(QLocale::English)).at(1), QStringLiteral("M"));
 
