@@ -68,6 +68,14 @@ InspectorSettingsView::InspectorSettingsView(NetworkInspectorService& service, Q
     refresh();
 }
 
+// A field that loses the focus as the view is torn down finishes its
+// editing: by then there is no view left to commit it.
+InspectorSettingsView::~InspectorSettingsView()
+{
+    for (QLineEdit* edit : {m_port, m_exchanges, m_bodyBytes})
+        disconnect(edit, nullptr, this, nullptr);
+}
+
 QLineEdit* InspectorSettingsView::field(Field which) const
 {
     switch (which) {

@@ -23,6 +23,7 @@ public:
     enum class Field { port, maximumExchanges, maximumBodyBytes };
 
     explicit InspectorSettingsView(NetworkInspectorService& service, QWidget* parent = nullptr);
+    ~InspectorSettingsView() override;
 
     QLineEdit* field(Field field) const;
     QPushButton* restartButton() const { return m_restart; }
