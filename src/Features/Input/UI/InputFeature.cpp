@@ -347,13 +347,10 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
         .make = [this, &defaults, &everything, &registry, &remapping,
                  opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
             KeyboardCleaningSettingsSection::Parts parts{.rules = defaults.rules()};
-            if (m_recorder) {
-                parts.recorder = [this, &defaults, &everything, &registry](QWidget* parent) {
-                    return UI::recordShortcut(m_recorder, parent,
-                                              Shell::ShortcutSetting(defaults, everything, registry,
-                                                                     InputSettings::keyboardCleaningShortcutKey,
-                                                                     InputSettings::keyboardCleaningShortcutOwner),
-                                              InputSettings::keyboardCleaningShortcutOwner);
+            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorder, defaults, everything, registry)) {
+                parts.recorder = [record](QWidget* parent) {
+                    return record(parent, InputSettings::keyboardCleaningShortcutKey,
+                                  InputSettings::keyboardCleaningShortcutOwner, std::nullopt);
                 };
             }
             // Asked each time the pane is made.
