@@ -1,7 +1,6 @@
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/Input/UI/InputSourceSettingSection.h"
 #include "Features/Input/UI/KeyboardCleaningSettingsSection.h"
-#include "Shell/Settings/ShortcutSetting.h"
 #include "UI/Settings/AppListEditor.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 
