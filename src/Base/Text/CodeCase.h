@@ -34,7 +34,27 @@ public:
 
     bool operator==(const CodeCase&) const = default;
 
+    // While one lives on this thread, converting this very text (the same
+    // shared string) splits it into words once for every style.
+    class SplitOnce {
+    public:
+        explicit SplitOnce(const QString& text);
+        ~SplitOnce();
+        SplitOnce(const SplitOnce&) = delete;
+        SplitOnce& operator=(const SplitOnce&) = delete;
+
+    private:
+        friend class CodeCase;
+        QString m_text;
+        bool m_split = false;
+        QList<QStringView> m_words; // into m_text, or into m_pieces for words apostrophes cut
+        QStringList m_pieces;
+        SplitOnce* m_outer;
+    };
+
 private:
+    static const QList<QStringView>* splitWords(const QString& text);
+
     Style m_style;
 };
 

@@ -98,6 +98,33 @@ bool staysUnencoded(char32_t scalar)
 
 // Letters, marks and digits of every script stay as they are; each UTF-8 byte
 // of anything else becomes %XX. A lone surrogate has no bytes to encode.
+// The scalar's UTF-8 bytes, each as "%XX" in upper-case hexadecimal.
+void appendPercentEncoded(QString& out, char32_t scalar)
+{
+    static constexpr char16_t hex[] = u"0123456789ABCDEF";
+    unsigned char bytes[4];
+    int count = 0;
+    if (scalar < 0x80) {
+        bytes[count++] = static_cast<unsigned char>(scalar);
+    } else if (scalar < 0x800) {
+        bytes[count++] = static_cast<unsigned char>(0xC0 | (scalar >> 6));
+        bytes[count++] = static_cast<unsigned char>(0x80 | (scalar & 0x3F));
+    } else if (scalar < 0x10000) {
+        bytes[count++] = static_cast<unsigned char>(0xE0 | (scalar >> 12));
+        bytes[count++] = static_cast<unsigned char>(0x80 | ((scalar >> 6) & 0x3F));
+        bytes[count++] = static_cast<unsigned char>(0x80 | (scalar & 0x3F));
+    } else {
+        bytes[count++] = static_cast<unsigned char>(0xF0 | (scalar >> 18));
+        bytes[count++] = static_cast<unsigned char>(0x80 | ((scalar >> 12) & 0x3F));
+        bytes[count++] = static_cast<unsigned char>(0x80 | ((scalar >> 6) & 0x3F));
+        bytes[count++] = static_cast<unsigned char>(0x80 | (scalar & 0x3F));
+    }
+    for (int index = 0; index < count; ++index) {
+        const char16_t encoded[3] = {u'%', hex[bytes[index] >> 4], hex[bytes[index] & 0xF]};
+        out += QStringView(encoded, 3);
+    }
+}
+
 std::optional<QString> percentEncoded(const QString& text)
 {
     QString encoded;
@@ -111,11 +138,10 @@ std::optional<QString> percentEncoded(const QString& text)
         } else if (text[i].isSurrogate()) {
             return std::nullopt;
         }
-        const QStringView character(text.constData() + i, units);
         if (staysUnencoded(scalar))
-            encoded += character;
+            encoded += QStringView(text.constData() + i, units);
         else
-            encoded += QString::fromLatin1(character.toUtf8().toPercentEncoding(QByteArray(), QByteArray("-._~")));
+            appendPercentEncoded(encoded, scalar);
         i += units - 1;
     }
     return encoded;

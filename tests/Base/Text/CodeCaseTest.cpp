@@ -91,3 +91,24 @@ TEST(CodeCase, TextWithoutLettersOrDigitsGivesNothingInEveryStyle)
         EXPECT_EQ(codeCase.convert(QStringLiteral("--- ???")), QString());
     }
 }
+
+// Long texts are transliterated in batches of words: nothing may be lost,
+// doubled or run together where a batch or an over-long word is cut.
+TEST(CodeCase, LongTextSlugsAsItsWordsDo)
+{
+    const QStringList vocabulary{QStringLiteral("naïve"), QStringLiteral("Привет"), QStringLiteral("café"),
+                                 QStringLiteral("Straße"), QStringLiteral("plain"), QStringLiteral("Zoë's"),
+                                 QStringLiteral("42")};
+    QStringList words;
+    QStringList expected;
+    for (int index = 0; index < 3000; ++index) {
+        const QString word = vocabulary[(index * 7 + index / 5) % vocabulary.size()];
+        words.append(word);
+        expected.append(Base::CodeCase::slug(word));
+    }
+    EXPECT_EQ(Base::CodeCase::slug(words.join(u' ')), expected.join(u'-'));
+    EXPECT_EQ(Base::CodeCase::slug(words.join(u'\n')), expected.join(u'-'));
+
+    const QString longWord = QString(QStringLiteral("é")).repeated(5000) + QStringLiteral("e\u0301").repeated(3000);
+    EXPECT_EQ(Base::CodeCase::slug(longWord), QString(u'e').repeated(8000));
+}

@@ -53,7 +53,7 @@ TEST(ClipboardTransform, GivesEachTransformsOutcome)
         {Kind::lowercase, QStringLiteral("already lower"), unchanged},
         {Kind::uppercase, QStringLiteral("straße"), changed(QStringLiteral("STRASSE"))},
         {Kind::urlEncode, QStringLiteral("café au lait/1+1 ~ok_-."), changed(QStringLiteral("café%20au%20lait%2F1%2B1%20~ok_-."))},
-        {Kind::urlEncode, QStringLiteral("€ 😀"), changed(QStringLiteral("%E2%82%AC%20%F0%9F%98%80"))},
+        {Kind::urlEncode, QStringLiteral("€ 😀 §"), changed(QStringLiteral("%E2%82%AC%20%F0%9F%98%80%20%C2%A7"))},
         {Kind::urlEncode, QStringLiteral("Ünïcode123"), unchanged},
         {Kind::urlDecode, QStringLiteral("%E2%82%AC%20and+plus"), changed(QStringLiteral("€ and+plus"))},
         {Kind::urlDecode, QStringLiteral("100%zz"), invalid},

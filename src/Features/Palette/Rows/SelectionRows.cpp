@@ -1,5 +1,6 @@
 #include "Features/Palette/Rows/SelectionRows.h"
 
+#include "Base/Text/CodeCase.h"
 #include "Features/Palette/Answers/DevTool.h"
 #include "Features/Palette/Rows/DevToolRows.h"
 #include "Features/Palette/Rows/FileVerbs.h"
@@ -293,6 +294,8 @@ void SelectionRows::addDeveloperRows(Rows& rows, const QString& text) const
 void SelectionRows::addTransformRows(Rows& rows, const QString& text) const
 {
     const RowClipboard clipboard = m_collaborators.clipboard;
+    // Five of the transforms are code cases of the same words.
+    const Base::CodeCase::SplitOnce splitOnce(text);
     for (const Transform& transform : m_collaborators.transforms) {
         const std::optional<QString> result = transform.apply(text);
         if (!result)
