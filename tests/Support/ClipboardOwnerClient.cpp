@@ -12,14 +12,14 @@ using OwnerReply = std::unique_ptr<void, decltype(&std::free)>;
 
 } // namespace
 
-ClipboardOwnerClient::ClipboardOwnerClient(const QByteArray& display)
+ClipboardOwnerClient::ClipboardOwnerClient(const QByteArray& display, const char* selection)
     : m_connection(xcb_connect(display.constData(), nullptr))
 {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     m_window = xcb_generate_id(m_connection);
     xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    m_clipboard = internedAtom(m_connection, "CLIPBOARD");
+    m_clipboard = internedAtom(m_connection, selection);
     m_targets = internedAtom(m_connection, "TARGETS");
     m_utf8 = internedAtom(m_connection, "UTF8_STRING");
     m_plain = internedAtom(m_connection, "text/plain");

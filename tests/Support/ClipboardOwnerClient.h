@@ -4,11 +4,11 @@
 
 #include <xcb/xcb.h>
 
-// Another program on the display that copies: it owns CLIPBOARD and hands
-// out its text, marked private or not, to whoever asks.
+// Another program on the display that copies: it owns CLIPBOARD (or the
+// selection named) and hands out its text, marked private or not, to whoever asks.
 class ClipboardOwnerClient {
 public:
-    explicit ClipboardOwnerClient(const QByteArray& display);
+    explicit ClipboardOwnerClient(const QByteArray& display, const char* selection = "CLIPBOARD");
     ~ClipboardOwnerClient();
 
     void copy(const QByteArray& text, bool markedPrivate);

@@ -55,6 +55,19 @@ QList<QUrl> urlsOfUriList(const QByteArray& list)
     return urls;
 }
 
+using Fetch = std::function<std::optional<QByteArray>(const QByteArray& target)>;
+
+// The text the owner offers, in the order of the targets that say the most.
+std::optional<QString> textOverX(const Fetch& fetched)
+{
+    for (const char* target : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain"})
+        if (const std::optional<QByteArray> bytes = fetched(target))
+            return QString::fromUtf8(*bytes);
+    if (const std::optional<QByteArray> bytes = fetched(QByteArrayLiteral("STRING")))
+        return QString::fromLatin1(*bytes);
+    return std::nullopt;
+}
+
 // One read over a connection of our own, in the payload's order. The first
 // value over its limit ends the read: nothing after it is fetched.
 PasteboardReading readingOverX(XSelectionReader& reader, qint64 textBytes, qint64 imageBytes,
@@ -79,14 +92,7 @@ PasteboardReading readingOverX(XSelectionReader& reader, qint64 textBytes, qint6
             return list ? urlsOfUriList(*list) : QList<QUrl>();
         },
         [&](const QString& mimeType) { return fetched(mimeType.toUtf8(), imageBytes).value_or(QByteArray()); },
-        [&]() -> std::optional<QString> {
-            for (const char* target : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain"})
-                if (const std::optional<QByteArray> bytes = fetched(target, textBytes))
-                    return QString::fromUtf8(*bytes);
-            if (const std::optional<QByteArray> bytes = fetched(QByteArrayLiteral("STRING"), textBytes))
-                return QString::fromLatin1(*bytes);
-            return std::nullopt;
-        });
+        [&] { return textOverX([&](const QByteArray& target) { return fetched(target, textBytes); }); });
     if (reading.tooLarge)
         reading.contents.reset();
     return reading;
@@ -209,16 +215,21 @@ PasteboardReading LinuxPasteboard::read(const std::function<bool(const QStringLi
     });
 }
 
-std::optional<PasteboardReading> LinuxPasteboard::readOverOwnConnection(
-    const std::function<bool(const QStringList& types)>& contentsWanted) const
+std::unique_ptr<XSelectionReader> LinuxPasteboard::ownConnectionReader() const
 {
     auto* application = QCoreApplication::instance();
     if (m_xDisplay.isEmpty()
         && (!application || QThread::currentThread() == application->thread()
             || QGuiApplication::platformName() != QLatin1String("xcb")))
-        return std::nullopt;
+        return nullptr;
     const QByteArray selection = m_source == Source::clipboard ? QByteArrayLiteral("CLIPBOARD") : QByteArrayLiteral("PRIMARY");
-    std::unique_ptr<XSelectionReader> reader = XSelectionReader::open(m_xDisplay, selection, m_deadlineMs);
+    return XSelectionReader::open(m_xDisplay, selection, m_deadlineMs);
+}
+
+std::optional<PasteboardReading> LinuxPasteboard::readOverOwnConnection(
+    const std::function<bool(const QStringList& types)>& contentsWanted) const
+{
+    std::unique_ptr<XSelectionReader> reader = ownConnectionReader();
     if (!reader)
         return std::nullopt;
     constexpr qint64 unbounded = std::numeric_limits<qint64>::max();
@@ -236,6 +247,20 @@ QByteArray LinuxPasteboard::data(const QString& mimeType) const
 
 std::optional<QString> LinuxPasteboard::text() const
 {
+    // Off the GUI thread the owner is asked directly, as for read().
+    if (std::unique_ptr<XSelectionReader> reader = ownConnectionReader()) {
+        const QList<QByteArray> targets = reader->targets();
+        const qint64 longestText = m_longestText;
+        const qint64 limit = longestText > 0 ? 3 * longestText : std::numeric_limits<qint64>::max();
+        return textOverX([&](const QByteArray& target) -> std::optional<QByteArray> {
+            if (!targets.contains(target))
+                return std::nullopt;
+            XSelectionReader::Transfer transfer = reader->fetch(target, limit);
+            if (transfer.outcome != XSelectionReader::Transfer::Outcome::received)
+                return std::nullopt;
+            return std::move(transfer.bytes);
+        });
+    }
     return onGuiThread<std::optional<QString>>(plainTextOf);
 }
 

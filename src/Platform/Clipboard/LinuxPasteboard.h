@@ -4,20 +4,23 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QMimeData;
 
 namespace Platform::Linux {
 
-// The desktop clipboard (CLIPBOARD, never PRIMARY) through QClipboard. The
+class XSelectionReader;
+
+// The desktop clipboard (CLIPBOARD, or PRIMARY as `primarySelection`) through QClipboard. The
 // change count counts QClipboard's changes of it, our own writes included,
 // and each is told as `changed`. QClipboard belongs to the GUI thread, so a
 // call from another thread hands the read to the GUI thread and waits for the
 // bytes; only the copying of the asked-for formats happens there.
 // A GUI thread that does not answer within the deadline gives an empty
-// reading rather than a blocked caller. On X, `read` from another thread
-// never goes through the GUI thread: it asks the owner over a connection of
+// reading rather than a blocked caller. On X, `read` and `text` from another
+// thread never go through the GUI thread: it asks the owner over a connection of
 // its own (the session's display, or `xDisplay`), learning each value's size
 // before taking it.
 class LinuxPasteboard : public Pasteboard {
@@ -48,6 +51,7 @@ private:
     void countChanges();
     // Nothing when the read must go through Qt: on the GUI thread, or with
     // no X display to reach.
+    std::unique_ptr<XSelectionReader> ownConnectionReader() const;
     std::optional<PasteboardReading> readOverOwnConnection(
         const std::function<bool(const QStringList& types)>& contentsWanted) const;
 

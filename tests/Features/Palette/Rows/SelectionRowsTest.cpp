@@ -1,14 +1,25 @@
 #include "Features/Palette/Rows/SelectionRows.h"
 
 #include "Features/Palette/Engine/ActionMatcher.h"
+#include "Features/Palette/Engine/SelectionReader.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Platform/Clipboard/LinuxPasteboard.h"
+#include "Platform/Desktop/Fake/FakeAccessibleSelection.h"
+#include "Platform/Desktop/Fake/FakeFileManager.h"
+#include "Platform/Input/Fake/FakeSecureInput.h"
+#include "Support/ClipboardOwnerClient.h"
+#include "Support/VirtualDisplay.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QThread>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
 
 using Features::Palette::FileVerbs;
 using Features::Palette::SelectionRows;
@@ -230,6 +241,41 @@ TEST(SelectionRows, LinkRowsWithAndWithoutTracking)
     const qsizetype before = desk.done.size();
     file.at(0).run()();
     EXPECT_EQ(desk.done.size(), before);
+}
+
+// What another program holds in PRIMARY, read over X as the shortcut does
+// for an app that is not on the accessibility bus.
+TEST(SelectionRows, ALinkInThePrimarySelectionOfTheDisplayGivesTheLinkRows)
+{
+    VirtualDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "No virtual display could be started.";
+    ClipboardOwnerClient owner(display.name(), "PRIMARY");
+    owner.copy("https://example.com/?utm_source=x", false);
+
+    Platform::Linux::LinuxPasteboard primary(3000, Platform::Linux::LinuxPasteboard::Source::primarySelection,
+                                             display.name());
+    Platform::Fake::FakeAccessibleSelection accessible;
+    accessible.reading = {Platform::AccessibleSelectionReading::Kind::notExposed, {}};
+    Platform::Fake::FakeSecureInput secureInput;
+    Platform::Fake::FakeFileManager fileManager;
+    Features::Palette::SelectionReader reader(accessible, primary, secureInput, fileManager);
+    // The owner answers while the reader waits for it, as another program would.
+    std::future<Shell::SelectionOutcome> reading =
+        std::async(std::launch::async, [&reader] { return reader.read(7, false); });
+    while (reading.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
+        owner.serve();
+    const Shell::SelectionOutcome outcome = reading.get();
+
+    ASSERT_EQ(outcome.kind, Kind::found);
+    ASSERT_TRUE(outcome.target);
+    EXPECT_EQ(outcome.target->kind, Shell::SelectionTarget::Kind::link);
+    SelectionDesk desk;
+    const auto rows = desk.rows.selectionRows(outcome, std::nullopt);
+    EXPECT_EQ(SelectionDesk::ids(rows).mid(0, 3),
+              (QStringList{"selection.link.open", "selection.link.copy", "selection.link.clean"}));
+    EXPECT_EQ(rows.at(2).subtitle(), QStringLiteral("https://example.com/"));
+    EXPECT_EQ(rows.at(2).requirement(), std::nullopt);
 }
 
 TEST(SelectionRows, TheDictionaryGate)
