@@ -78,9 +78,6 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("macOS could not"), QStringLiteral("the system could not")},
         {QStringLiteral("macOS did not allow"), QStringLiteral("the desktop did not allow")},
         {QStringLiteral("Core Audio refused"), QStringLiteral("the sound server refused")},
-        {QStringLiteral("Command-Shift-3, 4 and 5 stay macOS's own"),
-         QStringLiteral("the desktop's own screenshot keys stay its own")},
-        {QStringLiteral("the folder macOS saves screenshots to"), QStringLiteral("the folder the desktop saves screenshots to")},
     };
     return replacements;
 }

@@ -22,16 +22,6 @@ TEST(PlatformWording, EveryLandedSentenceReadsTrueOnLinux)
          ". Emptying it erases everything in it permanently, and this cannot be undone. The file manager does the "
          "emptying, so anything locked or in use stays."},
         {"Finder", "The file manager"},
-        {"None are set out of the box, so Command-Shift-3, 4 and 5 stay macOS's own; every capture is also in the "
-         "palette.",
-         "None are set out of the box, so the desktop's own screenshot keys stay its own; every capture is also in "
-         "the palette."},
-        {"Saved captures go to the folder macOS saves screenshots to, so they appear under Files ready to drag out.",
-         "Saved captures go to the folder the desktop saves screenshots to, so they appear under Files ready to drag "
-         "out."},
-        {"Notes in tabs with a Markdown preview, saved as you type and kept only on this Mac.",
-         "Notes in tabs with a Markdown preview, saved as you type and kept only on this computer."},
-        {"Dropping on the menu bar icon parks things there too.", "Dropping on the tray icon parks things there too."},
         {"menu bar divider", "tray divider"},
         {"About 275 points of menu bar for 3 figures, an estimate: macOS hides icons from the left without warning "
          "when it runs out of room.",

@@ -26,12 +26,11 @@ UI::SettingsGroup* DiskImagesSettingsSection::make(Core::SettingsRules& rules, W
             apply();
     });
     group->addWidget(offer);
-    auto* install = new QPushButton(QStringLiteral("Install from Disk Image…"), group);
+    QPushButton* install = group->addButton(QStringLiteral("Install from Disk Image…"));
     QObject::connect(install, &QPushButton::clicked, group, [show = ways.showInstallWindow] {
         if (show)
             show();
     });
-    group->addWidget(install);
     group->setFooter(footer);
     return group;
 }

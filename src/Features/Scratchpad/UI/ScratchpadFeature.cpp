@@ -6,7 +6,6 @@
 #include "Features/Scratchpad/ScratchpadSettings.h"
 #include "Features/Scratchpad/ScratchpadStore.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
-#include "Base/Text/PlatformWording.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
@@ -44,11 +43,10 @@ void ScratchpadFeature::install(UI::FeatureContext& context)
             if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorder, m_defaults, contributions, registry))
                 group->addRow(QStringLiteral("Open the scratchpad"),
                               record(group, ScratchpadSettings::shortcut, QStringLiteral("scratchpadShortcut"), {}));
-            auto* open = new QPushButton(QStringLiteral("Open Scratchpad…"), group);
+            QPushButton* open = group->addButton(QStringLiteral("Open Scratchpad…"));
             QObject::connect(open, &QPushButton::clicked, group, [&window] { window.show(); });
-            group->addWidget(open);
-            group->setFooter(Base::PlatformWording::text(QStringLiteral(
-                "Notes in tabs with a Markdown preview, saved as you type and kept only on this Mac.")));
+            group->setFooter(QStringLiteral(
+                "Notes in tabs with a Markdown preview, saved as you type and kept only on this computer."));
             return group;
         },
     });

@@ -1,6 +1,5 @@
 #include "Features/ScreenText/UI/ScreenshotsSettingsPane.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/Permissions/TessaryPermission.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/ScreenText/ScreenTextSettings.h"
@@ -40,8 +39,8 @@ ScreenshotsSettingsPane::ScreenshotsSettingsPane(const Parts& parts, QWidget* pa
             Core::TessaryPermission::screenRecording,
             QStringLiteral("Every screenshot needs Screen Recording. Reading text from an image you already have does not."),
             parts.openPermissions, screenshots));
-    screenshots->setFooter(Base::PlatformWording::text(QStringLiteral(
-        "Saved captures go to the folder macOS saves screenshots to, so they appear under Files ready to drag out.")));
+    screenshots->setFooter(QStringLiteral("Saved captures go to the folder the desktop saves screenshots to, so they "
+                                          "appear under Files ready to drag out."));
     column->addWidget(screenshots);
 
     auto* shortcuts = new UI::SettingsGroup(QStringLiteral("Shortcuts"), this);
@@ -49,9 +48,8 @@ ScreenshotsSettingsPane::ScreenshotsSettingsPane(const Parts& parts, QWidget* pa
         for (const ShortcutRow& row : shortcutRows())
             shortcuts->addRow(row.label, parts.recorder(shortcuts, row.key, row.owner, std::nullopt));
     }
-    shortcuts->setFooter(Base::PlatformWording::text(QStringLiteral(
-        "None are set out of the box, so Command-Shift-3, 4 and 5 stay macOS's own; every capture is also in the "
-        "palette.")));
+    shortcuts->setFooter(QStringLiteral("None are set out of the box, so the desktop's own screenshot keys stay its "
+                                        "own; every capture is also in the palette."));
     column->addWidget(shortcuts);
 }
 

@@ -1,6 +1,5 @@
 #include "Features/Shelf/UI/ShelfSettingsSection.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Shelf/ShelfSettings.h"
 #include "UI/Settings/SettingsGroup.h"
 
@@ -14,15 +13,13 @@ UI::SettingsGroup* ShelfSettingsSection::make(const UI::KeyedRecorder& recorder,
     if (recorder)
         group->addRow(QStringLiteral("Show the Shelf"),
                       recorder(group, ShelfSettings::shortcut, QStringLiteral("shelfShortcut"), {}));
-    auto* show = new QPushButton(QStringLiteral("Show the Shelf"), group);
+    QPushButton* show = group->addButton(QStringLiteral("Show the Shelf"));
     QObject::connect(show, &QPushButton::clicked, group, [showShelf = std::move(showShelf)] {
         if (showShelf)
             showShelf();
     });
-    group->addWidget(show);
-    group->setFooter(Base::PlatformWording::text(
-        QStringLiteral("A place to put files, text, links and images down in the middle of a drag and drag them out "
-                       "again later. Dropping on the menu bar icon parks things there too.")));
+    group->setFooter(QStringLiteral("A place to put files, text, links and images down in the middle of a drag and "
+                                    "drag them out again later. Dropping on the tray icon parks things there too."));
     return group;
 }
 

@@ -23,12 +23,11 @@ SnippetsSettingsPane::SnippetsSettingsPane(Parts parts, QWidget* parent)
     auto* group = new UI::SettingsGroup(QStringLiteral("Snippets"), this);
     m_switch = new QCheckBox(QStringLiteral("Expand snippets as I type"), group);
     group->addWidget(m_switch);
-    auto* edit = new QPushButton(QStringLiteral("Edit Snippets…"), group);
+    QPushButton* edit = group->addButton(QStringLiteral("Edit Snippets…"));
     connect(edit, &QPushButton::clicked, this, [this] {
         if (m_parts.editSnippets)
             m_parts.editSnippets();
     });
-    group->addWidget(edit);
     m_error = UI::TextStyle::settingsNote(QString(), group);
     group->addWidget(m_error);
     m_permission = new UI::PermissionNote(Core::TessaryPermission::accessibility,
