@@ -202,6 +202,9 @@ void makeFeatures(FeatureModules& modules)
             shortcuts.recorderHooks());
     };
     clipboard.useRecorder(recorder);
+    palette.useRecorder(recorder);
+    shelf.useRecorder(recorder);
+    scratchpad.useRecorder(recorder);
     modules.add<Features::Hub::HubFeature>(
         platform, defaults,
         Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()})
@@ -307,6 +310,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
     auto& screenText = modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);
+    screenText.useRecorder(recorder);
     screenText.useFileVerbs([&palette](const QString& path) { return palette.fileVerbs().verbs(path); });
     // The switcher's settings record its shortcut with the shortcuts' recorder.
     modules.add<Features::WindowSwitcher::WindowSwitcherFeature>(platform, defaults)

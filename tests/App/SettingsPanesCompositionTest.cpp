@@ -2,11 +2,11 @@
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Settings/SettingsPane.h"
+#include "Support/ShownSettingsPane.h"
 #include "Support/TemporaryHome.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -14,20 +14,6 @@
 #include <memory>
 
 namespace {
-
-// A pane as the settings window shows it: its own view, then the sections
-// other features add, by position.
-std::unique_ptr<QWidget> shownPane(const Shell::Contributions& contributions, Shell::SettingsPane pane)
-{
-    auto host = std::make_unique<QWidget>();
-    auto* column = new QVBoxLayout(host.get());
-    for (const Shell::Contributions::SettingsPane& each : contributions.settingsPanes())
-        if (each.pane == pane && each.make)
-            column->addWidget(each.make());
-    for (const Shell::Contributions::SettingsSection& section : contributions.settingsSections(pane))
-        column->addWidget(section.make());
-    return host;
-}
 
 QStringList sectionHeaders(const QWidget& pane)
 {
@@ -51,7 +37,9 @@ bool inOrder(const QStringList& headers, const QStringList& wanted)
 } // namespace
 
 // Each pane shows its sections, from the features that own them, in the
-// order the person reads them; pictures of each go to TESSARY_SCREENSHOTS.
+// order the person reads them (the ten panes of the computer's features,
+// then the palette, shelf, snippets, screenshots, alerts and disks panes);
+// pictures of each go to TESSARY_SCREENSHOTS.
 TEST(SettingsPanesComposition, EachPaneShowsItsFeaturesSectionsInOrder)
 {
     TemporaryHome home;
@@ -70,9 +58,16 @@ TEST(SettingsPanesComposition, EachPaneShowsItsFeaturesSectionsInOrder)
         {Pane::sound, {"Shortcuts", "Headphones", "Device priority", "Volume mixer"}},
         {Pane::network, {"Sensors", "How often"}},
         {Pane::presentation, {"Presentation mode"}},
+        {Pane::commandPalette, {"Shortcuts", "Terminal", "Web searches", "Action shortcuts"}},
+        {Pane::shelf, {"Shelf", "Scratchpad"}},
+        {Pane::snippets, {"Snippets"}},
+        {Pane::screenshots, {"Screenshots", "Shortcuts"}},
+        {Pane::alerts, {"Battery", "Storage", "Memory pressure", "CPU", "Temperature", "Bluetooth accessories",
+                        "Recent notifications"}},
+        {Pane::disks, {"Disk images", "Leftovers", "Recent files", "Disks"}},
     };
     for (const auto& [pane, headers] : expected) {
-        const std::unique_ptr<QWidget> shown = shownPane(contributions, pane);
+        const std::unique_ptr<QWidget> shown = Tests::shownSettingsPane(contributions, pane);
         const QStringList found = sectionHeaders(*shown);
         EXPECT_TRUE(inOrder(found, headers)) << int(pane) << ": " << found.join(QStringLiteral(", ")).toStdString();
         if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {

@@ -3,7 +3,9 @@
 #include "UI/Kit/TextStyle.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace UI {
@@ -28,6 +30,18 @@ void SettingsGroup::addRow(const QString& label, QWidget* field)
 void SettingsGroup::addWidget(QWidget* row)
 {
     m_form->addRow(row);
+}
+
+QPushButton* SettingsGroup::addButton(const QString& title)
+{
+    auto* row = new QWidget(this);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* button = new QPushButton(title, row);
+    line->addWidget(button);
+    line->addStretch(1);
+    m_form->addRow(row);
+    return button;
 }
 
 QLabel* SettingsGroup::addWarning()

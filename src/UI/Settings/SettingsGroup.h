@@ -4,6 +4,7 @@
 
 class QFormLayout;
 class QLabel;
+class QPushButton;
 
 namespace UI {
 
@@ -16,6 +17,8 @@ public:
 
     void addRow(const QString& label, QWidget* field);
     void addWidget(QWidget* row);
+    // A push button at its own width on a row of its own, at the leading edge.
+    QPushButton* addButton(const QString& title);
     // An orange warning row, hidden while its text is empty.
     QLabel* addWarning();
     void setFooter(const QString& text);

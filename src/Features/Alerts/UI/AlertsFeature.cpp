@@ -8,6 +8,7 @@
 #include "Features/Alerts/AlertsSettings.h"
 #include "Features/Alerts/Health/HealthCheck.h"
 #include "Features/Alerts/Startup/StartupItemReader.h"
+#include "Features/Alerts/UI/AlertsSettingsView.h"
 #include "Features/Alerts/UI/HealthCheckView.h"
 #include "Features/Battery/BatteryReading.h"
 #include "Features/Bluetooth/BluetoothBatteryReader.h"
@@ -32,6 +33,7 @@
 #include "Platform/System/SystemCommands.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
@@ -204,6 +206,27 @@ void AlertsFeature::install(UI::FeatureContext& context)
         [&alerts = *m_alerts, &launcher = context.launcher] {
             return AlertControls::make(alerts, [&launcher] { launcher.reconcile(); });
         }});
+
+    // Below the thresholds the recent-notifications section follows.
+    context.contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::alerts,
+        .rawValue = QStringLiteral("Alerts"),
+        .navigationTitle = QStringLiteral("Notifications"),
+        .symbol = QStringLiteral("bell"),
+        .tint = Core::Tint::red,
+        .group = Shell::SettingsPaneGroup::system,
+        .position = 2,
+        .make = [&alerts = *m_alerts, &launcher = context.launcher]() -> QWidget* {
+            return new AlertsSettingsView(alerts, [&launcher] { launcher.reconcile(); });
+        },
+        .synonyms = {QStringLiteral("notifications"), QStringLiteral("alerts"), QStringLiteral("banners"),
+                     QStringLiteral("recent notifications"), QStringLiteral("mirror notifications"),
+                     QStringLiteral("thresholds"), QStringLiteral("battery low"), QStringLiteral("disk space"),
+                     QStringLiteral("memory pressure"), QStringLiteral("cpu"), QStringLiteral("temperature"),
+                     QStringLiteral("warn"), QStringLiteral("bluetooth"), QStringLiteral("accessory battery"),
+                     QStringLiteral("accessory alert"), QStringLiteral("airpods")},
+        .labels = {QStringLiteral("Send a Test"), QStringLiteral("Warn at"), QStringLiteral("For")},
+    });
 
     HealthCheck& check = *m_health;
     HealthCheckView::OpenRemedy open = [openMainWindow = context.openMainWindow, openSettings = context.openSettings,

@@ -4,9 +4,12 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Features/DiskImages/DiskImagesSettings.h"
 #include "Features/DiskImages/UI/DiskImageInstallWindowController.h"
+#include "Features/DiskImages/UI/DiskImagesSettingsSection.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/ControlSwitches.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
+#include "UI/Settings/SettingsGroup.h"
 
 namespace Features::DiskImages {
 
@@ -33,6 +36,15 @@ void DiskImagesFeature::install(UI::FeatureContext& context)
                 QStringLiteral("externaldrive.badge.plus"), true},
             {rules, DiskImagesSettings::offersInstall, [&window](bool) { window.applyWatching(); }})};
     }});
+    context.contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::disks,
+        .position = 0,
+        .labels = DiskImagesSettingsSection::labels(),
+        .make = [&rules, &window]() -> QWidget* {
+            return DiskImagesSettingsSection::make(rules, {[&window] { window.applyWatching(); },
+                                                           [&window] { window.show(); }});
+        },
+    });
 }
 
 } // namespace Features::DiskImages

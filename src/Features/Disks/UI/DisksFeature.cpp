@@ -5,11 +5,15 @@
 #include "Features/Disks/DisksHomeTile.h"
 #include "Features/Disks/DisksSettings.h"
 #include "Features/Disks/UI/DisksSection.h"
+#include "Features/Disks/UI/DisksSettingsSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Hardware/HardwareBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
+#include "UI/Settings/SettingsGroup.h"
 
 
 namespace Features::Disks {
@@ -60,6 +64,34 @@ void DisksFeature::install(UI::FeatureContext& context)
     };
     section.retiredSwitch = DisksSettings::enabled;
     context.contributions.add(std::move(section));
+
+    // The pane shows the sections of the features that deal with files and
+    // drives by position: disk images, the Trash's leftovers, recent files,
+    // then this one.
+    context.contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::disks,
+        .rawValue = QStringLiteral("Disks"),
+        .navigationTitle = QStringLiteral("Files and Disks"),
+        .symbol = QStringLiteral("internaldrive"),
+        .tint = Core::Tint::gray,
+        .group = Shell::SettingsPaneGroup::system,
+        .position = 0,
+        .make = {},
+        .synonyms = {QStringLiteral("mounted disks"), QStringLiteral("recent files"), QStringLiteral("downloads"),
+                     QStringLiteral("screenshots"), QStringLiteral("disk sampling"), QStringLiteral("dmg"),
+                     QStringLiteral("disk image"), QStringLiteral("install"), QStringLiteral("leftovers"),
+                     QStringLiteral("trash"), QStringLiteral("removed app"), QStringLiteral("uninstall"),
+                     QStringLiteral("smart"), QStringLiteral("health")},
+        .labels = {},
+    });
+    context.contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::disks,
+        .position = 30,
+        .labels = DisksSettingsSection::labels(),
+        .make = [&service, &rules = context.defaults.rules(), &launcher = context.launcher]() -> QWidget* {
+            return DisksSettingsSection::make(rules, service, [&launcher] { launcher.reconcile(); });
+        },
+    });
 }
 
 } // namespace Features::Disks

@@ -58,6 +58,8 @@
 #include "Features/Palette/UI/OpenWithChooser.h"
 #include "Features/Palette/UI/PaletteFileActions.h"
 #include "Features/Palette/UI/PaletteSettingsPane.h"
+#include "Features/Palette/UI/PaletteShortcutsSection.h"
+#include "UI/Settings/SettingsGroup.h"
 #include "Features/Palette/UI/PaletteWindow.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
 #include "Platform/Applications/ApplicationsBackends.h"
@@ -500,14 +502,16 @@ NavigationTargets PaletteFeature::navigationTargets(UI::FeatureContext& context)
 
 void PaletteFeature::addSettingsPane(UI::FeatureContext& context)
 {
-    const auto makePane = [this] {
-        auto* pane = new PaletteSettingsPane(m_defaults);
+    Shell::Contributions& contributions = context.contributions;
+    // Shortcuts, Terminal, Web searches and Browser bookmarks; the action
+    // shortcuts' section and then Contacts come below, by position.
+    const auto makePane = [this, &contributions, &registry = m_core.shortcutRegistry()] {
+        auto* pane = new PaletteSettingsPane(
+            m_defaults, PaletteShortcutsSection::make({m_defaults, contributions, registry, m_recorder}));
         pane->addSection(new BookmarkSettingsSection(*m_bookmarks, m_defaults));
-        pane->addSection(new ContactsSettingsSection(*m_contacts, m_defaults.rules(),
-                                                     m_platform.permissions().permissionProbe()));
         return static_cast<QWidget*>(pane);
     };
-    context.contributions.add(Shell::Contributions::SettingsPane{
+    contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::commandPalette,
         .rawValue = QStringLiteral("Command Palette"),
         .symbol = QStringLiteral("magnifyingglass"),
@@ -522,12 +526,20 @@ void PaletteFeature::addSettingsPane(UI::FeatureContext& context)
          QStringLiteral("bookmarks"), QStringLiteral("browser bookmarks"), QStringLiteral("action shortcuts"),
          QStringLiteral("assign shortcut"), QStringLiteral("selection"), QStringLiteral("terminal"),
          QStringLiteral("iterm"), QStringLiteral("shell command")},
-        .labels = {QStringLiteral("Open the Command Palette"), QStringLiteral("Act on the selection"), QStringLiteral("Shortcuts"),
-         QStringLiteral("When nothing matches, search"), QStringLiteral("Name"), QStringLiteral("Keyword"),
-         QStringLiteral("URL"), QStringLiteral("Web searches"), QStringLiteral("Add Search"),
-         QStringLiteral("Browser bookmarks"), QStringLiteral("Action shortcuts"),
-         QStringLiteral("Run commands and open folders in"), QStringLiteral("Terminal"),
-         QStringLiteral("Search contacts in the Command Palette"), QStringLiteral("Contacts")},
+        .labels = PaletteShortcutsSection::labels()
+                  + QStringList{QStringLiteral("When nothing matches, search"), QStringLiteral("Name"),
+                                QStringLiteral("Keyword"), QStringLiteral("URL"), QStringLiteral("Web searches"),
+                                QStringLiteral("Add Search"), QStringLiteral("Browser bookmarks"),
+                                QStringLiteral("Run commands and open folders in"), QStringLiteral("Terminal")},
+    });
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::commandPalette,
+        .position = 20,
+        .labels = {QStringLiteral("Search contacts in the Command Palette"), QStringLiteral("Contacts")},
+        .make = [this]() -> QWidget* {
+            return new ContactsSettingsSection(*m_contacts, m_defaults.rules(),
+                                               m_platform.permissions().permissionProbe());
+        },
     });
     // The app index and the dictionary warmed in the background, so the
     // first opening of the palette waits for neither.

@@ -3,6 +3,7 @@
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/SelectionRows.h"
 #include "Shell/FeatureModule.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <QString>
 
@@ -97,6 +98,9 @@ public:
     // The file verbs other features bring: the shelf, the terminal, the PDF
     // and picture verbs. Those given replace the ones lent before.
     void lendFileVerbs(const FileVerbs::Hooks& lent);
+    // The pane records its two shortcuts with the shortcuts' recorder, made
+    // after the palette.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
 private:
     void makeFiles(UI::FeatureContext& context);
@@ -112,6 +116,7 @@ private:
     Core::Defaults& m_defaults;
     Core::CoreServices& m_core;
     Lent m_lent;
+    UI::ShortcutRecorderMaker m_recorder;
     std::unique_ptr<AppIndex> m_apps;
     std::unique_ptr<BookmarkIndex> m_bookmarks;
     std::unique_ptr<ContactDirectory> m_contacts;

@@ -3,29 +3,22 @@
 #include "Features/Palette/UI/TerminalSettingsSection.h"
 #include "Features/Palette/UI/WebSearchSettingsSection.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace Features::Palette {
 
-PaletteSettingsPane::PaletteSettingsPane(Core::Defaults& defaults, QWidget* parent)
+PaletteSettingsPane::PaletteSettingsPane(Core::Defaults& defaults, QWidget* leading, QWidget* parent)
     : QWidget(parent)
 {
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
-    m_layout = new QVBoxLayout(content);
-    m_layout->setContentsMargins(20, 20, 20, 20);
+    // The window scrolls it, with the sections other features add below.
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(16);
-    m_layout->addStretch();
-    scroll->setWidget(content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
 
+    if (leading)
+        addSection(leading);
     addSection(new TerminalSettingsSection(defaults));
     addSection(new WebSearchSettingsSection(defaults));
 }
@@ -38,7 +31,6 @@ void PaletteSettingsPane::addSection(QWidget* section)
 void PaletteSettingsPane::insertSection(qsizetype index, QWidget* section)
 {
     index = std::clamp<qsizetype>(index, 0, m_sections.size());
-    // The layout holds the sections in order, then the closing stretch.
     m_layout->insertWidget(int(index), section);
     m_sections.insert(index, section);
 }

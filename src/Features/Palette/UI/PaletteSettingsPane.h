@@ -10,12 +10,14 @@ class Defaults;
 
 namespace Features::Palette {
 
-// The settings window's Command Palette pane: its sections top to bottom,
-// Terminal and Web searches first; further sections are added after them in
-// the order given.
+// The settings window's Command Palette pane, less the sections contributed
+// below it: its sections top to bottom, Terminal and Web searches first;
+// further sections are added after them in the order given. The window
+// scrolls it.
 class PaletteSettingsPane : public QWidget {
 public:
-    explicit PaletteSettingsPane(Core::Defaults& defaults, QWidget* parent = nullptr);
+    // `leading`, when given, goes above Terminal (the palette's shortcuts).
+    explicit PaletteSettingsPane(Core::Defaults& defaults, QWidget* leading = nullptr, QWidget* parent = nullptr);
 
     // Takes the section and shows it below those added before it.
     void addSection(QWidget* section);

@@ -11,6 +11,7 @@
 #include "Features/RecentFiles/RecentFilesSettings.h"
 #include "Features/RecentFiles/ScreenCaptureMarker.h"
 #include "Features/RecentFiles/UI/RecentFilesSection.h"
+#include "Features/RecentFiles/UI/RecentFilesSettingsSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -18,10 +19,12 @@
 #include "Platform/Desktop/FileManager.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/Kit/FilePicker.h"
 #include "UI/Overlays/ShareSheet.h"
+#include "UI/Settings/SettingsGroup.h"
 
 namespace Features::RecentFiles {
 
@@ -122,6 +125,18 @@ void RecentFilesFeature::install(UI::FeatureContext& context)
         },
     });
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
+    // A stopped service scans at its next start anyway.
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::disks,
+        .position = 20,
+        .labels = RecentFilesSettingsSection::labels(),
+        .make = [&service, &rules = context.defaults.rules()]() -> QWidget* {
+            return RecentFilesSettingsSection::make(rules, [&service] {
+                if (service.isRunning())
+                    service.refresh();
+            });
+        },
+    });
     contributions.add(Shell::Contributions::PanelSection{
         Core::PanelSection::files,
         [this, &context] { return new RecentFilesSection(*m_service, thumbnails(), icons(), downloads(), sectionWays(context)); },

@@ -6,14 +6,19 @@
 #include "Features/Scratchpad/ScratchpadSettings.h"
 #include "Features/Scratchpad/ScratchpadStore.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
+#include "UI/Settings/SettingsGroup.h"
+
+#include <QPushButton>
 
 namespace Features::Scratchpad {
 
 ScratchpadFeature::ScratchpadFeature(Core::Defaults& defaults)
     : m_service(std::make_unique<ScratchpadService>(ScratchpadStore::atDefaultLocation(), Core::GatheringClock::system()))
     , m_window(std::make_unique<ScratchpadWindowController>(*m_service, defaults))
+    , m_defaults(defaults)
 {
 }
 
@@ -29,6 +34,22 @@ void ScratchpadFeature::install(UI::FeatureContext& context)
                                                    registerShortcut});
     contributions.add(Shell::Contributions::ShortcutOwner{QStringLiteral("scratchpadShortcut"), registerShortcut});
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::flushScratchpad, [&window] { window.flush(); }});
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::shelf,
+        .position = 10,
+        .labels = {QStringLiteral("Open the scratchpad"), QStringLiteral("Scratchpad")},
+        .make = [this, &contributions, &registry = context.core.shortcutRegistry(), &window]() -> QWidget* {
+            auto* group = new UI::SettingsGroup(QStringLiteral("Scratchpad"));
+            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorder, m_defaults, contributions, registry))
+                group->addRow(QStringLiteral("Open the scratchpad"),
+                              record(group, ScratchpadSettings::shortcut, QStringLiteral("scratchpadShortcut"), {}));
+            QPushButton* open = group->addButton(QStringLiteral("Open Scratchpad…"));
+            QObject::connect(open, &QPushButton::clicked, group, [&window] { window.show(); });
+            group->setFooter(QStringLiteral(
+                "Notes in tabs with a Markdown preview, saved as you type and kept only on this computer."));
+            return group;
+        },
+    });
 }
 
 } // namespace Features::Scratchpad

@@ -20,6 +20,7 @@
 #include "Features/ScreenText/UI/CaptureActionsPanel.h"
 #include "Features/ScreenText/UI/PinnedImages.h"
 #include "Features/ScreenText/UI/RecentCapturesMenu.h"
+#include "Features/ScreenText/UI/ScreenshotsSettingsPane.h"
 #include "Features/ScreenText/UI/ScrollingCaptureBar.h"
 #include "Features/ScreenText/UI/ScrollingCaptureOutline.h"
 #include "Platform/Backends.h"
@@ -38,10 +39,12 @@
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 #include "Shell/Contributions.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/EditMenu.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/Kit/WindowActivation.h"
+#include "UI/Settings/Permissions/PermissionNote.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -106,6 +109,7 @@ qreal screenTextFeatureScaleOf(const QRect& area)
 
 ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_platform(platform)
+    , m_defaults(defaults)
     , m_reader(std::make_unique<ScreenTextReader>(platform.capture().textRecogniser(), platform.capture().codeScanner()))
     , m_capture(std::make_unique<ScreenCapture>(platform.capture(), *m_reader,
                                                 [] { return CaptureFiles::temporaryDirectory(); }))
@@ -269,9 +273,30 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
                                                        sweep();
                                                        m_sweepTimer.start();
                                                    }});
-    for (const char* owner : {"captureAreaShortcut", "captureWindowShortcut", "captureScreenShortcut",
-                              "captureRecordShortcut", "captureScrollingShortcut"})
-        contributions.add(Shell::Contributions::ShortcutOwner{QString::fromLatin1(owner), registerShortcuts});
+    for (const ScreenshotsSettingsPane::ShortcutRow& row : ScreenshotsSettingsPane::shortcutRows())
+        contributions.add(Shell::Contributions::ShortcutOwner{row.owner, registerShortcuts});
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::screenshots,
+        .rawValue = QStringLiteral("Screenshots"),
+        .symbol = QStringLiteral("camera.viewfinder"),
+        .tint = Core::Tint::purple,
+        .group = Shell::SettingsPaneGroup::tools,
+        .position = 5,
+        .make = [this, &contributions, &core = context.core,
+                 opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
+            return new ScreenshotsSettingsPane({
+                .defaults = m_defaults,
+                .permissions = m_platform.permissions().permissionProbe(),
+                .recorder = UI::keyedRecorder(m_recorder, m_defaults, contributions, core.shortcutRegistry()),
+                .openPermissions = opening,
+            });
+        },
+        .synonyms = {QStringLiteral("screenshot"), QStringLiteral("capture"), QStringLiteral("record"),
+                     QStringLiteral("pin"), QStringLiteral("annotate"), QStringLiteral("screen recording"),
+                     QStringLiteral("shortcut"), QStringLiteral("scrolling screenshot"), QStringLiteral("scrolling"),
+                     QStringLiteral("long screenshot")},
+        .labels = ScreenshotsSettingsPane::labels(),
+    });
 
     AnnotationWindowController::Hooks annotation;
     annotation.window.copy = [&coordinator](const QString& path) { return coordinator.copyFile(path); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
 #include "Shell/Palette/Action.h"
 
 #include <QTimer>
@@ -69,6 +70,8 @@ public:
     Core::ThumbnailCache& thumbnails();
     // The Ctrl+K verbs of a file on the recent captures' rows, from the
     // palette made before this feature.
+    // The Screenshots pane records the five shortcuts with the shortcuts' recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
     void useFileVerbs(std::function<QList<Shell::ActionAlternate>(const QString& path)> verbs);
 
 private:
@@ -79,6 +82,7 @@ private:
     void fillRecentCaptures(QMenu& menu);
 
     Platform::Backends& m_platform;
+    Core::Defaults& m_defaults;
     std::unique_ptr<ScreenTextReader> m_reader;
     std::unique_ptr<ScreenCapture> m_capture;
     std::unique_ptr<ScreenTextService> m_service;
@@ -98,6 +102,7 @@ private:
     std::function<void(const QString&)> m_openFile;
     QTimer m_sweepTimer;
     std::unique_ptr<Base::QueuedWork> m_sweepWork;
+    UI::ShortcutRecorderMaker m_recorder;
 };
 
 } // namespace Features::ScreenText

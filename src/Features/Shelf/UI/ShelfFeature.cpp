@@ -7,6 +7,7 @@
 #include "Features/Shelf/ShelfService.h"
 #include "Features/Shelf/ShelfSettings.h"
 #include "Features/Shelf/UI/ShelfPanelController.h"
+#include "Features/Shelf/UI/ShelfSettingsSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/AddressOpener.h"
@@ -22,6 +23,7 @@
 #include "UI/FeatureContext.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/Overlays/ShareSheet.h"
+#include "UI/Settings/SettingsGroup.h"
 
 #include <QMenu>
 
@@ -89,6 +91,24 @@ void ShelfFeature::install(UI::FeatureContext& context)
             control.open = [&panel] { panel.show(); };
             return QList<Shell::Control>{control};
         }});
+
+    // The pane's first section; the scratchpad adds its own below it.
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::shelf,
+        .rawValue = QStringLiteral("Shelf and Scratchpad"),
+        .symbol = QStringLiteral("tray.full"),
+        .tint = Core::Tint::green,
+        .group = Shell::SettingsPaneGroup::tools,
+        .position = 6,
+        .make = [this, &contributions, &registry = context.core.shortcutRegistry(), &panel]() -> QWidget* {
+            return ShelfSettingsSection::make(UI::keyedRecorder(m_recorder, m_defaults, contributions, registry),
+                                              [&panel] { panel.show(); });
+        },
+        .synonyms = {QStringLiteral("scratchpad"), QStringLiteral("notes"), QStringLiteral("markdown"),
+                     QStringLiteral("shelf"), QStringLiteral("drag"), QStringLiteral("drop"),
+                     QStringLiteral("park files"), QStringLiteral("shortcut")},
+        .labels = ShelfSettingsSection::labels(),
+    });
 }
 
 } // namespace Features::Shelf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 
@@ -28,14 +29,17 @@ class ShelfService;
 
 // The shelf: owns what is on it and its panel. Brings the shell the panel's
 // shortcut (bound at launch and whenever it is set), the status menu's line,
-// the hub's tool, the Files group's switch, the list written at quit and the
-// settings' declarations.
+// the hub's tool, the Files group's switch, the list written at quit, the
+// settings' declarations and the Shelf and Scratchpad pane.
 class ShelfFeature : public Shell::FeatureModule {
 public:
     ShelfFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~ShelfFeature() override;
 
     void install(UI::FeatureContext& context);
+
+    // The pane records the shortcut with the shortcuts' recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     ShelfService& service() { return *m_service; }
     ShelfPanelController& panel() { return *m_panel; }
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<ShelfPanelController> m_panel;
     std::unique_ptr<Shell::QuickLookPreview> m_preview;
     std::unique_ptr<UI::ShareSheet> m_shareSheet;
+    UI::ShortcutRecorderMaker m_recorder;
 };
 
 } // namespace Features::Shelf

@@ -14,6 +14,7 @@
 #include "Features/Shortcuts/ActionShortcuts.h"
 #include "Features/Shortcuts/ShortcutCatalogue.h"
 #include "Features/Shortcuts/UI/ActionShortcutWindowController.h"
+#include "Features/Shortcuts/UI/ActionShortcutsSettingsSection.h"
 #include "Features/Shortcuts/UI/KeyboardShortcutsPane.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
@@ -133,6 +134,13 @@ void ShortcutsFeature::install(UI::FeatureContext& context)
          QStringLiteral("already used"), QStringLiteral("clear shortcut"), QStringLiteral("key combination")},
         .labels = {QStringLiteral("Search shortcuts"), QStringLiteral("Needs attention"), QStringLiteral("Palette actions"),
          QStringLiteral("Keyboard shortcuts")}});
+    // Between the palette's bookmarks and its contacts.
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Shell::SettingsPane::commandPalette,
+        .position = 10,
+        .labels = ActionShortcutsSettingsSection::labels(),
+        .make = [this]() -> QWidget* { return new ActionShortcutsSettingsSection(*m_store); },
+    });
 }
 
 void ShortcutsFeature::registerOwnerAgain(const QString& owner) const

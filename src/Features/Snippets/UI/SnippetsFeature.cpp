@@ -9,6 +9,7 @@
 #include "Features/Snippets/SnippetsControl.h"
 #include "Features/Snippets/SnippetsSettings.h"
 #include "Features/Snippets/UI/SnippetsPage.h"
+#include "Features/Snippets/UI/SnippetsSettingsPane.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -17,7 +18,9 @@
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
+#include "UI/Settings/Permissions/PermissionNote.h"
 
 #include <QGuiApplication>
 
@@ -52,6 +55,27 @@ void SnippetsFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Page{
         Shell::MainDestination::snippets,
         [&service] { return Shell::MainPage{new SnippetsPage(service), {}}; },
+    });
+    contributions.add(Shell::Contributions::SettingsPane{
+        .pane = Shell::SettingsPane::snippets,
+        .rawValue = QStringLiteral("Snippets"),
+        .symbol = QStringLiteral("text.append"),
+        .tint = Core::Tint::yellow,
+        .group = Shell::SettingsPaneGroup::tools,
+        .position = 4,
+        .make = [&service, &probe = context.platform.permissions().permissionProbe(),
+                 openMainWindow = context.openMainWindow,
+                 opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
+            return new SnippetsSettingsPane({
+                .service = service,
+                .accessibilityTrusted = [&probe] { return probe.isAccessibilityTrusted(); },
+                .editSnippets = [openMainWindow] { openMainWindow(Shell::MainDestination::snippets); },
+                .openPermissions = opening,
+            });
+        },
+        .synonyms = {QStringLiteral("expand"), QStringLiteral("abbreviations"), QStringLiteral("text replacement"),
+                     QStringLiteral("triggers"), QStringLiteral("placeholders")},
+        .labels = SnippetsSettingsPane::labels(),
     });
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherSnippets, m_paletteSource.get()});
     contributions.add(Shell::Contributions::Control{

@@ -12,12 +12,14 @@
 #include "Features/Palette/UI/WebSearchSettingsSection.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/FileTree.h"
 #include "Support/TemporaryHome.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QThreadPool>
 
@@ -47,23 +49,29 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     auto* palettePane = dynamic_cast<Features::Palette::PaletteSettingsPane*>(made.get());
     ASSERT_TRUE(palettePane);
 
-    // Terminal, Web searches, Browser bookmarks, Contacts; later sections
-    // follow in the order added, and one may go above them.
+    // Shortcuts, Terminal, Web searches, Browser bookmarks; later sections
+    // follow in the order added. Contacts come as a section of their own,
+    // below the one the shortcuts feature adds.
     auto* later = new QLabel(QStringLiteral("Later"));
     palettePane->addSection(later);
-    auto* top = new QLabel(QStringLiteral("Shortcuts"));
-    palettePane->insertSection(0, top);
     const QList<QWidget*> sections = palettePane->sections();
-    ASSERT_EQ(sections.size(), 6);
-    EXPECT_EQ(sections[0], top);
+    ASSERT_EQ(sections.size(), 5);
+    auto* shortcuts = dynamic_cast<QGroupBox*>(sections[0]);
+    ASSERT_TRUE(shortcuts);
+    EXPECT_EQ(shortcuts->title(), "Shortcuts");
     EXPECT_TRUE(dynamic_cast<Features::Palette::TerminalSettingsSection*>(sections[1]));
     EXPECT_TRUE(dynamic_cast<Features::Palette::WebSearchSettingsSection*>(sections[2]));
     EXPECT_TRUE(dynamic_cast<Features::Palette::BookmarkSettingsSection*>(sections[3]));
-    EXPECT_TRUE(dynamic_cast<Features::Palette::ContactsSettingsSection*>(sections[4]));
-    EXPECT_EQ(sections[5], later);
+    EXPECT_EQ(sections[4], later);
     palettePane->show();
-    EXPECT_LT(top->y(), sections[1]->y());
+    EXPECT_LT(shortcuts->y(), sections[1]->y());
     EXPECT_LT(sections[2]->y(), later->y());
+    const QList<Shell::Contributions::SettingsSection> below =
+        features.contributions().settingsSections(Shell::SettingsPane::commandPalette);
+    ASSERT_EQ(below.size(), 1);
+    EXPECT_EQ(below[0].position, 20);
+    std::unique_ptr<QWidget> contacts(below[0].make());
+    EXPECT_TRUE(dynamic_cast<Features::Palette::ContactsSettingsSection*>(contacts.get()));
 
     bool warmed = false;
     for (const Shell::Contributions::Launch& step : features.contributions().launchSteps()) {

@@ -6,6 +6,7 @@
 #include "Features/Processes/UI/ProcessNameDelegate.h"
 #include "Features/Processes/UI/ProcessesView.h"
 #include "Features/Processes/UI/SystemStrainCardView.h"
+#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Processes/ProcessIconCache.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Platform/Fake/FakeBackends.h"

@@ -1,0 +1,50 @@
+#include "Features/Alerts/UI/AlertsSettingsView.h"
+
+#include "Core/Settings/Defaults.h"
+#include "Features/Alerts/AlertService.h"
+#include "Features/Alerts/UI/AlertThresholdRow.h"
+#include "Platform/Desktop/FreedesktopNotifier.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/Eventually.h"
+#include "Support/PrivateBus.h"
+#include "Support/StandInNotificationServer.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+// "Send a Test" on the pane reaches a notification server on the session
+// bus, titled by the threshold and saying only its summary; without a
+// server on the bus it sends nothing and asks nothing.
+TEST(AlertsTestNotificationOnBus, SendATestReachesTheServer)
+{
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to post on";
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    {
+        Platform::Linux::FreedesktopNotifier notifier{bus.address()};
+        Features::Alerts::AlertService service{defaults.rules(), notifier, [] { return 0.0; }};
+        Features::Alerts::AlertsSettingsView view{service, {}};
+        view.rows().first()->testButton()->click();
+        eventually([] { return false; }, 200);
+        EXPECT_EQ(notifier.isAuthorised(), std::nullopt) << "nothing asked with no server";
+        EXPECT_TRUE(view.warning()->isHidden());
+    }
+
+    StandInNotificationServer server{bus.address()};
+    ASSERT_TRUE(server.isServing());
+    Platform::Linux::FreedesktopNotifier notifier{bus.address()};
+    Features::Alerts::AlertService service{defaults.rules(), notifier, [] { return 0.0; }};
+    Features::Alerts::AlertsSettingsView view{service, {}};
+    Features::Alerts::AlertThresholdRow* battery = view.rows().first();
+    ASSERT_EQ(battery->id(), "battery.low");
+    battery->testButton()->click();
+    ASSERT_TRUE(eventually([&] { return server.notified().size() == 1; }));
+    EXPECT_EQ(server.notified()[0].summary, "Battery is low");
+    EXPECT_EQ(server.notified()[0].body, "This is a test. Tessary will say this when: Below 20%.");
+    EXPECT_EQ(service.isAuthorised(), true);
+    EXPECT_TRUE(view.warning()->isHidden());
+}
