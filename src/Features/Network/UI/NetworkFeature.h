@@ -18,13 +18,14 @@ struct FeatureContext;
 
 namespace Features::Network {
 
+class NetworkPaletteSource;
 class NetworkServices;
 
 // The machine's network: owns its services and brings the shell its
 // settings, the monitor and the VPN list for the demand, stopping them at
 // teardown, the status menu's network lines and VPN switches, the panel's
 // Network section, and the Speed Test page, whose run the window's closing
-// cancels.
+// cancels, and the palette's speed-test and VPN rows.
 class NetworkFeature : public Shell::FeatureModule {
 public:
     NetworkFeature(Platform::Backends& platform, Core::Defaults& defaults);
@@ -36,6 +37,8 @@ public:
 
 private:
     std::unique_ptr<NetworkServices> m_services;
+    // After the services, so it goes first.
+    std::unique_ptr<NetworkPaletteSource> m_paletteRows;
 };
 
 } // namespace Features::Network

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Features/Ports/ListeningPort.h"
+#include "Shell/Palette/Action.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace Features::Ports {
+
+// The palette's developer family: one search-only row per port a program of
+// the person's listens on below the kernel's range for outgoing connections
+// (other than our own), which asks that program to stop.
+class PortPaletteRows {
+public:
+    struct Reading {
+        QList<ListeningPort> ports;
+        quint16 firstEphemeralPort = 49152;
+        qint32 ownPid = 0;
+    };
+
+    static QList<Shell::Action> rows(const Reading& reading, const std::function<void(const ListeningPort&)>& stop);
+};
+
+} // namespace Features::Ports
