@@ -1,5 +1,7 @@
 #include "Features/Disks/DiskPaletteRows.h"
 
+#include "Features/Disks/DiskService.h"
+
 namespace Features::Disks {
 
 QList<Shell::Action> DiskPaletteRows::rows(const QList<Disk>& disks, const std::function<void(const Disk&)>& eject)
@@ -23,6 +25,16 @@ QList<Shell::Action> DiskPaletteRows::rows(const QList<Disk>& disks, const std::
         });
     }
     return rows;
+}
+
+std::unique_ptr<Shell::RefreshedRows> DiskPaletteRows::source(DiskService& service)
+{
+    return std::make_unique<Shell::RefreshedRows>(
+        [&service] { return rows(service.disks(), [&service](const Disk& disk) { service.eject(disk); }); },
+        [&service] { service.refresh(); },
+        [&service](QObject* context, std::function<void()> arrived) {
+            QObject::connect(&service, &DiskService::disksChanged, context, std::move(arrived));
+        });
 }
 
 } // namespace Features::Disks

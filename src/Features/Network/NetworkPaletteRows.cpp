@@ -1,5 +1,6 @@
 #include "Features/Network/NetworkPaletteRows.h"
 
+#include "Features/Network/VPNService.h"
 #include "Shell/Palette/PaletteActionIDs.h"
 
 namespace Features::Network {
@@ -47,6 +48,20 @@ Shell::Action NetworkPaletteRows::vpnRow(const VPNConnection& connection, const 
         .keywords = {QStringLiteral("vpn"), QStringLiteral("tunnel"), connection.name.toLower()},
         .requirement = requirement,
     };
+}
+
+std::unique_ptr<Shell::RefreshedRows> NetworkPaletteRows::source(VPNService& vpn, std::function<void()> openSpeedTest)
+{
+    return std::make_unique<Shell::RefreshedRows>(
+        [&vpn, hooks = Hooks{
+                   .openSpeedTest = std::move(openSpeedTest),
+                   .connect = [&vpn](const VPNConnection& connection) { vpn.connect(connection); },
+                   .disconnect = [&vpn](const VPNConnection& connection) { vpn.disconnect(connection); },
+               }] { return rows(vpn.connections(), hooks); },
+        [&vpn] { vpn.refresh(); },
+        [&vpn](QObject* context, std::function<void()> arrived) {
+            QObject::connect(&vpn, &VPNService::connectionsChanged, context, std::move(arrived));
+        });
 }
 
 } // namespace Features::Network

@@ -1,5 +1,7 @@
 #include "Features/Ports/PortPaletteRows.h"
 
+#include "Features/Ports/PortsService.h"
+
 #include <QHash>
 
 namespace Features::Ports {
@@ -49,6 +51,23 @@ QList<Shell::Action> PortPaletteRows::rows(const Reading& reading, const std::fu
         });
     }
     return rows;
+}
+
+std::unique_ptr<Shell::RefreshedRows> PortPaletteRows::source(PortsService& service, qint32 ownPid)
+{
+    return std::make_unique<Shell::RefreshedRows>(
+        [&service, ownPid] {
+            return rows({service.ports(), service.firstEphemeralPort(), ownPid},
+                        [&service](const ListeningPort& port) { service.kill(port); });
+        },
+        // While polling the list is at most a few seconds old.
+        [&service] {
+            if (!service.isRunning())
+                service.refresh();
+        },
+        [&service](QObject* context, std::function<void()> arrived) {
+            QObject::connect(&service, &PortsService::portsChanged, context, std::move(arrived));
+        });
 }
 
 } // namespace Features::Ports

@@ -10,12 +10,12 @@ class Backends;
 
 namespace Shell {
 struct FeatureContext;
+class PaletteSource;
 }
 
 namespace Features::Ports {
 
 class PortReader;
-class PortsPaletteSource;
 class PortsService;
 
 // The listening ports: owns the reader other features ask and the polling
@@ -34,7 +34,7 @@ public:
 private:
     std::unique_ptr<PortReader> m_reader;
     std::unique_ptr<PortsService> m_service;
-    std::unique_ptr<PortsPaletteSource> m_paletteRows;
+    std::unique_ptr<Shell::PaletteSource> m_paletteRows;
 };
 
 } // namespace Features::Ports

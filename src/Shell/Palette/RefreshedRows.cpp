@@ -2,15 +2,16 @@
 
 namespace Shell {
 
-RefreshedRows::RefreshedRows(Build build, std::function<void()> refresh)
+RefreshedRows::RefreshedRows(Build build, std::function<void()> refresh, const Watch& watch)
     : m_build(std::move(build))
     , m_refresh(std::move(refresh))
 {
+    watch(&m_receiver, [this] { readingArrived(); });
 }
 
-QList<Action> RefreshedRows::opened()
+PaletteSource::Rows RefreshedRows::rows(const PaletteOpening&)
 {
-    QList<Action> rows = m_build();
+    Rows rows = m_build();
     m_listed.clear();
     for (const Action& row : std::as_const(rows))
         m_listed.insert(row.id());
@@ -18,7 +19,7 @@ QList<Action> RefreshedRows::opened()
     return rows;
 }
 
-void RefreshedRows::awaitReading(PaletteSource::Deliver deliver)
+void RefreshedRows::lateRows(const PaletteOpening&, Deliver deliver)
 {
     m_waiting = std::move(deliver);
     m_refresh();
@@ -28,7 +29,7 @@ void RefreshedRows::readingArrived()
 {
     if (!m_waiting)
         return;
-    QList<Action> added;
+    Rows added;
     for (const Action& row : m_build()) {
         if (!m_listed.contains(row.id())) {
             m_listed.insert(row.id());

@@ -14,27 +14,28 @@ namespace Shell {
 // new reading brings that the opening did not list come as late rows. So no
 // opening waits for a slow read, and the first opening after launch is not
 // left without the rows the service had not read yet. GUI thread.
-class RefreshedRows {
+class RefreshedRows : public PaletteSource {
 public:
     using Build = std::function<QList<Action>()>;
+    // Connects the service's "a reading was published" to `arrived` for as
+    // long as `context` lives.
+    using Watch = std::function<void(QObject* context, std::function<void()> arrived)>;
 
-    RefreshedRows(Build build, std::function<void()> refresh);
+    RefreshedRows(Build build, std::function<void()> refresh, const Watch& watch);
 
     // The rows as the service holds them now.
-    QList<Action> opened();
-    // Starts a reading and hands the rows it brings that `opened` did not
-    // list to `deliver`, once; an earlier opening's delivery is dropped.
-    void awaitReading(PaletteSource::Deliver deliver);
-    // The service published a reading.
-    void readingArrived();
-    // The context to connect the service's signal with, gone with this.
-    QObject* receiver() { return &m_receiver; }
+    Rows rows(const PaletteOpening&) override;
+    // Starts a reading and hands the rows it brings that the opening did
+    // not list to `deliver`, once; an earlier opening's delivery is dropped.
+    void lateRows(const PaletteOpening&, Deliver deliver) override;
 
 private:
+    void readingArrived();
+
     Build m_build;
     std::function<void()> m_refresh;
     QSet<QString> m_listed;
-    PaletteSource::Deliver m_waiting;
+    Deliver m_waiting;
     QObject m_receiver;
 };
 

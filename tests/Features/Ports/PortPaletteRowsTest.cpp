@@ -1,6 +1,5 @@
 #include "Features/Ports/PortPaletteRows.h"
 #include "Features/Ports/PortReader.h"
-#include "Features/Ports/PortsPaletteSource.h"
 #include "Features/Ports/PortsService.h"
 
 #include "Platform/Network/LinuxSocketTable.h"
@@ -107,7 +106,7 @@ TEST(PortPaletteRows, ARealListenerIsFoundAndStoppedFromThePalette)
         .ownPid = qint32(::getpid()),
         .ownUser = quint32(::getuid()),
     });
-    Features::Ports::PortsPaletteSource source(service, qint32(::getpid()));
+    const auto source = PortPaletteRows::source(service, qint32(::getpid()));
     const auto rowFor = [](const QList<Shell::Action>& rows, quint16 port) -> std::optional<Shell::Action> {
         for (const Shell::Action& row : rows) {
             if (row.keywords().value(3) == QString::number(port))
@@ -117,21 +116,21 @@ TEST(PortPaletteRows, ARealListenerIsFoundAndStoppedFromThePalette)
     };
 
     // Nothing read yet: the opening waits for nothing, the reading brings the row.
-    EXPECT_TRUE(source.rows({}).isEmpty());
+    EXPECT_TRUE(source->rows({}).isEmpty());
     std::optional<QList<Shell::Action>> late;
-    source.lateRows({}, [&late](const QList<Shell::Action>& rows) { late = rows; });
+    source->lateRows({}, [&late](const QList<Shell::Action>& rows) { late = rows; });
     ASSERT_TRUE(eventually([&] { return late.has_value(); }, 5000));
     const std::optional<Shell::Action> row = rowFor(*late, listener.port);
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->title().startsWith(QStringLiteral("Stop python"))) << row->title().toStdString();
     EXPECT_FALSE(rowFor(*late, own.serverPort())) << "our own listener";
     // The next opening lists it at once.
-    EXPECT_TRUE(rowFor(source.rows({}), listener.port));
+    EXPECT_TRUE(rowFor(source->rows({}), listener.port));
 
     row->run()();
     EXPECT_EQ(service.lastError(), std::nullopt);
     ASSERT_TRUE(eventually([&] { return listener.child->hasExited(); }, 5000));
     listener.child->reap();
     EXPECT_EQ(listener.child->status(), SIGTERM);
-    ASSERT_TRUE(eventually([&] { return !rowFor(source.rows({}), listener.port); }, 5000)) << "the list is read again";
+    ASSERT_TRUE(eventually([&] { return !rowFor(source->rows({}), listener.port); }, 5000)) << "the list is read again";
 }

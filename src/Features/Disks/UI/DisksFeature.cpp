@@ -1,7 +1,7 @@
 #include "Features/Disks/UI/DisksFeature.h"
 
 #include "Core/Settings/Defaults.h"
-#include "Features/Disks/DiskPaletteSource.h"
+#include "Features/Disks/DiskPaletteRows.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksHomeTile.h"
 #include "Features/Disks/DisksSettings.h"
@@ -61,7 +61,7 @@ void DisksFeature::install(UI::FeatureContext& context)
     };
     section.retiredSwitch = DisksSettings::enabled;
     context.contributions.add(std::move(section));
-    m_paletteRows = std::make_unique<DiskPaletteSource>(service);
+    m_paletteRows = DiskPaletteRows::source(service);
     context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::disks, m_paletteRows.get()});
 }
 

@@ -9,6 +9,10 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace UI {
 struct FeatureContext;
 }
@@ -19,7 +23,6 @@ class StorageService;
 
 namespace Features::Disks {
 
-class DiskPaletteSource;
 class DiskService;
 
 // The mounted volumes: owns the disk monitor and brings the shell its
@@ -43,7 +46,7 @@ public:
 private:
     std::unique_ptr<DiskService> m_service;
     StorageLookup m_storage;
-    std::unique_ptr<DiskPaletteSource> m_paletteRows;
+    std::unique_ptr<Shell::PaletteSource> m_paletteRows;
 };
 
 } // namespace Features::Disks

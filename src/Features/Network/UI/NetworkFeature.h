@@ -12,13 +12,16 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace UI {
 struct FeatureContext;
 }
 
 namespace Features::Network {
 
-class NetworkPaletteSource;
 class NetworkServices;
 
 // The machine's network: owns its services and brings the shell its
@@ -38,7 +41,7 @@ public:
 private:
     std::unique_ptr<NetworkServices> m_services;
     // After the services, so it goes first.
-    std::unique_ptr<NetworkPaletteSource> m_paletteRows;
+    std::unique_ptr<Shell::PaletteSource> m_paletteRows;
 };
 
 } // namespace Features::Network

@@ -1,5 +1,4 @@
 #include "Features/Network/NetworkPaletteRows.h"
-#include "Features/Network/NetworkPaletteSource.h"
 #include "Features/Network/VPNService.h"
 
 #include "Platform/Network/Fake/FakeVpnConnections.h"
@@ -52,9 +51,9 @@ TEST(NetworkPaletteRows, TheOpeningNeverWaitsForTheVpnListAndItsReadBringsTheRow
     system.configurations = {{QStringLiteral("home"), QStringLiteral("Home"), true, Platform::VpnConnections::State::connected}};
     Features::Network::VPNService vpn(system, [] { return 0.0; });
     int speedTests = 0;
-    Features::Network::NetworkPaletteSource source(vpn, [&speedTests] { ++speedTests; });
+    const auto source = NetworkPaletteRows::source(vpn, [&speedTests] { ++speedTests; });
 
-    const QList<Shell::Action> opened = source.rows({});
+    const QList<Shell::Action> opened = source->rows({});
     ASSERT_EQ(opened.size(), 1) << "only what the service held: nothing yet";
     EXPECT_EQ(opened.first().id(), QStringLiteral("network.speedTest"));
     EXPECT_EQ(opened.first().title(), QStringLiteral("Open Speed Test"));
@@ -63,7 +62,7 @@ TEST(NetworkPaletteRows, TheOpeningNeverWaitsForTheVpnListAndItsReadBringsTheRow
     EXPECT_EQ(system.reads, 0);
 
     std::optional<QList<Shell::Action>> late;
-    source.lateRows({}, [&late](const QList<Shell::Action>& rows) { late = rows; });
+    source->lateRows({}, [&late](const QList<Shell::Action>& rows) { late = rows; });
     EXPECT_EQ(system.reads, 1) << "the read is started";
     ASSERT_TRUE(eventually([&] { return late.has_value(); }));
     ASSERT_EQ(late->size(), 1);
@@ -73,5 +72,5 @@ TEST(NetworkPaletteRows, TheOpeningNeverWaitsForTheVpnListAndItsReadBringsTheRow
 
     late->first().run()();
     EXPECT_EQ(system.requests, QStringList{"stop home"});
-    EXPECT_EQ(source.rows({}).size(), 2);
+    EXPECT_EQ(source->rows({}).size(), 2);
 }

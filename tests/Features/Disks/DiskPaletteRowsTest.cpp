@@ -1,5 +1,4 @@
 #include "Features/Disks/DiskPaletteRows.h"
-#include "Features/Disks/DiskPaletteSource.h"
 #include "Features/Disks/DiskService.h"
 
 #include "Platform/Storage/Fake/FakeVolumeEjector.h"
@@ -64,12 +63,12 @@ TEST(DiskPaletteRows, AnOpeningListsWhatTheServiceHeldAndASlowSampleAddsItsVolum
             .health = [](const QString&) { return std::nullopt; },
         },
         ejector, [&seconds] { return seconds; });
-    Features::Disks::DiskPaletteSource source(service);
+    const auto source = Features::Disks::DiskPaletteRows::source(service);
 
     hung = true;
-    EXPECT_TRUE(source.rows({}).isEmpty());
+    EXPECT_TRUE(source->rows({}).isEmpty());
     std::optional<QList<Shell::Action>> late;
-    source.lateRows({}, [&late](const QList<Shell::Action>& rows) { late = rows; });
+    source->lateRows({}, [&late](const QList<Shell::Action>& rows) { late = rows; });
     EXPECT_FALSE(late);
     hung = false;
     ASSERT_TRUE(eventually([&] { return late.has_value(); }));
@@ -81,10 +80,10 @@ TEST(DiskPaletteRows, AnOpeningListsWhatTheServiceHeldAndASlowSampleAddsItsVolum
         std::lock_guard lock(mutex);
         mounted.append(paletteVolume("sdc1", "Camera", false, true));
     }
-    const QList<Shell::Action> opened = source.rows({});
+    const QList<Shell::Action> opened = source->rows({});
     ASSERT_EQ(opened.size(), 1);
     late.reset();
-    source.lateRows({}, [&late](const QList<Shell::Action>& rows) { late = rows; });
+    source->lateRows({}, [&late](const QList<Shell::Action>& rows) { late = rows; });
     ASSERT_TRUE(eventually([&] { return late.has_value(); }));
     ASSERT_EQ(late->size(), 1);
     EXPECT_EQ(late->first().title(), QStringLiteral("Eject Camera"));
