@@ -42,8 +42,6 @@ public:
     // Saves the recent log privately and opens it.
     void showLog(const DockerContainer& container);
 
-    const DockerPaletteRows::Hooks& hooks() const { return m_hooks; }
-
 private:
     Environment m_environment;
     DockerPaletteRows::Hooks m_hooks;
