@@ -22,6 +22,7 @@
 #include "Features/Disks/UI/DisksFeature.h"
 #include "Features/Displays/DisplayBrightnessService.h"
 #include "Features/Displays/UI/DisplaysFeature.h"
+#include "Features/Docker/DockerPaletteSearch.h"
 #include "Features/Docker/UI/DockerFeature.h"
 #include "Features/Environment/UI/EnvironmentFeature.h"
 #include "Features/Homebrew/UI/HomebrewFeature.h"
@@ -50,6 +51,7 @@
 #include "Features/Network/WiFiNameAuthorization.h"
 #include "Features/NetworkInspector/UI/NetworkInspectorFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
+#include "Features/Palette/Rows/FileOpening.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/PaletteWords.h"
@@ -74,6 +76,7 @@
 #include "Features/ScreenText/UI/ScreenTextFeature.h"
 #include "Features/Scripts/ScriptLibrary.h"
 #include "Features/Scripts/UI/ScriptsFeature.h"
+#include "Features/Scripts/WorkflowPaletteSource.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
 #include "Features/Servers/UI/ServersFeature.h"
 #include "Features/SettingsTransfer/UI/SettingsTransferFeature.h"
@@ -299,7 +302,8 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Environment::EnvironmentFeature>(
         platform, ports.reader(), ports.service(),
         [&servers](int port) { servers.shareConfirmation().begin(port); });
-    modules.add<Features::Docker::DockerFeature>();
+    auto& docker = modules.add<Features::Docker::DockerFeature>(
+        [&opening = palette.fileOpening()](const QString& path) { opening.open(path); });
     modules.add<Features::AIUsage::AIUsageFeature>();
     auto& homebrew = modules.add<Features::Homebrew::HomebrewFeature>(platform);
     modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),
@@ -307,6 +311,11 @@ void makeFeatures(FeatureModules& modules)
     auto& scripts = modules.add<Features::Scripts::ScriptsFeature>(
         platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), palette.icons()},
         servers.tunnels(), clipboard.paster());
+    // A query no list filter takes may be a docker query.
+    scripts.workflows().setFallbackSearch([&search = docker.paletteSearch()](const QString& query, auto deliver) {
+        if (!search.live(query, deliver))
+            deliver({});
+    });
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
     auto& screenText = modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);

@@ -78,6 +78,8 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("macOS could not"), QStringLiteral("the system could not")},
         {QStringLiteral("macOS did not allow"), QStringLiteral("the desktop did not allow")},
         {QStringLiteral("Core Audio refused"), QStringLiteral("the sound server refused")},
+        {QStringLiteral("Docker Desktop, OrbStack, Colima and Homebrew's docker"),
+         QStringLiteral("docker in /usr/bin, /usr/local/bin, /snap/bin, ~/.docker/bin and Linuxbrew")},
     };
     return replacements;
 }

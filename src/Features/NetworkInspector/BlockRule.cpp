@@ -1,5 +1,7 @@
 #include "Features/NetworkInspector/BlockRule.h"
 
+#include <QStringList>
+
 namespace Features::NetworkInspector {
 
 QString BlockRule::normalise(const QString& pattern)

@@ -1,6 +1,7 @@
 #include "Features/Ports/PortsFeature.h"
 
 #include "Features/Ports/PortReader.h"
+#include "Features/Ports/PortPaletteRows.h"
 #include "Features/Ports/PortsService.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/AddressOpener.h"
@@ -49,6 +50,8 @@ void PortsFeature::install(Shell::FeatureContext& context)
     });
     context.contributions.add(
         Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
+    m_paletteRows = PortPaletteRows::source(service, qint32(::getpid()));
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::developerPorts, m_paletteRows.get()});
 }
 
 } // namespace Features::Ports

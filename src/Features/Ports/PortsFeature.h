@@ -10,6 +10,7 @@ class Backends;
 
 namespace Shell {
 struct FeatureContext;
+class PaletteSource;
 }
 
 namespace Features::Ports {
@@ -19,7 +20,7 @@ class PortsService;
 
 // The listening ports: owns the reader other features ask and the polling
 // service, which the launcher runs while a shown section needs the ports
-// and which stops at quit.
+// and which stops at quit; and the palette's rows that stop a port's program.
 class PortsFeature : public Shell::FeatureModule {
 public:
     explicit PortsFeature(Platform::Backends& platform);
@@ -33,6 +34,7 @@ public:
 private:
     std::unique_ptr<PortReader> m_reader;
     std::unique_ptr<PortsService> m_service;
+    std::unique_ptr<Shell::PaletteSource> m_paletteRows;
 };
 
 } // namespace Features::Ports

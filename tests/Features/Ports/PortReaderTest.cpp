@@ -1,17 +1,12 @@
 #include "Features/Ports/PortReader.h"
 
-#include "Base/Process/ChildProcess.h"
 #include "Features/Ports/ProcFixture.h"
 #include "Platform/Network/LinuxSocketTable.h"
 #include "Platform/Network/ProcSocketHolders.h"
+#include "Support/ListeningChild.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QThread>
-
-#include <poll.h>
 #include <unistd.h>
 
 using Features::Ports::ListeningPort;
@@ -127,57 +122,20 @@ TEST(PortReader, AnUnreadableTableGivesNoPorts)
     EXPECT_TRUE(fixture.reader.listening().isEmpty());
 }
 
-namespace {
-
-// A child that listens on `address` and prints its port.
-struct Listener {
-    explicit Listener(const char* family, const char* address)
-    {
-        Base::ChildProcess::Launch launch;
-        launch.executable = QStringLiteral("/usr/bin/python3");
-        launch.arguments = {QStringLiteral("-c"),
-                            QStringLiteral("import socket,sys,time\n"
-                                           "s=socket.socket(socket.%1,socket.SOCK_STREAM)\n"
-                                           "s.bind(('%2',0));s.listen()\n"
-                                           "print(s.getsockname()[1],flush=True)\n"
-                                           "time.sleep(60)\n")
-                                .arg(QLatin1String(family), QLatin1String(address))};
-        launch.output = Base::ChildProcess::Stream::pipe;
-        child = Base::ChildProcess::start(launch);
-        if (!child)
-            return;
-        pollfd ready{child->outputDescriptor(), POLLIN, 0};
-        if (::poll(&ready, 1, 5000) != 1)
-            return;
-        char buffer[32] = {};
-        if (::read(child->outputDescriptor(), buffer, sizeof buffer - 1) > 0)
-            port = quint16(QByteArray(buffer).trimmed().toUInt());
-    }
-    ~Listener()
-    {
-        if (child && !child->hasExited())
-            child->signalGroup(SIGKILL);
-    }
-    std::unique_ptr<Base::ChildProcess> child;
-    quint16 port = 0;
-};
-
-} // namespace
-
 TEST(PortReader, FindsChildrenListeningOnLoopbackOverBothFamilies)
 {
-    if (!QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+    if (!ListeningChild::canListen())
         GTEST_SKIP() << "no python3 to listen with";
-    Listener four("AF_INET", "127.0.0.1");
-    Listener six("AF_INET6", "::1");
-    Listener wide("AF_INET", "0.0.0.0");
+    ListeningChild four("AF_INET", "127.0.0.1");
+    ListeningChild six("AF_INET6", "::1");
+    ListeningChild wide("AF_INET", "0.0.0.0");
     ASSERT_NE(four.port, 0);
     ASSERT_NE(wide.port, 0);
     Platform::Linux::LinuxSocketTable table;
     Platform::Linux::ProcSocketHolders holders;
     PortReader reader(table, holders, quint32(::getuid()));
     const QList<ListeningPort> ports = reader.listening();
-    const auto find = [&ports](const Listener& listener) -> std::optional<ListeningPort> {
+    const auto find = [&ports](const ListeningChild& listener) -> std::optional<ListeningPort> {
         for (const ListeningPort& port : ports) {
             if (port.port == listener.port && port.pid == listener.child->pid())
                 return port;

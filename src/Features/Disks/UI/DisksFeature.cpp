@@ -1,6 +1,7 @@
 #include "Features/Disks/UI/DisksFeature.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/Disks/DiskPaletteRows.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksHomeTile.h"
 #include "Features/Disks/DisksSettings.h"
@@ -92,6 +93,8 @@ void DisksFeature::install(UI::FeatureContext& context)
             return DisksSettingsSection::make(rules, service, [&launcher] { launcher.reconcile(); });
         },
     });
+    m_paletteRows = DiskPaletteRows::source(service);
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::disks, m_paletteRows.get()});
 }
 
 } // namespace Features::Disks

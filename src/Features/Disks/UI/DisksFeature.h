@@ -9,6 +9,10 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace UI {
 struct FeatureContext;
 }
@@ -25,7 +29,7 @@ class DiskService;
 // settings, the monitor as a background service started at the stored
 // interval while it is in demand and stopped with the other monitors at
 // teardown, and the panel's Disks section with its ways to the cleanup and
-// applications pages.
+// applications pages, and the palette's eject rows.
 class DisksFeature : public Shell::FeatureModule {
 public:
     // The storage scan's service when something made it; the section never
@@ -42,6 +46,7 @@ public:
 private:
     std::unique_ptr<DiskService> m_service;
     StorageLookup m_storage;
+    std::unique_ptr<Shell::PaletteSource> m_paletteRows;
 };
 
 } // namespace Features::Disks

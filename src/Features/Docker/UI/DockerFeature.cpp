@@ -2,10 +2,13 @@
 
 #include "Features/Docker/DockerContainerLook.h"
 #include "Features/Docker/DockerListCache.h"
+#include "Features/Docker/DockerLogFile.h"
+#include "Features/Docker/DockerPaletteSearch.h"
 #include "Features/Docker/DockerService.h"
 #include "Features/Docker/UI/DockerCardView.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
+#include "UI/Overlays/HUD.h"
 
 namespace Features::Docker {
 
@@ -22,9 +25,10 @@ Shell::PanelTileState containersTile(const DockerService& service)
 
 } // namespace
 
-DockerFeature::DockerFeature()
+DockerFeature::DockerFeature(std::function<void(const QString& path)> openFile)
     : m_service(std::make_unique<DockerService>())
     , m_listCache(std::make_unique<DockerListCache>(DockerListCache::clientRead(), DockerListCache::steadyMilliseconds))
+    , m_openFile(std::move(openFile))
 {
 }
 
@@ -33,6 +37,18 @@ DockerFeature::~DockerFeature() = default;
 void DockerFeature::install(UI::FeatureContext& context)
 {
     DockerService& service = *m_service;
+    m_paletteSearch = std::make_unique<DockerPaletteSearch>(DockerPaletteSearch::Environment{
+        .cache = *m_listCache,
+        .service = service,
+        .overlay = [&hud = context.hud](const QString& text, const QString& symbol, bool failed) {
+            hud.show(text, symbol, failed ? UI::HUD::errorTint : UI::HUD::primaryTint());
+        },
+        .open = [this](const QString& path) {
+            if (m_openFile)
+                m_openFile(path);
+        },
+        .logFolder = DockerLogFile::folder,
+    });
     context.contributions.add(Shell::Contributions::PanelSection{
         Core::PanelSection::containers,
         [&service] { return new DockerCardView(service, collapsedCount); },

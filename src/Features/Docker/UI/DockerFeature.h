@@ -2,6 +2,9 @@
 
 #include "Shell/FeatureModule.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 namespace UI {
@@ -11,20 +14,24 @@ struct FeatureContext;
 namespace Features::Docker {
 
 class DockerListCache;
+class DockerPaletteSearch;
 class DockerService;
 
 // The person's containers: owns the service behind the panel's Containers
-// section (its `executable()` is the gate others offer containers by) and
-// the palette's listing cache. Nothing runs until one of them asks.
+// section (its `executable()` is the gate others offer containers by), the
+// palette's listing cache and its docker query, whose saved logs open
+// through `openFile`. Nothing runs until one of them asks.
 class DockerFeature : public Shell::FeatureModule {
 public:
-    DockerFeature();
+    explicit DockerFeature(std::function<void(const QString& path)> openFile = {});
     ~DockerFeature() override;
 
     void install(UI::FeatureContext& context);
 
     DockerService& service() { return *m_service; }
     DockerListCache& listCache() { return *m_listCache; }
+    // Made at install.
+    DockerPaletteSearch& paletteSearch() { return *m_paletteSearch; }
 
     // Shown while collapsed.
     static constexpr int collapsedCount = 6;
@@ -32,6 +39,8 @@ public:
 private:
     std::unique_ptr<DockerService> m_service;
     std::unique_ptr<DockerListCache> m_listCache;
+    std::function<void(const QString& path)> m_openFile;
+    std::unique_ptr<DockerPaletteSearch> m_paletteSearch;
 };
 
 } // namespace Features::Docker

@@ -4,6 +4,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Network/NetworkHomeTile.h"
 #include "Features/Network/NetworkMonitor.h"
+#include "Features/Network/NetworkPaletteRows.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/NetworkSettings.h"
 #include "Features/Network/SpeedTest.h"
@@ -135,6 +136,10 @@ void NetworkFeature::install(UI::FeatureContext& context)
         false,
         [&speedTest] { speedTest.cancel(); },
     });
+    m_paletteRows = NetworkPaletteRows::source(vpn, [openMainWindow = context.openMainWindow] {
+        openMainWindow(Shell::MainDestination::speedTest);
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::network, m_paletteRows.get()});
 }
 
 } // namespace Features::Network

@@ -12,6 +12,10 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace UI {
 struct FeatureContext;
 }
@@ -24,7 +28,7 @@ class NetworkServices;
 // settings, the monitor and the VPN list for the demand, stopping them at
 // teardown, the status menu's network lines and VPN switches, the panel's
 // Network section, and the Speed Test page, whose run the window's closing
-// cancels.
+// cancels, and the palette's speed-test and VPN rows.
 class NetworkFeature : public Shell::FeatureModule {
 public:
     NetworkFeature(Platform::Backends& platform, Core::Defaults& defaults);
@@ -36,6 +40,8 @@ public:
 
 private:
     std::unique_ptr<NetworkServices> m_services;
+    // After the services, so it goes first.
+    std::unique_ptr<Shell::PaletteSource> m_paletteRows;
 };
 
 } // namespace Features::Network

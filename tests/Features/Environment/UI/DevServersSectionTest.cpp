@@ -8,13 +8,13 @@
 #include "Platform/Network/LinuxSocketTable.h"
 #include "Platform/Network/ProcSocketHolders.h"
 #include "Support/Eventually.h"
+#include "Support/ListeningChild.h"
 #include "Support/SavedScreenshot.h"
 #include "Support/ScreenshotPair.h"
 #include "UI/Panel/HoverRow.h"
 #include "UI/Panel/PanelWarningLine.h"
 
 #include <QAbstractButton>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <poll.h>
 #include <unistd.h>
 
 using Features::Environment::DevServerPortRow;
@@ -156,22 +155,12 @@ TEST(DevServersSection, ServicesCardSaysWhatItIsDoing)
 
 TEST(DevServersSection, StopsARealListenerAfterAskingAndNeverOffersToStopItself)
 {
-    if (!QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+    if (!ListeningChild::canListen())
         GTEST_SKIP() << "no python3 to listen with";
-    Base::ChildProcess::Launch launch;
-    launch.executable = QStringLiteral("/usr/bin/python3");
-    launch.arguments = {QStringLiteral("-c"), QStringLiteral("import socket,time\n"
-                                                             "s=socket.socket();s.bind(('127.0.0.1',0));s.listen()\n"
-                                                             "print(s.getsockname()[1],flush=True)\n"
-                                                             "time.sleep(60)\n")};
-    launch.output = Base::ChildProcess::Stream::pipe;
-    const std::unique_ptr<Base::ChildProcess> child = Base::ChildProcess::start(launch);
-    ASSERT_TRUE(child);
-    pollfd ready{child->outputDescriptor(), POLLIN, 0};
-    ASSERT_EQ(::poll(&ready, 1, 5000), 1);
-    char buffer[32] = {};
-    ASSERT_GT(::read(child->outputDescriptor(), buffer, sizeof buffer - 1), 0);
-    const quint16 childPort = quint16(QByteArray(buffer).trimmed().toUInt());
+    ListeningChild listener("AF_INET", "127.0.0.1");
+    ASSERT_NE(listener.port, 0);
+    const std::unique_ptr<Base::ChildProcess>& child = listener.child;
+    const quint16 childPort = listener.port;
     QTcpServer own;
     ASSERT_TRUE(own.listen(QHostAddress::LocalHost));
 
