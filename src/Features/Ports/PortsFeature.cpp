@@ -1,5 +1,7 @@
 #include "Features/Ports/PortsFeature.h"
 
+#include "Features/Ports/ListeningPortCache.h"
+#include "Features/Ports/PortCommandSource.h"
 #include "Features/Ports/PortReader.h"
 #include "Features/Ports/PortsService.h"
 #include "Platform/Backends.h"
@@ -31,6 +33,7 @@ PortsFeature::PortsFeature(Platform::Backends& platform)
         .ownPid = qint32(::getpid()),
         .ownUser = quint32(::getuid()),
     });
+    m_typedCache = std::make_unique<ListeningPortCache>([&reader = *m_reader] { return reader.listening(); });
 }
 
 PortsFeature::~PortsFeature() = default;
@@ -49,6 +52,13 @@ void PortsFeature::install(Shell::FeatureContext& context)
     });
     context.contributions.add(
         Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
+    m_commandRows = std::make_unique<PortCommandSource>(PortCommandSource::Parts{
+        .ports = *m_typedCache,
+        .stop = [&service](const ListeningPort& port) { service.kill(port); },
+        .ownPid = qint32(::getpid()),
+    });
+    context.contributions.add(
+        Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedSystemCommand, m_commandRows.get()});
 }
 
 } // namespace Features::Ports

@@ -2,6 +2,8 @@
 
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/SelectionRows.h"
+#include "Features/Palette/Rows/TerminalCommandSource.h"
+#include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Shell/FeatureModule.h"
 
 #include <QString>
@@ -97,6 +99,9 @@ public:
     // The file verbs other features bring: the shelf, the terminal, the PDF
     // and picture verbs. Those given replace the ones lent before.
     void lendFileVerbs(const FileVerbs::Hooks& lent);
+    // The terminal a typed ">" command runs in, and the tools family's runs.
+    void lendTerminal(TerminalCommandSource::Terminal terminal);
+    void lendTools(ToolsPaletteSource::Tools tools);
 
 private:
     void makeFiles(UI::FeatureContext& context);
@@ -136,6 +141,9 @@ private:
     std::unique_ptr<CommandPaletteController> m_controller;
     std::unique_ptr<BookmarkPaletteSource> m_bookmarkSource;
     std::unique_ptr<FileKeywordPaletteSource> m_fileKeywordSource;
+    // Owned by the catalogue; lent to once the features behind them are made.
+    TerminalCommandSource* m_terminalSource = nullptr;
+    ToolsPaletteSource* m_toolsSource = nullptr;
 };
 
 } // namespace Features::Palette
