@@ -49,8 +49,10 @@ QDateTime KeepAwakeCommandSource::nextTime(const QDateTime& now, int hour, int m
 {
     const QDate today = now.toTimeZone(zone).date();
     for (int days = 0; days <= 2; ++days) {
-        // A time the clock skips that night reads as the moment after the jump.
-        const QDateTime candidate(today.addDays(days), QTime(hour, minute), zone);
+        QDateTime candidate(today.addDays(days), QTime(hour, minute), zone);
+        // A time the clock skips that night reads as the moment of the jump.
+        for (int minutes = 1; !candidate.isValid() && minutes <= 4 * 60; ++minutes)
+            candidate = QDateTime(today.addDays(days), QTime(hour, minute).addSecs(minutes * 60), zone);
         if (candidate.isValid() && candidate > now)
             return candidate;
     }
