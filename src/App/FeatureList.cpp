@@ -112,7 +112,6 @@
 #include "Features/Windows/WindowService.h"
 #include "Features/Windows/WindowsSettings.h"
 #include "Platform/Backends.h"
-#include "Shell/Contributions.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/AddressOpener.h"
@@ -120,6 +119,7 @@
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/System/SystemBackends.h"
+#include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
