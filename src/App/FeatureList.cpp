@@ -16,6 +16,7 @@
 #include "Features/Clipboard/Paster.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Camera/UI/CameraFeature.h"
+#include "Features/ColorPicker/ColorPickerService.h"
 #include "Features/ColorPicker/UI/ColorPickerFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/DiskImages/UI/DiskImagesFeature.h"
@@ -121,6 +122,7 @@
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/System/SystemBackends.h"
+#include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
@@ -225,6 +227,7 @@ void makeFeatures(FeatureModules& modules)
                                                                           [&storage](QWidget* parent) -> QWidget* {
                                                                               return new Features::Storage::CleanupStageBar(storage.stage(), parent);
                                                                           }});
+    uninstaller.useAppIndex([&palette] { return palette.apps().apps(); });
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
@@ -284,7 +287,7 @@ void makeFeatures(FeatureModules& modules)
         platform, systemMonitor.monitor(), [&systemMonitor]() -> auto& { return systemMonitor.processIcons(); });
     systemMonitor.setStrainCard(processes.strainCard());
     systemMonitor.useProcessFeed(processes.batteryFeed());
-    auto& servers = modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader());
+    auto& servers = modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader(), ports.typedCache());
     // Files in the palette go onto the shelf and open a terminal in their folder.
     palette.lendFileVerbs({
         .addToShelf = [&shelf](const QStringList& paths) {
@@ -298,6 +301,17 @@ void makeFeatures(FeatureModules& modules)
             return Features::Palette::TerminalChoice::label(Features::Palette::TerminalChoice::stored(defaults), true);
         },
         .openTerminalIn = [&terminal = servers.terminal()](const QString& folder) { terminal.openIn(folder); },
+    });
+    // A typed ">" command runs through the same launcher, as one argument.
+    palette.lendTerminal({
+        .name = [&defaults] {
+            return Features::Palette::TerminalChoice::label(Features::Palette::TerminalChoice::stored(defaults), true);
+        },
+        .run = [&terminal = servers.terminal()](const QString& command) -> std::optional<QString> {
+            if (const auto failure = terminal.run(command))
+                return Features::Palette::TerminalLauncher::failureName(*failure);
+            return std::nullopt;
+        },
     });
     modules.add<Features::Environment::EnvironmentFeature>(
         platform, ports.reader(), ports.service(),
@@ -346,6 +360,34 @@ void makeFeatures(FeatureModules& modules)
     auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
     input.useRecorder(recorder);
     input.useInstalledApps(installedApps);
+    // The palette's tools family runs each tool as the hub's place for it does.
+    const auto hubPlace = [&contributions = modules.context().contributions](const char* id) {
+        return [&contributions, id] { return contributions.hubPlace(QString::fromLatin1(id)); };
+    };
+    const auto placeOpener = [](auto place) {
+        return [place] {
+            if (const Shell::Contributions::HubPlace* found = place(); found && found->open)
+                found->open();
+        };
+    };
+    const auto placeRequirement = [](auto place) {
+        return [place]() -> std::optional<QString> {
+            const Shell::Contributions::HubPlace* found = place();
+            return found && found->requirement ? found->requirement() : std::nullopt;
+        };
+    };
+    palette.lendTools({
+        .openClipboard = [&clipboard] { clipboard.showPanelOverFront(); },
+        .pickColour = [&service = colourPicker.service()] { service.pick(); },
+        .copyScreenText = placeOpener(hubPlace("tool.screenText")),
+        .screenTextRequirement = placeRequirement(hubPlace("tool.screenText")),
+        .showShelf = [&shelf] { shelf.panel().show(); },
+        .keyboardCleaning = {
+            .isActive = [&cleaning = input.cleaning()] { return cleaning.isActive(); },
+            .toggle = [&cleaning = input.cleaning()] { cleaning.toggle(); },
+            .requirement = placeRequirement(hubPlace("tool.keyboardCleaning")),
+        },
+    });
     // The water reminder reads the others' states only when a reminder is due.
     modules.add<Features::WaterReminder::WaterReminderFeature>(
         platform, defaults,
@@ -396,17 +438,14 @@ void makeFeatures(FeatureModules& modules)
                     },
                     .allowSleep = [&service = keepAwake.service()] { service.deactivate(); },
                     .setBrightness = [&service = displays.brightness()](int percent) -> std::optional<QString> {
-                        using Control = Features::Displays::Display::Control;
                         // Listed afresh: the service keeps no list while nothing shows displays.
                         service.refresh();
-                        bool any = false;
-                        for (const Features::Displays::Display& display : service.displays()) {
-                            if (display.control == Control::builtIn || display.control == Control::ddc) {
-                                service.setBrightness(percent / 100.0, display.id);
-                                any = true;
-                            }
-                        }
-                        return any ? std::nullopt : std::optional(QStringLiteral("No display here has adjustable brightness"));
+                        const QList<Features::Displays::Display> adjustable = service.adjustableDisplays();
+                        for (const Features::Displays::Display& display : adjustable)
+                            service.setBrightness(percent / 100.0, display.id);
+                        return adjustable.isEmpty()
+                                   ? std::optional(QStringLiteral("No display here has adjustable brightness"))
+                                   : std::nullopt;
                     },
                     .darkMode = [&service = quickActions.service()](bool dark) -> std::optional<QString> {
                         using Features::QuickActions::QuickAction;

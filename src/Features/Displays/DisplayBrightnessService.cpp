@@ -427,4 +427,13 @@ void DisplayBrightnessService::restoreSoftwareDimming()
     m_dimming.restoreAll();
 }
 
+QList<Display> DisplayBrightnessService::adjustableDisplays() const
+{
+    QList<Display> adjustable;
+    for (const Display& display : m_displays)
+        if (display.control == Display::Control::builtIn || display.control == Display::Control::ddc)
+            adjustable.append(display);
+    return adjustable;
+}
+
 } // namespace Features::Displays

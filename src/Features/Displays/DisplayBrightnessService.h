@@ -42,6 +42,8 @@ public:
 
     // Built-in first, then by name.
     const QList<Display>& displays() const { return m_displays; }
+    // Those whose brightness really changes: a backlight or DDC/CI, in order.
+    QList<Display> adjustableDisplays() const;
     bool isRunning() const { return m_timer.isActive(); }
     // The listed display on the output of that connector ("DP-1").
     std::optional<uint32_t> displayOn(const QString& connector) const;

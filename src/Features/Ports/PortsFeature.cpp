@@ -1,5 +1,7 @@
 #include "Features/Ports/PortsFeature.h"
 
+#include "Features/Ports/ListeningPortCache.h"
+#include "Features/Ports/PortCommandSource.h"
 #include "Features/Ports/PortReader.h"
 #include "Features/Ports/PortPaletteRows.h"
 #include "Features/Ports/PortsService.h"
@@ -32,6 +34,7 @@ PortsFeature::PortsFeature(Platform::Backends& platform)
         .ownPid = qint32(::getpid()),
         .ownUser = quint32(::getuid()),
     });
+    m_typedCache = std::make_unique<ListeningPortCache>([&reader = *m_reader] { return reader.listening(); });
 }
 
 PortsFeature::~PortsFeature() = default;
@@ -52,6 +55,13 @@ void PortsFeature::install(Shell::FeatureContext& context)
         Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
     m_paletteRows = PortPaletteRows::source(service, qint32(::getpid()));
     context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::developerPorts, m_paletteRows.get()});
+    m_commandRows = std::make_unique<PortCommandSource>(PortCommandSource::Parts{
+        .ports = *m_typedCache,
+        .stop = [&service](const ListeningPort& port) { service.kill(port); },
+        .ownPid = qint32(::getpid()),
+    });
+    context.contributions.add(
+        Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedSystemCommand, m_commandRows.get()});
 }
 
 } // namespace Features::Ports

@@ -1,4 +1,5 @@
 #include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/Clipboard/TransformPaletteSource.h"
 #include "Features/Clipboard/UI/ClipboardSettingsPane.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Shell/Settings/SettingsPane.h"
@@ -162,7 +163,7 @@ void ClipboardFeature::install(UI::FeatureContext& context)
                                                      }});
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::openClipboard,
-        [this](const QVariant&) { panel().show(m_frontmost.activeWindow()); },
+        [this](const QVariant&) { showPanelOverFront(); },
         [&settings = m_settings](Shell::StatusMenuState& state) { state.clipboardAvailable = settings.historyEnabled(); },
     });
     const auto registerPanelShortcut = [this, &core] { panel().registerShortcut(core.shortcutRegistry()); };
@@ -225,6 +226,14 @@ void ClipboardFeature::install(UI::FeatureContext& context)
     m_openMainWindow = context.openMainWindow;
     setRowHooks();
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherClipboardHistory, m_paletteSource.get()});
+    m_transformRows = std::make_unique<TransformPaletteSource>(
+        [&history = *m_history](const ClipboardTransform& transform) { history.transformPasteboard(transform); });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::clipboardTransforms, m_transformRows.get()});
+}
+
+void ClipboardFeature::showPanelOverFront()
+{
+    panel().show(m_frontmost.activeWindow());
 }
 
 void ClipboardFeature::saveSnippetsWith(std::function<void(const QString& text)> addSnippet)

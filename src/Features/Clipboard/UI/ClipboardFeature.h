@@ -33,6 +33,7 @@ class ClipboardEntryUse;
 class ClipboardHistoryService;
 class ClipboardMonitor;
 class ClipboardPaletteSource;
+class TransformPaletteSource;
 class ClipboardPanelController;
 class ClipboardStore;
 class Paster;
@@ -78,6 +79,8 @@ public:
     ClipboardAutoClear& autoClear() { return *m_autoClear; }
     Paster& paster() { return *m_paster; }
     ClipboardPaletteSource& paletteSource() { return *m_paletteSource; }
+    // The history's panel over the window in front, which a chosen entry is pasted into.
+    void showPanelOverFront();
     // Made on first use; its window at its first show.
     ClipboardPanelController& panel();
 
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<ClipboardAutoClear> m_autoClear;
     std::unique_ptr<Paster> m_paster;
     std::unique_ptr<ClipboardPaletteSource> m_paletteSource;
+    std::unique_ptr<TransformPaletteSource> m_transformRows;
     std::unique_ptr<ClipboardEntryUse> m_entryUse;
     std::unique_ptr<ClipboardPanelController> m_panel;
 };

@@ -1,5 +1,6 @@
 #include "Features/Displays/UI/DisplaysFeature.h"
 
+#include "Features/Displays/BrightnessCommandSource.h"
 #include "Base/Files/ApplicationSupport.h"
 #include "Core/Services/CoreServices.h"
 #include "Core/SystemState/SystemStateRecord.h"
@@ -47,6 +48,8 @@ DisplaysFeature::~DisplaysFeature() = default;
 void DisplaysFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
+    m_commandRows = std::make_unique<BrightnessCommandSource>(*m_brightness);
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedSystemCommand, m_commandRows.get()});
     contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::displays,
         .rawValue = QStringLiteral("Displays"),

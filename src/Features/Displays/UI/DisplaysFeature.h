@@ -22,6 +22,7 @@ namespace Features::Displays {
 
 class DisplayBrightnessService;
 class DisplayPowerService;
+class BrightnessCommandSource;
 class DisplayShortcuts;
 class DisplaysSettings;
 class KeyboardBacklightService;
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<DisplayPowerService> m_power;
     std::unique_ptr<KeyboardBacklightService> m_keyboardLight;
     std::unique_ptr<DisplayShortcuts> m_shortcuts;
+    std::unique_ptr<BrightnessCommandSource> m_commandRows;
     UI::ShortcutRecorderMaker m_recorder;
 };
 

@@ -1,6 +1,7 @@
 #include "Features/KeepAwake/UI/KeepAwakeFeature.h"
 
 #include "Base/Text/PlatformWording.h"
+#include "Features/KeepAwake/KeepAwakeCommandSource.h"
 #include "Features/KeepAwake/KeepAwakePaletteSource.h"
 #include "Features/KeepAwake/KeepAwakeService.h"
 #include "Features/KeepAwake/KeepAwakeSettings.h"
@@ -35,6 +36,8 @@ void KeepAwakeFeature::install(UI::FeatureContext& context)
     KeepAwakeService& service = *m_service;
     m_paletteRows = std::make_unique<KeepAwakePaletteSource>(service);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::power, m_paletteRows.get()});
+    m_commandRows = std::make_unique<KeepAwakeCommandSource>(service);
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedSystemCommand, m_commandRows.get()});
     Core::SettingsRules& rules = context.defaults.rules();
     // The status icon is marked while keep-awake is on, unless the person
     // asked for no mark.

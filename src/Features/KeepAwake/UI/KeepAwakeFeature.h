@@ -19,6 +19,7 @@ struct FeatureContext;
 namespace Features::KeepAwake {
 
 class KeepAwakeService;
+class KeepAwakeCommandSource;
 class KeepAwakePaletteSource;
 
 // Keeping the computer awake: owns the one service, starts it at launch
@@ -36,6 +37,7 @@ public:
 private:
     std::unique_ptr<KeepAwakeService> m_service;
     std::unique_ptr<KeepAwakePaletteSource> m_paletteRows;
+    std::unique_ptr<KeepAwakeCommandSource> m_commandRows;
 };
 
 } // namespace Features::KeepAwake

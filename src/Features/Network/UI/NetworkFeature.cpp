@@ -2,7 +2,10 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Core/Settings/Defaults.h"
+#include "Features/Network/AddressAnswerSource.h"
+#include "Features/Network/NetworkDetailsReader.h"
 #include "Features/Network/NetworkHomeTile.h"
+#include "Features/Network/NetworkProbe.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/NetworkPaletteRows.h"
 #include "Features/Network/NetworkServices.h"
@@ -12,7 +15,13 @@
 #include "Features/Network/UI/SpeedTestView.h"
 #include "Features/Network/VPNService.h"
 #include "Features/Network/WiFiNameAuthorization.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "UI/Overlays/HUD.h"
+
+#include <QNetworkAccessManager>
 #include "Shell/Contributions.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
@@ -58,14 +67,42 @@ void fillNetworkMenuState(NetworkServices& services, Shell::StatusMenuState& sta
 } // namespace
 
 NetworkFeature::NetworkFeature(Platform::Backends& platform, Core::Defaults& defaults)
-    : m_services(std::make_unique<NetworkServices>(defaults.rules(), platform.network()))
+    : m_network(platform.network())
+    , m_pasteboard(platform.clipboard().pasteboard())
+    , m_services(std::make_unique<NetworkServices>(defaults.rules(), platform.network()))
 {
 }
 
 NetworkFeature::~NetworkFeature() = default;
 
+void NetworkFeature::addAddressRows(UI::FeatureContext& context)
+{
+    m_addressRows = std::make_unique<AddressAnswerSource>(AddressAnswerSource::Parts{
+        .details = [&network = m_network] { return NetworkDetailsReader::current(network, false); },
+        .probeAddress = [&rules = context.defaults.rules()] { return rules.read(NetworkSettings::probeAddress); },
+        .lookUpPublicIP =
+            [this, &rules = context.defaults.rules()](AddressAnswerSource::Found found) {
+                if (!m_http)
+                    m_http = std::make_unique<QNetworkAccessManager>();
+                const NetworkProbe::Endpoints endpoints =
+                    NetworkProbe::endpointsFor(rules.read(NetworkSettings::probeAddress));
+                NetworkProbe::publicIP(*m_http, endpoints.traceUrl, m_http.get(), std::move(found));
+            },
+        .copy = [&pasteboard = m_pasteboard](const QString& text) { pasteboard.writeText(text); },
+        .overlay = [&hud = context.hud](const QString& text, const QString& symbol) {
+            hud.show(text, symbol, UI::HUD::primaryTint());
+        },
+        .failure = [&hud = context.hud](const QString& text) {
+            hud.show(text, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+        },
+    });
+    context.contributions.add(
+        Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedAddressPortShareOrUninstall, m_addressRows.get()});
+}
+
 void NetworkFeature::install(UI::FeatureContext& context)
 {
+    addAddressRows(context);
     Shell::Contributions& contributions = context.contributions;
     NetworkServices& services = *m_services;
     NetworkMonitor& monitor = services.monitor();

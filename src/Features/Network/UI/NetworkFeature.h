@@ -10,11 +10,14 @@ class Defaults;
 
 namespace Platform {
 class Backends;
+class NetworkBackends;
+class Pasteboard;
 }
 
 namespace Shell {
 class PaletteSource;
 }
+class QNetworkAccessManager;
 
 namespace UI {
 struct FeatureContext;
@@ -22,13 +25,14 @@ struct FeatureContext;
 
 namespace Features::Network {
 
+class AddressAnswerSource;
 class NetworkServices;
 
 // The machine's network: owns its services and brings the shell its
 // settings, the monitor and the VPN list for the demand, stopping them at
 // teardown, the status menu's network lines and VPN switches, the panel's
 // Network section, and the Speed Test page, whose run the window's closing
-// cancels, and the palette's speed-test and VPN rows.
+// cancels; the palette's speed-test and VPN rows, and the typed "my ip" rows.
 class NetworkFeature : public Shell::FeatureModule {
 public:
     NetworkFeature(Platform::Backends& platform, Core::Defaults& defaults);
@@ -39,9 +43,16 @@ public:
     NetworkServices& services() { return *m_services; }
 
 private:
+    void addAddressRows(UI::FeatureContext& context);
+
+    Platform::NetworkBackends& m_network;
+    Platform::Pasteboard& m_pasteboard;
     std::unique_ptr<NetworkServices> m_services;
     // After the services, so it goes first.
     std::unique_ptr<Shell::PaletteSource> m_paletteRows;
+    // Made at the first public-address lookup.
+    std::unique_ptr<QNetworkAccessManager> m_http;
+    std::unique_ptr<AddressAnswerSource> m_addressRows;
 };
 
 } // namespace Features::Network

@@ -1,5 +1,6 @@
 #include "Features/NetworkInspector/UI/NetworkInspectorFeature.h"
 
+#include "Features/NetworkInspector/InspectorPaletteSource.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 #include "Features/NetworkInspector/NetworkInspectorSettings.h"
 #include "Features/NetworkInspector/ProcessAttribution.h"
@@ -37,6 +38,15 @@ NetworkInspectorFeature::~NetworkInspectorFeature()
 void NetworkInspectorFeature::install(UI::FeatureContext& context)
 {
     NetworkInspectorService& service = *m_service;
+    m_paletteRows = std::make_unique<InspectorPaletteSource>(InspectorPaletteSource::Proxy{
+        .isRunning = [&service] { return service.isRunning(); },
+        .isCapturing = [&service] { return service.isCapturing(); },
+        .address = [&service] { return service.address(); },
+        .start = [&service] { service.start(); },
+        .stop = [&service] { service.stop(false); },
+        .setCapturing = [&service](bool capturing) { service.setCapturing(capturing); },
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::inspector, m_paletteRows.get()});
     context.contributions.add(
         Shell::Contributions::Settings{QStringLiteral("networkInspector"), NetworkInspectorSettings::declarations()});
     context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::restoreSystemProxy,

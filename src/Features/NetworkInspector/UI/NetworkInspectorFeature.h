@@ -19,6 +19,7 @@ struct FeatureContext;
 
 namespace Features::NetworkInspector {
 
+class InspectorPaletteSource;
 class NetworkInspectorService;
 class ProcessAttribution;
 class SystemProxy;
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<ProcessAttribution> m_attribution;
     std::unique_ptr<SystemProxy> m_systemProxy;
     std::unique_ptr<NetworkInspectorService> m_service;
+    std::unique_ptr<InspectorPaletteSource> m_paletteRows;
 };
 
 } // namespace Features::NetworkInspector

@@ -18,6 +18,11 @@ struct TypedAnswer {
 
     // A run that replaces the clipboard's contents with the text, as plain text.
     static std::function<void()> copying(Platform::Pasteboard& pasteboard, const QString& text);
+    // Lower-cased, split at any white space (line breaks too) and joined with
+    // single spaces: "  My   IP\n" reads "my ip".
+    static QString normalisedWords(const QString& query);
+    // Spaces and tabs off both ends; line breaks stay.
+    static QString trimmedOfSpaces(const QString& query);
 };
 
 } // namespace Features::Palette

@@ -22,6 +22,7 @@
 #include "Features/Palette/Engine/SelectionReader.h"
 #include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Rows/AppsPaletteSource.h"
+#include "Features/Palette/Rows/EmojiHintSource.h"
 #include "Features/Palette/Rows/ContactsPaletteSource.h"
 #include "Features/Palette/Rows/ControlsPaletteSource.h"
 #include "Features/Palette/Rows/BookmarkPaletteSource.h"
@@ -195,6 +196,18 @@ void PaletteFeature::showLargeType(const QString& text)
 void PaletteFeature::copy(const QString& text)
 {
     RowClipboard(m_platform.clipboard().pasteboard(), m_lent.ownClipboardWrite).copy(text);
+}
+
+void PaletteFeature::lendTerminal(TerminalCommandSource::Terminal terminal)
+{
+    if (m_terminalSource)
+        m_terminalSource->lend(std::move(terminal));
+}
+
+void PaletteFeature::lendTools(ToolsPaletteSource::Tools tools)
+{
+    if (m_toolsSource)
+        m_toolsSource->lend(std::move(tools));
 }
 
 void PaletteFeature::lendFileVerbs(const FileVerbs::Hooks& lent)
@@ -395,7 +408,11 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
     auto generators = std::make_unique<GeneratorPaletteSource>(
         AnswerSourceCollaborators{random, RowClipboard(pasteboard, m_lent.ownClipboardWrite)});
     catalogue.add(Shell::PaletteSlot::typedGeneratorRequest, generators->requestStep());
+    auto terminal = std::make_unique<TerminalCommandSource>();
+    m_terminalSource = terminal.get();
+    catalogue.add(Shell::PaletteSlot::typedTerminalCommand, std::move(terminal));
     catalogue.add(Shell::PaletteSlot::typedPath, *m_pathSource);
+    catalogue.add(Shell::PaletteSlot::typedAddressPortShareOrUninstall, std::make_unique<EmojiHintSource>());
     catalogue.add(Shell::PaletteSlot::typedWordLookup, *m_wordSource);
     catalogue.add(Shell::PaletteSlot::typedGenerator, std::move(generators));
     catalogue.add(Shell::PaletteSlot::typedDeveloperTool,
@@ -416,6 +433,9 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
                   std::make_unique<NavigationPaletteSource>(
                       m_defaults, context.contributions,
                       [&updater = context.selfUpdater] { return updater.isReady(); }, navigationTargets(context)));
+    auto tools = std::make_unique<ToolsPaletteSource>();
+    m_toolsSource = tools.get();
+    catalogue.add(Shell::PaletteSlot::tools, std::move(tools));
     addLauncherRows(context);
     catalogue.add(Shell::PaletteSlot::bookmarks, *m_bookmarkSource);
     catalogue.add(Shell::PaletteSlot::fileKeywords, *m_fileKeywordSource);

@@ -2,6 +2,8 @@
 
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/SelectionRows.h"
+#include "Features/Palette/Rows/TerminalCommandSource.h"
+#include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Shell/FeatureModule.h"
 #include "UI/Settings/ShortcutRecorderMaker.h"
 
@@ -101,6 +103,9 @@ public:
     // The pane records its two shortcuts with the shortcuts' recorder, made
     // after the palette.
     void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
+    // The terminal a typed ">" command runs in, and the tools family's runs.
+    void lendTerminal(TerminalCommandSource::Terminal terminal);
+    void lendTools(ToolsPaletteSource::Tools tools);
 
 private:
     void makeFiles(UI::FeatureContext& context);
@@ -141,6 +146,9 @@ private:
     std::unique_ptr<CommandPaletteController> m_controller;
     std::unique_ptr<BookmarkPaletteSource> m_bookmarkSource;
     std::unique_ptr<FileKeywordPaletteSource> m_fileKeywordSource;
+    // Owned by the catalogue; lent to once the features behind them are made.
+    TerminalCommandSource* m_terminalSource = nullptr;
+    ToolsPaletteSource* m_toolsSource = nullptr;
 };
 
 } // namespace Features::Palette

@@ -11,6 +11,8 @@
 #include "Features/Servers/Sharing/PortShareService.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
 #include "Features/Servers/UI/SSHSection.h"
+#include "Features/Servers/UI/ShareCommandSource.h"
+#include "Features/Ports/ListeningPortCache.h"
 #include "Features/Servers/UI/ServersPage.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Shell/Panel/DeveloperHomeLines/DeveloperHomeLines.h"
@@ -63,11 +65,13 @@ Shell::PanelTileState sshTile(const ServerService& servers, const TunnelService&
 
 } // namespace
 
-ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& defaults, Ports::PortReader& ports)
+ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& defaults, Ports::PortReader& ports,
+                               Ports::ListeningPortCache& typedPorts)
     : m_clock(std::make_unique<Core::GatheringClock>())
     , m_terminal(std::make_unique<Palette::TerminalLauncher>(
           Palette::TerminalLauncher::system([&defaults] { return Palette::TerminalChoice::stored(defaults); })))
     , m_ports(ports)
+    , m_typedPorts(typedPorts)
     , m_pasteboard(platform.clipboard().pasteboard())
     , m_opener(platform.desktop().addressOpener())
     , m_sleep(platform.desktop().sleepWatcher())
@@ -136,6 +140,15 @@ void ServersFeature::install(UI::FeatureContext& context)
         .listening = [&ports = m_ports] { return ports.listening(); },
     });
     PortShareConfirmation& confirmation = *m_confirmation;
+    m_shareRows = std::make_unique<ShareCommandSource>(ShareCommandSource::Parts{
+        .active = [&shares] { return shares.active(); },
+        .refusal = [&shares](int port) { return shares.refusal(port); },
+        .relayName = [&shares](ShareProvider provider) { return shares.relays().of(provider).displayName; },
+        .listening = [&cache = m_typedPorts] { return cache.ports(); },
+        .stop = [&shares](const QUuid& id) { shares.stop(id); },
+        .confirm = [&confirmation](int port) { confirmation.begin(port); },
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedSystemCommand, m_shareRows.get()});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startTunnelsAndPortShares, [&tunnels, &shares,
                                                                                                   &confirmation,
                                                                                                   &ports = m_ports] {

@@ -22,6 +22,7 @@ class TerminalLauncher;
 }
 
 namespace Features::Ports {
+class ListeningPortCache;
 class PortReader;
 }
 
@@ -36,6 +37,7 @@ namespace Features::Servers {
 class PortShareConfirmation;
 class PortShareService;
 class RecoveryWatch;
+class ShareCommandSource;
 class ServerService;
 class TunnelService;
 
@@ -46,7 +48,9 @@ class TunnelService;
 // stop at quit, and the status menu's line to stop each share.
 class ServersFeature : public Shell::FeatureModule {
 public:
-    ServersFeature(Platform::Backends& platform, Core::Defaults& defaults, Ports::PortReader& ports);
+    // `typedPorts`: the reading the typed port rows keep for two seconds.
+    ServersFeature(Platform::Backends& platform, Core::Defaults& defaults, Ports::PortReader& ports,
+                   Ports::ListeningPortCache& typedPorts);
     ~ServersFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -67,12 +71,14 @@ private:
     std::unique_ptr<TunnelService> m_tunnels;
     std::unique_ptr<RecoveryWatch> m_recovery;
     Ports::PortReader& m_ports;
+    Ports::ListeningPortCache& m_typedPorts;
     Platform::Pasteboard& m_pasteboard;
     Platform::AddressOpener& m_opener;
     Platform::SleepWatcher& m_sleep;
     Core::Defaults& m_defaults;
     std::unique_ptr<PortShareService> m_shares;
     std::unique_ptr<PortShareConfirmation> m_confirmation;
+    std::unique_ptr<ShareCommandSource> m_shareRows;
 };
 
 } // namespace Features::Servers

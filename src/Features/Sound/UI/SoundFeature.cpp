@@ -16,6 +16,7 @@
 #include "Features/Sound/SoundSettings.h"
 #include "Features/Sound/SoundSwitcher.h"
 #include "Features/Sound/AudioPaletteSource.h"
+#include "Features/Sound/VolumeCommandSource.h"
 #include "Features/Sound/VolumeMixerService.h"
 #include "Features/Sound/UI/AudioPrioritySection.h"
 #include "Features/Sound/UI/VolumeMixerSection.h"
@@ -114,6 +115,8 @@ void SoundFeature::install(UI::FeatureContext& context)
     SoundSwitcher& switcher = *m_switcher;
     m_paletteRows = std::make_unique<AudioPaletteSource>(m_platform.audio().outputDevices(), switcher);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::audio, m_paletteRows.get()});
+    m_volumeRows = std::make_unique<VolumeCommandSource>(m_platform.audio().outputDevices());
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedSystemCommand, m_volumeRows.get()});
 
     contributions.add(Shell::Contributions::Settings{QStringLiteral("sound"), SoundSettings::declarations()});
 

@@ -28,6 +28,7 @@ class HeadphoneGuard;
 class SoundSettings;
 class SoundSwitcher;
 class AudioPaletteSource;
+class VolumeCommandSource;
 class VolumeMixerService;
 
 // Sound: the output-cycling and microphone-mute shortcuts with their
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<Core::SystemStateRecord> m_record;
     std::unique_ptr<VolumeMixerService> m_mixer;
     std::unique_ptr<AudioPaletteSource> m_paletteRows;
+    std::unique_ptr<VolumeCommandSource> m_volumeRows;
     UI::ShortcutRecorderMaker m_recorder;
     std::function<QIcon(const QString& desktopId)> m_appIcon;
 };

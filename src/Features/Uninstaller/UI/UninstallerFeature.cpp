@@ -32,6 +32,8 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Shell/Contributions.h"
+#include "Features/Uninstaller/UninstallCommandSource.h"
+#include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Controls/ControlSwitches.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -214,6 +216,32 @@ void UninstallerFeature::reconcileLeftovers(bool offersOnTrash)
 
 void UninstallerFeature::install(UI::FeatureContext& context)
 {
+    m_commandRows = std::make_unique<UninstallCommandSource>(UninstallCommandSource::Parts{
+        .apps = [this] { return m_appIndex ? m_appIndex() : QList<Palette::LaunchableApp>{}; },
+        .isSystemOwned = [this](const Palette::LaunchableApp& app) {
+            // The listing's owner where the page has read it; else where its entry lies.
+            if (m_service && app.bundleID) {
+                for (const InstalledApp& listed : m_service->apps())
+                    if (listed.bundleID == *app.bundleID)
+                        return listed.owner == AppOwner::package;
+            }
+            return UninstallCommandSource::isSystemEntry(app.url.toLocalFile());
+        },
+        .review = [this, &mainWindow = context.mainWindow](const Palette::LaunchableApp& app) {
+            InstalledApp chosen;
+            chosen.bundleID = *app.bundleID;
+            chosen.name = app.name;
+            chosen.path = app.url.toLocalFile();
+            for (const InstalledApp& listed : service().apps())
+                if (listed.bundleID == chosen.bundleID)
+                    chosen = listed;
+            service().select(chosen, false);
+            mainWindow.navigation().setApplicationsTab(Shell::ApplicationsTab::apps);
+            mainWindow.show(Shell::MainDestination::applications);
+        },
+    });
+    context.contributions.add(
+        Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedSystemCommand, m_commandRows.get()});
     Core::SettingsRules& rules = context.defaults.rules();
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("uninstaller"), UninstallerSettings::declarations()});
     context.contributions.add(Shell::Contributions::FollowUp{Shell::FeatureLauncher::FollowUp::trashLeftovers,

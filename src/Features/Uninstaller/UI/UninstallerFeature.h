@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Features/Palette/Sources/LaunchableApp.h"
 #include "Shell/FeatureModule.h"
+
+#include <QList>
 
 #include <QMutex>
 #include <QPointer>
@@ -34,6 +37,7 @@ class TrashLeftoverCoordinator;
 class AppUpdatesTab;
 class ApplicationsQuarnView;
 class InstalledAppReader;
+class UninstallCommandSource;
 class UninstallerService;
 
 // Removing apps: the uninstaller and footprint services, made the first
@@ -62,6 +66,8 @@ public:
     AppUpdatesTab& updatesTab() { return *m_updatesTab; }
     // Made the first time the offers are switched on.
     TrashLeftoverCoordinator& leftovers();
+    // The palette's app index, which the typed "uninstall" rows search.
+    void useAppIndex(std::function<QList<Palette::LaunchableApp>()> apps) { m_appIndex = std::move(apps); }
 
 private:
     // What each app is measured with after the newest listing.
@@ -82,6 +88,8 @@ private:
     std::unique_ptr<LeftoverReviewWindow> m_reviewWindow;
     std::unique_ptr<TrashLeftoverCoordinator> m_leftovers;
     QPointer<ApplicationsQuarnView> m_page;
+    std::function<QList<Palette::LaunchableApp>()> m_appIndex;
+    std::unique_ptr<UninstallCommandSource> m_commandRows;
 };
 
 } // namespace Features::Uninstaller

@@ -44,9 +44,12 @@ TEST(ClipboardFeature, TheSwitchReachesTheDemandAndTheMenuAndTheRowsTheirSlot)
     clipboard.history().record(
         {Core::Payload::text(QStringLiteral("Kind regards")), QStringLiteral("org.example.Editor"), QStringLiteral("Editor")});
     const QList<Shell::Contributions::PaletteRows> rows = contributions.paletteRows();
-    ASSERT_EQ(rows.size(), 1);
+    // The history's rows, and the clipboard's rewrites as their own family.
+    ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.first().slot, Shell::PaletteSlot::launcherClipboardHistory);
     const QList<Shell::Action> shown = rows.first().source->rows({});
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().title(), QStringLiteral("Kind regards"));
+    EXPECT_EQ(rows.last().slot, Shell::PaletteSlot::clipboardTransforms);
+    EXPECT_EQ(rows.last().source->rows({}).size(), 17);
 }

@@ -1,0 +1,155 @@
+#include "Features/Clipboard/TransformPaletteSource.h"
+#include "Features/Network/AddressAnswerSource.h"
+#include "Features/NetworkInspector/InspectorPaletteSource.h"
+#include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/Engine/ActionHistoryStore.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "Features/Palette/Rows/EmojiHintSource.h"
+#include "Features/Palette/Rows/TerminalCommandSource.h"
+#include "Features/Palette/Rows/ToolsPaletteSource.h"
+#include "Features/Palette/UI/CommandPaletteView.h"
+#include "Features/Ports/ListeningPortCache.h"
+#include "Features/Ports/PortCommandSource.h"
+#include "Features/Servers/UI/ShareCommandSource.h"
+#include "Features/Sound/VolumeCommandSource.h"
+#include "Features/Uninstaller/UninstallCommandSource.h"
+#include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Core/Settings/Defaults.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using Features::Palette::CommandPaletteView;
+using Features::Ports::ListeningPort;
+
+namespace {
+
+// The typed system commands and the transform, inspector and tool families
+// in the palette's own view, each source a feature brings fed from a fake.
+class TypedCommandView : public testing::Test {
+protected:
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    Features::Palette::ActionHistoryStore historyStore{defaults};
+    Features::Palette::CommandPaletteModel model{historyStore};
+    Features::Palette::PaletteIconCache icons;
+    Features::Palette::ActionCatalogue catalogue;
+    CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
+
+    Features::Palette::TerminalCommandSource terminal{
+        {.name = [] { return QStringLiteral("Terminal"); },
+         .run = [](const QString&) -> std::optional<QString> { return std::nullopt; }}};
+    Features::Palette::EmojiHintSource emojiHint;
+    Features::Network::AddressAnswerSource address{{
+        .details = [] {
+            return Features::Network::NetworkDetails{.interface = QStringLiteral("wlp2s0"),
+                                                     .localIP = QStringLiteral("192.168.1.24"),
+                                                     .gateway = {}, .dnsServers = {}, .wifi = {}};
+        },
+        .probeAddress = [] { return QStringLiteral("1.1.1.1"); },
+        .lookUpPublicIP = {}, .copy = {}, .overlay = {}, .failure = {}, .elapsed = {},
+    }};
+    QList<ListeningPort> listening{
+        {.port = 3000, .pid = 4312, .processName = QStringLiteral("node"), .service = QStringLiteral("Next.js"),
+         .isOwnedByUser = true},
+        {.port = 3000, .pid = 4388, .processName = QStringLiteral("node"), .isOwnedByUser = true},
+        {.port = 5432, .pid = 912, .processName = QStringLiteral("postgres"), .service = QStringLiteral("PostgreSQL")},
+    };
+    Features::Ports::ListeningPortCache cache{[this] { return listening; }};
+    Features::Ports::PortCommandSource ports{{.ports = cache, .stop = {}, .ownPid = 1}};
+    Features::Servers::ShareCommandSource shares{{
+        .active = [] { return QList<Features::Servers::PortShare>{}; },
+        .refusal = [](int) { return std::optional<Features::Servers::ShareRefusal>{}; },
+        .relayName = [](Features::Servers::ShareProvider) { return QString(); },
+        .listening = [this] { return cache.ports(); },
+        .stop = {}, .confirm = {},
+    }};
+    Features::Uninstaller::UninstallCommandSource uninstall{{
+        .apps = [] {
+            return QList<Features::Palette::LaunchableApp>{
+                {QStringLiteral("Disk Usage Analyzer"), QStringLiteral("org.gnome.baobab"),
+                 QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.baobab.desktop"))},
+                {QStringLiteral("Discord"), QStringLiteral("discord"),
+                 QUrl::fromLocalFile(QStringLiteral("/home/sam/.local/share/applications/discord.desktop"))},
+            };
+        },
+        .isSystemOwned = [](const Features::Palette::LaunchableApp& app) {
+            return Features::Uninstaller::UninstallCommandSource::isSystemEntry(app.url.toLocalFile());
+        },
+        .review = {},
+    }};
+    Platform::Fake::FakeAudioOutputDevices outputs;
+    Features::Sound::VolumeCommandSource volume{outputs};
+
+    void SetUp() override
+    {
+        outputs.devices = {{.id = 2, .name = QStringLiteral("Built-in Audio Analogue Stereo"), .uid = QStringLiteral("a")}};
+        outputs.defaultDevice = 2;
+        outputs.settable = {2};
+        catalogue.add(Shell::PaletteSlot::typedTerminalCommand, terminal);
+        catalogue.add(Shell::PaletteSlot::typedAddressPortShareOrUninstall, emojiHint);
+        catalogue.add(Shell::PaletteSlot::typedAddressPortShareOrUninstall, address);
+        for (Shell::PaletteSource* source : std::initializer_list<Shell::PaletteSource*>{&volume, &ports, &shares, &uninstall})
+            catalogue.add(Shell::PaletteSlot::typedSystemCommand, *source);
+        catalogue.install(model);
+        QList<Shell::Action> families = Features::Clipboard::TransformPaletteSource::rows([](const auto&) {});
+        families += Features::NetworkInspector::InspectorPaletteSource::rows({
+            .isRunning = [] { return true; }, .isCapturing = [] { return true; },
+            .address = [] { return QStringLiteral("127.0.0.1:8888"); },
+            .start = {}, .stop = {}, .setCapturing = {},
+        });
+        families += Features::Palette::ToolsPaletteSource::rows({
+            .openClipboard = [] {}, .pickColour = [] {}, .copyScreenText = [] {}, .screenTextRequirement = {},
+            .showShelf = [] {},
+            .keyboardCleaning = {.isActive = [] { return false; }, .toggle = [] {}, .requirement = {}},
+        });
+        model.reload(families);
+    }
+
+    QStringList shown() const
+    {
+        QStringList ids;
+        for (const Shell::Action& row : model.results())
+            ids.append(row.id());
+        return ids;
+    }
+
+    void saveScreenshot(const char* name)
+    {
+        view.resize(CommandPaletteView::width, CommandPaletteView::height);
+        const QImage image = view.grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
+            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
+    }
+};
+
+} // namespace
+
+TEST_F(TypedCommandView, ShowsEachTypedCommandAndFamilyForScreenshots)
+{
+    const struct {
+        const char* query;
+        const char* name;
+        QStringList firstIDs;
+    } cases[] = {
+        {"> ls -la ~/Projects", "terminal", {"command.terminal"}},
+        {"my ip", "address", {"network.localIP", "network.publicIP"}},
+        {"port 3000", "port", {"command.port.0", "command.port.1"}},
+        {"share 5432", "share", {"command.share"}},
+        {"uninstall dis", "uninstall", {"command.uninstall.0", "command.uninstall.1"}},
+        {"volume 40", "volume", {"command.volume"}},
+        {"emoji", "emoji-hint", {"emoji.hint"}},
+        {"snake case", "transforms", {"clipboard.transform.snakeCase"}},
+        {"proxy", "inspector", {"inspector.toggle", "inspector.pause"}},
+        {"clean keyboard", "tools", {"keyboard.clean"}},
+    };
+    for (const auto& c : cases) {
+        model.setQuery(QString::fromUtf8(c.query));
+        EXPECT_EQ(shown().mid(0, c.firstIDs.size()), c.firstIDs) << c.query;
+        saveScreenshot(c.name);
+    }
+}
