@@ -66,10 +66,8 @@ QByteArray RadialWedge::encodeSlots(const Slots& wedges)
 
 RadialWedge::Slots RadialWedge::padded(Slots wedges)
 {
-    if (wedges.size() > slotCount)
-        wedges.resize(slotCount);
-    while (wedges.size() < slotCount)
-        wedges.append(std::nullopt);
+    // New places are empty.
+    wedges.resize(slotCount);
     return wedges;
 }
 
