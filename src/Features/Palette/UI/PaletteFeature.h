@@ -43,6 +43,7 @@ class FileKeywordSearch;
 class FileOpening;
 class FileRows;
 class MenuCommandSource;
+class NavigationPaletteSource;
 class PaletteFileActions;
 class PaletteIconCache;
 class PathListing;
@@ -97,6 +98,11 @@ public:
     // The file verbs other features bring: the shelf, the terminal, the PDF
     // and picture verbs. Those given replace the ones lent before.
     void lendFileVerbs(const FileVerbs::Hooks& lent);
+    // The hooks of the navigation rows whose windows and modes features made
+    // after the palette own (the disk-image install, the app updates,
+    // presentation mode, the welcome tour, the problem report); those given
+    // replace the ones lent before, the others are not read.
+    void lendNavigation(const NavigationTargets& lent);
 
 private:
     void makeFiles(UI::FeatureContext& context);
@@ -136,6 +142,8 @@ private:
     std::unique_ptr<CommandPaletteController> m_controller;
     std::unique_ptr<BookmarkPaletteSource> m_bookmarkSource;
     std::unique_ptr<FileKeywordPaletteSource> m_fileKeywordSource;
+    // Owned by the catalogue.
+    NavigationPaletteSource* m_navigation = nullptr;
 };
 
 } // namespace Features::Palette

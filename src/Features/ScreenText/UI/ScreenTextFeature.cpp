@@ -1,4 +1,7 @@
 #include "Features/ScreenText/UI/ScreenTextFeature.h"
+#include "Shell/Palette/PaletteSlot.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Features/ScreenText/ScrollingCaptureRow.h"
 
 #include "Base/Threads/QueuedWork.h"
 #include "Core/Services/CoreServices.h"
@@ -367,6 +370,8 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
                                                          if (m_openPalette)
                                                              m_openPalette();
                                                      }});
+    m_scrollingRow = std::make_unique<Shell::PaletteRowsSource>([&scrolling = *m_scrolling] { return Shell::PaletteSource::Rows{ScrollingCaptureRow::row([&scrolling] { scrolling.begin(); })}; });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::smallAdditions, m_scrollingRow.get()});
 }
 
 } // namespace Features::ScreenText

@@ -10,6 +10,10 @@
 
 class QMenu;
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Base {
 class QueuedWork;
 }
@@ -98,6 +102,7 @@ private:
     std::function<void(const QString&)> m_openFile;
     QTimer m_sweepTimer;
     std::unique_ptr<Base::QueuedWork> m_sweepWork;
+    std::unique_ptr<Shell::PaletteSource> m_scrollingRow;
 };
 
 } // namespace Features::ScreenText

@@ -1,4 +1,7 @@
 #include "Features/Sound/UI/SoundFeature.h"
+#include "Shell/Palette/PaletteSlot.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Features/Sound/AlertSoundRows.h"
 
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
@@ -225,6 +228,13 @@ void SoundFeature::install(UI::FeatureContext& context)
         [this, &server = m_platform.audio().soundServer()] {
             return new AudioPrioritySection(*m_settings, server, [this] { applyPriority(); });
         }});
+    m_alertSoundRows = std::make_unique<Shell::PaletteRowsSource>([&mixer = *m_mixer] {
+        // As the mixer last read them: the sound server is never waited for here.
+        const VolumeMixerService::Devices& devices = mixer.devices();
+        return AlertSoundRows::rows(devices.outputs, devices.alertSounds,
+                                    [&mixer](const Platform::SoundDevice& device) { mixer.selectSystemOutputDevice(device); });
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::keyboardLightAndSystemSounds, m_alertSoundRows.get()});
 }
 
 } // namespace Features::Sound

@@ -8,6 +8,10 @@
 #include <functional>
 #include <memory>
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Core {
 class Defaults;
 class SystemStateRecord;
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<AudioPaletteSource> m_paletteRows;
     UI::ShortcutRecorderMaker m_recorder;
     std::function<QIcon(const QString& desktopId)> m_appIcon;
+    std::unique_ptr<Shell::PaletteSource> m_alertSoundRows;
 };
 
 } // namespace Features::Sound

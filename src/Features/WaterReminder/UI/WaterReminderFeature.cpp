@@ -1,4 +1,7 @@
 #include "Features/WaterReminder/UI/WaterReminderFeature.h"
+#include "Shell/Palette/PaletteSlot.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Features/WaterReminder/WaterPaletteRow.h"
 
 #include "Base/Threads/SerialQueue.h"
 #include "Core/Settings/Defaults.h"
@@ -166,6 +169,11 @@ void WaterReminderFeature::install(UI::FeatureContext& context)
                      scheduler.onEnabledChanged();
              }})};
     }});
+    m_paletteRow = std::make_unique<Shell::PaletteRowsSource>([&coordinator = *m_coordinator, &presenter = *m_presenter] {
+        return Shell::PaletteSource::Rows{WaterPaletteRow::row([&coordinator] { coordinator.install(); },
+                                                               [&presenter] { presenter.play(true); })};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::waterReminder, m_paletteRow.get()});
 }
 
 } // namespace Features::WaterReminder

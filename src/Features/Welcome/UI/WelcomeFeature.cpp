@@ -1,4 +1,9 @@
 #include "Features/Welcome/UI/WelcomeFeature.h"
+#include "Shell/Palette/PaletteSlot.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Settings/SettingsPanes.h"
+#include "Shell/Onboarding/SetupPreset.h"
+#include "Features/Welcome/PresetPaletteRow.h"
 
 #include "Base/Log/Log.h"
 #include "Core/Settings/Defaults.h"
@@ -65,6 +70,11 @@ void WelcomeFeature::install(UI::FeatureContext& context)
         show();
     }});
     context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.welcome"), [this] { show(); }});
+    m_presetRow = std::make_unique<Shell::PaletteRowsSource>([open = context.openSettings] {
+        return Shell::PaletteSource::Rows{PresetPaletteRow::row(
+            Shell::SetupPreset::all(), [open] { open(Shell::SettingsPanes::id(Shell::SettingsPane::sections)); })};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::presets, m_presetRow.get()});
 }
 
 void WelcomeFeature::show()

@@ -1,4 +1,7 @@
 #include "Features/WhatsNew/UI/WhatsNewFeature.h"
+#include "Shell/Palette/PaletteSlot.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Features/WhatsNew/WhatsNewPaletteRow.h"
 
 #include "Core/Settings/Defaults.h"
 #include "Features/WhatsNew/UI/WhatsNewWindowController.h"
@@ -43,6 +46,8 @@ void WhatsNewFeature::install(UI::FeatureContext& context)
         },
     });
     contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.whatsNew"), [this] { showCurrent(); }});
+    m_paletteRow = std::make_unique<Shell::PaletteRowsSource>([this] { return Shell::PaletteSource::Rows{WhatsNewPaletteRow::row([this] { showCurrent(); })}; });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::presets, m_paletteRow.get()});
 }
 
 void WhatsNewFeature::showCurrent()
