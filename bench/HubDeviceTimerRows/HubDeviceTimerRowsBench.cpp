@@ -5,7 +5,7 @@
 // run; then the palette's ranking at every keystroke over those rows.
 #include "Features/Displays/DisplayPowerRows.h"
 #include "Features/Hub/HubPaletteRows.h"
-#include "Features/Notifications/NotificationPaletteRows.h"
+#include "Features/Notifications/NotificationRowCache.h"
 #include "Features/Palette/Engine/ActionListIndex.h"
 #include "Features/Palette/Engine/ActionMatcher.h"
 #include "Features/Timers/TimerPaletteRows.h"
@@ -15,7 +15,10 @@
 #include "Support/Keystrokes.h"
 #include "Support/PairedRuns.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -74,12 +77,41 @@ QList<Notifications::MirroredNotification> fiveHundredBanners()
     return entries;
 }
 
+// The machine's USB devices; where it has no USB bus (a container), eight
+// devices laid out as the kernel shows them, in a folder of their own.
+QString usbRoot(const QTemporaryDir& folder)
+{
+    const QString machine = QStringLiteral("/sys/bus/usb/devices");
+    if (QDir(machine).exists())
+        return machine;
+    for (int i = 0; i < 8; ++i) {
+        const QString device = folder.filePath(QStringLiteral("1-%1").arg(i + 2));
+        QDir().mkpath(device);
+        const QList<std::pair<QString, QByteArray>> files{{"product", "Device " + QByteArray::number(i) + "\n"},
+                                                          {"manufacturer", "Maker\n"},
+                                                          {"idVendor", "046d\n"},
+                                                          {"idProduct", "c52b\n"},
+                                                          {"busnum", "1\n"},
+                                                          {"devnum", QByteArray::number(i + 2) + "\n"},
+                                                          {"speed", "12\n"},
+                                                          {"removable", "removable\n"}};
+        for (const auto& [name, contents] : files) {
+            QFile file(device + u'/' + name);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(contents);
+        }
+    }
+    return folder.path();
+}
+
 struct RowsRig {
     QList<Shell::HubDestination> places = fortyPlaces();
     Timers::TimerState timers = twentyCountdowns();
     QList<Notifications::MirroredNotification> banners = fiveHundredBanners();
-    Platform::Linux::SysfsUsbDevices usb;
+    QTemporaryDir usbFolder;
+    Platform::Linux::SysfsUsbDevices usb{usbRoot(usbFolder)};
     USB::DevicePaletteSource devices{usb, [] {}};
+    Notifications::NotificationRowCache notificationRows;
     Timers::TimerPaletteRows::Outlets outlets{.overlay = {}, .shortTime = [](double) { return QStringLiteral("14:35"); }};
 
     QList<Shell::Action> build()
@@ -88,7 +120,7 @@ struct RowsRig {
         rows += devices.rows({});
         rows += Displays::DisplayPowerRows::rows(true, {}, {{1, "Built-in", true}, {2, "DELL U2720Q", false}}, {});
         rows += Timers::TimerPaletteRows::standingRows(timers, benchNow, 25, 5, nullptr, outlets);
-        rows += Notifications::NotificationPaletteRows::rows(true, banners, {});
+        rows += notificationRows.rows(true, banners, {});
         return rows;
     }
 };
@@ -109,7 +141,14 @@ void BuildFamiliesBesideLsusb(benchmark::State& state)
     RowsRig& rig = rowsRig();
     qsizetype rows = 0;
     const auto ours = [&] { return Bench::timeInProcess([&] { rows = rig.build().size(); }); };
-    const auto anchor = [&] { return Bench::timeProgram(lsusb, {}); };
+    // Without a USB bus lsusb lists nothing and exits with 1, which the
+    // timing takes for a failure: it then runs under a shell that ignores that.
+    const bool hasBus = QDir(QStringLiteral("/sys/bus/usb/devices")).exists();
+    const QString program = hasBus ? lsusb : QStringLiteral("/bin/sh");
+    const QStringList arguments = hasBus ? QStringList() : QStringList{QStringLiteral("-c"), lsusb + QStringLiteral(" || true")};
+    const auto anchor = [&] { return Bench::timeProgram(program, arguments); };
+    // The first opening makes the notification rows; the timed ones find
+    // them unchanged, as every later opening does.
     ours();
     anchor();
     Bench::Pairs pairs;

@@ -2,6 +2,8 @@
 
 #include "Features/Notifications/NotificationMarkup.h"
 
+#include <algorithm>
+
 namespace Features::Notifications {
 
 QList<Shell::Action> NotificationPaletteRows::rows(bool mirroring, const QList<MirroredNotification>& entries,
@@ -29,12 +31,17 @@ QList<Shell::Action> NotificationPaletteRows::rows(bool mirroring, const QList<M
 
 Shell::Action NotificationPaletteRows::entryRow(const MirroredNotification& entry, const Runs& runs)
 {
-    const QString body = NotificationMarkup::capped(entry.body, searchLimit);
+    // The banner's subtitle and body, joined by a space, give at most
+    // `searchLimit` characters: the subtitle is searched as a keyword (it is
+    // not in the row's subtitle), the body through the row's subtitle.
     QStringList keywords{entry.appName};
-    // The notification's own subtitle is not in the row's, so it is searched
-    // as a keyword; the body is searched through the row's subtitle.
-    if (entry.subtitle && !entry.subtitle->isEmpty())
-        keywords.append(NotificationMarkup::capped(*entry.subtitle, searchLimit));
+    qsizetype bodyLimit = searchLimit;
+    if (entry.subtitle && !entry.subtitle->isEmpty()) {
+        const QString subtitle = NotificationMarkup::capped(*entry.subtitle, searchLimit);
+        keywords.append(subtitle);
+        bodyLimit = std::max<qsizetype>(0, searchLimit - subtitle.size() - 1);
+    }
+    const QString body = NotificationMarkup::capped(entry.body, bodyLimit);
     return Shell::Action({
         .id = QStringLiteral("notifications.entry.") + entry.id.toString(QUuid::WithoutBraces).toUpper(),
         .title = entry.title,

@@ -13,8 +13,8 @@ namespace Features::Notifications {
 // one search-only row per mirrored notification that brings its app to the
 // front. A notification's texts are another program's: the rows carry them
 // as plain text (the mirror took the markup out), and at most
-// `searchLimit` characters of its subtitle and of its body each are shown
-// and searched, however long the banner was.
+// `searchLimit` characters of its subtitle and body together are shown and
+// searched, however long the banner was.
 class NotificationPaletteRows {
 public:
     static constexpr qsizetype searchLimit = 2000;

@@ -14,7 +14,7 @@ NotificationPaletteSource::NotificationPaletteSource(NotificationMirrorService& 
 
 Shell::PaletteSource::Rows NotificationPaletteSource::rows(const Shell::PaletteOpening&)
 {
-    return NotificationPaletteRows::rows(m_service.isRunning(), m_service.entries(), m_runs);
+    return m_cache.rows(m_service.isRunning(), m_service.entries(), m_runs);
 }
 
 } // namespace Features::Notifications

@@ -1,4 +1,5 @@
 #include "Features/Notifications/NotificationPaletteRows.h"
+#include "Features/Notifications/NotificationRowCache.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ TEST(NotificationPaletteRows, EntriesAreSearchOnlyBelowTheirMatchesAndFoundByThe
         const Shell::Action& row;
         QString subtitle;
     };
-    const Case cases[] = {{rows.at(1), "Mail"}, {rows.at(2), "Chat: " + QString(2000, u'x')}};
+    // "Team room", a space and the body make 2000 characters.
+    const Case cases[] = {{rows.at(1), "Mail"}, {rows.at(2), "Chat: " + QString(1990, u'x')}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.title().toStdString());
         EXPECT_EQ(c.row.subtitle(), c.subtitle);
@@ -55,4 +57,21 @@ TEST(NotificationPaletteRows, EntriesAreSearchOnlyBelowTheirMatchesAndFoundByThe
     EXPECT_LT(searched, 2100);
     rows.at(2).run()();
     EXPECT_EQ(activated, QList<QUuid>{long_.id});
+}
+
+TEST(NotificationRowCache, KeepsARowWhileItsNotificationIsUnchanged)
+{
+    NotificationRowCache cache;
+    MirroredNotification first = mirrored("Mail", "Lunch", "At noon");
+    const MirroredNotification second = mirrored("Chat", "Alex", "Hello");
+    const QList<Shell::Action> opened = cache.rows(true, {first, second}, {});
+    ASSERT_EQ(opened.size(), 3);
+    const QList<Shell::Action> again = cache.rows(true, {first, second}, {});
+    // The same shared row, not one made anew.
+    EXPECT_EQ(&again.at(1).fields(), &opened.at(1).fields());
+    first.body = QStringLiteral("At one");
+    const QList<Shell::Action> changed = cache.rows(true, {second, first}, {});
+    EXPECT_EQ(&changed.at(1).fields(), &opened.at(2).fields());
+    EXPECT_EQ(changed.at(2).subtitle(), "Mail: At one");
+    EXPECT_EQ(cache.rows(false, {}, {}).size(), 1);
 }
