@@ -1,9 +1,7 @@
 #include "Features/Camera/UI/CameraFeature.h"
-#include "Shell/Palette/PaletteSlot.h"
-#include "Shell/Palette/PaletteRowsSource.h"
-#include "Features/Camera/CameraPaletteRow.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/Camera/CameraPaletteRow.h"
 #include "Features/Camera/CameraPreviewService.h"
 #include "Features/Camera/CameraSettings.h"
 #include "Features/Camera/UI/CameraPreviewController.h"
@@ -11,6 +9,8 @@
 #include "Platform/Camera/CameraBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "UI/FeatureContext.h"
 
 namespace Features::Camera {

@@ -1,15 +1,15 @@
 #include "Features/WhatsNew/UI/WhatsNewFeature.h"
-#include "Shell/Palette/PaletteSlot.h"
-#include "Shell/Palette/PaletteRowsSource.h"
-#include "Features/WhatsNew/WhatsNewPaletteRow.h"
 
 #include "Core/Settings/Defaults.h"
 #include "Features/WhatsNew/UI/WhatsNewWindowController.h"
 #include "Features/WhatsNew/WhatsNewBuild.h"
 #include "Features/WhatsNew/WhatsNewGreeting.h"
 #include "Features/WhatsNew/WhatsNewModel.h"
+#include "Features/WhatsNew/WhatsNewPaletteRow.h"
 #include "Features/WhatsNew/WhatsNewSettings.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "UI/FeatureContext.h"
 
