@@ -5,6 +5,9 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/AIUsage/UI/AIUsageFeature.h"
+#include "Features/Palette/CommandPaletteController.h"
+#include "Features/DiskImages/UI/DiskImageInstallWindowController.h"
+#include "Features/AppUpdates/AppUpdateService.h"
 #include "Features/Alerts/UI/AlertsFeature.h"
 #include "Features/AppUpdates/UI/AppUpdatesFeature.h"
 #include "Features/Automation/UI/AutomationFeature.h"
@@ -14,6 +17,7 @@
 #include "Features/Clipboard/ClipboardTransform.h"
 #include "Features/Clipboard/LinkCleaner.h"
 #include "Features/Clipboard/Paster.h"
+#include "Features/Clipboard/PlainPaste.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Camera/UI/CameraFeature.h"
 #include "Features/ColorPicker/ColorPickerService.h"
@@ -54,6 +58,7 @@
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Palette/Rows/FileOpening.h"
 #include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/Palette/Rows/NavigationRows.h"
 #include "Features/Palette/Sources/AppIndex.h"
 #include "Features/Palette/PaletteWords.h"
 #include "Features/Palette/TerminalChoice.h"
@@ -210,10 +215,10 @@ void makeFeatures(FeatureModules& modules)
     palette.useRecorder(recorder);
     shelf.useRecorder(recorder);
     scratchpad.useRecorder(recorder);
-    modules.add<Features::Hub::HubFeature>(
+    auto& hub = modules.add<Features::Hub::HubFeature>(
         platform, defaults,
-        Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()})
-        .useRecorder(recorder);
+        Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()});
+    hub.useRecorder(recorder);
     modules.add<Features::RadialMenu::RadialMenuFeature>(
         platform, defaults,
         Features::RadialMenu::RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), palette.icons()},
@@ -229,9 +234,19 @@ void makeFeatures(FeatureModules& modules)
                                                                           }});
     uninstaller.useAppIndex([&palette] { return palette.apps().apps(); });
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
+    auto& diskImages = modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
     displays.useRecorder(recorder);
+    // The hub's palette rows step the brightness, paste plain text without a
+    // history entry for the rewrite, and open the palette on the selection.
+    hub.lendPaletteHooks({
+        .stepBrightness = [&displays](bool up) { displays.stepBrightness(up); },
+        .pastePlain = [&paster = clipboard.paster(), &monitor = clipboard.monitor()] {
+            Features::Clipboard::PlainPaste::run(paster, monitor);
+        },
+        .actOnSelection = [&palette] { palette.controller().showSelectionActions(); },
+    });
     auto& quickActions = modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
     // The Controls list opens with the quick actions, the colour picker and the Trash.
     modules.setControlsLeadingCard([&quickActions, &colourPicker, &trash]() -> QWidget* {
@@ -320,7 +335,7 @@ void makeFeatures(FeatureModules& modules)
         [&opening = palette.fileOpening()](const QString& path) { opening.open(path); });
     modules.add<Features::AIUsage::AIUsageFeature>();
     auto& homebrew = modules.add<Features::Homebrew::HomebrewFeature>(platform);
-    modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),
+    auto& appUpdates = modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),
         Features::AppUpdates::AppUpdatesFeature::Homebrew{homebrew.bridge(), homebrew.service()});
     auto& scripts = modules.add<Features::Scripts::ScriptsFeature>(
         platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), palette.icons()},
@@ -331,7 +346,8 @@ void makeFeatures(FeatureModules& modules)
             deliver({});
     });
     modules.add<Features::Notifications::NotificationsFeature>(platform);
-    modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
+    auto& wallpaper = modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
+    palette.lendFileVerbs({.wallpaperVerbs = [&wallpaper](const QStringList& paths) { return wallpaper.verbs(paths); }});
     auto& screenText = modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);
     screenText.useRecorder(recorder);
     screenText.useFileVerbs([&palette](const QString& path) { return palette.fileVerbs().verbs(path); });
@@ -522,7 +538,7 @@ void makeFeatures(FeatureModules& modules)
                               }},
         });
     // The tour's last step asks what other features keep, by their keys.
-    modules.add<Features::Welcome::WelcomeFeature>(Features::Welcome::WelcomeFeature::Lent{
+    auto& welcome = modules.add<Features::Welcome::WelcomeFeature>(Features::Welcome::WelcomeFeature::Lent{
         .permissions = platform.permissions().permissionProbe(),
         .launchAtLogin = &launchAtLogin.launchAtLogin(),
         .wifi = &network.services().wifiNameAuthorization(),
@@ -541,6 +557,23 @@ void makeFeatures(FeatureModules& modules)
                                            Capture::recordShortcut, Capture::scrollingShortcut})
                     choices.captureShortcuts = choices.captureShortcuts || defaults.shortcut(key).has_value();
             },
+    });
+    // The navigation rows of the windows and modes made after the palette.
+    palette.lendNavigation({
+        .openDiskImageInstall = [&diskImages] {
+            if (auto* window = diskImages.window())
+                window->show();
+        },
+        .checkAppUpdates = [&service = appUpdates.service()] { service.check(); },
+        .isPresenting = [&mode = presentation.mode()] { return mode.isOn(); },
+        .togglePresentation = [&mode = presentation.mode()] {
+            if (mode.isOn())
+                mode.stop();
+            else
+                mode.start();
+        },
+        .showWelcome = [&welcome] { welcome.show(); },
+        .reportProblem = [&problemReport] { problemReport.window().show(); },
     });
 }
 

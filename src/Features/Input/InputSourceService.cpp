@@ -55,11 +55,16 @@ QList<InputSource> InputSourceService::enabledSources() const
     return sources;
 }
 
+std::optional<InputSource> InputSourceService::selectedSource() const
+{
+    const std::optional<Platform::KeyboardInputSource> current = m_sources.current();
+    return current && !current->id.isEmpty() ? std::optional(inputSourceFrom(*current)) : std::nullopt;
+}
+
 void InputSourceService::refresh()
 {
     m_enabled = enabledSources();
-    const std::optional<Platform::KeyboardInputSource> current = m_sources.current();
-    m_current = current && !current->id.isEmpty() ? std::optional(inputSourceFrom(*current)) : std::nullopt;
+    m_current = selectedSource();
     emit changed();
 }
 

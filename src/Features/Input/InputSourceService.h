@@ -38,6 +38,8 @@ public:
     std::optional<QString> abbreviation() const;
     // The enabled sources as the system lists them now.
     QList<InputSource> enabledSources() const;
+    // The selected source as the system says now; nothing when it names none.
+    std::optional<InputSource> selectedSource() const;
     // True when the system switched to the enabled source with this id.
     bool select(const QString& id);
 

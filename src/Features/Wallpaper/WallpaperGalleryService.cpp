@@ -20,7 +20,7 @@ struct ShuffleStep {
 };
 
 struct RestoreStep {
-    QString text;
+    Core::WallpaperService::RestoreOutcome outcome;
     std::optional<QString> shown;
 };
 
@@ -101,20 +101,22 @@ void WallpaperGalleryService::reload()
                 });
 }
 
-void WallpaperGalleryService::set(const QString& picture)
+void WallpaperGalleryService::set(const QString& picture, std::function<void(const std::optional<QString>&)> done)
 {
     m_currentKnown = true;
     m_work->run([&wallpaper = m_wallpaper, picture, screens = m_wallpaper.screens()] {
         return wallpaper.set(QUrl::fromLocalFile(picture), screens);
     },
-                [this, picture](std::optional<QString> message) {
+                [this, picture, done = std::move(done)](std::optional<QString> message) {
                     m_current = picture;
                     m_message = std::move(message);
                     emit changed();
+                    if (done)
+                        done(m_message);
                 });
 }
 
-void WallpaperGalleryService::restore()
+void WallpaperGalleryService::restore(std::function<void(const Core::WallpaperService::RestoreOutcome&)> done)
 {
     if (!canRestore())
         return;
@@ -123,15 +125,18 @@ void WallpaperGalleryService::restore()
     m_currentKnown = true;
     m_work->run(
         [&wallpaper = m_wallpaper, screens = m_wallpaper.screens()] {
-            RestoreStep step{wallpaper.restore(screens).text, {}};
+            RestoreStep step{wallpaper.restore(screens), {}};
             if (!screens.isEmpty())
                 step.shown = wallpaper.shownPicture(screens.first());
             return step;
         },
-        [this](RestoreStep step) {
+        [this, done = std::move(done)](RestoreStep step) {
             m_current = std::move(step.shown);
-            m_message = step.text == Core::WallpaperService::restored() ? std::nullopt : std::optional(step.text);
+            const QString& text = step.outcome.text;
+            m_message = text == Core::WallpaperService::restored() ? std::nullopt : std::optional(text);
             emit changed();
+            if (done)
+                done(step.outcome);
         });
 }
 

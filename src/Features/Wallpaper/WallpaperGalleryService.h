@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Core/Wallpaper/WallpaperService.h"
 #include "Features/Wallpaper/WallpaperLibrary.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,10 +52,11 @@ public:
     void choose(const QString& folder);
     // Lists the folder again.
     void reload();
-    void set(const QString& picture);
+    // `done` gets the failure's sentence, nothing when it was set.
+    void set(const QString& picture, std::function<void(const std::optional<QString>&)> done = {});
     // Puts back what the screens showed first; a restore ends the shuffle.
-    // Nothing happens while nothing is recorded.
-    void restore();
+    // Nothing happens while nothing is recorded; else `done` gets the outcome.
+    void restore(std::function<void(const Core::WallpaperService::RestoreOutcome&)> done = {});
     // Another picture of the folder, listed afresh, now.
     void shuffleOnce();
     void setShuffleMinutes(int minutes);

@@ -1,6 +1,7 @@
 #include "Features/Camera/UI/CameraFeature.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/Camera/CameraPaletteRow.h"
 #include "Features/Camera/CameraPreviewService.h"
 #include "Features/Camera/CameraSettings.h"
 #include "Features/Camera/UI/CameraPreviewController.h"
@@ -8,6 +9,8 @@
 #include "Platform/Camera/CameraBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "UI/FeatureContext.h"
 
 namespace Features::Camera {
@@ -31,6 +34,14 @@ void CameraFeature::install(UI::FeatureContext& context)
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("camera"), CameraSettings::declarations()});
     context.contributions.add(
         Shell::Contributions::HubPlace{QStringLiteral("tool.camera"), [&controller = *m_controller] { controller.toggle(); }});
+    m_paletteRow = std::make_unique<Shell::PaletteRowsSource>([&controller = *m_controller] {
+        return Shell::PaletteSource::Rows{CameraPaletteRow::row({
+            .isShown = [&controller] { return controller.isShown(); },
+            .show = [&controller] { controller.show(); },
+            .close = [&controller] { controller.close(); },
+        })};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::cameraAndFileManager, m_paletteRow.get()});
 }
 
 } // namespace Features::Camera

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Core {
 class Defaults;
 }
@@ -36,6 +40,7 @@ public:
 private:
     std::unique_ptr<CameraPreviewService> m_service;
     std::unique_ptr<CameraPreviewController> m_controller;
+    std::unique_ptr<Shell::PaletteSource> m_paletteRow;
 };
 
 } // namespace Features::Camera

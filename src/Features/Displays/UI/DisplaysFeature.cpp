@@ -10,7 +10,10 @@
 #include "Features/Displays/DisplaysSettings.h"
 #include "Features/Displays/KeyboardBacklightService.h"
 #include "Features/Displays/SoftwareDimming.h"
+#include "Features/Displays/DisplayPowerPaletteSource.h"
+#include "Features/Displays/KeyboardLightPaletteSource.h"
 #include "Features/Displays/UI/DisplayShortcuts.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Features/Displays/UI/DisplaysSettingsPane.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
@@ -25,6 +28,7 @@
 #include "Shell/StatusMenu/StatusMenuAction.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
+#include "UI/Overlays/HUD.h"
 
 #include <QDir>
 
@@ -139,6 +143,30 @@ void DisplaysFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::turnDisplaysOn, [&shortcuts](const QVariant&) { shortcuts.turnAllDisplaysOn(); },
         [&power](Shell::StatusMenuState& state) { state.someDisplaysOff = !power.off().isEmpty(); }});
+    addPaletteRows(context);
+}
+
+void DisplaysFeature::addPaletteRows(UI::FeatureContext& context)
+{
+    DisplayShortcuts& shortcuts = *m_shortcuts;
+    m_powerRows = std::make_unique<DisplayPowerPaletteSource>(
+        *m_power, DisplayPowerRows::Runs{
+                      .turnAllOn = [&shortcuts] { shortcuts.turnAllDisplaysOn(); },
+                      .turnOff = [&power = *m_power, &hud = context.hud](const DisplayPowerService::Screen& screen) {
+                          if (const std::optional<QString> refused = power.turnOff(screen))
+                              hud.show(*refused, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+                      },
+                  });
+    m_lightRows = std::make_unique<KeyboardLightPaletteSource>(*m_keyboardLight);
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::displayPower, m_powerRows.get()});
+    context.contributions.add(
+        Shell::Contributions::PaletteRows{Shell::PaletteSlot::keyboardLightAndSystemSounds, m_lightRows.get()});
+}
+
+void DisplaysFeature::stepBrightness(bool up)
+{
+    if (m_shortcuts)
+        m_shortcuts->step(up);
 }
 
 } // namespace Features::Displays

@@ -14,6 +14,10 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace UI {
 struct FeatureContext;
 }
@@ -43,8 +47,12 @@ public:
     KeyboardBacklightService& keyboardBacklight() { return *m_keyboardLight; }
     // The Displays pane records its shortcuts with the shortcuts' recorder.
     void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
+    // One brightness step of the display under the pointer, as the shortcut takes.
+    void stepBrightness(bool up);
 
 private:
+    void addPaletteRows(UI::FeatureContext& context);
+
     std::unique_ptr<DisplaysSettings> m_settings;
     std::unique_ptr<Core::SystemStateRecord> m_record;
     std::unique_ptr<SoftwareDimming> m_dimming;
@@ -53,6 +61,8 @@ private:
     std::unique_ptr<KeyboardBacklightService> m_keyboardLight;
     std::unique_ptr<DisplayShortcuts> m_shortcuts;
     std::unique_ptr<BrightnessCommandSource> m_commandRows;
+    std::unique_ptr<Shell::PaletteSource> m_powerRows;
+    std::unique_ptr<Shell::PaletteSource> m_lightRows;
     UI::ShortcutRecorderMaker m_recorder;
 };
 

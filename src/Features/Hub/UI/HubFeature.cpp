@@ -4,6 +4,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Hub/HubSettings.h"
+#include "Features/Hub/HubPaletteSource.h"
 #include "Features/Hub/HubSettingsModel.h"
 #include "Features/Hub/UI/HubController.h"
 #include "Features/Shortcuts/ShortcutCatalogue.h"
@@ -14,6 +15,12 @@
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
+#include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Permissions/PermissionsBackends.h"
+#include "Shell/Palette/PaletteSlot.h"
+#include "UI/MainWindow/MainWindowController.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/ControlSwitches.h"
 #include "Shell/Favourites/FavouritesStore.h"
@@ -85,6 +92,26 @@ void HubFeature::install(UI::FeatureContext& context)
                  Shell::SettingsPane::hub, false, true, true})};
         }});
     addSettingsPane(context);
+    m_paletteRows = std::make_unique<HubPaletteSource>(
+        context.hub, HubPaletteRows::Hooks{
+                         .showHub = [&controller] { controller.show(); },
+                         .accessibilityTrusted = [&probe = m_platform.permissions().permissionProbe()] {
+                             return probe.isAccessibilityTrusted();
+                         },
+                         .showPanelHome = [&panel = context.panel] {
+                             panel.controller().show(panel.controller().currentAnchor(), false);
+                         },
+                         .showMainWindow = [&window = context.mainWindow] { window.show(); },
+                     });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::hub, m_paletteRows.get()});
+}
+
+void HubFeature::lendPaletteHooks(PaletteLent lent)
+{
+    HubPaletteRows::Hooks& hooks = m_paletteRows->hooks();
+    hooks.stepBrightness = std::move(lent.stepBrightness);
+    hooks.pastePlain = std::move(lent.pastePlain);
+    hooks.actOnSelection = std::move(lent.actOnSelection);
 }
 
 void HubFeature::addSettingsPane(UI::FeatureContext& context)

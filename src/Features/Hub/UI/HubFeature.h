@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Hub/HubPaletteRows.h"
 #include "Features/Hub/UI/HubSettingsView.h"
 #include "Shell/FeatureModule.h"
 
@@ -26,9 +27,10 @@ class ShortcutCatalogue;
 namespace Features::Hub {
 
 class HubController;
+class HubPaletteSource;
 
-// The hub: its panel and shortcut, the status menu's line, its switch and
-// its settings pane.
+// The hub: its panel and shortcut, the status menu's line, its switch, its
+// settings pane and its palette rows.
 class HubFeature : public Shell::FeatureModule {
 public:
     struct Shortcuts {
@@ -45,12 +47,21 @@ public:
     void useRecorder(HubSettingsView::RecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     HubController& controller() const { return *m_controller; }
+    // What the palette's hub rows borrow from the features made after the
+    // hub: the brightness step, the plain paste and the selection.
+    struct PaletteLent {
+        std::function<void(bool up)> stepBrightness;
+        std::function<void()> pastePlain;
+        std::function<void()> actOnSelection;
+    };
+    void lendPaletteHooks(PaletteLent lent);
 
 private:
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
     Shortcuts m_shortcuts;
     std::unique_ptr<HubController> m_controller;
+    std::unique_ptr<HubPaletteSource> m_paletteRows;
     HubSettingsView::RecorderMaker m_recorder;
 
     void addSettingsPane(UI::FeatureContext& context);

@@ -51,7 +51,9 @@
 #include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
+#include "Features/Input/InputPaletteSource.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Controls/ControlRequirement.h"
 #include "Shell/Controls/ControlSwitches.h"
 #include "UI/FeatureContext.h"
@@ -148,6 +150,11 @@ void InputFeature::install(UI::FeatureContext& context)
     addInputSources(context);
     addCleaning(context);
     addSettingsPanes(context);
+    using Family = InputPaletteSource::Family;
+    m_changeRows = std::make_unique<InputPaletteSource>(Family::inputChanges, context.contributions, *m_inputSources);
+    m_sourceRows = std::make_unique<InputPaletteSource>(Family::inputSources, context.contributions, *m_inputSources);
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::input, m_changeRows.get()});
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::smallAdditions, m_sourceRows.get()});
 }
 
 QString InputFeature::nameOf(const QString& identifier) const

@@ -28,6 +28,7 @@ namespace Features::Input {
 
 class CapsLockMapping;
 class InputKeysCoordinator;
+class InputPaletteSource;
 class InputSourceService;
 class KeyboardCleaningOverlayController;
 class KeyboardCleaningService;
@@ -71,6 +72,8 @@ private:
     std::unique_ptr<KeyboardInputService> m_keyboard;
     std::unique_ptr<MouseInputService> m_mouse;
     std::unique_ptr<InputSourceService> m_inputSources;
+    std::unique_ptr<InputPaletteSource> m_changeRows;
+    std::unique_ptr<InputPaletteSource> m_sourceRows;
     std::unique_ptr<KeyboardEventBlocker> m_blocker;
     std::unique_ptr<KeyboardCleaningService> m_cleaning;
     std::unique_ptr<KeyboardCleaningOverlayController> m_overlay;

@@ -11,7 +11,9 @@
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Features/Notifications/NotificationPaletteSource.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Settings/SettingsPanes.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
@@ -72,6 +74,8 @@ void NotificationsFeature::install(UI::FeatureContext& context)
                 settings, service.needsAccessibility(), [&launcher] { launcher.reconcile(); })};
         }});
     contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.notifications"), [this] { panel().show(); }});
+    m_paletteRows = std::make_unique<NotificationPaletteSource>(service, [this] { panel().show(); });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::notifications, m_paletteRows.get()});
     contributions.add(Shell::Contributions::SettingsSection{
         .pane = Shell::SettingsPane::alerts,
         .position = 100,

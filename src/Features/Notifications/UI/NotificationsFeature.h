@@ -17,6 +17,7 @@ namespace Features::Notifications {
 
 class NotificationAppIcon;
 class NotificationMirrorService;
+class NotificationPaletteSource;
 class RecentNotificationsPanelController;
 
 // The notification mirror: owns the service that keeps recent desktop
@@ -37,6 +38,7 @@ public:
 private:
     Platform::Backends& m_platform;
     std::unique_ptr<NotificationMirrorService> m_service;
+    std::unique_ptr<NotificationPaletteSource> m_paletteRows;
     std::unique_ptr<NotificationAppIcon> m_icons;
     std::unique_ptr<RecentNotificationsPanelController> m_panel;
     std::function<void()> m_openSettings;

@@ -22,19 +22,28 @@ namespace Features::Palette {
 // Where the navigation rows lead; each hook runs when its row is chosen.
 struct NavigationTargets {
     // Opens the panel at the section's detail.
-    std::function<void(Core::PanelSection)> openPanelSection;
+    std::function<void(Core::PanelSection)> openPanelSection = {};
     // The settings window, on the pane it showed last.
-    std::function<void()> openSettings;
+    std::function<void()> openSettings = {};
     // The main window at a page, in the mode or tab set just before.
-    std::function<void(Shell::MainDestination)> openPage;
-    std::function<void(Shell::EnvironmentMode)> setEnvironmentMode;
-    std::function<void(Shell::ApplicationsTab)> setApplicationsTab;
+    std::function<void(Shell::MainDestination)> openPage = {};
+    std::function<void(Shell::EnvironmentMode)> setEnvironmentMode = {};
+    std::function<void(Shell::ApplicationsTab)> setApplicationsTab = {};
     // Asks the program's own updater to check; runs only while it can.
-    std::function<void()> checkForUpdates;
+    std::function<void()> checkForUpdates = {};
     // The scratchpad window, and a new empty note shown in it; without them
     // the scratchpad rows are left out.
     std::function<void()> openScratchpad = {};
     std::function<void()> newScratchNote = {};
+    // The windows and modes other features own; a row appears once its hook
+    // is set. The update check runs after the Updates tab shows.
+    std::function<void()> openDiskImageInstall = {};
+    std::function<void()> checkAppUpdates = {};
+    std::function<bool()> isPresenting = {};
+    // Reads the mode again: on, it stops; off, it starts.
+    std::function<void()> togglePresentation = {};
+    std::function<void()> showWelcome = {};
+    std::function<void()> reportProblem = {};
 };
 
 // What the rows follow, read each time they are made.
@@ -47,7 +56,8 @@ struct NavigationState {
 
 // The palette's first family: a row per panel section in declaration order,
 // then the settings window, the main window's pages that this build has,
-// the update check and the scratchpad.
+// the disk-image install, the app updates, presentation mode, the welcome
+// tour, the problem report, the update check and the scratchpad.
 class NavigationRows {
 public:
     static QList<Shell::Action> rows(const NavigationState& state, const NavigationTargets& targets);

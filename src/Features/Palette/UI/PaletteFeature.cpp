@@ -226,6 +226,25 @@ void PaletteFeature::lendFileVerbs(const FileVerbs::Hooks& lent)
         m_fileVerbs->setHooks(m_fileHooks);
 }
 
+void PaletteFeature::lendNavigation(const NavigationTargets& lent)
+{
+    if (!m_navigation)
+        return;
+    NavigationTargets& targets = m_navigation->targets();
+    if (lent.openDiskImageInstall)
+        targets.openDiskImageInstall = lent.openDiskImageInstall;
+    if (lent.checkAppUpdates)
+        targets.checkAppUpdates = lent.checkAppUpdates;
+    if (lent.isPresenting && lent.togglePresentation) {
+        targets.isPresenting = lent.isPresenting;
+        targets.togglePresentation = lent.togglePresentation;
+    }
+    if (lent.showWelcome)
+        targets.showWelcome = lent.showWelcome;
+    if (lent.reportProblem)
+        targets.reportProblem = lent.reportProblem;
+}
+
 // What the act-on-selection shortcut offers for a text, a link or files.
 void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
 {
@@ -429,10 +448,11 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
     catalogue.add(Shell::PaletteSlot::typedWebSearch,
                   std::make_unique<WebSearchSource>(m_defaults, pasteboard, openTypedAddress));
 
-    catalogue.add(Shell::PaletteSlot::navigation,
-                  std::make_unique<NavigationPaletteSource>(
-                      m_defaults, context.contributions,
-                      [&updater = context.selfUpdater] { return updater.isReady(); }, navigationTargets(context)));
+    auto navigation = std::make_unique<NavigationPaletteSource>(
+        m_defaults, context.contributions, [&updater = context.selfUpdater] { return updater.isReady(); },
+        navigationTargets(context));
+    m_navigation = navigation.get();
+    catalogue.add(Shell::PaletteSlot::navigation, std::move(navigation));
     auto tools = std::make_unique<ToolsPaletteSource>();
     m_toolsSource = tools.get();
     catalogue.add(Shell::PaletteSlot::tools, std::move(tools));

@@ -46,6 +46,7 @@ class FileKeywordSearch;
 class FileOpening;
 class FileRows;
 class MenuCommandSource;
+class NavigationPaletteSource;
 class PaletteFileActions;
 class PaletteIconCache;
 class PathListing;
@@ -106,6 +107,11 @@ public:
     // The terminal a typed ">" command runs in, and the tools family's runs.
     void lendTerminal(TerminalCommandSource::Terminal terminal);
     void lendTools(ToolsPaletteSource::Tools tools);
+    // The hooks of the navigation rows whose windows and modes features made
+    // after the palette own (the disk-image install, the app updates,
+    // presentation mode, the welcome tour, the problem report); those given
+    // replace the ones lent before, the others are not read.
+    void lendNavigation(const NavigationTargets& lent);
 
 private:
     void makeFiles(UI::FeatureContext& context);
@@ -149,6 +155,8 @@ private:
     // Owned by the catalogue; lent to once the features behind them are made.
     TerminalCommandSource* m_terminalSource = nullptr;
     ToolsPaletteSource* m_toolsSource = nullptr;
+    // Owned by the catalogue.
+    NavigationPaletteSource* m_navigation = nullptr;
 };
 
 } // namespace Features::Palette

@@ -1,11 +1,13 @@
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 
+#include "Core/Permissions/PrivacyPane.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/RecentFiles/DesktopThumbnails.h"
 #include "Features/RecentFiles/DownloadsMonitor.h"
 #include "Features/RecentFiles/FileIconCache.h"
+#include "Features/RecentFiles/FileManagerPaletteRows.h"
 #include "Features/RecentFiles/RecentFilesHomeTile.h"
 #include "Features/RecentFiles/RecentFilesService.h"
 #include "Features/RecentFiles/RecentFilesSettings.h"
@@ -19,11 +21,21 @@
 #include "Platform/Desktop/FileManager.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Files/FinderHelpers.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Palette/PaletteSlot.h"
+#include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/Kit/FilePicker.h"
+#include "UI/Overlays/HUD.h"
+#include "UI/Overlays/PermissionOffer.h"
+#include "UI/Overlays/RenameFieldPanel.h"
+#include "UI/Overlays/RenameFieldView.h"
 #include "UI/Overlays/ShareSheet.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
 #include "UI/Settings/SettingsGroup.h"
 
 namespace Features::RecentFiles {
@@ -146,6 +158,48 @@ void RecentFilesFeature::install(UI::FeatureContext& context)
             QObject::connect(&service, &RecentFilesService::filesChanged, context, changed);
         },
     });
+    addPaletteRows(context);
+}
+
+} // namespace Features::RecentFiles
+
+namespace Features::RecentFiles {
+
+void RecentFilesFeature::addPaletteRows(UI::FeatureContext& context)
+{
+    m_renameField = std::make_unique<UI::RenameFieldPanel>();
+    m_fileManagerHelpers = std::make_unique<Shell::FinderHelpers>(
+        m_platform.desktop().fileManager(), m_platform.clipboard().pasteboard(),
+        Shell::FinderHelpers::Presenter{
+            .message = [&hud = context.hud](const QString& text, const QString& symbol, bool isError) {
+                hud.show(text, symbol, isError ? UI::HUD::errorTint : UI::HUD::primaryTint());
+            },
+            .offerAutomationPermission = [&offer = context.permissionOffer](const QString& sentence) {
+                offer.show(sentence, Core::PrivacyPane::automation);
+            },
+            .renameField = [field = m_renameField.get()](const QString& path,
+                                                         std::function<void(const QString&)> renamed) {
+                field->show(path, std::move(renamed));
+            },
+        });
+    Shell::FinderHelpers& helpers = *m_fileManagerHelpers;
+    RecentFilesService& service = *m_service;
+    UI::MainPanel& panel = context.panel;
+    m_paletteRows = std::make_unique<Shell::PaletteRowsSource>([&helpers, &service, &panel] {
+        return FileManagerPaletteRows::rows(
+            helpers.clipboardHasImage(),
+            {
+                .showDownloads = [&service, &panel] {
+                    service.setFilter({RecentFileAge::any, {RecentFileKind::download}});
+                    panel.model().select(Core::PanelSection::files);
+                    panel.controller().show(panel.controller().currentAnchor(), true);
+                },
+                .renameSelection = [&helpers] { helpers.renameSelection(); },
+                .pasteImage = [&helpers] { helpers.pasteImageIntoFinder(); },
+            });
+    });
+    context.contributions.add(
+        Shell::Contributions::PaletteRows{Shell::PaletteSlot::cameraAndFileManager, m_paletteRows.get()});
 }
 
 } // namespace Features::RecentFiles

@@ -14,7 +14,13 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class FinderHelpers;
+class PaletteSource;
+}
+
 namespace UI {
+class RenameFieldPanel;
 struct FeatureContext;
 class HUD;
 class ShareSheet;
@@ -32,7 +38,7 @@ class ScreenCaptureMarker;
 // Brings the shell the watcher as a background service while it is in
 // demand, stopped with the other monitors at teardown, the panel's Recent
 // Files section (with the downloads in progress) and its home tile, and the
-// settings' declarations.
+// settings' declarations; and the palette's downloads and file-manager rows.
 class RecentFilesFeature : public Shell::FeatureModule {
 public:
     RecentFilesFeature(Platform::Backends& platform, Core::Defaults& defaults);
@@ -47,6 +53,7 @@ public:
     DownloadsMonitor& downloads();
 
 private:
+    void addPaletteRows(UI::FeatureContext& context);
     RecentFilesSection::Ways sectionWays(UI::FeatureContext& context);
     // Made at the first "Share…".
     UI::ShareSheet& shareSheet(UI::HUD& hud);
@@ -59,6 +66,10 @@ private:
     std::unique_ptr<FileIconCache> m_icons;
     std::unique_ptr<DownloadsMonitor> m_downloads;
     std::unique_ptr<UI::ShareSheet> m_shareSheet;
+    // The file-manager helpers and their rename field, made at install.
+    std::unique_ptr<UI::RenameFieldPanel> m_renameField;
+    std::unique_ptr<Shell::FinderHelpers> m_fileManagerHelpers;
+    std::unique_ptr<Shell::PaletteSource> m_paletteRows;
 };
 
 } // namespace Features::RecentFiles

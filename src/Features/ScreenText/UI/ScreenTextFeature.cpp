@@ -16,6 +16,7 @@
 #include "Features/ScreenText/ScreenTextService.h"
 #include "Features/ScreenText/ScreenTextSettings.h"
 #include "Features/ScreenText/ScrollingCapture.h"
+#include "Features/ScreenText/ScrollingCaptureRow.h"
 #include "Features/ScreenText/UI/AnnotationWindowController.h"
 #include "Features/ScreenText/UI/CaptureActionsPanel.h"
 #include "Features/ScreenText/UI/PinnedImages.h"
@@ -39,6 +40,8 @@
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/EditMenu.h"
@@ -392,6 +395,8 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
                                                          if (m_openPalette)
                                                              m_openPalette();
                                                      }});
+    m_scrollingRow = std::make_unique<Shell::PaletteRowsSource>([&scrolling = *m_scrolling] { return Shell::PaletteSource::Rows{ScrollingCaptureRow::row([&scrolling] { scrolling.begin(); })}; });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::smallAdditions, m_scrollingRow.get()});
 }
 
 } // namespace Features::ScreenText

@@ -11,6 +11,10 @@
 
 class QMenu;
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Base {
 class QueuedWork;
 }
@@ -103,6 +107,7 @@ private:
     QTimer m_sweepTimer;
     std::unique_ptr<Base::QueuedWork> m_sweepWork;
     UI::ShortcutRecorderMaker m_recorder;
+    std::unique_ptr<Shell::PaletteSource> m_scrollingRow;
 };
 
 } // namespace Features::ScreenText

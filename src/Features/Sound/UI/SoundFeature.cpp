@@ -5,33 +5,36 @@
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsKeys.h"
-#include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/Settings/SettingsRules.h"
-#include "Features/Sound/UI/SoundSettingsSections.h"
-#include "UI/Settings/SettingsGroup.h"
+#include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Sound/AlertSoundRows.h"
+#include "Features/Sound/AudioPaletteSource.h"
 #include "Features/Sound/AudioPriorityService.h"
 #include "Features/Sound/HeadphoneGuard.h"
 #include "Features/Sound/SoundControls.h"
 #include "Features/Sound/SoundSettings.h"
 #include "Features/Sound/SoundSwitcher.h"
-#include "Features/Sound/AudioPaletteSource.h"
+#include "Features/Sound/UI/AudioPrioritySection.h"
+#include "Features/Sound/UI/SoundSettingsSections.h"
+#include "Features/Sound/UI/VolumeMixerSection.h"
 #include "Features/Sound/VolumeCommandSource.h"
 #include "Features/Sound/VolumeMixerService.h"
-#include "Features/Sound/UI/AudioPrioritySection.h"
-#include "Features/Sound/UI/VolumeMixerSection.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Hardware/HardwareBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/ServiceDemand/ServiceDemand.h"
 #include "Shell/StatusMenu/AudioOutputMenu.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
+#include "UI/Settings/SettingsGroup.h"
 
 #include <QDir>
 
@@ -228,6 +231,13 @@ void SoundFeature::install(UI::FeatureContext& context)
         [this, &server = m_platform.audio().soundServer()] {
             return new AudioPrioritySection(*m_settings, server, [this] { applyPriority(); });
         }});
+    m_alertSoundRows = std::make_unique<Shell::PaletteRowsSource>([&mixer = *m_mixer] {
+        // As the mixer last read them: the sound server is never waited for here.
+        const VolumeMixerService::Devices& devices = mixer.devices();
+        return AlertSoundRows::rows(devices.outputs, devices.alertSounds,
+                                    [&mixer](const Platform::SoundDevice& device) { mixer.selectSystemOutputDevice(device); });
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::keyboardLightAndSystemSounds, m_alertSoundRows.get()});
 }
 
 } // namespace Features::Sound

@@ -8,6 +8,10 @@
 #include <functional>
 #include <memory>
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Core {
 class Defaults;
 class SystemStateRecord;
@@ -71,6 +75,7 @@ private:
     std::unique_ptr<VolumeCommandSource> m_volumeRows;
     UI::ShortcutRecorderMaker m_recorder;
     std::function<QIcon(const QString& desktopId)> m_appIcon;
+    std::unique_ptr<Shell::PaletteSource> m_alertSoundRows;
 };
 
 } // namespace Features::Sound

@@ -3,7 +3,10 @@
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/Services/CoreServices.h"
+#include "Features/Timers/TimerCommandSource.h"
 #include "Features/Timers/TimerCoordinator.h"
+#include "Features/Timers/TimerPaletteRows.h"
+#include "Features/Timers/TimerPaletteSource.h"
 #include "Features/Timers/TimerHomeTile.h"
 #include "Features/Timers/TimerService.h"
 #include "Features/Timers/TimerStore.h"
@@ -15,6 +18,7 @@
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
@@ -23,6 +27,17 @@
 #include <QLocale>
 
 namespace Features::Timers {
+
+namespace {
+
+// The time of day in the system locale's short form.
+QString timersShortTime(double date)
+{
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(date * 1000.0), Qt::LocalTime);
+    return QLocale::system().toString(moment.time(), QLocale::ShortFormat);
+}
+
+} // namespace
 
 TimersFeature::TimersFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_platform(platform)
@@ -58,10 +73,7 @@ void TimersFeature::install(UI::FeatureContext& context)
             .reconcile = [&launcher = context.launcher] { launcher.reconcile(); },
             .shortcutNames = [&settings = *m_settings] { return std::pair(settings.focusStartShortcutName(), settings.focusEndShortcutName()); },
             .runShortcut = [&runner = context.core.shortcutRunner()](const QString& name) { runner.run(name); },
-            .shortTime = [](double date) {
-                const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(date * 1000.0), Qt::LocalTime);
-                return QLocale::system().toString(moment.time(), QLocale::ShortFormat);
-            },
+            .shortTime = timersShortTime,
         });
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::installTimerAndWaterCoordinators,
                                                    [&coordinator = *m_coordinator] { coordinator.install(); }});
@@ -91,6 +103,25 @@ void TimersFeature::install(UI::FeatureContext& context)
         },
     });
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::flushTimers, [&service] { service.store().flush(); }});
+    addPaletteRows(context);
+}
+
+void TimersFeature::addPaletteRows(UI::FeatureContext& context)
+{
+    m_paletteRows = std::make_unique<TimerPaletteRows>(
+        *m_service,
+        TimerPaletteRows::Outlets{
+            .workMinutes = [&settings = *m_settings] { return settings.focusWorkMinutes(); },
+            .breakMinutes = [&settings = *m_settings] { return settings.focusBreaks().breakMinutes; },
+            .overlay = [&hud = context.hud](const QString& text, const QString& symbol) {
+                hud.show(text, symbol, UI::HUD::primaryTint());
+            },
+            .shortTime = timersShortTime,
+        });
+    m_paletteSource = std::make_unique<TimerPaletteSource>(*m_paletteRows);
+    m_commandSource = std::make_unique<TimerCommandSource>(*m_paletteRows);
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherTimers, m_paletteSource.get()});
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedTimerCommand, m_commandSource.get()});
 }
 
 } // namespace Features::Timers

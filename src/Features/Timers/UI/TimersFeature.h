@@ -18,7 +18,10 @@ struct FeatureContext;
 
 namespace Features::Timers {
 
+class TimerCommandSource;
 class TimerCoordinator;
+class TimerPaletteRows;
+class TimerPaletteSource;
 class TimerService;
 class TimersSettings;
 
@@ -37,10 +40,15 @@ public:
     TimerService& service() { return *m_service; }
 
 private:
+    void addPaletteRows(UI::FeatureContext& context);
+
     Platform::Backends& m_platform;
     std::unique_ptr<TimersSettings> m_settings;
     std::unique_ptr<TimerService> m_service;
     std::unique_ptr<TimerCoordinator> m_coordinator;
+    std::unique_ptr<TimerPaletteRows> m_paletteRows;
+    std::unique_ptr<TimerPaletteSource> m_paletteSource;
+    std::unique_ptr<TimerCommandSource> m_commandSource;
 };
 
 } // namespace Features::Timers

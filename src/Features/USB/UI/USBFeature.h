@@ -14,11 +14,13 @@ struct FeatureContext;
 
 namespace Features::USB {
 
+class DevicePaletteSource;
 class USBDeviceService;
 
 // The USB devices plugged in: the service, read while the readouts need it
 // (the launcher sets its "menuBar" consumer on every reconcile) and while
-// the System page shows the devices card this feature adds to it.
+// the System page shows the devices card this feature adds to it; and the
+// palette's device rows.
 class USBFeature : public Shell::FeatureModule {
 public:
     explicit USBFeature(Platform::Backends& platform);
@@ -29,7 +31,9 @@ public:
     USBDeviceService& service() { return *m_service; }
 
 private:
+    Platform::Backends& m_platform;
     std::unique_ptr<USBDeviceService> m_service;
+    std::unique_ptr<DevicePaletteSource> m_paletteRows;
 };
 
 } // namespace Features::USB

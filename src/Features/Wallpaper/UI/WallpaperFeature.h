@@ -1,8 +1,14 @@
 #pragma once
 
+#include "Features/Wallpaper/WallpaperPaletteRows.h"
+
 #include "Shell/FeatureModule.h"
 
 #include <memory>
+
+namespace Shell {
+class PaletteSource;
+}
 
 namespace Core {
 class ThumbnailCache;
@@ -34,11 +40,19 @@ public:
     // Nothing before `install`.
     WallpaperGalleryWindowController* window() { return m_window.get(); }
     Core::ThumbnailCache& thumbnails();
+    // "Set as Wallpaper" for the palette's verbs of one picture; none before `install`.
+    QList<Shell::ActionAlternate> verbs(const QStringList& paths) const;
 
 private:
+    void addPaletteRows(UI::FeatureContext& context);
+
+    Core::WallpaperService& m_wallpaper;
     std::unique_ptr<WallpaperGalleryService> m_service;
     std::unique_ptr<Core::ThumbnailCache> m_thumbnails;
     std::unique_ptr<WallpaperGalleryWindowController> m_window;
+    WallpaperPaletteRows::Runs m_runs;
+    std::unique_ptr<Shell::PaletteSource> m_restoreRow;
+    std::unique_ptr<Shell::PaletteSource> m_galleryRows;
 };
 
 } // namespace Features::Wallpaper

@@ -6,6 +6,7 @@
 #include "Features/WaterReminder/UI/WaterReminderPresenter.h"
 #include "Features/WaterReminder/UI/WaterReminderSettingsSection.h"
 #include "Features/WaterReminder/WaterMotionPreference.h"
+#include "Features/WaterReminder/WaterPaletteRow.h"
 #include "Features/WaterReminder/WaterReminderCoordinator.h"
 #include "Features/WaterReminder/WaterReminderScheduler.h"
 #include "Features/WaterReminder/WaterReminderSettings.h"
@@ -21,6 +22,8 @@
 #include "Platform/System/SystemBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/ControlSwitches.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/ApplicationX11Connection.h"
@@ -166,6 +169,11 @@ void WaterReminderFeature::install(UI::FeatureContext& context)
                      scheduler.onEnabledChanged();
              }})};
     }});
+    m_paletteRow = std::make_unique<Shell::PaletteRowsSource>([&coordinator = *m_coordinator, &presenter = *m_presenter] {
+        return Shell::PaletteSource::Rows{WaterPaletteRow::row([&coordinator] { coordinator.install(); },
+                                                               [&presenter] { presenter.play(true); })};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::waterReminder, m_paletteRow.get()});
 }
 
 } // namespace Features::WaterReminder

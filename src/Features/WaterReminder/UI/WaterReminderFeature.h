@@ -6,6 +6,10 @@
 #include <memory>
 #include <optional>
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Base {
 class SerialQueue;
 }
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<WaterReminderScheduler> m_scheduler;
     std::unique_ptr<WaterReminderPresenter> m_presenter;
     std::unique_ptr<WaterReminderCoordinator> m_coordinator;
+    std::unique_ptr<Shell::PaletteSource> m_paletteRow;
     // Dropped first, so a microphone reading never answers a gone scheduler.
     std::unique_ptr<Base::SerialQueue> m_readings;
 };

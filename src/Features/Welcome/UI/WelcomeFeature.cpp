@@ -1,16 +1,21 @@
 #include "Features/Welcome/UI/WelcomeFeature.h"
 
 #include "Base/Log/Log.h"
+#include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
+#include "Features/Welcome/PresetPaletteRow.h"
 #include "Features/Welcome/UI/WelcomeWindowController.h"
 #include "Shell/Contributions.h"
 #include "Shell/Onboarding/PresetModel.h"
+#include "Shell/Onboarding/SetupPreset.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Panel/PanelSettingsModel.h"
-#include "Shell/Settings/ShortcutSetting.h"
-#include "Core/Services/CoreServices.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/Settings/SettingsPanes.h"
+#include "Shell/Settings/ShortcutSetting.h"
 #include "UI/FeatureContext.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
@@ -65,6 +70,11 @@ void WelcomeFeature::install(UI::FeatureContext& context)
         show();
     }});
     context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.welcome"), [this] { show(); }});
+    m_presetRow = std::make_unique<Shell::PaletteRowsSource>([open = context.openSettings] {
+        return Shell::PaletteSource::Rows{PresetPaletteRow::row(
+            Shell::SetupPreset::all(), [open] { open(Shell::SettingsPanes::id(Shell::SettingsPane::sections)); })};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::presets, m_presetRow.get()});
 }
 
 void WelcomeFeature::show()

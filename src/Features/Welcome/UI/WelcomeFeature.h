@@ -7,6 +7,10 @@
 #include <functional>
 #include <memory>
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Platform {
 class PermissionProbe;
 }
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<Shell::PresetModel> m_presets;
     std::unique_ptr<LaunchAtLogin::LaunchAtLoginSetting> m_login;
     std::unique_ptr<WelcomeWindowController> m_window;
+    std::unique_ptr<Shell::PaletteSource> m_presetRow;
 };
 
 } // namespace Features::Welcome

@@ -5,8 +5,11 @@
 #include "Features/WhatsNew/WhatsNewBuild.h"
 #include "Features/WhatsNew/WhatsNewGreeting.h"
 #include "Features/WhatsNew/WhatsNewModel.h"
+#include "Features/WhatsNew/WhatsNewPaletteRow.h"
 #include "Features/WhatsNew/WhatsNewSettings.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "UI/FeatureContext.h"
 
@@ -43,6 +46,8 @@ void WhatsNewFeature::install(UI::FeatureContext& context)
         },
     });
     contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.whatsNew"), [this] { showCurrent(); }});
+    m_paletteRow = std::make_unique<Shell::PaletteRowsSource>([this] { return Shell::PaletteSource::Rows{WhatsNewPaletteRow::row([this] { showCurrent(); })}; });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::presets, m_paletteRow.get()});
 }
 
 void WhatsNewFeature::showCurrent()

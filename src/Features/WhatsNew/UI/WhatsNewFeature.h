@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace UI {
 struct FeatureContext;
 }
@@ -29,6 +33,7 @@ public:
 private:
     std::unique_ptr<WhatsNewGreeting> m_greeting;
     std::unique_ptr<WhatsNewWindowController> m_window;
+    std::unique_ptr<Shell::PaletteSource> m_paletteRow;
 };
 
 } // namespace Features::WhatsNew

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Features::Clipboard {
+
+class ClipboardMonitor;
+class Paster;
+
+// Pasting the clipboard as plain text without the history recording the
+// rewrite: once the clipboard holds the plain text, the monitor takes its
+// change count as already seen.
+class PlainPaste {
+public:
+    // False when nothing was pasted (no text, no permission).
+    static bool run(Paster& paster, ClipboardMonitor& monitor);
+};
+
+} // namespace Features::Clipboard

@@ -1,0 +1,60 @@
+#include "Features/Displays/KeyboardLightRows.h"
+
+#include "Base/Text/PlatformWording.h"
+#include "Features/Displays/KeyboardBacklightService.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Features::Displays {
+
+QList<Shell::Action> KeyboardLightRows::rows(bool available, std::function<void(bool up)> step)
+{
+    const std::optional<QString> requirement =
+        available ? std::nullopt : std::optional(Base::PlatformWording::text(QStringLiteral("Not available on this Mac")));
+    const auto run = [step](bool up) {
+        return [step, up] {
+            if (step)
+                step(up);
+        };
+    };
+    return {
+        Shell::Action({
+            .id = QStringLiteral("keyboardLight.brighter"),
+            .title = QStringLiteral("Keyboard brighter"),
+            .symbol = QStringLiteral("light.max"),
+            .group = QStringLiteral("Displays"),
+            .run = run(true),
+            .keywords = {"keyboard", "backlight", "light", "up", "increase", "brighter"},
+            .requirement = requirement,
+        }),
+        Shell::Action({
+            .id = QStringLiteral("keyboardLight.dimmer"),
+            .title = QStringLiteral("Keyboard dimmer"),
+            .symbol = QStringLiteral("light.min"),
+            .group = QStringLiteral("Displays"),
+            .run = run(false),
+            .keywords = {"keyboard", "backlight", "light", "down", "decrease", "dimmer"},
+            .requirement = requirement,
+        }),
+    };
+}
+
+float KeyboardLightRows::nextLevel(std::optional<float> level, bool up)
+{
+    if (!level)
+        return up ? 1.0f / 16.0f : 0.0f;
+    // std::round takes halves away from zero.
+    const double steps = std::round(double(*level) * 16.0);
+    return float(std::clamp((steps + (up ? 1 : -1)) / 16.0, 0.0, 1.0));
+}
+
+void KeyboardLightRows::step(KeyboardBacklightService& light, bool up)
+{
+    if (!light.isAvailable())
+        return;
+    light.refresh();
+    light.set(nextLevel(light.level(), up));
+}
+
+} // namespace Features::Displays

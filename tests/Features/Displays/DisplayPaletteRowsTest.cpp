@@ -1,0 +1,69 @@
+#include "Features/Displays/DisplayPowerRows.h"
+#include "Features/Displays/KeyboardBacklightService.h"
+#include "Features/Displays/KeyboardLightRows.h"
+
+#include "Platform/Devices/Fake/FakeKeyboardBacklight.h"
+
+#include <gtest/gtest.h>
+
+using namespace Features::Displays;
+
+TEST(DisplayPowerRows, PerDisplayRowsOnlyWhileTwoAreLit)
+{
+    using Screen = DisplayPowerService::Screen;
+    QList<uint32_t> switchedOff;
+    const DisplayPowerRows::Runs runs{{}, [&](const Screen& screen) { switchedOff.append(screen.id); }};
+
+    EXPECT_TRUE(DisplayPowerRows::rows(false, {}, {{1, "Built-in", true}, {2, "DELL U2720Q", false}}, runs).isEmpty());
+
+    const QList<Shell::Action> one = DisplayPowerRows::rows(true, {}, {{1, "Built-in", true}}, runs);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one.at(0).id(), "displays.allOn");
+    EXPECT_EQ(one.at(0).requirement(), "No display is off");
+    EXPECT_EQ(one.at(0).subtitle(), std::nullopt);
+
+    const QList<Shell::Action> two =
+        DisplayPowerRows::rows(true, {"LG", "HP"}, {{1, "Built-in", true}, {2, "DELL U2720Q", false}}, runs);
+    ASSERT_EQ(two.size(), 3);
+    EXPECT_EQ(two.at(0).subtitle(), "LG, HP");
+    EXPECT_EQ(two.at(0).requirement(), std::nullopt);
+    EXPECT_EQ(two.at(2).id(), "displays.off.2");
+    EXPECT_EQ(two.at(2).title(), "Turn off display: DELL U2720Q");
+    EXPECT_TRUE(two.at(2).isSearchOnly());
+    EXPECT_FALSE(two.at(2).remembers());
+    two.at(2).run()();
+    EXPECT_EQ(switchedOff, QList<uint32_t>{2});
+}
+
+TEST(KeyboardLightRows, StepsInSixteenthsSnappingFirstAndClamped)
+{
+    struct Case {
+        std::optional<double> level;
+        bool up;
+        double sent;
+    };
+    const Case cases[] = {
+        {0.40, true, 0.4375}, {0.40, false, 0.3125}, {1.0, true, 1.0}, {0.0, false, 0.0}, {0.5, true, 0.5625},
+    };
+    for (const Case& c : cases) {
+        Platform::Fake::FakeKeyboardBacklight light;
+        light.setPresent(c.level);
+        KeyboardBacklightService service(light);
+        const QList<Shell::Action> rows = KeyboardLightRows::rows(service.isAvailable(), [&service](bool up) {
+            KeyboardLightRows::step(service, up);
+        });
+        rows.at(c.up ? 0 : 1).run()();
+        ASSERT_EQ(light.sent().size(), 1) << *c.level;
+        EXPECT_DOUBLE_EQ(light.sent().first(), c.sent) << *c.level << (c.up ? " up" : " down");
+    }
+    EXPECT_FLOAT_EQ(KeyboardLightRows::nextLevel(std::nullopt, true), 0.0625f);
+    EXPECT_FLOAT_EQ(KeyboardLightRows::nextLevel(std::nullopt, false), 0.0f);
+
+    Platform::Fake::FakeKeyboardBacklight none;
+    KeyboardBacklightService absent(none);
+    const QList<Shell::Action> rows = KeyboardLightRows::rows(absent.isAvailable(), [&absent](bool up) {
+        KeyboardLightRows::step(absent, up);
+    });
+    EXPECT_EQ(rows.at(0).requirement(), "Not available on this computer");
+    EXPECT_EQ(rows.at(1).requirement(), "Not available on this computer");
+}
