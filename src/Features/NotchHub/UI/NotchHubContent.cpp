@@ -5,6 +5,7 @@
 #include "Features/NotchHub/UI/NotchChip.h"
 #include "Features/NotchHub/UI/NotchControlTile.h"
 #include "Features/NotchHub/UI/NotchTimerBlock.h"
+#include "UI/Kit/Symbols.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,12 +47,21 @@ NotchHubContent::NotchHubContent(NotchHubModel& model, Sources sources, QWidget*
     m_gridLayout->setColumnStretch(1, 1);
     column->addWidget(m_grid);
 
-    m_dropHint = new QLabel(QStringLiteral("Drop to put it on the Shelf"), this);
-    m_dropHint->setAlignment(Qt::AlignCenter);
-    QFont hint = m_dropHint->font();
+    m_dropHint = new QWidget(this);
+    auto* hintRow = new QHBoxLayout(m_dropHint);
+    hintRow->setContentsMargins(0, 0, 0, 0);
+    hintRow->setSpacing(6);
+    auto* hintSymbol = new QLabel(m_dropHint);
+    hintSymbol->setPixmap(UI::Symbols::tinted(QStringLiteral("tray.and.arrow.down"), Qt::white, 13, devicePixelRatioF()));
+    auto* hintText = new QLabel(QStringLiteral("Drop to put it on the Shelf"), m_dropHint);
+    QFont hint = hintText->font();
     hint.setPixelSize(12);
     hint.setWeight(QFont::Medium);
-    m_dropHint->setFont(hint);
+    hintText->setFont(hint);
+    hintRow->addStretch();
+    hintRow->addWidget(hintSymbol);
+    hintRow->addWidget(hintText);
+    hintRow->addStretch();
     column->addWidget(m_dropHint);
 
     connect(&model, &NotchHubModel::changed, this, &NotchHubContent::refresh);

@@ -8,7 +8,6 @@
 #include <optional>
 
 class QGridLayout;
-class QLabel;
 
 namespace Features::NotchHub {
 
@@ -45,7 +44,7 @@ public:
     NotchChip* shelfChip() const { return m_shelf; }
     NotchTimerBlock* timerBlock() const { return m_timers; }
     QList<NotchControlTile*> tiles() const { return m_tiles; }
-    QLabel* dropHint() const { return m_dropHint; }
+    QWidget* dropHint() const { return m_dropHint; }
 
     void refresh();
 
@@ -62,7 +61,7 @@ private:
     QGridLayout* m_gridLayout;
     QList<NotchControlTile*> m_tiles;
     QStringList m_tileIds;
-    QLabel* m_dropHint;
+    QWidget* m_dropHint;
 };
 
 } // namespace Features::NotchHub
