@@ -18,7 +18,7 @@
 #include "Features/WaterReminder/WaterCharacterPose.h"
 #include "Features/WaterReminder/WaterCharacterRig.h"
 #include "Platform/Desktop/X11WindowSystem.h"
-#include "Support/BareOpenbox.h"
+#include "Support/ClientWindowsDesktop.h"
 #include "Support/OnScreen.h"
 #include "Support/PairedRuns.h"
 
@@ -116,52 +116,6 @@ void WaterFrame(benchmark::State& state)
 }
 BENCHMARK(WaterFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-// openbox and 10 clients of 5 windows each, each client naming a process.
-class JudgeDesktop {
-public:
-    JudgeDesktop()
-    {
-        m_rc.open();
-        m_rc.write(Bench::bareOpenboxRc);
-        m_rc.flush();
-        m_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), m_rc.fileName()});
-        m_manager.waitForStarted(5000);
-        QThread::msleep(1500);
-        for (int client = 0; client < 10; ++client) {
-            xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-            if (xcb_connection_has_error(connection))
-                continue;
-            m_clients.push_back(connection);
-            const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-            const uint32_t pid = uint32_t(40000 + client);
-            for (int window = 0; window < 5; ++window) {
-                const xcb_window_t id = xcb_generate_id(connection);
-                const uint32_t values[] = {0x3366aa + uint32_t(window * 40)};
-                xcb_create_window(connection, XCB_COPY_FROM_PARENT, id, screen->root, 20 * window, 20 * client, 300, 200, 0,
-                                  XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, values);
-                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Bench::atomNamed(connection, "_NET_WM_PID"),
-                                    XCB_ATOM_CARDINAL, 32, 1, &pid);
-                xcb_map_window(connection, id);
-            }
-            xcb_flush(connection);
-        }
-        QThread::msleep(1500);
-    }
-    ~JudgeDesktop()
-    {
-        for (xcb_connection_t* connection : m_clients)
-            xcb_disconnect(connection);
-        m_manager.terminate();
-        m_manager.waitForFinished(3000);
-    }
-    bool running() const { return m_manager.state() == QProcess::Running && m_clients.size() == 10; }
-
-private:
-    QTemporaryFile m_rc;
-    QProcess m_manager;
-    std::vector<xcb_connection_t*> m_clients;
-};
-
 void WaterJudge(benchmark::State& state)
 {
     const QString wmctrl = QStandardPaths::findExecutable(QStringLiteral("wmctrl"));
@@ -169,7 +123,7 @@ void WaterJudge(benchmark::State& state)
         state.SkipWithError("needs an X display (xvfb-run), openbox and wmctrl (scripts/setup)");
         return;
     }
-    JudgeDesktop desktop;
+    Bench::ClientWindowsDesktop desktop;
     if (!desktop.running()) {
         state.SkipWithError("openbox or the clients did not start");
         return;
@@ -205,20 +159,6 @@ void WaterJudge(benchmark::State& state)
 }
 BENCHMARK(WaterJudge)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-// User and system time of this process, from /proc/self/stat.
-double waterStatSeconds()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    // Fields after the command's closing parenthesis; utime and stime are the 14th and 15th.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(::sysconf(_SC_CLK_TCK));
-}
-
 void WaterShowing(benchmark::State& state)
 {
     if (!onX11Display()) {
@@ -232,7 +172,7 @@ void WaterShowing(benchmark::State& state)
         .seeThrough = {},
     });
     for (auto _ : state) {
-        const double cpuBefore = waterStatSeconds();
+        const double cpuBefore = Bench::processCpuSeconds();
         QElapsedTimer clock;
         clock.start();
         presenter.play(false);
@@ -246,7 +186,7 @@ void WaterShowing(benchmark::State& state)
         look.start(250);
         loop.exec();
         const double wall = double(clock.nsecsElapsed()) / 1e9;
-        const double cpu = waterStatSeconds() - cpuBefore;
+        const double cpu = Bench::processCpuSeconds() - cpuBefore;
         state.SetIterationTime(wall);
         Bench::reportFigure("WaterShowing CPU share of one core", cpu / wall * 14.0, cpu, 0.15 * 14.0,
                             "showing lasted " + Bench::duration(wall) + ", CPU " + Bench::duration(cpu) + " = "

@@ -47,6 +47,7 @@
 #include "Features/QuickActions/QuickActionService.h"
 #include "Features/QuickActions/QuickActionsFeature.h"
 #include "Features/QuickActions/UI/QuickActionsCard.h"
+#include "Features/NotchHub/UI/NotchHubFeature.h"
 #include "Features/RadialMenu/UI/RadialMenuFeature.h"
 #include "Features/MenuBar/UI/MenuBarFeature.h"
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
@@ -404,6 +405,11 @@ void makeFeatures(FeatureModules& modules)
             .requirement = placeRequirement(hubPlace("tool.keyboardCleaning")),
         },
     });
+    // The open pill shows the timers, keep awake, the shelf and the input source.
+    modules.add<Features::NotchHub::NotchHubFeature>(
+        platform, defaults,
+        Features::NotchHub::NotchHubFeature::Lent{timers.service(), keepAwake.service(), shelf.service(), input.inputSources(),
+                                                  [&shelf] { shelf.panel().show(); }});
     // The water reminder reads the others' states only when a reminder is due.
     modules.add<Features::WaterReminder::WaterReminderFeature>(
         platform, defaults,

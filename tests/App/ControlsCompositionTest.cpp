@@ -55,7 +55,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
                                 "keys.dockClicks", "keys.greenButton", "mouse.invertScroll", "mouse.linearScroll",
                                 "mouse.smoothScroll", "mouse.acceleration", "mouse.sideButtons", "mouse.middleClick",
                                 "mouse.buttonShortcuts", "mouse.clickFilter", "mouse.all", "sound.cycleOutput", "sound.headphoneGuard", "sound.priority",
-                                "sound.boost", "commandPalette", "launchAtLogin", "presentation", "menuBarSections", "automation", "sensors", "keepAwake", "hub", "waterReminder", "recentNotifications",
+                                "sound.boost", "commandPalette", "launchAtLogin", "presentation", "menuBarSections", "automation", "sensors", "keepAwake", "hub", "notchHub", "waterReminder", "recentNotifications",
                                 "wallpaperShuffle", "alert.battery.low", "alert.disk.free", "alert.memory.pressure", "alert.cpu.high",
                                 "alert.temperature.high", "alert.bluetooth.low"}));
 
@@ -65,7 +65,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     auto* controls = qobject_cast<UI::ControlsView*>(paneView.get());
     ASSERT_TRUE(controls);
     const int on = Shell::ControlCatalogue::enabledCount(groups);
-    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 53 switched on.").arg(on))) << controls->summary()->text().toStdString();
+    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 54 switched on.").arg(on))) << controls->summary()->text().toStdString();
     controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
 
     const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);

@@ -45,7 +45,7 @@ QPushButton* paneButton(const QWidget& pane, const QString& title)
 
 // Each pane is listed in its group, at its place, with its titles, symbol,
 // tint and search words as its feature brings it, and every text it shows
-// finds it. The Notch Hub's row joins the table when its pane lands.
+// finds it.
 TEST(SettingsPanesSecond, EachPaneIsListedInItsGroupWithItsWords)
 {
     TemporaryHome home;
@@ -54,7 +54,7 @@ TEST(SettingsPanesSecond, EachPaneIsListedInItsGroupWithItsWords)
     const Shell::Contributions& contributions = composition.contributions();
     const Shell::SettingsPanes index(contributions);
     const Pane panes[] = {
-        Pane::radialMenu, Pane::focusTimer, Pane::waterReminder, // Pane::notchHub,
+        Pane::radialMenu, Pane::focusTimer, Pane::waterReminder, Pane::notchHub,
         Pane::commandPalette, Pane::snippets, Pane::screenshots, Pane::shelf, Pane::disks, Pane::alerts,
     };
     const QList<Shell::Contributions::SettingsPane> expected = Tests::allSettingsPanes();

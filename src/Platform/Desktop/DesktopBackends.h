@@ -18,6 +18,7 @@ class IdleInhibitor;
 class MprisPlayers;
 class NotificationSource;
 class Notifier;
+class PillStacking;
 class SleepWatcher;
 class StatusItem;
 class WallpaperBackend;
@@ -53,6 +54,7 @@ public:
     virtual WallpaperBackend& wallpaper() = 0;
     virtual WindowSystem& windowSystem() = 0;
     virtual Notifier& notifier() = 0;
+    virtual PillStacking& pillStacking() = 0;
 };
 
 } // namespace Platform

@@ -21,6 +21,7 @@
 #include "Platform/Desktop/LinuxWallpaperChoice.h"
 #include "Platform/Desktop/WallpaperBackend.h"
 #include "Platform/System/SystemBackends.h"
+#include "Platform/Desktop/X11PillStacking.h"
 #include "Platform/Desktop/X11WindowSystem.h"
 
 namespace Platform::Linux {
@@ -130,6 +131,11 @@ WindowSystem& LinuxDesktopBackends::windowSystem()
 Notifier& LinuxDesktopBackends::notifier()
 {
     return m_notifier.get();
+}
+
+PillStacking& LinuxDesktopBackends::pillStacking()
+{
+    return m_pillStacking.get();
 }
 
 } // namespace Platform::Linux

@@ -28,6 +28,7 @@ class BusSessionActions;
 class X11SessionPresence;
 class TrayStatusItem;
 class X11WindowSystem;
+class X11PillStacking;
 
 // The application's place on this desktop, what is in front, the tray icon,
 // the file manager, other applications' menus, previews and sharing of
@@ -60,6 +61,7 @@ public:
     WallpaperBackend& wallpaper() override;
     WindowSystem& windowSystem() override;
     Notifier& notifier() override;
+    PillStacking& pillStacking() override;
 
 private:
     SystemBackends& m_system;
@@ -83,6 +85,7 @@ private:
     LazyBackend<WallpaperBackend> m_wallpaper;
     LazyBackend<X11WindowSystem> m_windowSystem;
     LazyBackend<FreedesktopNotifier> m_notifier;
+    LazyBackend<X11PillStacking> m_pillStacking;
 };
 
 } // namespace Platform::Linux

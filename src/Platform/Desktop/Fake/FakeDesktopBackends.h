@@ -12,6 +12,7 @@
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeNotificationSource.h"
 #include "Platform/Desktop/Fake/FakeNotifier.h"
+#include "Platform/Desktop/Fake/FakePillStacking.h"
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Desktop/Fake/FakeIdleInhibitor.h"
 #include "Platform/Desktop/Fake/FakeMprisPlayers.h"
@@ -48,6 +49,7 @@ public:
     FakeWallpaperBackend& wallpaper() override { return m_wallpaper; }
     FakeWindowSystem& windowSystem() override { return m_windowSystem; }
     FakeNotifier& notifier() override { return m_notifier; }
+    FakePillStacking& pillStacking() override { return m_pillStacking; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -70,6 +72,7 @@ private:
     FakeWallpaperBackend m_wallpaper;
     FakeWindowSystem m_windowSystem;
     FakeNotifier m_notifier;
+    FakePillStacking m_pillStacking;
 };
 
 } // namespace Platform::Fake

@@ -1,0 +1,55 @@
+#include "Features/NotchHub/UI/NotchHubPanel.h"
+
+#include "Features/NotchHub/UI/NotchHubView.h"
+#include "Platform/Desktop/X11WindowShape.h"
+#include "UI/Kit/ApplicationX11Connection.h"
+
+#include <QPainterPath>
+
+namespace Features::NotchHub {
+
+NotchHubPanel::NotchHubPanel(bool seeThroughShows)
+    : UI::NonActivatingPanel(seeThroughShows)
+{
+    setWindowTitle(QStringLiteral("Notch Hub"));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    resize(200, 32);
+}
+
+void NotchHubPanel::setPillRadius(qreal radius)
+{
+    if (radius == m_pillRadius)
+        return;
+    m_pillRadius = radius;
+    cutToPill();
+}
+
+void NotchHubPanel::paintEvent(QPaintEvent*)
+{
+    // The view draws the pill; around it the window stays clear.
+}
+
+void NotchHubPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    cutToPill();
+}
+
+void NotchHubPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    cutToPill();
+}
+
+void NotchHubPanel::cutToPill()
+{
+    if (isSeeThrough() || !testAttribute(Qt::WA_WState_Created))
+        return;
+    if (xcb_connection_t* connection = UI::applicationX11Connection()) {
+        const qreal ratio = devicePixelRatioF();
+        const QPainterPath pill = NotchHubView::pillPath(QRectF(QPointF(), QSizeF(size()) * ratio), m_pillRadius * ratio);
+        Platform::setWindowShape(connection, quint32(winId()), QRegion(pill.toFillPolygon().toPolygon()));
+    }
+}
+
+} // namespace Features::NotchHub
