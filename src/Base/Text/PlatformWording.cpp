@@ -78,6 +78,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("macOS could not"), QStringLiteral("the system could not")},
         {QStringLiteral("macOS did not allow"), QStringLiteral("the desktop did not allow")},
         {QStringLiteral("Core Audio refused"), QStringLiteral("the sound server refused")},
+        {QStringLiteral("Core Image did not make a code"), QStringLiteral("The QR encoder did not make a code")},
     };
     return replacements;
 }
