@@ -92,8 +92,9 @@ TEST(QRAndPDFScreenshots, CodeRowsAndPDFVerbsRenderOffscreen)
         EXPECT_TRUE(titles.contains(QString::fromUtf8(verb))) << verb;
     // The verbs are found by their own words too.
     for (const Action& row : model.results()) {
-        if (row.title() == QStringLiteral("Merge into One PDF"))
+        if (row.title() == QStringLiteral("Merge into One PDF")) {
             EXPECT_TRUE(row.keywords().contains(QStringLiteral("combine")));
+        }
     }
     EXPECT_FALSE(grabbedPalette(view, "pdf-verbs").isNull());
 }

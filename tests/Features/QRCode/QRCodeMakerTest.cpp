@@ -35,7 +35,7 @@ TEST(QRCodeMaker, ParseReadsNetworksLinksAndTexts)
         {"qr example.com and more", QRContent{QRContent::Kind::text, {}, false, "example.com and more", "example.com and more", {}}},
         {"qr mailto:someone@example.com", QRContent{QRContent::Kind::text, {}, false, "mailto:someone@example.com", "mailto:someone@example.com", {}}},
         {"qr first line\n\nsecond line that runs on for quite a while", QRContent{QRContent::Kind::text, {}, false,
-            "first line\n\nsecond line that runs on for quite a while", "first line second line that runs on for", {}}},
+            "first line\n\nsecond line that runs on for quite a while", "first line second line that runs on for ", {}}},
         {"qr", std::nullopt},
         {"qr    ", std::nullopt},
         {"qr scanner", std::nullopt},

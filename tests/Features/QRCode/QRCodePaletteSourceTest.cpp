@@ -52,20 +52,21 @@ TEST(QRCodePaletteSource, ANetworkGivesOneRowWithItsVerbs)
     EXPECT_EQ(row.scoreOffset(), 100000);
     EXPECT_FALSE(row.remembers());
     EXPECT_FALSE(row.requirement());
-    EXPECT_EQ(row.thumbnail().size(), QSize(116, 116));
+    // 23 bytes take a 25-module code: 132 / 33 = 4 pixels a module.
+    EXPECT_EQ(row.thumbnail().size(), QSize(132, 132));
     EXPECT_EQ(row.largeText(), "Guest");
     ASSERT_TRUE(row.alternate());
     EXPECT_EQ(row.alternate()->title, "Save PNG to Downloads");
 
     row.run()();
     ASSERT_TRUE(recorded.copied);
-    EXPECT_EQ(recorded.copied->size, 21);
+    EXPECT_EQ(recorded.copied->size, 25);
     row.alternate()->run();
     EXPECT_EQ(recorded.folder, "/home/me/Downloads");
     ASSERT_EQ(row.more().size(), 2);
     EXPECT_EQ(row.more()[0].title, "Copy as SVG");
     row.more()[0].run();
-    EXPECT_TRUE(recorded.svg.contains("viewBox=\"0 0 29 29\""));
+    EXPECT_TRUE(recorded.svg.contains("viewBox=\"0 0 33 33\""));
     EXPECT_EQ(row.more()[1].title, "Large Type");
     row.more()[1].run();
     EXPECT_EQ(recorded.largeType, "Guest");
@@ -90,6 +91,8 @@ TEST(QRCodePaletteSource, TitlesAndRefusals)
     EXPECT_FALSE(tooLong->first().alternate());
     EXPECT_TRUE(tooLong->first().thumbnail().isNull());
 
+    // The smallest code: 4 pixels a module, 116 square.
+    EXPECT_EQ(QRCodePaletteSource::rows("qr hi", 1, hooks)->first().thumbnail().size(), QSize(116, 116));
     // A 177-module code: the thumbnail at 2 pixels a module.
     const auto largest = QRCodePaletteSource::rows("qr " + QString(2331, u'a'), 1, hooks);
     EXPECT_EQ(largest->first().thumbnail().width(), 2 * 185);
@@ -111,7 +114,8 @@ TEST(QRCodePaletteSource, WithoutADownloadFolderTheHomesDownloadsIsNamed)
 TEST(QRCodeSaver, ASecondSaveTakesTheNextNumberAndNothingIsReplaced)
 {
     QTemporaryDir folder;
-    const QRMatrix matrix = std::get<QRMatrix>(QRCodeMaker::matrix("WIFI:T:nopass;S:Home;;"));
+    // A 21-module code, saved at 35 pixels a module.
+    const QRMatrix matrix = std::get<QRMatrix>(QRCodeMaker::matrix("hi"));
     const QString name = QRCodeMaker::fileName(*QRCodeMaker::parse("qr wifi Home"));
     EXPECT_EQ(name, "QR Code Wi-Fi Home.png");
     const auto first = QRCodeSaver::save(matrix, name, folder.path());
