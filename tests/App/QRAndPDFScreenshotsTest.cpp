@@ -97,4 +97,8 @@ TEST(QRAndPDFScreenshots, CodeRowsAndPDFVerbsRenderOffscreen)
         }
     }
     EXPECT_FALSE(grabbedPalette(view, "pdf-verbs").isNull());
+    // Typing "pdf" keeps the five verbs alone.
+    model.setQuery(QStringLiteral("pdf"));
+    EXPECT_EQ(model.results().size(), 5);
+    EXPECT_FALSE(grabbedPalette(view, "pdf-verbs-typed").isNull());
 }

@@ -2,11 +2,9 @@
 
 #include "Base/Process/Subprocess.h"
 #include "Features/FileOperations/FreeName.h"
+#include "Features/PDF/QpdfDocuments.h"
 
 #include <poppler/qt6/poppler-qt6.h>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <QBuffer>
 #include <QDir>
@@ -61,18 +59,6 @@ std::variant<std::unique_ptr<Poppler::Document>, PDFFailure> openPDF(const QStri
     return document;
 }
 
-std::unique_ptr<QPDF> readPDF(const QString& path)
-{
-    auto pdf = std::make_unique<QPDF>();
-    pdf->setSuppressWarnings(true);
-    try {
-        pdf->processFile(QFile::encodeName(path).constData());
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-    return pdf;
-}
-
 QString hiddenPDFPath(const QString& folder)
 {
     return QDir(folder).filePath(QStringLiteral(".tessary-") + QUuid::createUuid().toString(QUuid::WithoutBraces)
@@ -80,17 +66,17 @@ QString hiddenPDFPath(const QString& folder)
 }
 
 // An empty file made with O_EXCL, or -1.
-int createHidden(const QString& path)
+int createHiddenPDF(const QString& path)
 {
     return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
-void removeQuietly(const QString& path)
+void removePDFQuietly(const QString& path)
 {
     ::unlink(QFile::encodeName(path).constData());
 }
 
-int renameNoReplace(const QString& from, const QString& to)
+int renamePDFNoReplace(const QString& from, const QString& to)
 {
     if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
                     RENAME_NOREPLACE)
@@ -99,41 +85,47 @@ int renameNoReplace(const QString& from, const QString& to)
     return errno;
 }
 
-PDFActions::Outcome placeHidden(const QString& hidden, const QString& folder, const QString& name)
+PDFActions::Outcome placeHiddenPDF(const QString& hidden, const QString& folder, const QString& name)
 {
     const FreeName::Outcome placed =
-        FreeName::place(folder, name, true, [&](const QString& path) { return renameNoReplace(hidden, path); });
+        FreeName::place(folder, name, true, [&](const QString& path) { return renamePDFNoReplace(hidden, path); });
     if (placed.path)
         return *placed.path;
-    removeQuietly(hidden);
+    removePDFQuietly(hidden);
     return PDFFailure{PDFFailure::Kind::noFreeName};
 }
 
-// Writes the document hidden, then moves it to the first free name.
-PDFActions::Outcome writePDF(QPDF& pdf, const QString& folder, const QString& name)
+// Writes a document hidden, then moves it to the first free name.
+PDFActions::Outcome writeHiddenPDF(const QpdfDocuments::Write& write, const QString& folder, const QString& name)
 {
     const QString hidden = hiddenPDFPath(folder);
-    const int descriptor = createHidden(hidden);
+    const int descriptor = createHiddenPDF(hidden);
     if (descriptor < 0)
         return PDFFailure{PDFFailure::Kind::writeFailed};
-    FILE* file = ::fdopen(descriptor, "wb");
-    if (!file) {
-        ::close(descriptor);
-        removeQuietly(hidden);
+    const bool written = write(descriptor);
+    if (::close(descriptor) != 0 || !written) {
+        removePDFQuietly(hidden);
         return PDFFailure{PDFFailure::Kind::writeFailed};
     }
-    try {
-        QPDFWriter writer(pdf, "result", file, true);
-        writer.write();
-    } catch (const std::exception&) {
-        removeQuietly(hidden);
-        return PDFFailure{PDFFailure::Kind::writeFailed};
+    return placeHiddenPDF(hidden, folder, name);
+}
+
+PDFFailure pdfFailureOf(QpdfDocuments::Problem problem, const QString& path)
+{
+    switch (problem) {
+    case QpdfDocuments::Problem::unreadable:
+        return {PDFFailure::Kind::unreadable, pdfFileName(path)};
+    case QpdfDocuments::Problem::locked:
+        return {PDFFailure::Kind::locked, pdfFileName(path)};
+    case QpdfDocuments::Problem::none:
+    case QpdfDocuments::Problem::writeFailed:
+        break;
     }
-    return placeHidden(hidden, folder, name);
+    return {PDFFailure::Kind::writeFailed};
 }
 
 // "<base> pages" or "<base> images" beside the source, numbered after the whole name.
-std::optional<QString> makeFolder(const QString& source, const QString& suffix)
+std::optional<QString> makePDFResultFolder(const QString& source, const QString& suffix)
 {
     return FreeName::place(pdfFolderOf(source), pdfBaseName(source) + suffix, false, [](const QString& path) {
                return ::mkdir(QFile::encodeName(path).constData(), 0755) == 0 ? 0 : errno;
@@ -177,64 +169,38 @@ PDFActions::Outcome PDFActions::merge(const QStringList& paths)
 {
     if (paths.size() < 2)
         return PDFFailure{PDFFailure::Kind::needsTwo};
-    // Every source is read before anything is written.
-    std::vector<std::unique_ptr<QPDF>> sources;
-    for (const QString& path : paths) {
-        auto opened = openPDF(path);
-        if (auto* failure = std::get_if<PDFFailure>(&opened))
-            return *failure;
-        std::unique_ptr<QPDF> pdf = readPDF(path);
-        if (!pdf)
-            return PDFFailure{PDFFailure::Kind::unreadable, pdfFileName(path)};
-        sources.push_back(std::move(pdf));
-    }
-    QPDF merged;
-    merged.setSuppressWarnings(true);
-    try {
-        merged.emptyPDF();
-        QPDFPageDocumentHelper pages(merged);
-        for (const std::unique_ptr<QPDF>& source : sources) {
-            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages())
-                pages.addPage(page, false);
-        }
-    } catch (const std::exception&) {
-        return PDFFailure{PDFFailure::Kind::unreadable, pdfFileName(paths.first())};
-    }
-    return writePDF(merged, pdfFolderOf(paths.first()), QStringLiteral("Merged.pdf"));
+    std::optional<Outcome> written;
+    const auto [problem, index] = QpdfDocuments::merge(paths, [&](const QpdfDocuments::Write& write) {
+        written = writeHiddenPDF(write, pdfFolderOf(paths.first()), QStringLiteral("Merged.pdf"));
+        return true;
+    });
+    if (problem != QpdfDocuments::Problem::none)
+        return pdfFailureOf(problem, paths.at(index));
+    return written.value_or(PDFFailure{PDFFailure::Kind::writeFailed});
 }
 
 PDFActions::Outcome PDFActions::split(const QString& path)
 {
-    auto opened = openPDF(path);
-    if (auto* failure = std::get_if<PDFFailure>(&opened))
-        return *failure;
-    std::unique_ptr<QPDF> source = readPDF(path);
-    if (!source)
-        return PDFFailure{PDFFailure::Kind::unreadable, pdfFileName(path)};
-    std::vector<QPDFPageObjectHelper> pages;
-    try {
-        pages = QPDFPageDocumentHelper(*source).getAllPages();
-    } catch (const std::exception&) {
-        return PDFFailure{PDFFailure::Kind::unreadable, pdfFileName(path)};
-    }
-    const std::optional<QString> folder = makeFolder(path, QStringLiteral(" pages"));
-    if (!folder)
-        return PDFFailure{PDFFailure::Kind::writeFailed};
+    std::optional<QString> folder;
+    std::optional<PDFFailure> failed;
     const QString base = pdfBaseName(path);
-    for (std::size_t index = 0; index < pages.size(); ++index) {
-        QPDF single;
-        single.setSuppressWarnings(true);
-        try {
-            single.emptyPDF();
-            QPDFPageDocumentHelper(single).addPage(pages[index], false);
-        } catch (const std::exception&) {
-            return PDFFailure{PDFFailure::Kind::writeFailed};
-        }
-        const Outcome written =
-            writePDF(single, *folder, base + QStringLiteral(" page ") + QString::number(index + 1) + QStringLiteral(".pdf"));
-        if (std::holds_alternative<PDFFailure>(written))
-            return written;
-    }
+    const QpdfDocuments::Problem problem = QpdfDocuments::split(
+        path,
+        [&] {
+            folder = makePDFResultFolder(path, QStringLiteral(" pages"));
+            return folder.has_value();
+        },
+        [&](int index, const QpdfDocuments::Write& write) {
+            const Outcome page = writeHiddenPDF(
+                write, *folder, base + QStringLiteral(" page ") + QString::number(index + 1) + QStringLiteral(".pdf"));
+            if (const PDFFailure* failure = std::get_if<PDFFailure>(&page))
+                failed = *failure;
+            return !failed;
+        });
+    if (failed)
+        return *failed;
+    if (problem != QpdfDocuments::Problem::none)
+        return pdfFailureOf(problem, path);
     return *folder;
 }
 
@@ -245,19 +211,19 @@ PDFActions::Outcome PDFActions::makeSmaller(const QString& path, const Shrinker&
         return *failure;
     const QString folder = pdfFolderOf(path);
     const QString hidden = hiddenPDFPath(folder);
-    const int descriptor = createHidden(hidden);
+    const int descriptor = createHiddenPDF(hidden);
     if (descriptor < 0)
         return PDFFailure{PDFFailure::Kind::writeFailed};
     ::close(descriptor);
     if (!shrinker(path, hidden)) {
-        removeQuietly(hidden);
+        removePDFQuietly(hidden);
         return PDFFailure{PDFFailure::Kind::writeFailed};
     }
     if (!keepsCopy(QFileInfo(path).size(), QFileInfo(hidden).size())) {
-        removeQuietly(hidden);
+        removePDFQuietly(hidden);
         return PDFFailure{PDFFailure::Kind::notSmaller};
     }
-    return placeHidden(hidden, folder, pdfBaseName(path) + QStringLiteral(" smaller.pdf"));
+    return placeHiddenPDF(hidden, folder, pdfBaseName(path) + QStringLiteral(" smaller.pdf"));
 }
 
 PDFActions::Outcome PDFActions::exportImages(const QString& path, ImageFormat format)
@@ -266,7 +232,7 @@ PDFActions::Outcome PDFActions::exportImages(const QString& path, ImageFormat fo
     if (auto* failure = std::get_if<PDFFailure>(&opened))
         return *failure;
     const int count = std::get<std::unique_ptr<Poppler::Document>>(opened)->numPages();
-    const std::optional<QString> folder = makeFolder(path, QStringLiteral(" images"));
+    const std::optional<QString> folder = makePDFResultFolder(path, QStringLiteral(" images"));
     if (!folder)
         return PDFFailure{PDFFailure::Kind::writeFailed};
     const QString base = pdfBaseName(path);
