@@ -17,7 +17,6 @@
 
 namespace {
 
-using Features::PDF::PDFActions;
 using Features::PDF::PDFHelper;
 using Features::QRCode::QRCodePaletteSource;
 
@@ -86,12 +85,13 @@ void pairPDFJob(const std::string& name, const std::string& anchorName, PDFHelpe
                 const QString& theirOutput)
 {
     const QString helper = tessaryBinary();
+    // The helper started as the palette starts it, so that its CPU time is counted as the anchor's is.
+    QStringList helperArguments{QString::fromLatin1(PDFHelper::argument), PDFHelper::word(job)};
+    helperArguments += paths;
     const auto ours = [&] {
-        const Bench::RunCost cost = Bench::timeInProcess([&] {
-            const PDFActions::Outcome outcome = PDFHelper::run(helper, job, paths);
-            if (!std::holds_alternative<QString>(outcome))
-                std::fprintf(stderr, "%s: %s\n", name.c_str(), qPrintable(std::get<Features::PDF::PDFFailure>(outcome).sentence()));
-        });
+        const Bench::RunCost cost = Bench::timeProgram(helper, helperArguments).value_or(Bench::RunCost{});
+        if (!QFileInfo::exists(result))
+            std::fprintf(stderr, "%s: the helper made nothing\n", name.c_str());
         QFileInfo(result).isDir() ? removeFolder(result) : void(QFile::remove(result));
         return cost;
     };
