@@ -66,6 +66,8 @@
 #include "Features/Palette/TerminalLauncher.h"
 #include "Features/Palette/Engine/PaletteIconCache.h"
 #include "Features/Palette/UI/PaletteFeature.h"
+#include "Features/PDF/UI/PDFFeature.h"
+#include "Features/QRCode/UI/QRCodeFeature.h"
 #include "Features/Ports/PortReader.h"
 #include "Features/Ports/PortsFeature.h"
 #include "Features/Presentation/UI/PresentationFeature.h"
@@ -329,6 +331,12 @@ void makeFeatures(FeatureModules& modules)
             return std::nullopt;
         },
     });
+    // PDF files get their verbs; each job runs in this executable as a helper.
+    auto& pdf = modules.add<Features::PDF::PDFFeature>(platform.desktop().fileManager(),
+                                                       QCoreApplication::applicationFilePath());
+    palette.lendFileVerbs({.pdfVerbs = [&pdf](const QStringList& paths) { return pdf.verbs(paths); }});
+    modules.add<Features::QRCode::QRCodeFeature>(platform,
+                                                 [&palette](const QString& text) { palette.showLargeType(text); });
     modules.add<Features::Environment::EnvironmentFeature>(
         platform, ports.reader(), ports.service(),
         [&servers](int port) { servers.shareConfirmation().begin(port); });

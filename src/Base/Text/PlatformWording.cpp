@@ -80,6 +80,7 @@ const QList<PlatformWording::Replacement>& PlatformWording::table()
         {QStringLiteral("Core Audio refused"), QStringLiteral("the sound server refused")},
         {QStringLiteral("Docker Desktop, OrbStack, Colima and Homebrew's docker"),
          QStringLiteral("docker in /usr/bin, /usr/local/bin, /snap/bin, ~/.docker/bin and Linuxbrew")},
+        {QStringLiteral("Core Image did not make a code"), QStringLiteral("The QR encoder did not make a code")},
     };
     return replacements;
 }

@@ -4,6 +4,7 @@
 #include "Features/Palette/Answers/DevTool.h"
 #include "Features/Palette/Rows/DevToolRows.h"
 #include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/PDF/PDFVerbs.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -321,7 +322,8 @@ Shell::PaletteSource::Rows SelectionRows::fileRows(const QStringList& paths) con
     Rows rows;
     for (const Shell::ActionAlternate& verb : verbs.primaryVerbs(paths) + verbs.moreVerbs(paths)) {
         QStringList keywords{QStringLiteral("file"), QStringLiteral("files")};
-        keywords += fileVerbKeywords().value(verb.symbol);
+        keywords += fileVerbKeywords().contains(verb.symbol) ? fileVerbKeywords().value(verb.symbol)
+                                                             : PDF::PDFVerbs::keywords().value(verb.symbol);
         rows.append(Shell::Action({.id = QStringLiteral("selection.file.") + slug(verb.title),
                                    .title = verb.title,
                                    .symbol = verb.symbol,

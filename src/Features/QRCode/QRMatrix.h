@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+namespace Features::QRCode {
+
+// A code's modules without the quiet zone: `size` a side (21 to 177), row by
+// row from the top, each row from the left; true is dark.
+struct QRMatrix {
+    int size = 0;
+    std::vector<bool> modules;
+
+    bool dark(int row, int column) const { return modules[std::size_t(row) * std::size_t(size) + std::size_t(column)]; }
+    bool operator==(const QRMatrix&) const = default;
+};
+
+} // namespace Features::QRCode
