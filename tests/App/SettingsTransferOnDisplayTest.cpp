@@ -118,19 +118,32 @@ const QByteArray exportedTunnels =
 
 } // namespace
 
+// A private display, a connection that watches which window has the focus,
+// and a keyboard that types into it.
+class SettingsTransferOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!m_display.isRunning())
+            GTEST_SKIP() << "Xvfb could not start";
+        m_watcher.reset(xcb_connect(m_display.name().constData(), nullptr));
+        ASSERT_FALSE(xcb_connection_has_error(m_watcher.get()));
+        m_keyboard = std::make_unique<XTestKeyboard>(m_display.name());
+    }
+
+    VirtualDisplay m_display;
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_watcher{nullptr, &xcb_disconnect};
+    std::unique_ptr<XTestKeyboard> m_keyboard;
+};
+
 // Settings of every kind, and a list, leave one computer through the General
 // pane's export and its save dialog, and arrive on another through its import,
 // its open dialog, the confirmation and the reopening it asks for: afterwards
 // the second home holds exactly the first one's exportable settings.
-TEST(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAndTheReopening)
+TEST_F(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAndTheReopening)
 {
-    VirtualDisplay display;
-    if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
-    xcb_connection_t* connection = xcb_connect(display.name().constData(), nullptr);
-    ASSERT_FALSE(xcb_connection_has_error(connection));
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connectionOwner(connection, &xcb_disconnect);
-    XTestKeyboard keyboard(display.name());
+    xcb_connection_t* const connection = m_watcher.get();
+    XTestKeyboard& keyboard = *m_keyboard;
     QTemporaryDir carried;
     const QString archivePath = carried.filePath(QStringLiteral("moved.tessarysettings"));
 
@@ -152,7 +165,7 @@ TEST(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAndTh
         defaults.setObject("water.intervalMinutes", 45);
     }
     {
-        RunningApplication application(first.path(), display.environment());
+        RunningApplication application(first.path(), m_display.environment());
         ASSERT_TRUE(openSettings(keyboard, connection, application)) << qPrintable(application.output());
         // From the search field, back past the import button to the export one.
         keyboard.type({XK_Shift_L, XK_Tab});
@@ -180,7 +193,7 @@ TEST(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAndTh
         defaults.setObject("timer.focusWorkMinutes", 50);
     }
     {
-        RunningApplication application(second.path(), display.environment());
+        RunningApplication application(second.path(), m_display.environment());
         ASSERT_TRUE(openSettings(keyboard, connection, application)) << qPrintable(application.output());
         keyboard.type({XK_Shift_L, XK_Tab});
         keyboard.type({XK_space});
@@ -234,4 +247,57 @@ TEST(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAndTh
     EXPECT_EQ(tunnels.at(0).toObject().value("startsAtLaunch"), QJsonValue(false));
     // What was there before is kept aside.
     EXPECT_FALSE(QDir(second.path() + "/Tessary/Settings Backups").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The General pane's "Report a Problem…" opens the report; "Email…" hands it
+// to the desktop's mail program as separate arguments, the report attached
+// from a folder only this person can read.
+TEST_F(SettingsTransferOnDisplay, TheReportIsMailedThroughXdgEmailFromAPrivateFolder)
+{
+    xcb_connection_t* const connection = m_watcher.get();
+    XTestKeyboard& keyboard = *m_keyboard;
+
+    // xdg-email's stand-in writes each argument on a line of its own.
+    QTemporaryDir bin;
+    const QString recorded = bin.filePath(QStringLiteral("arguments"));
+    writeFile(bin.filePath(QStringLiteral("xdg-email")),
+              QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+                  .arg(recorded)
+                  .toUtf8());
+    QFile::setPermissions(bin.filePath(QStringLiteral("xdg-email")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = m_display.environment();
+    environment.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+    TemporaryHome home;
+    RunningApplication application(home.path(), environment);
+    ASSERT_TRUE(openSettings(keyboard, connection, application)) << qPrintable(application.output());
+    // From the search field, back past the settings file's five controls.
+    for (int i = 0; i < 6; ++i)
+        keyboard.type({XK_Shift_L, XK_Tab});
+    keyboard.type({XK_space});
+    ASSERT_TRUE(eventually([&] { return focusedTitle(connection) == "Report a Problem"; }, 10000))
+        << qPrintable(application.output());
+    typeWords(keyboard, "it froze after waking");
+    // The buttons wait for the facts and the log to be gathered.
+    QThread::msleep(1500);
+    keyboard.type({XK_Shift_L, XK_Tab});
+    keyboard.type({XK_space});
+    ASSERT_TRUE(eventually([&] { return QFile::exists(recorded); }, 10000)) << qPrintable(application.output());
+
+    const QStringList arguments = QString::fromUtf8(readFile(recorded)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(arguments.size(), 7) << qPrintable(arguments.join(" | "));
+    EXPECT_EQ(arguments.mid(0, 5), (QStringList{"--subject", "Tessary problem report", "--body", "it froze after waking",
+                                                "--attach"}));
+    EXPECT_EQ(arguments.at(6), "support@tessary.com");
+    const QString attached = arguments.at(5);
+    EXPECT_TRUE(attached.startsWith(runtime.path() + QLatin1Char('/'))) << qPrintable(attached);
+    const QByteArray report = readFile(attached);
+    EXPECT_TRUE(report.startsWith("Tessary problem report")) << report.left(200).constData();
+    EXPECT_TRUE(report.contains("it froze after waking"));
+    EXPECT_EQ(QFile::permissions(attached) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(QFile::permissions(QFileInfo(attached).path()) & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup),
+              QFile::Permissions());
 }
