@@ -27,9 +27,10 @@
 #include <memory>
 #include <optional>
 
-using Features::SettingsTransfer::SettingsArchive;
+// Named, so that no helper meets another test's in a unity batch.
+namespace SettingsTransferOnDisplayTests {
 
-namespace {
+using Features::SettingsTransfer::SettingsArchive;
 
 // The title of the window holding the keyboard focus.
 QByteArray focusedTitle(xcb_connection_t* connection)
@@ -116,7 +117,6 @@ const QByteArray exportedTunnels =
     R"([{"id":"6E1A2B3C-0000-4000-8000-000000000001","serverID":"6E1A2B3C-0000-4000-8000-000000000002",)"
     R"("name":"db","kind":"local","localPort":15432,"targetHost":"localhost","remotePort":5432,"startsAtLaunch":true}])";
 
-} // namespace
 
 // A private display, a connection that watches which window has the focus,
 // and a keyboard that types into it.
@@ -301,3 +301,5 @@ TEST_F(SettingsTransferOnDisplay, TheReportIsMailedThroughXdgEmailFromAPrivateFo
     EXPECT_EQ(QFile::permissions(QFileInfo(attached).path()) & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup),
               QFile::Permissions());
 }
+
+} // namespace SettingsTransferOnDisplayTests
