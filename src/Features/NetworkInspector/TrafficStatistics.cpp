@@ -296,14 +296,25 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
         return x.count != y.count ? x.count > y.count : x.endpoint < y.endpoint;
     });
     s.failures.reserve(qsizetype(failing.size()));
+    // Groups share a few hosts and codes: each text is made once and shared.
+    std::unordered_map<std::u16string_view, QString> errorFilters;
+    std::unordered_map<qint64, QString> httpReasons;
     for (const qsizetype at : order) {
         const Failing& group = failing[size_t(at)];
         const CapturedExchange& latest = *group.latest;
-        s.failures.append({group.endpoint, group.count,
-                           latest.outcome.kind == TrafficStatisticsOutcome::failed
-                               ? latest.outcome.payload
-                               : QStringLiteral("HTTP ") + QString::number(*latest.statusCode),
-                           latest.startedAt, QStringLiteral("host:") + group.first->host + QStringLiteral(" is:error")});
+        QString reason;
+        if (latest.outcome.kind == TrafficStatisticsOutcome::failed) {
+            reason = latest.outcome.payload;
+        } else {
+            QString& made = httpReasons[*latest.statusCode];
+            if (made.isNull())
+                made = QStringLiteral("HTTP ") + QString::number(*latest.statusCode);
+            reason = made;
+        }
+        QString& filter = errorFilters[trafficStatisticsView(group.first->host)];
+        if (filter.isNull())
+            filter = QStringLiteral("host:") + group.first->host + QStringLiteral(" is:error");
+        s.failures.append({group.endpoint, group.count, reason, latest.startedAt, filter});
     }
     s.insights = trafficStatisticsInsights(s);
     return s;
