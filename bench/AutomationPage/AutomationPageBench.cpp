@@ -40,12 +40,14 @@ void automationPageKey(QWidget* target)
 }
 
 // What the event loop does after a keystroke: posted events (layouts) first,
-// then the window paints what was marked for painting.
+// then the window paints what was marked for painting. The update request
+// goes to the widget, as its repaint manager posts it: sent to the widget's
+// QWindow it would stand for an expose and repaint the whole window.
 void automationPagePaintMarked(QWidget& window)
 {
     QCoreApplication::sendPostedEvents();
     QEvent update(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(window.windowHandle(), &update);
+    QCoreApplication::sendEvent(&window, &update);
 }
 
 double automationPageSince(std::chrono::steady_clock::time_point start)
@@ -91,6 +93,9 @@ void AutomationPageKeystroke(benchmark::State& state)
     // selected row taking the field's text at each keystroke.
     QWidget bare;
     auto* bareList = new QListWidget(&bare);
+    // Set as the page's list is: without it every renamed row lays out all
+    // 1,000 again, and the anchor would be the slow side.
+    bareList->setUniformItemSizes(true);
     for (const AutomationRule& rule : rules)
         bareList->addItem(rule.name);
     bareList->setGeometry(0, 0, 270, 700);
@@ -101,6 +106,14 @@ void AutomationPageKeystroke(benchmark::State& state)
                      [bareList](const QString& text) { bareList->item(999)->setText(text); });
     bare.resize(900, 700);
     bare.show();
+    // Both windows on screen before the first keystroke: an unexposed
+    // window paints nothing.
+    for (int wait = 0; wait < 200 && !(page.windowHandle()->isExposed() && bare.windowHandle()->isExposed()); ++wait)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!page.windowHandle()->isExposed() || !bare.windowHandle()->isExposed()) {
+        state.SkipWithError("the windows were not exposed");
+        return;
+    }
 
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

@@ -437,7 +437,9 @@ void AutomationEngine::remove(const AutomationRule& rule)
 
 void AutomationEngine::save()
 {
-    m_store->save(m_rules);
+    // Handed over only when the store is ready to write: a copy held while
+    // a write is under way would make the next edit copy every rule.
+    m_store->saveLatest([this] { return m_rules; });
     emit rulesChanged();
     sourcesChanged();
 }

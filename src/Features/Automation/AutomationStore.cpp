@@ -13,14 +13,17 @@ AutomationStore::AutomationStore(QString directory)
     : m_file(directory + QStringLiteral("/automation-rules.json"), largestFile, Base::Log::automation(),
              "Rules file unreadable: {}")
     , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.automation.store")))
+    , m_context(std::make_unique<QObject>())
 {
     Base::ApplicationSupport::createPrivateFolder(directory);
 }
 
-// The queue goes first: a write under way finishes.
+// The queue goes first: a write under way finishes, and its notice is
+// dropped with the context.
 AutomationStore::~AutomationStore()
 {
     m_queue.reset();
+    m_context.reset();
 }
 
 std::unique_ptr<AutomationStore> AutomationStore::atDefaultLocation()
@@ -52,8 +55,32 @@ void AutomationStore::save(const QList<AutomationRule>& rules)
     m_queue->async([this] { writePending(); });
 }
 
+void AutomationStore::saveLatest(std::function<QList<AutomationRule>()> current)
+{
+    m_current = std::move(current);
+    m_latestWaiting = true;
+    if (!m_writing)
+        handOverLatest();
+}
+
+void AutomationStore::handOverLatest()
+{
+    if (!m_latestWaiting || !m_current)
+        return;
+    m_latestWaiting = false;
+    m_writing = true;
+    save(m_current());
+}
+
+void AutomationStore::written()
+{
+    m_writing = false;
+    handOverLatest();
+}
+
 void AutomationStore::flush()
 {
+    handOverLatest();
     QSemaphore written;
     m_queue->async([this, &written] {
         writePending();
@@ -74,6 +101,10 @@ void AutomationStore::writePending()
     const Base::Result<void> written = m_file.write(AutomationRuleFile::encode(*rules));
     if (!written)
         Base::Log::automation().error("Could not save rules: {}", Base::pub(written.error()));
+    // Let go of the list before the notice, so the next hand-over finds it
+    // no longer shared.
+    rules.reset();
+    QMetaObject::invokeMethod(m_context.get(), [this] { this->written(); }, Qt::QueuedConnection);
 }
 
 } // namespace Features::Automation

@@ -4,8 +4,10 @@
 #include "Features/Automation/AutomationRule.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,16 +41,31 @@ public:
     QList<AutomationRule> load();
     // Returns at once.
     void save(const QList<AutomationRule>& rules);
-    // Writes what is pending before it returns.
+    // Returns at once, copying nothing: `current` is asked for the rules on
+    // this thread only when no write is under way. While one is, however
+    // many saves come, the list is neither copied nor held (holding it would
+    // make the owner's next edit copy every rule), and the latest is written
+    // after it. `current` must answer for as long as the store lives.
+    void saveLatest(std::function<QList<AutomationRule>()> current);
+    // Writes what is pending, the latest rules included, before it returns.
     void flush();
 
 private:
     void writePending();
+    void handOverLatest();
+    void written();
 
     Base::StoreFile m_file;
     std::unique_ptr<Base::SerialQueue> m_queue;
     std::mutex m_pendingLock;
     std::optional<QList<AutomationRule>> m_pending;
+    // On the saving thread: where the latest rules come from, whether they
+    // changed since they were last handed over, and whether a write handed
+    // over has not yet said it is done. Writes say so through `m_context`.
+    std::function<QList<AutomationRule>()> m_current;
+    bool m_latestWaiting = false;
+    bool m_writing = false;
+    std::unique_ptr<QObject> m_context;
 };
 
 } // namespace Features::Automation

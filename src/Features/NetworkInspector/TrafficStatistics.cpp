@@ -4,6 +4,10 @@
 
 #include <QHash>
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -15,12 +19,35 @@ namespace {
 using TrafficStatisticsOutcome = CapturedExchange::Outcome::Kind;
 using TrafficStatisticsInsight = TrafficStatistics::Insight;
 
-QList<TrafficStatistics::Count> trafficStatisticsRanked(const QHash<QString, qint64>& table)
+// Strings counted as views into the exchanges, which outlive the counting,
+// and hashed with the standard library's hash: Qt's string hash here is
+// SipHash, which costs more than everything else done per exchange.
+std::u16string_view trafficStatisticsView(QStringView text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())};
+}
+
+struct TrafficStatisticsTally {
+    const QString* name = nullptr;
+    qint64 count = 0;
+};
+
+using TrafficStatisticsTallies = std::unordered_map<std::u16string_view, TrafficStatisticsTally>;
+
+void trafficStatisticsTally(TrafficStatisticsTallies& tallies, const QString& name)
+{
+    TrafficStatisticsTally& tally = tallies[trafficStatisticsView(name)];
+    if (!tally.name)
+        tally.name = &name;
+    ++tally.count;
+}
+
+QList<TrafficStatistics::Count> trafficStatisticsRanked(const TrafficStatisticsTallies& table)
 {
     QList<TrafficStatistics::Count> rows;
-    rows.reserve(table.size());
-    for (auto it = table.cbegin(); it != table.cend(); ++it)
-        rows.append({it.key(), it.value()});
+    rows.reserve(qsizetype(table.size()));
+    for (const auto& [view, tally] : table)
+        rows.append({*tally.name, tally.count});
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return a.count != b.count ? a.count > b.count : a.name < b.name;
     });
@@ -70,22 +97,22 @@ QString trafficStatisticsBucketName(int bucket)
 }
 
 // What CapturedExchange::endpoint gives, written over `into`.
-void trafficStatisticsEndpoint(const CapturedExchange& exchange, QString& into)
+void trafficStatisticsEndpoint(const CapturedExchange& exchange, std::u16string& into)
 {
     into.resize(0);
     if (exchange.outcome.kind == TrafficStatisticsOutcome::tunnelled) {
-        into += exchange.host;
+        into += trafficStatisticsView(exchange.host);
         return;
     }
     const QStringView path = exchange.path;
     const qsizetype query = path.indexOf(u'?');
-    into += exchange.method;
+    into += trafficStatisticsView(exchange.method);
     into += u' ';
-    into += exchange.host;
+    into += trafficStatisticsView(exchange.host);
     if (path.isEmpty())
         into += u'/';
     else
-        into += query >= 0 ? path.first(query) : path;
+        into += trafficStatisticsView(query >= 0 ? path.first(query) : path);
 }
 
 // "1 request", "3 requests".
@@ -139,17 +166,20 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
         return s;
     s.total = exchanges.size();
     const qint64 windowStart = now.toMSecsSinceEpoch() - window * 1000;
-    QHash<QString, qint64> hosts;
-    QHash<QString, qint64> apps;
+    TrafficStatisticsTallies hosts;
+    TrafficStatisticsTallies apps;
     qint64 buckets[trafficStatisticsBuckets] = {};
     QHash<QString, qint64> otherBuckets; // codes outside 0 to 999
-    // Per endpoint, its failure group and its longest duration, -1 for none: one look-up serves both.
+    // Per endpoint, its text, its failure group and its longest duration, -1
+    // for none: one look-up serves both. The key is a view of the text,
+    // whose characters stay where they are however the map grows.
     struct EndpointSlots {
+        QString endpoint;
         qsizetype failure = -1;
         qsizetype longest = -1;
     };
-    QHash<QString, EndpointSlots> endpoints;
-    endpoints.reserve(exchanges.size());
+    std::unordered_map<std::u16string_view, EndpointSlots> endpoints;
+    endpoints.reserve(size_t(exchanges.size()));
     // The longest per endpoint; rows with their filter text are made for the first few only.
     struct Longest {
         QString endpoint;
@@ -169,11 +199,11 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
     };
     std::vector<Failing> failing;
     const QString unknownProcess = QStringLiteral("Unknown process");
-    QString buffer;
+    std::u16string buffer;
 
     for (const CapturedExchange& exchange : exchanges) {
-        ++hosts[exchange.host];
-        ++apps[exchange.processName ? *exchange.processName : unknownProcess];
+        trafficStatisticsTally(hosts, exchange.host);
+        trafficStatisticsTally(apps, exchange.processName ? *exchange.processName : unknownProcess);
         if (const int bucket = trafficStatisticsBucket(exchange); bucket >= 0)
             ++buckets[bucket];
         else
@@ -202,10 +232,13 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
             // The endpoint is put together in one reused buffer: only a new one is kept as a string of its own.
             trafficStatisticsEndpoint(exchange, buffer);
             auto found = endpoints.find(buffer);
-            if (found == endpoints.end())
-                found = endpoints.insert(QString(buffer.constData(), buffer.size()), EndpointSlots());
-            const QString& endpoint = found.key();
-            EndpointSlots& at = found.value();
+            if (found == endpoints.end()) {
+                QString text(reinterpret_cast<const QChar*>(buffer.data()), qsizetype(buffer.size()));
+                const std::u16string_view key = trafficStatisticsView(text);
+                found = endpoints.emplace(key, EndpointSlots{std::move(text)}).first;
+            }
+            EndpointSlots& at = found->second;
+            const QString& endpoint = at.endpoint;
             if (reason) {
                 if (at.failure < 0) {
                     at.failure = qsizetype(failing.size());
@@ -263,14 +296,25 @@ TrafficStatistics TrafficStatistics::compute(const QList<CapturedExchange>& exch
         return x.count != y.count ? x.count > y.count : x.endpoint < y.endpoint;
     });
     s.failures.reserve(qsizetype(failing.size()));
+    // Groups share a few hosts and codes: each text is made once and shared.
+    std::unordered_map<std::u16string_view, QString> errorFilters;
+    std::unordered_map<qint64, QString> httpReasons;
     for (const qsizetype at : order) {
         const Failing& group = failing[size_t(at)];
         const CapturedExchange& latest = *group.latest;
-        s.failures.append({group.endpoint, group.count,
-                           latest.outcome.kind == TrafficStatisticsOutcome::failed
-                               ? latest.outcome.payload
-                               : QStringLiteral("HTTP ") + QString::number(*latest.statusCode),
-                           latest.startedAt, QStringLiteral("host:") + group.first->host + QStringLiteral(" is:error")});
+        QString reason;
+        if (latest.outcome.kind == TrafficStatisticsOutcome::failed) {
+            reason = latest.outcome.payload;
+        } else {
+            QString& made = httpReasons[*latest.statusCode];
+            if (made.isNull())
+                made = QStringLiteral("HTTP ") + QString::number(*latest.statusCode);
+            reason = made;
+        }
+        QString& filter = errorFilters[trafficStatisticsView(group.first->host)];
+        if (filter.isNull())
+            filter = QStringLiteral("host:") + group.first->host + QStringLiteral(" is:error");
+        s.failures.append({group.endpoint, group.count, reason, latest.startedAt, filter});
     }
     s.insights = trafficStatisticsInsights(s);
     return s;

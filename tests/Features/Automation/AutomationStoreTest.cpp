@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -114,4 +116,37 @@ TEST(AutomationStore, AFolderThatDoesNotExistIsMadeWithItsParents)
     store.save(rulesNamed(1));
     store.flush();
     EXPECT_TRUE(QFileInfo::exists(nested + QStringLiteral("/automation-rules.json")));
+}
+
+// Edits that come while a write is under way neither copy nor hold the
+// rules; the latest are asked for once that write is done, and a flush
+// writes them whatever is still waiting.
+TEST(AutomationStore, TheLatestRulesAreAskedForOnlyWhenNoWriteIsUnderWay)
+{
+    AutomationStoreRig rig;
+    QList<AutomationRule> rules = rulesNamed(1);
+    int asked = 0;
+    const auto current = [&] {
+        ++asked;
+        return rules;
+    };
+    rig.store->saveLatest(current);
+    EXPECT_EQ(asked, 1);
+    rules = rulesNamed(2);
+    rig.store->saveLatest(current);
+    rules = rulesNamed(3);
+    rig.store->saveLatest(current);
+    EXPECT_EQ(asked, 1) << "asked again while the first write was under way";
+    QDeadlineTimer deadline(5000);
+    while (asked < 2 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(asked, 2) << "the write's notice hands the latest over once";
+    rig.store->flush();
+    EXPECT_EQ(AutomationStore(rig.path()).load(), rules);
+
+    // A flush hands over what waits even before any notice comes.
+    rules = rulesNamed(4);
+    rig.store->saveLatest(current);
+    rig.store->flush();
+    EXPECT_EQ(AutomationStore(rig.path()).load(), rules);
 }

@@ -39,7 +39,10 @@ QColor exchangeTableColour(ExchangeCells::Tone tone)
 ExchangeTableModel::ExchangeTableModel(InspectorPageModel& page, QObject* parent)
     : QAbstractTableModel(parent)
     , m_page(page)
+    , m_cellFont(QFontDatabase::systemFont(QFontDatabase::FixedFont))
 {
+    m_cellFont.setPointSizeF(QFont().pointSizeF() - 1);
+    m_smallStatusFont.setPointSizeF(QFont().pointSizeF() - 2);
     for (qsizetype position : m_page.shownPositions())
         m_ids.append(m_page.service().store().exchanges[position].id);
     connect(&m_page, &InspectorPageModel::changed, this, &ExchangeTableModel::follow);
@@ -161,13 +164,8 @@ QVariant ExchangeTableModel::data(const QModelIndex& index, int role) const
         const QColor colour = exchangeTableColour(tone);
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
-    if (role == Qt::FontRole && column != host && column != app) {
-        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        if (column == status && ExchangeCells::status(*e).small)
-            font = QFont();
-        font.setPointSizeF(QFont().pointSizeF() - (column == status && ExchangeCells::status(*e).small ? 2 : 1));
-        return font;
-    }
+    if (role == Qt::FontRole && column != host && column != app)
+        return column == status && ExchangeCells::status(*e).small ? m_smallStatusFont : m_cellFont;
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QList>
 #include <QUuid>
 
@@ -34,6 +35,9 @@ private:
 
     InspectorPageModel& m_page;
     QList<QUuid> m_ids;
+    // Made once: every cell of every repaint asks for its font.
+    QFont m_cellFont;
+    QFont m_smallStatusFont;
 };
 
 } // namespace Features::NetworkInspector

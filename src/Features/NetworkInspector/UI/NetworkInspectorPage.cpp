@@ -55,6 +55,19 @@ QLabel* inspectorPageLabel(const QString& text, double points, QWidget* parent)
     return label;
 }
 
+// Whether `value` differs from what `control` last took under `key`,
+// remembering it. Refreshes come with every captured exchange, and setting a
+// style sheet, icon or picture again, even the same, polishes, lays out and
+// repaints the control.
+bool inspectorPageChanged(QObject* control, const char* key, const QString& value)
+{
+    const QVariant shown = control->property(key);
+    if (shown.isValid() && shown.toString() == value)
+        return false;
+    control->setProperty(key, value);
+    return true;
+}
+
 QColor inspectorPageTone(TrafficStatistics::Insight::Tone tone)
 {
     switch (tone) {
@@ -481,31 +494,51 @@ void NetworkInspectorPage::showInsights()
         texts.append(insight.text);
     if (m_shownInsights != texts) {
         m_shownInsights = texts;
-        while (QLayoutItem* item = m_insightRow->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        for (const auto& insight : insights) {
-            auto* chip = new QToolButton;
-            chip->setText(insight.text);
-            QPixmap dot(12, 12);
-            dot.fill(Qt::transparent);
-            {
-                QPainter painter(&dot);
-                painter.setRenderHint(QPainter::Antialiasing);
-                painter.setBrush(inspectorPageTone(insight.tone));
-                painter.setPen(Qt::NoPen);
-                painter.drawEllipse(QRectF(3, 3, 6, 6));
+        // The chips stay while there are as many: their counts change with
+        // nearly every exchange, and making them again lays out the row.
+        QList<QToolButton*> chips;
+        for (int index = 0; index < m_insightRow->count(); ++index)
+            if (auto* chip = qobject_cast<QToolButton*>(m_insightRow->itemAt(index)->widget()))
+                chips.append(chip);
+        if (chips.size() != insights.size()) {
+            while (QLayoutItem* item = m_insightRow->takeAt(0)) {
+                delete item->widget();
+                delete item;
             }
-            chip->setIcon(QIcon(dot));
-            chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-            chip->setAutoRaise(true);
-            chip->setToolTip(insight.filter ? QStringLiteral("Show these: ") + *insight.filter : QString());
-            if (const auto filter = insight.filter)
-                connect(chip, &QToolButton::clicked, this, [this, query = *filter] { m_model->setQuery(query); });
-            m_insightRow->addWidget(chip);
+            chips.clear();
+            for (qsizetype index = 0; index < insights.size(); ++index) {
+                auto* chip = new QToolButton;
+                chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+                chip->setAutoRaise(true);
+                connect(chip, &QToolButton::clicked, this, [this, chip] {
+                    const QVariant query = chip->property("insightQuery");
+                    if (query.isValid())
+                        m_model->setQuery(query.toString());
+                });
+                m_insightRow->addWidget(chip);
+                chips.append(chip);
+            }
+            m_insightRow->addStretch();
         }
-        m_insightRow->addStretch();
+        for (qsizetype index = 0; index < insights.size(); ++index) {
+            const auto& insight = insights.at(index);
+            QToolButton* chip = chips.at(index);
+            chip->setText(insight.text);
+            if (inspectorPageChanged(chip, "insightTone", QString::number(int(insight.tone)))) {
+                QPixmap dot(12, 12);
+                dot.fill(Qt::transparent);
+                {
+                    QPainter painter(&dot);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    painter.setBrush(inspectorPageTone(insight.tone));
+                    painter.setPen(Qt::NoPen);
+                    painter.drawEllipse(QRectF(3, 3, 6, 6));
+                }
+                chip->setIcon(QIcon(dot));
+            }
+            chip->setToolTip(insight.filter ? QStringLiteral("Show these: ") + *insight.filter : QString());
+            chip->setProperty("insightQuery", insight.filter ? QVariant(*insight.filter) : QVariant());
+        }
     }
     m_insights->setVisible(!insights.isEmpty());
 }
@@ -513,8 +546,10 @@ void NetworkInspectorPage::showInsights()
 void NetworkInspectorPage::refresh()
 {
     const bool running = m_service.isRunning();
-    m_stateDot->setStyleSheet(running ? QStringLiteral("background: #34c759; border-radius: 3px;")
-                                      : QStringLiteral("background: rgba(128,128,128,0.4); border-radius: 3px;"));
+    const QString dot = running ? QStringLiteral("background: #34c759; border-radius: 3px;")
+                                : QStringLiteral("background: rgba(128,128,128,0.4); border-radius: 3px;");
+    if (m_stateDot->styleSheet() != dot)
+        m_stateDot->setStyleSheet(dot);
     m_stateText->setText(running ? QStringLiteral("Proxy running") : QStringLiteral("Proxy stopped"));
     m_address->setText(m_service.address());
     m_count->setText(m_model->headerCount());
@@ -537,9 +572,11 @@ void NetworkInspectorPage::refresh()
     const auto steps = m_model->guideSteps();
     for (int step = 0; step < 2; ++step) {
         const auto& shown = steps[step];
-        m_guideSymbols[step]->setPixmap(
-            shown.done ? UI::Symbols::tinted(QStringLiteral("checkmark.circle.fill"), QColor(0x34, 0xc7, 0x59), 14)
-                       : UI::Symbols::icon(QStringLiteral("%1.circle").arg(shown.number)).pixmap(14, 14));
+        const QString symbol =
+            shown.done ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("%1.circle").arg(shown.number);
+        if (inspectorPageChanged(m_guideSymbols[step], "shownSymbol", symbol))
+            m_guideSymbols[step]->setPixmap(shown.done ? UI::Symbols::tinted(symbol, QColor(0x34, 0xc7, 0x59), 14)
+                                                       : UI::Symbols::icon(symbol).pixmap(14, 14));
         m_guideSymbols[step]->setText(shown.done ? QString() : QString::number(shown.number));
         m_guideTitles[step]->setText(shown.title);
         m_guideDetails[step]->setText(shown.detail);
@@ -557,17 +594,21 @@ void NetworkInspectorPage::refresh()
     const auto toolbar = m_model->toolbar();
     m_start->setEnabled(!toolbar.starting);
     m_start->setText(toolbar.starting ? QStringLiteral("Starting…") : toolbar.startTitle);
-    m_start->setIcon(UI::Symbols::icon(running ? QStringLiteral("stop.fill") : QStringLiteral("play.fill")));
+    const auto showSymbol = [](QAbstractButton* button, const QString& symbol) {
+        if (inspectorPageChanged(button, "shownSymbol", symbol))
+            button->setIcon(UI::Symbols::icon(symbol));
+    };
+    showSymbol(m_start, running ? QStringLiteral("stop.fill") : QStringLiteral("play.fill"));
     m_start->setToolTip(toolbar.startTooltip);
     m_pause->setText(toolbar.pauseTitle);
-    m_pause->setIcon(UI::Symbols::icon(m_service.isCapturing() ? QStringLiteral("pause") : QStringLiteral("record.circle")));
+    showSymbol(m_pause, m_service.isCapturing() ? QStringLiteral("pause") : QStringLiteral("record.circle"));
     m_pause->setToolTip(toolbar.pauseTooltip);
     m_clear->setEnabled(toolbar.clearEnabled);
     m_compare->setEnabled(toolbar.compareEnabled);
     m_statistics->setEnabled(toolbar.statisticsEnabled);
-    m_rules->setIcon(UI::Symbols::icon(toolbar.rulesActive ? QStringLiteral("hand.raised.fill") : QStringLiteral("hand.raised")));
-    m_filterMenu->setIcon(UI::Symbols::icon(toolbar.filterActive ? QStringLiteral("line.3.horizontal.decrease.circle.fill")
-                                                                 : QStringLiteral("line.3.horizontal.decrease.circle")));
+    showSymbol(m_rules, toolbar.rulesActive ? QStringLiteral("hand.raised.fill") : QStringLiteral("hand.raised"));
+    showSymbol(m_filterMenu, toolbar.filterActive ? QStringLiteral("line.3.horizontal.decrease.circle.fill")
+                                                  : QStringLiteral("line.3.horizontal.decrease.circle"));
     if (m_filterField->text() != m_model->filter().query)
         m_filterField->setText(m_model->filter().query);
     // The main window shows a page's title after its own.

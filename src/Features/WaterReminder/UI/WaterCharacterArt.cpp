@@ -7,12 +7,14 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRect>
 
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace Features::WaterReminder {
@@ -315,9 +317,14 @@ void waterFigure(QPainter& painter, const Pose& pose, const Rig& rig)
 // Three passes of a box blur over an alpha plane, about a Gaussian of
 // `sigma` pixels. Rows are summed along, columns with one running sum per
 // column, so every pass reads memory in order.
+int waterBlurRadius(double sigma)
+{
+    return std::max(0, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+}
+
 void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double sigma)
 {
-    const int radius = std::max(0, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+    const int radius = waterBlurRadius(sigma);
     if (radius == 0 || width == 0 || height == 0)
         return;
     const uint32_t reciprocal = (1u << 16) / uint32_t(2 * radius + 1);
@@ -355,65 +362,333 @@ void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double s
     }
 }
 
-// A layer's soft copy beneath it: its alpha blurred and filled with
-// `colour`. Above one pixel a point it is worked out a point a pixel (the
-// blur hides the difference) and drawn scaled back up.
-QImage waterShadowOf(const QImage& layer, double sigma, const QColor& colour)
+// A layer's alpha averaged over `step`×`step` blocks: its soft copies are
+// worked out a point a pixel (the blur hides the difference).
+void waterAlphaDown(const QImage& layer, int step, int width, int height, std::vector<uint8_t>& alpha)
 {
-    const int step = std::max(1, int(layer.devicePixelRatio()));
-    const int width = layer.width() / step;
-    const int height = layer.height() / step;
-    std::vector<uint8_t> alpha(size_t(width) * size_t(height));
+    alpha.assign(size_t(width) * size_t(height), 0);
     std::vector<uint32_t> sums(static_cast<size_t>(width));
+    const uint32_t area = uint32_t(step * step);
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0u);
         for (int dy = 0; dy < step; ++dy) {
             const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y * step + dy));
-            for (int x = 0; x < width; ++x)
-                for (int dx = 0; dx < step; ++dx)
-                    sums[size_t(x)] += uint32_t(qAlpha(line[x * step + dx]));
+            if (step == 2) {
+                for (int x = 0; x < width; ++x)
+                    sums[size_t(x)] += qAlpha(line[2 * x]) + qAlpha(line[2 * x + 1]);
+            } else {
+                for (int x = 0; x < width; ++x)
+                    for (int dx = 0; dx < step; ++dx)
+                        sums[size_t(x)] += uint32_t(qAlpha(line[x * step + dx]));
+            }
         }
         uint8_t* out = alpha.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x)
-            out[x] = uint8_t(sums[size_t(x)] / uint32_t(step * step));
+            out[x] = uint8_t(sums[size_t(x)] / area);
     }
-    sigma /= step;
-    waterBlurAlpha(alpha, width, height, sigma);
-    QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
-    shadow.setDevicePixelRatio(layer.devicePixelRatio() / step);
-    // One premultiplied pixel for each blurred alpha.
+}
+
+// Where each of `to` pixels samples a line of `from`, stretched over it and
+// moved `shift` pixels on: the two samples and their weights out of 256. A
+// sample beyond the line reads as clear.
+struct WaterTaps {
+    std::vector<int> first;
+    std::vector<int> second;
+    std::vector<uint32_t> firstWeight;
+    std::vector<uint32_t> secondWeight;
+};
+
+WaterTaps waterTaps(int from, int to, double shift)
+{
+    WaterTaps taps;
+    taps.first.resize(size_t(to));
+    taps.second.resize(size_t(to));
+    taps.firstWeight.resize(size_t(to));
+    taps.secondWeight.resize(size_t(to));
+    for (int i = 0; i < to; ++i) {
+        const double u = std::clamp((i + 0.5 - shift) * from / double(to) - 0.5, -1.0, double(from));
+        const int low = int(std::floor(u));
+        const uint32_t w = uint32_t(std::lround((u - low) * 256));
+        taps.first[size_t(i)] = std::clamp(low, 0, from - 1);
+        taps.second[size_t(i)] = std::clamp(low + 1, 0, from - 1);
+        taps.firstWeight[size_t(i)] = low >= 0 && low < from ? 256 - w : 0;
+        taps.secondWeight[size_t(i)] = low + 1 >= 0 && low + 1 < from ? w : 0;
+    }
+    return taps;
+}
+
+// Premultiplied `colour` at each of 256 alphas.
+std::array<QRgb, 256> waterTint(const QColor& colour)
+{
     std::array<QRgb, 256> pixels{};
     const int strength = colour.alpha();
     for (int level = 0; level < 256; ++level) {
         const int a = level * strength / 255;
         pixels[size_t(level)] = qRgba(colour.red() * a / 255, colour.green() * a / 255, colour.blue() * a / 255, a);
     }
-    for (int y = 0; y < height; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        const uint8_t* in = alpha.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x)
-            line[x] = pixels[in[x]];
-    }
-    return shadow;
+    return pixels;
 }
 
-// A clear layer of `bounds` at `ratio`, painted by `paint` in the view's
-// coordinates; null when it has no pixels.
-QImage waterLayer(const QRectF& bounds, qreal ratio, const std::function<void(QPainter&)>& paint)
+// A premultiplied pixel's four channels times `a` out of 255.
+inline QRgb waterByteMul(QRgb x, uint32_t a)
+{
+    uint32_t t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
+
+// A soft copy: an alpha plane a point a pixel, blurred, in one colour,
+// to be stretched over a layer's pixels and moved down by `shiftDown` of
+// them. The plane holds only `area` of the whole grid, clear around it.
+struct WaterSoftPlane {
+    std::vector<uint8_t> alpha;
+    QRect area;
+    std::array<QRgb, 256> tint{};
+    double shiftDown = 0;
+};
+
+// The first and one past the last of `taps`' pixels that read from samples
+// `from` to `to` (exclusive); an empty span when none does.
+std::pair<int, int> waterTapSpan(const WaterTaps& taps, int from, int to)
+{
+    const auto reads = [&](size_t i) {
+        return (taps.firstWeight[i] != 0 && taps.first[i] >= from && taps.first[i] < to)
+               || (taps.secondWeight[i] != 0 && taps.second[i] >= from && taps.second[i] < to);
+    };
+    int first = -1;
+    int last = -1;
+    for (size_t i = 0; i < taps.first.size(); ++i) {
+        if (reads(i)) {
+            if (first < 0)
+                first = int(i);
+            last = int(i);
+        }
+    }
+    return first < 0 ? std::pair(0, 0) : std::pair(first, last + 1);
+}
+
+// `plane`'s rows each stretched across the pixels `columns` of the output,
+// times 256: the columns are worked out once for every line.
+void waterStretchAcross(const WaterSoftPlane& plane, const WaterTaps& across, std::pair<int, int> columns,
+                        std::vector<uint16_t>& rows)
+{
+    const int span = columns.second - columns.first;
+    rows.resize(size_t(std::max(span, 0)) * size_t(plane.area.height()));
+    // The taps into the plane's own columns; one outside it weighs nothing.
+    std::vector<int> first(static_cast<size_t>(std::max(span, 0)));
+    std::vector<int> second(first.size());
+    std::vector<uint32_t> firstWeight(first.size());
+    std::vector<uint32_t> secondWeight(first.size());
+    const int planeWidth = plane.area.width();
+    for (int i = 0; i < span; ++i) {
+        const size_t x = size_t(columns.first + i);
+        const int low = across.first[x] - plane.area.left();
+        const int high = across.second[x] - plane.area.left();
+        first[size_t(i)] = std::clamp(low, 0, planeWidth - 1);
+        second[size_t(i)] = std::clamp(high, 0, planeWidth - 1);
+        firstWeight[size_t(i)] = low >= 0 && low < planeWidth ? across.firstWeight[x] : 0;
+        secondWeight[size_t(i)] = high >= 0 && high < planeWidth ? across.secondWeight[x] : 0;
+    }
+    for (int y = 0; y < plane.area.height(); ++y) {
+        const uint8_t* in = plane.alpha.data() + size_t(y) * size_t(planeWidth);
+        uint16_t* out = rows.data() + size_t(y) * size_t(span);
+        for (int i = 0; i < span; ++i)
+            out[i] = uint16_t(in[first[size_t(i)]] * firstWeight[size_t(i)] + in[second[size_t(i)]] * secondWeight[size_t(i)]);
+    }
+}
+
+// Line `y` of the stretched plane over `span` pixels: two of `rows` mixed
+// as `down` says.
+void waterStretchDown(const WaterSoftPlane& plane, const std::vector<uint16_t>& rows, int span, const WaterTaps& down,
+                      int y, uint8_t* line)
+{
+    const auto row = [&](int gridY, uint32_t weight) -> const uint16_t* {
+        const int index = gridY - plane.area.top();
+        return weight != 0 && index >= 0 && index < plane.area.height() ? rows.data() + size_t(index) * size_t(span)
+                                                                        : nullptr;
+    };
+    const uint16_t* top = row(down.first[size_t(y)], down.firstWeight[size_t(y)]);
+    const uint16_t* bottom = row(down.second[size_t(y)], down.secondWeight[size_t(y)]);
+    const uint32_t wTop = top ? down.firstWeight[size_t(y)] : 0;
+    const uint32_t wBottom = bottom ? down.secondWeight[size_t(y)] : 0;
+    if (!top && !bottom) {
+        std::fill(line, line + span, uint8_t(0));
+        return;
+    }
+    top = top ? top : bottom;
+    bottom = bottom ? bottom : top;
+    for (int x = 0; x < span; ++x)
+        line[x] = uint8_t(std::min<uint32_t>((top[x] * wTop + bottom[x] * wBottom + (1u << 15)) >> 16, 255));
+}
+
+// `out`, already clear, filled with `over` above `under` (either may be
+// absent), each stretched bilinearly from a `grid` of samples over all of
+// `out`; only the pixels that read the planes' areas are touched. Done here,
+// in one pass, rather than by scaled drawImage calls, which Qt spreads over
+// a thread pool: for images this small the hand-off costs more than the
+// work.
+void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under)
+{
+    const WaterTaps across = waterTaps(grid.width(), out.width(), 0);
+    const WaterTaps overDown = waterTaps(grid.height(), out.height(), over ? over->shiftDown : 0);
+    const WaterTaps underDown = waterTaps(grid.height(), out.height(), under ? under->shiftDown : 0);
+    // The pixels that either plane reaches.
+    std::pair<int, int> columns(out.width(), 0);
+    std::pair<int, int> lines(out.height(), 0);
+    for (const auto& [plane, down] : {std::pair(over, &overDown), std::pair(under, &underDown)}) {
+        if (!plane || plane->area.isEmpty())
+            continue;
+        const auto planeColumns = waterTapSpan(across, plane->area.left(), plane->area.right() + 1);
+        const auto planeLines = waterTapSpan(*down, plane->area.top(), plane->area.bottom() + 1);
+        if (planeColumns.first == planeColumns.second || planeLines.first == planeLines.second)
+            continue;
+        columns = {std::min(columns.first, planeColumns.first), std::max(columns.second, planeColumns.second)};
+        lines = {std::min(lines.first, planeLines.first), std::max(lines.second, planeLines.second)};
+    }
+    const int span = columns.second - columns.first;
+    if (span <= 0 || lines.second <= lines.first)
+        return;
+    thread_local std::vector<uint16_t> overRows;
+    thread_local std::vector<uint16_t> underRows;
+    if (over)
+        waterStretchAcross(*over, across, columns, overRows);
+    if (under)
+        waterStretchAcross(*under, across, columns, underRows);
+    std::vector<uint8_t> overLine(static_cast<size_t>(span));
+    std::vector<uint8_t> underLine(static_cast<size_t>(span));
+    for (int y = lines.first; y < lines.second; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y)) + columns.first;
+        if (over)
+            waterStretchDown(*over, overRows, span, overDown, y, overLine.data());
+        if (under)
+            waterStretchDown(*under, underRows, span, underDown, y, underLine.data());
+        for (int x = 0; x < span; ++x) {
+            const QRgb top = over ? over->tint[overLine[size_t(x)]] : 0;
+            const QRgb below = under ? under->tint[underLine[size_t(x)]] : 0;
+            line[x] = below == 0 ? top : top + waterByteMul(below, 255 - qAlpha(top));
+        }
+    }
+}
+
+// Where `alpha` (a `grid`) is not clear, widened by `margin` on every side
+// and kept inside the grid; empty when all of it is clear.
+QRect waterDrawnArea(const std::vector<uint8_t>& alpha, QSize grid, int margin)
+{
+    int left = grid.width();
+    int right = -1;
+    int top = grid.height();
+    int bottom = -1;
+    for (int y = 0; y < grid.height(); ++y) {
+        const uint8_t* row = alpha.data() + size_t(y) * size_t(grid.width());
+        int first = 0;
+        while (first < grid.width() && row[first] == 0)
+            ++first;
+        if (first == grid.width())
+            continue;
+        int last = grid.width() - 1;
+        while (row[last] == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin)
+        .intersected(QRect(QPoint(0, 0), grid));
+}
+
+// The part `area` of `alpha` (a grid `gridWidth` wide) as a plane of its own.
+void waterCut(const std::vector<uint8_t>& alpha, int gridWidth, QRect area, std::vector<uint8_t>& plane)
+{
+    plane.resize(size_t(area.width()) * size_t(area.height()));
+    for (int y = 0; y < area.height(); ++y)
+        std::copy_n(alpha.data() + size_t(area.top() + y) * size_t(gridWidth) + size_t(area.left()), area.width(),
+                    plane.data() + size_t(y) * size_t(area.width()));
+}
+
+// A reusable clear image of `pixels`. The layers stay at one device pixel
+// a pixel, so that they are drawn one pixel for one (see waterBlit).
+QImage& waterClear(QImage& image, QSize pixels)
+{
+    if (image.size() != pixels || image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// `image`, made in device pixels, drawn one pixel for one with its top left
+// at `at` points. Drawn as an image of `ratio` pixels a point, Qt would take
+// its general scaling path, which spreads the spans over a thread pool.
+void waterBlit(QPainter& painter, QPointF at, const QImage& image, qreal ratio)
+{
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(QRectF(at * ratio, QSizeF(image.size())), image, QRectF(image.rect()));
+    painter.restore();
+}
+
+// `image` cleared to `bounds` at `ratio` and painted by `paint` in the
+// view's coordinates; false when it has no pixels.
+bool waterLayer(QImage& image, const QRectF& bounds, qreal ratio, const std::function<void(QPainter&)>& paint)
 {
     const QSize pixels = (bounds.size() * ratio).toSize();
     if (pixels.isEmpty())
-        return {};
-    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(ratio);
-    layer.fill(Qt::transparent);
-    {
-        QPainter inner(&layer);
-        inner.setRenderHint(QPainter::Antialiasing);
-        inner.translate(-bounds.topLeft());
-        paint(inner);
-    }
-    return layer;
+        return false;
+    waterClear(image, pixels);
+    QPainter inner(&image);
+    inner.setRenderHint(QPainter::Antialiasing);
+    inner.scale(ratio, ratio);
+    inner.translate(-bounds.topLeft());
+    paint(inner);
+    return true;
+}
+
+// Kept between frames on the drawing thread, so a frame allocates no image.
+struct WaterFigureImages {
+    QImage layer;
+    QImage beneath;
+    QImage shadow;
+    std::vector<uint8_t> figureAlpha;
+    std::vector<uint8_t> figureCut;
+    WaterSoftPlane halo;
+    WaterSoftPlane shade;
+};
+
+const std::array<QRgb, 256>& waterHaloTint()
+{
+    static const std::array<QRgb, 256> tint = waterTint(QColor(255, 255, 255, int(0.85 * 255 + 0.5)));
+    return tint;
+}
+
+const std::array<QRgb, 256>& waterShadowTint()
+{
+    static const std::array<QRgb, 256> tint = waterTint(QColor(0, 0, 0, int(0.3 * 255 + 0.5)));
+    return tint;
+}
+
+WaterFigureImages& waterFigureImages()
+{
+    thread_local WaterFigureImages images;
+    return images;
+}
+
+// The bubble and its shadow never change but for their opacity: made once
+// for a size and ratio.
+struct WaterBubbleImages {
+    QSizeF size;
+    qreal ratio = 0;
+    QImage layer;
+    QImage shadow;
+};
+
+WaterBubbleImages& waterBubbleImages()
+{
+    thread_local WaterBubbleImages images;
+    return images;
 }
 
 } // namespace
@@ -490,28 +765,66 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     painter.restore();
 
     // The two layers: the figure, a white halo under it, a shadow under both.
-    const QImage layer = waterLayer(bounds, ratio, [&](QPainter& inner) {
-        inner.setTransform(figure, true);
-        waterFigure(inner, pose, rig);
-    });
-    if (layer.isNull())
+    WaterFigureImages& images = waterFigureImages();
+    QImage& layer = images.layer;
+    if (!waterLayer(layer, bounds, ratio, [&](QPainter& inner) {
+            inner.setTransform(figure, true);
+            waterFigure(inner, pose, rig);
+        }))
         return;
-    QImage haloed(layer.size(), QImage::Format_ARGB32_Premultiplied);
-    haloed.setDevicePixelRatio(ratio);
-    haloed.fill(Qt::transparent);
-    {
-        QPainter over(&haloed);
-        over.setRenderHint(QPainter::SmoothPixmapTransform);
-        over.drawImage(QRectF(QPointF(0, 0), bounds.size()),
-                       waterShadowOf(layer, 2.5 / 2 * ratio, QColor(255, 255, 255, int(0.85 * 255 + 0.5))));
-        over.drawImage(QPointF(0, 0), layer);
+    const int step = std::max(1, int(ratio));
+    const int width = layer.width() / step;
+    const int height = layer.height() / step;
+    const QSize grid(width, height);
+    const double haloSigma = 2.5 / 2 * ratio / step;
+    const double shadowSigma = 5.0 / 2 * ratio / step;
+    waterAlphaDown(layer, step, width, height, images.figureAlpha);
+    // Only around the figure: every blur pass spreads a blur radius, and
+    // the shadow is moved 1.5 points down.
+    const QRect area = waterDrawnArea(images.figureAlpha, grid,
+                                      3 * (waterBlurRadius(haloSigma) + waterBlurRadius(shadowSigma))
+                                          + int(std::ceil(1.5 * ratio / step)) + 2);
+    // The halo: the figure's alpha blurred, in white.
+    WaterSoftPlane& halo = images.halo;
+    halo.area = area;
+    waterCut(images.figureAlpha, width, area, images.figureCut);
+    halo.alpha = images.figureCut;
+    waterBlurAlpha(halo.alpha, area.width(), area.height(), haloSigma);
+    halo.tint = waterHaloTint();
+    // The shadow: the alpha of the figure over its halo, blurred, in black,
+    // 1.5 points down.
+    WaterSoftPlane& shade = images.shade;
+    shade.area = area;
+    shade.alpha.resize(halo.alpha.size());
+    for (size_t i = 0; i < shade.alpha.size(); ++i) {
+        const uint32_t figure = images.figureCut[i];
+        const uint32_t haloAlpha = qAlpha(halo.tint[halo.alpha[i]]);
+        shade.alpha[i] = uint8_t(figure + (haloAlpha * (255 - figure) + 127) / 255);
     }
-    const QImage shadow = waterShadowOf(haloed, 5.0 / 2 * ratio, QColor(0, 0, 0, int(0.3 * 255 + 0.5)));
+    waterBlurAlpha(shade.alpha, area.width(), area.height(), shadowSigma);
+    shade.tint = waterShadowTint();
+    shade.shiftDown = 1.5 * ratio;
+    const qreal opacity = painter.opacity() * pose.opacity;
     painter.save();
-    painter.setOpacity(painter.opacity() * pose.opacity);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(bounds.topLeft() + QPointF(0, 1.5), bounds.size()), shadow);
-    painter.drawImage(bounds.topLeft(), haloed);
+    painter.setOpacity(opacity);
+    if (opacity >= 1 - 1e-6) {
+        // Opaque, the halo over the shadow and then the figure come to the
+        // figure and its halo over the shadow.
+        waterSpread(waterClear(images.beneath, layer.size()), grid, &halo, &shade);
+        waterBlit(painter, bounds.topLeft(), images.beneath, ratio);
+        waterBlit(painter, bounds.topLeft(), layer, ratio);
+    } else {
+        // Faded, the shadow shows through the figure and its halo.
+        QImage& haloed = waterClear(images.beneath, layer.size());
+        waterSpread(haloed, grid, &halo, nullptr);
+        {
+            QPainter over(&haloed);
+            over.drawImage(QPointF(0, 0), layer);
+        }
+        waterSpread(waterClear(images.shadow, layer.size()), grid, nullptr, &shade);
+        waterBlit(painter, bounds.topLeft(), images.shadow, ratio);
+        waterBlit(painter, bounds.topLeft(), haloed, ratio);
+    }
     painter.restore();
 }
 
@@ -521,39 +834,54 @@ void WaterCharacterArt::drawScene(QPainter& painter, const WaterCharacterPose& p
     const double alpha = pose.bubble * pose.opacity;
     if (!(alpha > 0.01))
         return;
-    const WaterArtColours& c = waterColours();
-    const QRectF body = bubbleBody(bounds);
-    const QPointF tail = bubbleTailTip(bounds);
-    QPainterPath bubble;
-    bubble.addRoundedRect(body, 11, 11);
-    QPainterPath tailPath(QPointF(tail.x() - 6, body.bottom() - 0.5));
-    tailPath.lineTo(tail);
-    tailPath.lineTo(QPointF(tail.x() + 6, body.bottom() - 0.5));
-    tailPath.closeSubpath();
-    bubble = bubble.united(tailPath);
-
-    const QImage layer = waterLayer(bounds, ratio, [&](QPainter& inner) {
-        inner.setPen(waterPen(c.outline, 3));
-        inner.setBrush(Qt::NoBrush);
-        inner.drawPath(bubble);
-        inner.setPen(Qt::NoPen);
-        inner.setBrush(c.white);
-        inner.drawPath(bubble);
-        QFont font;
-        font.setPixelSize(13);
-        font.setWeight(QFont::DemiBold);
-        inner.setFont(font);
-        inner.setPen(c.outline);
-        inner.drawText(body, Qt::AlignCenter, QStringLiteral("Time for water"));
-    });
-    if (layer.isNull())
-        return;
-    const QImage shadow = waterShadowOf(layer, 4.0 / 2 * ratio, QColor(0, 0, 0, int(0.3 * 255 + 0.5)));
+    WaterBubbleImages& bubbleImages = waterBubbleImages();
+    if (bubbleImages.size != bounds.size() || bubbleImages.ratio != ratio || bubbleImages.layer.isNull()) {
+        const WaterArtColours& c = waterColours();
+        const QRectF box(QPointF(0, 0), bounds.size());
+        const QRectF body = bubbleBody(box);
+        const QPointF tail = bubbleTailTip(box);
+        QPainterPath bubble;
+        bubble.addRoundedRect(body, 11, 11);
+        QPainterPath tailPath(QPointF(tail.x() - 6, body.bottom() - 0.5));
+        tailPath.lineTo(tail);
+        tailPath.lineTo(QPointF(tail.x() + 6, body.bottom() - 0.5));
+        tailPath.closeSubpath();
+        bubble = bubble.united(tailPath);
+        if (!waterLayer(bubbleImages.layer, box, ratio, [&](QPainter& inner) {
+                inner.setPen(waterPen(c.outline, 3));
+                inner.setBrush(Qt::NoBrush);
+                inner.drawPath(bubble);
+                inner.setPen(Qt::NoPen);
+                inner.setBrush(c.white);
+                inner.drawPath(bubble);
+                QFont font;
+                font.setPixelSize(13);
+                font.setWeight(QFont::DemiBold);
+                inner.setFont(font);
+                inner.setPen(c.outline);
+                inner.drawText(body, Qt::AlignCenter, QStringLiteral("Time for water"));
+            })) {
+            bubbleImages.layer = QImage();
+            return;
+        }
+        const QImage& layer = bubbleImages.layer;
+        const int step = std::max(1, int(ratio));
+        const int width = layer.width() / step;
+        const int height = layer.height() / step;
+        WaterSoftPlane shade;
+        waterAlphaDown(layer, step, width, height, shade.alpha);
+        shade.area = QRect(0, 0, width, height);
+        waterBlurAlpha(shade.alpha, width, height, 4.0 / 2 * ratio / step);
+        shade.tint = waterShadowTint();
+        shade.shiftDown = ratio;
+        waterSpread(waterClear(bubbleImages.shadow, layer.size()), QSize(width, height), nullptr, &shade);
+        bubbleImages.size = bounds.size();
+        bubbleImages.ratio = ratio;
+    }
     painter.save();
     painter.setOpacity(painter.opacity() * alpha);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(bounds.topLeft() + QPointF(0, 1), bounds.size()), shadow);
-    painter.drawImage(bounds.topLeft(), layer);
+    waterBlit(painter, bounds.topLeft(), bubbleImages.shadow, ratio);
+    waterBlit(painter, bounds.topLeft(), bubbleImages.layer, ratio);
     painter.restore();
 }
 

@@ -51,8 +51,13 @@ void WaterCharacterView::paintEvent(QPaintEvent*)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(rect(), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (!m_frame.isNull())
-        painter.drawImage(QPointF(0, 0), m_frame);
+    if (m_frame.isNull())
+        return;
+    // One pixel for one: drawn as an image of several pixels a point, Qt
+    // would take its general scaling path.
+    const qreal ratio = m_frame.devicePixelRatio();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_frame.size())), m_frame, QRectF(m_frame.rect()));
 }
 
 void WaterCharacterView::mousePressEvent(QMouseEvent* event)
