@@ -46,9 +46,11 @@ bool TesseractTextRecogniser::needsEnlarging(QList<int> lineHeights)
 {
     if (lineHeights.isEmpty())
         return true;
-    const auto middle = lineHeights.begin() + lineHeights.size() / 2;
-    std::nth_element(lineHeights.begin(), middle, lineHeights.end());
-    return *middle < smallLineHeight;
+    // The upper quartile: a fragment without ascenders or descenders ("a
+    // 10 cm ruse") measures only its small letters.
+    const auto quartile = lineHeights.begin() + lineHeights.size() * 3 / 4;
+    std::nth_element(lineHeights.begin(), quartile, lineHeights.end());
+    return *quartile < smallLineHeight;
 }
 
 TesseractTextRecogniser::~TesseractTextRecogniser()

@@ -18,11 +18,11 @@ public:
 
     Base::Result<QList<TextObservation>> recognise(const QImage& image, bool onCPU) override;
 
-    // Lines shorter than this, by the median of those found at the picture's
-    // own size, are read enlarged; so is a picture where none is found. Below
-    // it (text under about 13 px) reading at the own size drops and changes
-    // letters, above it both sizes read alike.
-    static constexpr int smallLineHeight = 14;
+    // Lines shorter than this, by the upper quartile of those found at the
+    // picture's own size, are read enlarged; so is a picture where none is
+    // found. Text of 11 px and less (lines of about 10 px) read at its own
+    // size loses and changes letters; from 12 px on both sizes read alike.
+    static constexpr int smallLineHeight = 12;
     static bool needsEnlarging(QList<int> lineHeights);
 
 private:

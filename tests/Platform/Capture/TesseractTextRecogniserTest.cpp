@@ -49,7 +49,7 @@ int tesseractTestThreads()
 
 } // namespace
 
-TEST(TesseractTextRecogniser, EnlargesOnlyWhenTheMedianLineIsSmall)
+TEST(TesseractTextRecogniser, EnlargesOnlyWhenMostLinesAreSmall)
 {
     struct Case {
         QList<int> heights;
@@ -57,10 +57,11 @@ TEST(TesseractTextRecogniser, EnlargesOnlyWhenTheMedianLineIsSmall)
     };
     for (const Case& each : std::initializer_list<Case>{
              {{}, true},
-             {{9, 9, 30}, true},
-             {{13}, true},
-             {{14}, false},
-             {{13, 30, 30}, false},
+             {{9, 9, 9, 9, 30}, true},
+             {{11}, true},
+             {{12}, false},
+             // Fragments of small letters beside whole lines of the same text.
+             {{9, 9, 15, 15}, false},
          })
         EXPECT_EQ(TesseractTextRecogniser::needsEnlarging(each.heights), each.enlarged) << each.heights.size();
 }
@@ -72,7 +73,7 @@ TEST(TesseractTextRecogniser, ReadsSmallAndLargeScreenTextOnTheCallingThread)
     if (!Platform::Linux::TesseractFunctions::loaded())
         GTEST_SKIP() << "libtesseract is not installed (scripts/setup installs it)";
     QList<std::pair<int, QImage>> pages;
-    for (const int pixelSize : {9, 10, 12, 16, 20, 28})
+    for (const int pixelSize : {9, 10, 11, 12, 13, 14, 16, 20, 28})
         pages.append({pixelSize, tesseractTestPage(pixelSize)});
     TesseractTextRecogniser recogniser;
     const int threadsBefore = tesseractTestThreads();
