@@ -119,6 +119,9 @@ std::optional<QByteArray> pngBytes(const QImage& image)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    // zlib's level 4 rather than Qt's default 9: half the time of a large
+    // screenshot, for files a few per cent larger.
+    writer.setQuality(50);
     if (!writer.write(image) || png.isEmpty())
         return std::nullopt;
     return png;

@@ -188,11 +188,22 @@ void ShelfService::insert(const QList<Core::Payload>& payloads)
     if (payloads.isEmpty())
         return;
     const QDateTime added = now();
-    for (auto payload = payloads.rbegin(); payload != payloads.rend(); ++payload) {
-        const QString key = payload->dedupeKey();
-        m_items.removeIf([&key](const ShelfItem& item) { return item.payload.dedupeKey() == key; });
-        m_items.prepend(ShelfItem{QUuid::createUuid(), *payload, added});
+    // Each once, the first of equals standing; an equal item already on the
+    // shelf gives way. Keys are hashed: a long shelf takes a large drop at once.
+    QSet<QString> keys;
+    QList<ShelfItem> items;
+    for (const Core::Payload& payload : payloads) {
+        QString key = payload.dedupeKey();
+        if (keys.contains(key))
+            continue;
+        keys.insert(std::move(key));
+        items.append(ShelfItem{QUuid::createUuid(), payload, added});
     }
+    for (const ShelfItem& item : std::as_const(m_items)) {
+        if (!keys.contains(item.payload.dedupeKey()))
+            items.append(item);
+    }
+    m_items = std::move(items);
     save({});
     Base::Log::shelf().notice("{} item(s) put on the shelf", payloads.size());
 }
@@ -235,8 +246,10 @@ void ShelfService::save(const QList<ShelfItem>& removed)
         if (image && !named.contains(image->fileName) && !orphans.contains(image->fileName))
             orphans.append(image->fileName);
     }
-    m_work.run([file = &m_file, bytes = Core::JsonRecords::encodeList(m_items), folder = m_images.directory(), orphans] {
-        const Base::Result<void> written = file->write(bytes);
+    // Encoded on the queue too: a copy of the list costs nothing until the
+    // next change, while a long shelf takes tens of milliseconds to encode.
+    m_work.run([file = &m_file, items = m_items, folder = m_images.directory(), orphans] {
+        const Base::Result<void> written = file->write(Core::JsonRecords::encodeList(items));
         if (!written)
             Base::Log::shelf().error("Could not save the shelf: {}", Base::pub(written.error()));
         shelfServiceDelete(folder, orphans);
