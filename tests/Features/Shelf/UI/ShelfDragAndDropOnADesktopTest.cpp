@@ -2,6 +2,7 @@
 #include "Features/Shelf/ShelfService.h"
 #include "Features/Shelf/UI/ShelfPanel.h"
 #include "Features/Shelf/UI/ShelfPanelController.h"
+#include "Features/Shelf/UI/ShelfTileView.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
@@ -19,6 +20,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+
+#include <xcb/xtest.h>
 
 #include <gtest/gtest.h>
 
@@ -116,7 +120,6 @@ public:
                 send(m_source, "XdndFinished", {m_window, uriList.isEmpty() ? 0u : 1u, uriList.isEmpty() ? 0u : atom("XdndActionCopy"), 0, 0});
                 return true;
             }
-            bool done = false;
             clientMessage(event, "XdndEnter", [&](const uint32_t* data) { m_source = data[0]; });
             clientMessage(event, "XdndPosition", [&](const uint32_t* data) {
                 m_source = data[0];
@@ -127,8 +130,23 @@ public:
                                       atom("TESSARY_DND_DATA"), data[2]);
                 xcb_flush(m_connection);
             });
-            return done;
+            return false;
         };
+    }
+
+    // Handles events as `handle` says for `milliseconds`.
+    void pump(const std::function<bool(xcb_generic_event_t*)>& handle, int milliseconds)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) {
+            if (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                handle(event);
+                std::free(event);
+            } else {
+                QThread::msleep(5);
+            }
+        }
     }
 
     // Reads events until `done` says so or 10 s pass, answering requests
@@ -243,6 +261,21 @@ TEST(ShelfDragAndDropOnADesktop, ThePanelOfTheCopy)
         std::printf("ITEMS %s\n", qPrintable(kinds.join(u' ')));
         std::fflush(stdout);
     });
+    // Where each tile shows on the root, once laid out, for the test's pointer.
+    QTimer tilesShown;
+    QObject::connect(&tilesShown, &QTimer::timeout, [&] {
+        ShelfPanel* shown = controller.panel();
+        if (!shown || !shown->isVisible())
+            return;
+        ShelfTileView& tiles = shown->tiles();
+        for (int row = 0; row < tiles.model()->rowCount(); ++row) {
+            const QRect area = tiles.visualRect(tiles.model()->index(row, 0));
+            const QPoint centre = tiles.viewport()->mapToGlobal(area.center());
+            std::printf("TILE %d %d %d\n", row, centre.x(), centre.y());
+        }
+        std::fflush(stdout);
+    });
+    tilesShown.start(200);
     controller.model().onDragOut = [] {
         std::printf("DRAGGED OUT\n");
         std::fflush(stdout);
@@ -315,6 +348,54 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
     EXPECT_TRUE(client.drop(panel, shown.center(), {{"image/png", png}})) << qPrintable(output);
     ASSERT_TRUE(eventually([&] { read(); return output.contains(QStringLiteral("ITEMS image file:") + document); }, 10000))
         << qPrintable(output);
+
+    // Out: the file's tile (the second, under the newer picture) dragged
+    // onto the client's window, away from the panel.
+    QPoint tile;
+    ASSERT_TRUE(eventually([&] {
+        read();
+        const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("TILE 1 (\\d+) (\\d+)")).match(output);
+        if (found.hasMatch())
+            tile = QPoint(found.captured(1).toInt(), found.captured(2).toInt());
+        return !tile.isNull();
+    }, 10000)) << qPrintable(output);
+    xcb_connection_t* connection = client.connection();
+    xcb_map_window(connection, client.window());
+    const uint32_t corner[] = {uint32_t(shown.center().x() > 320 ? 10 : 430), 250, 200, 150};
+    xcb_configure_window(connection, client.window(),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, corner);
+    xcb_flush(connection);
+    QRect landing;
+    ASSERT_TRUE(eventually([&] {
+        auto* attributes = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, client.window()), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        landing = shelfDndPlace(connection, desktop.root(), client.window());
+        return viewable && !landing.isEmpty() && !landing.intersects(shown);
+    }, 5000)) << landing.x() << "," << landing.y() << " beside the panel at " << shown.x() << "," << shown.y();
+
+    QByteArray uriList;
+    const auto target = client.acceptingTarget(uriList);
+    xcb_connection_t* pointer = desktop.connection();
+    const auto moveTo = [&](QPoint where) {
+        xcb_test_fake_input(pointer, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), int16_t(where.x()),
+                            int16_t(where.y()), 0);
+        xcb_flush(pointer);
+        client.pump(target, 60);
+    };
+    moveTo(tile);
+    xcb_test_fake_input(pointer, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(pointer);
+    client.pump(target, 100);
+    for (int step = 1; step <= 12; ++step)
+        moveTo(tile + (landing.center() - tile) * step / 12);
+    moveTo(landing.center() + QPoint(2, 2));
+    client.pump(target, 300);
+    xcb_test_fake_input(pointer, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(pointer);
+    client.waitFor([&](xcb_generic_event_t* event) { return target(event) || !uriList.isEmpty(); });
+    EXPECT_EQ(uriList.trimmed(), QUrl::fromLocalFile(document).toEncoded());
+    EXPECT_TRUE(eventually([&] { read(); return output.contains(QLatin1String("DRAGGED OUT")); }, 5000)) << qPrintable(output);
 
     QFile stop(files.filePath("stop"));
     ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
