@@ -4,6 +4,7 @@
 
 #include "Support/Eventually.h"
 #include "Support/WindowManagedDisplay.h"
+#include "Support/XcbWindowPlace.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -22,18 +23,6 @@ using Features::ColorPicker::ColourLoupe;
 namespace {
 
 constexpr const char* colourPickCopyVariable = "TESSARY_COLOUR_PICK_COPY";
-
-QRect colourPickPlace(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window)
-{
-    auto* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    auto* origin = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
-    QRect place;
-    if (geometry && origin)
-        place = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-    std::free(geometry);
-    std::free(origin);
-    return place;
-}
 
 // Whether another client can take the pointer now: no grab is left behind.
 bool colourPickPointerIsFree(xcb_connection_t* connection, xcb_window_t root)
@@ -89,7 +78,7 @@ TEST(ColourPickOnADesktop, AClickPicksTheFixturePixelAndFreesThePointer)
         GTEST_SKIP() << desktop.problem().toStdString();
     xcb_connection_t* connection = desktop.connection();
     const xcb_window_t swatch = desktop.addWindow("Swatch", 0x3c78b4, true, 240, 160);
-    const QRect shown = colourPickPlace(connection, desktop.root(), swatch);
+    const QRect shown = xcbWindowPlace(connection, desktop.root(), swatch);
     ASSERT_FALSE(shown.isEmpty());
     // The pointer starts away from the swatch: the loupe must follow it there.
     xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), 2, 2, 0);

@@ -9,6 +9,7 @@
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/WindowManagedDisplay.h"
+#include "Support/XcbWindowPlace.h"
 #include "Support/XcbAtom.h"
 
 #include <QBuffer>
@@ -220,18 +221,6 @@ private:
     std::map<std::string, xcb_atom_t> m_atoms;
 };
 
-QRect shelfDndPlace(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window)
-{
-    auto* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    auto* origin = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
-    QRect place;
-    if (geometry && origin)
-        place = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-    std::free(geometry);
-    std::free(origin);
-    return place;
-}
-
 } // namespace
 
 // The shelf's panel, shown by a copy of the test program on the desktop the
@@ -339,7 +328,7 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
     QThread::msleep(300);
 
     ShelfDndClient client(desktop.name());
-    const QRect shown = shelfDndPlace(client.connection(), desktop.root(), panel);
+    const QRect shown = xcbWindowPlace(client.connection(), desktop.root(), panel);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(client.drop(panel, shown.center(), {{"text/uri-list", QUrl::fromLocalFile(document).toEncoded() + "\r\n"}}))
         << qPrintable(output);
@@ -370,7 +359,7 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
         auto* attributes = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, client.window()), nullptr);
         const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(attributes);
-        landing = shelfDndPlace(connection, desktop.root(), client.window());
+        landing = xcbWindowPlace(connection, desktop.root(), client.window());
         return viewable && !landing.isEmpty() && !landing.intersects(shown);
     }, 5000)) << landing.x() << "," << landing.y() << " beside the panel at " << shown.x() << "," << shown.y();
 
