@@ -2,6 +2,7 @@
 
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
+#include "Base/Threads/ParallelEach.h"
 #include "Core/Settings/JsonRecords.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Shelf/ShelfSettings.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSemaphore>
+#include <QThreadPool>
 
 namespace Features::Shelf {
 
@@ -152,15 +154,26 @@ void ShelfService::add(const QList<ShelfIncoming>& incoming, std::function<void(
     }
     m_work.run(
         [images = m_images, incoming] {
+            // Pictures are decoded and written again in parallel, a drop of
+            // screenshots being hundreds of them; the order stays the drop's.
+            QList<std::optional<Core::Payload>> made(incoming.size());
+            Base::ParallelEach::run(
+                *QThreadPool::globalInstance(), incoming.size(),
+                [&](qsizetype index) {
+                    const ShelfIncoming& value = incoming.at(index);
+                    if (value.kind == ShelfIncoming::Kind::file) {
+                        made[index] = Core::Payload::files({Core::PayloadFile{value.value}});
+                    } else if (value.kind == ShelfIncoming::Kind::text) {
+                        made[index] = Core::Payload::text(value.value);
+                    } else if (std::optional<Core::StoredImage> stored = images.save(value.bytes, imageFileName)) {
+                        made[index] = Core::Payload::image(std::move(*stored));
+                    }
+                },
+                imageHelpers);
             QList<Core::Payload> payloads;
-            for (const ShelfIncoming& value : incoming) {
-                if (value.kind == ShelfIncoming::Kind::file) {
-                    payloads.append(Core::Payload::files({Core::PayloadFile{value.value}}));
-                } else if (value.kind == ShelfIncoming::Kind::text) {
-                    payloads.append(Core::Payload::text(value.value));
-                } else if (std::optional<Core::StoredImage> stored = images.save(value.bytes, imageFileName)) {
-                    payloads.append(Core::Payload::image(std::move(*stored)));
-                }
+            for (std::optional<Core::Payload>& payload : made) {
+                if (payload)
+                    payloads.append(std::move(*payload));
             }
             return payloads;
         },
