@@ -128,6 +128,11 @@ void PageText(benchmark::State& state)
     Platform::Linux::ZbarCodeScanner codes;
     Features::ScreenText::ScreenTextReader reader(text, codes);
     (void)reader.recogniseText(page);
+    // The command reads OpenMP's limit as it starts; with its default team of
+    // four spinning threads it takes tens of seconds on a busy machine, so
+    // the anchor is its faster single-threaded run. Set only now: our own
+    // copy of the library is loaded and keeps to one thread by itself.
+    qputenv("OMP_THREAD_LIMIT", "1");
     const auto ours = [&] { return Bench::timeInProcess([&] { (void)reader.recogniseText(page); }); };
     const auto anchor = [&]() -> std::optional<Bench::RunCost> {
         if (tesseract.isEmpty())
@@ -139,6 +144,7 @@ void PageText(benchmark::State& state)
         pairs = Bench::runPairs(ours, anchor);
     Bench::reportPairs("Text of a 1200x800 page, warm engine", "tesseract page.png stdout", pairs,
                        {0.7, std::nullopt, "wall <= 0.7x tesseract"}, Bench::cacheState(false));
+    qunsetenv("OMP_THREAD_LIMIT");
 }
 BENCHMARK(PageText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -12,6 +12,7 @@
 
 #include "../../tests/Support/LongestEventLoopPause.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +80,44 @@ ShelfBenchImages& shelfBenchImages()
     return images;
 }
 
+// The longest stretch this thread's event loop spent between waking and
+// waiting again: the work it did itself, apart from waits for a core.
+class ShelfBenchLongestTurn {
+public:
+    ShelfBenchLongestTurn()
+    {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        m_awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { m_turn.start(); });
+        m_asleep = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+            if (m_turn.isValid())
+                m_longestMs = std::max(m_longestMs, m_turn.elapsed());
+        });
+    }
+    ~ShelfBenchLongestTurn()
+    {
+        QObject::disconnect(m_awake);
+        QObject::disconnect(m_asleep);
+    }
+    qint64 milliseconds() const { return m_longestMs; }
+
+private:
+    QElapsedTimer m_turn;
+    qint64 m_longestMs = 0;
+    QMetaObject::Connection m_awake;
+    QMetaObject::Connection m_asleep;
+};
+
+// The longest pause of an event loop with nothing to do: what the machine's
+// load alone costs the GUI thread.
+qint64 shelfBenchIdlePauseMs()
+{
+    LongestEventLoopPause pause;
+    QEventLoop loop;
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return pause.milliseconds();
+}
+
 } // namespace
 
 static void ShelfImagesBesideConvert(benchmark::State& state)
@@ -91,16 +131,20 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
     Platform::Linux::FileUserDefaults store{settingsFolder.filePath(QStringLiteral("settings.plist"))};
     Core::SettingsRules settings(store);
     qint64 longestPauseMs = 0;
+    qint64 longestTurnMs = 0;
+    const qint64 idlePauseMs = shelfBenchIdlePauseMs();
     const auto ours = [&] {
         QTemporaryDir shelf;
         ShelfService service(shelf.path(), settings);
         LongestEventLoopPause pause;
+        ShelfBenchLongestTurn turn;
         const Bench::RunCost cost = Bench::timeInProcess([&] {
             QEventLoop loop;
             service.add(incoming, [&loop] { loop.quit(); });
             loop.exec();
         });
         longestPauseMs = std::max(longestPauseMs, pause.milliseconds());
+        longestTurnMs = std::max(longestTurnMs, turn.milliseconds());
         service.flush();
         return cost;
     };
@@ -114,7 +158,9 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
         pairs = Bench::runPairs(ours, anchor);
     const std::string name = std::to_string(images.tiffs.size()) + " TIFF screenshots of 2560x1600 put on the shelf";
     Bench::reportPairs(name, "convert + sha256sum", pairs, {0.5, std::nullopt, "time <= 0.5x convert + sha256sum"}, "warm");
-    Bench::reportFigure("GUI thread's longest pause while they are stored", double(longestPauseMs) / 1000, 0, 0.016, {},
+    Bench::reportFigure("GUI thread's longest pause while they are stored", double(longestPauseMs) / 1000, 0, 0.016,
+                        "longest turn of its own work " + std::to_string(longestTurnMs) + " ms, idle loop's longest pause "
+                            + std::to_string(idlePauseMs) + " ms",
                         "<= 16 ms", "warm");
 }
 BENCHMARK(ShelfImagesBesideConvert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -38,6 +38,20 @@ Base::FileDescriptor silentConnection(const QString& socketPath)
 
 } // namespace
 
+// Libraries that only some requests need are opened then, not at launch.
+TEST(ApplicationLifecycle, ALaunchMapsNoCameraLibraries)
+{
+    TemporaryHome home;
+    RunningApplication application(home.path());
+    ASSERT_TRUE(application.waitForOutput(QStringLiteral("Launch finished"), 10000)) << qPrintable(application.output());
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(application.process().processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    ASSERT_TRUE(mapped.contains("libQt6Core.so"));
+    for (const char* library : {"libQt6Multimedia.so", "libgstreamer-1.0.so", "tessary-camera.so"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
+}
+
 // The bound is the teardown's, not the machine's: the application has
 // finished launching before the signal, and a loaded machine still gets
 // there in far less time.

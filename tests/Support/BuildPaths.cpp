@@ -24,3 +24,8 @@ QString fakeNvmlLibrary()
 {
     return QStringLiteral(TESSARY_FAKE_NVML);
 }
+
+QString cameraModule()
+{
+    return QStringLiteral(TESSARY_CAMERA_MODULE);
+}

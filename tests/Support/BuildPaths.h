@@ -20,3 +20,6 @@ QString applicationBinary();
 
 // The stand-in NVIDIA management library built beside the tests.
 QString fakeNvmlLibrary();
+
+// The camera module built beside the application.
+QString cameraModule();

@@ -119,6 +119,10 @@ std::optional<QByteArray> pngBytes(const QImage& image)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    // zlib's level 1 rather than Qt's default 9: less than half the time of
+    // a large screenshot, for files about a third larger; pictures come in
+    // by the hundred on a drop, and they are kept only as long as they are.
+    writer.setQuality(80);
     if (!writer.write(image) || png.isEmpty())
         return std::nullopt;
     return png;

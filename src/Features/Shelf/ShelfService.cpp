@@ -2,6 +2,7 @@
 
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
+#include "Base/Threads/ParallelEach.h"
 #include "Core/Settings/JsonRecords.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Shelf/ShelfSettings.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSemaphore>
+#include <QThreadPool>
 
 namespace Features::Shelf {
 
@@ -152,15 +154,26 @@ void ShelfService::add(const QList<ShelfIncoming>& incoming, std::function<void(
     }
     m_work.run(
         [images = m_images, incoming] {
+            // Pictures are decoded and written again in parallel, a drop of
+            // screenshots being hundreds of them; the order stays the drop's.
+            QList<std::optional<Core::Payload>> made(incoming.size());
+            Base::ParallelEach::run(
+                *QThreadPool::globalInstance(), incoming.size(),
+                [&](qsizetype index) {
+                    const ShelfIncoming& value = incoming.at(index);
+                    if (value.kind == ShelfIncoming::Kind::file) {
+                        made[index] = Core::Payload::files({Core::PayloadFile{value.value}});
+                    } else if (value.kind == ShelfIncoming::Kind::text) {
+                        made[index] = Core::Payload::text(value.value);
+                    } else if (std::optional<Core::StoredImage> stored = images.save(value.bytes, imageFileName)) {
+                        made[index] = Core::Payload::image(std::move(*stored));
+                    }
+                },
+                imageHelpers);
             QList<Core::Payload> payloads;
-            for (const ShelfIncoming& value : incoming) {
-                if (value.kind == ShelfIncoming::Kind::file) {
-                    payloads.append(Core::Payload::files({Core::PayloadFile{value.value}}));
-                } else if (value.kind == ShelfIncoming::Kind::text) {
-                    payloads.append(Core::Payload::text(value.value));
-                } else if (std::optional<Core::StoredImage> stored = images.save(value.bytes, imageFileName)) {
-                    payloads.append(Core::Payload::image(std::move(*stored)));
-                }
+            for (std::optional<Core::Payload>& payload : made) {
+                if (payload)
+                    payloads.append(std::move(*payload));
             }
             return payloads;
         },
@@ -188,11 +201,22 @@ void ShelfService::insert(const QList<Core::Payload>& payloads)
     if (payloads.isEmpty())
         return;
     const QDateTime added = now();
-    for (auto payload = payloads.rbegin(); payload != payloads.rend(); ++payload) {
-        const QString key = payload->dedupeKey();
-        m_items.removeIf([&key](const ShelfItem& item) { return item.payload.dedupeKey() == key; });
-        m_items.prepend(ShelfItem{QUuid::createUuid(), *payload, added});
+    // Each once, the first of equals standing; an equal item already on the
+    // shelf gives way. Keys are hashed: a long shelf takes a large drop at once.
+    QSet<QString> keys;
+    QList<ShelfItem> items;
+    for (const Core::Payload& payload : payloads) {
+        QString key = payload.dedupeKey();
+        if (keys.contains(key))
+            continue;
+        keys.insert(std::move(key));
+        items.append(ShelfItem{QUuid::createUuid(), payload, added});
     }
+    for (const ShelfItem& item : std::as_const(m_items)) {
+        if (!keys.contains(item.payload.dedupeKey()))
+            items.append(item);
+    }
+    m_items = std::move(items);
     save({});
     Base::Log::shelf().notice("{} item(s) put on the shelf", payloads.size());
 }
@@ -235,8 +259,10 @@ void ShelfService::save(const QList<ShelfItem>& removed)
         if (image && !named.contains(image->fileName) && !orphans.contains(image->fileName))
             orphans.append(image->fileName);
     }
-    m_work.run([file = &m_file, bytes = Core::JsonRecords::encodeList(m_items), folder = m_images.directory(), orphans] {
-        const Base::Result<void> written = file->write(bytes);
+    // Encoded on the queue too: a copy of the list costs nothing until the
+    // next change, while a long shelf takes tens of milliseconds to encode.
+    m_work.run([file = &m_file, items = m_items, folder = m_images.directory(), orphans] {
+        const Base::Result<void> written = file->write(Core::JsonRecords::encodeList(items));
         if (!written)
             Base::Log::shelf().error("Could not save the shelf: {}", Base::pub(written.error()));
         shelfServiceDelete(folder, orphans);

@@ -1,25 +1,17 @@
 #include "Platform/Camera/QtCameraSource.h"
 
-#include <QCamera>
-#include <QCameraDevice>
+#include "Base/Log/Log.h"
+#include "Platform/Camera/CameraSession.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
-
-#include <atomic>
+#include <QLibrary>
 
 namespace Platform::Linux {
 
 namespace {
-
-// How long a camera may take to report that it runs.
-constexpr int cameraStartLimitMs = 8000;
 
 QString firstLineOf(const QString& path)
 {
@@ -31,86 +23,14 @@ QString firstLineOf(const QString& path)
 
 } // namespace
 
-// Lives on the session thread: the camera, its capture session and the sink
-// the pictures arrive in.
-class QtCameraSession : public QObject {
-public:
-    explicit QtCameraSession(std::function<void(const QImage&)> deliver) : m_deliver(std::move(deliver))
-    {
-        // Frames come on GStreamer's streaming thread; one at a time is
-        // converted and sent, the rest are dropped while it travels.
-        QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, &m_sink, [this](const QVideoFrame& frame) {
-            if (!m_running.load() || m_frameInFlight.exchange(true))
-                return;
-            m_deliver(frame.toImage());
-        }, Qt::DirectConnection);
-    }
+QString QtCameraSource::defaultModulePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tessary-camera.so");
+}
 
-    ~QtCameraSession() override { end(); }
-
-    void frameTaken() { m_frameInFlight.store(false); }
-
-    void start(const QString& id, std::function<void(bool)> answer)
-    {
-        end();
-        const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
-        const auto device = std::find_if(inputs.cbegin(), inputs.cend(),
-                                         [&](const QCameraDevice& input) { return QString::fromUtf8(input.id()) == id; });
-        if (device == inputs.cend()) {
-            answer(false);
-            return;
-        }
-        m_camera = std::make_unique<QCamera>(*device);
-        m_capture = std::make_unique<QMediaCaptureSession>();
-        m_capture->setCamera(m_camera.get());
-        m_capture->setVideoSink(&m_sink);
-        auto answered = std::make_shared<std::function<void(bool)>>(std::move(answer));
-        auto settle = [this, answered](bool running) {
-            if (!*answered)
-                return;
-            std::exchange(*answered, {})(running);
-            if (!running)
-                end();
-        };
-        QObject::connect(m_camera.get(), &QCamera::activeChanged, m_camera.get(), [settle](bool active) {
-            if (active)
-                settle(true);
-        });
-        QObject::connect(m_camera.get(), &QCamera::errorOccurred, m_camera.get(),
-                         [settle](QCamera::Error error) {
-                             if (error != QCamera::NoError)
-                                 settle(false);
-                         });
-        QTimer::singleShot(cameraStartLimitMs, m_camera.get(), [settle] { settle(false); });
-        m_running.store(true);
-        m_camera->start();
-        if (m_camera && m_camera->isActive())
-            settle(true);
-    }
-
-    void end()
-    {
-        m_running.store(false);
-        if (m_camera)
-            m_camera->stop();
-        if (m_capture) {
-            m_capture->setVideoSink(nullptr);
-            m_capture->setCamera(nullptr);
-        }
-        m_capture.reset();
-        m_camera.reset();
-    }
-
-private:
-    std::function<void(const QImage&)> m_deliver;
-    QVideoSink m_sink;
-    std::unique_ptr<QCamera> m_camera;
-    std::unique_ptr<QMediaCaptureSession> m_capture;
-    std::atomic<bool> m_running{false};
-    std::atomic<bool> m_frameInFlight{false};
-};
-
-QtCameraSource::QtCameraSource(const QString& sysfsFolder) : m_sysfsFolder(sysfsFolder)
+QtCameraSource::QtCameraSource(const QString& sysfsFolder, const QString& modulePath)
+    : m_sysfsFolder(sysfsFolder)
+    , m_modulePath(modulePath.isEmpty() ? defaultModulePath() : modulePath)
 {
     m_thread.setObjectName(QStringLiteral("com.tessary.app.camera.session"));
 }
@@ -120,58 +40,77 @@ QtCameraSource::~QtCameraSource()
     if (!m_thread.isRunning())
         return;
     // The camera is stopped and its objects dropped on their own thread.
-    QMetaObject::invokeMethod(m_session.get(), [this] { m_session.reset(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(&m_session->object(), [this] { m_session.reset(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
 
-QtCameraSession& QtCameraSource::session()
+CameraSession* QtCameraSource::session()
 {
-    if (!m_session) {
-        m_session = std::make_unique<QtCameraSession>([this](const QImage& frame) {
-            QMetaObject::invokeMethod(this, [this, frame] {
-                if (m_session)
-                    m_session->frameTaken();
-                emit frameArrived(frame);
-            }, Qt::QueuedConnection);
-        });
-        m_session->moveToThread(&m_thread);
-        m_thread.start();
+    if (m_session || m_moduleMissing)
+        return m_session.get();
+    // Opened once and never closed: GStreamer registers types that cannot
+    // be unloaded.
+    QLibrary module(m_modulePath);
+    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    const auto make = reinterpret_cast<CameraSession::Make>(module.resolve(CameraSession::makeSymbol));
+    if (!make) {
+        m_moduleMissing = true;
+        Base::Log::camera().error("The camera module could not be opened: {}", Base::pub(module.errorString()));
+        return nullptr;
     }
-    return *m_session;
+    m_session.reset(make([this](const QImage& frame) {
+        QMetaObject::invokeMethod(this, [this, frame] {
+            if (m_session)
+                m_session->frameTaken();
+            emit frameArrived(frame);
+        }, Qt::QueuedConnection);
+    }));
+    m_session->object().moveToThread(&m_thread);
+    m_thread.start();
+    return m_session.get();
 }
 
 template <typename Work>
-void QtCameraSource::onSessionThread(Work work)
+bool QtCameraSource::onSessionThread(Work work)
 {
-    QMetaObject::invokeMethod(&session(), std::move(work), Qt::QueuedConnection);
+    CameraSession* running = session();
+    if (!running)
+        return false;
+    QMetaObject::invokeMethod(&running->object(), std::move(work), Qt::QueuedConnection);
+    return true;
 }
 
 void QtCameraSource::findDevices(std::function<void(QList<CameraDevice>)> answer)
 {
-    onSessionThread([this, answer = std::move(answer)]() mutable {
+    const bool asked = onSessionThread([this, answer]() mutable {
         QList<CameraDevice> devices;
-        for (const QCameraDevice& input : QMediaDevices::videoInputs()) {
-            const QString id = QString::fromUtf8(input.id());
-            const QString node = nodeOf(m_sysfsFolder, id, input.description());
-            devices.append({id, input.description(), node.isEmpty() || isBuiltIn(m_sysfsFolder, node)});
+        for (const CameraSession::Input& input : m_session->inputs()) {
+            const QString node = nodeOf(m_sysfsFolder, input.id, input.name);
+            devices.append({input.id, input.name, node.isEmpty() || isBuiltIn(m_sysfsFolder, node)});
         }
         QMetaObject::invokeMethod(this, [answer = std::move(answer), devices] { answer(devices); },
                                   Qt::QueuedConnection);
     });
+    // Without the module there is no camera to list.
+    if (!asked)
+        QMetaObject::invokeMethod(this, [answer = std::move(answer)] { answer({}); }, Qt::QueuedConnection);
 }
 
 void QtCameraSource::start(const QString& id, std::function<void(bool running)> answer)
 {
-    onSessionThread([this, id, answer = std::move(answer)]() mutable {
+    const bool asked = onSessionThread([this, id, answer]() mutable {
         m_session->start(id, [this, answer = std::move(answer)](bool running) {
             QMetaObject::invokeMethod(this, [answer, running] { answer(running); }, Qt::QueuedConnection);
         });
     });
+    if (!asked)
+        QMetaObject::invokeMethod(this, [answer = std::move(answer)] { answer(false); }, Qt::QueuedConnection);
 }
 
 void QtCameraSource::stop(std::function<void()> answer)
 {
+    // Stopping never opens the module: nothing can run without it.
     if (!m_session) {
         QMetaObject::invokeMethod(this, std::move(answer), Qt::QueuedConnection);
         return;

@@ -8,14 +8,18 @@
 
 namespace Platform::Linux {
 
-class QtCameraSession;
+class CameraSession;
 
-// Cameras through Qt Multimedia (GStreamer's v4l2src). Listing, starting and
-// stopping run in order on the thread "com.tessary.app.camera.session",
-// started at the first request; pictures are converted there too.
+// Cameras through Qt Multimedia (GStreamer's v4l2src), in the camera module
+// opened at the first request. Listing, starting and stopping run in order
+// on the thread "com.tessary.app.camera.session", started then; pictures are
+// converted there too. Without the module there is no camera.
 class QtCameraSource : public CameraSource {
 public:
-    explicit QtCameraSource(const QString& sysfsFolder = QStringLiteral("/sys"));
+    // The module beside the running program.
+    static QString defaultModulePath();
+
+    explicit QtCameraSource(const QString& sysfsFolder = QStringLiteral("/sys"), const QString& modulePath = {});
     ~QtCameraSource() override;
 
     void findDevices(std::function<void(QList<CameraDevice>)> answer) override;
@@ -30,13 +34,18 @@ public:
     static QString nodeOf(const QString& sysfsFolder, const QString& id, const QString& name);
 
 private:
-    QtCameraSession& session();
+    // The session, made from the module at the first call; nothing when the
+    // module cannot be opened (said once).
+    CameraSession* session();
+    // False, with nothing run, without a session.
     template <typename Work>
-    void onSessionThread(Work work);
+    bool onSessionThread(Work work);
 
     QString m_sysfsFolder;
+    QString m_modulePath;
+    bool m_moduleMissing = false;
     QThread m_thread;
-    std::unique_ptr<QtCameraSession> m_session;
+    std::unique_ptr<CameraSession> m_session;
 };
 
 } // namespace Platform::Linux

@@ -22,6 +22,9 @@ struct TesseractFunctions {
     LoadedLibrary::Function<&TessBaseAPISetPageSegMode> setPageSegMode;
     LoadedLibrary::Function<&TessBaseAPISetImage> setImage;
     LoadedLibrary::Function<&TessBaseAPISetSourceResolution> setSourceResolution;
+    LoadedLibrary::Function<&TessBaseAPIAnalyseLayout> analyseLayout;
+    LoadedLibrary::Function<&TessPageIteratorNext> pageNext;
+    LoadedLibrary::Function<&TessPageIteratorDelete> deletePageIterator;
     LoadedLibrary::Function<&TessBaseAPIRecognize> recognize;
     LoadedLibrary::Function<&TessBaseAPIGetIterator> iterator;
     LoadedLibrary::Function<&TessResultIteratorGetPageIteratorConst> pageIterator;
@@ -33,6 +36,13 @@ struct TesseractFunctions {
 
     // Nothing (said once) when libtesseract is not installed.
     static const TesseractFunctions* loaded();
+
+    // libtesseract built with OpenMP runs each text line's network on a team
+    // of four threads that spin while they wait: on a busy machine they stall
+    // one another for minutes. Keeps every parallel region the calling
+    // thread starts to that thread alone; OpenMP's setting belongs to the
+    // thread, so each reading calls it. Nothing when OpenMP is not loaded.
+    static void keepToCallingThread();
 };
 
 } // namespace Platform::Linux

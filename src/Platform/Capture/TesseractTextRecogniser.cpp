@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace Platform::Linux {
 
 namespace {
@@ -22,7 +24,34 @@ QString tesseractLanguages(const TesseractFunctions& tesseract, TessBaseAPI* eng
     return installed ? QStringLiteral("eng+") + own : QStringLiteral("eng");
 }
 
+// The height in pixels of every line of text the layout finds.
+QList<int> lineHeights(const TesseractFunctions& tesseract, TessBaseAPI* engine)
+{
+    QList<int> heights;
+    TessPageIterator* lines = tesseract.analyseLayout(engine);
+    if (!lines)
+        return heights;
+    do {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (tesseract.boundingBox(lines, tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+            heights.append(bottom - top);
+    } while (tesseract.pageNext(lines, tesseract::RIL_TEXTLINE));
+    tesseract.deletePageIterator(lines);
+    return heights;
+}
+
 } // namespace
+
+bool TesseractTextRecogniser::needsEnlarging(QList<int> lineHeights)
+{
+    if (lineHeights.isEmpty())
+        return true;
+    // The upper quartile: a fragment without ascenders or descenders ("a
+    // 10 cm ruse") measures only its small letters.
+    const auto quartile = lineHeights.begin() + lineHeights.size() * 3 / 4;
+    std::nth_element(lineHeights.begin(), quartile, lineHeights.end());
+    return *quartile < smallLineHeight;
+}
 
 TesseractTextRecogniser::~TesseractTextRecogniser()
 {
@@ -72,10 +101,17 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
     if (!engine)
         return Base::failure(QStringLiteral("Text cannot be read: tesseract's English data is not installed."));
 
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8)
-                            .scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    TesseractFunctions::keepToCallingThread();
+    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     tesseract->setImage(engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
     tesseract->setSourceResolution(engine, 300);
+    // Finding the lines costs little beside reading them, and recognition
+    // goes on from the lines found here when the size is kept.
+    if (TesseractTextRecogniser::needsEnlarging(lineHeights(*tesseract, engine))) {
+        grey = grey.scaled(grey.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        tesseract->setImage(engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+        tesseract->setSourceResolution(engine, 300);
+    }
     QList<TextObservation> lines;
     const int failed = tesseract->recognize(engine, nullptr);
     if (failed == 0) {

@@ -1,4 +1,5 @@
 #include "Platform/Camera/QtCameraSource.h"
+#include "Support/BuildPaths.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 
@@ -11,6 +12,43 @@
 #include <gtest/gtest.h>
 
 using Platform::Linux::QtCameraSource;
+
+namespace {
+
+bool qtCameraSourceTestMapsMultimedia()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia.so");
+}
+
+} // namespace
+
+// Qt Multimedia comes with the module, at the first listing; a module that
+// cannot be opened leaves no camera rather than a failure.
+TEST(QtCameraSource, OpensItsModuleAtTheFirstRequest)
+{
+    {
+        QtCameraSource missing(QStringLiteral("/sys"), QDir::temp().filePath(QStringLiteral("no-such-camera-module.so")));
+        std::optional<QList<Platform::CameraDevice>> devices;
+        std::optional<bool> running;
+        missing.findDevices([&](QList<Platform::CameraDevice> found) { devices = found; });
+        missing.start(QStringLiteral("/dev/video0"), [&](bool runs) { running = runs; });
+        ASSERT_TRUE(eventually([&] { return devices.has_value() && running.has_value(); }, 5000));
+        EXPECT_TRUE(devices->isEmpty());
+        EXPECT_FALSE(*running);
+    }
+    if (qtCameraSourceTestMapsMultimedia())
+        GTEST_SKIP() << "an earlier test in this process opened the module already";
+    QtCameraSource source(QStringLiteral("/sys"), cameraModule());
+    bool stopped = false;
+    source.stop([&] { stopped = true; });
+    ASSERT_TRUE(eventually([&] { return stopped; }, 5000));
+    EXPECT_FALSE(qtCameraSourceTestMapsMultimedia()) << "stopping what never ran opens nothing";
+    std::optional<QList<Platform::CameraDevice>> devices;
+    source.findDevices([&](QList<Platform::CameraDevice> found) { devices = found; });
+    ASSERT_TRUE(eventually([&] { return devices.has_value(); }, 15000));
+    EXPECT_TRUE(qtCameraSourceTestMapsMultimedia());
+}
 
 TEST(QtCameraSource, ABuiltInCameraIsOnAFixedUsbPortOrNotOnUsb)
 {
@@ -54,7 +92,7 @@ TEST(QtCameraSource, StartsAndStopsARealCamera)
         GTEST_SKIP() << "/dev/video0 does not open here, so there is no camera to start";
     ::close(node);
 
-    QtCameraSource source;
+    QtCameraSource source(QStringLiteral("/sys"), cameraModule());
     std::optional<QList<Platform::CameraDevice>> devices;
     source.findDevices([&](QList<Platform::CameraDevice> found) { devices = found; });
     ASSERT_TRUE(eventually([&] { return devices.has_value(); }, 15000));

@@ -3,6 +3,7 @@
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/WindowManagedDisplay.h"
+#include "Support/XcbWindowPlace.h"
 #include "Support/XcbAtom.h"
 
 #include <QCoreApplication>
@@ -33,19 +34,6 @@ bool pinnedDesktopIsViewable(xcb_connection_t* connection, xcb_window_t window)
     const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(attributes);
     return viewable;
-}
-
-// The window's size and where it shows on the root.
-QRect pinnedDesktopPlace(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window)
-{
-    auto* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    auto* origin = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
-    QRect place;
-    if (geometry && origin)
-        place = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-    std::free(geometry);
-    std::free(origin);
-    return place;
 }
 
 // Whether the active window stays `window` for half a second.
@@ -117,7 +105,7 @@ TEST(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized)
         return pin != XCB_WINDOW_NONE;
     }, 30000)) << qPrintable(output);
     ASSERT_TRUE(eventually([&] { return pinnedDesktopIsViewable(connection, pin); }, 5000));
-    const QRect shown = pinnedDesktopPlace(connection, desktop.root(), pin);
+    const QRect shown = xcbWindowPlace(connection, desktop.root(), pin);
     EXPECT_EQ(shown.size(), QSize(300, 150));
     EXPECT_TRUE(pinnedDesktopStaysActive(desktop, front)) << "showing the pin took the front";
 
@@ -144,7 +132,7 @@ TEST(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized)
     xcb_flush(connection);
     QRect resized;
     const bool settled = eventually([&] {
-        resized = pinnedDesktopPlace(connection, desktop.root(), pin);
+        resized = xcbWindowPlace(connection, desktop.root(), pin);
         return resized.size() != shown.size() && resized.height() > 0
             && std::abs(double(resized.width()) / resized.height() - 2.0) < 0.02;
     }, 5000);

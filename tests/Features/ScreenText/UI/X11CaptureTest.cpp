@@ -10,6 +10,7 @@
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/WindowManagedDisplay.h"
+#include "Support/XcbWindowPlace.h"
 
 #include <QApplication>
 #include <QFont>
@@ -35,17 +36,6 @@
 using namespace Platform::Linux;
 
 namespace {
-
-// Where the client window shows on the root, and its managed frame.
-QRect x11CaptureTestPlace(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window)
-{
-    auto* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    auto* origin = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
-    const QRect place(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-    std::free(geometry);
-    std::free(origin);
-    return place;
-}
 
 xcb_window_t x11CaptureTestTopLevel(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window)
 {
@@ -93,14 +83,14 @@ TEST(X11Capture, AreasAndCoveredWindowsMatchWhatIsShownPixelForPixel)
     X11WindowSystem windows(desktop.name());
     X11ScreenGrabber grabber(desktop.name(), true, windows);
 
-    const QRect redPlace = x11CaptureTestPlace(desktop.connection(), desktop.root(), red);
+    const QRect redPlace = xcbWindowPlace(desktop.connection(), desktop.root(), red);
     // Blue over red's top-left part, as a client asks the window manager.
     const uint32_t over[] = {uint32_t(redPlace.x() + 40), uint32_t(redPlace.y() + 30)};
     xcb_configure_window(desktop.connection(), blue, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, over);
     xcb_flush(desktop.connection());
     QRect bluePlace;
     ASSERT_TRUE(eventually([&] {
-        bluePlace = x11CaptureTestPlace(desktop.connection(), desktop.root(), blue);
+        bluePlace = xcbWindowPlace(desktop.connection(), desktop.root(), blue);
         return redPlace.intersects(bluePlace) && bluePlace.bottom() < redPlace.bottom();
     }, 5000)) << "the window manager moves blue over red";
     QThread::msleep(200);
@@ -161,7 +151,7 @@ TEST(X11Capture, TextAndACodeShownInAWindowReadBackExactly)
     x11CaptureTestShow(desktop.connection(), window, page);
     X11WindowSystem windows(desktop.name());
     X11ScreenGrabber grabber(desktop.name(), true, windows);
-    const Base::Result<QImage> grabbed = grabber.grabArea(x11CaptureTestPlace(desktop.connection(), desktop.root(), window));
+    const Base::Result<QImage> grabbed = grabber.grabArea(xcbWindowPlace(desktop.connection(), desktop.root(), window));
     ASSERT_TRUE(grabbed);
     ASSERT_EQ(grabbed->pixel(300, 130) & 0xffffff, page.pixel(300, 130) & 0xffffff);
 
@@ -273,7 +263,7 @@ TEST(X11Capture, AScrolledPageStitchesIntoThePagesOwnRows)
     draw();
     QThread::msleep(300);
     handleEvents();
-    const QRect place = x11CaptureTestPlace(connection, desktop.root(), window);
+    const QRect place = xcbWindowPlace(connection, desktop.root(), window);
 
     // One notch down; the fixture scrolls when its press arrives.
     const auto scroll = [&] {
