@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
