@@ -1,8 +1,10 @@
 #include "Features/NotchHub/UI/NotchHubView.h"
 
 #include "Features/NotchHub/NotchHubModel.h"
+#include "Features/NotchHub/UI/NotchHubAccessible.h"
 #include "Features/NotchHub/UI/NotchHubBadgeView.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -17,6 +19,12 @@ NotchHubView::NotchHubView(NotchHubModel& model, std::function<QWidget*()> expan
     , m_model(model)
     , m_expandedContent(std::move(expandedContent))
 {
+    // Before anything asks for this widget's interface, which is then kept.
+    static const bool accessible = [] {
+        QAccessible::installFactory(&NotchHubAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setAccessibleName(QStringLiteral("Notch Hub"));
     QPalette dark = palette();
     dark.setColor(QPalette::WindowText, Qt::white);
@@ -102,10 +110,16 @@ void NotchHubView::paintEvent(QPaintEvent*)
     }
 }
 
+void NotchHubView::click()
+{
+    if (m_model.onClick)
+        m_model.onClick();
+}
+
 void NotchHubView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_model.onClick)
-        m_model.onClick();
+    if (event->button() == Qt::LeftButton)
+        click();
     QWidget::mousePressEvent(event);
 }
 

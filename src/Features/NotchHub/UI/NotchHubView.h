@@ -26,6 +26,9 @@ public:
     static qreal cornerRadius(NotchHubPhase phase, double bandHeight);
     static QPainterPath pillPath(const QRectF& rect, qreal radius);
 
+    // What a click on the pill does, also the accessible press.
+    void click();
+
     // What the phase shows under the band; nothing when nothing does.
     QWidget* phaseContent() const { return m_content; }
 

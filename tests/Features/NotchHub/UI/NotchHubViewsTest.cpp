@@ -9,6 +9,7 @@
 #include "Features/Timers/TimerState.h"
 #include "Support/SavedScreenshot.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QUuid>
@@ -124,6 +125,22 @@ TEST(NotchHubViews, ThePillsCornersFollowThePhase)
     const QImage hud = rig.shown({280, 54});
     EXPECT_EQ(hud.pixelColor(140, 5), QColor(Qt::black));
     saveScreenshot(*rig.view, QStringLiteral("notch-hub-badge.png"), {280, 54});
+}
+
+// Assistive technologies see one element named "Notch Hub" whose press is a click.
+TEST(NotchHubViews, ThePillsAccessiblePressIsAClick)
+{
+    NotchViewRig rig;
+    int clicks = 0;
+    rig.model.onClick = [&clicks] { ++clicks; };
+    QAccessibleInterface* pill = QAccessible::queryAccessibleInterface(rig.view.get());
+    ASSERT_TRUE(pill);
+    EXPECT_EQ(pill->text(QAccessible::Name), QStringLiteral("Notch Hub"));
+    QAccessibleActionInterface* actions = pill->actionInterface();
+    ASSERT_TRUE(actions);
+    EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(NotchHubViews, TheOpenPillShowsChipsTimersSwitchesAndTheDropHint)
