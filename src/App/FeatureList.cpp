@@ -70,13 +70,7 @@
 #include "Features/QRCode/UI/QRCodeFeature.h"
 #include "Features/Ports/PortReader.h"
 #include "Features/Ports/PortsFeature.h"
-#include "Features/Presentation/UI/PresentationFeature.h"
-#include "Features/ProblemReport/UI/ProblemReportFeature.h"
-#include "Features/ProblemReport/UI/ReportProblemWindowController.h"
 #include "Features/Processes/UI/ProcessesFeature.h"
-#include "Features/QuickActions/QuickActionService.h"
-#include "Features/QuickActions/QuickActionsFeature.h"
-#include "Features/RadialMenu/UI/RadialMenuFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 #include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
@@ -113,12 +107,8 @@
 #include "Features/WaterReminder/UI/WaterReminderFeature.h"
 #include "Features/WhatsNew/UI/WhatsNewFeature.h"
 #include "Features/WindowSwitcher/UI/WindowSwitcherFeature.h"
-#include "Features/Input/InputSourceService.h"
 #include "Features/Input/KeyboardCleaningService.h"
 #include "Features/Presentation/PresentationMode.h"
-#include "Features/Input/UI/InputFeature.h"
-#include "Features/MenuBar/MenuBarService.h"
-#include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/Windows/UI/WindowsFeature.h"
 #include "Features/Windows/WindowService.h"
 #include "Features/Windows/WindowsSettings.h"
@@ -236,7 +226,6 @@ void makeFeatures(FeatureModules& modules)
                                                                               return new Features::Storage::CleanupStageBar(storage.stage(), parent);
                                                                           }});
     uninstaller.useAppIndex([&palette] { return palette.apps().apps(); });
-    modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& diskImages = modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);

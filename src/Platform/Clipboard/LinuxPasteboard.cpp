@@ -247,8 +247,12 @@ QByteArray LinuxPasteboard::data(const QString& mimeType) const
 
 std::optional<QString> LinuxPasteboard::text() const
 {
-    // Off the GUI thread the owner is asked directly, as for read().
-    if (std::unique_ptr<XSelectionReader> reader = ownConnectionReader()) {
+    // Off the GUI thread the owner is asked directly, as for read(). On it,
+    // Qt answers: the owner may be this very thread, which cannot answer
+    // while it waits.
+    auto* application = QCoreApplication::instance();
+    const bool isGuiThread = application && QThread::currentThread() == application->thread();
+    if (std::unique_ptr<XSelectionReader> reader = isGuiThread ? nullptr : ownConnectionReader()) {
         const QList<QByteArray> targets = reader->targets();
         const qint64 longestText = m_longestText;
         const qint64 limit = longestText > 0 ? 3 * longestText : std::numeric_limits<qint64>::max();

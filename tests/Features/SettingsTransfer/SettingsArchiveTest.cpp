@@ -193,7 +193,7 @@ TEST(SettingsArchive, NamesAnExportByTheLocalDate)
 TEST(SettingsArchive, EveryExportableKeyIsOneSomeFeatureReads)
 {
     const QStringList notYetBuilt = {
-        "menuBarSections.alwaysHidden", "notchHub.hidesInFullScreen", "notchHub.showsLevelHUD", "notchHub.controls"};
+        "menuBarSections.alwaysHidden"};
     EXPECT_EQ(SettingsArchive::exportableKeys().size(), 134);
     QString sources;
     QDirIterator files(sourceRoot() + QStringLiteral("/src"), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
