@@ -83,9 +83,18 @@ TEST_F(SpeedTestTest, DownloadsThatAllFailStillFinishWithAZeroRate)
 
 TEST_F(SpeedTestTest, CancellingDuringLatencySendsNothingMoreAndNeverDownloads)
 {
+    // Cancelled as the first latency request arrives: on a slow run the
+    // whole phase could otherwise be over before the test looks.
+    bool cancelled = false;
+    server.respond = [this, &cancelled, answer = server.respond](const LoopbackHttpServer::Request& request) {
+        if (!cancelled && request.target == "/__down?bytes=0") {
+            cancelled = true;
+            engine.cancel();
+        }
+        return answer(request);
+    };
     engine.start();
-    ASSERT_TRUE(eventually([&] { return latencyRequests(server) >= 1; }));
-    engine.cancel();
+    ASSERT_TRUE(eventually([&] { return cancelled; }));
     EXPECT_EQ(engine.phase(), SpeedTest::Phase::idle);
     EXPECT_FALSE(engine.isRunning());
     EXPECT_EQ(engine.liveBytesPerSecond(), 0);
