@@ -135,6 +135,9 @@ public:
         };
     }
 
+    // Whether a drag has told this window where it is.
+    bool heardADrag() const { return m_source != XCB_WINDOW_NONE; }
+
     // Handles events as `handle` says for `milliseconds`.
     void pump(const std::function<bool(xcb_generic_event_t*)>& handle, int milliseconds)
     {
@@ -378,7 +381,12 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
     client.pump(target, 100);
     for (int step = 1; step <= 12; ++step)
         moveTo(tile + (landing.center() - tile) * step / 12);
-    moveTo(landing.center() + QPoint(2, 2));
+    // A slow run starts the drag late: the pointer keeps moving over the
+    // client until the drag has told it where it is.
+    QElapsedTimer heard;
+    heard.start();
+    for (int wiggle = 0; !client.heardADrag() && heard.elapsed() < 10000; ++wiggle)
+        moveTo(landing.center() + QPoint(2 + wiggle % 2, 2));
     client.pump(target, 300);
     xcb_test_fake_input(pointer, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(pointer);
