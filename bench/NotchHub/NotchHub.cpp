@@ -82,23 +82,7 @@ void NotchJudge(benchmark::State& state)
                 Core::FullScreenJudge::coversScreen(Core::FullScreenJudge::onScreenWindows(windows), front.value_or(40009), screen));
         });
     };
-    const auto anchor = [&] { return Bench::timeProgram(wmctrl, {QStringLiteral("-lpG")}); };
-    judge();
-    anchor();
-    Bench::Pairs pairs;
-    for (auto _ : state) {
-        const Bench::RunCost ours = judge();
-        const std::optional<Bench::RunCost> theirs = anchor();
-        if (!theirs) {
-            state.SkipWithError("wmctrl did not run");
-            return;
-        }
-        pairs.ours.push_back(ours);
-        pairs.anchor.push_back(*theirs);
-        state.SetIterationTime(ours.wallSeconds);
-    }
-    Bench::reportPairs("NotchJudge over 50 windows of 10 clients", "wmctrl -lpG", pairs,
-                       {.ratioAtMost = 0.1, .cpuAtMost = std::nullopt, .text = "at most 1/10"}, Bench::cacheState(false));
+    Bench::judgeBesideWmctrl(state, "NotchJudge over 50 windows of 10 clients", wmctrl, judge);
 }
 BENCHMARK(NotchJudge)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 

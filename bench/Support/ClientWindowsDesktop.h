@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Support/BareOpenbox.h"
+#include "Support/PairedRuns.h"
 
 #include <QProcess>
 #include <QTemporaryFile>
@@ -8,9 +9,38 @@
 
 #include <xcb/xcb.h>
 
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
 #include <vector>
 
 namespace Bench {
+
+// A full-screen judgement beside `wmctrl -lpG` run as a process, in pairs
+// after one untimed run each; at most 1/10 of it.
+inline void judgeBesideWmctrl(benchmark::State& state, const std::string& name, const QString& wmctrl,
+                              const std::function<RunCost()>& judge)
+{
+    const auto anchor = [&] { return timeProgram(wmctrl, {QStringLiteral("-lpG")}); };
+    judge();
+    anchor();
+    Pairs pairs;
+    for (auto _ : state) {
+        const RunCost ours = judge();
+        const std::optional<RunCost> theirs = anchor();
+        if (!theirs) {
+            state.SkipWithError("wmctrl did not run");
+            return;
+        }
+        pairs.ours.push_back(ours);
+        pairs.anchor.push_back(*theirs);
+        state.SetIterationTime(ours.wallSeconds);
+    }
+    reportPairs(name, "wmctrl -lpG", pairs, {.ratioAtMost = 0.1, .cpuAtMost = std::nullopt, .text = "at most 1/10"},
+                cacheState(false));
+}
 
 // openbox on the session's display and 10 clients of 5 windows each, each
 // client naming a process of its own (40000 to 40009) and its windows placed

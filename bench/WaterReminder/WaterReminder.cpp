@@ -139,23 +139,7 @@ void WaterJudge(benchmark::State& state)
             benchmark::DoNotOptimize(Core::FullScreenJudge::coversScreen(Core::FullScreenJudge::onScreenWindows(windows), 40009, screen));
         });
     };
-    const auto anchor = [&] { return Bench::timeProgram(wmctrl, {QStringLiteral("-lpG")}); };
-    judge();
-    anchor();
-    Bench::Pairs pairs;
-    for (auto _ : state) {
-        const Bench::RunCost ours = judge();
-        const std::optional<Bench::RunCost> theirs = anchor();
-        if (!theirs) {
-            state.SkipWithError("wmctrl did not run");
-            return;
-        }
-        pairs.ours.push_back(ours);
-        pairs.anchor.push_back(*theirs);
-        state.SetIterationTime(ours.wallSeconds);
-    }
-    Bench::reportPairs("WaterJudge over 50 windows of 10 clients", "wmctrl -lpG", pairs,
-                       {.ratioAtMost = 0.1, .cpuAtMost = std::nullopt, .text = "at most 1/10"}, Bench::cacheState(false));
+    Bench::judgeBesideWmctrl(state, "WaterJudge over 50 windows of 10 clients", wmctrl, judge);
 }
 BENCHMARK(WaterJudge)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
