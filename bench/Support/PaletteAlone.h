@@ -21,10 +21,13 @@ public:
 
     Platform::ApplicationsBackends& applications() override { return m_installed.applications(); }
     Platform::AudioBackends& audio() override { return m_installed.audio(); }
+    Platform::CameraBackends& camera() override { return m_installed.camera(); }
+    Platform::CaptureBackends& capture() override { return m_installed.capture(); }
     Platform::ClipboardBackends& clipboard() override { return m_installed.clipboard(); }
     Platform::ContactsBackends& contacts() override { return m_installed.contacts(); }
     Platform::DesktopBackends& desktop() override { return m_installed.desktop(); }
     Platform::DevicesBackends& devices() override { return m_installed.devices(); }
+    Platform::DisplaysBackends& displays() override { return m_installed.displays(); }
     Platform::HardwareBackends& hardware() override { return m_installed.hardware(); }
     Platform::InputBackends& input() override { return m_installed.input(); }
     Platform::NetworkBackends& network() override { return m_installed.network(); }
