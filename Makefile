@@ -35,10 +35,15 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# BENCHES="StorageScan DuplicateScan" runs only those benches (every one by
+# default: a whole run takes hours, some benches measure idle minutes).
+BENCHES ?=
+BENCH_PROGRAMS = $(if $(BENCHES),$(addprefix $(BENCH_DIR)/bench/,$(addsuffix _bench,$(BENCHES))),$(BENCH_DIR)/bench/*_bench)
+
 bench: setup
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; $$b; done 2>&1 | tee $(BENCH_DIR)/bench.log
+	cmake --build $(BENCH_DIR) -j $(JOBS) $(if $(BENCHES),--target $(addsuffix _bench,$(BENCHES)))
+	@for b in $(BENCH_PROGRAMS); do echo "== $$b"; $$b; done 2>&1 | tee $(BENCH_DIR)/bench.log
 	@echo "== Measures beside their anchors"; grep '^MEASURE ' $(BENCH_DIR)/bench.log || true
 
 # Each libFuzzer target for FUZZ_SECONDS from its seeds; what crashes it is
