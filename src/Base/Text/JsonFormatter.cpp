@@ -779,12 +779,12 @@ public:
     // Room for about this much output at once, so that it is seldom moved.
     void expect(qsizetype bytes) { room(bytes); }
 
-    void string(JsonStringBytes text) { writeUtf8String(text); }
+    void string(JsonStringBytes text) { writeParsedString(text); }
     void string(QStringView text) { writeTextString(text); }
     void key(JsonStringBytes text)
     {
         itemStart();
-        writeUtf8String(text);
+        writeParsedString(text);
         keySeparator();
     }
     void key(QStringView text)
@@ -935,11 +935,20 @@ private:
         m_cursor = to;
     }
 
+    // Most strings, and nearly every key, are ASCII as written: copied here.
+    [[gnu::always_inline]] void writeParsedString(JsonStringBytes string)
+    {
+        if (!string.escaped && string.ascii) [[likely]]
+            sourced(string.data - 1, string.size + 2);
+        else
+            writeUtf8String(string);
+    }
+
     // The parser's UTF-8, escaped as the text would be. Without escapes and
     // with whole UTF-8 that is the string as written, quotes and all. A
     // string with broken UTF-8 goes through the text conversion, so both ways
     // of printing give the same replacement characters.
-    void writeUtf8String(JsonStringBytes string)
+    [[gnu::noinline]] void writeUtf8String(JsonStringBytes string)
     {
         const char* const text = string.data;
         const qsizetype length = string.size;
