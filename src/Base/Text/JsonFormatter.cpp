@@ -377,7 +377,7 @@ private:
 
     // Plain runs are taken as they stand; only a string with escapes is
     // assembled piece by piece.
-    bool parseString(bool isKey)
+    [[gnu::always_inline]] bool parseString(bool isKey)
     {
         ++m_at;
         const char* runStart = m_at;
@@ -391,7 +391,7 @@ private:
             if (byte == '"') {
                 JsonStringBytes text{runStart, m_at - runStart, false, !beyondAscii};
                 if (escaped) {
-                    m_scratch.append(runStart, m_at);
+                    m_scratch.append(runStart, size_t(m_at - runStart));
                     text = {m_scratch.data(), qsizetype(m_scratch.size()), true, false};
                 }
                 if (isKey)
@@ -413,7 +413,7 @@ private:
                 escaped = true;
                 m_scratch.clear();
             }
-            m_scratch.append(runStart, m_at);
+            m_scratch.append(runStart, size_t(m_at - runStart));
             if (!parseEscape())
                 return false;
             runStart = m_at;
