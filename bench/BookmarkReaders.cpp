@@ -1,8 +1,17 @@
-// The bookmark readers beside the tools a person would reach for: parsing
-// 20,000 Chromium bookmarks beside jq walking the same file, a 20,000-bookmark
-// Firefox read (copy and query) beside the sqlite3 shell running the same
-// SELECT on the original, and a refresh of the index when nothing changed.
-// The two reads also run in turns with their tools, one line each.
+// The bookmark readers beside the tools a person would reach for, each read
+// run in turns with its tool (warm page cache), one MEASURE line each:
+// - Chromium, 20,000 bookmarks: ours reads the file, parses its JSON, walks
+//   the folders and parses every address as a URL into the list it returns;
+//   jq, a process whose start counts, parses the same file and walks it to
+//   every bookmark's name and address, printing only how many there are.
+// - Firefox, 20,000 bookmarks: ours first copies the database (and its log)
+//   into a private folder, since reading a database the running browser
+//   writes is unsafe, then runs the SELECT on the copy and parses every
+//   address as a URL into the list; the sqlite3 shell runs the same SELECT
+//   read-only on the original and prints the rows as text. Ours does more
+//   than the shell does, and the line says by how much it is slower.
+// Besides these, each read and each tool alone, and a refresh of the index
+// when nothing changed.
 #include "Features/Palette/Sources/BookmarkFile.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/ChromiumBookmarks.h"
@@ -201,7 +210,8 @@ void ChromiumBesideJq(benchmark::State& state)
     Bench::Pairs pairs;
     for (auto _ : state)
         pairs = Bench::runPairs(ours, jq, std::max(Bench::wantedPairs(), 10));
-    Bench::reportPairs("Chromium bookmarks, 20,000", "jq", pairs, {1.0, std::nullopt, "no slower than jq"}, "warm");
+    Bench::reportPairs("Chromium bookmarks, 20,000 (read, parse, every address a URL)", "jq", pairs,
+                       {1.0, std::nullopt, "no slower than jq"}, "warm");
 }
 
 void FirefoxBesideSqlite3(benchmark::State& state)
@@ -219,7 +229,8 @@ void FirefoxBesideSqlite3(benchmark::State& state)
     Bench::Pairs pairs;
     for (auto _ : state)
         pairs = Bench::runPairs(ours, sqlite, std::max(Bench::wantedPairs(), 10));
-    Bench::reportPairs("Firefox bookmarks, 20,000 (copy and query)", "sqlite3", pairs,
+    Bench::reportPairs("Firefox bookmarks, 20,000 (copy of the database, query, every address a URL)",
+                       "sqlite3", pairs,
                        {1.0, std::nullopt, "no slower than sqlite3"}, "warm");
 }
 

@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Base {
 
@@ -105,9 +110,68 @@ inline StringByte stringByte(char byte)
     return stringBytes[static_cast<unsigned char>(byte)];
 }
 
-bool isJsonSpace(char byte)
+// Where a run of bytes that a string takes as they stand ends: at a quote, a
+// backslash or a control character, and also at any byte beyond ASCII unless
+// `passBeyondAscii`. Sixteen bytes at a time while there are sixteen.
+template <bool passBeyondAscii>
+[[gnu::always_inline]] inline const char* endOfPlainRun(const char* at, const char* end)
 {
-    return byte == ' ' || byte == '\n' || byte == '\r' || byte == '\t';
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    while (end - at >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash));
+        if constexpr (passBeyondAscii) {
+            const __m128i lastControl = _mm_set1_epi8(0x1F);
+            stops = _mm_or_si128(stops, _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes));
+        } else {
+            // Signed, so every byte from 0x80 up counts as below the space.
+            stops = _mm_or_si128(stops, _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
+        }
+        if (const int found = _mm_movemask_epi8(stops))
+            return at + __builtin_ctz(unsigned(found));
+        at += 16;
+    }
+#endif
+    for (; at != end; ++at) {
+        const StringByte kind = stringByte(*at);
+        if (kind != StringByte::plain && !(passBeyondAscii && kind == StringByte::beyondAscii))
+            break;
+    }
+    return at;
+}
+
+// Valid UTF-8 throughout, ASCII taken eight bytes at a time.
+bool isWholeUtf8(const char* at, const char* end)
+{
+    while (at != end) {
+        if (end - at >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, at, 8);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                at += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(*at) < 0x80) {
+            ++at;
+            continue;
+        }
+        const DecodedScalar scalar = decodeJsonScalar(at, end);
+        if (scalar.value == replacementScalar && scalar.length == 1)
+            return false;
+        at += scalar.length;
+    }
+    return true;
+}
+
+// Space and line breaks are rare beside tokens in most documents: anything
+// above the space is not space, one comparison.
+[[gnu::always_inline]] inline bool isJsonSpace(char byte)
+{
+    return static_cast<unsigned char>(byte) <= ' '
+        && (byte == ' ' || byte == '\n' || byte == '\r' || byte == '\t');
 }
 
 bool isJsonDigit(char byte)
@@ -134,11 +198,13 @@ bool isFullWidthHexDigit(char32_t scalar)
         || (scalar >= 0xFF41 && scalar <= 0xFF46);
 }
 
-// A string's UTF-8 with its escapes resolved.
+// A string's UTF-8 with its escapes resolved. Without escapes it is the
+// text as written, quotes on either side; `ascii` when it has no byte beyond.
 struct JsonStringBytes {
     const char* data;
     qsizetype size;
-    bool plain;
+    bool escaped;
+    bool ascii;
 };
 
 // Recursive descent over the bytes, telling a handler what it reads (a tree
@@ -197,7 +263,7 @@ private:
         return {m_message, lines + 1, column};
     }
 
-    void skipSpace()
+    [[gnu::always_inline]] void skipSpace()
     {
         while (m_at != m_end && isJsonSpace(*m_at))
             ++m_at;
@@ -311,25 +377,22 @@ private:
 
     // Plain runs are taken as they stand; only a string with escapes is
     // assembled piece by piece.
-    bool parseString(bool isKey)
+    [[gnu::always_inline]] bool parseString(bool isKey)
     {
         ++m_at;
         const char* runStart = m_at;
         bool escaped = false;
-        unsigned char bitsSeen = 0;
-        m_scratch.clear();
-        while (m_at != m_end) {
-            while (m_at != m_end && stringByte(*m_at) == StringByte::plain)
-                ++m_at;
+        bool beyondAscii = false;
+        while (true) {
+            m_at = beyondAscii ? endOfPlainRun<true>(m_at, m_end) : endOfPlainRun<false>(m_at, m_end);
             if (m_at == m_end)
                 break;
             const char byte = *m_at;
             if (byte == '"') {
-                // Plain: as written, ASCII only, nothing a printer must escape.
-                JsonStringBytes text{runStart, m_at - runStart, !escaped && bitsSeen < 0x80};
+                JsonStringBytes text{runStart, m_at - runStart, false, !beyondAscii};
                 if (escaped) {
-                    m_scratch.append(runStart, m_at);
-                    text = {m_scratch.data(), qsizetype(m_scratch.size()), false};
+                    m_scratch.append(runStart, size_t(m_at - runStart));
+                    text = {m_scratch.data(), qsizetype(m_scratch.size()), true, false};
                 }
                 if (isKey)
                     m_handler.key(text);
@@ -338,18 +401,22 @@ private:
                 ++m_at;
                 return true;
             }
-            bitsSeen |= static_cast<unsigned char>(byte);
-            if (static_cast<unsigned char>(byte) < 0x20)
-                return fail(m_at + 1, QStringLiteral("A control character inside a string must be escaped"));
-            if (byte == '\\') {
-                escaped = true;
-                m_scratch.append(runStart, m_at);
-                if (!parseEscape())
-                    return false;
-                runStart = m_at;
+            if (static_cast<unsigned char>(byte) >= 0x80) {
+                beyondAscii = true;
+                ++m_at;
                 continue;
             }
-            ++m_at;
+            if (static_cast<unsigned char>(byte) < 0x20)
+                return fail(m_at + 1, QStringLiteral("A control character inside a string must be escaped"));
+            // The backslash.
+            if (!escaped) {
+                escaped = true;
+                m_scratch.clear();
+            }
+            m_scratch.append(runStart, size_t(m_at - runStart));
+            if (!parseEscape())
+                return false;
+            runStart = m_at;
         }
         return fail(m_end, QStringLiteral("A string was never closed"));
     }
@@ -564,50 +631,69 @@ private:
     std::vector<Frame> m_frames;
 };
 
+// How each ASCII byte is written inside a string: itself, a short escape, or
+// \u00XX for the other control characters. The last byte of each holds the
+// length.
+constexpr auto asciiEscapes = [] {
+    constexpr char hexDigits[] = "0123456789abcdef";
+    std::array<std::array<char, 8>, 128> table{};
+    for (size_t byte = 0; byte < table.size(); ++byte) {
+        std::array<char, 8>& written = table[byte];
+        const auto shortEscape = [&](char letter) {
+            written[0] = '\\';
+            written[1] = letter;
+            written[7] = 2;
+        };
+        switch (byte) {
+        case '"':
+            shortEscape('"');
+            break;
+        case '\\':
+            shortEscape('\\');
+            break;
+        case 0x08:
+            shortEscape('b');
+            break;
+        case 0x09:
+            shortEscape('t');
+            break;
+        case 0x0A:
+            shortEscape('n');
+            break;
+        case 0x0C:
+            shortEscape('f');
+            break;
+        case 0x0D:
+            shortEscape('r');
+            break;
+        default:
+            if (byte >= 0x20) {
+                written[0] = char(byte);
+                written[7] = 1;
+            } else {
+                written = {'\\', 'u', '0', '0', hexDigits[byte >> 4], hexDigits[byte & 0xF], 0, 6};
+            }
+        }
+    }
+    return table;
+}();
+
+// Writes all eight bytes of the entry; the caller has room for them.
+[[gnu::always_inline]] inline char* writeAsciiEscape(unsigned char byte, char* to)
+{
+    const std::array<char, 8>& escape = asciiEscapes[byte];
+    std::memcpy(to, escape.data(), 8);
+    return to + escape[7];
+}
+
 // One UTF-16 unit (or pair) as UTF-8, escaped where JSON needs it; gives the
 // end of what it wrote. A lone surrogate has no UTF-8 and becomes U+FFFD.
 char* writeJsonCharacter(const QChar*& at, const QChar* end, char* to)
 {
-    static const char hexDigits[] = "0123456789abcdef";
     const char16_t unit = at->unicode();
     ++at;
-    if (unit >= 0x20 && unit < 0x80 && unit != u'"' && unit != u'\\') {
-        *to++ = char(unit);
-        return to;
-    }
-    if (unit < 0x80) {
-        *to++ = '\\';
-        switch (unit) {
-        case u'"':
-            *to++ = '"';
-            break;
-        case u'\\':
-            *to++ = '\\';
-            break;
-        case 0x08:
-            *to++ = 'b';
-            break;
-        case 0x09:
-            *to++ = 't';
-            break;
-        case 0x0A:
-            *to++ = 'n';
-            break;
-        case 0x0C:
-            *to++ = 'f';
-            break;
-        case 0x0D:
-            *to++ = 'r';
-            break;
-        default:
-            *to++ = 'u';
-            *to++ = '0';
-            *to++ = '0';
-            *to++ = hexDigits[(unit >> 4) & 0xF];
-            *to++ = hexDigits[unit & 0xF];
-        }
-        return to;
-    }
+    if (unit < 0x80)
+        return writeAsciiEscape(static_cast<unsigned char>(unit), to);
     char32_t scalar = unit;
     if (QChar::isHighSurrogate(unit) && at != end && at->isLowSurrogate())
         scalar = QChar::surrogateToUcs4(unit, (at++)->unicode());
@@ -627,32 +713,58 @@ char* writeJsonCharacter(const QChar*& at, const QChar* end, char* to)
     return to;
 }
 
-// Prints from the parser's events, or from a value's walk: two spaces per
-// level and ": " after keys when pretty, no whitespace at all when minified.
-// The output grows by doubling and is written through a pointer, its size
-// settled once at the end: appending piece by piece must never copy or
-// resize the whole document again.
-// A line break and the indentation of every level a parsed value can reach,
-// laid out at compile time.
-constexpr auto brokenLine = [] {
-    std::array<char, 2 * (JsonFormatter::deepestNesting + 1) + 1> line{};
-    line[0] = '\n';
-    for (size_t index = 1; index < line.size(); ++index)
+// Every write asks for this much room past what it needs, so that short
+// copies move whole 16-byte blocks instead of calling memcpy.
+constexpr qsizetype jsonOverrun = 32;
+
+// A comma, a line break and the indentation of every level a parsed value can
+// reach, laid out at compile time, with a block's slack past the deepest.
+constexpr auto itemBreak = [] {
+    std::array<char, 2 + 2 * size_t(JsonFormatter::deepestNesting + 1) + size_t(jsonOverrun)> line{};
+    line[0] = ',';
+    line[1] = '\n';
+    for (size_t index = 2; index < line.size(); ++index)
         line[index] = ' ';
     return line;
 }();
 
+// The longest break the table holds whole: a comma, a line break and the
+// indentation of the deepest parsed level.
+constexpr qsizetype longestItemBreak = 2 + 2 * qsizetype(JsonFormatter::deepestNesting + 1);
+
+// `count` bytes as 16-byte blocks: reads and writes up to 15 bytes past them,
+// which the callers have in hand.
+[[gnu::always_inline]] inline void copyBlocks(char* to, const char* from, qsizetype count)
+{
+    for (qsizetype done = 0; done < count; done += 16)
+        std::memcpy(to + done, from + done, 16);
+}
+
+// Prints from the parser's events, or from a value's walk: two spaces per
+// level and ": " after keys when pretty, no whitespace at all when minified.
+// Everything is written through a cursor into one buffer, which grows by
+// doubling (or, streamed, is passed on and reused) and whose size is settled
+// once at the end: appending piece by piece never copies or resizes the whole
+// document again, and no value allocates.
 class JsonTextWriter {
 public:
     JsonTextWriter(QByteArray& out, bool pretty, int depth)
         : m_out(out), m_pretty(pretty), m_depth(depth)
     {
         m_cursor = m_out.data() + m_out.size();
-        m_end = m_cursor;
+        m_limit = m_cursor;
     }
 
     // Passes the text on in pieces of about a page group instead of keeping it.
-    void streamTo(QIODevice& device) { m_device = &device; }
+    void streamTo(QIODevice& device)
+    {
+        m_device = &device;
+        room(streamedPiece);
+    }
+
+    // The text the parser reads: its numbers and plain strings are copied
+    // from it, in blocks that may read past them while it has the bytes.
+    void readFrom(QByteArrayView source) { m_sourceEnd = source.data() + source.size(); }
 
     // False when the device refused a piece.
     bool finish()
@@ -667,12 +779,12 @@ public:
     // Room for about this much output at once, so that it is seldom moved.
     void expect(qsizetype bytes) { room(bytes); }
 
-    void string(JsonStringBytes text) { writeUtf8String(text); }
+    void string(JsonStringBytes text) { writeParsedString(text); }
     void string(QStringView text) { writeTextString(text); }
     void key(JsonStringBytes text)
     {
         itemStart();
-        writeUtf8String(text);
+        writeParsedString(text);
         keySeparator();
     }
     void key(QStringView text)
@@ -681,11 +793,19 @@ public:
         writeTextString(text);
         keySeparator();
     }
-    void number(const char* text, qsizetype length) { raw(text, length); }
+    void number(const char* text, qsizetype length) { sourced(text, length); }
     // Parsed numbers are ASCII; a number built by hand is written as UTF-8.
     void number(const QString& text) { raw(text.toUtf8()); }
-    void boolean(bool value) { raw(value ? QByteArrayView("true") : QByteArrayView("false")); }
-    void null() { raw(QByteArrayView("null")); }
+    void boolean(bool value)
+    {
+        std::memcpy(room(8), value ? "true\0\0\0\0" : "false\0\0\0", 8);
+        m_cursor += value ? 4 : 5;
+    }
+    void null()
+    {
+        std::memcpy(room(4), "null", 4);
+        m_cursor += 4;
+    }
     void startArray() { open('['); }
     void arrayItem() { itemStart(); }
     void endArray() { close(']'); }
@@ -702,28 +822,28 @@ private:
 
     qsizetype used() const { return m_cursor - m_out.constData(); }
 
-    // The cursor when there is room for `count` more bytes, which is nearly
-    // always: only then does the buffer grow or pass its text on.
+    // The cursor when there is room for `count` more bytes and the overrun,
+    // which is nearly always: only then does the buffer grow or pass its
+    // text on.
     [[gnu::always_inline]] char* room(qsizetype count)
     {
-        if (m_end - m_cursor >= count && (!m_device || used() + count <= streamedPiece)) [[likely]]
+        if (m_limit - m_cursor >= count + jsonOverrun) [[likely]]
             return m_cursor;
         return makeRoom(count);
     }
 
-    char* makeRoom(qsizetype count)
+    [[gnu::noinline]] char* makeRoom(qsizetype count)
     {
-        if (m_device && used() + count > streamedPiece && used() > 0)
+        if (m_device && used() > 0)
             passOn();
         const qsizetype kept = used();
-        if (m_out.size() - kept < count)
-            m_out.resize(std::max(kept + count, 2 * m_out.size()));
+        const qsizetype needed = kept + count + jsonOverrun;
+        if (m_out.size() < needed)
+            m_out.resize(std::max(needed, 2 * m_out.size()));
         m_cursor = m_out.data() + kept;
-        m_end = m_out.data() + m_out.size();
+        m_limit = m_out.data() + m_out.size();
         return m_cursor;
     }
-
-    void advanceTo(char* to) { m_cursor = to; }
 
     void raw(const char* bytes, qsizetype count)
     {
@@ -737,51 +857,71 @@ private:
         ++m_cursor;
     }
 
-    void lineBreakAndIndent(int levels)
+    // Bytes of the parsed text, short ones in blocks.
+    [[gnu::always_inline]] void sourced(const char* from, qsizetype count)
     {
-        const qsizetype count = 1 + 2 * qsizetype(levels);
-        if (count <= qsizetype(brokenLine.size())) {
-            std::memcpy(room(count), brokenLine.data(), size_t(count));
-            m_cursor += count;
+        char* to = room(count);
+        if (count <= 128 && m_sourceEnd - from >= count + 16) [[likely]]
+            copyBlocks(to, from, count);
+        else
+            std::memcpy(to, from, size_t(count));
+        m_cursor = to + count;
+    }
+
+    // A comma when `comma`, then a line break and the indentation of `levels`.
+    [[gnu::always_inline]] void lineBreakAndIndent(int levels, bool comma)
+    {
+        const qsizetype count = 1 + 2 * qsizetype(levels) + (comma ? 1 : 0);
+        if (count <= longestItemBreak) [[likely]] {
+            char* to = room(count);
+            copyBlocks(to, itemBreak.data() + (comma ? 0 : 1), count);
+            m_cursor = to + count;
             return;
         }
         // Hand-built values may nest deeper than any parsed one.
+        if (comma)
+            raw(',');
         raw('\n');
-        std::memset(room(count - 1), ' ', size_t(count - 1));
-        m_cursor += count - 1;
+        const qsizetype indent = 2 * qsizetype(levels);
+        std::memset(room(indent), ' ', size_t(indent));
+        m_cursor += indent;
     }
 
     void open(char bracket)
     {
         raw(bracket);
         ++m_depth;
-        m_hasItems.push_back(false);
+        m_atFirstItem = true;
     }
 
+    // Whether the container has items yet needs no stack: a container just
+    // closed is itself an item of the one around it.
     [[gnu::always_inline]] void itemStart()
     {
-        if (m_hasItems.back())
-            raw(',');
         if (m_pretty)
-            lineBreakAndIndent(m_depth);
-        m_hasItems.back() = true;
+            lineBreakAndIndent(m_depth, !m_atFirstItem);
+        else if (!m_atFirstItem)
+            raw(',');
+        m_atFirstItem = false;
     }
 
     void keySeparator()
     {
-        if (m_pretty)
-            raw(": ", 2);
-        else
+        if (m_pretty) {
+            std::memcpy(room(2), ": ", 2);
+            m_cursor += 2;
+        } else {
             raw(':');
+        }
     }
 
-    void close(char bracket)
+    [[gnu::always_inline]] void close(char bracket)
     {
         --m_depth;
-        if (m_hasItems.back() && m_pretty)
-            lineBreakAndIndent(m_depth);
-        m_hasItems.pop_back();
+        if (!m_atFirstItem && m_pretty)
+            lineBreakAndIndent(m_depth, false);
         raw(bracket);
+        m_atFirstItem = false;
     }
 
     // Six bytes is the most one UTF-16 unit takes ("\\u001f").
@@ -792,22 +932,31 @@ private:
         for (const QChar* at = text.begin(); at != text.end();)
             to = writeJsonCharacter(at, text.end(), to);
         *to++ = '"';
-        advanceTo(to);
+        m_cursor = to;
     }
 
-    // The parser's UTF-8, escaped as the text would be. A string with broken
-    // UTF-8 goes through the text conversion, so both ways of printing give
-    // the same replacement characters.
-    void writeUtf8String(JsonStringBytes string)
+    // Most strings, and nearly every key, are ASCII as written: copied here.
+    [[gnu::always_inline]] void writeParsedString(JsonStringBytes string)
+    {
+        if (!string.escaped && string.ascii) [[likely]]
+            sourced(string.data - 1, string.size + 2);
+        else
+            writeUtf8String(string);
+    }
+
+    // The parser's UTF-8, escaped as the text would be. Without escapes and
+    // with whole UTF-8 that is the string as written, quotes and all. A
+    // string with broken UTF-8 goes through the text conversion, so both ways
+    // of printing give the same replacement characters.
+    [[gnu::noinline]] void writeUtf8String(JsonStringBytes string)
     {
         const char* const text = string.data;
         const qsizetype length = string.size;
-        if (string.plain) {
-            char* to = room(length + 2);
-            *to = '"';
-            std::memcpy(to + 1, text, size_t(length));
-            to[length + 1] = '"';
-            m_cursor += length + 2;
+        if (!string.escaped) {
+            if (string.ascii || isWholeUtf8(text, text + length))
+                sourced(text - 1, length + 2);
+            else
+                writeTextString(QString::fromUtf8(text, length));
             return;
         }
         char* to = room(6 * length + 2);
@@ -815,8 +964,7 @@ private:
         const char* const end = text + length;
         for (const char* at = text; at != end;) {
             const char* const plainRun = at;
-            while (at != end && stringByte(*at) == StringByte::plain)
-                ++at;
+            at = endOfPlainRun<false>(at, end);
             std::memcpy(to, plainRun, size_t(at - plainRun));
             to += at - plainRun;
             if (at == end)
@@ -833,25 +981,24 @@ private:
                 at += scalar.length;
                 continue;
             }
-            const QChar unit(byte);
-            const QChar* unitAt = &unit;
-            to = writeJsonCharacter(unitAt, unitAt + 1, to);
+            to = writeAsciiEscape(byte, to);
             ++at;
         }
         *to++ = '"';
-        advanceTo(to);
+        m_cursor = to;
     }
 
     static constexpr qsizetype streamedPiece = 64 * 1024;
 
     QByteArray& m_out;
     char* m_cursor = nullptr;
-    char* m_end = nullptr;
+    char* m_limit = nullptr;
+    const char* m_sourceEnd = nullptr;
     QIODevice* m_device = nullptr;
     bool m_devicePassed = true;
     bool m_pretty;
+    bool m_atFirstItem = true;
     int m_depth;
-    std::vector<char> m_hasItems; // bytes, not bits: read and set at every item
 };
 
 void writeValueTo(JsonTextWriter& writer, const JsonValue& value)
@@ -915,6 +1062,7 @@ JsonFormatter::Printed JsonFormatter::reformatUtf8(QByteArrayView utf8, bool pre
 {
     QByteArray out;
     JsonTextWriter writer(out, pretty, 0);
+    writer.readFrom(utf8);
     // Indentation seldom doubles a document; minifying never grows it.
     writer.expect(pretty ? 2 * utf8.size() + 64 : utf8.size() + 64);
     JsonByteParser parser(utf8.data(), utf8.data() + utf8.size(), writer);
@@ -929,6 +1077,7 @@ std::optional<JsonFormatter::Failure> JsonFormatter::reformat(QByteArrayView utf
     QByteArray piece;
     JsonTextWriter writer(piece, pretty, 0);
     writer.streamTo(out);
+    writer.readFrom(utf8);
     JsonByteParser parser(utf8.data(), utf8.data() + utf8.size(), writer);
     if (auto failure = parser.parseDocument())
         return failure;

@@ -134,6 +134,40 @@ QString ClipboardEntry::dateText(const QDateTime& date)
 
 std::optional<QDateTime> ClipboardEntry::dateFromText(const QString& text)
 {
+    // Every date this program writes has exactly this shape and is read here
+    // digit by digit: the general parsers below cost far more per entry, and a
+    // long history reads thousands of dates at start.
+    static const QTimeZone utc = QTimeZone::utc();
+    if (text.size() == 20) {
+        const auto digit = [&text](qsizetype at) {
+            const char16_t unit = text[at].unicode();
+            return unit >= u'0' && unit <= u'9' ? int(unit - u'0') : -1;
+        };
+        const auto number = [&digit](qsizetype at, qsizetype count) {
+            int value = 0;
+            for (qsizetype index = at; index < at + count; ++index) {
+                const int next = digit(index);
+                if (next < 0)
+                    return -1;
+                value = value * 10 + next;
+            }
+            return value;
+        };
+        const int year = number(0, 4);
+        const int month = number(5, 2);
+        const int day = number(8, 2);
+        const int hour = number(11, 2);
+        const int minute = number(14, 2);
+        const int second = number(17, 2);
+        if (text[4] == u'-' && text[7] == u'-' && text[10] == u'T' && text[13] == u':' && text[16] == u':'
+            && text[19] == u'Z' && year > 0 && month >= 0 && day >= 0 && hour >= 0 && minute >= 0 && second >= 0) {
+            const QDate date(year, month, day);
+            const QTime time(hour, minute, second);
+            if (!date.isValid() || !time.isValid())
+                return std::nullopt;
+            return QDateTime(date, time, utc);
+        }
+    }
     static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}Z$"));
     if (!shape.match(text).hasMatch())
         return std::nullopt;
@@ -141,7 +175,7 @@ std::optional<QDateTime> ClipboardEntry::dateFromText(const QString& text)
     const QTime time = QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss"));
     if (!day.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(day, time, QTimeZone::utc());
+    return QDateTime(day, time, utc);
 }
 
 QJsonObject ClipboardEntry::toJson() const

@@ -152,6 +152,15 @@ TEST(ClipboardEntry, DecodesTheFileForm)
     EXPECT_FALSE(decode(object(QStringLiteral(R"(,"text":"hi","isPinned":"no")"))));
     EXPECT_FALSE(ClipboardEntry::dateFromText(QStringLiteral("2026-01-02T03:04:05.7Z")));
     EXPECT_FALSE(ClipboardEntry::dateFromText(QStringLiteral("2026-13-02T03:04:05Z")));
+    for (const char* refused : {"2023-02-29T03:04:05Z", "2026-04-31T03:04:05Z", "2026-00-02T03:04:05Z",
+                                "2026-01-00T03:04:05Z", "2026-01-02T24:00:00Z", "2026-01-02T03:60:05Z",
+                                "2026-01-02T03:04:60Z", "2026-01-02 03:04:05Z", "2026-01-02T03:04:05z",
+                                "2026/01/02T03:04:05Z", "2026-01-0xT03:04:05Z", "+026-01-02T03:04:05Z"})
+        EXPECT_FALSE(ClipboardEntry::dateFromText(QString::fromLatin1(refused))) << refused;
+    const auto leapDay = ClipboardEntry::dateFromText(QStringLiteral("2024-02-29T23:59:59Z"));
+    ASSERT_TRUE(leapDay);
+    EXPECT_EQ(*leapDay, QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59), QTimeZone::utc()));
+    EXPECT_EQ(leapDay->timeZone(), QTimeZone::utc());
 
     ClipboardEntry entry = textEntry(QStringLiteral("x"));
     entry.createdAt = QDateTime(QDate(2026, 1, 2), QTime(12, 0, 5, 700), QTimeZone::utc());

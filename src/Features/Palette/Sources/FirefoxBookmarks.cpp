@@ -254,15 +254,24 @@ Base::Result<QList<Bookmark>> FirefoxBookmarks::query(const QString& copy, int b
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finaliser(statement, sqlite.finalize);
     QList<Bookmark> bookmarks;
+    // Rows come folder by folder: one text per folder, shared by its
+    // bookmarks. A missing title and an empty one both mean no folder.
+    std::optional<QByteArray> lastFolderTitle;
+    std::optional<QString> folder;
     int step = SQLITE_ROW;
     while ((step = sqlite.step(statement)) == SQLITE_ROW) {
         const auto address = placesColumnText(sqlite, statement, 1);
         const auto url = address ? Bookmark::allowedAddress(*address) : std::nullopt;
         if (!url)
             continue;
-        std::optional<QString> folder = placesColumnText(sqlite, statement, 2);
-        if (folder && (folder->isEmpty() || isFirefoxRootFolder(*folder)))
-            folder.reset();
+        const auto* title = reinterpret_cast<const char*>(sqlite.columnText(statement, 2));
+        const QByteArrayView titleBytes(title, title ? sqlite.columnBytes(statement, 2) : 0);
+        if (!lastFolderTitle || titleBytes != QByteArrayView(*lastFolderTitle)) {
+            lastFolderTitle = titleBytes.toByteArray();
+            folder = QString::fromUtf8(titleBytes);
+            if (folder->isEmpty() || isFirefoxRootFolder(*folder))
+                folder.reset();
+        }
         bookmarks.append(Bookmark{placesColumnText(sqlite, statement, 0).value_or(QString()), *url, folder,
                                   Core::BookmarkBrowser::firefox});
     }
