@@ -22,9 +22,11 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -38,7 +40,7 @@ namespace {
 
 using Base::FileDescriptor;
 
-constexpr size_t fullHashChunk = 1024 * 1024;
+constexpr size_t fullHashChunk = 128 * 1024;
 constexpr size_t compareChunk = 128 * 1024;
 constexpr qint64 walkCancelInterval = 256;
 // Files read at once where the storage does not say it spins: a few keep a
@@ -79,12 +81,14 @@ FileDescriptor openForReading(const QString& path)
     return file;
 }
 
-// Reads up to `size` bytes, fewer only at the end; -1 when a read failed.
-ssize_t readFully(int file, char* buffer, size_t size)
+// Reads up to `size` bytes, from `offset` when given and else from where the
+// last read ended, fewer only at the end; -1 when a read failed.
+ssize_t readFully(int file, char* buffer, size_t size, std::optional<qint64> offset = std::nullopt)
 {
     size_t done = 0;
     while (done < size) {
-        const ssize_t read = ::read(file, buffer + done, size - done);
+        const ssize_t read = offset ? ::pread(file, buffer + done, size - done, off_t(*offset) + off_t(done))
+                                    : ::read(file, buffer + done, size - done);
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
@@ -115,6 +119,7 @@ struct DigestFunctions {
     Platform::LoadedLibrary::Function<&EVP_sha256> sha256;
     Platform::LoadedLibrary::Function<&EVP_MD_CTX_new> contextNew;
     Platform::LoadedLibrary::Function<&EVP_MD_CTX_free> contextFree;
+    Platform::LoadedLibrary::Function<&EVP_MD_CTX_copy_ex> copy;
     Platform::LoadedLibrary::Function<&EVP_DigestInit_ex> initialise;
     Platform::LoadedLibrary::Function<&EVP_DigestUpdate> update;
     Platform::LoadedLibrary::Function<&EVP_DigestFinal_ex> finish;
@@ -125,35 +130,84 @@ const DigestFunctions* digestFunctions()
     return Platform::LoadedLibrary::functions<DigestFunctions>(TESSARY_CRYPTO_SONAME, Base::Log::storage());
 }
 
+// A SHA-256 under way; empty when libcrypto could not be had or failed.
+class RunningDigest {
+public:
+    using Context = std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)>;
+
+    static RunningDigest start()
+    {
+        const DigestFunctions* crypto = digestFunctions();
+        if (!crypto)
+            return RunningDigest(nullptr, Context(nullptr, nullptr));
+        Context context(crypto->contextNew(), crypto->contextFree);
+        if (context && crypto->initialise(context.get(), crypto->sha256(), nullptr) != 1)
+            context.reset();
+        return RunningDigest(crypto, std::move(context));
+    }
+
+    bool isValid() const { return bool(m_context); }
+
+    // The same bytes so far, to go on with other bytes.
+    RunningDigest copy() const
+    {
+        if (!m_context)
+            return RunningDigest(m_crypto, Context(nullptr, nullptr));
+        Context context(m_crypto->contextNew(), m_crypto->contextFree);
+        if (context && m_crypto->copy(context.get(), m_context.get()) != 1)
+            context.reset();
+        return RunningDigest(m_crypto, std::move(context));
+    }
+
+    void add(const char* bytes, size_t length)
+    {
+        if (m_context && m_crypto->update(m_context.get(), bytes, length) != 1)
+            m_context.reset();
+    }
+
+    // 64 lower-case hexadecimal digits, or empty.
+    QByteArray finish()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_context || m_crypto->finish(m_context.get(), digest, &length) != 1)
+            return {};
+        m_context.reset();
+        return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+    }
+
+private:
+    RunningDigest(const DigestFunctions* crypto, Context context)
+        : m_crypto(crypto)
+        , m_context(std::move(context))
+    {
+    }
+
+    const DigestFunctions* m_crypto;
+    Context m_context;
+};
+
 // SHA-256 of the whole file, as 64 lower-case hexadecimal digits.
 QByteArray fullDigest(const QString& path)
 {
-    const DigestFunctions* crypto = digestFunctions();
-    if (!crypto)
+    RunningDigest digest = RunningDigest::start();
+    if (!digest.isValid())
         return {};
     const FileDescriptor file = openForReading(path);
     if (!file.isValid())
         return {};
     ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(crypto->contextNew(), crypto->contextFree);
-    if (!context || crypto->initialise(context.get(), crypto->sha256(), nullptr) != 1)
-        return {};
+    // A buffer that stays in the processor's cache between the read and the hashing.
     std::vector<char> buffer(fullHashChunk);
     for (;;) {
         const ssize_t read = readFully(file.get(), buffer.data(), buffer.size());
         if (read < 0)
             return {};
-        if (read == 0)
-            break;
-        crypto->update(context.get(), buffer.data(), size_t(read));
+        digest.add(buffer.data(), size_t(read));
         if (size_t(read) < buffer.size())
             break;
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (crypto->finish(context.get(), digest, &length) != 1)
-        return {};
-    return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+    return digest.finish();
 }
 
 QDateTime modificationDate(const struct stat& status)
@@ -302,16 +356,20 @@ std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candid
     });
 }
 
-// Files of one size and first block, read side by side a chunk at a time:
-// files part into classes where their bytes part and a class of one drops
-// out. A class that reaches the end holds copies, and SHA-256 reads its first
-// member once more for them all: a pair that differs only near its end costs
-// no hashing, and a set of copies is hashed once rather than once per file.
+// Files of one size and first block, read side by side: first their last
+// block, where files of one make and size most often differ, then from the
+// start a chunk at a time. Files part into classes where their bytes part
+// and a class of one drops out. A class that reaches the end holds copies;
+// SHA-256 runs over the chunks of its first member as they are compared
+// (the running digest is copied where a class parts), so copies are read once
+// and their digest comes from the bytes compared.
 class IdenticalClasses {
 public:
     // More files than this in one size are hashed one by one instead, so a
     // bucket never holds too many files open or buffers in memory.
     static constexpr size_t mostReadTogether = 32;
+    // The last block compared first.
+    static constexpr qint64 tailBytes = DuplicateScanner::quickHashBytes;
 
     IdenticalClasses(std::vector<DuplicateCandidate>& candidates, const DuplicateScanner::CancellationCheck& isCancelled)
         : m_candidates(candidates)
@@ -326,18 +384,29 @@ public:
             FileDescriptor file = openForReading(m_candidates[index].path);
             if (file.isValid()) {
                 ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-                members.push_back({index, std::move(file), std::vector<char>(compareChunk), 0});
+                members.push_back({index, std::move(file)});
             }
         }
-        std::vector<std::vector<Member>> classes;
-        if (members.size() >= 2)
-            classes.push_back(std::move(members));
+        if (members.size() < 2)
+            return;
+        Chunks chunks;
+        std::vector<Class> classes;
+        const qint64 bytes = m_candidates[bucket.front()].bytes;
+        if (bytes > qint64(compareChunk)) {
+            for (Part& part : parted(members, chunks, bytes - tailBytes)) {
+                if (part.members.size() >= 2)
+                    classes.push_back({std::move(part.members), RunningDigest::start()});
+                chunks.give(std::move(part.chunk));
+            }
+        } else {
+            classes.push_back({std::move(members), RunningDigest::start()});
+        }
         while (!classes.empty()) {
             if (m_isCancelled && m_isCancelled())
                 return;
-            std::vector<std::vector<Member>> next;
-            for (std::vector<Member>& whole : classes)
-                advance(whole, next);
+            std::vector<Class> next;
+            for (Class& whole : classes)
+                advance(whole, next, chunks);
             classes = std::move(next);
         }
     }
@@ -346,42 +415,89 @@ private:
     struct Member {
         size_t index = 0;
         FileDescriptor file;
+    };
+
+    struct Class {
+        std::vector<Member> members;
+        RunningDigest digest;
+    };
+
+    // Members whose chunks are equal, with that chunk.
+    struct Part {
+        std::vector<Member> members;
         std::vector<char> chunk;
         ssize_t length = 0;
     };
 
+    class Chunks {
+    public:
+        std::vector<char> take()
+        {
+            if (m_spare.empty())
+                return std::vector<char>(compareChunk);
+            std::vector<char> chunk = std::move(m_spare.back());
+            m_spare.pop_back();
+            return chunk;
+        }
+        void give(std::vector<char> chunk) { m_spare.push_back(std::move(chunk)); }
+
+    private:
+        std::vector<std::vector<char>> m_spare;
+    };
+
+    // Reads a chunk of each member, at `offset` or else where its last read
+    // ended, into one scratch chunk held against the parts met so far, so
+    // that the bytes compared are still in the processor's cache. A member
+    // whose read failed drops out.
+    static std::vector<Part> parted(std::vector<Member>& members, Chunks& chunks, std::optional<qint64> offset = {})
+    {
+        std::vector<Part> parts;
+        std::vector<char> scratch = chunks.take();
+        for (Member& member : members) {
+            const size_t wanted = offset ? size_t(tailBytes) : scratch.size();
+            const ssize_t length = readFully(member.file.get(), scratch.data(), wanted, offset);
+            if (length < 0)
+                continue;
+            const auto part = std::find_if(parts.begin(), parts.end(), [&](const Part& part) {
+                return part.length == length && std::memcmp(part.chunk.data(), scratch.data(), size_t(length)) == 0;
+            });
+            if (part != parts.end()) {
+                part->members.push_back(std::move(member));
+                continue;
+            }
+            Part& fresh = parts.emplace_back();
+            fresh.members.push_back(std::move(member));
+            fresh.chunk = std::exchange(scratch, chunks.take());
+            fresh.length = length;
+        }
+        chunks.give(std::move(scratch));
+        return parts;
+    }
+
     // Reads the next chunk of every member, parts the class where the chunks
     // differ, and carries on with the parts that still have two members.
-    void advance(std::vector<Member>& whole, std::vector<std::vector<Member>>& next) const
+    void advance(Class& whole, std::vector<Class>& next, Chunks& chunks) const
     {
-        for (Member& member : whole)
-            member.length = readFully(member.file.get(), member.chunk.data(), member.chunk.size());
-        std::erase_if(whole, [](const Member& member) { return member.length < 0; });
-        std::vector<std::vector<Member>> parts;
-        for (Member& member : whole) {
-            const auto part = std::find_if(parts.begin(), parts.end(), [&member](const std::vector<Member>& part) {
-                const Member& first = part.front();
-                return first.length == member.length
-                       && std::memcmp(first.chunk.data(), member.chunk.data(), size_t(member.length)) == 0;
-            });
-            if (part != parts.end())
-                part->push_back(std::move(member));
-            else
-                parts.emplace_back().push_back(std::move(member));
-        }
-        for (std::vector<Member>& part : parts) {
-            if (part.size() < 2)
-                continue;
-            if (part.front().length < ssize_t(part.front().chunk.size()))
-                finish(part);
-            else
-                next.push_back(std::move(part));
+        std::vector<Part> parts = parted(whole.members, chunks);
+        size_t remaining = size_t(std::count_if(parts.begin(), parts.end(), [](const Part& part) {
+            return part.members.size() >= 2;
+        }));
+        for (Part& part : parts) {
+            if (part.members.size() >= 2) {
+                // The last class to go on takes the running digest; any other gets a copy.
+                RunningDigest digest = --remaining == 0 ? std::move(whole.digest) : whole.digest.copy();
+                digest.add(part.chunk.data(), size_t(part.length));
+                if (part.length < ssize_t(compareChunk))
+                    finish(part.members, digest.finish());
+                else
+                    next.push_back({std::move(part.members), std::move(digest)});
+            }
+            chunks.give(std::move(part.chunk));
         }
     }
 
-    void finish(const std::vector<Member>& copies) const
+    void finish(const std::vector<Member>& copies, const QByteArray& digest) const
     {
-        const QByteArray digest = fullDigest(m_candidates[copies.front().index].path);
         for (const Member& member : copies)
             m_candidates[member.index].digest = digest;
     }
@@ -409,9 +525,18 @@ std::vector<DuplicateCandidate> identical(std::vector<DuplicateCandidate> candid
         }
         buckets[size_t(bucket.value())].push_back(index);
     }
+    // The costliest buckets first, so that no large one is left to run
+    // alone at the end while the other readers wait.
+    std::vector<size_t> order(buckets.size());
+    for (size_t bucket = 0; bucket < order.size(); ++bucket)
+        order[bucket] = bucket;
+    const auto cost = [&](size_t bucket) {
+        return candidates[buckets[bucket].front()].bytes * qint64(buckets[bucket].size());
+    };
+    std::stable_sort(order.begin(), order.end(), [&](size_t left, size_t right) { return cost(left) > cost(right); });
     const IdenticalClasses classes(candidates, isCancelled);
-    const auto sortBucket = [&](qsizetype bucket) {
-        const std::vector<size_t>& members = buckets[size_t(bucket)];
+    const auto sortBucket = [&](qsizetype turn) {
+        const std::vector<size_t>& members = buckets[order[size_t(turn)]];
         if (members.size() <= IdenticalClasses::mostReadTogether) {
             classes.sort(members);
             return;

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QThreadPool>
 
 #include <atomic>
@@ -200,14 +201,20 @@ TEST_F(DuplicateTree, FilesOfOneSizePartIntoTheirSetsOfCopiesWhereverTheyDiffer)
     write(QStringLiteral("b/late"), late, 4);
     write(QStringLiteral("c/late"), late, 1);
     write(QStringLiteral("plain"), contents('s', 3 * mebibyte), 0);
+    write(QStringLiteral("b/plain"), contents('s', 3 * mebibyte), 1);
     write(QStringLiteral("alone"), differingAt(2 * mebibyte, 'x'), 0);
     const DuplicateScanResult result = scan();
-    ASSERT_EQ(result.groups.size(), 2);
+    ASSERT_EQ(result.groups.size(), 3);
     const auto digestOf = [](const QByteArray& bytes) {
         return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     };
     EXPECT_EQ(pathsOf(result.groups.at(0)), (QStringList{path("a/late"), path("b/late"), path("c/late")}));
     EXPECT_EQ(result.groups.at(0).digest, digestOf(late));
-    EXPECT_EQ(pathsOf(result.groups.at(1)), (QStringList{path("a/early"), path("b/early")}));
-    EXPECT_EQ(result.groups.at(1).digest, digestOf(early));
+    // Both sets that part from each other early go on to the end, each with
+    // the digest of its own bytes; they free as much, so either comes first.
+    QHash<QString, QStringList> byDigest;
+    for (const DuplicateGroup& group : result.groups.mid(1))
+        byDigest.insert(group.digest, pathsOf(group));
+    EXPECT_EQ(byDigest.value(digestOf(early)), (QStringList{path("a/early"), path("b/early")}));
+    EXPECT_EQ(byDigest.value(digestOf(contents('s', 3 * mebibyte))), (QStringList{path("b/plain"), path("plain")}));
 }
