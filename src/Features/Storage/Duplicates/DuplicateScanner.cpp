@@ -242,45 +242,56 @@ public:
 private:
     bool cancelled() { return m_isCancelled && m_isCancelled(); }
 
+    // A folder's entry names, each followed by a NUL, in one string: one
+    // allocation per folder rather than one per entry.
+    struct Names {
+        std::string text;
+        std::vector<size_t> starts;
+    };
+
     void walk(int folder, const QByteArray& path)
     {
-        for (const std::string& name : namesIn(folder)) {
+        const Names names = namesIn(folder);
+        for (const size_t start : names.starts) {
+            const char* name = names.text.c_str() + start;
             if (++m_entries % walkCancelInterval == 0 && cancelled()) {
                 m_stopped = true;
                 return;
             }
             struct stat status {};
-            if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
                 ++m_skipped;
                 continue;
             }
-            const QByteArray childPath = (path == "/" ? path : path + '/') + QByteArray(name.c_str());
+            // The path is made only for what is entered or kept, not for every file.
+            const auto childPath = [&path, name] { return (path == "/" ? path : path + '/') + name; };
             if (S_ISDIR(status.st_mode)) {
                 enter(folder, name, status, childPath);
                 if (m_stopped)
                     return;
             } else if (S_ISREG(status.st_mode) && status.st_size >= m_minimum) {
-                m_candidates.push_back({QFile::decodeName(childPath), qint64(status.st_size), modificationDate(status),
+                m_candidates.push_back({QFile::decodeName(childPath()), qint64(status.st_size), modificationDate(status),
                     status.st_dev, status.st_ino, {}});
             }
         }
     }
 
-    void enter(int parent, const std::string& name, const struct stat& status, const QByteArray& path)
+    template<typename ChildPath>
+    void enter(int parent, const char* name, const struct stat& status, const ChildPath& childPath)
     {
-        if (status.st_dev != m_rootDevice || DuplicateScanner::excludedDirectoryNames().contains(QString::fromStdString(name)))
+        if (status.st_dev != m_rootDevice || DuplicateScanner::excludedDirectoryNames().contains(QString::fromUtf8(name)))
             return;
-        const FileDescriptor child(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        const FileDescriptor child(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
         if (!child.isValid()) {
             ++m_skipped;
             return;
         }
-        walk(child.get(), path);
+        walk(child.get(), childPath());
     }
 
-    std::vector<std::string> namesIn(int folder)
+    Names namesIn(int folder)
     {
-        std::vector<std::string> names;
+        Names names;
         for (;;) {
             const ssize_t length = ::getdents64(folder, m_buffer.data(), m_buffer.size());
             if (length < 0)
@@ -291,8 +302,10 @@ private:
                 const auto* entry = reinterpret_cast<const dirent64*>(m_buffer.data() + offset);
                 offset += entry->d_reclen;
                 const std::string_view name(entry->d_name);
-                if (name != "." && name != ".." && entry->d_type != DT_LNK)
-                    names.emplace_back(name);
+                if (name != "." && name != ".." && entry->d_type != DT_LNK) {
+                    names.starts.push_back(names.text.size());
+                    names.text.append(name).push_back('\0');
+                }
             }
         }
     }
