@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -32,6 +34,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace Features::Storage {
@@ -43,9 +46,9 @@ using Base::FileDescriptor;
 constexpr size_t fullHashChunk = 128 * 1024;
 constexpr size_t compareChunk = 128 * 1024;
 constexpr qint64 walkCancelInterval = 256;
-// Files read at once where the storage does not say it spins: a few keep a
-// solid-state drive busy; more only take cores from the person's work.
-constexpr int defaultReaders = 4;
+// Threads that read and compare at once: a few keep a solid-state drive
+// busy; more only take cores from the person's work.
+constexpr int comparingThreads = 4;
 
 struct DuplicateCandidate {
     QString path;
@@ -81,14 +84,53 @@ FileDescriptor openForReading(const QString& path)
     return file;
 }
 
+// Reads from a disk that only so many readers should share (one for a
+// spinning disk, where reads side by side would only seek): a read that has
+// to wait for the disk takes a turn, while what is already in memory is read
+// at once, so the threads still compare and hash side by side.
+class DiskTurns {
+public:
+    explicit DiskTurns(int turns)
+        : m_free(turns)
+    {
+    }
+
+    // Like preadv2 without flags: at `offset`, or where the last read ended when -1.
+    ssize_t read(int file, iovec part, off_t offset)
+    {
+        const ssize_t cached = ::preadv2(file, &part, 1, offset, RWF_NOWAIT);
+        if (cached >= 0 || (errno != EAGAIN && errno != EOPNOTSUPP))
+            return cached;
+        std::unique_lock lock(m_mutex);
+        m_turnFree.wait(lock, [this] { return m_free > 0; });
+        --m_free;
+        lock.unlock();
+        const ssize_t read = ::preadv2(file, &part, 1, offset, 0);
+        const int error = errno;
+        lock.lock();
+        ++m_free;
+        m_turnFree.notify_one();
+        errno = error;
+        return read;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_turnFree;
+    int m_free;
+};
+
 // Reads up to `size` bytes, from `offset` when given and else from where the
-// last read ended, fewer only at the end; -1 when a read failed.
-ssize_t readFully(int file, char* buffer, size_t size, std::optional<qint64> offset = std::nullopt)
+// last read ended, fewer only at the end; -1 when a read failed. With `turns`,
+// reads that must wait for the disk take their turn.
+ssize_t readFully(int file, char* buffer, size_t size, std::optional<qint64> offset = std::nullopt,
+                  DiskTurns* turns = nullptr)
 {
     size_t done = 0;
     while (done < size) {
-        const ssize_t read = offset ? ::pread(file, buffer + done, size - done, off_t(*offset) + off_t(done))
-                                    : ::read(file, buffer + done, size - done);
+        const iovec part{buffer + done, size - done};
+        const off_t at = offset ? off_t(*offset) + off_t(done) : -1;
+        const ssize_t read = turns ? turns->read(file, part, at) : ::preadv2(file, &part, 1, at, 0);
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
@@ -101,13 +143,13 @@ ssize_t readFully(int file, char* buffer, size_t size, std::optional<qint64> off
 }
 
 // A quick filter: XXH3 of the file's first 64 KiB.
-QByteArray quickDigest(const QString& path)
+QByteArray quickDigest(const QString& path, DiskTurns* turns)
 {
     const FileDescriptor file = openForReading(path);
     if (!file.isValid())
         return {};
     std::vector<char> buffer(static_cast<size_t>(DuplicateScanner::quickHashBytes));
-    const ssize_t read = readFully(file.get(), buffer.data(), buffer.size());
+    const ssize_t read = readFully(file.get(), buffer.data(), buffer.size(), std::nullopt, turns);
     if (read < 0)
         return {};
     const XXH128_hash_t hash = XXH3_128bits(buffer.data(), size_t(read));
@@ -188,7 +230,7 @@ private:
 };
 
 // SHA-256 of the whole file, as 64 lower-case hexadecimal digits.
-QByteArray fullDigest(const QString& path)
+QByteArray fullDigest(const QString& path, DiskTurns* turns)
 {
     RunningDigest digest = RunningDigest::start();
     if (!digest.isValid())
@@ -200,7 +242,7 @@ QByteArray fullDigest(const QString& path)
     // A buffer that stays in the processor's cache between the read and the hashing.
     std::vector<char> buffer(fullHashChunk);
     for (;;) {
-        const ssize_t read = readFully(file.get(), buffer.data(), buffer.size());
+        const ssize_t read = readFully(file.get(), buffer.data(), buffer.size(), std::nullopt, turns);
         if (read < 0)
             return {};
         digest.add(buffer.data(), size_t(read));
@@ -348,18 +390,26 @@ std::vector<DuplicateCandidate> withoutHardLinks(std::vector<DuplicateCandidate>
     return membersSharingKeys<qint64>(std::move(kept), [](const DuplicateCandidate& candidate) { return candidate.bytes; });
 }
 
+// How the files are read: on the calling thread and up to `threads` less one
+// of the pool's, the disk's turns taken when it has fewer.
+struct Reading {
+    QThreadPool* pool = nullptr;
+    int threads = 1;
+    DiskTurns* turns = nullptr;
+};
+
 // Hashes every candidate, over the pool when there is one, and keeps those
 // that collide on size and digest.
-std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candidates, QByteArray (*hash)(const QString&),
-                                          const DuplicateScanner::CancellationCheck& isCancelled, QThreadPool* pool,
-                                          int readers)
+std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candidates,
+                                          QByteArray (*hash)(const QString&, DiskTurns*),
+                                          const DuplicateScanner::CancellationCheck& isCancelled, const Reading& reading)
 {
     const auto hashOne = [&](qsizetype index) {
         DuplicateCandidate& candidate = candidates[size_t(index)];
-        candidate.digest = isCancelled && isCancelled() ? QByteArray() : hash(candidate.path);
+        candidate.digest = isCancelled && isCancelled() ? QByteArray() : hash(candidate.path, reading.turns);
     };
-    if (pool)
-        Base::ParallelEach::run(*pool, qsizetype(candidates.size()), hashOne, readers - 1);
+    if (reading.pool)
+        Base::ParallelEach::run(*reading.pool, qsizetype(candidates.size()), hashOne, reading.threads - 1);
     else
         for (qsizetype index = 0; index < qsizetype(candidates.size()); ++index)
             hashOne(index);
@@ -384,9 +434,11 @@ public:
     // The last block compared first.
     static constexpr qint64 tailBytes = DuplicateScanner::quickHashBytes;
 
-    IdenticalClasses(std::vector<DuplicateCandidate>& candidates, const DuplicateScanner::CancellationCheck& isCancelled)
+    IdenticalClasses(std::vector<DuplicateCandidate>& candidates, const DuplicateScanner::CancellationCheck& isCancelled,
+                     DiskTurns* turns)
         : m_candidates(candidates)
         , m_isCancelled(isCancelled)
+        , m_turns(turns)
     {
     }
 
@@ -462,13 +514,13 @@ private:
     // ended, into one scratch chunk held against the parts met so far, so
     // that the bytes compared are still in the processor's cache. A member
     // whose read failed drops out.
-    static std::vector<Part> parted(std::vector<Member>& members, Chunks& chunks, std::optional<qint64> offset = {})
+    std::vector<Part> parted(std::vector<Member>& members, Chunks& chunks, std::optional<qint64> offset = {}) const
     {
         std::vector<Part> parts;
         std::vector<char> scratch = chunks.take();
         for (Member& member : members) {
             const size_t wanted = offset ? size_t(tailBytes) : scratch.size();
-            const ssize_t length = readFully(member.file.get(), scratch.data(), wanted, offset);
+            const ssize_t length = readFully(member.file.get(), scratch.data(), wanted, offset, m_turns);
             if (length < 0)
                 continue;
             const auto part = std::find_if(parts.begin(), parts.end(), [&](const Part& part) {
@@ -517,14 +569,14 @@ private:
 
     std::vector<DuplicateCandidate>& m_candidates;
     const DuplicateScanner::CancellationCheck& m_isCancelled;
+    DiskTurns* const m_turns;
 };
 
 // Candidates that collide on size and quick digest, compared in full bucket
 // by bucket, over the pool when there is one; those with an identical copy
 // are kept, each with the SHA-256 of its contents.
 std::vector<DuplicateCandidate> identical(std::vector<DuplicateCandidate> candidates,
-                                          const DuplicateScanner::CancellationCheck& isCancelled, QThreadPool* pool,
-                                          int readers)
+                                          const DuplicateScanner::CancellationCheck& isCancelled, const Reading& reading)
 {
     QHash<QByteArray, qsizetype> bucketOf;
     std::vector<std::vector<size_t>> buckets;
@@ -539,7 +591,7 @@ std::vector<DuplicateCandidate> identical(std::vector<DuplicateCandidate> candid
         buckets[size_t(bucket.value())].push_back(index);
     }
     // The costliest buckets first, so that no large one is left to run
-    // alone at the end while the other readers wait.
+    // alone at the end while the other threads wait.
     std::vector<size_t> order(buckets.size());
     for (size_t bucket = 0; bucket < order.size(); ++bucket)
         order[bucket] = bucket;
@@ -547,7 +599,7 @@ std::vector<DuplicateCandidate> identical(std::vector<DuplicateCandidate> candid
         return candidates[buckets[bucket].front()].bytes * qint64(buckets[bucket].size());
     };
     std::stable_sort(order.begin(), order.end(), [&](size_t left, size_t right) { return cost(left) > cost(right); });
-    const IdenticalClasses classes(candidates, isCancelled);
+    const IdenticalClasses classes(candidates, isCancelled, reading.turns);
     const auto sortBucket = [&](qsizetype turn) {
         const std::vector<size_t>& members = buckets[order[size_t(turn)]];
         if (members.size() <= IdenticalClasses::mostReadTogether) {
@@ -555,10 +607,11 @@ std::vector<DuplicateCandidate> identical(std::vector<DuplicateCandidate> candid
             return;
         }
         for (const size_t index : members)
-            candidates[index].digest = isCancelled && isCancelled() ? QByteArray() : fullDigest(candidates[index].path);
+            candidates[index].digest =
+                isCancelled && isCancelled() ? QByteArray() : fullDigest(candidates[index].path, reading.turns);
     };
-    if (pool)
-        Base::ParallelEach::run(*pool, qsizetype(buckets.size()), sortBucket, readers - 1);
+    if (reading.pool)
+        Base::ParallelEach::run(*reading.pool, qsizetype(buckets.size()), sortBucket, reading.threads - 1);
     else
         for (qsizetype bucket = 0; bucket < qsizetype(buckets.size()); ++bucket)
             sortBucket(bucket);
@@ -625,14 +678,20 @@ DuplicateScanResult DuplicateScanner::scanReport(const QString& root, qint64 min
         return {{}, 0, walk.skipped()};
 
     say(QStringLiteral("Comparing %1 files").arg(candidates.size()));
-    const int readers = environment.readers > 0 ? environment.readers : defaultReaders;
-    candidates = colliding(std::move(candidates), &quickDigest, isCancelled, environment.pool, readers);
+    // A few threads compare side by side; when the disk takes fewer readers,
+    // only reads that must wait for it take turns.
+    const int threads = std::max(environment.readers, comparingThreads);
+    std::optional<DiskTurns> turns;
+    if (environment.readers > 0 && environment.readers < threads)
+        turns.emplace(environment.readers);
+    const Reading reading{environment.pool, threads, turns ? &*turns : nullptr};
+    candidates = colliding(std::move(candidates), &quickDigest, isCancelled, reading);
     if (cancelled())
         return {};
     if (candidates.empty())
         return {{}, 0, walk.skipped()};
     say(QStringLiteral("Reading %1 files in full").arg(candidates.size()));
-    candidates = identical(std::move(candidates), isCancelled, environment.pool, readers);
+    candidates = identical(std::move(candidates), isCancelled, reading);
     if (cancelled())
         return {};
 

@@ -32,7 +32,9 @@ public:
     struct Environment {
         QThreadPool* pool = nullptr; // the hashing fans out over it when given
         const Platform::CloneProbe* clones = nullptr; // no clone is known without one
-        // Files read at once: one for a spinning disk; a few when 0.
+        // Files read from the disk at once: one for a spinning disk; as many
+        // as compare side by side (a few) when 0. Data already in memory is
+        // read without waiting for a turn.
         int readers = 0;
     };
 
