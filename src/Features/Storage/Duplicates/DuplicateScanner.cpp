@@ -392,7 +392,7 @@ std::vector<DuplicateCandidate> withoutHardLinks(std::vector<DuplicateCandidate>
 
 // How the files are read: on the calling thread and up to `threads` less one
 // of the pool's, the disk's turns taken when it has fewer.
-struct Reading {
+struct DuplicateReading {
     QThreadPool* pool = nullptr;
     int threads = 1;
     DiskTurns* turns = nullptr;
@@ -402,7 +402,7 @@ struct Reading {
 // that collide on size and digest.
 std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candidates,
                                           QByteArray (*hash)(const QString&, DiskTurns*),
-                                          const DuplicateScanner::CancellationCheck& isCancelled, const Reading& reading)
+                                          const DuplicateScanner::CancellationCheck& isCancelled, const DuplicateReading& reading)
 {
     const auto hashOne = [&](qsizetype index) {
         DuplicateCandidate& candidate = candidates[size_t(index)];
@@ -576,7 +576,7 @@ private:
 // by bucket, over the pool when there is one; those with an identical copy
 // are kept, each with the SHA-256 of its contents.
 std::vector<DuplicateCandidate> identical(std::vector<DuplicateCandidate> candidates,
-                                          const DuplicateScanner::CancellationCheck& isCancelled, const Reading& reading)
+                                          const DuplicateScanner::CancellationCheck& isCancelled, const DuplicateReading& reading)
 {
     QHash<QByteArray, qsizetype> bucketOf;
     std::vector<std::vector<size_t>> buckets;
@@ -684,7 +684,7 @@ DuplicateScanResult DuplicateScanner::scanReport(const QString& root, qint64 min
     std::optional<DiskTurns> turns;
     if (environment.readers > 0 && environment.readers < threads)
         turns.emplace(environment.readers);
-    const Reading reading{environment.pool, threads, turns ? &*turns : nullptr};
+    const DuplicateReading reading{environment.pool, threads, turns ? &*turns : nullptr};
     candidates = colliding(std::move(candidates), &quickDigest, isCancelled, reading);
     if (cancelled())
         return {};
