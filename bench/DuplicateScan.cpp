@@ -4,10 +4,13 @@
 // same tree (goal: faster in every run, with at most 1.5 times its CPU), and
 // beside rmlint; all warm unless TESSARY_BENCH_COLD=1. Each finds the same
 // number of groups (the "groups" counters). TESSARY_BENCH_DUPLICATE_MB sets
-// the tree's size (2048 unless given).
+// the tree's size (2048 unless given). The scanner reads as the storage
+// service has it read there: one disk reader where the drive says it spins
+// (the "disk_readers" counter, 0 for no limit).
 #include "Base/Files/FileDescriptor.h"
 #include "Base/Process/Subprocess.h"
 #include "Features/Storage/Duplicates/DuplicateScanner.h"
+#include "Platform/Storage/LinuxBlockDevices.h"
 #include "Support/PairedRuns.h"
 
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -119,6 +123,12 @@ void DuplicateScanBesideJdupes(benchmark::State& state)
 {
     const QString root = duplicateTree().path();
     QThreadPool pool;
+    Platform::Linux::LinuxBlockDevices drives;
+    struct stat status {};
+    const int readers = ::stat(QFile::encodeName(root).constData(), &status) == 0
+                                && drives.isRotational(quint64(status.st_dev)).value_or(false)
+                            ? 1
+                            : 0;
     Features::Storage::DuplicateScanResult result;
     const bool cold = Bench::wantsColdRuns() && Bench::dropCaches();
     const auto scan = [&] {
@@ -126,7 +136,7 @@ void DuplicateScanBesideJdupes(benchmark::State& state)
             Bench::dropCaches();
         return Bench::timeInProcess([&] {
             result = Features::Storage::DuplicateScanner::scanReport(root,
-                Features::Storage::DuplicateScanner::minimumBytes, {}, {}, {&pool, nullptr});
+                Features::Storage::DuplicateScanner::minimumBytes, {}, {}, {&pool, nullptr, readers});
         });
     };
     QTemporaryDir output;
@@ -147,6 +157,7 @@ void DuplicateScanBesideJdupes(benchmark::State& state)
                        {1.0, 1.5, "wall < 1.0x jdupes, cpu <= 1.5x jdupes"}, Bench::cacheState(cold));
     QFile written(listing);
     state.counters["groups"] = double(result.groups.size());
+    state.counters["disk_readers"] = readers;
     state.counters["jdupes_groups"] = written.open(QIODevice::ReadOnly) ? double(fdupesGroups(QString::fromLocal8Bit(written.readAll()))) : -1;
 }
 BENCHMARK(DuplicateScanBesideJdupes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

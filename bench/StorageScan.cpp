@@ -3,17 +3,21 @@
 // `gdu -n -p -s -x --no-prefix` on the same tree, in turns. Goal: the full
 // scan takes at most 0.8 of gdu's wall time with no more CPU than gdu.
 // TESSARY_BENCH_FILES sets the number of files (1,000,000 unless given);
-// TESSARY_BENCH_COLD=1 drops the caches before each run.
+// TESSARY_BENCH_COLD=1 drops the caches before each run. Writing the tree
+// takes minutes, the measure seconds: it is kept as /tmp/tessary-bench-home-N
+// (N files) between runs and used again once a sample of it checks out.
 #include "Base/Files/FileDescriptor.h"
 #include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Scan/AppRegistry.h"
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/Scan/VolumeInfo.h"
+#include "Support/KeptTree.h"
 #include "Support/PairedRuns.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -47,39 +51,65 @@ int wantedFiles()
 }
 
 // Folders of 100 small files each, spread over the places a full scan visits.
-class HomeTree {
-public:
-    HomeTree()
-    {
-        const QStringList places{QStringLiteral(".cache/app%1/blobs"), QStringLiteral("code/project%1/node_modules/pkg"),
-            QStringLiteral("code/project%1/src"), QStringLiteral("Documents/folder%1"),
-            QStringLiteral(".local/share/org.sample.App%1/data"), QStringLiteral(".npm/_cacache/%1"),
-            QStringLiteral("Downloads/unpacked%1")};
-        const QByteArray contents(3000, 'x');
-        const int folders = (wantedFiles() + 99) / 100;
-        for (int folder = 0; folder < folders; ++folder) {
-            const QString relative = places.at(folder % places.size()).arg(folder / places.size());
-            const QByteArray path = QFile::encodeName(m_root.filePath(relative));
-            QDir().mkpath(QFile::decodeName(path));
-            for (int file = 0; file < 100; ++file) {
-                const QByteArray filePath = path + "/f" + QByteArray::number(file);
-                const Base::FileDescriptor descriptor(::open(filePath.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
-                if (descriptor.isValid())
-                    (void)::write(descriptor.get(), contents.constData(), size_t(1 + (folder * 31 + file * 7) % 3000));
-            }
-        }
-        QDir().mkpath(m_root.filePath(QStringLiteral(".var/app/org.sample.App1")));
-    }
+// Built once and kept under /tmp between runs (see Bench::KeptTree).
+constexpr QLatin1StringView homeTreePlaces[] = {QLatin1StringView(".cache/app%1/blobs"),
+    QLatin1StringView("code/project%1/node_modules/pkg"), QLatin1StringView("code/project%1/src"),
+    QLatin1StringView("Documents/folder%1"), QLatin1StringView(".local/share/org.sample.App%1/data"),
+    QLatin1StringView(".npm/_cacache/%1"), QLatin1StringView("Downloads/unpacked%1")};
+constexpr int homeTreeFilesPerFolder = 100;
+const QByteArray homeTreeContents(3000, 'x');
 
-    QString path() const { return m_root.path(); }
-
-private:
-    QTemporaryDir m_root;
-};
-
-const HomeTree& homeTree()
+QString homeTreeFolder(const QString& root, int folder)
 {
-    static const HomeTree tree;
+    const int places = int(std::size(homeTreePlaces));
+    return root + u'/' + QString(homeTreePlaces[folder % places]).arg(folder / places);
+}
+
+qint64 homeTreeFileSize(int folder, int file)
+{
+    return 1 + (folder * 31 + file * 7) % 3000;
+}
+
+int homeTreeFolders()
+{
+    return (wantedFiles() + homeTreeFilesPerFolder - 1) / homeTreeFilesPerFolder;
+}
+
+void buildHomeTree(const QString& root)
+{
+    for (int folder = 0; folder < homeTreeFolders(); ++folder) {
+        const QByteArray path = QFile::encodeName(homeTreeFolder(root, folder));
+        QDir().mkpath(QFile::decodeName(path));
+        for (int file = 0; file < homeTreeFilesPerFolder; ++file) {
+            const QByteArray filePath = path + "/f" + QByteArray::number(file);
+            const Base::FileDescriptor descriptor(::open(filePath.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+            if (descriptor.isValid())
+                (void)::write(descriptor.get(), homeTreeContents.constData(), size_t(homeTreeFileSize(folder, file)));
+        }
+    }
+    QDir().mkpath(root + QStringLiteral("/.var/app/org.sample.App1"));
+}
+
+// A kept tree is used again only when a first and a last folder hold just
+// their files, each of its size.
+bool isWholeHomeTree(const QString& root)
+{
+    for (const int folder : {0, homeTreeFolders() - 1}) {
+        const QDir listing(homeTreeFolder(root, folder));
+        if (listing.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size() != homeTreeFilesPerFolder)
+            return false;
+        for (int file = 0; file < homeTreeFilesPerFolder; ++file) {
+            if (QFileInfo(listing.filePath(QStringLiteral("f%1").arg(file))).size() != homeTreeFileSize(folder, file))
+                return false;
+        }
+    }
+    return QFileInfo(root + QStringLiteral("/.var/app/org.sample.App1")).isDir();
+}
+
+const Bench::KeptTree& homeTree()
+{
+    static const Bench::KeptTree tree(QStringLiteral("home-%1").arg(wantedFiles()),
+        "home tree 1: " + QByteArray::number(wantedFiles()) + " files", buildHomeTree, isWholeHomeTree);
     return tree;
 }
 
@@ -96,10 +126,17 @@ void StorageScanAll(benchmark::State& state)
     const auto scan = [&] {
         if (cold)
             Bench::dropCaches();
+        // Waits in an event loop: processEvents with a time limit never
+        // sleeps, and its spinning would count as the scan's CPU.
         return Bench::timeInProcess([&] {
+            QEventLoop loop;
+            QObject::connect(&service, &StorageService::stateChanged, &loop, [&] {
+                if (!service.isScanningAll())
+                    loop.quit();
+            });
             service.scanAll();
-            while (service.isScanningAll())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (service.isScanningAll())
+                loop.exec();
         });
     };
     const auto gdu = [&] {

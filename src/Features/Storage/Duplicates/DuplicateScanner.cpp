@@ -20,16 +20,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace Features::Storage {
@@ -38,12 +43,12 @@ namespace {
 
 using Base::FileDescriptor;
 
-constexpr size_t fullHashChunk = 1024 * 1024;
+constexpr size_t fullHashChunk = 128 * 1024;
 constexpr size_t compareChunk = 128 * 1024;
 constexpr qint64 walkCancelInterval = 256;
-// Files read at once where the storage does not say it spins: a few keep a
-// solid-state drive busy; more only take cores from the person's work.
-constexpr int defaultReaders = 4;
+// Threads that read and compare at once: a few keep a solid-state drive
+// busy; more only take cores from the person's work.
+constexpr int comparingThreads = 4;
 
 struct DuplicateCandidate {
     QString path;
@@ -79,12 +84,53 @@ FileDescriptor openForReading(const QString& path)
     return file;
 }
 
-// Reads up to `size` bytes, fewer only at the end; -1 when a read failed.
-ssize_t readFully(int file, char* buffer, size_t size)
+// Reads from a disk that only so many readers should share (one for a
+// spinning disk, where reads side by side would only seek): a read that has
+// to wait for the disk takes a turn, while what is already in memory is read
+// at once, so the threads still compare and hash side by side.
+class DiskTurns {
+public:
+    explicit DiskTurns(int turns)
+        : m_free(turns)
+    {
+    }
+
+    // Like preadv2 without flags: at `offset`, or where the last read ended when -1.
+    ssize_t read(int file, iovec part, off_t offset)
+    {
+        const ssize_t cached = ::preadv2(file, &part, 1, offset, RWF_NOWAIT);
+        if (cached >= 0 || (errno != EAGAIN && errno != EOPNOTSUPP))
+            return cached;
+        std::unique_lock lock(m_mutex);
+        m_turnFree.wait(lock, [this] { return m_free > 0; });
+        --m_free;
+        lock.unlock();
+        const ssize_t read = ::preadv2(file, &part, 1, offset, 0);
+        const int error = errno;
+        lock.lock();
+        ++m_free;
+        m_turnFree.notify_one();
+        errno = error;
+        return read;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_turnFree;
+    int m_free;
+};
+
+// Reads up to `size` bytes, from `offset` when given and else from where the
+// last read ended, fewer only at the end; -1 when a read failed. With `turns`,
+// reads that must wait for the disk take their turn.
+ssize_t readFully(int file, char* buffer, size_t size, std::optional<qint64> offset = std::nullopt,
+                  DiskTurns* turns = nullptr)
 {
     size_t done = 0;
     while (done < size) {
-        const ssize_t read = ::read(file, buffer + done, size - done);
+        const iovec part{buffer + done, size - done};
+        const off_t at = offset ? off_t(*offset) + off_t(done) : -1;
+        const ssize_t read = turns ? turns->read(file, part, at) : ::preadv2(file, &part, 1, at, 0);
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
@@ -97,13 +143,13 @@ ssize_t readFully(int file, char* buffer, size_t size)
 }
 
 // A quick filter: XXH3 of the file's first 64 KiB.
-QByteArray quickDigest(const QString& path)
+QByteArray quickDigest(const QString& path, DiskTurns* turns)
 {
     const FileDescriptor file = openForReading(path);
     if (!file.isValid())
         return {};
     std::vector<char> buffer(static_cast<size_t>(DuplicateScanner::quickHashBytes));
-    const ssize_t read = readFully(file.get(), buffer.data(), buffer.size());
+    const ssize_t read = readFully(file.get(), buffer.data(), buffer.size(), std::nullopt, turns);
     if (read < 0)
         return {};
     const XXH128_hash_t hash = XXH3_128bits(buffer.data(), size_t(read));
@@ -115,6 +161,7 @@ struct DigestFunctions {
     Platform::LoadedLibrary::Function<&EVP_sha256> sha256;
     Platform::LoadedLibrary::Function<&EVP_MD_CTX_new> contextNew;
     Platform::LoadedLibrary::Function<&EVP_MD_CTX_free> contextFree;
+    Platform::LoadedLibrary::Function<&EVP_MD_CTX_copy_ex> copy;
     Platform::LoadedLibrary::Function<&EVP_DigestInit_ex> initialise;
     Platform::LoadedLibrary::Function<&EVP_DigestUpdate> update;
     Platform::LoadedLibrary::Function<&EVP_DigestFinal_ex> finish;
@@ -125,35 +172,84 @@ const DigestFunctions* digestFunctions()
     return Platform::LoadedLibrary::functions<DigestFunctions>(TESSARY_CRYPTO_SONAME, Base::Log::storage());
 }
 
+// A SHA-256 under way; empty when libcrypto could not be had or failed.
+class RunningDigest {
+public:
+    using Context = std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)>;
+
+    static RunningDigest start()
+    {
+        const DigestFunctions* crypto = digestFunctions();
+        if (!crypto)
+            return RunningDigest(nullptr, Context(nullptr, nullptr));
+        Context context(crypto->contextNew(), crypto->contextFree);
+        if (context && crypto->initialise(context.get(), crypto->sha256(), nullptr) != 1)
+            context.reset();
+        return RunningDigest(crypto, std::move(context));
+    }
+
+    bool isValid() const { return bool(m_context); }
+
+    // The same bytes so far, to go on with other bytes.
+    RunningDigest copy() const
+    {
+        if (!m_context)
+            return RunningDigest(m_crypto, Context(nullptr, nullptr));
+        Context context(m_crypto->contextNew(), m_crypto->contextFree);
+        if (context && m_crypto->copy(context.get(), m_context.get()) != 1)
+            context.reset();
+        return RunningDigest(m_crypto, std::move(context));
+    }
+
+    void add(const char* bytes, size_t length)
+    {
+        if (m_context && m_crypto->update(m_context.get(), bytes, length) != 1)
+            m_context.reset();
+    }
+
+    // 64 lower-case hexadecimal digits, or empty.
+    QByteArray finish()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_context || m_crypto->finish(m_context.get(), digest, &length) != 1)
+            return {};
+        m_context.reset();
+        return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+    }
+
+private:
+    RunningDigest(const DigestFunctions* crypto, Context context)
+        : m_crypto(crypto)
+        , m_context(std::move(context))
+    {
+    }
+
+    const DigestFunctions* m_crypto;
+    Context m_context;
+};
+
 // SHA-256 of the whole file, as 64 lower-case hexadecimal digits.
-QByteArray fullDigest(const QString& path)
+QByteArray fullDigest(const QString& path, DiskTurns* turns)
 {
-    const DigestFunctions* crypto = digestFunctions();
-    if (!crypto)
+    RunningDigest digest = RunningDigest::start();
+    if (!digest.isValid())
         return {};
     const FileDescriptor file = openForReading(path);
     if (!file.isValid())
         return {};
     ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(crypto->contextNew(), crypto->contextFree);
-    if (!context || crypto->initialise(context.get(), crypto->sha256(), nullptr) != 1)
-        return {};
+    // A buffer that stays in the processor's cache between the read and the hashing.
     std::vector<char> buffer(fullHashChunk);
     for (;;) {
-        const ssize_t read = readFully(file.get(), buffer.data(), buffer.size());
+        const ssize_t read = readFully(file.get(), buffer.data(), buffer.size(), std::nullopt, turns);
         if (read < 0)
             return {};
-        if (read == 0)
-            break;
-        crypto->update(context.get(), buffer.data(), size_t(read));
+        digest.add(buffer.data(), size_t(read));
         if (size_t(read) < buffer.size())
             break;
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (crypto->finish(context.get(), digest, &length) != 1)
-        return {};
-    return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+    return digest.finish();
 }
 
 QDateTime modificationDate(const struct stat& status)
@@ -188,45 +284,56 @@ public:
 private:
     bool cancelled() { return m_isCancelled && m_isCancelled(); }
 
+    // A folder's entry names, each followed by a NUL, in one string: one
+    // allocation per folder rather than one per entry.
+    struct Names {
+        std::string text;
+        std::vector<size_t> starts;
+    };
+
     void walk(int folder, const QByteArray& path)
     {
-        for (const std::string& name : namesIn(folder)) {
+        const Names names = namesIn(folder);
+        for (const size_t start : names.starts) {
+            const char* name = names.text.c_str() + start;
             if (++m_entries % walkCancelInterval == 0 && cancelled()) {
                 m_stopped = true;
                 return;
             }
             struct stat status {};
-            if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
                 ++m_skipped;
                 continue;
             }
-            const QByteArray childPath = (path == "/" ? path : path + '/') + QByteArray(name.c_str());
+            // The path is made only for what is entered or kept, not for every file.
+            const auto childPath = [&path, name] { return (path == "/" ? path : path + '/') + name; };
             if (S_ISDIR(status.st_mode)) {
                 enter(folder, name, status, childPath);
                 if (m_stopped)
                     return;
             } else if (S_ISREG(status.st_mode) && status.st_size >= m_minimum) {
-                m_candidates.push_back({QFile::decodeName(childPath), qint64(status.st_size), modificationDate(status),
+                m_candidates.push_back({QFile::decodeName(childPath()), qint64(status.st_size), modificationDate(status),
                     status.st_dev, status.st_ino, {}});
             }
         }
     }
 
-    void enter(int parent, const std::string& name, const struct stat& status, const QByteArray& path)
+    template<typename ChildPath>
+    void enter(int parent, const char* name, const struct stat& status, const ChildPath& childPath)
     {
-        if (status.st_dev != m_rootDevice || DuplicateScanner::excludedDirectoryNames().contains(QString::fromStdString(name)))
+        if (status.st_dev != m_rootDevice || DuplicateScanner::excludedDirectoryNames().contains(QString::fromUtf8(name)))
             return;
-        const FileDescriptor child(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        const FileDescriptor child(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
         if (!child.isValid()) {
             ++m_skipped;
             return;
         }
-        walk(child.get(), path);
+        walk(child.get(), childPath());
     }
 
-    std::vector<std::string> namesIn(int folder)
+    Names namesIn(int folder)
     {
-        std::vector<std::string> names;
+        Names names;
         for (;;) {
             const ssize_t length = ::getdents64(folder, m_buffer.data(), m_buffer.size());
             if (length < 0)
@@ -237,8 +344,10 @@ private:
                 const auto* entry = reinterpret_cast<const dirent64*>(m_buffer.data() + offset);
                 offset += entry->d_reclen;
                 const std::string_view name(entry->d_name);
-                if (name != "." && name != ".." && entry->d_type != DT_LNK)
-                    names.emplace_back(name);
+                if (name != "." && name != ".." && entry->d_type != DT_LNK) {
+                    names.starts.push_back(names.text.size());
+                    names.text.append(name).push_back('\0');
+                }
             }
         }
     }
@@ -281,18 +390,26 @@ std::vector<DuplicateCandidate> withoutHardLinks(std::vector<DuplicateCandidate>
     return membersSharingKeys<qint64>(std::move(kept), [](const DuplicateCandidate& candidate) { return candidate.bytes; });
 }
 
+// How the files are read: on the calling thread and up to `threads` less one
+// of the pool's, the disk's turns taken when it has fewer.
+struct DuplicateReading {
+    QThreadPool* pool = nullptr;
+    int threads = 1;
+    DiskTurns* turns = nullptr;
+};
+
 // Hashes every candidate, over the pool when there is one, and keeps those
 // that collide on size and digest.
-std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candidates, QByteArray (*hash)(const QString&),
-                                          const DuplicateScanner::CancellationCheck& isCancelled, QThreadPool* pool,
-                                          int readers)
+std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candidates,
+                                          QByteArray (*hash)(const QString&, DiskTurns*),
+                                          const DuplicateScanner::CancellationCheck& isCancelled, const DuplicateReading& reading)
 {
     const auto hashOne = [&](qsizetype index) {
         DuplicateCandidate& candidate = candidates[size_t(index)];
-        candidate.digest = isCancelled && isCancelled() ? QByteArray() : hash(candidate.path);
+        candidate.digest = isCancelled && isCancelled() ? QByteArray() : hash(candidate.path, reading.turns);
     };
-    if (pool)
-        Base::ParallelEach::run(*pool, qsizetype(candidates.size()), hashOne, readers - 1);
+    if (reading.pool)
+        Base::ParallelEach::run(*reading.pool, qsizetype(candidates.size()), hashOne, reading.threads - 1);
     else
         for (qsizetype index = 0; index < qsizetype(candidates.size()); ++index)
             hashOne(index);
@@ -302,20 +419,26 @@ std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candid
     });
 }
 
-// Files of one size and first block, read side by side a chunk at a time:
-// files part into classes where their bytes part and a class of one drops
-// out. A class that reaches the end holds copies, and SHA-256 reads its first
-// member once more for them all: a pair that differs only near its end costs
-// no hashing, and a set of copies is hashed once rather than once per file.
+// Files of one size and first block, read side by side: first their last
+// block, where files of one make and size most often differ, then from the
+// start a chunk at a time. Files part into classes where their bytes part
+// and a class of one drops out. A class that reaches the end holds copies;
+// SHA-256 runs over the chunks of its first member as they are compared
+// (the running digest is copied where a class parts), so copies are read once
+// and their digest comes from the bytes compared.
 class IdenticalClasses {
 public:
     // More files than this in one size are hashed one by one instead, so a
     // bucket never holds too many files open or buffers in memory.
     static constexpr size_t mostReadTogether = 32;
+    // The last block compared first.
+    static constexpr qint64 tailBytes = DuplicateScanner::quickHashBytes;
 
-    IdenticalClasses(std::vector<DuplicateCandidate>& candidates, const DuplicateScanner::CancellationCheck& isCancelled)
+    IdenticalClasses(std::vector<DuplicateCandidate>& candidates, const DuplicateScanner::CancellationCheck& isCancelled,
+                     DiskTurns* turns)
         : m_candidates(candidates)
         , m_isCancelled(isCancelled)
+        , m_turns(turns)
     {
     }
 
@@ -326,18 +449,29 @@ public:
             FileDescriptor file = openForReading(m_candidates[index].path);
             if (file.isValid()) {
                 ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-                members.push_back({index, std::move(file), std::vector<char>(compareChunk), 0});
+                members.push_back({index, std::move(file)});
             }
         }
-        std::vector<std::vector<Member>> classes;
-        if (members.size() >= 2)
-            classes.push_back(std::move(members));
+        if (members.size() < 2)
+            return;
+        Chunks chunks;
+        std::vector<Class> classes;
+        const qint64 bytes = m_candidates[bucket.front()].bytes;
+        if (bytes > qint64(compareChunk)) {
+            for (Part& part : parted(members, chunks, bytes - tailBytes)) {
+                if (part.members.size() >= 2)
+                    classes.push_back({std::move(part.members), RunningDigest::start()});
+                chunks.give(std::move(part.chunk));
+            }
+        } else {
+            classes.push_back({std::move(members), RunningDigest::start()});
+        }
         while (!classes.empty()) {
             if (m_isCancelled && m_isCancelled())
                 return;
-            std::vector<std::vector<Member>> next;
-            for (std::vector<Member>& whole : classes)
-                advance(whole, next);
+            std::vector<Class> next;
+            for (Class& whole : classes)
+                advance(whole, next, chunks);
             classes = std::move(next);
         }
     }
@@ -346,56 +480,103 @@ private:
     struct Member {
         size_t index = 0;
         FileDescriptor file;
+    };
+
+    struct Class {
+        std::vector<Member> members;
+        RunningDigest digest;
+    };
+
+    // Members whose chunks are equal, with that chunk.
+    struct Part {
+        std::vector<Member> members;
         std::vector<char> chunk;
         ssize_t length = 0;
     };
 
+    class Chunks {
+    public:
+        std::vector<char> take()
+        {
+            if (m_spare.empty())
+                return std::vector<char>(compareChunk);
+            std::vector<char> chunk = std::move(m_spare.back());
+            m_spare.pop_back();
+            return chunk;
+        }
+        void give(std::vector<char> chunk) { m_spare.push_back(std::move(chunk)); }
+
+    private:
+        std::vector<std::vector<char>> m_spare;
+    };
+
+    // Reads a chunk of each member, at `offset` or else where its last read
+    // ended, into one scratch chunk held against the parts met so far, so
+    // that the bytes compared are still in the processor's cache. A member
+    // whose read failed drops out.
+    std::vector<Part> parted(std::vector<Member>& members, Chunks& chunks, std::optional<qint64> offset = {}) const
+    {
+        std::vector<Part> parts;
+        std::vector<char> scratch = chunks.take();
+        for (Member& member : members) {
+            const size_t wanted = offset ? size_t(tailBytes) : scratch.size();
+            const ssize_t length = readFully(member.file.get(), scratch.data(), wanted, offset, m_turns);
+            if (length < 0)
+                continue;
+            const auto part = std::find_if(parts.begin(), parts.end(), [&](const Part& part) {
+                return part.length == length && std::memcmp(part.chunk.data(), scratch.data(), size_t(length)) == 0;
+            });
+            if (part != parts.end()) {
+                part->members.push_back(std::move(member));
+                continue;
+            }
+            Part& fresh = parts.emplace_back();
+            fresh.members.push_back(std::move(member));
+            fresh.chunk = std::exchange(scratch, chunks.take());
+            fresh.length = length;
+        }
+        chunks.give(std::move(scratch));
+        return parts;
+    }
+
     // Reads the next chunk of every member, parts the class where the chunks
     // differ, and carries on with the parts that still have two members.
-    void advance(std::vector<Member>& whole, std::vector<std::vector<Member>>& next) const
+    void advance(Class& whole, std::vector<Class>& next, Chunks& chunks) const
     {
-        for (Member& member : whole)
-            member.length = readFully(member.file.get(), member.chunk.data(), member.chunk.size());
-        std::erase_if(whole, [](const Member& member) { return member.length < 0; });
-        std::vector<std::vector<Member>> parts;
-        for (Member& member : whole) {
-            const auto part = std::find_if(parts.begin(), parts.end(), [&member](const std::vector<Member>& part) {
-                const Member& first = part.front();
-                return first.length == member.length
-                       && std::memcmp(first.chunk.data(), member.chunk.data(), size_t(member.length)) == 0;
-            });
-            if (part != parts.end())
-                part->push_back(std::move(member));
-            else
-                parts.emplace_back().push_back(std::move(member));
-        }
-        for (std::vector<Member>& part : parts) {
-            if (part.size() < 2)
-                continue;
-            if (part.front().length < ssize_t(part.front().chunk.size()))
-                finish(part);
-            else
-                next.push_back(std::move(part));
+        std::vector<Part> parts = parted(whole.members, chunks);
+        size_t remaining = size_t(std::count_if(parts.begin(), parts.end(), [](const Part& part) {
+            return part.members.size() >= 2;
+        }));
+        for (Part& part : parts) {
+            if (part.members.size() >= 2) {
+                // The last class to go on takes the running digest; any other gets a copy.
+                RunningDigest digest = --remaining == 0 ? std::move(whole.digest) : whole.digest.copy();
+                digest.add(part.chunk.data(), size_t(part.length));
+                if (part.length < ssize_t(compareChunk))
+                    finish(part.members, digest.finish());
+                else
+                    next.push_back({std::move(part.members), std::move(digest)});
+            }
+            chunks.give(std::move(part.chunk));
         }
     }
 
-    void finish(const std::vector<Member>& copies) const
+    void finish(const std::vector<Member>& copies, const QByteArray& digest) const
     {
-        const QByteArray digest = fullDigest(m_candidates[copies.front().index].path);
         for (const Member& member : copies)
             m_candidates[member.index].digest = digest;
     }
 
     std::vector<DuplicateCandidate>& m_candidates;
     const DuplicateScanner::CancellationCheck& m_isCancelled;
+    DiskTurns* const m_turns;
 };
 
 // Candidates that collide on size and quick digest, compared in full bucket
 // by bucket, over the pool when there is one; those with an identical copy
 // are kept, each with the SHA-256 of its contents.
 std::vector<DuplicateCandidate> identical(std::vector<DuplicateCandidate> candidates,
-                                          const DuplicateScanner::CancellationCheck& isCancelled, QThreadPool* pool,
-                                          int readers)
+                                          const DuplicateScanner::CancellationCheck& isCancelled, const DuplicateReading& reading)
 {
     QHash<QByteArray, qsizetype> bucketOf;
     std::vector<std::vector<size_t>> buckets;
@@ -409,18 +590,28 @@ std::vector<DuplicateCandidate> identical(std::vector<DuplicateCandidate> candid
         }
         buckets[size_t(bucket.value())].push_back(index);
     }
-    const IdenticalClasses classes(candidates, isCancelled);
-    const auto sortBucket = [&](qsizetype bucket) {
-        const std::vector<size_t>& members = buckets[size_t(bucket)];
+    // The costliest buckets first, so that no large one is left to run
+    // alone at the end while the other threads wait.
+    std::vector<size_t> order(buckets.size());
+    for (size_t bucket = 0; bucket < order.size(); ++bucket)
+        order[bucket] = bucket;
+    const auto cost = [&](size_t bucket) {
+        return candidates[buckets[bucket].front()].bytes * qint64(buckets[bucket].size());
+    };
+    std::stable_sort(order.begin(), order.end(), [&](size_t left, size_t right) { return cost(left) > cost(right); });
+    const IdenticalClasses classes(candidates, isCancelled, reading.turns);
+    const auto sortBucket = [&](qsizetype turn) {
+        const std::vector<size_t>& members = buckets[order[size_t(turn)]];
         if (members.size() <= IdenticalClasses::mostReadTogether) {
             classes.sort(members);
             return;
         }
         for (const size_t index : members)
-            candidates[index].digest = isCancelled && isCancelled() ? QByteArray() : fullDigest(candidates[index].path);
+            candidates[index].digest =
+                isCancelled && isCancelled() ? QByteArray() : fullDigest(candidates[index].path, reading.turns);
     };
-    if (pool)
-        Base::ParallelEach::run(*pool, qsizetype(buckets.size()), sortBucket, readers - 1);
+    if (reading.pool)
+        Base::ParallelEach::run(*reading.pool, qsizetype(buckets.size()), sortBucket, reading.threads - 1);
     else
         for (qsizetype bucket = 0; bucket < qsizetype(buckets.size()); ++bucket)
             sortBucket(bucket);
@@ -487,14 +678,20 @@ DuplicateScanResult DuplicateScanner::scanReport(const QString& root, qint64 min
         return {{}, 0, walk.skipped()};
 
     say(QStringLiteral("Comparing %1 files").arg(candidates.size()));
-    const int readers = environment.readers > 0 ? environment.readers : defaultReaders;
-    candidates = colliding(std::move(candidates), &quickDigest, isCancelled, environment.pool, readers);
+    // A few threads compare side by side; when the disk takes fewer readers,
+    // only reads that must wait for it take turns.
+    const int threads = std::max(environment.readers, comparingThreads);
+    std::optional<DiskTurns> turns;
+    if (environment.readers > 0 && environment.readers < threads)
+        turns.emplace(environment.readers);
+    const DuplicateReading reading{environment.pool, threads, turns ? &*turns : nullptr};
+    candidates = colliding(std::move(candidates), &quickDigest, isCancelled, reading);
     if (cancelled())
         return {};
     if (candidates.empty())
         return {{}, 0, walk.skipped()};
     say(QStringLiteral("Reading %1 files in full").arg(candidates.size()));
-    candidates = identical(std::move(candidates), isCancelled, environment.pool, readers);
+    candidates = identical(std::move(candidates), isCancelled, reading);
     if (cancelled())
         return {};
 

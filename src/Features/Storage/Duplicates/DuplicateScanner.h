@@ -16,8 +16,9 @@ namespace Features::Storage {
 
 // Finds files of byte-identical contents under a folder, reading as little
 // as it can: files of one size only, hard links once, a quick hash of the
-// first 64 KiB, and only where those still collide whole files, read side by
-// side and compared, with SHA-256 once per set of copies.
+// first 64 KiB, and only where those still collide their last 64 KiB and then
+// whole files, read side by side and compared, with SHA-256 over the bytes of
+// one file per set of copies as they are compared.
 // Clones that share their blocks free nothing and are folded together.
 class DuplicateScanner {
 public:
@@ -31,7 +32,9 @@ public:
     struct Environment {
         QThreadPool* pool = nullptr; // the hashing fans out over it when given
         const Platform::CloneProbe* clones = nullptr; // no clone is known without one
-        // Files read at once: one for a spinning disk; a few when 0.
+        // Files read from the disk at once: one for a spinning disk; as many
+        // as compare side by side (a few) when 0. Data already in memory is
+        // read without waiting for a turn.
         int readers = 0;
     };
 

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QThreadPool>
 
 #include <atomic>
@@ -38,7 +39,8 @@ protected:
 
     QString path(const QString& relative) const { return m_tree.filePath(relative); }
 
-    DuplicateScanResult scan(const std::function<bool()>& isCancelled = {}, QStringList* progress = nullptr)
+    DuplicateScanResult scan(const std::function<bool()>& isCancelled = {}, QStringList* progress = nullptr,
+                             int readers = 0)
     {
         QThreadPool pool;
         pool.setMaxThreadCount(3);
@@ -47,7 +49,19 @@ protected:
                                                 if (progress)
                                                     progress->append(line);
                                             },
-                                            {&pool, &m_clones});
+                                            {&pool, &m_clones, readers});
+    }
+
+    // Written out and dropped from the page cache, as files not read lately.
+    void dropFromMemory(std::initializer_list<const char*> relatives) const
+    {
+        for (const char* relative : relatives) {
+            const int file = ::open(QFile::encodeName(path(QString::fromLatin1(relative))).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(file, 0) << relative;
+            ::fdatasync(file);
+            ::posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(file);
+        }
     }
 
     static QStringList pathsOf(const DuplicateGroup& group)
@@ -200,14 +214,27 @@ TEST_F(DuplicateTree, FilesOfOneSizePartIntoTheirSetsOfCopiesWhereverTheyDiffer)
     write(QStringLiteral("b/late"), late, 4);
     write(QStringLiteral("c/late"), late, 1);
     write(QStringLiteral("plain"), contents('s', 3 * mebibyte), 0);
+    write(QStringLiteral("b/plain"), contents('s', 3 * mebibyte), 1);
     write(QStringLiteral("alone"), differingAt(2 * mebibyte, 'x'), 0);
-    const DuplicateScanResult result = scan();
-    ASSERT_EQ(result.groups.size(), 2);
     const auto digestOf = [](const QByteArray& bytes) {
         return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     };
-    EXPECT_EQ(pathsOf(result.groups.at(0)), (QStringList{path("a/late"), path("b/late"), path("c/late")}));
-    EXPECT_EQ(result.groups.at(0).digest, digestOf(late));
-    EXPECT_EQ(pathsOf(result.groups.at(1)), (QStringList{path("a/early"), path("b/early")}));
-    EXPECT_EQ(result.groups.at(1).digest, digestOf(early));
+    // Any number of readers, and with one reader files no longer in memory,
+    // so that reads take the disk's turn.
+    for (const int readers : {0, 1, 2}) {
+        SCOPED_TRACE(readers);
+        if (readers == 1)
+            dropFromMemory({"a/early", "b/early", "a/late", "b/late", "c/late", "plain", "b/plain", "alone"});
+        const DuplicateScanResult result = scan({}, nullptr, readers);
+        ASSERT_EQ(result.groups.size(), 3);
+        EXPECT_EQ(pathsOf(result.groups.at(0)), (QStringList{path("a/late"), path("b/late"), path("c/late")}));
+        EXPECT_EQ(result.groups.at(0).digest, digestOf(late));
+        // Both sets that part from each other early go on to the end, each with
+        // the digest of its own bytes; they free as much, so either comes first.
+        QHash<QString, QStringList> byDigest;
+        for (const DuplicateGroup& group : result.groups.mid(1))
+            byDigest.insert(group.digest, pathsOf(group));
+        EXPECT_EQ(byDigest.value(digestOf(early)), (QStringList{path("a/early"), path("b/early")}));
+        EXPECT_EQ(byDigest.value(digestOf(contents('s', 3 * mebibyte))), (QStringList{path("b/plain"), path("plain")}));
+    }
 }
