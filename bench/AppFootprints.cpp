@@ -103,7 +103,7 @@ void AppFootprintsForcedPass(benchmark::State& state)
         return Bench::timeInProcess([&] {
             service.measure(home.apps(), true);
             while (service.isMeasuring())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         });
     };
     const auto du = [&] {

@@ -84,7 +84,7 @@ void PaletteKeystrokesThroughTheCache(benchmark::State& state)
                 answered = true;
             });
             while (!answered)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             answerMicroseconds << clock.nsecsElapsed() / 1000;
         }
         state.counters["total ms"] = double(all.elapsed());

@@ -86,7 +86,7 @@ void throughTheCache(benchmark::State& state, const QString& desktopCache)
         for (int index = 0; index < pictureCount; ++index)
             cache.thumbnail(set.paths().at(index), set.dates().at(index), {44, 32});
         while (cache.version() < pictureCount)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     state.counters["pictures"] = pictureCount;
     state.counters["desktopHits"] = double(hits.load()) / pictureCount;
