@@ -23,6 +23,12 @@ constexpr int recencyLift = 5;
 constexpr int scatteredTitleLimit = 80;
 constexpr int wholeTextScore = 500;
 
+// Whether a term is long enough, and short enough, to match scattered letters.
+bool scatters(const ActionMatcher::Term& term)
+{
+    return term.characters >= 3 && term.characters <= 5;
+}
+
 std::u16string_view utf16View(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())};
@@ -95,6 +101,20 @@ quint64 unitPlaces(const char16_t* units, quint32 size, char16_t unit)
     return places & lowestBits(size);
 }
 
+// Whether the term's characters are in the text in its order: each at its
+// first place after the last one's.
+bool spanHoldsScattered(const ActionListIndex::Span& span, const char16_t* units, const ActionMatcher::Term& term)
+{
+    quint64 allowed = ~quint64(0);
+    for (const QChar wanted : term.text) {
+        const quint64 places = unitPlaces(units, span.size, wanted.unicode()) & allowed;
+        if (!places)
+            return false;
+        allowed = ~lowestBits(quint32(std::countr_zero(places)) + 1);
+    }
+    return true;
+}
+
 // A search text of the list's index short enough for its word places to be
 // masks: every place the term is found at is worked out once, and each kind
 // of match read from those places.
@@ -142,19 +162,26 @@ struct SpanText {
             kind = ActionMatcher::MatchKind::inside;
         return kind > worthless ? kind : ActionMatcher::MatchKind::none;
     }
-    bool holdsScattered(const ActionMatcher::Term& term) const
-    {
-        // Each character at its first place after the last one's.
-        quint64 allowed = ~quint64(0);
-        for (const QChar wanted : term.text) {
-            const quint64 places = unitPlaces(units, span.size, wanted.unicode()) & allowed;
-            if (!places)
-                return false;
-            allowed = ~lowestBits(quint32(std::countr_zero(places)) + 1);
-        }
-        return true;
-    }
+    bool holdsScattered(const ActionMatcher::Term& term) const { return spanHoldsScattered(span, units, term); }
 };
+
+// Whether a row the last query missed can match now: only through one of
+// `terms` as scattered letters of its title.
+bool titleHoldsScattered(const ActionListIndex& index, qsizetype row, const QList<ActionMatcher::Term>& terms)
+{
+    const ActionListIndex::Row& summary = index.rows[size_t(row)];
+    if (!summary.matchesScatteredLetters || summary.textCount == 0)
+        return false;
+    const ActionListIndex::Span& title = index.spans[summary.firstText];
+    if (title.characters > scatteredTitleLimit)
+        return false;
+    return std::any_of(terms.cbegin(), terms.cend(), [&](const ActionMatcher::Term& term) {
+        if ((term.characterBits & ~title.characterBits) != 0)
+            return false;
+        return title.masked ? spanHoldsScattered(title, index.units.data() + title.offset, term)
+                            : ActionMatcher::isSubsequence(term.text, index.searchTexts[summary.firstText].text);
+    });
+}
 
 // The text's score, or 0 when it cannot beat `toBeat`: the checks go from
 // the best kind of match down and stop once none left could beat it.
@@ -187,7 +214,7 @@ int entryScore(const ActionMatcher::Term& term, const Text& entry, bool scattere
     case ActionMatcher::MatchKind::none:
         break;
     }
-    if (scattered && entry.isTitle() && 20 * weight > toBeat && term.characters >= 3 && term.characters <= 5
+    if (scattered && entry.isTitle() && 20 * weight > toBeat && scatters(term)
         && entry.characters() <= scatteredTitleLimit && entry.holdsScattered(term))
         return 20 * weight;
     return 0;
@@ -352,7 +379,7 @@ QList<Shell::Action> ActionMatcher::rank(const QList<Shell::Action>& actions, co
     if (queryTerms.isEmpty())
         return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/true));
     const Order ranks = idRanks(actions);
-    return rankTerms(actions, queryTerms, recency, ranks, rowsInIDOrder(ranks), nullptr, nullptr, nullptr);
+    return rankTerms(actions, queryTerms, recency, ranks, rowsInIDOrder(ranks), nullptr, nullptr, {}, nullptr);
 }
 
 QList<Shell::Action> ActionMatcher::rank(const QList<Shell::Action>& actions, const QString& query, const Recency& recency,
@@ -361,7 +388,7 @@ QList<Shell::Action> ActionMatcher::rank(const QList<Shell::Action>& actions, co
     const QList<Term> queryTerms = terms(query);
     if (queryTerms.isEmpty())
         return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/true));
-    return rankTerms(actions, queryTerms, recency, index.idRanks, index.byID, &index, nullptr, nullptr);
+    return rankTerms(actions, queryTerms, recency, index.idRanks, index.byID, &index, nullptr, {}, nullptr);
 }
 
 QList<Shell::Action> ActionMatcher::rank(const QList<Shell::Action>& actions, const QString& query, const Recency& recency,
@@ -372,10 +399,12 @@ QList<Shell::Action> ActionMatcher::rank(const QList<Shell::Action>& actions, co
         matched = {};
         return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/true));
     }
-    const bool narrowing = matched.listSize == actions.size() && narrows(matched.terms, queryTerms);
+    const Narrowing bound =
+        matched.listSize == actions.size() ? narrowing(matched.terms, queryTerms) : Narrowing{};
     Order rows;
     QList<Shell::Action> ranked =
-        rankTerms(actions, queryTerms, recency, index.idRanks, index.byID, &index, narrowing ? &matched.rows : nullptr, &rows);
+        rankTerms(actions, queryTerms, recency, index.idRanks, index.byID, &index,
+                  bound.amongBefore ? &matched.rows : nullptr, bound.scatteredInTitle, &rows);
     matched = {std::move(queryTerms), std::move(rows), actions.size()};
     return ranked;
 }
@@ -404,11 +433,13 @@ ActionMatcher::Order ActionMatcher::rowsInIDOrder(const Order& idRanks)
 // Rows are scored in their order, which reads the index front to back, and
 // their scores gathered in id order, so that equal scores keep it. A
 // one-letter query, which can match every row, is scored from the list's
-// index when there is one. With `among`, only those rows (ascending) are
-// scored.
+// index when there is one. With `among` (rows ascending, only with the
+// index), only those rows are scored, and of the others those with one of
+// `scatteredOutside` in their title.
 QList<Shell::Action> ActionMatcher::rankTerms(const QList<Shell::Action>& actions, const QList<Term>& queryTerms,
                                               const Recency& recency, const Order& idRanks, const Order& byID,
-                                              const ActionListIndex* index, const Order* among, Order* matchedRows)
+                                              const ActionListIndex* index, const Order* among,
+                                              const QList<Term>& scatteredOutside, Order* matchedRows)
 {
     const std::vector<bool> run = recency.isEmpty() ? std::vector<bool>() : runRows(actions, recency, byID);
     const bool byLetter = index && queryTerms.size() == 1 && queryTerms.first().letterBit != 0;
@@ -447,9 +478,20 @@ QList<Shell::Action> ActionMatcher::rankTerms(const QList<Shell::Action>& action
         scoreByIDRank[size_t(idRanks[size_t(i)])] = total;
         matched.push_back(i);
     };
-    if (among) {
+    if (among && scatteredOutside.isEmpty()) {
         for (const qsizetype i : *among)
             scoreRow(i);
+    } else if (among) {
+        auto next = among->cbegin();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            if (next != among->cend() && *next == i) {
+                ++next;
+                scoreRow(i);
+            } else if ((queryBits & ~index->rows[size_t(i)].characterBits) == 0
+                       && titleHoldsScattered(*index, i, scatteredOutside)) {
+                scoreRow(i);
+            }
+        }
     } else {
         for (qsizetype i = 0; i < actions.size(); ++i)
             scoreRow(i);
@@ -465,22 +507,23 @@ QList<Shell::Action> ActionMatcher::rankTerms(const QList<Shell::Action>& action
     return inOrder(actions, highestScoreFirst(scored));
 }
 
-bool ActionMatcher::narrows(const QList<Term>& before, const QList<Term>& now)
+ActionMatcher::Narrowing ActionMatcher::narrowing(const QList<Term>& before, const QList<Term>& now)
 {
     if (before.isEmpty() || now.size() < before.size())
-        return false;
-    const auto scatters = [](const Term& term) { return term.characters >= 3 && term.characters <= 5; };
+        return {};
+    Narrowing result{.amongBefore = true, .scatteredInTitle = {}};
     for (qsizetype i = 0; i < before.size(); ++i) {
         const Term& shorter = before.at(i);
         const Term& longer = now.at(i);
         if (!longer.text.startsWith(shorter.text))
-            return false;
+            return {};
         // Scattered letters of the longer term hold the shorter one's too,
-        // but count only where the shorter term is long enough for them.
+        // but count only where the shorter term is long enough for them: a
+        // row the shorter missed can still have the longer's in its title.
         if (longer.text.size() != shorter.text.size() && scatters(longer) && !scatters(shorter))
-            return false;
+            result.scatteredInTitle.append(longer);
     }
-    return true;
+    return result;
 }
 
 std::optional<int> ActionMatcher::score(const Shell::Action& action, const QList<Term>& terms)

@@ -55,9 +55,14 @@ public:
     // and leaving this query's matches there.
     static QList<Shell::Action> rank(const QList<Shell::Action>& actions, const QString& query, const Recency& recency,
                                      const ActionListIndex& index, Matched& matched);
-    // Whether every row `now` matches is among those `before` matched: each
-    // term only lengthened, or new terms after them.
-    static bool narrows(const QList<Term>& before, const QList<Term>& now);
+    // How the rows `before` matched bound those `now` matches, when each
+    // term only lengthened or new terms came after them: each is among those,
+    // or else has one of `scatteredInTitle` as scattered letters of its title.
+    struct Narrowing {
+        bool amongBefore = false;
+        QList<Term> scatteredInTitle;
+    };
+    static Narrowing narrowing(const QList<Term>& before, const QList<Term>& now);
     // Each row's place when the rows are sorted by id ascending; rows with
     // one id keep their given order.
     static Order idRanks(const QList<Shell::Action>& actions);
@@ -87,7 +92,8 @@ public:
 private:
     static QList<Shell::Action> rankTerms(const QList<Shell::Action>& actions, const QList<Term>& terms,
                                           const Recency& recency, const Order& idRanks, const Order& byID,
-                                          const ActionListIndex* index, const Order* among, Order* matchedRows);
+                                          const ActionListIndex* index, const Order* among,
+                                          const QList<Term>& scatteredOutside, Order* matchedRows);
     static Order recencyOrder(const QList<Shell::Action>& actions, const Recency& recency, bool listedOnly);
     static QList<Shell::Action> inOrder(const QList<Shell::Action>& actions, const Order& order);
 };

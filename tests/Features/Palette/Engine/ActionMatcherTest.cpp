@@ -294,25 +294,28 @@ TEST(ActionMatcher, NarrowsOnlyWhereEveryMatchOfTheLongerQueryMatchedTheShorter)
     const struct {
         const char* before;
         const char* now;
-        bool narrows;
+        bool among;
+        qsizetype scatteredInTitle;
     } cases[] = {
-        {"kpa", "kpaw", true},     // scattered letters of both
-        {"kp", "kpa", false},      // "kpa" finds scattered letters "kp" cannot
-        {"keep", "keep a", true},  // a new term
-        {"keep a", "keep aw", true},
-        {"settin", "setting", true}, // neither scatters
-        {"sett", "settin", true},   // the longer no longer scatters
-        {"open", "oven", false},
-        {"keep a", "keep", false},
-        {"", "a", false},
-        {"wi fi", "wifi", false},
-        {"e", "e\u0301", false}, // composes to another character
+        {"kpa", "kpaw", true, 0},      // scattered letters of both
+        {"kp", "kpa", true, 1},        // "kpa" finds scattered letters "kp" cannot
+        {"keep", "keep a", true, 0},   // a new term
+        {"keep a", "keep aw", true, 0},
+        {"kp a", "kpa abc", true, 2},
+        {"settin", "setting", true, 0}, // neither scatters
+        {"sett", "settin", true, 0},    // the longer no longer scatters
+        {"open", "oven", false, 0},
+        {"keep a", "keep", false, 0},
+        {"", "a", false, 0},
+        {"wi fi", "wifi", false, 0},
+        {"e", "e\u0301", false, 0}, // composes to another character
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.before) + " -> " + test.now);
-        EXPECT_EQ(ActionMatcher::narrows(ActionMatcher::terms(QString::fromUtf8(test.before)),
-                                         ActionMatcher::terms(QString::fromUtf8(test.now))),
-                  test.narrows);
+        const ActionMatcher::Narrowing bound = ActionMatcher::narrowing(
+            ActionMatcher::terms(QString::fromUtf8(test.before)), ActionMatcher::terms(QString::fromUtf8(test.now)));
+        EXPECT_EQ(bound.amongBefore, test.among);
+        EXPECT_EQ(bound.scatteredInTitle.size(), test.scatteredInTitle);
     }
 }
 
