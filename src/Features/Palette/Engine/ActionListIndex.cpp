@@ -26,6 +26,21 @@ ActionListIndex::Span spanOf(const Shell::ActionSearchText& entry, std::vector<c
                  reinterpret_cast<const char16_t*>(text.constData()) + text.size());
     if (!span.masked)
         return span;
+    // Plain ASCII, as most texts are: a word is a run of letters and digits.
+    quint64 wordUnits = 0;
+    bool ascii = true;
+    for (qsizetype at = 0; at < text.size() && ascii; ++at) {
+        const char16_t unit = text.at(at).unicode();
+        ascii = unit < 0x80;
+        if ((unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z'))
+            wordUnits |= quint64(1) << at;
+    }
+    if (ascii) {
+        const quint64 inText = (quint64(1) << text.size()) - 1;
+        span.wordStarts = ~(wordUnits << 1) & inText;
+        span.wordEnds = ((~wordUnits & inText) | (quint64(1) << text.size())) & ~quint64(1);
+        return span;
+    }
     for (qsizetype at = 0; at < text.size(); ++at) {
         if (Shell::WordBoundary::beginsWord(text, at))
             span.wordStarts |= quint64(1) << at;
@@ -51,6 +66,14 @@ ActionListIndex ActionListIndex::of(const QList<Shell::Action>& actions)
     index.texts.reserve(textCount);
     index.searchTexts.reserve(textCount);
     index.spans.reserve(textCount);
+    size_t unitCount = ActionListIndex::unitPadding;
+    for (const Shell::Action& action : actions) {
+        for (const Shell::ActionSearchText& entry : action.haystack())
+            unitCount += size_t(entry.text.size());
+        if (action.groupHaystack())
+            unitCount += size_t(action.groupHaystack()->text.size());
+    }
+    index.units.reserve(unitCount);
     index.undemotingWords.reserve(size_t(actions.size()));
     for (const Shell::Action& action : actions) {
         Row row{.characterBits = action.characterBits(),
