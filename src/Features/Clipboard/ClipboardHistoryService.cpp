@@ -1,7 +1,7 @@
 #include "Features/Clipboard/ClipboardHistoryService.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Text/SubstringFinder.h"
+#include "Base/Text/SubstringScan.h"
 #include "Base/Threads/QueuedWork.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
@@ -315,7 +315,7 @@ ClipboardMatches ClipboardHistoryService::matching(const QString& query, const C
     // Valid UTF-8 in valid UTF-8 is found only at a character's start, so
     // the bytes answer as the characters would, and are read faster than
     // the UTF-16 texts.
-    const Base::SubstringFinder needle(ClipboardEntry::foldedQuery(trimmed).toUtf8());
+    const Base::SubstringScan needle(ClipboardEntry::foldedQuery(trimmed).toUtf8());
     const char* const bytes = m_searchBytes.constData();
     const auto startOf = [&](qsizetype place) { return place == 0 ? 0 : m_searchEnds[size_t(place) - 1]; };
     const bool narrowing = previous.history().constData() == m_entries.constData()

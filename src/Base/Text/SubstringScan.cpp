@@ -1,4 +1,4 @@
-#include "Base/Text/SubstringFinder.h"
+#include "Base/Text/SubstringScan.h"
 
 #include <bit>
 #include <cstring>
@@ -9,12 +9,12 @@
 
 namespace Base {
 
-SubstringFinder::SubstringFinder(QByteArray needle)
+SubstringScan::SubstringScan(QByteArray needle)
     : m_needle(std::move(needle))
 {
 }
 
-const char* SubstringFinder::find(const char* from, const char* to) const
+const char* SubstringScan::find(const char* from, const char* to) const
 {
     const auto length = size_t(m_needle.size());
     if (length == 0)

@@ -1,4 +1,4 @@
-#include "Base/Text/SubstringFinder.h"
+#include "Base/Text/SubstringScan.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-using Base::SubstringFinder;
+using Base::SubstringScan;
 
 // Against the standard library's search, on haystacks held exactly (so a
 // read past the end shows under the address sanitizer), with needles of
 // every length around the 16-byte blocks and places near both ends.
-TEST(SubstringFinder, FindsWhereAPlainSearchFinds)
+TEST(SubstringScan, FindsWhereAPlainSearchFinds)
 {
     std::mt19937 random(16);
     const std::string_view alphabet("aab\0\xff", 5);
@@ -29,18 +29,18 @@ TEST(SubstringFinder, FindsWhereAPlainSearchFinds)
             for (size_t i = 0; i < length; ++i)
                 needle += alphabet[random() % alphabet.size()];
         }
-        const SubstringFinder finder(QByteArray(needle.data(), qsizetype(needle.size())));
+        const SubstringScan scan(QByteArray(needle.data(), qsizetype(needle.size())));
         const std::string_view text(haystack.data(), haystack.size());
         const size_t expected = text.find(needle);
-        const char* found = finder.find(haystack.data(), haystack.data() + haystack.size());
+        const char* found = scan.find(haystack.data(), haystack.data() + haystack.size());
         ASSERT_EQ(found ? size_t(found - haystack.data()) : std::string_view::npos, expected)
             << "needle length " << needle.size() << ", haystack " << size;
     }
 }
 
-TEST(SubstringFinder, EmptyNeedleIsFoundAtTheStart)
+TEST(SubstringScan, EmptyNeedleIsFoundAtTheStart)
 {
     const char text[] = "abc";
-    EXPECT_EQ(SubstringFinder(QByteArray()).find(text + 1, text + 3), text + 1);
-    EXPECT_EQ(SubstringFinder(QByteArray("abcd")).find(text, text + 3), nullptr);
+    EXPECT_EQ(SubstringScan(QByteArray()).find(text + 1, text + 3), text + 1);
+    EXPECT_EQ(SubstringScan(QByteArray("abcd")).find(text, text + 3), nullptr);
 }

@@ -10,9 +10,9 @@ namespace Base {
 // byte at once, and only places where both agree are compared whole. A
 // keystroke's search of thousands of short texts spends its time reading
 // them rather than setting up each search.
-class SubstringFinder {
+class SubstringScan {
 public:
-    explicit SubstringFinder(QByteArray needle);
+    explicit SubstringScan(QByteArray needle);
 
     // The first place in [from, to) where the needle begins, or null; an
     // empty needle is found at `from`.
