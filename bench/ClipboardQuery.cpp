@@ -133,6 +133,7 @@ struct Figures {
     double ourWorstMs = 0;
     double ourMedianMs = 0;
     double ourWorstCpuMs = 0;
+    double ourMedianCpuMs = 0;
     double fzfMedianMs = 0;
     double loadMs = 0;
 };
@@ -217,7 +218,8 @@ static void PanelQueryTypedKeyByKey(benchmark::State& state)
     state.counters["worst_keystroke_ms"] = figures().ourWorstMs;
     state.counters["median_keystroke_ms"] = figures().ourMedianMs;
     state.counters["worst_keystroke_cpu_ms"] = figures().ourWorstCpuMs;
-    state.counters["median_keystroke_cpu_ms"] = medianOf(working);
+    figures().ourMedianCpuMs = medianOf(working);
+    state.counters["median_keystroke_cpu_ms"] = figures().ourMedianCpuMs;
 }
 BENCHMARK(PanelQueryTypedKeyByKey)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
@@ -254,7 +256,8 @@ static void FzfFilterTypedKeyByKey(benchmark::State& state)
         state.counters["times_faster_than_fzf"] = figures().fzfMedianMs / figures().ourMedianMs;
     Bench::reportFigure("clipboard query worst keystroke, 5,000 entries", figures().ourWorstMs / 1e3,
                         figures().ourWorstCpuMs / 1e3, 1e-3,
-                        "median keystroke " + Bench::duration(figures().ourMedianMs / 1e3) + " | fzf median "
+                        "median keystroke " + Bench::duration(figures().ourMedianMs / 1e3) + " (cpu "
+                            + Bench::duration(figures().ourMedianCpuMs / 1e3) + ") | fzf median "
                             + Bench::duration(figures().fzfMedianMs / 1e3),
                         "worst keystroke <= 1 ms", "in memory");
 }

@@ -78,6 +78,7 @@ struct KeystrokeFigures {
     double worstMicroseconds = 0;
     double medianMicroseconds = 0;
     double worstCpuMicroseconds = 0;
+    double medianCpuMicroseconds = 0;
 };
 
 template <typename Search> KeystrokeFigures perKeystroke(benchmark::State& state, Search search)
@@ -97,17 +98,20 @@ template <typename Search> KeystrokeFigures perKeystroke(benchmark::State& state
         }
     }
     std::vector<std::pair<double, qsizetype>> keystrokeTimes;
-    double worstCpu = 0;
+    std::vector<double> keystrokeCpu;
     for (qsizetype i = 0; i < typed.size(); ++i) {
         keystrokeTimes.push_back({Bench::medianOf(microseconds[size_t(i)]), i});
-        worstCpu = std::max(worstCpu, Bench::medianOf(cpuMicroseconds[size_t(i)]));
+        keystrokeCpu.push_back(Bench::medianOf(cpuMicroseconds[size_t(i)]));
     }
     std::sort(keystrokeTimes.begin(), keystrokeTimes.end());
-    const KeystrokeFigures figures{keystrokeTimes.back().first, keystrokeTimes.at(keystrokeTimes.size() / 2).first, worstCpu};
+    std::sort(keystrokeCpu.begin(), keystrokeCpu.end());
+    const KeystrokeFigures figures{keystrokeTimes.back().first, keystrokeTimes.at(keystrokeTimes.size() / 2).first,
+                                   keystrokeCpu.back(), keystrokeCpu.at(keystrokeCpu.size() / 2)};
     state.counters["keystrokes"] = double(typed.size());
     state.counters["median_us"] = figures.medianMicroseconds;
     state.counters["worst_us"] = figures.worstMicroseconds;
     state.counters["worst_cpu_us"] = figures.worstCpuMicroseconds;
+    state.counters["median_cpu_us"] = figures.medianCpuMicroseconds;
     state.SetLabel(QStringLiteral("slowest \"%1\"").arg(typed.at(keystrokeTimes.back().second)).toStdString());
     return figures;
 }
@@ -125,13 +129,15 @@ static void RankPerKeystroke(benchmark::State& state)
 {
     const ActionMatcher::Recency recency{{QStringLiteral("power.row16"), 1765000000.0}};
     // The palette works out the list's index once per opening, before the
-    // first key.
+    // first key, and keeps what each keystroke matched for the next.
     std::optional<Features::Palette::ActionListIndex> index;
-    const KeystrokeFigures figures = perKeystroke(state, [&recency, &index](const QList<Action>& rows, const QString& query) {
-        if (!index)
-            index = Features::Palette::ActionListIndex::of(rows);
-        return ActionMatcher::rank(rows, query, recency, *index).size();
-    });
+    ActionMatcher::Matched matched;
+    const KeystrokeFigures figures =
+        perKeystroke(state, [&recency, &index, &matched](const QList<Action>& rows, const QString& query) {
+            if (!index)
+                index = Features::Palette::ActionListIndex::of(rows);
+            return ActionMatcher::rank(rows, query, recency, *index, matched).size();
+        });
     if (state.range(0) == 10000)
         rankingAtTenThousand() = figures;
 }
@@ -179,7 +185,8 @@ static void FzfFilterPerKeystroke(benchmark::State& state)
     const KeystrokeFigures& ours = rankingAtTenThousand();
     Bench::reportFigure("palette ranking worst keystroke, 10,000 rows", ours.worstMicroseconds / 1e6,
                         ours.worstCpuMicroseconds / 1e6, 1e-3,
-                        "median keystroke " + Bench::duration(ours.medianMicroseconds / 1e6) + " | fzf worst "
+                        "median keystroke " + Bench::duration(ours.medianMicroseconds / 1e6) + " (cpu "
+                            + Bench::duration(ours.medianCpuMicroseconds / 1e6) + ") | fzf worst "
                             + Bench::duration(fzf.worstMicroseconds / 1e6) + " median "
                             + Bench::duration(fzf.medianMicroseconds / 1e6),
                         "worst keystroke <= 1 ms", "in memory");

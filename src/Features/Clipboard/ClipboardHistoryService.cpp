@@ -1,6 +1,7 @@
 #include "Features/Clipboard/ClipboardHistoryService.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Text/SubstringScan.h"
 #include "Base/Threads/QueuedWork.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include <string.h>
 
 namespace Features::Clipboard {
 
@@ -181,15 +181,25 @@ void ClipboardHistoryService::indexForSearch()
 {
     QHash<QUuid, QByteArray> folded;
     folded.reserve(m_entries.size());
-    m_searchTexts.clear();
-    m_searchTexts.reserve(m_entries.size());
+    QList<QByteArray> texts;
+    texts.reserve(m_entries.size());
+    qsizetype total = 0;
     for (const ClipboardEntry& entry : std::as_const(m_entries)) {
         const auto known = m_searchable.constFind(entry.id);
         const QByteArray text = known != m_searchable.cend() ? *known : entry.searchableText().toUtf8();
         folded.insert(entry.id, text);
-        m_searchTexts.append(text);
+        texts.append(text);
+        total += text.size();
     }
     m_searchable = std::move(folded);
+    m_searchBytes.clear();
+    m_searchBytes.reserve(total);
+    m_searchEnds.clear();
+    m_searchEnds.reserve(size_t(texts.size()));
+    for (const QByteArray& text : std::as_const(texts)) {
+        m_searchBytes += text;
+        m_searchEnds.push_back(m_searchBytes.size());
+    }
 }
 
 void ClipboardHistoryService::publish(QList<ClipboardEntry> entries)
@@ -303,27 +313,41 @@ ClipboardMatches ClipboardHistoryService::matching(const QString& query, const C
         return {m_entries, std::move(places), {}};
     }
     // Valid UTF-8 in valid UTF-8 is found only at a character's start, so
-    // the bytes answer as the characters would; glibc's memmem reads them
-    // several times faster than a search of the UTF-16 texts.
-    QByteArray needle = ClipboardEntry::foldedQuery(trimmed).toUtf8();
-    const auto holds = [&](qsizetype place) {
-        const QByteArray& text = m_searchTexts.at(place);
-        return ::memmem(text.constData(), size_t(text.size()), needle.constData(), size_t(needle.size())) != nullptr;
-    };
+    // the bytes answer as the characters would, and are read faster than
+    // the UTF-16 texts.
+    const Base::SubstringScan needle(ClipboardEntry::foldedQuery(trimmed).toUtf8());
+    const char* const bytes = m_searchBytes.constData();
+    const auto startOf = [&](qsizetype place) { return place == 0 ? 0 : m_searchEnds[size_t(place) - 1]; };
     const bool narrowing = previous.history().constData() == m_entries.constData()
-                           && previous.history().size() == m_entries.size() && needle.contains(previous.needle());
+                           && previous.history().size() == m_entries.size()
+                           && needle.needle().contains(previous.needle());
     if (narrowing) {
         places.reserve(previous.size());
         for (qsizetype place : previous.places())
-            if (holds(place))
+            if (needle.find(bytes + startOf(place), bytes + m_searchEnds[size_t(place)]))
                 places.append(place);
     } else {
-        places.reserve(m_entries.size());
-        for (qsizetype place = 0; place < m_entries.size(); ++place)
-            if (holds(place))
+        // One pass over all the texts side by side: after a find, the search
+        // goes on at the next entry's text.
+        const char* const end = bytes + m_searchBytes.size();
+        const qsizetype length = needle.needle().size();
+        qsizetype place = 0;
+        for (const char* at = bytes; const char* found = needle.find(at, end);) {
+            const qsizetype offset = found - bytes;
+            while (m_searchEnds[size_t(place)] <= offset)
+                ++place;
+            if (offset + length <= m_searchEnds[size_t(place)]) {
                 places.append(place);
+                at = bytes + m_searchEnds[size_t(place)];
+                ++place;
+            } else {
+                at = found + 1; // across two entries' texts
+            }
+            if (place == m_entries.size())
+                break;
+        }
     }
-    return {m_entries, std::move(places), std::move(needle)};
+    return {m_entries, std::move(places), needle.needle()};
 }
 
 void ClipboardHistoryService::applyEntryLimit()

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTimer;
 
@@ -126,9 +127,11 @@ private:
     int m_blockedCount = 0;
     std::optional<QString> m_lastTransformFailure;
     // Each entry's folded search text in UTF-8, by id (an id's payload never
-    // changes) and in the order of the entries.
+    // changes), and all of them side by side in the order of the entries:
+    // entry i's text ends at m_searchEnds[i], the next one's begins there.
     QHash<QUuid, QByteArray> m_searchable;
-    QList<QByteArray> m_searchTexts;
+    QByteArray m_searchBytes;
+    std::vector<qsizetype> m_searchEnds;
     QTimer* m_retentionTimer = nullptr;
     std::optional<uint32_t> m_plainTextPasteShortcutID;
     // Last, so a running load ends before what it uses goes.

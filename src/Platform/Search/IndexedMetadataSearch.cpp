@@ -163,6 +163,9 @@ Base::Result<void> IndexedMetadataSearch::runNameSearch(const MetadataQuery& que
     auto handOver = [&](const QStringList& paths) {
         QList<MetadataItem> items;
         for (const QString& path : paths) {
+            // Describing costs a stat each, and the next search waits for this one.
+            if (sink.stopped())
+                return;
             if (!isWanted(path, query))
                 continue;
             if (auto item = describedItem(path, query, recent, types))
@@ -179,12 +182,13 @@ Base::Result<void> IndexedMetadataSearch::runNameSearch(const MetadataQuery& que
     });
     Base::ProcessPump pump(*child, {&outReader, &errReader});
     bool finished = false;
-    while (!finished) {
-        if (sink.stopped())
-            return {}; // dropping the child stops plocate
-        finished = pump.until(Base::ProcessPump::Clock::now() + stopCheckInterval,
-                              [&] { return child->hasExited() && pump.readersFinished(); });
+    while (!finished && !sink.stopped()) {
+        finished = pump.until(Base::ProcessPump::Clock::now() + stopCheckInterval, [&] {
+            return sink.stopped() || (child->hasExited() && pump.readersFinished());
+        });
     }
+    if (sink.stopped())
+        return {}; // dropping the child stops plocate
     handOver(output.finish());
     child->reap();
     // plocate ends with 1 when nothing matched; only what it says is a fault.

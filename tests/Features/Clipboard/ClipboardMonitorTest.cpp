@@ -248,6 +248,10 @@ TEST(ClipboardHistoryService, SearchFindsEachEntryOnceInOrderAndNeverAcrossTwo)
         {QStringLiteral("resume"), {texts[2]}},
         {QStringLiteral("\u672C\u8A9E"), {texts[4]}},
         {QStringLiteral("bc"), {}},
+        // Only across two entries' texts, newest first: "…ab ab" then "ab",
+        // "x\0y" then "naive…".
+        {QStringLiteral("ba"), {}},
+        {QStringLiteral("yn"), {}},
         {QString::fromUtf16(u"b\0c", 3), {}},
         {QString::fromUtf16(u"x\0y", 3), {texts[3]}},
         {QStringLiteral("y"), {texts[3]}},

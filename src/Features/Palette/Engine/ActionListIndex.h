@@ -37,11 +37,32 @@ struct ActionListIndex {
         bool matchesScatteredLetters = true;
     };
 
+    // A search text as a longer query sees it. Its code units lie in
+    // `units`; when it has fewer than 64, where its words begin and end are
+    // bit masks, so that a term is found in all its places at once.
+    struct Span {
+        quint64 characterBits = 0;
+        quint64 wordStarts = 0; // bit i: a word begins at unit i
+        quint64 wordEnds = 0;   // bit i: a word ends before unit i (i up to the size)
+        quint32 offset = 0;
+        quint32 size = 0;
+        int characters = 0;
+        bool isTitle = false;
+        bool masked = false;
+    };
+    // Units read past a text's end by blocks of 16, so that the last text can
+    // be read as the others are.
+    static constexpr size_t unitPadding = 64;
+
     std::vector<qsizetype> idRanks; // each row's place when the rows are sorted by id
     std::vector<qsizetype> byID;    // the rows' positions in id order
     std::vector<Row> rows;
     std::vector<Text> texts;
     std::vector<Shell::ActionSearchText> searchTexts; // the texts `texts` describes, in its order
+    std::vector<Span> spans;                          // the same texts again
+    std::vector<char16_t> units;
+    // Each row's words that lift its demotion, side by side.
+    std::vector<QStringList> undemotingWords;
 
     static ActionListIndex of(const QList<Shell::Action>& actions);
 };

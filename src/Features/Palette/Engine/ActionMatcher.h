@@ -42,6 +42,27 @@ public:
     // every keystroke works out once.
     static QList<Shell::Action> rank(const QList<Shell::Action>& actions, const QString& query, const Recency& recency,
                                      const ActionListIndex& index);
+
+    // The rows a query matched, in their order: what a caller ranking at every
+    // keystroke keeps, so that a query that only lengthens the last one
+    // scores only the rows that one matched.
+    struct Matched {
+        QList<Term> terms;
+        Order rows;
+        qsizetype listSize = -1;
+    };
+    // The same, scoring among `matched` where that gives the same result,
+    // and leaving this query's matches there.
+    static QList<Shell::Action> rank(const QList<Shell::Action>& actions, const QString& query, const Recency& recency,
+                                     const ActionListIndex& index, Matched& matched);
+    // How the rows `before` matched bound those `now` matches, when each
+    // term only lengthened or new terms came after them: each is among those,
+    // or else has one of `scatteredInTitle` as scattered letters of its title.
+    struct Narrowing {
+        bool amongBefore = false;
+        QList<Term> scatteredInTitle;
+    };
+    static Narrowing narrowing(const QList<Term>& before, const QList<Term>& now);
     // Each row's place when the rows are sorted by id ascending; rows with
     // one id keep their given order.
     static Order idRanks(const QList<Shell::Action>& actions);
@@ -56,8 +77,7 @@ public:
     // list's index rather than from the row.
     static std::optional<int> letterScore(const Term& term, const ActionListIndex& index, qsizetype row);
     // `score` of the row at `row`, read from the list's index.
-    static std::optional<int> indexedScore(const QList<Term>& terms, const ActionListIndex& index,
-                                           const QList<Shell::Action>& actions, qsizetype row);
+    static std::optional<int> indexedScore(const QList<Term>& terms, const ActionListIndex& index, qsizetype row);
     static MatchKind firstMatch(const QString& term, const QString& text);
     // The same, looking only at the entry's word starts when it keeps them;
     // a kind no better than `worthless` is reported as none, which spares
@@ -72,7 +92,8 @@ public:
 private:
     static QList<Shell::Action> rankTerms(const QList<Shell::Action>& actions, const QList<Term>& terms,
                                           const Recency& recency, const Order& idRanks, const Order& byID,
-                                          const ActionListIndex* index);
+                                          const ActionListIndex* index, const Order* among,
+                                          const QList<Term>& scatteredOutside, Order* matchedRows);
     static Order recencyOrder(const QList<Shell::Action>& actions, const Recency& recency, bool listedOnly);
     static QList<Shell::Action> inOrder(const QList<Shell::Action>& actions, const Order& order);
 };

@@ -147,8 +147,9 @@ CommandPaletteModel::Rows CommandPaletteModel::candidates(const QString& trimmed
 {
     if (!trimmed.isEmpty() && !m_actionIndex)
         m_actionIndex = ActionListIndex::of(m_actions);
-    Rows ranked = m_actionIndex ? ActionMatcher::rank(m_actions, m_query, m_history.lastRun, *m_actionIndex)
-                                : ActionMatcher::rank(m_actions, m_query, m_history.lastRun);
+    Rows ranked = m_actionIndex
+        ? ActionMatcher::rank(m_actions, m_query, m_history.lastRun, *m_actionIndex, m_lastMatched)
+        : ActionMatcher::rank(m_actions, m_query, m_history.lastRun);
     Rows rows = m_liveResults;
     if (commandProvider)
         rows += commandProvider(m_query);
@@ -332,6 +333,7 @@ void CommandPaletteModel::appendLateRows(const Rows& rows, quint64 forOpening)
         return;
     m_actions += rows;
     m_actionIndex.reset();
+    m_lastMatched = {};
     rank(true);
 }
 
@@ -341,6 +343,7 @@ void CommandPaletteModel::reload(const Rows& actions)
     ++m_openGeneration;
     m_actions = actions;
     m_actionIndex.reset();
+    m_lastMatched = {};
     m_history = m_historyStore.load();
     m_fileResults.clear();
     m_liveResults.clear();

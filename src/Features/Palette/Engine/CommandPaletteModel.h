@@ -2,6 +2,7 @@
 
 #include "Features/Palette/Engine/ActionHistory.h"
 #include "Features/Palette/Engine/ActionListIndex.h"
+#include "Features/Palette/Engine/ActionMatcher.h"
 #include "Features/Palette/Engine/ActionSection.h"
 #include "Shell/Palette/Action.h"
 #include "Shell/Palette/PaletteTarget.h"
@@ -151,6 +152,8 @@ private:
     Rows m_actions;
     // Each row's place in id order, worked out at the first typed key.
     mutable std::optional<ActionListIndex> m_actionIndex;
+    // What the last query matched in `m_actions`, for the next keystroke.
+    mutable ActionMatcher::Matched m_lastMatched;
     ActionHistory m_history;
     quint64 m_liveGeneration = 0;
     quint64 m_fileGeneration = 0;

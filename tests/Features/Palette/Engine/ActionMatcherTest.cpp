@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string_view>
 
 using Shell::Action;
@@ -29,6 +30,15 @@ QStringList rankedIDs(const QList<Action>& actions)
     for (const Action& action : actions)
         ids.append(action.id());
     return ids;
+}
+
+// Ids alone would hide the order of rows sharing one.
+QStringList listed(const QList<Action>& ranked)
+{
+    QStringList rows;
+    for (const Action& row : ranked)
+        rows.append(row.id() + QLatin1Char(' ') + row.title());
+    return rows;
 }
 
 struct WorkedCase {
@@ -193,12 +203,6 @@ TEST(ActionMatcher, QueriesScoreAndRankFromTheListIndexAsFromTheRows)
     };
     const ActionListIndex index = ActionListIndex::of(rows);
     const ActionMatcher::Recency recency{{"e.keys", 1.0}, {"a.s", 2.0}};
-    const auto listed = [](const QList<Action>& ranked) {
-        QStringList rows;
-        for (const Action& row : ranked)
-            rows.append(row.id() + QLatin1Char(' ') + row.title());
-        return rows;
-    };
     for (const char letter : std::string_view("abcdefghijklmnopqrstuvwxyzS49")) {
         const QString query(QLatin1Char{letter});
         const QList<ActionMatcher::Term> terms = ActionMatcher::terms(query);
@@ -215,7 +219,7 @@ TEST(ActionMatcher, QueriesScoreAndRankFromTheListIndexAsFromTheRows)
         const QString query = QString::fromUtf8(typed);
         const QList<ActionMatcher::Term> terms = ActionMatcher::terms(query);
         for (qsizetype row = 0; row < rows.size(); ++row) {
-            EXPECT_EQ(ActionMatcher::indexedScore(terms, index, rows, row), ActionMatcher::score(rows.at(row), terms))
+            EXPECT_EQ(ActionMatcher::indexedScore(terms, index, row), ActionMatcher::score(rows.at(row), terms))
                 << typed << " " << rows.at(row).title().toStdString();
         }
         EXPECT_EQ(listed(ActionMatcher::rank(rows, query, recency, index)),
@@ -283,4 +287,89 @@ TEST(ActionMatcher, TermsSplitAtEveryWhiteSpaceAndKeepRepeats)
     for (const auto& term : terms)
         texts.append(term.text);
     EXPECT_EQ(texts, (QStringList{"wi-fi", "on", "on", "on"}));
+}
+
+TEST(ActionMatcher, NarrowsOnlyWhereEveryMatchOfTheLongerQueryMatchedTheShorter)
+{
+    const struct {
+        const char* before;
+        const char* now;
+        bool among;
+        qsizetype scatteredInTitle;
+    } cases[] = {
+        {"kpa", "kpaw", true, 0},      // scattered letters of both
+        {"kp", "kpa", true, 1},        // "kpa" finds scattered letters "kp" cannot
+        {"keep", "keep a", true, 0},   // a new term
+        {"keep a", "keep aw", true, 0},
+        {"kp a", "kpa abc", true, 2},
+        {"settin", "setting", true, 0}, // neither scatters
+        {"sett", "settin", true, 0},    // the longer no longer scatters
+        {"open", "oven", false, 0},
+        {"keep a", "keep", false, 0},
+        {"", "a", false, 0},
+        {"wi fi", "wifi", false, 0},
+        {"e", "e\u0301", false, 0}, // composes to another character
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.before) + " -> " + test.now);
+        const ActionMatcher::Narrowing bound = ActionMatcher::narrowing(
+            ActionMatcher::terms(QString::fromUtf8(test.before)), ActionMatcher::terms(QString::fromUtf8(test.now)));
+        EXPECT_EQ(bound.amongBefore, test.among);
+        EXPECT_EQ(bound.scatteredInTitle.size(), test.scatteredInTitle);
+    }
+}
+
+// Random rows and queries typed, rubbed out and retyped: the index's way of
+// scoring and the narrowing from the last keystroke's matches must give
+// exactly what scoring every row afresh gives.
+TEST(ActionMatcher, IndexedAndNarrowedRankingEqualsScoringEveryRow)
+{
+    std::mt19937 random(4021);
+    const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+    const QStringList pieces{"a", "b", "c", "e", "é", "e\u0301", "A", "B", " ", "-", ".", "1", "\U0001D400", "ab", "ce"};
+    const auto text = [&](int length) {
+        QString made;
+        for (int i = 0; i < length; ++i)
+            made += pieces.at(pick(int(pieces.size())));
+        return made;
+    };
+    const auto length = [&] { return pick(8) == 0 ? 30 + pick(60) : 1 + pick(14); };
+    QList<Action> rows;
+    for (int i = 0; i < 400; ++i) {
+        ActionFields fields{.id = QString::number(pick(300)), .title = text(length()), .symbol = "s",
+                            .group = pick(3) == 0 ? QString() : text(1 + pick(8))};
+        if (pick(2))
+            fields.subtitle = text(length());
+        for (int k = pick(3); k > 0; --k)
+            fields.keywords.append(text(1 + pick(6)));
+        if (pick(5) == 0)
+            fields.demotedUnlessTyped = {text(1 + pick(4)).toLower()};
+        if (pick(9) == 0)
+            fields.requirement = "later";
+        fields.matchesScatteredLetters = pick(6) != 0;
+        fields.scoreOffset = pick(4) == 0 ? pick(50) - 25 : 0;
+        rows.append(Action(std::move(fields)));
+    }
+    const ActionListIndex index = ActionListIndex::of(rows);
+    const ActionMatcher::Recency recency{{"7", 1.0}, {"12", 2.0}, {"250", 3.0}};
+    const QStringList typed{"a", "b", "c", "e", "é", "\u0301", "A", " ", "-", "1", "ab", "\U0001D400"};
+    ActionMatcher::Matched matched;
+    QString query;
+    for (int step = 0; step < 1500; ++step) {
+        const int move = pick(10);
+        if (move < 7 || query.isEmpty())
+            query += typed.at(pick(int(typed.size())));
+        else if (move < 9)
+            query.chop(1);
+        else
+            query.clear();
+        SCOPED_TRACE(query.toStdString());
+        const QList<ActionMatcher::Term> terms = ActionMatcher::terms(query);
+        for (qsizetype row = 0; row < rows.size(); row += 7) {
+            EXPECT_EQ(ActionMatcher::indexedScore(terms, index, row), ActionMatcher::score(rows.at(row), terms))
+                << rows.at(row).title().toStdString();
+        }
+        EXPECT_EQ(listed(ActionMatcher::rank(rows, query, recency, index, matched)),
+                  listed(ActionMatcher::rank(rows, query, recency)));
+    }
 }
