@@ -311,13 +311,13 @@ void CodeCase::SplitOnce::split() const
     splitInto(*this);
 }
 
-const QList<QStringView>* CodeCase::splitWords(const QString& text)
+const CodeCase::SplitOnce* CodeCase::splitOf(const QString& text)
 {
     const SplitOnce* split = currentSplit;
     if (!split || split->m_text.constData() != text.constData() || split->m_text.size() != text.size())
         return nullptr;
     splitInto(*split);
-    return &split->m_words;
+    return split;
 }
 
 namespace {
@@ -528,20 +528,65 @@ QString CodeCase::rawValue() const
     return {};
 }
 
+namespace {
+
+// Lambdas, so that each style's join is compiled with its forms inline.
+const auto joinLowered = [](Utf16Writer& out, QStringView word) { appendLowered(out, word); };
+const auto joinUppered = [](Utf16Writer& out, QStringView word) { appendUppered(out, word); };
+const auto joinCapitalised = [](Utf16Writer& out, QStringView word) { appendCapitalised(out, word); };
+
+} // namespace
+
 QString CodeCase::convert(const QString& text) const
 {
-    const QList<QStringView>* split = m_style == Style::slug ? nullptr : splitWords(text);
-    // Lambdas, so that each style's join is compiled with its forms inline.
-    const auto lowered = [](Utf16Writer& out, QStringView word) { appendLowered(out, word); };
-    const auto uppered = [](Utf16Writer& out, QStringView word) { appendUppered(out, word); };
-    const auto capitalised = [](Utf16Writer& out, QStringView word) { appendCapitalised(out, word); };
+    if (m_style == Style::slug)
+        return slug(text);
+    if (const SplitOnce* split = splitOf(text))
+        return convertSplit(*split);
     switch (m_style) {
-    case Style::camel: return joinedWords(text, split, lowered, capitalised, {});
-    case Style::pascal: return joinedWords(text, split, capitalised, capitalised, {});
-    case Style::snake: return joinedWords(text, split, lowered, lowered, u"_");
-    case Style::kebab: return joinedWords(text, split, lowered, lowered, u"-");
-    case Style::constant: return joinedWords(text, split, uppered, uppered, u"_");
-    case Style::slug: return slug(text);
+    case Style::camel: return joinedWords(text, nullptr, joinLowered, joinCapitalised, {});
+    case Style::pascal: return joinedWords(text, nullptr, joinCapitalised, joinCapitalised, {});
+    case Style::snake: return joinedWords(text, nullptr, joinLowered, joinLowered, u"_");
+    case Style::kebab: return joinedWords(text, nullptr, joinLowered, joinLowered, u"-");
+    case Style::constant: return joinedWords(text, nullptr, joinUppered, joinUppered, u"_");
+    case Style::slug: break;
+    }
+    return {};
+}
+
+// No word holds "_" and no letter lower-cases to one, so kebab case is snake
+// case with each "_" a "-". Camel case differs from Pascal case only in its
+// first word.
+QString CodeCase::convertSplit(const SplitOnce& split) const
+{
+    const QString& text = split.m_text;
+    const QList<QStringView>* words = &split.m_words;
+    const auto snake = [&] {
+        std::call_once(split.m_snakeMade,
+                       [&] { split.m_snake = joinedWords(text, words, joinLowered, joinLowered, u"_"); });
+        return split.m_snake;
+    };
+    const auto pascal = [&] {
+        std::call_once(split.m_pascalMade,
+                       [&] { split.m_pascal = joinedWords(text, words, joinCapitalised, joinCapitalised, {}); });
+        return split.m_pascal;
+    };
+    switch (m_style) {
+    case Style::snake: return snake();
+    case Style::kebab: return snake().replace(u'_', u'-');
+    case Style::pascal: return pascal();
+    case Style::camel: {
+        if (words->isEmpty())
+            return {};
+        Utf16Writer first;
+        appendCapitalised(first, words->first());
+        Utf16Writer camel(text.size() + 16);
+        appendLowered(camel, words->first());
+        camel.append(QStringView(pascal()).mid(first.size()));
+        return camel.take();
+    }
+    case Style::constant: return joinedWords(text, words, joinUppered, joinUppered, u"_");
+    case Style::slug: break;
     }
     return {};
 }

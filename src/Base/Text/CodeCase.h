@@ -36,9 +36,10 @@ public:
     bool operator==(const CodeCase&) const = default;
 
     // While one lives on this thread, converting this very text (the same
-    // shared string) splits it into words once for every style. Work handed
-    // to other threads shares the one split through a `Here` on each; the
-    // first thread that needs the words splits, and any other waits for it.
+    // shared string) splits it into words once for every style, and kebab
+    // and camel case are made from snake and Pascal case. Work handed to
+    // other threads shares them through a `Here` on each; the first thread
+    // that needs one makes it, and any other waits for it.
     class SplitOnce {
     public:
         explicit SplitOnce(const QString& text);
@@ -67,11 +68,16 @@ public:
         mutable std::once_flag m_split;
         mutable QList<QStringView> m_words; // into m_text, or into m_pieces for words apostrophes cut
         mutable QStringList m_pieces;
+        mutable std::once_flag m_snakeMade;
+        mutable QString m_snake;
+        mutable std::once_flag m_pascalMade;
+        mutable QString m_pascal;
         const SplitOnce* m_outer;
     };
 
 private:
-    static const QList<QStringView>* splitWords(const QString& text);
+    static const SplitOnce* splitOf(const QString& text);
+    QString convertSplit(const SplitOnce& split) const;
     static void splitInto(const SplitOnce& split);
 
     Style m_style;

@@ -188,6 +188,11 @@ TEST(CodeCase, EveryStyleIsItsWordsCasedByQt)
         for (const Style style : {Style::camel, Style::pascal, Style::snake, Style::kebab, Style::constant}) {
             ASSERT_EQ(converted(style, text), styledByQt(style, text)) << text.toStdString();
         }
+        // Split once, kebab and camel case are made from snake and Pascal case.
+        const Base::CodeCase::SplitOnce split(text);
+        for (const Style style : {Style::kebab, Style::camel, Style::snake, Style::constant, Style::pascal}) {
+            ASSERT_EQ(converted(style, text), styledByQt(style, text)) << text.toStdString();
+        }
         if (round % 2 == 0) {
             ASSERT_EQ(converted(Style::slug, text), asciiSlugByRule(text)) << text.toStdString();
         }
