@@ -30,6 +30,9 @@ void Utf16Writer::append(QStringView text)
 QString Utf16Writer::take()
 {
     m_text.truncate(size());
+    // The text may be kept a long while: room left well unused is given back.
+    if (m_text.capacity() - m_text.size() > m_text.size() / 4 + 64)
+        m_text.squeeze();
     m_begin = m_at = m_end = nullptr;
     return std::move(m_text);
 }
