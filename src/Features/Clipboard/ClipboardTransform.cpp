@@ -72,8 +72,8 @@ QString withoutWhitespace(const QString& text)
     for (const QChar character : text) {
         const char16_t unit = character.unicode();
         const bool space = unit < 0x80 ? unit == u' ' || (unit >= u'\t' && unit <= u'\r') : character.isSpace();
-        if (!space)
-            *target++ = unit;
+        *target = unit;
+        target += !space;
     }
     kept.truncate(target - reinterpret_cast<const char16_t*>(kept.constData()));
     return kept;
@@ -220,8 +220,30 @@ std::optional<int> percentHexValue(char digit)
 }
 
 // Every "%" must start two hex digits, and the bytes must be UTF-8.
+// Whether reading the text's UTF-8 back gives the text: true unless it
+// starts with a byte order mark (the reading drops it) or holds a lone
+// surrogate (written as "?").
+bool readsBackAsItself(const QString& text)
+{
+    if (text.startsWith(QChar(0xFEFF)))
+        return false;
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype index = 0; index < size; ++index) {
+        if (!QChar::isSurrogate(units[index]))
+            continue;
+        if (!QChar::isHighSurrogate(units[index]) || index + 1 == size || !QChar::isLowSurrogate(units[index + 1]))
+            return false;
+        ++index;
+    }
+    return true;
+}
+
 std::optional<QString> percentDecoded(const QString& text)
 {
+    // Nothing to decode: the text is its own result, without a round trip through UTF-8.
+    if (!text.contains(u'%') && readsBackAsItself(text))
+        return text;
     const QByteArray bytes = text.toUtf8();
     qsizetype escape = bytes.indexOf('%');
     if (escape < 0)
@@ -246,7 +268,7 @@ std::optional<QString> percentDecoded(const QString& text)
     return StrictUtf8::text(decoded);
 }
 
-const char16_t* htmlEscapeOf(char16_t unit)
+constexpr const char16_t* htmlEscapeOf(char16_t unit)
 {
     switch (unit) {
     case u'&': return u"&amp;";
@@ -258,12 +280,22 @@ const char16_t* htmlEscapeOf(char16_t unit)
     }
 }
 
+// How many units each ASCII character's escape adds.
+constexpr std::array<unsigned char, 128> htmlEscapeGrowth = [] {
+    std::array<unsigned char, 128> growth{};
+    for (char16_t unit = 0; unit < 128; ++unit) {
+        if (const char16_t* escape = htmlEscapeOf(unit))
+            growth[unit] = static_cast<unsigned char>(std::char_traits<char16_t>::length(escape) - 1);
+    }
+    return growth;
+}();
+
 QString escapedForHtml(const QString& text)
 {
     qsizetype length = text.size();
     for (const QChar character : text) {
-        if (const char16_t* escape = htmlEscapeOf(character.unicode()))
-            length += std::char_traits<char16_t>::length(escape) - 1;
+        const char16_t unit = character.unicode();
+        length += unit < 0x80 ? htmlEscapeGrowth[unit] : 0;
     }
     if (length == text.size())
         return text;

@@ -67,6 +67,10 @@ TEST(ClipboardTransform, GivesEachTransformsOutcome)
         {Kind::urlDecode, QStringLiteral("trailing %4"), invalid},
         {Kind::urlDecode, QStringLiteral("plain text"), unchanged},
         {Kind::urlDecode, QStringLiteral("a%20b%2Fc and d"), changed(QStringLiteral("a b/c and d"))},
+        // Read back as UTF-8, a text loses its byte order mark and its lone surrogates.
+        {Kind::urlDecode, QStringLiteral("\uFEFFplain"), changed(QStringLiteral("plain"))},
+        {Kind::urlDecode, QStringLiteral("a") + QChar(0xD800), changed(QStringLiteral("a?"))},
+        {Kind::urlDecode, QStringLiteral("\U00010400 plain"), unchanged},
         {Kind::base64Encode, QStringLiteral("héllo"), changed(QStringLiteral("aMOpbGxv"))},
         {Kind::base64Encode, QString(), unchanged},
         {Kind::base64Decode, QStringLiteral("  aMOpbGxv\n"), changed(QStringLiteral("héllo"))},
