@@ -160,7 +160,7 @@ std::optional<QString> percentEncoded(const QString& text)
     for (qsizetype index = 0; index < size;) {
         const char16_t unit = units[index];
         if (unit < 0x80) {
-            length += unreservedAscii[unit] ? 1 : 3;
+            length += 3 - 2 * unreservedAscii[unit];
             ++index;
             continue;
         }
@@ -172,19 +172,17 @@ std::optional<QString> percentEncoded(const QString& text)
         length += staysUnencoded(*scalar) ? count : 3 * utf8Bytes(*scalar, bytes);
         index += count;
     }
-    QString encoded(length, Qt::Uninitialized);
+    // Two units to spare: an ASCII unit writes three whether it is escaped or not.
+    QString encoded(length + 2, Qt::Uninitialized);
     char16_t* target = reinterpret_cast<char16_t*>(encoded.data());
     for (qsizetype index = 0; index < size;) {
         const char16_t unit = units[index];
         if (unit < 0x80) {
-            if (unreservedAscii[unit]) {
-                *target++ = unit;
-            } else {
-                target[0] = u'%';
-                target[1] = hex[unit >> 4];
-                target[2] = hex[unit & 0xF];
-                target += 3;
-            }
+            const bool kept = unreservedAscii[unit];
+            target[0] = kept ? unit : u'%';
+            target[1] = hex[unit >> 4];
+            target[2] = hex[unit & 0xF];
+            target += 3 - 2 * kept;
             ++index;
             continue;
         }
@@ -205,6 +203,7 @@ std::optional<QString> percentEncoded(const QString& text)
         }
         index += count;
     }
+    encoded.truncate(length);
     return encoded;
 }
 
