@@ -573,7 +573,13 @@ QString CodeCase::convertSplit(const SplitOnce& split) const
     };
     switch (m_style) {
     case Style::snake: return snake();
-    case Style::kebab: return snake().replace(u'_', u'-');
+    case Style::kebab: {
+        const QString snakeCase = snake();
+        QString kebab(snakeCase.size(), Qt::Uninitialized);
+        std::transform(snakeCase.cbegin(), snakeCase.cend(), kebab.begin(),
+                       [](QChar unit) { return unit == u'_' ? QChar(u'-') : unit; });
+        return kebab;
+    }
     case Style::pascal: return pascal();
     case Style::camel: {
         if (words->isEmpty())

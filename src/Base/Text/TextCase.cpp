@@ -2,33 +2,51 @@
 
 #include "Base/Text/Utf16Writer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Base {
 
 namespace {
 
-// Where the table of mapped letters ends: Latin, Greek, Cyrillic, Armenian,
+// Where the tables of mapped letters end: Latin, Greek, Cyrillic, Armenian,
 // Hebrew and Arabic, the letters most texts beyond ASCII are written in.
 constexpr char16_t textCaseTableEnd = 0x800;
 
-struct TextCaseTables {
-    std::array<QString, textCaseTableEnd - 0x80> lower;
-    std::array<QString, textCaseTableEnd - 0x80> upper;
+// A letter's mapping as Qt gives it; `size` 0 where it would not fit.
+struct TextCaseMapping {
+    char16_t units[3];
+    unsigned char size;
 };
 
-const TextCaseTables& textCaseTables()
+using TextCaseTable = std::array<TextCaseMapping, textCaseTableEnd - 0x80>;
+
+TextCaseTable madeTextCaseTable(TextCase::To to)
 {
-    static const TextCaseTables tables = [] {
-        TextCaseTables made;
-        for (char16_t unit = 0x80; unit < textCaseTableEnd; ++unit) {
-            const QString character(QChar{unit});
-            made.lower[unit - 0x80] = character.toLower();
-            made.upper[unit - 0x80] = character.toUpper();
-        }
-        return made;
-    }();
-    return tables;
+    TextCaseTable table{};
+    for (char16_t unit = 0x80; unit < textCaseTableEnd; ++unit) {
+        const QString character(QChar{unit});
+        const QString mapped = to == TextCase::To::upper ? character.toUpper() : character.toLower();
+        TextCaseMapping& entry = table[unit - 0x80];
+        if (mapped.size() > qsizetype(std::size(entry.units)))
+            continue;
+        entry.size = static_cast<unsigned char>(mapped.size());
+        std::copy_n(reinterpret_cast<const char16_t*>(mapped.constData()), mapped.size(), entry.units);
+    }
+    return table;
+}
+
+const TextCaseTable& textCaseTable(TextCase::To to)
+{
+    static const TextCaseTable lower = madeTextCaseTable(TextCase::To::lower);
+    static const TextCaseTable upper = madeTextCaseTable(TextCase::To::upper);
+    return to == TextCase::To::upper ? upper : lower;
+}
+
+// Whether Qt is asked for the unit: beyond the table, or too long for it.
+bool needsQtCase(const TextCaseTable& table, char16_t unit)
+{
+    return unit >= textCaseTableEnd || table[unit - 0x80].size == 0;
 }
 
 QString qtConverted(QStringView text, TextCase::To to)
@@ -54,6 +72,7 @@ bool TextCase::appendPaired(Utf16Writer& out, QStringView text, To to)
     const char16_t shift = to == To::upper ? char16_t(-32) : char16_t(32);
     const qsizetype size = text.size();
     const qsizetype written = out.size();
+    const TextCaseTable& table = textCaseTable(to);
     out.makeRoom(size);
     qsizetype index = 0;
     while (index < size) {
@@ -62,11 +81,15 @@ bool TextCase::appendPaired(Utf16Writer& out, QStringView text, To to)
             out.put(char16_t(unit - from) < 26 ? char16_t(unit + shift) : unit);
         if (index == size)
             break;
-        const auto& table = to == To::upper ? textCaseTables().upper : textCaseTables().lower;
-        for (char16_t unit; index < size && (unit = text[index].unicode()) >= 0x80 && unit < textCaseTableEnd; ++index)
-            out.append(table[unit - 0x80]);
+        for (char16_t unit; index < size && (unit = text[index].unicode()) >= 0x80 && !needsQtCase(table, unit);
+             ++index) {
+            const TextCaseMapping& mapping = table[unit - 0x80];
+            out.makeRoom(mapping.size);
+            for (unsigned char part = 0; part < mapping.size; ++part)
+                out.put(mapping.units[part]);
+        }
         qsizetype end = index;
-        while (end < size && text[end].unicode() >= textCaseTableEnd) {
+        while (end < size && text[end].unicode() >= 0x80 && needsQtCase(table, text[end].unicode())) {
             const QChar unit = text[end];
             if (unit.isHighSurrogate() && end + 1 < size && text[end + 1].isLowSurrogate()) {
                 end += 2;
