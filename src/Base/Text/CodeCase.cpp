@@ -1,5 +1,8 @@
 #include "Base/Text/CodeCase.h"
 
+#include "Base/Text/TextCase.h"
+#include "Base/Text/Utf16Writer.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QTextBoundaryFinder>
@@ -7,6 +10,7 @@
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
 
+#include <array>
 #include <algorithm>
 #include <memory>
 
@@ -107,53 +111,87 @@ qsizetype firstCharacterLength(QStringView word)
     return end > 0 ? end : word.size();
 }
 
-bool isAscii(QStringView text)
+// ASCII words, nearly all of them, are cased right here; a word with any
+// other unit goes to TextCase whole.
+template <TextCase::To to>
+void appendCasedWord(Utf16Writer& out, QStringView word)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() < 0x80; });
-}
-
-// ASCII is cased here in place; anything else takes Qt's full mappings.
-void appendCased(QString& out, QStringView word, bool upper)
-{
-    if (!isAscii(word)) {
-        out += upper ? word.toString().toUpper() : word.toString().toLower();
-        return;
+    const char16_t* const units = word.utf16();
+    const qsizetype size = word.size();
+    const qsizetype at = out.size();
+    out.makeRoom(size);
+    for (qsizetype index = 0; index < size; ++index) {
+        const char16_t unit = units[index];
+        if (unit >= 0x80) {
+            out.truncate(at);
+            TextCase::append(out, word, to);
+            return;
+        }
+        if constexpr (to == TextCase::To::upper)
+            out.put(char16_t(unit - u'a') < 26 ? char16_t(unit - 32) : unit);
+        else
+            out.put(char16_t(unit - u'A') < 26 ? char16_t(unit + 32) : unit);
     }
-    const char16_t from = upper ? u'a' : u'A';
-    const int shift = upper ? -32 : 32;
-    for (const QChar character : word) {
-        const char16_t unit = character.unicode();
-        out += (unit >= from && unit <= from + 25) ? QChar(char16_t(unit + shift)) : character;
-    }
 }
 
-void appendLowered(QString& out, QStringView word)
+void appendLowered(Utf16Writer& out, QStringView word)
 {
-    appendCased(out, word, false);
+    appendCasedWord<TextCase::To::lower>(out, word);
 }
 
-void appendUppered(QString& out, QStringView word)
+void appendUppered(Utf16Writer& out, QStringView word)
 {
-    appendCased(out, word, true);
+    appendCasedWord<TextCase::To::upper>(out, word);
 }
 
 // First character upper-cased, the rest lower-cased; full mappings, so one
 // character may become several.
-void appendCapitalised(QString& out, QStringView word)
+void appendCapitalised(Utf16Writer& out, QStringView word)
 {
     if (word.isEmpty())
         return;
+    const char16_t unit = word[0].unicode();
+    if (unit < 0x80 && (word.size() == 1 || word[1].unicode() < 0x300)) {
+        out.makeRoom(1);
+        out.put(char16_t(unit - u'a') < 26 ? char16_t(unit - 32) : unit);
+        appendLowered(out, word.mid(1));
+        return;
+    }
     const qsizetype first = firstCharacterLength(word);
     appendUppered(out, word.left(first));
     appendLowered(out, word.mid(first));
 }
 
+// What the word splitting asks of an ASCII character: bits of a table.
+enum AsciiWordClass : unsigned char {
+    asciiLetterOrDigit = 1,
+    asciiUpper = 2,
+    asciiLower = 4,
+    asciiApostrophe = 8,
+};
+
+constexpr std::array<unsigned char, 128> asciiWordClasses = [] {
+    std::array<unsigned char, 128> classes{};
+    for (char16_t unit = u'0'; unit <= u'9'; ++unit)
+        classes[unit] = asciiLetterOrDigit;
+    for (char16_t unit = u'A'; unit <= u'Z'; ++unit)
+        classes[unit] = asciiLetterOrDigit | asciiUpper;
+    for (char16_t unit = u'a'; unit <= u'z'; ++unit)
+        classes[unit] = asciiLetterOrDigit | asciiLower;
+    classes[u'\''] = asciiApostrophe;
+    return classes;
+}();
+
 // Hands each word to `visit` as a view: into the text itself, or into a
-// buffer when apostrophes split the word. No word is copied otherwise.
+// buffer when apostrophes split the word. No word is copied otherwise. An
+// ASCII character standing alone is judged by its code, anything else by
+// Unicode's properties of the whole user-perceived character.
 template <typename Visit>
 void visitWords(const QString& text, Visit&& visit)
 {
     const QStringView view(text);
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
     GraphemeSteps steps(text);
     QString pieces;
     qsizetype spanStart = -1;
@@ -177,35 +215,58 @@ void visitWords(const QString& text, Visit&& visit)
         spanStart = -1;
         inWord = false;
     };
-    QStringView last;
+    // The class of a lone ASCII character at `index`; 0xFF for any other.
+    const auto asciiClassAt = [units, size](qsizetype index) -> unsigned {
+        const char16_t unit = units[index];
+        if (unit >= 0x80 || unit == u'\r' || (index + 1 < size && units[index + 1] >= 0x300))
+            return 0xFF;
+        return asciiWordClasses[unit];
+    };
+    bool lastUpper = false;
     qsizetype start = 0;
-    qsizetype end = view.isEmpty() ? 0 : steps.endOf(0);
-    while (start < view.size()) {
-        const QStringView character = view.mid(start, end - start);
-        const qsizetype nextEnd = end < view.size() ? steps.endOf(end) : end;
-        if (isApostrophe(character)) {
+    while (start < size) {
+        const unsigned asciiClass = asciiClassAt(start);
+        qsizetype end = start + 1;
+        bool apostrophe;
+        bool letterOrNumber;
+        QStringView character;
+        if (asciiClass != 0xFF) {
+            apostrophe = asciiClass & asciiApostrophe;
+            letterOrNumber = asciiClass & asciiLetterOrDigit;
+        } else {
+            end = steps.endOf(start);
+            character = view.mid(start, end - start);
+            apostrophe = isApostrophe(character);
+            letterOrNumber = isLetterOrNumber(character);
+        }
+        if (apostrophe) {
             closeSpan();
-        } else if (!isLetterOrNumber(character)) {
+        } else if (!letterOrNumber) {
             finishWord();
         } else {
-            if (inWord && isUppercase(character)) {
-                const bool nextIsLower = end < view.size() && isLowercase(view.mid(end, nextEnd - end));
-                if (!isUppercase(last) || nextIsLower)
+            const bool upper = asciiClass != 0xFF ? (asciiClass & asciiUpper) != 0 : isUppercase(character);
+            if (inWord && upper) {
+                bool nextIsLower = false;
+                if (end < size) {
+                    const unsigned nextClass = asciiClassAt(end);
+                    nextIsLower = nextClass != 0xFF ? (nextClass & asciiLower) != 0
+                                                    : isLowercase(view.mid(end, steps.endOf(end) - end));
+                }
+                if (!lastUpper || nextIsLower)
                     finishWord();
             }
             if (spanStart < 0)
                 spanStart = start;
             spanEnd = end;
             inWord = true;
-            last = character;
+            lastUpper = upper;
         }
         start = end;
-        end = nextEnd;
     }
     finishWord();
 }
 
-thread_local CodeCase::SplitOnce* currentSplit = nullptr;
+thread_local const CodeCase::SplitOnce* currentSplit = nullptr;
 
 } // namespace
 
@@ -219,42 +280,68 @@ CodeCase::SplitOnce::~SplitOnce()
     currentSplit = m_outer;
 }
 
-const QList<QStringView>* CodeCase::splitWords(const QString& text)
+CodeCase::SplitOnce::Here::Here(const SplitOnce& split) : m_outer(currentSplit)
 {
-    SplitOnce* split = currentSplit;
-    if (!split || split->m_text.constData() != text.constData() || split->m_text.size() != text.size())
-        return nullptr;
-    if (!split->m_split) {
-        split->m_split = true;
+    currentSplit = &split;
+}
+
+CodeCase::SplitOnce::Here::~Here()
+{
+    currentSplit = m_outer;
+}
+
+void CodeCase::splitInto(const SplitOnce& split)
+{
+    std::call_once(split.m_split, [&split] {
+        const QString& text = split.m_text;
         const QChar* const begin = text.constData();
-        visitWords(text, [split, begin, end = begin + text.size()](QStringView word) {
+        visitWords(text, [&split, begin, end = begin + text.size()](QStringView word) {
             if (word.data() >= begin && word.data() < end) {
-                split->m_words.append(word);
+                split.m_words.append(word);
             } else {
-                split->m_pieces.append(word.toString());
-                split->m_words.append(split->m_pieces.constLast());
+                split.m_pieces.append(word.toString());
+                split.m_words.append(split.m_pieces.constLast());
             }
         });
-    }
-    return &split->m_words;
+    });
+}
+
+void CodeCase::SplitOnce::split() const
+{
+    splitInto(*this);
+}
+
+const CodeCase::SplitOnce* CodeCase::splitOf(const QString& text)
+{
+    const SplitOnce* split = currentSplit;
+    if (!split || split->m_text.constData() != text.constData() || split->m_text.size() != text.size())
+        return nullptr;
+    splitInto(*split);
+    return split;
 }
 
 namespace {
 
-using Former = void (*)(QString&, QStringView);
-
 // The first word in its own form, the others in the common one.
-QString joinedWords(const QString& text, const QList<QStringView>* split, Former first, Former others,
+template <typename First, typename Others>
+QString joinedWords(const QString& text, const QList<QStringView>* split, First first, Others others,
                     QStringView separator)
 {
-    QString result;
-    result.reserve(text.size());
+    Utf16Writer result(text.size() + 16);
     bool atFirst = true;
     const auto append = [&](QStringView word) {
-        if (!atFirst)
-            result += separator;
-        (atFirst ? first : others)(result, word);
-        atFirst = false;
+        if (atFirst) {
+            first(result, word);
+            atFirst = false;
+            return;
+        }
+        if (separator.size() == 1) {
+            result.makeRoom(1);
+            result.put(separator[0].unicode());
+        } else {
+            result.append(separator);
+        }
+        others(result, word);
     };
     if (split) {
         for (const QStringView word : *split)
@@ -262,7 +349,7 @@ QString joinedWords(const QString& text, const QList<QStringView>* split, Former
     } else {
         visitWords(text, append);
     }
-    return result;
+    return result.take();
 }
 
 // Any script to Latin, Latin to ASCII, lower case. One instance, created on
@@ -304,51 +391,110 @@ qsizetype pieceEnd(QStringView text, qsizetype start, qsizetype end, qsizetype l
     return std::min(cut, end);
 }
 
+// Runs of ASCII letters and digits joined by "-", written as the text comes
+// in; apostrophes vanish without ending a run, anything else ends it.
+class SlugWriter {
+public:
+    // Where the slug stood, to go back to.
+    struct Mark {
+        qsizetype size;
+        bool inRun;
+        bool dashDue;
+    };
+
+    explicit SlugWriter(qsizetype expected) : m_slug(expected) {}
+
+    // Room for `units` more units to be fed one by one.
+    void makeRoom(qsizetype units) { m_slug.makeRoom(2 * units); }
+    // One unit, after room was made for it.
+    void put(char16_t unit)
+    {
+        if ((unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9')) {
+            if (m_dashDue)
+                m_slug.put(u'-');
+            m_slug.put(unit);
+            m_inRun = true;
+            m_dashDue = false;
+        } else if (unit != u'\'' && unit != u'\u2019' && m_inRun) {
+            m_inRun = false;
+            m_dashDue = true;
+        }
+    }
+    void feed(QStringView text)
+    {
+        makeRoom(text.size());
+        for (const QChar character : text)
+            put(character.unicode());
+    }
+    Mark mark() const { return {m_slug.size(), m_inRun, m_dashDue}; }
+    void goBackTo(const Mark& mark)
+    {
+        m_slug.truncate(mark.size);
+        m_inRun = mark.inRun;
+        m_dashDue = mark.dashDue;
+    }
+    QString take() { return m_slug.take(); }
+
+private:
+    Utf16Writer m_slug;
+    bool m_inRun = false;
+    bool m_dashDue = false;
+};
+
 // Transliterating a long text in one piece is quadratic (each replacement
 // moves the rest of the buffer), so it goes a word at a time, each distinct
-// word once; words of plain ASCII only need lower-casing. Words end at ASCII
-// white space, which every transliteration keeps as it is.
-std::optional<QString> transliteratedByWord(const QString& text)
+// word once. Words end at ASCII white space, which every transliteration
+// keeps as it is. ASCII goes straight to the slug, lower-cased; at the first
+// unit beyond it, the slug goes back to the start of the word and takes the
+// word transliterated whole. False when the transliterator could not be made.
+bool sluggedByWord(const QString& text, SlugWriter& slug)
 {
     constexpr qsizetype longest = 2048;
     const QStringView view(text);
-    QString result;
-    result.reserve(text.size() + text.size() / 8);
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
     QHash<QStringView, QString> seen;
-    qsizetype index = 0;
-    while (index < view.size()) {
+    slug.makeRoom(size);
+    qsizetype wordStart = 0;
+    SlugWriter::Mark wordMark = slug.mark();
+    for (qsizetype index = 0; index < size; ++index) {
+        const char16_t unit = units[index];
+        if (unit < 0x80) {
+            if (isAsciiSpace(QChar(unit))) {
+                slug.put(unit);
+                wordStart = index + 1;
+                wordMark = slug.mark();
+            } else {
+                slug.put(char16_t(unit - u'A') < 26 ? char16_t(unit + 32) : unit);
+            }
+            continue;
+        }
+        slug.goBackTo(wordMark);
         qsizetype end = index;
-        const bool space = isAsciiSpace(view[index]);
-        while (end < view.size() && isAsciiSpace(view[end]) == space)
+        while (end < size && !isAsciiSpace(QChar(units[end])))
             ++end;
-        const QStringView run = view.mid(index, end - index);
-        index = end;
-        if (space) {
-            result += run;
-            continue;
-        }
-        if (isAscii(run)) {
-            appendLowered(result, run);
-            continue;
-        }
+        const QStringView run = view.mid(wordStart, end - wordStart);
+        index = end - 1;
         if (const auto known = seen.constFind(run); known != seen.cend()) {
-            result += *known;
-            continue;
+            slug.feed(*known);
+        } else {
+            QString word;
+            for (qsizetype start = 0; start < run.size();) {
+                const qsizetype stop = pieceEnd(run, start, run.size(), longest);
+                const std::optional<QString> piece = transliterated(run.mid(start, stop - start).toString());
+                if (!piece)
+                    return false;
+                word += *piece;
+                start = stop;
+            }
+            slug.feed(word);
+            if (run.size() <= longest)
+                seen.insert(run, word);
         }
-        QString word;
-        for (qsizetype start = 0; start < run.size();) {
-            const qsizetype stop = pieceEnd(run, start, run.size(), longest);
-            const std::optional<QString> piece = transliterated(run.mid(start, stop - start).toString());
-            if (!piece)
-                return std::nullopt;
-            word += *piece;
-            start = stop;
-        }
-        result += word;
-        if (run.size() <= longest)
-            seen.insert(run, word);
+        // What the rest of the text may still write.
+        slug.makeRoom(size - end);
     }
-    return result;
+    return true;
 }
 
 } // namespace
@@ -382,16 +528,71 @@ QString CodeCase::rawValue() const
     return {};
 }
 
+namespace {
+
+// Lambdas, so that each style's join is compiled with its forms inline.
+const auto joinLowered = [](Utf16Writer& out, QStringView word) { appendLowered(out, word); };
+const auto joinUppered = [](Utf16Writer& out, QStringView word) { appendUppered(out, word); };
+const auto joinCapitalised = [](Utf16Writer& out, QStringView word) { appendCapitalised(out, word); };
+
+} // namespace
+
 QString CodeCase::convert(const QString& text) const
 {
-    const QList<QStringView>* split = m_style == Style::slug ? nullptr : splitWords(text);
+    if (m_style == Style::slug)
+        return slug(text);
+    if (const SplitOnce* split = splitOf(text))
+        return convertSplit(*split);
     switch (m_style) {
-    case Style::camel: return joinedWords(text, split, appendLowered, appendCapitalised, {});
-    case Style::pascal: return joinedWords(text, split, appendCapitalised, appendCapitalised, {});
-    case Style::snake: return joinedWords(text, split, appendLowered, appendLowered, u"_");
-    case Style::kebab: return joinedWords(text, split, appendLowered, appendLowered, u"-");
-    case Style::constant: return joinedWords(text, split, appendUppered, appendUppered, u"_");
-    case Style::slug: return slug(text);
+    case Style::camel: return joinedWords(text, nullptr, joinLowered, joinCapitalised, {});
+    case Style::pascal: return joinedWords(text, nullptr, joinCapitalised, joinCapitalised, {});
+    case Style::snake: return joinedWords(text, nullptr, joinLowered, joinLowered, u"_");
+    case Style::kebab: return joinedWords(text, nullptr, joinLowered, joinLowered, u"-");
+    case Style::constant: return joinedWords(text, nullptr, joinUppered, joinUppered, u"_");
+    case Style::slug: break;
+    }
+    return {};
+}
+
+// No word holds "_" and no letter lower-cases to one, so kebab case is snake
+// case with each "_" a "-". Camel case differs from Pascal case only in its
+// first word.
+QString CodeCase::convertSplit(const SplitOnce& split) const
+{
+    const QString& text = split.m_text;
+    const QList<QStringView>* words = &split.m_words;
+    const auto snake = [&] {
+        std::call_once(split.m_snakeMade,
+                       [&] { split.m_snake = joinedWords(text, words, joinLowered, joinLowered, u"_"); });
+        return split.m_snake;
+    };
+    const auto pascal = [&] {
+        std::call_once(split.m_pascalMade,
+                       [&] { split.m_pascal = joinedWords(text, words, joinCapitalised, joinCapitalised, {}); });
+        return split.m_pascal;
+    };
+    switch (m_style) {
+    case Style::snake: return snake();
+    case Style::kebab: {
+        const QString snakeCase = snake();
+        QString kebab(snakeCase.size(), Qt::Uninitialized);
+        std::transform(snakeCase.cbegin(), snakeCase.cend(), kebab.begin(),
+                       [](QChar unit) { return unit == u'_' ? QChar(u'-') : unit; });
+        return kebab;
+    }
+    case Style::pascal: return pascal();
+    case Style::camel: {
+        if (words->isEmpty())
+            return {};
+        Utf16Writer first;
+        appendCapitalised(first, words->first());
+        Utf16Writer camel(text.size() + 16);
+        appendLowered(camel, words->first());
+        camel.append(QStringView(pascal()).mid(first.size()));
+        return camel.take();
+    }
+    case Style::constant: return joinedWords(text, words, joinUppered, joinUppered, u"_");
+    case Style::slug: break;
     }
     return {};
 }
@@ -405,27 +606,14 @@ QStringList CodeCase::words(const QString& text)
 
 QString CodeCase::slug(const QString& text)
 {
-    const QString ascii = transliteratedByWord(text).value_or(text.toLower());
-    // Runs of letters and digits joined by "-"; apostrophes vanish without
-    // ending a run. Code units will do: no other unit is a letter or digit here.
-    QString slug;
-    slug.reserve(ascii.size());
-    bool inRun = false;
-    bool dashDue = false;
-    for (const QChar character : ascii) {
-        const char16_t unit = character.unicode();
-        if ((unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9')) {
-            if (dashDue)
-                slug += u'-';
-            slug += character;
-            inRun = true;
-            dashDue = false;
-        } else if (unit != u'\'' && unit != u'\u2019' && inRun) {
-            inRun = false;
-            dashDue = true;
-        }
-    }
-    return slug;
+    // Transliteration gives lower-case ASCII (no other unit is a letter or
+    // digit there); without a transliterator, Qt's lower case will do.
+    SlugWriter slug(2 * text.size());
+    if (sluggedByWord(text, slug))
+        return slug.take();
+    SlugWriter lowered(2 * text.size());
+    lowered.feed(TextCase::lower(text));
+    return lowered.take();
 }
 
 } // namespace Base

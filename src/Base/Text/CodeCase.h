@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <mutex>
 #include <optional>
 
 namespace Base {
@@ -35,7 +36,10 @@ public:
     bool operator==(const CodeCase&) const = default;
 
     // While one lives on this thread, converting this very text (the same
-    // shared string) splits it into words once for every style.
+    // shared string) splits it into words once for every style, and kebab
+    // and camel case are made from snake and Pascal case. Work handed to
+    // other threads shares them through a `Here` on each; the first thread
+    // that needs one makes it, and any other waits for it.
     class SplitOnce {
     public:
         explicit SplitOnce(const QString& text);
@@ -43,17 +47,38 @@ public:
         SplitOnce(const SplitOnce&) = delete;
         SplitOnce& operator=(const SplitOnce&) = delete;
 
+        // Splits now, unless a thread has already, so that work started
+        // side by side finds the words ready.
+        void split() const;
+
+        class Here {
+        public:
+            explicit Here(const SplitOnce& split);
+            ~Here();
+            Here(const Here&) = delete;
+            Here& operator=(const Here&) = delete;
+
+        private:
+            const SplitOnce* m_outer;
+        };
+
     private:
         friend class CodeCase;
         QString m_text;
-        bool m_split = false;
-        QList<QStringView> m_words; // into m_text, or into m_pieces for words apostrophes cut
-        QStringList m_pieces;
-        SplitOnce* m_outer;
+        mutable std::once_flag m_split;
+        mutable QList<QStringView> m_words; // into m_text, or into m_pieces for words apostrophes cut
+        mutable QStringList m_pieces;
+        mutable std::once_flag m_snakeMade;
+        mutable QString m_snake;
+        mutable std::once_flag m_pascalMade;
+        mutable QString m_pascal;
+        const SplitOnce* m_outer;
     };
 
 private:
-    static const QList<QStringView>* splitWords(const QString& text);
+    static const SplitOnce* splitOf(const QString& text);
+    QString convertSplit(const SplitOnce& split) const;
+    static void splitInto(const SplitOnce& split);
 
     Style m_style;
 };

@@ -2,12 +2,14 @@
 
 #include "Base/Text/CanonicalText.h"
 #include "Base/Text/JsonFormatter.h"
+#include "Base/Text/TextCase.h"
 #include "Features/Clipboard/LenientBase64.h"
 #include "Features/Clipboard/StrictUtf8.h"
 
 #include <QByteArray>
 
 #include <array>
+#include <string>
 
 namespace Features::Clipboard {
 
@@ -65,12 +67,15 @@ QString quotedAsJsonString(const QString& text)
 
 QString withoutWhitespace(const QString& text)
 {
-    QString kept;
-    kept.reserve(text.size());
+    QString kept(text.size(), Qt::Uninitialized);
+    char16_t* target = reinterpret_cast<char16_t*>(kept.data());
     for (const QChar character : text) {
-        if (!character.isSpace())
-            kept.append(character);
+        const char16_t unit = character.unicode();
+        const bool space = unit < 0x80 ? unit == u' ' || (unit >= u'\t' && unit <= u'\r') : character.isSpace();
+        *target = unit;
+        target += !space;
     }
+    kept.truncate(target - reinterpret_cast<const char16_t*>(kept.constData()));
     return kept;
 }
 
@@ -96,54 +101,109 @@ bool staysUnencoded(char32_t scalar)
     }
 }
 
-// Letters, marks and digits of every script stay as they are; each UTF-8 byte
-// of anything else becomes %XX. A lone surrogate has no bytes to encode.
-// The scalar's UTF-8 bytes, each as "%XX" in upper-case hexadecimal.
-void appendPercentEncoded(QString& out, char32_t scalar)
+// The UTF-8 bytes of a scalar.
+int utf8Bytes(char32_t scalar, unsigned char (&bytes)[4])
 {
-    static constexpr char16_t hex[] = u"0123456789ABCDEF";
-    unsigned char bytes[4];
-    int count = 0;
     if (scalar < 0x80) {
-        bytes[count++] = static_cast<unsigned char>(scalar);
-    } else if (scalar < 0x800) {
-        bytes[count++] = static_cast<unsigned char>(0xC0 | (scalar >> 6));
-        bytes[count++] = static_cast<unsigned char>(0x80 | (scalar & 0x3F));
-    } else if (scalar < 0x10000) {
-        bytes[count++] = static_cast<unsigned char>(0xE0 | (scalar >> 12));
-        bytes[count++] = static_cast<unsigned char>(0x80 | ((scalar >> 6) & 0x3F));
-        bytes[count++] = static_cast<unsigned char>(0x80 | (scalar & 0x3F));
-    } else {
-        bytes[count++] = static_cast<unsigned char>(0xF0 | (scalar >> 18));
-        bytes[count++] = static_cast<unsigned char>(0x80 | ((scalar >> 12) & 0x3F));
-        bytes[count++] = static_cast<unsigned char>(0x80 | ((scalar >> 6) & 0x3F));
-        bytes[count++] = static_cast<unsigned char>(0x80 | (scalar & 0x3F));
+        bytes[0] = static_cast<unsigned char>(scalar);
+        return 1;
     }
-    for (int index = 0; index < count; ++index) {
-        const char16_t encoded[3] = {u'%', hex[bytes[index] >> 4], hex[bytes[index] & 0xF]};
-        out += QStringView(encoded, 3);
+    if (scalar < 0x800) {
+        bytes[0] = static_cast<unsigned char>(0xC0 | (scalar >> 6));
+        bytes[1] = static_cast<unsigned char>(0x80 | (scalar & 0x3F));
+        return 2;
     }
+    if (scalar < 0x10000) {
+        bytes[0] = static_cast<unsigned char>(0xE0 | (scalar >> 12));
+        bytes[1] = static_cast<unsigned char>(0x80 | ((scalar >> 6) & 0x3F));
+        bytes[2] = static_cast<unsigned char>(0x80 | (scalar & 0x3F));
+        return 3;
+    }
+    bytes[0] = static_cast<unsigned char>(0xF0 | (scalar >> 18));
+    bytes[1] = static_cast<unsigned char>(0x80 | ((scalar >> 12) & 0x3F));
+    bytes[2] = static_cast<unsigned char>(0x80 | ((scalar >> 6) & 0x3F));
+    bytes[3] = static_cast<unsigned char>(0x80 | (scalar & 0x3F));
+    return 4;
 }
 
+// ASCII letters and digits and "-._~": the ASCII that stays unencoded.
+constexpr std::array<bool, 128> unreservedAscii = [] {
+    std::array<bool, 128> unreserved{};
+    for (char16_t unit = 0; unit < 128; ++unit)
+        unreserved[unit] = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')
+            || (unit >= u'0' && unit <= u'9') || unit == u'-' || unit == u'.' || unit == u'_' || unit == u'~';
+    return unreserved;
+}();
+
+// Letters, marks and digits of every script stay as they are; each UTF-8 byte
+// of anything else becomes %XX in upper-case hexadecimal. A lone surrogate
+// has no bytes to encode. The length is counted first, so the text is
+// written once into its own buffer.
 std::optional<QString> percentEncoded(const QString& text)
 {
-    QString encoded;
-    encoded.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t scalar = text[i].unicode();
-        qsizetype units = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            scalar = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            units = 2;
-        } else if (text[i].isSurrogate()) {
-            return std::nullopt;
+    static constexpr char16_t hex[] = u"0123456789ABCDEF";
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    // The scalar at `index` and its code units; nothing for a lone surrogate.
+    const auto scalarAt = [units, size](qsizetype index, qsizetype& count) -> std::optional<char32_t> {
+        const QChar unit(units[index]);
+        count = 1;
+        if (unit.isHighSurrogate() && index + 1 < size && QChar::isLowSurrogate(units[index + 1])) {
+            count = 2;
+            return QChar::surrogateToUcs4(unit, QChar(units[index + 1]));
         }
-        if (staysUnencoded(scalar))
-            encoded += QStringView(text.constData() + i, units);
-        else
-            appendPercentEncoded(encoded, scalar);
-        i += units - 1;
+        if (unit.isSurrogate())
+            return std::nullopt;
+        return char32_t(unit.unicode());
+    };
+    qsizetype length = 0;
+    for (qsizetype index = 0; index < size;) {
+        const char16_t unit = units[index];
+        if (unit < 0x80) {
+            length += 3 - 2 * unreservedAscii[unit];
+            ++index;
+            continue;
+        }
+        qsizetype count = 1;
+        const std::optional<char32_t> scalar = scalarAt(index, count);
+        if (!scalar)
+            return std::nullopt;
+        unsigned char bytes[4];
+        length += staysUnencoded(*scalar) ? count : 3 * utf8Bytes(*scalar, bytes);
+        index += count;
     }
+    // Two units to spare: an ASCII unit writes three whether it is escaped or not.
+    QString encoded(length + 2, Qt::Uninitialized);
+    char16_t* target = reinterpret_cast<char16_t*>(encoded.data());
+    for (qsizetype index = 0; index < size;) {
+        const char16_t unit = units[index];
+        if (unit < 0x80) {
+            const bool kept = unreservedAscii[unit];
+            target[0] = kept ? unit : u'%';
+            target[1] = hex[unit >> 4];
+            target[2] = hex[unit & 0xF];
+            target += 3 - 2 * kept;
+            ++index;
+            continue;
+        }
+        qsizetype count = 1;
+        const char32_t scalar = *scalarAt(index, count);
+        if (staysUnencoded(scalar)) {
+            for (qsizetype part = 0; part < count; ++part)
+                *target++ = units[index + part];
+        } else {
+            unsigned char bytes[4];
+            const int byteCount = utf8Bytes(scalar, bytes);
+            for (int byte = 0; byte < byteCount; ++byte) {
+                target[0] = u'%';
+                target[1] = hex[bytes[byte] >> 4];
+                target[2] = hex[bytes[byte] & 0xF];
+                target += 3;
+            }
+        }
+        index += count;
+    }
+    encoded.truncate(length);
     return encoded;
 }
 
@@ -159,14 +219,42 @@ std::optional<int> percentHexValue(char digit)
 }
 
 // Every "%" must start two hex digits, and the bytes must be UTF-8.
+// Whether reading the text's UTF-8 back gives the text: true unless it
+// starts with a byte order mark (the reading drops it) or holds a lone
+// surrogate (written as "?").
+bool readsBackAsItself(const QString& text)
+{
+    if (text.startsWith(QChar(0xFEFF)))
+        return false;
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype index = 0; index < size; ++index) {
+        if (!QChar::isSurrogate(units[index]))
+            continue;
+        if (!QChar::isHighSurrogate(units[index]) || index + 1 == size || !QChar::isLowSurrogate(units[index + 1]))
+            return false;
+        ++index;
+    }
+    return true;
+}
+
 std::optional<QString> percentDecoded(const QString& text)
 {
+    // Nothing to decode: the text is its own result, without a round trip through UTF-8.
+    if (!text.contains(u'%') && readsBackAsItself(text))
+        return text;
     const QByteArray bytes = text.toUtf8();
+    qsizetype escape = bytes.indexOf('%');
+    if (escape < 0)
+        return StrictUtf8::text(bytes);
     QByteArray decoded;
     decoded.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '%') {
-            decoded.append(bytes[i]);
+            escape = bytes.indexOf('%', i);
+            const qsizetype runEnd = escape < 0 ? bytes.size() : escape;
+            decoded.append(QByteArrayView(bytes).sliced(i, runEnd - i));
+            i = runEnd - 1;
             continue;
         }
         const auto high = i + 1 < bytes.size() ? percentHexValue(bytes[i + 1]) : std::nullopt;
@@ -179,13 +267,48 @@ std::optional<QString> percentDecoded(const QString& text)
     return StrictUtf8::text(decoded);
 }
 
-QString escapedForHtml(QString text)
+constexpr const char16_t* htmlEscapeOf(char16_t unit)
 {
-    return text.replace(u'&', QStringLiteral("&amp;"))
-        .replace(u'<', QStringLiteral("&lt;"))
-        .replace(u'>', QStringLiteral("&gt;"))
-        .replace(u'"', QStringLiteral("&quot;"))
-        .replace(u'\'', QStringLiteral("&#39;"));
+    switch (unit) {
+    case u'&': return u"&amp;";
+    case u'<': return u"&lt;";
+    case u'>': return u"&gt;";
+    case u'"': return u"&quot;";
+    case u'\'': return u"&#39;";
+    default: return nullptr;
+    }
+}
+
+// How many units each ASCII character's escape adds.
+constexpr std::array<unsigned char, 128> htmlEscapeGrowth = [] {
+    std::array<unsigned char, 128> growth{};
+    for (char16_t unit = 0; unit < 128; ++unit) {
+        if (const char16_t* escape = htmlEscapeOf(unit))
+            growth[unit] = static_cast<unsigned char>(std::char_traits<char16_t>::length(escape) - 1);
+    }
+    return growth;
+}();
+
+QString escapedForHtml(const QString& text)
+{
+    qsizetype length = text.size();
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        length += unit < 0x80 ? htmlEscapeGrowth[unit] : 0;
+    }
+    if (length == text.size())
+        return text;
+    QString escaped(length, Qt::Uninitialized);
+    char16_t* target = reinterpret_cast<char16_t*>(escaped.data());
+    for (const QChar character : text) {
+        if (const char16_t* escape = htmlEscapeOf(character.unicode())) {
+            while (*escape)
+                *target++ = *escape++;
+        } else {
+            *target++ = character.unicode();
+        }
+    }
+    return escaped;
 }
 
 std::optional<QString> inCodeCase(const QString& text, Base::CodeCase codeCase)
@@ -281,9 +404,9 @@ std::optional<QString> ClipboardTransform::rewritten(const QString& text) const
     case Kind::removeWhitespace:
         return withoutWhitespace(text);
     case Kind::lowercase:
-        return text.toLower();
+        return Base::TextCase::lower(text);
     case Kind::uppercase:
-        return text.toUpper();
+        return Base::TextCase::upper(text);
     case Kind::urlEncode:
         return percentEncoded(text);
     case Kind::urlDecode:

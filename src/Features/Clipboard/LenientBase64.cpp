@@ -15,27 +15,35 @@ bool isStandardBase64Character(QChar character)
         || c == u'/';
 }
 
-// The alphabet's characters in order; everything else skipped. Padding may
-// only close the text: data after an "=" is no Base64 anyone wrote.
-std::optional<QByteArray> base64Characters(const QString& text)
+// The alphabet's characters in order, base64url's two read as Base64's;
+// everything else skipped. Padding may only close the text: data after an
+// "=" is no Base64 anyone wrote.
+std::optional<QByteArray> base64Characters(QStringView text)
 {
-    QByteArray characters;
-    characters.reserve(text.size());
+    QByteArray characters(text.size() + 3, Qt::Uninitialized);
+    char* target = characters.data();
     bool padded = false;
     for (const QChar character : text) {
-        if (character == u'=') {
+        char16_t unit = character.unicode();
+        if (unit == u'-')
+            unit = u'+';
+        else if (unit == u'_')
+            unit = u'/';
+        if (unit == u'=') {
             padded = true;
-        } else if (isStandardBase64Character(character)) {
+        } else if (isStandardBase64Character(QChar(unit))) {
             if (padded)
                 return std::nullopt;
-            characters.append(char(character.unicode()));
+            *target++ = char(unit);
         }
     }
+    qsizetype count = target - characters.constData();
     // One character past a whole group carries too few bits for a byte.
-    if (characters.size() % 4 == 1)
+    if (count % 4 == 1)
         return std::nullopt;
-    while (characters.size() % 4 != 0)
-        characters.append('=');
+    while (count % 4 != 0)
+        characters[count++] = '=';
+    characters.truncate(count);
     return characters;
 }
 
@@ -43,10 +51,9 @@ std::optional<QByteArray> base64Characters(const QString& text)
 
 std::optional<QString> LenientBase64::decoded(const QString& text)
 {
-    QString trimmed = text.trimmed();
+    const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    trimmed.replace(u'-', u'+').replace(u'_', u'/');
     const auto characters = base64Characters(trimmed);
     if (!characters)
         return std::nullopt;

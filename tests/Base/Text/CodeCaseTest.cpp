@@ -1,6 +1,14 @@
 #include "Base/Text/CodeCase.h"
 
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -111,4 +119,105 @@ TEST(CodeCase, LongTextSlugsAsItsWordsDo)
 
     const QString longWord = QString(QStringLiteral("é")).repeated(5000) + QStringLiteral("e\u0301").repeated(3000);
     EXPECT_EQ(Base::CodeCase::slug(longWord), QString(u'e').repeated(8000));
+}
+
+namespace {
+
+QString firstCharacterUpper(const QString& word)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    const qsizetype first = std::max<qsizetype>(finder.toNextBoundary(), 1);
+    return word.left(first).toUpper() + word.mid(first).toLower();
+}
+
+// Each style built the plain way: the words, each cased by Qt.
+QString styledByQt(Style style, const QString& text)
+{
+    QStringList words = Base::CodeCase::words(text);
+    for (qsizetype index = 0; index < words.size(); ++index) {
+        QString& word = words[index];
+        switch (style) {
+        case Style::camel: word = index == 0 ? word.toLower() : firstCharacterUpper(word); break;
+        case Style::pascal: word = firstCharacterUpper(word); break;
+        case Style::constant: word = word.toUpper(); break;
+        default: word = word.toLower(); break;
+        }
+    }
+    const QString separator = style == Style::kebab ? QStringLiteral("-")
+        : style == Style::snake || style == Style::constant ? QStringLiteral("_")
+                                                            : QString();
+    return words.join(separator);
+}
+
+// Lower case, apostrophes dropped, runs of letters and digits joined by "-".
+QString asciiSlugByRule(const QString& text)
+{
+    QString lowered = text.toLower();
+    lowered.remove(u'\'');
+    QStringList runs = lowered.split(QRegularExpression(QStringLiteral("[^a-z0-9]+")), Qt::SkipEmptyParts);
+    return runs.join(u'-');
+}
+
+QString randomWords(std::mt19937& random, bool asciiOnly)
+{
+    static const char ascii[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 \t\n'-_.~/+{}";
+    const QStringList others{QStringLiteral("é"), QStringLiteral("É"), QStringLiteral("ß"), QStringLiteral("İ"),
+                             QStringLiteral("e\u0301"), QStringLiteral("E\u0301"), QStringLiteral("Σ"),
+                             QStringLiteral("日本"), QStringLiteral("\u2019"), QStringLiteral("\U00010400"),
+                             QStringLiteral("ǅ"), QStringLiteral("٣")};
+    QString text;
+    const int pieces = int(random() % 80);
+    for (int piece = 0; piece < pieces; ++piece) {
+        if (asciiOnly || random() % 4 != 0)
+            text += QLatin1Char(ascii[random() % (sizeof(ascii) - 1)]);
+        else
+            text += others[qsizetype(random() % others.size())];
+    }
+    return text;
+}
+
+} // namespace
+
+// ASCII words are cased without Qt; any other word goes through it. Both
+// must give what Qt gives for the words.
+TEST(CodeCase, EveryStyleIsItsWordsCasedByQt)
+{
+    std::mt19937 random(20261218);
+    for (int round = 0; round < 2000; ++round) {
+        const QString text = randomWords(random, round % 2 == 0);
+        for (const Style style : {Style::camel, Style::pascal, Style::snake, Style::kebab, Style::constant}) {
+            ASSERT_EQ(converted(style, text), styledByQt(style, text)) << text.toStdString();
+        }
+        // Split once, kebab and camel case are made from snake and Pascal case.
+        const Base::CodeCase::SplitOnce split(text);
+        for (const Style style : {Style::kebab, Style::camel, Style::snake, Style::constant, Style::pascal}) {
+            ASSERT_EQ(converted(style, text), styledByQt(style, text)) << text.toStdString();
+        }
+        if (round % 2 == 0) {
+            ASSERT_EQ(converted(Style::slug, text), asciiSlugByRule(text)) << text.toStdString();
+        }
+    }
+}
+
+// Work on other threads shares one split; every style comes out as if
+// each had split the text itself.
+TEST(CodeCase, ASplitSharedWithOtherThreadsGivesTheSameStyles)
+{
+    const QString text = QStringLiteral("don't parseHTTPHeaders for Zoë's café ").repeated(400);
+    QList<QString> alone;
+    for (const Base::CodeCase codeCase : Base::CodeCase::allCases())
+        alone.append(codeCase.convert(text));
+
+    const Base::CodeCase::SplitOnce split(text);
+    QList<QString> shared(alone.size());
+    std::vector<std::thread> threads;
+    for (qsizetype index = 0; index < alone.size(); ++index) {
+        threads.emplace_back([&, index] {
+            const Base::CodeCase::SplitOnce::Here here(split);
+            shared[index] = Base::CodeCase::allCases().at(index).convert(text);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(shared, alone);
 }

@@ -1,8 +1,14 @@
 #include "Features/Clipboard/ClipboardTransform.h"
 
+#include "Base/Text/CanonicalText.h"
+
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <random>
 
 using Features::Clipboard::ClipboardTransform;
 using Kind = ClipboardTransform::Kind;
@@ -60,10 +66,17 @@ TEST(ClipboardTransform, GivesEachTransformsOutcome)
         {Kind::urlDecode, QStringLiteral("cut %E2%82"), invalid},
         {Kind::urlDecode, QStringLiteral("trailing %4"), invalid},
         {Kind::urlDecode, QStringLiteral("plain text"), unchanged},
+        {Kind::urlDecode, QStringLiteral("a%20b%2Fc and d"), changed(QStringLiteral("a b/c and d"))},
+        // Read back as UTF-8, a text loses its byte order mark and its lone surrogates.
+        {Kind::urlDecode, QStringLiteral("\uFEFFplain"), changed(QStringLiteral("plain"))},
+        {Kind::urlDecode, QStringLiteral("a") + QChar(0xD800), changed(QStringLiteral("a?"))},
+        {Kind::urlDecode, QStringLiteral("\U00010400 plain"), unchanged},
         {Kind::base64Encode, QStringLiteral("héllo"), changed(QStringLiteral("aMOpbGxv"))},
         {Kind::base64Encode, QString(), unchanged},
         {Kind::base64Decode, QStringLiteral("  aMOpbGxv\n"), changed(QStringLiteral("héllo"))},
         {Kind::base64Decode, QStringLiteral("eyJhbGciOiJub25lIn0"), changed(QStringLiteral(R"({"alg":"none"})"))},
+        {Kind::base64Decode, QStringLiteral("PDw_Pz4-"), changed(QStringLiteral("<<?\?>>"))},
+        {Kind::base64Decode, QStringLiteral("QU=JD"), invalid},
         {Kind::base64Decode, QStringLiteral("//79"), invalid},
         {Kind::base64Decode, QStringLiteral("!!!"), invalid},
         {Kind::escapeHTML, QStringLiteral("<a href=\"x\">Tom & Jerry's &amp;</a>"),
@@ -133,4 +146,71 @@ TEST(ClipboardTransform, ListsSeventeenTransformsInFourGroups)
     for (qsizetype i = 0; i < code.size(); ++i)
         EXPECT_EQ(code[i].codeCase(), Base::CodeCase(styles[i]));
     EXPECT_FALSE(ClipboardTransform(Kind::lowercase).codeCase());
+}
+
+namespace {
+
+// The rewrites written out the plain way, each over the whole text at once.
+std::optional<QString> plainRewrite(Kind kind, const QString& text)
+{
+    switch (kind) {
+    case Kind::lowercase:
+        return text.toLower();
+    case Kind::uppercase:
+        return text.toUpper();
+    case Kind::removeWhitespace: {
+        QString kept;
+        for (const QChar character : text) {
+            if (!character.isSpace())
+                kept += character;
+        }
+        return kept;
+    }
+    case Kind::escapeHTML:
+        return QString(text)
+            .replace(u'&', QStringLiteral("&amp;"))
+            .replace(u'<', QStringLiteral("&lt;"))
+            .replace(u'>', QStringLiteral("&gt;"))
+            .replace(u'"', QStringLiteral("&quot;"))
+            .replace(u'\'', QStringLiteral("&#39;"));
+    case Kind::urlEncode:
+        // For ASCII the unreserved characters are exactly the ones kept.
+        if (!std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() < 0x80; }))
+            return std::nullopt;
+        return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+// Long texts are rewritten unit by unit into one buffer; the results must be
+// those of the plain rewrites, for ASCII and for text beyond it.
+TEST(ClipboardTransform, RewritesAsThePlainWayDoes)
+{
+    static const char ascii[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 \t\n\r\v\f'\"&<>%+/-_.~";
+    const QStringList others{QStringLiteral("é"), QStringLiteral("ß"), QStringLiteral("İ"), QStringLiteral("\u00a0"),
+                             QStringLiteral("\u2028"), QStringLiteral("\u3000"), QStringLiteral("日本"),
+                             QStringLiteral("😀"), QStringLiteral("e\u0301"), QStringLiteral("\U00010400")};
+    std::mt19937 random(79);
+    for (int round = 0; round < 1500; ++round) {
+        QString text;
+        const int length = round % 100 == 0 ? 5000 : int(random() % 60);
+        for (int index = 0; index < length; ++index) {
+            if (round % 2 == 0 || random() % 4 != 0)
+                text += QLatin1Char(ascii[random() % (sizeof(ascii) - 1)]);
+            else
+                text += others[qsizetype(random() % others.size())];
+        }
+        for (const Kind kind : {Kind::lowercase, Kind::uppercase, Kind::removeWhitespace, Kind::escapeHTML,
+                                Kind::urlEncode}) {
+            const std::optional<QString> plain = plainRewrite(kind, text);
+            if (!plain)
+                continue;
+            const Outcome expected = Base::CanonicalText::equal(*plain, text) ? unchanged : changed(*plain);
+            ASSERT_EQ(ClipboardTransform(kind).outcome(text), expected)
+                << ClipboardTransform(kind).rawValue().toStdString() << " of " << text.toStdString();
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/SelectionRows.h"
 
 #include "Base/Text/CodeCase.h"
+#include "Base/Threads/ParallelEach.h"
 #include "Features/Palette/Answers/DevTool.h"
 #include "Features/Palette/Rows/DevToolRows.h"
 #include "Features/Palette/Rows/FileVerbs.h"
@@ -8,7 +9,11 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QThreadPool>
 #include <QUuid>
+
+#include <array>
+#include <mutex>
 
 namespace Features::Palette {
 
@@ -27,6 +32,43 @@ bool isSelectionLineBreak(char16_t unit)
         || unit == 0x2029;
 }
 
+// Non-empty lines joined by one space, read only until `enough` units are
+// joined: the text starts as the whole joined text does.
+QString joinedSelectionLines(const QString& text, qsizetype enough)
+{
+    QString joined;
+    joined.reserve(std::min(text.size(), enough) + 1);
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype index = 0; index <= size; ++index) {
+        if (index < size && !isSelectionLineBreak(text.at(index).unicode())) {
+            if (joined.size() + 1 + (index - start) < enough)
+                continue;
+            if (!joined.isEmpty())
+                joined += u' ';
+            joined += QStringView(text).mid(start, index + 1 - start);
+            break;
+        }
+        if (index > start) {
+            if (!joined.isEmpty())
+                joined += u' ';
+            joined += QStringView(text).mid(start, index - start);
+        }
+        start = index + 1;
+    }
+    return joined;
+}
+
+struct SelectionDigest {
+    QCryptographicHash::Algorithm algorithm;
+    const char* name;
+    const char* label;
+};
+
+constexpr std::array<SelectionDigest, 3> selectionDigests{{{QCryptographicHash::Sha256, "sha256", "SHA-256"},
+                                                         {QCryptographicHash::Sha1, "sha1", "SHA-1"},
+                                                         {QCryptographicHash::Md5, "md5", "MD5"}}};
+
 // The extra words each file verb is found by, keyed by its symbol.
 const QHash<QString, QStringList>& fileVerbKeywords()
 {
@@ -43,6 +85,16 @@ const QHash<QString, QStringList>& fileVerbKeywords()
 }
 
 } // namespace
+
+struct SelectionRows::Computed {
+    // Each search's address and its text; nothing when the query does not encode.
+    QList<std::optional<std::pair<QUrl, QString>>> links;
+    std::optional<DevTool> tool;
+    QTimeZone timeZone;
+    std::array<QString, selectionDigests.size()> digests;
+    // Each transform's text and the start shown under its title; nothing when it gives none.
+    QList<std::optional<std::pair<QString, QString>>> transformed;
+};
 
 SelectionRows::SelectionRows(Collaborators collaborators) : m_collaborators(std::move(collaborators)) {}
 
@@ -130,11 +182,13 @@ Shell::PaletteSource::Rows SelectionRows::textRows(const Shell::SelectionTarget&
                                .run = [save = m_collaborators.saveAsSnippet, text] { save(text); },
                                .subtitle = QStringLiteral("Switched off until it has a trigger"),
                                .remembers = false}));
-    addWebRows(rows, text);
+    const Searches searchList = searches();
+    const Computed results = computed(text, searchList);
+    addWebRows(rows, searchList, results);
     if (isWord(text))
         addWordRows(rows, text);
-    addDeveloperRows(rows, text);
-    addTransformRows(rows, text);
+    addDeveloperRows(rows, results);
+    addTransformRows(rows, results);
     return rows;
 }
 
@@ -177,22 +231,26 @@ void SelectionRows::addLinkRows(Rows& rows, const Shell::SelectionTarget& target
                                .remembers = false}));
 }
 
-void SelectionRows::addWebRows(Rows& rows, const QString& text) const
+SelectionRows::Searches SelectionRows::searches() const
 {
-    const QList<Core::WebSearch> searches = m_collaborators.webSearches();
-    const QString defaultID = m_collaborators.defaultSearchID();
-    QList<Core::WebSearch> ordered;
-    for (const Core::WebSearch& search : searches)
-        if (search.id == defaultID)
-            ordered.append(search);
-    for (const Core::WebSearch& search : searches)
-        if (search.id != defaultID)
-            ordered.append(search);
-    const QString query = selectionFirst(joinedLines(text), 500);
+    const QList<Core::WebSearch> stored = m_collaborators.webSearches();
+    Searches searches{.ordered = {}, .defaultID = m_collaborators.defaultSearchID()};
+    for (const Core::WebSearch& search : stored)
+        if (search.id == searches.defaultID)
+            searches.ordered.append(search);
+    for (const Core::WebSearch& search : stored)
+        if (search.id != searches.defaultID)
+            searches.ordered.append(search);
+    return searches;
+}
+
+void SelectionRows::addWebRows(Rows& rows, const Searches& searches, const Computed& computed) const
+{
     const RowClipboard clipboard = m_collaborators.clipboard;
-    for (const Core::WebSearch& search : ordered) {
+    for (qsizetype index = 0; index < searches.ordered.size(); ++index) {
+        const Core::WebSearch& search = searches.ordered.at(index);
         // A query that does not encode into an address gives no row, never raw text in one.
-        const std::optional<QUrl> link = search.url(query);
+        const std::optional<std::pair<QUrl, QString>>& link = computed.links.at(index);
         if (!link)
             continue;
         rows.append(Shell::Action(
@@ -200,15 +258,13 @@ void SelectionRows::addWebRows(Rows& rows, const QString& text) const
              .title = QStringLiteral("Search ") + search.name,
              .symbol = QStringLiteral("magnifyingglass"),
              .group = QStringLiteral("Search the web"),
-             .run = [open = m_collaborators.openLink, link = *link] { open(link); },
+             .run = [open = m_collaborators.openLink, link = link->first] { open(link); },
              .subtitle = search.keyword,
              .keywords = {search.keyword, QStringLiteral("web"), QStringLiteral("search")},
-             .isSearchOnly = search.id != defaultID,
+             .isSearchOnly = search.id != searches.defaultID,
              .remembers = false,
              .alternate = Shell::ActionAlternate{QStringLiteral("Copy the Link"), QStringLiteral("arrow.right.circle"),
-                                                 [clipboard, address = link->toString(QUrl::FullyEncoded)] {
-                                                     clipboard.copy(address);
-                                                 }}}));
+                                                 [clipboard, address = link->second] { clipboard.copy(address); }}}));
     }
 }
 
@@ -246,18 +302,60 @@ void SelectionRows::addWordRows(Rows& rows, const QString& text) const
     }
 }
 
-void SelectionRows::addDeveloperRows(Rows& rows, const QString& text) const
+SelectionRows::Computed SelectionRows::computed(const QString& text, const Searches& searches) const
+{
+    Computed results;
+    results.links.resize(searches.ordered.size());
+    results.timeZone = m_collaborators.timeZone();
+    const QList<Transform>& transforms = m_collaborators.transforms;
+    results.transformed.resize(transforms.size());
+    // Each piece of work writes its own slot.
+    std::optional<std::pair<QUrl, QString>>* const links = results.links.data();
+    std::optional<std::pair<QString, QString>>* const transformed = results.transformed.data();
+    std::once_flag encoded;
+    QByteArray bytes;
+    // Five of the transforms are code cases of the same words: split first, once.
+    const Base::CodeCase::SplitOnce splitOnce(text);
+    const qsizetype fixedWork = 3 + qsizetype(selectionDigests.size());
+    Base::ParallelEach::run(*QThreadPool::globalInstance(), fixedWork + transforms.size(), [&](qsizetype index) {
+        if (index == 0) {
+            splitOnce.split();
+        } else if (index == 1) {
+            results.tool = DevTool::parse(text, results.timeZone);
+        } else if (index == 2) {
+            const QString query = selectionFirst(joinedSelectionLines(text, 500), 500);
+            for (qsizetype search = 0; search < searches.ordered.size(); ++search) {
+                if (const std::optional<QUrl> link = searches.ordered.at(search).url(query))
+                    links[search] = std::pair(*link, link->toString(QUrl::FullyEncoded));
+            }
+        } else if (index < fixedWork) {
+            std::call_once(encoded, [&] { bytes = text.toUtf8(); });
+            const SelectionDigest& digest = selectionDigests[size_t(index - 3)];
+            results.digests[size_t(index - 3)] =
+                QString::fromLatin1(QCryptographicHash::hash(bytes, digest.algorithm).toHex());
+        } else {
+            const Base::CodeCase::SplitOnce::Here sharedSplit(splitOnce);
+            const qsizetype transform = index - fixedWork;
+            if (std::optional<QString> result = transforms.at(transform).apply(text)) {
+                QString subtitle = selectionFirst(joinedLines(selectionFirst(*result, 2000)), 120);
+                transformed[transform] = std::pair(std::move(*result), std::move(subtitle));
+            }
+        }
+    });
+    return results;
+}
+
+void SelectionRows::addDeveloperRows(Rows& rows, const Computed& computed) const
 {
     const RowClipboard clipboard = m_collaborators.clipboard;
-    const QTimeZone zone = m_collaborators.timeZone();
-    if (const std::optional<DevTool> tool = DevTool::parse(text, zone);
+    if (const std::optional<DevTool>& tool = computed.tool;
         tool
         && (tool->as<DevTool::Token>() || tool->as<DevTool::Timestamp>() || tool->as<DevTool::Date>()
             || tool->as<DevTool::Colour>())) {
         const DevToolRows::Context context{
             .now = m_collaborators.now(),
             .locale = m_collaborators.locale(),
-            .timeZone = zone,
+            .timeZone = computed.timeZone,
             .copiedText = [clipboard] { return clipboard.text(); },
             .newUuid = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); },
             .copy = [clipboard](const QString& value) { clipboard.copy(value); },
@@ -268,17 +366,9 @@ void SelectionRows::addDeveloperRows(Rows& rows, const QString& text) const
             rows.append(Shell::Action(std::move(fields)));
         }
     }
-    struct Digest {
-        QCryptographicHash::Algorithm algorithm;
-        const char* name;
-        const char* label;
-    };
-    static constexpr Digest digests[] = {{QCryptographicHash::Sha256, "sha256", "SHA-256"},
-                                         {QCryptographicHash::Sha1, "sha1", "SHA-1"},
-                                         {QCryptographicHash::Md5, "md5", "MD5"}};
-    const QByteArray bytes = text.toUtf8();
-    for (const Digest& digest : digests) {
-        const QString value = QString::fromLatin1(QCryptographicHash::hash(bytes, digest.algorithm).toHex());
+    for (size_t index = 0; index < selectionDigests.size(); ++index) {
+        const SelectionDigest& digest = selectionDigests[index];
+        const QString value = computed.digests[index];
         rows.append(Shell::Action({.id = QStringLiteral("selection.hash.") + QLatin1StringView(digest.name),
                                    .title = QLatin1StringView(digest.label) + QStringLiteral("  ") + value,
                                    .symbol = QStringLiteral("number.square"),
@@ -292,25 +382,24 @@ void SelectionRows::addDeveloperRows(Rows& rows, const QString& text) const
     }
 }
 
-void SelectionRows::addTransformRows(Rows& rows, const QString& text) const
+void SelectionRows::addTransformRows(Rows& rows, const Computed& computed) const
 {
     const RowClipboard clipboard = m_collaborators.clipboard;
-    // Five of the transforms are code cases of the same words.
-    const Base::CodeCase::SplitOnce splitOnce(text);
-    for (const Transform& transform : m_collaborators.transforms) {
-        const std::optional<QString> result = transform.apply(text);
+    for (qsizetype index = 0; index < m_collaborators.transforms.size(); ++index) {
+        const std::optional<std::pair<QString, QString>>& result = computed.transformed.at(index);
         if (!result)
             continue;
+        const Transform& transform = m_collaborators.transforms.at(index);
         rows.append(Shell::Action({.id = QStringLiteral("selection.transform.") + transform.rawValue,
                                    .title = transform.title + QStringLiteral(" and copy"),
                                    .symbol = QStringLiteral("wand.and.rays"),
                                    .group = QStringLiteral("Transform and copy"),
-                                   .run = [clipboard, value = *result] { clipboard.copy(value); },
-                                   .subtitle = selectionFirst(joinedLines(selectionFirst(*result, 2000)), 120),
+                                   .run = [clipboard, value = result->first] { clipboard.copy(value); },
+                                   .subtitle = result->second,
                                    .keywords = {QStringLiteral("transform"), QStringLiteral("convert"),
                                                 QStringLiteral("copy")},
                                    .remembers = false,
-                                   .largeText = *result}));
+                                   .largeText = result->first}));
     }
 }
 
@@ -351,21 +440,7 @@ bool SelectionRows::isWord(const QString& text)
 
 QString SelectionRows::joinedLines(const QString& text)
 {
-    QString joined;
-    joined.reserve(text.size());
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype index = 0; index <= size; ++index) {
-        if (index < size && !isSelectionLineBreak(text.at(index).unicode()))
-            continue;
-        if (index > start) {
-            if (!joined.isEmpty())
-                joined += u' ';
-            joined += QStringView(text).mid(start, index - start);
-        }
-        start = index + 1;
-    }
-    return joined;
+    return joinedSelectionLines(text, text.size());
 }
 
 QString SelectionRows::slug(const QString& title)

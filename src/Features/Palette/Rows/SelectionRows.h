@@ -24,6 +24,8 @@ class FileVerbs;
 class SelectionRows : public Shell::PaletteSource {
 public:
     // A clipboard rewrite: its id and title, and the new text or nothing.
+    // The rewrites of one text run side by side on the shared pool, so
+    // `apply` must be safe to call from any thread.
     struct Transform {
         QString rawValue;
         QString title;
@@ -67,11 +69,23 @@ public:
     static QString slug(const QString& title);
 
 private:
+    struct Computed;
+    // The searches with the default one first.
+    struct Searches {
+        QList<Core::WebSearch> ordered;
+        QString defaultID;
+    };
+
+    Searches searches() const;
+    // The search addresses, the developer tool reading, the digests and the
+    // rewrites of the text, each on a thread of the shared pool while the
+    // others run.
+    Computed computed(const QString& text, const Searches& searches) const;
     void addLinkRows(Rows& rows, const Shell::SelectionTarget& target) const;
-    void addWebRows(Rows& rows, const QString& text) const;
+    void addWebRows(Rows& rows, const Searches& searches, const Computed& computed) const;
     void addWordRows(Rows& rows, const QString& text) const;
-    void addDeveloperRows(Rows& rows, const QString& text) const;
-    void addTransformRows(Rows& rows, const QString& text) const;
+    void addDeveloperRows(Rows& rows, const Computed& computed) const;
+    void addTransformRows(Rows& rows, const Computed& computed) const;
     Rows noticeRows(const Shell::SelectionOutcome& outcome, const std::optional<QString>& appName) const;
 
     Collaborators m_collaborators;

@@ -197,6 +197,39 @@ TEST(SelectionRows, ATextGivesCopyLargeTypeSnippetWebDigestsAndTransformsInOrder
               QStringLiteral("selection.web.wikipedia"));
 }
 
+// A long selection's digests, rewrites and search addresses are worked out
+// side by side; each row must still show what the text gives.
+TEST(SelectionRows, ALongTextsRowsCarryItsWholeResults)
+{
+    SelectionDesk desk;
+    QString text;
+    for (int line = 0; line < 400; ++line)
+        text += QStringLiteral("line %1 of naïve text\n\n").arg(line);
+    text = text.trimmed();
+    const auto rows = desk.of(Shell::SelectionTarget::ofText(text));
+
+    const Shell::Action* upper = SelectionDesk::find(rows, QStringLiteral("selection.transform.uppercase"));
+    ASSERT_NE(upper, nullptr);
+    EXPECT_EQ(upper->largeText(), text.toUpper());
+    EXPECT_EQ(upper->subtitle(), SelectionRows::joinedLines(text.toUpper()).left(120));
+    upper->run()();
+    EXPECT_EQ(desk.pasteboard.text(), text.toUpper());
+
+    const QByteArray bytes = text.toUtf8();
+    const Shell::Action* md5 = SelectionDesk::find(rows, QStringLiteral("selection.hash.md5"));
+    ASSERT_NE(md5, nullptr);
+    EXPECT_EQ(md5->title(), QStringLiteral("MD5  ") + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+
+    // The query is the first 500 characters of the joined lines.
+    const Shell::Action* google = SelectionDesk::find(rows, QStringLiteral("selection.web.google"));
+    ASSERT_NE(google, nullptr);
+    google->run()();
+    const Core::WebSearch search{"google", "Google", "g", "https://www.google.com/search?q={query}"};
+    const std::optional<QUrl> link = search.url(SelectionRows::joinedLines(text).left(500));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(desk.done.last(), QStringLiteral("link ") + link->toString(QUrl::FullyEncoded));
+}
+
 TEST(SelectionRows, JsonGetsItsTransformsAndDevReadingsComeBeforeDigests)
 {
     SelectionDesk desk;

@@ -1,0 +1,136 @@
+#include "Base/Text/TextCase.h"
+
+#include "Base/Text/Utf16Writer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Base {
+
+namespace {
+
+// Where the tables of mapped letters end: Latin, Greek, Cyrillic, Armenian,
+// Hebrew and Arabic, the letters most texts beyond ASCII are written in.
+constexpr char16_t textCaseTableEnd = 0x800;
+
+// A letter's mapping as Qt gives it; `size` 0 where it would not fit.
+struct TextCaseMapping {
+    char16_t units[3];
+    unsigned char size;
+};
+
+using TextCaseTable = std::array<TextCaseMapping, textCaseTableEnd - 0x80>;
+
+TextCaseTable madeTextCaseTable(TextCase::To to)
+{
+    TextCaseTable table{};
+    for (char16_t unit = 0x80; unit < textCaseTableEnd; ++unit) {
+        const QString character(QChar{unit});
+        const QString mapped = to == TextCase::To::upper ? character.toUpper() : character.toLower();
+        TextCaseMapping& entry = table[unit - 0x80];
+        if (mapped.size() > qsizetype(std::size(entry.units)))
+            continue;
+        entry.size = static_cast<unsigned char>(mapped.size());
+        std::copy_n(reinterpret_cast<const char16_t*>(mapped.constData()), mapped.size(), entry.units);
+    }
+    return table;
+}
+
+const TextCaseTable& textCaseTable(TextCase::To to)
+{
+    static const TextCaseTable lower = madeTextCaseTable(TextCase::To::lower);
+    static const TextCaseTable upper = madeTextCaseTable(TextCase::To::upper);
+    return to == TextCase::To::upper ? upper : lower;
+}
+
+// Whether Qt is asked for the unit: beyond the table, or too long for it.
+bool needsQtCase(const TextCaseTable& table, char16_t unit)
+{
+    return unit >= textCaseTableEnd || table[unit - 0x80].size == 0;
+}
+
+QString qtConverted(QStringView text, TextCase::To to)
+{
+    const QString copy = text.toString();
+    return to == TextCase::To::upper ? copy.toUpper() : copy.toLower();
+}
+
+} // namespace
+
+bool TextCase::isAscii(QStringView text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool TextCase::appendPaired(Utf16Writer& out, QStringView text, To to)
+{
+    const char16_t from = to == To::upper ? u'a' : u'A';
+    const char16_t shift = to == To::upper ? char16_t(-32) : char16_t(32);
+    const qsizetype size = text.size();
+    const qsizetype written = out.size();
+    const TextCaseTable& table = textCaseTable(to);
+    out.makeRoom(size);
+    qsizetype index = 0;
+    while (index < size) {
+        // ASCII as long as it lasts; room for it was made before.
+        for (char16_t unit; index < size && (unit = text[index].unicode()) < 0x80; ++index)
+            out.put(char16_t(unit - from) < 26 ? char16_t(unit + shift) : unit);
+        if (index == size)
+            break;
+        for (char16_t unit; index < size && (unit = text[index].unicode()) >= 0x80 && !needsQtCase(table, unit);
+             ++index) {
+            const TextCaseMapping& mapping = table[unit - 0x80];
+            out.makeRoom(mapping.size);
+            for (unsigned char part = 0; part < mapping.size; ++part)
+                out.put(mapping.units[part]);
+        }
+        qsizetype end = index;
+        while (end < size && text[end].unicode() >= 0x80 && needsQtCase(table, text[end].unicode())) {
+            const QChar unit = text[end];
+            if (unit.isHighSurrogate() && end + 1 < size && text[end + 1].isLowSurrogate()) {
+                end += 2;
+            } else if (unit.isSurrogate()) {
+                out.truncate(written);
+                return false;
+            } else {
+                ++end;
+            }
+        }
+        if (end > index)
+            out.append(qtConverted(text.mid(index, end - index), to));
+        index = end;
+        // What the ASCII still to come needs.
+        out.makeRoom(size - index);
+    }
+    return true;
+}
+
+void TextCase::append(Utf16Writer& out, QStringView text, To to)
+{
+    if (!appendPaired(out, text, to))
+        out.append(qtConverted(text, to));
+}
+
+QString TextCase::converted(const QString& text, To to)
+{
+    Utf16Writer out(text.size());
+    if (!appendPaired(out, text, to))
+        return to == To::upper ? text.toUpper() : text.toLower();
+    return out.take();
+}
+
+QString TextCase::lower(const QString& text)
+{
+    return converted(text, To::lower);
+}
+
+QString TextCase::upper(const QString& text)
+{
+    return converted(text, To::upper);
+}
+
+} // namespace Base
