@@ -114,16 +114,85 @@ QPainterPath waterDropPath(QPointF tip)
     return path;
 }
 
+// The body's shading at 1024 steps, as Qt's gradients sample their stops.
+const std::array<QRgb, 1024>& waterShadingSteps()
+{
+    static const std::array<QRgb, 1024> steps = [] {
+        const QGradientStops& stops = waterColours().shading;
+        std::array<QRgb, 1024> made{};
+        for (size_t i = 0; i < made.size(); ++i) {
+            const double t = double(i) / double(made.size() - 1);
+            size_t upper = 1;
+            while (upper + 1 < size_t(stops.size()) && stops.at(upper).first < t)
+                ++upper;
+            const auto& [from, low] = stops.at(upper - 1);
+            const auto& [to, high] = stops.at(upper);
+            const double share = std::clamp((t - from) / (to - from), 0.0, 1.0);
+            const auto mix = [&](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+            made[i] = qRgb(mix(low.red(), high.red()), mix(low.green(), high.green()), mix(low.blue(), high.blue()));
+        }
+        return made;
+    }();
+    return steps;
+}
+
+// A colour no part of the figure has: the drop is filled with it and then
+// shaded.
+constexpr QRgb waterShadingMarker = 0xff010203u;
+
+// Shades every pixel of `image` within `area` that is wholly the marker:
+// the linear gradient from `start` to `end` (in the painter's coordinates,
+// which `toDevice` maps to the image's pixels), padded at both ends.
+void waterShade(QImage& image, const QTransform& toDevice, QPointF start, QPointF end, QRect area)
+{
+    const std::array<QRgb, 1024>& steps = waterShadingSteps();
+    const QTransform toUser = toDevice.inverted();
+    const QPointF along = end - start;
+    const double length = QPointF::dotProduct(along, along);
+    if (length <= 0)
+        return;
+    // t is affine in the pixel: its value at a pixel's middle and its step
+    // to the right and downwards.
+    const auto t = [&](double x, double y) { return QPointF::dotProduct(toUser.map(QPointF(x, y)) - start, along) / length; };
+    const double across = t(1.5, 0.5) - t(0.5, 0.5);
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        double at = t(area.left() + 0.5, y + 0.5);
+        for (int x = area.left(); x <= area.right(); ++x, at += across) {
+            if (line[x] == waterShadingMarker)
+                line[x] = steps[size_t(std::clamp(int(at * 1023 + 0.5), 0, 1023))];
+        }
+    }
+}
+
 void waterBody(QPainter& painter, const Rig& rig)
 {
     const WaterArtColours& c = waterColours();
     const QPainterPath drop = rig.bodyTransform.map(waterDropPath(rig.tip));
+    const QPointF shadingStart = rig.bodyTransform.map(QPointF(-20, -74));
+    const QPointF shadingEnd = rig.bodyTransform.map(QPointF(22, -4));
+    const QTransform toDevice = painter.combinedTransform();
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    // The outline drawn over the drop's edge, in pixels: where it covers the
+    // edge's partly filled pixels whole, a plain fill shaded here stands for
+    // Qt's gradient fill, which costs several times as much.
+    const double outlineWidth = 2.2 * std::sqrt(std::abs(toDevice.determinant()));
+    painter.setPen(Qt::NoPen);
+    if (image && image->format() == QImage::Format_ARGB32_Premultiplied && outlineWidth >= 3) {
+        painter.setBrush(QColor::fromRgb(waterShadingMarker));
+        painter.drawPath(drop);
+        waterShade(*image, toDevice, shadingStart, shadingEnd, toDevice.mapRect(drop.boundingRect()).toAlignedRect());
+    } else {
+        // The shading fills the drop itself and the highlights lie well
+        // inside it: no clip, which Qt would rasterise afresh each frame.
+        QLinearGradient shading(shadingStart, shadingEnd);
+        shading.setStops(c.shading);
+        shading.setSpread(QGradient::PadSpread);
+        painter.setBrush(shading);
+        painter.drawPath(drop);
+    }
     painter.save();
-    painter.setClipPath(drop, Qt::IntersectClip);
-    QLinearGradient shading(rig.bodyTransform.map(QPointF(-20, -74)), rig.bodyTransform.map(QPointF(22, -4)));
-    shading.setStops(c.shading);
-    shading.setSpread(QGradient::PadSpread);
-    painter.fillRect(drop.boundingRect().adjusted(-2, -2, 2, 2), shading);
     painter.setTransform(rig.bodyTransform, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(c.highlight);
@@ -198,6 +267,30 @@ void waterFace(QPainter& painter, const Rig& rig, const Pose& pose)
     painter.restore();
 }
 
+// The part of convex `polygon` (in the glass's frame, tilted by `angle`)
+// whose upright height x sin + y cos is at least `height`, or at most it.
+QPolygonF waterCutAt(const QPolygonF& polygon, double angle, double height, bool below)
+{
+    const double sine = std::sin(angle);
+    const double cosine = std::cos(angle);
+    const auto side = [&](QPointF p) {
+        const double h = p.x() * sine + p.y() * cosine - height;
+        return below ? h : -h;
+    };
+    QPolygonF cut;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF from = polygon.at(i);
+        const QPointF to = polygon.at((i + 1) % polygon.size());
+        const double a = side(from);
+        const double b = side(to);
+        if (a >= 0)
+            cut.append(from);
+        if ((a >= 0) != (b >= 0))
+            cut.append(from + (to - from) * (a / (a - b)));
+    }
+    return cut;
+}
+
 void waterGlass(QPainter& painter, const Rig& rig, double level)
 {
     const WaterArtColours& c = waterColours();
@@ -212,13 +305,15 @@ void waterGlass(QPainter& painter, const Rig& rig, double level)
     painter.setBrush(c.glassTint);
     painter.drawPath(glass);
     if (const std::optional<double> surface = WaterCharacterArt::waterSurface(rig.glassAngle, level)) {
-        painter.save();
-        painter.setClipPath(glass, Qt::IntersectClip);
-        painter.rotate(-rig.glassAngle * 180.0 / std::numbers::pi);
+        // The water and its surface line cut from the glass's shape here,
+        // rather than through a clip path.
+        const QPolygonF inside(std::begin(corners), std::end(corners));
+        const QPolygonF water = waterCutAt(inside, rig.glassAngle, *surface, true);
         painter.setPen(Qt::NoPen);
-        painter.fillRect(QRectF(-40, *surface, 80, 80), c.water);
-        painter.fillRect(QRectF(-40, *surface, 80, 1.1), c.surface);
-        painter.restore();
+        painter.setBrush(c.water);
+        painter.drawPolygon(water);
+        painter.setBrush(c.surface);
+        painter.drawPolygon(waterCutAt(water, rig.glassAngle, *surface + 1.1, false));
     }
     painter.setPen(waterPen(c.glassEdge, 1.5));
     painter.setBrush(Qt::NoBrush);
@@ -315,8 +410,9 @@ void waterFigure(QPainter& painter, const Pose& pose, const Rig& rig)
 }
 
 // Three passes of a box blur over an alpha plane, about a Gaussian of
-// `sigma` pixels. Rows are summed along, columns with one running sum per
-// column, so every pass reads memory in order.
+// `sigma` pixels, the edges repeated. The radii are small (one or two
+// pixels), so each pixel adds its window directly, a whole row at a time:
+// loops the compiler turns into vector instructions.
 int waterBlurRadius(double sigma)
 {
     return std::max(0, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
@@ -328,36 +424,41 @@ void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double s
     if (radius == 0 || width == 0 || height == 0)
         return;
     const uint32_t reciprocal = (1u << 16) / uint32_t(2 * radius + 1);
-    std::vector<uint8_t> scratch(alpha.size());
-    std::vector<uint32_t> columns(static_cast<size_t>(width));
+    thread_local std::vector<uint8_t> scratch;
+    thread_local std::vector<uint8_t> padded;
+    thread_local std::vector<uint16_t> sums;
+    scratch.resize(alpha.size());
+    padded.resize(size_t(width + 2 * radius));
+    sums.resize(size_t(width));
+    const auto settle = [&](uint8_t* out) {
+        const uint16_t* sum = sums.data();
+        for (int x = 0; x < width; ++x)
+            out[x] = uint8_t((uint32_t(sum[x]) * reciprocal) >> 16);
+    };
     for (int round = 0; round < 3; ++round) {
         for (int y = 0; y < height; ++y) {
             const uint8_t* in = alpha.data() + size_t(y) * size_t(width);
-            uint8_t* out = scratch.data() + size_t(y) * size_t(width);
-            uint32_t sum = uint32_t(radius + 1) * in[0];
-            for (int i = 1; i <= radius; ++i)
-                sum += in[std::min(i, width - 1)];
-            for (int x = 0; x < width; ++x) {
-                out[x] = uint8_t((sum * reciprocal) >> 16);
-                sum += in[std::min(x + radius + 1, width - 1)];
-                sum -= in[std::max(x - radius, 0)];
+            std::fill_n(padded.begin(), radius, in[0]);
+            std::copy_n(in, width, padded.begin() + radius);
+            std::fill_n(padded.begin() + radius + width, radius, in[width - 1]);
+            std::fill(sums.begin(), sums.end(), uint16_t(0));
+            for (int k = 0; k <= 2 * radius; ++k) {
+                const uint8_t* from = padded.data() + k;
+                uint16_t* sum = sums.data();
+                for (int x = 0; x < width; ++x)
+                    sum[x] = uint16_t(sum[x] + from[x]);
             }
-        }
-        const auto row = [&](int y) { return scratch.data() + size_t(std::clamp(y, 0, height - 1)) * size_t(width); };
-        std::fill(columns.begin(), columns.end(), 0u);
-        for (int i = -radius; i <= radius; ++i) {
-            const uint8_t* in = row(i);
-            for (int x = 0; x < width; ++x)
-                columns[size_t(x)] += in[x];
+            settle(scratch.data() + size_t(y) * size_t(width));
         }
         for (int y = 0; y < height; ++y) {
-            uint8_t* out = alpha.data() + size_t(y) * size_t(width);
-            const uint8_t* entering = row(y + radius + 1);
-            const uint8_t* leaving = row(y - radius);
-            for (int x = 0; x < width; ++x) {
-                out[x] = uint8_t((columns[size_t(x)] * reciprocal) >> 16);
-                columns[size_t(x)] += uint32_t(entering[x]) - uint32_t(leaving[x]);
+            std::fill(sums.begin(), sums.end(), uint16_t(0));
+            for (int k = -radius; k <= radius; ++k) {
+                const uint8_t* from = scratch.data() + size_t(std::clamp(y + k, 0, height - 1)) * size_t(width);
+                uint16_t* sum = sums.data();
+                for (int x = 0; x < width; ++x)
+                    sum[x] = uint16_t(sum[x] + from[x]);
             }
+            settle(alpha.data() + size_t(y) * size_t(width));
         }
     }
 }
@@ -676,6 +777,20 @@ WaterFigureImages& waterFigureImages()
     return images;
 }
 
+// The ground shadow as last drawn: its width and where it fell.
+struct WaterGroundImage {
+    double width = 0;
+    QTransform toDevice;
+    QPoint at;
+    QImage image;
+};
+
+WaterGroundImage& waterGroundImage()
+{
+    thread_local WaterGroundImage image;
+    return image;
+}
+
 // The bubble and its shadow never change but for their opacity: made once
 // for a size and ratio.
 struct WaterBubbleImages {
@@ -759,9 +874,34 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(figure, true);
     const double w = 46 * std::max(1 - pose.hop / 28, 0.5);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(c.ground);
-    painter.drawEllipse(QRectF(50 - w / 2, 115.5, w, 6));
+    const QRectF ground(50 - w / 2, 115.5, w, 6);
+    const QTransform toDevice = painter.deviceTransform();
+    if (painter.device()->devType() == QInternal::Image && toDevice.type() <= QTransform::TxScale) {
+        // The same shadow for every frame but hops: drawn once where it
+        // falls on the pixels and laid down one pixel for one.
+        WaterGroundImage& cached = waterGroundImage();
+        if (cached.image.isNull() || cached.width != w || cached.toDevice != toDevice) {
+            const QRectF onDevice = toDevice.mapRect(ground);
+            cached.at = onDevice.toAlignedRect().topLeft();
+            cached.image = QImage(onDevice.toAlignedRect().size(), QImage::Format_ARGB32_Premultiplied);
+            cached.image.fill(Qt::transparent);
+            QPainter inner(&cached.image);
+            inner.setRenderHint(QPainter::Antialiasing);
+            inner.setTransform(toDevice * QTransform::fromTranslate(-cached.at.x(), -cached.at.y()));
+            inner.setPen(Qt::NoPen);
+            inner.setBrush(c.ground);
+            inner.drawEllipse(ground);
+            cached.width = w;
+            cached.toDevice = toDevice;
+        }
+        const qreal scale = painter.device()->devicePixelRatio();
+        painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+        painter.drawImage(QPointF(cached.at), cached.image);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(c.ground);
+        painter.drawEllipse(ground);
+    }
     painter.restore();
 
     // The two layers: the figure, a white halo under it, a shadow under both.
