@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -20,6 +21,14 @@
 namespace Features::WaterReminder {
 
 namespace {
+
+// The loops over pixels below are built twice, the wider vector
+// instructions chosen at load time where the processor has them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define WATER_VECTOR [[gnu::target_clones("avx2", "default")]]
+#else
+#define WATER_VECTOR
+#endif
 
 using Pose = WaterCharacterPose;
 using Rig = WaterCharacterRig;
@@ -411,11 +420,64 @@ void waterFigure(QPainter& painter, const Pose& pose, const Rig& rig)
 
 // Three passes of a box blur over an alpha plane, about a Gaussian of
 // `sigma` pixels, the edges repeated. The radii are small (one or two
-// pixels), so each pixel adds its window directly, a whole row at a time:
-// loops the compiler turns into vector instructions.
+// pixels) and so are the planes: each pass adds every pixel's window in one
+// run over the whole plane, which the compiler turns into vector
+// instructions, and then mends the few pixels by the edges, whose windows
+// repeat the edge.
 int waterBlurRadius(double sigma)
 {
     return std::max(0, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+}
+
+// The sums of windows of 2 `Radius` + 1 for pixels `begin` to `end`.
+template <int Radius>
+[[gnu::always_inline]] inline void waterBoxRun(const uint8_t* in, uint8_t* out, size_t begin, size_t end,
+                                               size_t stride, uint32_t reciprocal)
+{
+    for (size_t i = begin; i < end; ++i) {
+        uint32_t sum = 0;
+        for (int k = -Radius; k <= Radius; ++k)
+            sum += in[i + ptrdiff_t(k) * ptrdiff_t(stride)];
+        out[i] = uint8_t((sum * reciprocal) >> 16);
+    }
+}
+
+// One pass: `out` from `in`, each pixel the mean of the 2 `radius` + 1
+// pixels `stride` apart around it, of a plane `count` pixels along that
+// direction (`lines` of them, `pitch` apart).
+WATER_VECTOR void waterBoxPass(const uint8_t* in, uint8_t* out, size_t size, int radius, size_t stride, int count,
+                               int lines, size_t pitch)
+{
+    const uint32_t reciprocal = (1u << 16) / uint32_t(2 * radius + 1);
+    const size_t reach = size_t(radius) * stride;
+    if (size > 2 * reach) {
+        if (radius == 1) {
+            waterBoxRun<1>(in, out, reach, size - reach, stride, reciprocal);
+        } else if (radius == 2) {
+            waterBoxRun<2>(in, out, reach, size - reach, stride, reciprocal);
+        } else {
+            for (size_t i = reach; i < size - reach; ++i) {
+                uint32_t sum = 0;
+                for (int k = -radius; k <= radius; ++k)
+                    sum += in[i + ptrdiff_t(k) * ptrdiff_t(stride)];
+                out[i] = uint8_t((sum * reciprocal) >> 16);
+            }
+        }
+    }
+    // The pixels within `radius` of either end of each line.
+    const auto mend = [&](size_t line, int at) {
+        uint32_t sum = 0;
+        for (int k = -radius; k <= radius; ++k)
+            sum += in[line + size_t(std::clamp(at + k, 0, count - 1)) * stride];
+        out[line + size_t(at) * stride] = uint8_t((sum * reciprocal) >> 16);
+    };
+    for (int l = 0; l < lines; ++l) {
+        const size_t line = size_t(l) * pitch;
+        for (int at = 0; at < std::min(radius, count); ++at)
+            mend(line, at);
+        for (int at = std::max(count - radius, radius); at < count; ++at)
+            mend(line, at);
+    }
 }
 
 void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double sigma)
@@ -423,65 +485,45 @@ void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double s
     const int radius = waterBlurRadius(sigma);
     if (radius == 0 || width == 0 || height == 0)
         return;
-    const uint32_t reciprocal = (1u << 16) / uint32_t(2 * radius + 1);
     thread_local std::vector<uint8_t> scratch;
-    thread_local std::vector<uint8_t> padded;
-    thread_local std::vector<uint16_t> sums;
     scratch.resize(alpha.size());
-    padded.resize(size_t(width + 2 * radius));
-    sums.resize(size_t(width));
-    const auto settle = [&](uint8_t* out) {
-        const uint16_t* sum = sums.data();
-        for (int x = 0; x < width; ++x)
-            out[x] = uint8_t((uint32_t(sum[x]) * reciprocal) >> 16);
-    };
     for (int round = 0; round < 3; ++round) {
-        for (int y = 0; y < height; ++y) {
-            const uint8_t* in = alpha.data() + size_t(y) * size_t(width);
-            std::fill_n(padded.begin(), radius, in[0]);
-            std::copy_n(in, width, padded.begin() + radius);
-            std::fill_n(padded.begin() + radius + width, radius, in[width - 1]);
-            std::fill(sums.begin(), sums.end(), uint16_t(0));
-            for (int k = 0; k <= 2 * radius; ++k) {
-                const uint8_t* from = padded.data() + k;
-                uint16_t* sum = sums.data();
-                for (int x = 0; x < width; ++x)
-                    sum[x] = uint16_t(sum[x] + from[x]);
-            }
-            settle(scratch.data() + size_t(y) * size_t(width));
-        }
-        for (int y = 0; y < height; ++y) {
-            std::fill(sums.begin(), sums.end(), uint16_t(0));
-            for (int k = -radius; k <= radius; ++k) {
-                const uint8_t* from = scratch.data() + size_t(std::clamp(y + k, 0, height - 1)) * size_t(width);
-                uint16_t* sum = sums.data();
-                for (int x = 0; x < width; ++x)
-                    sum[x] = uint16_t(sum[x] + from[x]);
-            }
-            settle(alpha.data() + size_t(y) * size_t(width));
-        }
+        // Along the rows, then down the columns.
+        waterBoxPass(alpha.data(), scratch.data(), alpha.size(), radius, 1, width, height, size_t(width));
+        waterBoxPass(scratch.data(), alpha.data(), alpha.size(), radius, size_t(width), height, width, 1);
     }
 }
 
 // A layer's alpha averaged over `step`×`step` blocks: its soft copies are
 // worked out a point a pixel (the blur hides the difference).
-void waterAlphaDown(const QImage& layer, int step, int width, int height, std::vector<uint8_t>& alpha)
+WATER_VECTOR void waterAlphaDown(const QImage& layer, int step, int width, int height, std::vector<uint8_t>& alpha)
 {
-    alpha.assign(size_t(width) * size_t(height), 0);
+    alpha.resize(size_t(width) * size_t(height));
+    if (step == 2) {
+        // Two pixels at a time, their alphas the top bytes of each half.
+        const auto pair = [](const uchar* line, int x) {
+            uint64_t both;
+            std::memcpy(&both, line + 8 * size_t(x), sizeof both);
+            return uint32_t((both >> 24) & 0xff) + uint32_t(both >> 56);
+        };
+        for (int y = 0; y < height; ++y) {
+            const uchar* top = layer.constScanLine(2 * y);
+            const uchar* bottom = layer.constScanLine(2 * y + 1);
+            uint8_t* out = alpha.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                out[x] = uint8_t((pair(top, x) + pair(bottom, x)) / 4);
+        }
+        return;
+    }
     std::vector<uint32_t> sums(static_cast<size_t>(width));
     const uint32_t area = uint32_t(step * step);
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0u);
         for (int dy = 0; dy < step; ++dy) {
             const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y * step + dy));
-            if (step == 2) {
-                for (int x = 0; x < width; ++x)
-                    sums[size_t(x)] += qAlpha(line[2 * x]) + qAlpha(line[2 * x + 1]);
-            } else {
-                for (int x = 0; x < width; ++x)
-                    for (int dx = 0; dx < step; ++dx)
-                        sums[size_t(x)] += uint32_t(qAlpha(line[x * step + dx]));
-            }
+            for (int x = 0; x < width; ++x)
+                for (int dx = 0; dx < step; ++dx)
+                    sums[size_t(x)] += uint32_t(qAlpha(line[x * step + dx]));
         }
         uint8_t* out = alpha.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x)
@@ -518,26 +560,31 @@ WaterTaps waterTaps(int from, int to, double shift)
     return taps;
 }
 
-// Premultiplied `colour` at each of 256 alphas.
-std::array<QRgb, 256> waterTint(const QColor& colour)
+// One channel times `a` out of 255, rounded as Qt's byte multiply does.
+inline uint32_t waterChannelMul(uint32_t channel, uint32_t a)
 {
-    std::array<QRgb, 256> pixels{};
-    const int strength = colour.alpha();
-    for (int level = 0; level < 256; ++level) {
-        const int a = level * strength / 255;
-        pixels[size_t(level)] = qRgba(colour.red() * a / 255, colour.green() * a / 255, colour.blue() * a / 255, a);
-    }
-    return pixels;
+    const uint32_t t = channel * a;
+    return (t + (t >> 8) + 0x80) >> 8;
 }
 
-// A premultiplied pixel's four channels times `a` out of 255.
-inline QRgb waterByteMul(QRgb x, uint32_t a)
+// Line `out` from two lines of alpha levels: `over`'s colour above
+// `under`'s, each colour's alpha its full strength, premultiplied. Plain
+// arithmetic rather than tables, so that the loop runs on vectors.
+WATER_VECTOR void waterBlendLine(QRgb* out, const uint8_t* overLevels, const uint8_t* underLevels, int span, QRgb over,
+                                 QRgb under)
 {
-    uint32_t t = (x & 0xff00ffu) * a;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-    return x | t;
+    const uint32_t overStrength = qAlpha(over);
+    const uint32_t underStrength = qAlpha(under);
+    for (int x = 0; x < span; ++x) {
+        const uint32_t a = overLevels[x] * overStrength / 255;
+        const uint32_t b = underLevels[x] * underStrength / 255;
+        const uint32_t keep = 255 - a;
+        const uint32_t alpha = a + waterChannelMul(b, keep);
+        const uint32_t red = qRed(over) * a / 255 + waterChannelMul(qRed(under) * b / 255, keep);
+        const uint32_t green = qGreen(over) * a / 255 + waterChannelMul(qGreen(under) * b / 255, keep);
+        const uint32_t blue = qBlue(over) * a / 255 + waterChannelMul(qBlue(under) * b / 255, keep);
+        out[x] = (alpha << 24) | (red << 16) | (green << 8) | blue;
+    }
 }
 
 // A soft copy: an alpha plane a point a pixel, blurred, in one colour,
@@ -546,7 +593,8 @@ inline QRgb waterByteMul(QRgb x, uint32_t a)
 struct WaterSoftPlane {
     std::vector<uint8_t> alpha;
     QRect area;
-    std::array<QRgb, 256> tint{};
+    // The colour, its alpha the plane's full strength.
+    QRgb tint = 0;
     double shiftDown = 0;
 };
 
@@ -572,7 +620,7 @@ std::pair<int, int> waterTapSpan(const WaterTaps& taps, int from, int to)
 
 // `plane`'s rows each stretched across the pixels `columns` of the output,
 // times 256: the columns are worked out once for every line.
-void waterStretchAcross(const WaterSoftPlane& plane, const WaterTaps& across, std::pair<int, int> columns,
+WATER_VECTOR void waterStretchAcross(const WaterSoftPlane& plane, const WaterTaps& across, std::pair<int, int> columns,
                         std::vector<uint16_t>& rows)
 {
     const int span = columns.second - columns.first;
@@ -602,7 +650,7 @@ void waterStretchAcross(const WaterSoftPlane& plane, const WaterTaps& across, st
 
 // Line `y` of the stretched plane over `span` pixels: two of `rows` mixed
 // as `down` says.
-void waterStretchDown(const WaterSoftPlane& plane, const std::vector<uint16_t>& rows, int span, const WaterTaps& down,
+WATER_VECTOR void waterStretchDown(const WaterSoftPlane& plane, const std::vector<uint16_t>& rows, int span, const WaterTaps& down,
                       int y, uint8_t* line)
 {
     const auto row = [&](int gridY, uint32_t weight) -> const uint16_t* {
@@ -630,7 +678,7 @@ void waterStretchDown(const WaterSoftPlane& plane, const std::vector<uint16_t>& 
 // in one pass, rather than by scaled drawImage calls, which Qt spreads over
 // a thread pool: for images this small the hand-off costs more than the
 // work.
-void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under)
+WATER_VECTOR void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under)
 {
     const WaterTaps across = waterTaps(grid.width(), out.width(), 0);
     const WaterTaps overDown = waterTaps(grid.height(), out.height(), over ? over->shiftDown : 0);
@@ -665,11 +713,7 @@ void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const Wate
             waterStretchDown(*over, overRows, span, overDown, y, overLine.data());
         if (under)
             waterStretchDown(*under, underRows, span, underDown, y, underLine.data());
-        for (int x = 0; x < span; ++x) {
-            const QRgb top = over ? over->tint[overLine[size_t(x)]] : 0;
-            const QRgb below = under ? under->tint[underLine[size_t(x)]] : 0;
-            line[x] = below == 0 ? top : top + waterByteMul(below, 255 - qAlpha(top));
-        }
+        waterBlendLine(line, overLine.data(), underLine.data(), span, over ? over->tint : 0, under ? under->tint : 0);
     }
 }
 
@@ -759,16 +803,23 @@ struct WaterFigureImages {
     WaterSoftPlane shade;
 };
 
-const std::array<QRgb, 256>& waterHaloTint()
+// The alpha of a figure over its halo of `strength`, pixel by pixel.
+WATER_VECTOR void waterOverHalo(const uint8_t* figure, const uint8_t* halo, uint32_t strength, uint8_t* out, size_t count)
 {
-    static const std::array<QRgb, 256> tint = waterTint(QColor(255, 255, 255, int(0.85 * 255 + 0.5)));
-    return tint;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t haloAlpha = halo[i] * strength / 255;
+        out[i] = uint8_t(figure[i] + (haloAlpha * (255 - figure[i]) + 127) / 255);
+    }
 }
 
-const std::array<QRgb, 256>& waterShadowTint()
+QRgb waterHaloTint()
 {
-    static const std::array<QRgb, 256> tint = waterTint(QColor(0, 0, 0, int(0.3 * 255 + 0.5)));
-    return tint;
+    return qRgba(255, 255, 255, int(0.85 * 255 + 0.5));
+}
+
+QRgb waterShadowTint()
+{
+    return qRgba(0, 0, 0, int(0.3 * 255 + 0.5));
 }
 
 WaterFigureImages& waterFigureImages()
@@ -936,11 +987,7 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     WaterSoftPlane& shade = images.shade;
     shade.area = area;
     shade.alpha.resize(halo.alpha.size());
-    for (size_t i = 0; i < shade.alpha.size(); ++i) {
-        const uint32_t figure = images.figureCut[i];
-        const uint32_t haloAlpha = qAlpha(halo.tint[halo.alpha[i]]);
-        shade.alpha[i] = uint8_t(figure + (haloAlpha * (255 - figure) + 127) / 255);
-    }
+    waterOverHalo(images.figureCut.data(), halo.alpha.data(), qAlpha(halo.tint), shade.alpha.data(), shade.alpha.size());
     waterBlurAlpha(shade.alpha, area.width(), area.height(), shadowSigma);
     shade.tint = waterShadowTint();
     shade.shiftDown = 1.5 * ratio;
