@@ -101,7 +101,6 @@ TEST(WaterCharacterArt, FramesLookAsTheReferenceFrames)
     if (qEnvironmentVariableIsSet("TESSARY_WRITE_WATER_FRAMES")) {
         ASSERT_TRUE(strip.save(reference));
     }
-    strip.save(QStringLiteral("/tmp/draw-strip-now.png"));
     const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(expected.size(), strip.size()) << reference.toStdString();
     int worst = 0;
