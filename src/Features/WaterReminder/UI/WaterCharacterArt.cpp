@@ -621,16 +621,45 @@ std::pair<int, int> waterTapSpan(const WaterTaps& taps, int from, int to)
 // `plane`'s rows each stretched across the pixels `columns` of the output,
 // times 256: the columns are worked out once for every line.
 WATER_VECTOR void waterStretchAcross(const WaterSoftPlane& plane, const WaterTaps& across, std::pair<int, int> columns,
-                        std::vector<uint16_t>& rows)
+                        std::vector<uint16_t>& rows, bool doubled)
 {
     const int span = columns.second - columns.first;
     rows.resize(size_t(std::max(span, 0)) * size_t(plane.area.height()));
+    const int planeWidth = plane.area.width();
+    // Stretched to twice its width, as at a pixel ratio of 2: output pixel
+    // 2j takes a quarter of sample j - 1 and three of j, 2j + 1 three of j
+    // and a quarter of j + 1 (the taps' weights exactly), in runs that
+    // vectorise. Samples beyond the plane read as clear.
+    const int firstSample = (columns.first >> 1) - plane.area.left();
+    const int lastSample = ((columns.second - 1) >> 1) - plane.area.left();
+    if (doubled && span > 0 && firstSample >= -1 && lastSample <= planeWidth) {
+        thread_local std::vector<uint8_t> padded;
+        padded.assign(size_t(planeWidth) + 4, 0);
+        for (int y = 0; y < plane.area.height(); ++y) {
+            std::copy_n(plane.alpha.data() + size_t(y) * size_t(planeWidth), planeWidth, padded.begin() + 2);
+            const uint8_t* v = padded.data() + 2;
+            uint16_t* out = rows.data() + size_t(y) * size_t(span);
+            int i = 0;
+            int sample = firstSample;
+            if (columns.first & 1) {
+                out[0] = uint16_t(192 * v[sample] + 64 * v[sample + 1]);
+                i = 1;
+                ++sample;
+            }
+            for (; i + 1 < span; i += 2, ++sample) {
+                out[i] = uint16_t(64 * v[sample - 1] + 192 * v[sample]);
+                out[i + 1] = uint16_t(192 * v[sample] + 64 * v[sample + 1]);
+            }
+            if (i < span)
+                out[i] = uint16_t(64 * v[sample - 1] + 192 * v[sample]);
+        }
+        return;
+    }
     // The taps into the plane's own columns; one outside it weighs nothing.
     std::vector<int> first(static_cast<size_t>(std::max(span, 0)));
     std::vector<int> second(first.size());
     std::vector<uint32_t> firstWeight(first.size());
     std::vector<uint32_t> secondWeight(first.size());
-    const int planeWidth = plane.area.width();
     for (int i = 0; i < span; ++i) {
         const size_t x = size_t(columns.first + i);
         const int low = across.first[x] - plane.area.left();
@@ -681,6 +710,7 @@ WATER_VECTOR void waterStretchDown(const WaterSoftPlane& plane, const std::vecto
 WATER_VECTOR void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under)
 {
     const WaterTaps across = waterTaps(grid.width(), out.width(), 0);
+    const bool doubled = out.width() == 2 * grid.width();
     const WaterTaps overDown = waterTaps(grid.height(), out.height(), over ? over->shiftDown : 0);
     const WaterTaps underDown = waterTaps(grid.height(), out.height(), under ? under->shiftDown : 0);
     // The pixels that either plane reaches.
@@ -702,9 +732,9 @@ WATER_VECTOR void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* ove
     thread_local std::vector<uint16_t> overRows;
     thread_local std::vector<uint16_t> underRows;
     if (over)
-        waterStretchAcross(*over, across, columns, overRows);
+        waterStretchAcross(*over, across, columns, overRows, doubled);
     if (under)
-        waterStretchAcross(*under, across, columns, underRows);
+        waterStretchAcross(*under, across, columns, underRows, doubled);
     std::vector<uint8_t> overLine(static_cast<size_t>(span));
     std::vector<uint8_t> underLine(static_cast<size_t>(span));
     for (int y = lines.first; y < lines.second; ++y) {
