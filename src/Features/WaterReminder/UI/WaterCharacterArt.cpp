@@ -707,7 +707,7 @@ WATER_VECTOR void waterStretchDown(const WaterSoftPlane& plane, const std::vecto
 // in one pass, rather than by scaled drawImage calls, which Qt spreads over
 // a thread pool: for images this small the hand-off costs more than the
 // work.
-WATER_VECTOR void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under)
+WATER_VECTOR QRect waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under)
 {
     const WaterTaps across = waterTaps(grid.width(), out.width(), 0);
     const bool doubled = out.width() == 2 * grid.width();
@@ -728,7 +728,7 @@ WATER_VECTOR void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* ove
     }
     const int span = columns.second - columns.first;
     if (span <= 0 || lines.second <= lines.first)
-        return;
+        return {};
     thread_local std::vector<uint16_t> overRows;
     thread_local std::vector<uint16_t> underRows;
     if (over)
@@ -745,6 +745,7 @@ WATER_VECTOR void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* ove
             waterStretchDown(*under, underRows, span, underDown, y, underLine.data());
         waterBlendLine(line, overLine.data(), underLine.data(), span, over ? over->tint : 0, under ? under->tint : 0);
     }
+    return QRect(columns.first, lines.first, span, lines.second - lines.first);
 }
 
 // Where `alpha` (a `grid`) is not clear, widened by `margin` on every side
@@ -798,12 +799,35 @@ QImage& waterClear(QImage& image, QSize pixels)
 // `image`, made in device pixels, drawn one pixel for one with its top left
 // at `at` points. Drawn as an image of `ratio` pixels a point, Qt would take
 // its general scaling path, which spreads the spans over a thread pool.
-void waterBlit(QPainter& painter, QPointF at, const QImage& image, qreal ratio)
+// Only `part` of it, where the rest is clear.
+void waterBlit(QPainter& painter, QPointF at, const QImage& image, qreal ratio, QRect part)
 {
+    part = part.intersected(image.rect());
+    if (part.isEmpty())
+        return;
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
-    painter.drawImage(QRectF(at * ratio, QSizeF(image.size())), image, QRectF(image.rect()));
+    painter.drawImage(QRectF(at * ratio + QPointF(part.topLeft()), QSizeF(part.size())), image, QRectF(part));
     painter.restore();
+}
+
+// Where `image` is not clear.
+QRect waterDrawnPart(const QImage& image)
+{
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && line[first] == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (line[last] == 0)
+            --last;
+        drawn |= QRect(first, y, last - first + 1, 1);
+    }
+    return drawn;
 }
 
 // `image` cleared to `bounds` at `ratio` and painted by `paint` in the
@@ -879,6 +903,7 @@ struct WaterBubbleImages {
     qreal ratio = 0;
     QImage layer;
     QImage shadow;
+    QRect drawn;
 };
 
 WaterBubbleImages& waterBubbleImages()
@@ -1021,26 +1046,28 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     waterBlurAlpha(shade.alpha, area.width(), area.height(), shadowSigma);
     shade.tint = waterShadowTint();
     shade.shiftDown = 1.5 * ratio;
+    // The figure's pixels lie within the area found from its alpha.
+    const QRect figurePart(area.topLeft() * step, area.size() * step);
     const qreal opacity = painter.opacity() * pose.opacity;
     painter.save();
     painter.setOpacity(opacity);
     if (opacity >= 1 - 1e-6) {
         // Opaque, the halo over the shadow and then the figure come to the
         // figure and its halo over the shadow.
-        waterSpread(waterClear(images.beneath, layer.size()), grid, &halo, &shade);
-        waterBlit(painter, bounds.topLeft(), images.beneath, ratio);
-        waterBlit(painter, bounds.topLeft(), layer, ratio);
+        const QRect part = waterSpread(waterClear(images.beneath, layer.size()), grid, &halo, &shade) | figurePart;
+        waterBlit(painter, bounds.topLeft(), images.beneath, ratio, part);
+        waterBlit(painter, bounds.topLeft(), layer, ratio, part);
     } else {
         // Faded, the shadow shows through the figure and its halo.
         QImage& haloed = waterClear(images.beneath, layer.size());
-        waterSpread(haloed, grid, &halo, nullptr);
+        const QRect haloPart = waterSpread(haloed, grid, &halo, nullptr) | figurePart;
         {
             QPainter over(&haloed);
             over.drawImage(QPointF(0, 0), layer);
         }
-        waterSpread(waterClear(images.shadow, layer.size()), grid, nullptr, &shade);
-        waterBlit(painter, bounds.topLeft(), images.shadow, ratio);
-        waterBlit(painter, bounds.topLeft(), haloed, ratio);
+        const QRect shadowPart = waterSpread(waterClear(images.shadow, layer.size()), grid, nullptr, &shade);
+        waterBlit(painter, bounds.topLeft(), images.shadow, ratio, shadowPart);
+        waterBlit(painter, bounds.topLeft(), haloed, ratio, haloPart);
     }
     painter.restore();
 }
@@ -1092,13 +1119,14 @@ void WaterCharacterArt::drawScene(QPainter& painter, const WaterCharacterPose& p
         shade.tint = waterShadowTint();
         shade.shiftDown = ratio;
         waterSpread(waterClear(bubbleImages.shadow, layer.size()), QSize(width, height), nullptr, &shade);
+        bubbleImages.drawn = waterDrawnPart(bubbleImages.shadow) | waterDrawnPart(bubbleImages.layer);
         bubbleImages.size = bounds.size();
         bubbleImages.ratio = ratio;
     }
     painter.save();
     painter.setOpacity(painter.opacity() * alpha);
-    waterBlit(painter, bounds.topLeft(), bubbleImages.shadow, ratio);
-    waterBlit(painter, bounds.topLeft(), bubbleImages.layer, ratio);
+    waterBlit(painter, bounds.topLeft(), bubbleImages.shadow, ratio, bubbleImages.drawn);
+    waterBlit(painter, bounds.topLeft(), bubbleImages.layer, ratio, bubbleImages.drawn);
     painter.restore();
 }
 
@@ -1113,3 +1141,5 @@ QImage WaterCharacterArt::render(const WaterCharacterPose& pose, const QSizeF& s
 }
 
 } // namespace Features::WaterReminder
+
+#undef WATER_VECTOR
