@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -560,6 +561,27 @@ WaterTaps waterTaps(int from, int to, double shift)
     return taps;
 }
 
+// The taps for one stretch, made once: every frame of a showing stretches
+// the same sizes by the same shifts.
+std::shared_ptr<const WaterTaps> waterTapsFor(int from, int to, double shift)
+{
+    struct Made {
+        int from;
+        int to;
+        double shift;
+        std::shared_ptr<const WaterTaps> taps;
+    };
+    thread_local std::vector<Made> made;
+    for (const Made& each : made) {
+        if (each.from == from && each.to == to && each.shift == shift)
+            return each.taps;
+    }
+    if (made.size() >= 8)
+        made.clear();
+    made.push_back({from, to, shift, std::make_shared<const WaterTaps>(waterTaps(from, to, shift))});
+    return made.back().taps;
+}
+
 // One channel times `a` out of 255, rounded as Qt's byte multiply does.
 inline uint32_t waterChannelMul(uint32_t channel, uint32_t a)
 {
@@ -709,10 +731,14 @@ WATER_VECTOR void waterStretchDown(const WaterSoftPlane& plane, const std::vecto
 // work.
 WATER_VECTOR QRect waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under)
 {
-    const WaterTaps across = waterTaps(grid.width(), out.width(), 0);
+    const std::shared_ptr<const WaterTaps> acrossTaps = waterTapsFor(grid.width(), out.width(), 0);
+    const WaterTaps& across = *acrossTaps;
     const bool doubled = out.width() == 2 * grid.width();
-    const WaterTaps overDown = waterTaps(grid.height(), out.height(), over ? over->shiftDown : 0);
-    const WaterTaps underDown = waterTaps(grid.height(), out.height(), under ? under->shiftDown : 0);
+    const std::shared_ptr<const WaterTaps> overTaps = waterTapsFor(grid.height(), out.height(), over ? over->shiftDown : 0);
+    const std::shared_ptr<const WaterTaps> underTaps =
+        waterTapsFor(grid.height(), out.height(), under ? under->shiftDown : 0);
+    const WaterTaps& overDown = *overTaps;
+    const WaterTaps& underDown = *underTaps;
     // The pixels that either plane reaches.
     std::pair<int, int> columns(out.width(), 0);
     std::pair<int, int> lines(out.height(), 0);
