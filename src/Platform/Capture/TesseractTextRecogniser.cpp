@@ -205,6 +205,12 @@ void TesseractTextRecogniser::giveBack(void* engine)
     m_idle.append(engine);
 }
 
+qsizetype TesseractTextRecogniser::idleEngines()
+{
+    QMutexLocker lock(&m_lock);
+    return m_idle.size();
+}
+
 void TesseractTextRecogniser::keepOneIdle()
 {
     QList<void*> extra;

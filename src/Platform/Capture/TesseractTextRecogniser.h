@@ -24,6 +24,9 @@ public:
 
     static int defaultBands();
 
+    // Engines kept between readings: one once a reading is done.
+    qsizetype idleEngines();
+
     Base::Result<QList<TextObservation>> recognise(const QImage& image, bool onCPU) override;
 
     // Lines shorter than this, by the upper quartile of those found at the

@@ -166,7 +166,8 @@ QImage tesseractTestDocument(int pixelSize, int lines)
 } // namespace
 
 // A page read in bands side by side gives the lines one engine reads, in
-// the same order and at the same places, small text enlarged or not.
+// the same order and at the same places, small text enlarged or not, and
+// only one engine stays afterwards.
 TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
 {
     if (!Platform::Linux::TesseractFunctions::loaded())
@@ -189,5 +190,7 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
             EXPECT_NEAR(a.bottom(), b.bottom(), 2.0 / page.height()) << i;
             EXPECT_NEAR(a.right(), b.right(), 2.0 / page.width()) << i;
         }
+        // The band engines live only for the reading.
+        EXPECT_EQ(banded.idleEngines(), 1);
     }
 }
