@@ -2,10 +2,16 @@
 
 #include "Platform/Capture/TesseractFunctions.h"
 
+#include "Base/Threads/ParallelEach.h"
+
 #include <QLocale>
 #include <QMutexLocker>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 
 namespace Platform::Linux {
 
@@ -24,20 +30,55 @@ QString tesseractLanguages(const TesseractFunctions& tesseract, TessBaseAPI* eng
     return installed ? QStringLiteral("eng+") + own : QStringLiteral("eng");
 }
 
-// The height in pixels of every line of text the layout finds.
-QList<int> lineHeights(const TesseractFunctions& tesseract, TessBaseAPI* engine)
+// The box in pixels of every line of text the layout finds.
+QList<QRect> tesseractLineBoxes(const TesseractFunctions& tesseract, TessBaseAPI* engine)
 {
-    QList<int> heights;
+    QList<QRect> boxes;
     TessPageIterator* lines = tesseract.analyseLayout(engine);
     if (!lines)
-        return heights;
+        return boxes;
     do {
         int left = 0, top = 0, right = 0, bottom = 0;
         if (tesseract.boundingBox(lines, tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
-            heights.append(bottom - top);
+            boxes.append(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
     } while (tesseract.pageNext(lines, tesseract::RIL_TEXTLINE));
     tesseract.deletePageIterator(lines);
-    return heights;
+    return boxes;
+}
+
+// Recognises what `engine` was given, a part of a picture of `size` whose
+// top left is at `offset`, and appends its lines with their boxes
+// normalised to the picture; false when recognition failed.
+bool tesseractReadLines(const TesseractFunctions& tesseract, TessBaseAPI* engine, QSize size, QPoint offset,
+                        QList<TextObservation>& lines)
+{
+    if (tesseract.recognize(engine, nullptr) != 0)
+        return false;
+    TessResultIterator* iterator = tesseract.iterator(engine);
+    if (!iterator)
+        return true;
+    const double width = size.width();
+    const double height = size.height();
+    do {
+        char* utf8 = tesseract.text(iterator, tesseract::RIL_TEXTLINE);
+        if (!utf8)
+            continue;
+        const QString text = QString::fromUtf8(utf8).trimmed();
+        tesseract.deleteText(utf8);
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (text.isEmpty()
+            || !tesseract.boundingBox(tesseract.pageIterator(iterator), tesseract::RIL_TEXTLINE, &left, &top, &right,
+                                      &bottom))
+            continue;
+        left += offset.x();
+        right += offset.x();
+        top += offset.y();
+        bottom += offset.y();
+        lines.append(
+            {QRectF(left / width, 1.0 - bottom / height, (right - left) / width, (bottom - top) / height), text});
+    } while (tesseract.next(iterator, tesseract::RIL_TEXTLINE));
+    tesseract.deleteIterator(iterator);
+    return true;
 }
 
 } // namespace
@@ -51,6 +92,75 @@ bool TesseractTextRecogniser::needsEnlarging(QList<int> lineHeights)
     const auto quartile = lineHeights.begin() + lineHeights.size() * 3 / 4;
     std::nth_element(lineHeights.begin(), quartile, lineHeights.end());
     return *quartile < smallLineHeight;
+}
+
+QList<QRect> TesseractTextRecogniser::readingBands(QList<QRect> lines, QSize size, int most)
+{
+    const QRect whole(QPoint(0, 0), size);
+    std::sort(lines.begin(), lines.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    // Runs of lines whose rows overlap: a cut goes only between two runs.
+    struct Run {
+        int top;
+        int bottom;
+        qint64 area;
+    };
+    QList<Run> runs;
+    qint64 total = 0;
+    for (const QRect& line : std::as_const(lines)) {
+        const QRect inside = line.intersected(whole);
+        if (inside.isEmpty())
+            continue;
+        const qint64 area = qint64(inside.width()) * inside.height();
+        total += area;
+        if (!runs.isEmpty() && inside.top() <= runs.last().bottom) {
+            runs.last().bottom = std::max(runs.last().bottom, inside.bottom());
+            runs.last().area += area;
+        } else {
+            runs.append({inside.top(), inside.bottom(), area});
+        }
+    }
+    const int count = int(std::min<qint64>(std::max(most, 1), total / leastBandArea));
+    if (count < 2 || runs.size() < 2)
+        return {whole};
+    // For each share of the area, the gap whose running area comes nearest.
+    QList<int> gaps;
+    for (int share = 1; share < count; ++share) {
+        const qint64 goal = total * share / count;
+        qint64 running = 0;
+        int best = 0;
+        qint64 bestDistance = -1;
+        for (int gap = 0; gap + 1 < runs.size(); ++gap) {
+            running += runs.at(gap).area;
+            const qint64 distance = std::abs(running - goal);
+            if (bestDistance < 0 || distance < bestDistance) {
+                best = gap;
+                bestDistance = distance;
+            }
+        }
+        if (!gaps.contains(best))
+            gaps.append(best);
+    }
+    std::sort(gaps.begin(), gaps.end());
+    QList<QRect> bands;
+    int top = 0;
+    for (const int gap : std::as_const(gaps)) {
+        // Through the gap's middle, so each band keeps a margin round its text.
+        const int cut = (runs.at(gap).bottom + 1 + runs.at(gap + 1).top) / 2;
+        bands.append(QRect(0, top, size.width(), cut - top));
+        top = cut;
+    }
+    bands.append(QRect(0, top, size.width(), size.height() - top));
+    return bands;
+}
+
+int TesseractTextRecogniser::defaultBands()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, 4);
+}
+
+TesseractTextRecogniser::TesseractTextRecogniser(int mostBands)
+    : m_mostBands(std::max(mostBands, 1))
+{
 }
 
 TesseractTextRecogniser::~TesseractTextRecogniser()
@@ -67,6 +177,11 @@ void* TesseractTextRecogniser::takeEngine()
         if (!m_idle.isEmpty())
             return m_idle.takeLast();
     }
+    return makeEngine();
+}
+
+void* TesseractTextRecogniser::makeEngine()
+{
     const TesseractFunctions* tesseract = TesseractFunctions::loaded();
     TessBaseAPI* engine = tesseract->create();
     if (tesseract->init(engine, nullptr, "eng") != 0) {
@@ -90,6 +205,25 @@ void TesseractTextRecogniser::giveBack(void* engine)
     m_idle.append(engine);
 }
 
+qsizetype TesseractTextRecogniser::idleEngines()
+{
+    QMutexLocker lock(&m_lock);
+    return m_idle.size();
+}
+
+void TesseractTextRecogniser::keepOneIdle()
+{
+    QList<void*> extra;
+    {
+        QMutexLocker lock(&m_lock);
+        while (m_idle.size() > 1)
+            extra.append(m_idle.takeLast());
+    }
+    const TesseractFunctions* tesseract = TesseractFunctions::loaded();
+    for (void* engine : std::as_const(extra))
+        tesseract->destroy(static_cast<TessBaseAPI*>(engine));
+}
+
 Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QImage& image, bool)
 {
     const TesseractFunctions* tesseract = TesseractFunctions::loaded();
@@ -106,39 +240,74 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
     tesseract->setImage(engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
     tesseract->setSourceResolution(engine, 300);
     // Finding the lines costs little beside reading them, and recognition
-    // goes on from the lines found here when the size is kept.
-    if (TesseractTextRecogniser::needsEnlarging(lineHeights(*tesseract, engine))) {
+    // goes on from the lines found here when the size is kept. A picture
+    // large enough to be read in bands has their engines made meanwhile.
+    const int helpers = int(std::clamp<qint64>(qint64(grey.width()) * grey.height() / (3 * leastBandArea), 0,
+                                               m_mostBands - 1));
+    QList<QRect> found;
+    Base::ParallelEach::run(
+        *QThreadPool::globalInstance(), helpers + 1,
+        [&](qsizetype index) {
+            if (index == 0) {
+                TesseractFunctions::keepToCallingThread();
+                found = tesseractLineBoxes(*tesseract, engine);
+            } else if (void* made = makeEngine()) {
+                giveBack(made);
+            }
+        },
+        helpers);
+    QList<int> heights;
+    for (const QRect& line : std::as_const(found))
+        heights.append(line.height());
+    if (TesseractTextRecogniser::needsEnlarging(heights)) {
         grey = grey.scaled(grey.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         tesseract->setImage(engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
         tesseract->setSourceResolution(engine, 300);
+        for (QRect& line : found)
+            line = QRect(line.topLeft() * 2, line.size() * 2);
     }
+    const QList<QRect> bands = readingBands(found, grey.size(), m_mostBands);
     QList<TextObservation> lines;
-    const int failed = tesseract->recognize(engine, nullptr);
-    if (failed == 0) {
-        TessResultIterator* iterator = tesseract->iterator(engine);
-        const double width = grey.width();
-        const double height = grey.height();
-        if (iterator) {
-            do {
-                char* utf8 = tesseract->text(iterator, tesseract::RIL_TEXTLINE);
-                if (!utf8)
-                    continue;
-                const QString text = QString::fromUtf8(utf8).trimmed();
-                tesseract->deleteText(utf8);
-                int left = 0, top = 0, right = 0, bottom = 0;
-                if (text.isEmpty()
-                    || !tesseract->boundingBox(tesseract->pageIterator(iterator), tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
-                    continue;
-                lines.append({QRectF(left / width, 1.0 - bottom / height, (right - left) / width,
-                                     (bottom - top) / height),
-                              text});
-            } while (tesseract->next(iterator, tesseract::RIL_TEXTLINE));
-            tesseract->deleteIterator(iterator);
-        }
+    bool read = true;
+    if (bands.size() == 1) {
+        read = tesseractReadLines(*tesseract, engine, grey.size(), QPoint(0, 0), lines);
+        tesseract->clear(engine);
+        giveBack(engine);
+        keepOneIdle();
+    } else {
+        tesseract->clear(engine);
+        giveBack(engine);
+        // Each band on a thread of its own with an engine of its own; the
+        // lines are joined from the top band down.
+        QList<QList<TextObservation>> banded(bands.size());
+        std::atomic<bool> failed = false;
+        Base::ParallelEach::run(
+            *QThreadPool::globalInstance(), bands.size(),
+            [&](qsizetype index) {
+                auto* each = static_cast<TessBaseAPI*>(takeEngine());
+                if (!each) {
+                    failed = true;
+                    return;
+                }
+                TesseractFunctions::keepToCallingThread();
+                // A band of its own rather than a rectangle of the page:
+                // tesseract reads some rectangles of a page as noise.
+                const QRect band = bands.at(index);
+                const QImage part = grey.copy(band);
+                tesseract->setImage(each, part.constBits(), part.width(), part.height(), 1, int(part.bytesPerLine()));
+                tesseract->setSourceResolution(each, 300);
+                if (!tesseractReadLines(*tesseract, each, grey.size(), band.topLeft(), banded[index]))
+                    failed = true;
+                tesseract->clear(each);
+                giveBack(each);
+            },
+            int(bands.size()) - 1);
+        keepOneIdle();
+        read = !failed;
+        for (const QList<TextObservation>& band : std::as_const(banded))
+            lines.append(band);
     }
-    tesseract->clear(engine);
-    giveBack(engine);
-    if (failed != 0)
+    if (!read)
         return Base::failure(QStringLiteral("The picture could not be read for text."));
     return lines;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QRect>
 
 namespace Platform::Linux {
 
@@ -11,10 +12,20 @@ namespace Platform::Linux {
 // a time, so each queue that reads keeps reusing one. English, plus the
 // language of the person's locale where its data is installed. Small screen
 // text is read at twice its size, where the engine reads it whole; text
-// already large enough is read as it is, at a quarter of the work.
+// already large enough is read as it is, at a quarter of the work. A page
+// of many lines is read in bands side by side, each by an engine of its own
+// on a thread of its own; the engines beyond the first live only for that
+// reading, so an idle app keeps one.
 class TesseractTextRecogniser : public TextRecogniser {
 public:
+    // A page is read in at most `mostBands` bands at once.
+    explicit TesseractTextRecogniser(int mostBands = defaultBands());
     ~TesseractTextRecogniser() override;
+
+    static int defaultBands();
+
+    // Engines kept between readings: one once a reading is done.
+    qsizetype idleEngines();
 
     Base::Result<QList<TextObservation>> recognise(const QImage& image, bool onCPU) override;
 
@@ -25,10 +36,23 @@ public:
     static constexpr int smallLineHeight = 12;
     static bool needsEnlarging(QList<int> lineHeights);
 
+    // Lines found with less than this much box area (in pixels, at the size
+    // they are read) go to one band: a further engine costs about as much
+    // to make as reading that area.
+    static constexpr qint64 leastBandArea = 60000;
+    // Bands of `size` that together cover it whole, cut only across the gap
+    // between two found `lines` (never through one), at most `most` and at
+    // most one for each `leastBandArea` of line area, of about equal line
+    // area; from the top down.
+    static QList<QRect> readingBands(QList<QRect> lines, QSize size, int most);
+
 private:
     void* takeEngine();
+    void* makeEngine();
     void giveBack(void* engine);
+    void keepOneIdle();
 
+    int m_mostBands;
     QMutex m_lock;
     QList<void*> m_idle;
 };

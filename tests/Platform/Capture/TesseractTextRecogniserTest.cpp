@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -88,4 +89,108 @@ TEST(TesseractTextRecogniser, ReadsSmallAndLargeScreenTextOnTheCallingThread)
         EXPECT_EQ(texts, QStringList({"Invoice 2041 due on Friday", "Total amount 318 euros"})) << pixelSize << " px";
     }
     EXPECT_EQ(tesseractTestThreads(), threadsBefore);
+}
+
+TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
+{
+    const QSize size(1000, 1000);
+    // Six lines 800 × 30 px, 70 px apart: 144,000 px of line area, two
+    // bands cut through the middle of the gap after the third line.
+    QList<QRect> lines;
+    for (int line = 0; line < 6; ++line)
+        lines.append(QRect(100, 20 + line * 100, 800, 30));
+    const QList<QRect> two = TesseractTextRecogniser::readingBands(lines, size, 4);
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(two.at(0), QRect(0, 0, 1000, 285));
+    EXPECT_EQ(two.at(1), QRect(0, 285, 1000, 715));
+
+    struct Case {
+        const char* what;
+        QList<QRect> lines;
+        int most;
+        int bands;
+    };
+    QList<QRect> many;
+    for (int line = 0; line < 40; ++line)
+        many.append(QRect(0, line * 25, 1000, 20));
+    // Two columns whose lines overlap in height: no gap to cut through.
+    QList<QRect> columns;
+    for (int line = 0; line < 40; ++line)
+        columns.append(QRect(line % 2 == 0 ? 0 : 500, line * 12, 480, 20));
+    for (const Case& each : std::initializer_list<Case>{
+             {"no lines", {}, 4, 1},
+             {"too little text", {QRect(0, 0, 100, 20), QRect(0, 40, 100, 20)}, 4, 1},
+             {"one engine asked for", many, 1, 1},
+             {"many lines, four at most", many, 4, 4},
+             {"lines without a gap", columns, 4, 1},
+         }) {
+        const QList<QRect> bands = TesseractTextRecogniser::readingBands(each.lines, size, each.most);
+        ASSERT_EQ(bands.size(), each.bands) << each.what;
+        // The bands tile the picture from the top, and no line is cut.
+        int top = 0;
+        for (const QRect& band : bands) {
+            EXPECT_EQ(band.top(), top) << each.what;
+            EXPECT_EQ(band.width(), size.width()) << each.what;
+            top = band.bottom() + 1;
+            for (const QRect& line : each.lines)
+                EXPECT_TRUE(!band.intersects(line) || band.contains(QRect(0, line.top(), 1, line.height())))
+                    << each.what;
+        }
+        EXPECT_EQ(top, size.height()) << each.what;
+    }
+}
+
+namespace {
+
+QImage tesseractTestDocument(int pixelSize, int lines)
+{
+    QImage page(1200, 40 + lines * pixelSize * 3 / 2, QImage::Format_RGB32);
+    QLinearGradient sky(0, 0, page.width(), page.height());
+    sky.setColorAt(0, QColor(240, 244, 250));
+    sky.setColorAt(1, QColor(200, 210, 230));
+    QPainter painter(&page);
+    painter.fillRect(page.rect(), sky);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int line = 0; line < lines; ++line)
+        painter.drawText(QPoint(40 + (line % 3) * 30, 20 + pixelSize + line * pixelSize * 3 / 2),
+                         QStringLiteral("Entry %1 of the ledger: %2 crates shipped to Harbour %3 on time")
+                             .arg(line + 1)
+                             .arg((line * 37) % 91 + 4)
+                             .arg(QChar(u'A' + line % 7)));
+    return page;
+}
+
+} // namespace
+
+// A page read in bands side by side gives the lines one engine reads, in
+// the same order and at the same places, small text enlarged or not, and
+// only one engine stays afterwards.
+TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
+{
+    if (!Platform::Linux::TesseractFunctions::loaded())
+        GTEST_SKIP() << "libtesseract is not installed (scripts/setup installs it)";
+    TesseractTextRecogniser single(1);
+    TesseractTextRecogniser banded(4);
+    for (const auto& [pixelSize, lines] : {std::pair(16, 30), std::pair(10, 24)}) {
+        const QImage page = tesseractTestDocument(pixelSize, lines);
+        const Base::Result<QList<Platform::TextObservation>> whole = single.recognise(page, true);
+        const Base::Result<QList<Platform::TextObservation>> parts = banded.recognise(page, true);
+        ASSERT_TRUE(whole && parts);
+        ASSERT_EQ(parts->size(), whole->size()) << pixelSize << " px";
+        EXPECT_GE(whole->size(), lines - 1) << pixelSize << " px";
+        for (qsizetype i = 0; i < whole->size(); ++i) {
+            EXPECT_EQ(parts->at(i).text, whole->at(i).text) << pixelSize << " px, line " << i;
+            const QRectF a = parts->at(i).box;
+            const QRectF b = whole->at(i).box;
+            EXPECT_NEAR(a.top(), b.top(), 2.0 / page.height()) << i;
+            EXPECT_NEAR(a.left(), b.left(), 2.0 / page.width()) << i;
+            EXPECT_NEAR(a.bottom(), b.bottom(), 2.0 / page.height()) << i;
+            EXPECT_NEAR(a.right(), b.right(), 2.0 / page.width()) << i;
+        }
+        // The band engines live only for the reading.
+        EXPECT_EQ(banded.idleEngines(), 1);
+    }
 }

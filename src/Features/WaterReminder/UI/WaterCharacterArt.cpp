@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -20,6 +22,14 @@
 namespace Features::WaterReminder {
 
 namespace {
+
+// The loops over pixels below are built twice, the wider vector
+// instructions chosen at load time where the processor has them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define WATER_VECTOR [[gnu::target_clones("avx2", "default")]]
+#else
+#define WATER_VECTOR
+#endif
 
 using Pose = WaterCharacterPose;
 using Rig = WaterCharacterRig;
@@ -114,16 +124,85 @@ QPainterPath waterDropPath(QPointF tip)
     return path;
 }
 
+// The body's shading at 1024 steps, as Qt's gradients sample their stops.
+const std::array<QRgb, 1024>& waterShadingSteps()
+{
+    static const std::array<QRgb, 1024> steps = [] {
+        const QGradientStops& stops = waterColours().shading;
+        std::array<QRgb, 1024> made{};
+        for (size_t i = 0; i < made.size(); ++i) {
+            const double t = double(i) / double(made.size() - 1);
+            size_t upper = 1;
+            while (upper + 1 < size_t(stops.size()) && stops.at(upper).first < t)
+                ++upper;
+            const auto& [from, low] = stops.at(upper - 1);
+            const auto& [to, high] = stops.at(upper);
+            const double share = std::clamp((t - from) / (to - from), 0.0, 1.0);
+            const auto mix = [&](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+            made[i] = qRgb(mix(low.red(), high.red()), mix(low.green(), high.green()), mix(low.blue(), high.blue()));
+        }
+        return made;
+    }();
+    return steps;
+}
+
+// A colour no part of the figure has: the drop is filled with it and then
+// shaded.
+constexpr QRgb waterShadingMarker = 0xff010203u;
+
+// Shades every pixel of `image` within `area` that is wholly the marker:
+// the linear gradient from `start` to `end` (in the painter's coordinates,
+// which `toDevice` maps to the image's pixels), padded at both ends.
+void waterShade(QImage& image, const QTransform& toDevice, QPointF start, QPointF end, QRect area)
+{
+    const std::array<QRgb, 1024>& steps = waterShadingSteps();
+    const QTransform toUser = toDevice.inverted();
+    const QPointF along = end - start;
+    const double length = QPointF::dotProduct(along, along);
+    if (length <= 0)
+        return;
+    // t is affine in the pixel: its value at a pixel's middle and its step
+    // to the right and downwards.
+    const auto t = [&](double x, double y) { return QPointF::dotProduct(toUser.map(QPointF(x, y)) - start, along) / length; };
+    const double across = t(1.5, 0.5) - t(0.5, 0.5);
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        double at = t(area.left() + 0.5, y + 0.5);
+        for (int x = area.left(); x <= area.right(); ++x, at += across) {
+            if (line[x] == waterShadingMarker)
+                line[x] = steps[size_t(std::clamp(int(at * 1023 + 0.5), 0, 1023))];
+        }
+    }
+}
+
 void waterBody(QPainter& painter, const Rig& rig)
 {
     const WaterArtColours& c = waterColours();
     const QPainterPath drop = rig.bodyTransform.map(waterDropPath(rig.tip));
+    const QPointF shadingStart = rig.bodyTransform.map(QPointF(-20, -74));
+    const QPointF shadingEnd = rig.bodyTransform.map(QPointF(22, -4));
+    const QTransform toDevice = painter.combinedTransform();
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    // The outline drawn over the drop's edge, in pixels: where it covers the
+    // edge's partly filled pixels whole, a plain fill shaded here stands for
+    // Qt's gradient fill, which costs several times as much.
+    const double outlineWidth = 2.2 * std::sqrt(std::abs(toDevice.determinant()));
+    painter.setPen(Qt::NoPen);
+    if (image && image->format() == QImage::Format_ARGB32_Premultiplied && outlineWidth >= 3) {
+        painter.setBrush(QColor::fromRgb(waterShadingMarker));
+        painter.drawPath(drop);
+        waterShade(*image, toDevice, shadingStart, shadingEnd, toDevice.mapRect(drop.boundingRect()).toAlignedRect());
+    } else {
+        // The shading fills the drop itself and the highlights lie well
+        // inside it: no clip, which Qt would rasterise afresh each frame.
+        QLinearGradient shading(shadingStart, shadingEnd);
+        shading.setStops(c.shading);
+        shading.setSpread(QGradient::PadSpread);
+        painter.setBrush(shading);
+        painter.drawPath(drop);
+    }
     painter.save();
-    painter.setClipPath(drop, Qt::IntersectClip);
-    QLinearGradient shading(rig.bodyTransform.map(QPointF(-20, -74)), rig.bodyTransform.map(QPointF(22, -4)));
-    shading.setStops(c.shading);
-    shading.setSpread(QGradient::PadSpread);
-    painter.fillRect(drop.boundingRect().adjusted(-2, -2, 2, 2), shading);
     painter.setTransform(rig.bodyTransform, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(c.highlight);
@@ -198,6 +277,30 @@ void waterFace(QPainter& painter, const Rig& rig, const Pose& pose)
     painter.restore();
 }
 
+// The part of convex `polygon` (in the glass's frame, tilted by `angle`)
+// whose upright height x sin + y cos is at least `height`, or at most it.
+QPolygonF waterCutAt(const QPolygonF& polygon, double angle, double height, bool below)
+{
+    const double sine = std::sin(angle);
+    const double cosine = std::cos(angle);
+    const auto side = [&](QPointF p) {
+        const double h = p.x() * sine + p.y() * cosine - height;
+        return below ? h : -h;
+    };
+    QPolygonF cut;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF from = polygon.at(i);
+        const QPointF to = polygon.at((i + 1) % polygon.size());
+        const double a = side(from);
+        const double b = side(to);
+        if (a >= 0)
+            cut.append(from);
+        if ((a >= 0) != (b >= 0))
+            cut.append(from + (to - from) * (a / (a - b)));
+    }
+    return cut;
+}
+
 void waterGlass(QPainter& painter, const Rig& rig, double level)
 {
     const WaterArtColours& c = waterColours();
@@ -212,13 +315,15 @@ void waterGlass(QPainter& painter, const Rig& rig, double level)
     painter.setBrush(c.glassTint);
     painter.drawPath(glass);
     if (const std::optional<double> surface = WaterCharacterArt::waterSurface(rig.glassAngle, level)) {
-        painter.save();
-        painter.setClipPath(glass, Qt::IntersectClip);
-        painter.rotate(-rig.glassAngle * 180.0 / std::numbers::pi);
+        // The water and its surface line cut from the glass's shape here,
+        // rather than through a clip path.
+        const QPolygonF inside(std::begin(corners), std::end(corners));
+        const QPolygonF water = waterCutAt(inside, rig.glassAngle, *surface, true);
         painter.setPen(Qt::NoPen);
-        painter.fillRect(QRectF(-40, *surface, 80, 80), c.water);
-        painter.fillRect(QRectF(-40, *surface, 80, 1.1), c.surface);
-        painter.restore();
+        painter.setBrush(c.water);
+        painter.drawPolygon(water);
+        painter.setBrush(c.surface);
+        painter.drawPolygon(waterCutAt(water, rig.glassAngle, *surface + 1.1, false));
     }
     painter.setPen(waterPen(c.glassEdge, 1.5));
     painter.setBrush(Qt::NoBrush);
@@ -315,11 +420,65 @@ void waterFigure(QPainter& painter, const Pose& pose, const Rig& rig)
 }
 
 // Three passes of a box blur over an alpha plane, about a Gaussian of
-// `sigma` pixels. Rows are summed along, columns with one running sum per
-// column, so every pass reads memory in order.
+// `sigma` pixels, the edges repeated. The radii are small (one or two
+// pixels) and so are the planes: each pass adds every pixel's window in one
+// run over the whole plane, which the compiler turns into vector
+// instructions, and then mends the few pixels by the edges, whose windows
+// repeat the edge.
 int waterBlurRadius(double sigma)
 {
     return std::max(0, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+}
+
+// The sums of windows of 2 `Radius` + 1 for pixels `begin` to `end`.
+template <int Radius>
+[[gnu::always_inline]] inline void waterBoxRun(const uint8_t* in, uint8_t* out, size_t begin, size_t end,
+                                               size_t stride, uint32_t reciprocal)
+{
+    for (size_t i = begin; i < end; ++i) {
+        uint32_t sum = 0;
+        for (int k = -Radius; k <= Radius; ++k)
+            sum += in[i + ptrdiff_t(k) * ptrdiff_t(stride)];
+        out[i] = uint8_t((sum * reciprocal) >> 16);
+    }
+}
+
+// One pass: `out` from `in`, each pixel the mean of the 2 `radius` + 1
+// pixels `stride` apart around it, of a plane `count` pixels along that
+// direction (`lines` of them, `pitch` apart).
+WATER_VECTOR void waterBoxPass(const uint8_t* in, uint8_t* out, size_t size, int radius, size_t stride, int count,
+                               int lines, size_t pitch)
+{
+    const uint32_t reciprocal = (1u << 16) / uint32_t(2 * radius + 1);
+    const size_t reach = size_t(radius) * stride;
+    if (size > 2 * reach) {
+        if (radius == 1) {
+            waterBoxRun<1>(in, out, reach, size - reach, stride, reciprocal);
+        } else if (radius == 2) {
+            waterBoxRun<2>(in, out, reach, size - reach, stride, reciprocal);
+        } else {
+            for (size_t i = reach; i < size - reach; ++i) {
+                uint32_t sum = 0;
+                for (int k = -radius; k <= radius; ++k)
+                    sum += in[i + ptrdiff_t(k) * ptrdiff_t(stride)];
+                out[i] = uint8_t((sum * reciprocal) >> 16);
+            }
+        }
+    }
+    // The pixels within `radius` of either end of each line.
+    const auto mend = [&](size_t line, int at) {
+        uint32_t sum = 0;
+        for (int k = -radius; k <= radius; ++k)
+            sum += in[line + size_t(std::clamp(at + k, 0, count - 1)) * stride];
+        out[line + size_t(at) * stride] = uint8_t((sum * reciprocal) >> 16);
+    };
+    for (int l = 0; l < lines; ++l) {
+        const size_t line = size_t(l) * pitch;
+        for (int at = 0; at < std::min(radius, count); ++at)
+            mend(line, at);
+        for (int at = std::max(count - radius, radius); at < count; ++at)
+            mend(line, at);
+    }
 }
 
 void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double sigma)
@@ -327,60 +486,45 @@ void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double s
     const int radius = waterBlurRadius(sigma);
     if (radius == 0 || width == 0 || height == 0)
         return;
-    const uint32_t reciprocal = (1u << 16) / uint32_t(2 * radius + 1);
-    std::vector<uint8_t> scratch(alpha.size());
-    std::vector<uint32_t> columns(static_cast<size_t>(width));
+    thread_local std::vector<uint8_t> scratch;
+    scratch.resize(alpha.size());
     for (int round = 0; round < 3; ++round) {
-        for (int y = 0; y < height; ++y) {
-            const uint8_t* in = alpha.data() + size_t(y) * size_t(width);
-            uint8_t* out = scratch.data() + size_t(y) * size_t(width);
-            uint32_t sum = uint32_t(radius + 1) * in[0];
-            for (int i = 1; i <= radius; ++i)
-                sum += in[std::min(i, width - 1)];
-            for (int x = 0; x < width; ++x) {
-                out[x] = uint8_t((sum * reciprocal) >> 16);
-                sum += in[std::min(x + radius + 1, width - 1)];
-                sum -= in[std::max(x - radius, 0)];
-            }
-        }
-        const auto row = [&](int y) { return scratch.data() + size_t(std::clamp(y, 0, height - 1)) * size_t(width); };
-        std::fill(columns.begin(), columns.end(), 0u);
-        for (int i = -radius; i <= radius; ++i) {
-            const uint8_t* in = row(i);
-            for (int x = 0; x < width; ++x)
-                columns[size_t(x)] += in[x];
-        }
-        for (int y = 0; y < height; ++y) {
-            uint8_t* out = alpha.data() + size_t(y) * size_t(width);
-            const uint8_t* entering = row(y + radius + 1);
-            const uint8_t* leaving = row(y - radius);
-            for (int x = 0; x < width; ++x) {
-                out[x] = uint8_t((columns[size_t(x)] * reciprocal) >> 16);
-                columns[size_t(x)] += uint32_t(entering[x]) - uint32_t(leaving[x]);
-            }
-        }
+        // Along the rows, then down the columns.
+        waterBoxPass(alpha.data(), scratch.data(), alpha.size(), radius, 1, width, height, size_t(width));
+        waterBoxPass(scratch.data(), alpha.data(), alpha.size(), radius, size_t(width), height, width, 1);
     }
 }
 
 // A layer's alpha averaged over `step`×`step` blocks: its soft copies are
 // worked out a point a pixel (the blur hides the difference).
-void waterAlphaDown(const QImage& layer, int step, int width, int height, std::vector<uint8_t>& alpha)
+WATER_VECTOR void waterAlphaDown(const QImage& layer, int step, int width, int height, std::vector<uint8_t>& alpha)
 {
-    alpha.assign(size_t(width) * size_t(height), 0);
+    alpha.resize(size_t(width) * size_t(height));
+    if (step == 2) {
+        // Two pixels at a time, their alphas the top bytes of each half.
+        const auto pair = [](const uchar* line, int x) {
+            uint64_t both;
+            std::memcpy(&both, line + 8 * size_t(x), sizeof both);
+            return uint32_t((both >> 24) & 0xff) + uint32_t(both >> 56);
+        };
+        for (int y = 0; y < height; ++y) {
+            const uchar* top = layer.constScanLine(2 * y);
+            const uchar* bottom = layer.constScanLine(2 * y + 1);
+            uint8_t* out = alpha.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                out[x] = uint8_t((pair(top, x) + pair(bottom, x)) / 4);
+        }
+        return;
+    }
     std::vector<uint32_t> sums(static_cast<size_t>(width));
     const uint32_t area = uint32_t(step * step);
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0u);
         for (int dy = 0; dy < step; ++dy) {
             const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y * step + dy));
-            if (step == 2) {
-                for (int x = 0; x < width; ++x)
-                    sums[size_t(x)] += qAlpha(line[2 * x]) + qAlpha(line[2 * x + 1]);
-            } else {
-                for (int x = 0; x < width; ++x)
-                    for (int dx = 0; dx < step; ++dx)
-                        sums[size_t(x)] += uint32_t(qAlpha(line[x * step + dx]));
-            }
+            for (int x = 0; x < width; ++x)
+                for (int dx = 0; dx < step; ++dx)
+                    sums[size_t(x)] += uint32_t(qAlpha(line[x * step + dx]));
         }
         uint8_t* out = alpha.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x)
@@ -417,26 +561,52 @@ WaterTaps waterTaps(int from, int to, double shift)
     return taps;
 }
 
-// Premultiplied `colour` at each of 256 alphas.
-std::array<QRgb, 256> waterTint(const QColor& colour)
+// The taps for one stretch, made once: every frame of a showing stretches
+// the same sizes by the same shifts.
+std::shared_ptr<const WaterTaps> waterTapsFor(int from, int to, double shift)
 {
-    std::array<QRgb, 256> pixels{};
-    const int strength = colour.alpha();
-    for (int level = 0; level < 256; ++level) {
-        const int a = level * strength / 255;
-        pixels[size_t(level)] = qRgba(colour.red() * a / 255, colour.green() * a / 255, colour.blue() * a / 255, a);
+    struct Made {
+        int from;
+        int to;
+        double shift;
+        std::shared_ptr<const WaterTaps> taps;
+    };
+    thread_local std::vector<Made> made;
+    for (const Made& each : made) {
+        if (each.from == from && each.to == to && each.shift == shift)
+            return each.taps;
     }
-    return pixels;
+    if (made.size() >= 8)
+        made.clear();
+    made.push_back({from, to, shift, std::make_shared<const WaterTaps>(waterTaps(from, to, shift))});
+    return made.back().taps;
 }
 
-// A premultiplied pixel's four channels times `a` out of 255.
-inline QRgb waterByteMul(QRgb x, uint32_t a)
+// One channel times `a` out of 255, rounded as Qt's byte multiply does.
+inline uint32_t waterChannelMul(uint32_t channel, uint32_t a)
 {
-    uint32_t t = (x & 0xff00ffu) * a;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-    return x | t;
+    const uint32_t t = channel * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+// Line `out` from two lines of alpha levels: `over`'s colour above
+// `under`'s, each colour's alpha its full strength, premultiplied. Plain
+// arithmetic rather than tables, so that the loop runs on vectors.
+WATER_VECTOR void waterBlendLine(QRgb* out, const uint8_t* overLevels, const uint8_t* underLevels, int span, QRgb over,
+                                 QRgb under)
+{
+    const uint32_t overStrength = qAlpha(over);
+    const uint32_t underStrength = qAlpha(under);
+    for (int x = 0; x < span; ++x) {
+        const uint32_t a = overLevels[x] * overStrength / 255;
+        const uint32_t b = underLevels[x] * underStrength / 255;
+        const uint32_t keep = 255 - a;
+        const uint32_t alpha = a + waterChannelMul(b, keep);
+        const uint32_t red = qRed(over) * a / 255 + waterChannelMul(qRed(under) * b / 255, keep);
+        const uint32_t green = qGreen(over) * a / 255 + waterChannelMul(qGreen(under) * b / 255, keep);
+        const uint32_t blue = qBlue(over) * a / 255 + waterChannelMul(qBlue(under) * b / 255, keep);
+        out[x] = (alpha << 24) | (red << 16) | (green << 8) | blue;
+    }
 }
 
 // A soft copy: an alpha plane a point a pixel, blurred, in one colour,
@@ -445,7 +615,8 @@ inline QRgb waterByteMul(QRgb x, uint32_t a)
 struct WaterSoftPlane {
     std::vector<uint8_t> alpha;
     QRect area;
-    std::array<QRgb, 256> tint{};
+    // The colour, its alpha the plane's full strength.
+    QRgb tint = 0;
     double shiftDown = 0;
 };
 
@@ -471,17 +642,46 @@ std::pair<int, int> waterTapSpan(const WaterTaps& taps, int from, int to)
 
 // `plane`'s rows each stretched across the pixels `columns` of the output,
 // times 256: the columns are worked out once for every line.
-void waterStretchAcross(const WaterSoftPlane& plane, const WaterTaps& across, std::pair<int, int> columns,
-                        std::vector<uint16_t>& rows)
+WATER_VECTOR void waterStretchAcross(const WaterSoftPlane& plane, const WaterTaps& across, std::pair<int, int> columns,
+                        std::vector<uint16_t>& rows, bool doubled)
 {
     const int span = columns.second - columns.first;
     rows.resize(size_t(std::max(span, 0)) * size_t(plane.area.height()));
+    const int planeWidth = plane.area.width();
+    // Stretched to twice its width, as at a pixel ratio of 2: output pixel
+    // 2j takes a quarter of sample j - 1 and three of j, 2j + 1 three of j
+    // and a quarter of j + 1 (the taps' weights exactly), in runs that
+    // vectorise. Samples beyond the plane read as clear.
+    const int firstSample = (columns.first >> 1) - plane.area.left();
+    const int lastSample = ((columns.second - 1) >> 1) - plane.area.left();
+    if (doubled && span > 0 && firstSample >= -1 && lastSample <= planeWidth) {
+        thread_local std::vector<uint8_t> padded;
+        padded.assign(size_t(planeWidth) + 4, 0);
+        for (int y = 0; y < plane.area.height(); ++y) {
+            std::copy_n(plane.alpha.data() + size_t(y) * size_t(planeWidth), planeWidth, padded.begin() + 2);
+            const uint8_t* v = padded.data() + 2;
+            uint16_t* out = rows.data() + size_t(y) * size_t(span);
+            int i = 0;
+            int sample = firstSample;
+            if (columns.first & 1) {
+                out[0] = uint16_t(192 * v[sample] + 64 * v[sample + 1]);
+                i = 1;
+                ++sample;
+            }
+            for (; i + 1 < span; i += 2, ++sample) {
+                out[i] = uint16_t(64 * v[sample - 1] + 192 * v[sample]);
+                out[i + 1] = uint16_t(192 * v[sample] + 64 * v[sample + 1]);
+            }
+            if (i < span)
+                out[i] = uint16_t(64 * v[sample - 1] + 192 * v[sample]);
+        }
+        return;
+    }
     // The taps into the plane's own columns; one outside it weighs nothing.
     std::vector<int> first(static_cast<size_t>(std::max(span, 0)));
     std::vector<int> second(first.size());
     std::vector<uint32_t> firstWeight(first.size());
     std::vector<uint32_t> secondWeight(first.size());
-    const int planeWidth = plane.area.width();
     for (int i = 0; i < span; ++i) {
         const size_t x = size_t(columns.first + i);
         const int low = across.first[x] - plane.area.left();
@@ -501,7 +701,7 @@ void waterStretchAcross(const WaterSoftPlane& plane, const WaterTaps& across, st
 
 // Line `y` of the stretched plane over `span` pixels: two of `rows` mixed
 // as `down` says.
-void waterStretchDown(const WaterSoftPlane& plane, const std::vector<uint16_t>& rows, int span, const WaterTaps& down,
+WATER_VECTOR void waterStretchDown(const WaterSoftPlane& plane, const std::vector<uint16_t>& rows, int span, const WaterTaps& down,
                       int y, uint8_t* line)
 {
     const auto row = [&](int gridY, uint32_t weight) -> const uint16_t* {
@@ -529,11 +729,16 @@ void waterStretchDown(const WaterSoftPlane& plane, const std::vector<uint16_t>& 
 // in one pass, rather than by scaled drawImage calls, which Qt spreads over
 // a thread pool: for images this small the hand-off costs more than the
 // work.
-void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under)
+WATER_VECTOR QRect waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under)
 {
-    const WaterTaps across = waterTaps(grid.width(), out.width(), 0);
-    const WaterTaps overDown = waterTaps(grid.height(), out.height(), over ? over->shiftDown : 0);
-    const WaterTaps underDown = waterTaps(grid.height(), out.height(), under ? under->shiftDown : 0);
+    const std::shared_ptr<const WaterTaps> acrossTaps = waterTapsFor(grid.width(), out.width(), 0);
+    const WaterTaps& across = *acrossTaps;
+    const bool doubled = out.width() == 2 * grid.width();
+    const std::shared_ptr<const WaterTaps> overTaps = waterTapsFor(grid.height(), out.height(), over ? over->shiftDown : 0);
+    const std::shared_ptr<const WaterTaps> underTaps =
+        waterTapsFor(grid.height(), out.height(), under ? under->shiftDown : 0);
+    const WaterTaps& overDown = *overTaps;
+    const WaterTaps& underDown = *underTaps;
     // The pixels that either plane reaches.
     std::pair<int, int> columns(out.width(), 0);
     std::pair<int, int> lines(out.height(), 0);
@@ -549,13 +754,13 @@ void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const Wate
     }
     const int span = columns.second - columns.first;
     if (span <= 0 || lines.second <= lines.first)
-        return;
+        return {};
     thread_local std::vector<uint16_t> overRows;
     thread_local std::vector<uint16_t> underRows;
     if (over)
-        waterStretchAcross(*over, across, columns, overRows);
+        waterStretchAcross(*over, across, columns, overRows, doubled);
     if (under)
-        waterStretchAcross(*under, across, columns, underRows);
+        waterStretchAcross(*under, across, columns, underRows, doubled);
     std::vector<uint8_t> overLine(static_cast<size_t>(span));
     std::vector<uint8_t> underLine(static_cast<size_t>(span));
     for (int y = lines.first; y < lines.second; ++y) {
@@ -564,12 +769,9 @@ void waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const Wate
             waterStretchDown(*over, overRows, span, overDown, y, overLine.data());
         if (under)
             waterStretchDown(*under, underRows, span, underDown, y, underLine.data());
-        for (int x = 0; x < span; ++x) {
-            const QRgb top = over ? over->tint[overLine[size_t(x)]] : 0;
-            const QRgb below = under ? under->tint[underLine[size_t(x)]] : 0;
-            line[x] = below == 0 ? top : top + waterByteMul(below, 255 - qAlpha(top));
-        }
+        waterBlendLine(line, overLine.data(), underLine.data(), span, over ? over->tint : 0, under ? under->tint : 0);
     }
+    return QRect(columns.first, lines.first, span, lines.second - lines.first);
 }
 
 // Where `alpha` (a `grid`) is not clear, widened by `margin` on every side
@@ -623,12 +825,35 @@ QImage& waterClear(QImage& image, QSize pixels)
 // `image`, made in device pixels, drawn one pixel for one with its top left
 // at `at` points. Drawn as an image of `ratio` pixels a point, Qt would take
 // its general scaling path, which spreads the spans over a thread pool.
-void waterBlit(QPainter& painter, QPointF at, const QImage& image, qreal ratio)
+// Only `part` of it, where the rest is clear.
+void waterBlit(QPainter& painter, QPointF at, const QImage& image, qreal ratio, QRect part)
 {
+    part = part.intersected(image.rect());
+    if (part.isEmpty())
+        return;
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
-    painter.drawImage(QRectF(at * ratio, QSizeF(image.size())), image, QRectF(image.rect()));
+    painter.drawImage(QRectF(at * ratio + QPointF(part.topLeft()), QSizeF(part.size())), image, QRectF(part));
     painter.restore();
+}
+
+// Where `image` is not clear.
+QRect waterDrawnPart(const QImage& image)
+{
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && line[first] == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (line[last] == 0)
+            --last;
+        drawn |= QRect(first, y, last - first + 1, 1);
+    }
+    return drawn;
 }
 
 // `image` cleared to `bounds` at `ratio` and painted by `paint` in the
@@ -658,22 +883,43 @@ struct WaterFigureImages {
     WaterSoftPlane shade;
 };
 
-const std::array<QRgb, 256>& waterHaloTint()
+// The alpha of a figure over its halo of `strength`, pixel by pixel.
+WATER_VECTOR void waterOverHalo(const uint8_t* figure, const uint8_t* halo, uint32_t strength, uint8_t* out, size_t count)
 {
-    static const std::array<QRgb, 256> tint = waterTint(QColor(255, 255, 255, int(0.85 * 255 + 0.5)));
-    return tint;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t haloAlpha = halo[i] * strength / 255;
+        out[i] = uint8_t(figure[i] + (haloAlpha * (255 - figure[i]) + 127) / 255);
+    }
 }
 
-const std::array<QRgb, 256>& waterShadowTint()
+QRgb waterHaloTint()
 {
-    static const std::array<QRgb, 256> tint = waterTint(QColor(0, 0, 0, int(0.3 * 255 + 0.5)));
-    return tint;
+    return qRgba(255, 255, 255, int(0.85 * 255 + 0.5));
+}
+
+QRgb waterShadowTint()
+{
+    return qRgba(0, 0, 0, int(0.3 * 255 + 0.5));
 }
 
 WaterFigureImages& waterFigureImages()
 {
     thread_local WaterFigureImages images;
     return images;
+}
+
+// The ground shadow as last drawn: its width and where it fell.
+struct WaterGroundImage {
+    double width = 0;
+    QTransform toDevice;
+    QPoint at;
+    QImage image;
+};
+
+WaterGroundImage& waterGroundImage()
+{
+    thread_local WaterGroundImage image;
+    return image;
 }
 
 // The bubble and its shadow never change but for their opacity: made once
@@ -683,6 +929,7 @@ struct WaterBubbleImages {
     qreal ratio = 0;
     QImage layer;
     QImage shadow;
+    QRect drawn;
 };
 
 WaterBubbleImages& waterBubbleImages()
@@ -759,9 +1006,34 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(figure, true);
     const double w = 46 * std::max(1 - pose.hop / 28, 0.5);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(c.ground);
-    painter.drawEllipse(QRectF(50 - w / 2, 115.5, w, 6));
+    const QRectF ground(50 - w / 2, 115.5, w, 6);
+    const QTransform toDevice = painter.deviceTransform();
+    if (painter.device()->devType() == QInternal::Image && toDevice.type() <= QTransform::TxScale) {
+        // The same shadow for every frame but hops: drawn once where it
+        // falls on the pixels and laid down one pixel for one.
+        WaterGroundImage& cached = waterGroundImage();
+        if (cached.image.isNull() || cached.width != w || cached.toDevice != toDevice) {
+            const QRectF onDevice = toDevice.mapRect(ground);
+            cached.at = onDevice.toAlignedRect().topLeft();
+            cached.image = QImage(onDevice.toAlignedRect().size(), QImage::Format_ARGB32_Premultiplied);
+            cached.image.fill(Qt::transparent);
+            QPainter inner(&cached.image);
+            inner.setRenderHint(QPainter::Antialiasing);
+            inner.setTransform(toDevice * QTransform::fromTranslate(-cached.at.x(), -cached.at.y()));
+            inner.setPen(Qt::NoPen);
+            inner.setBrush(c.ground);
+            inner.drawEllipse(ground);
+            cached.width = w;
+            cached.toDevice = toDevice;
+        }
+        const qreal scale = painter.device()->devicePixelRatio();
+        painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+        painter.drawImage(QPointF(cached.at), cached.image);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(c.ground);
+        painter.drawEllipse(ground);
+    }
     painter.restore();
 
     // The two layers: the figure, a white halo under it, a shadow under both.
@@ -796,34 +1068,32 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     WaterSoftPlane& shade = images.shade;
     shade.area = area;
     shade.alpha.resize(halo.alpha.size());
-    for (size_t i = 0; i < shade.alpha.size(); ++i) {
-        const uint32_t figure = images.figureCut[i];
-        const uint32_t haloAlpha = qAlpha(halo.tint[halo.alpha[i]]);
-        shade.alpha[i] = uint8_t(figure + (haloAlpha * (255 - figure) + 127) / 255);
-    }
+    waterOverHalo(images.figureCut.data(), halo.alpha.data(), qAlpha(halo.tint), shade.alpha.data(), shade.alpha.size());
     waterBlurAlpha(shade.alpha, area.width(), area.height(), shadowSigma);
     shade.tint = waterShadowTint();
     shade.shiftDown = 1.5 * ratio;
+    // The figure's pixels lie within the area found from its alpha.
+    const QRect figurePart(area.topLeft() * step, area.size() * step);
     const qreal opacity = painter.opacity() * pose.opacity;
     painter.save();
     painter.setOpacity(opacity);
     if (opacity >= 1 - 1e-6) {
         // Opaque, the halo over the shadow and then the figure come to the
         // figure and its halo over the shadow.
-        waterSpread(waterClear(images.beneath, layer.size()), grid, &halo, &shade);
-        waterBlit(painter, bounds.topLeft(), images.beneath, ratio);
-        waterBlit(painter, bounds.topLeft(), layer, ratio);
+        const QRect part = waterSpread(waterClear(images.beneath, layer.size()), grid, &halo, &shade) | figurePart;
+        waterBlit(painter, bounds.topLeft(), images.beneath, ratio, part);
+        waterBlit(painter, bounds.topLeft(), layer, ratio, part);
     } else {
         // Faded, the shadow shows through the figure and its halo.
         QImage& haloed = waterClear(images.beneath, layer.size());
-        waterSpread(haloed, grid, &halo, nullptr);
+        const QRect haloPart = waterSpread(haloed, grid, &halo, nullptr) | figurePart;
         {
             QPainter over(&haloed);
             over.drawImage(QPointF(0, 0), layer);
         }
-        waterSpread(waterClear(images.shadow, layer.size()), grid, nullptr, &shade);
-        waterBlit(painter, bounds.topLeft(), images.shadow, ratio);
-        waterBlit(painter, bounds.topLeft(), haloed, ratio);
+        const QRect shadowPart = waterSpread(waterClear(images.shadow, layer.size()), grid, nullptr, &shade);
+        waterBlit(painter, bounds.topLeft(), images.shadow, ratio, shadowPart);
+        waterBlit(painter, bounds.topLeft(), haloed, ratio, haloPart);
     }
     painter.restore();
 }
@@ -875,13 +1145,14 @@ void WaterCharacterArt::drawScene(QPainter& painter, const WaterCharacterPose& p
         shade.tint = waterShadowTint();
         shade.shiftDown = ratio;
         waterSpread(waterClear(bubbleImages.shadow, layer.size()), QSize(width, height), nullptr, &shade);
+        bubbleImages.drawn = waterDrawnPart(bubbleImages.shadow) | waterDrawnPart(bubbleImages.layer);
         bubbleImages.size = bounds.size();
         bubbleImages.ratio = ratio;
     }
     painter.save();
     painter.setOpacity(painter.opacity() * alpha);
-    waterBlit(painter, bounds.topLeft(), bubbleImages.shadow, ratio);
-    waterBlit(painter, bounds.topLeft(), bubbleImages.layer, ratio);
+    waterBlit(painter, bounds.topLeft(), bubbleImages.shadow, ratio, bubbleImages.drawn);
+    waterBlit(painter, bounds.topLeft(), bubbleImages.layer, ratio, bubbleImages.drawn);
     painter.restore();
 }
 
@@ -896,3 +1167,5 @@ QImage WaterCharacterArt::render(const WaterCharacterPose& pose, const QSizeF& s
 }
 
 } // namespace Features::WaterReminder
+
+#undef WATER_VECTOR

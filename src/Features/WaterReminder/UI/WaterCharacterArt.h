@@ -15,8 +15,9 @@ struct WaterCharacterPose;
 // Paints one frame of the water figure, vector drawing only, with its soft
 // shadow and white halo, and above it while the pose asks the speech bubble
 // "Time for water". Colours are made once; the bubble with its shadow once
-// for a size and ratio, as only its opacity changes; a frame's working
-// images are kept for the next on the same thread. Coordinates are the
+// for a size and ratio, as only its opacity changes, and the ground shadow
+// until a hop changes it; a frame's working images are kept for the next on
+// the same thread. Coordinates are the
 // view's, y downwards.
 class WaterCharacterArt {
 public:

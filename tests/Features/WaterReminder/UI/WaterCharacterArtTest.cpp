@@ -2,9 +2,15 @@
 
 #include "Features/WaterReminder/WaterCharacterPose.h"
 
+#include "Support/BuildPaths.h"
+
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Features::WaterReminder;
 
@@ -46,4 +52,70 @@ TEST(WaterCharacterArt, NothingAtAllBelowAThousandthOfOpacity)
     const QImage shown = WaterCharacterArt::render(pose, QSizeF(132, 160), 2);
     EXPECT_EQ(shown.size(), QSize(264, 320));
     EXPECT_GT(qAlpha(shown.pixel(132, 20)), 200) << "the bubble's middle";
+}
+
+namespace {
+
+// Figure frames across the performance at a pixel ratio of 2, side by side:
+// walking in, drinking with the splash, celebrating with sparkles, walking
+// off, the still one fading, and a faded walk.
+QImage waterArtTestStrip()
+{
+    QList<WaterCharacterPose> poses;
+    for (int step = 0; step < 12; ++step)
+        poses.append(WaterCharacterPose::at(0.02 + 0.08 * step));
+    poses.append(WaterCharacterPose::still(0.5));
+    WaterCharacterPose faded = WaterCharacterPose::at(0.1);
+    faded.opacity = 0.55;
+    poses.append(faded);
+    if (const std::optional<WaterCharacterPose> leaving = WaterCharacterPose::leaving(WaterCharacterPose::at(0.5), 0.4, true))
+        poses.append(*leaving);
+    const QRectF bounds(0, 0, 132, 160);
+    QImage strip(264 * int(poses.size()), 320, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    for (qsizetype i = 0; i < poses.size(); ++i) {
+        QImage frame(264, 320, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(2);
+        frame.fill(Qt::transparent);
+        {
+            QPainter painter(&frame);
+            WaterCharacterArt::draw(painter, poses.at(i), WaterCharacterArt::figureBox(bounds), bounds, 2);
+        }
+        frame.setDevicePixelRatio(1);
+        QPainter onStrip(&strip);
+        onStrip.setCompositionMode(QPainter::CompositionMode_Source);
+        onStrip.drawImage(QPoint(264 * int(i), 0), frame);
+    }
+    return strip;
+}
+
+} // namespace
+
+// The figure looks as it did when the frames were drawn through clip paths
+// and Qt's own image scaling: no channel of any pixel more than 1.3 % off.
+// TESSARY_WRITE_WATER_FRAMES=1 writes the reference afresh.
+TEST(WaterCharacterArt, FramesLookAsTheReferenceFrames)
+{
+    const QImage strip = waterArtTestStrip();
+    const QString reference = fixturePath(QStringLiteral("water/figure-frames.png"));
+    if (qEnvironmentVariableIsSet("TESSARY_WRITE_WATER_FRAMES")) {
+        ASSERT_TRUE(strip.save(reference));
+    }
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(expected.size(), strip.size()) << reference.toStdString();
+    int worst = 0;
+    QPoint where;
+    for (int y = 0; y < strip.height(); ++y) {
+        const QRgb* ours = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
+        const QRgb* theirs = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        for (int x = 0; x < strip.width(); ++x) {
+            const int off = std::max({std::abs(qRed(ours[x]) - qRed(theirs[x])), std::abs(qGreen(ours[x]) - qGreen(theirs[x])),
+                                      std::abs(qBlue(ours[x]) - qBlue(theirs[x])), std::abs(qAlpha(ours[x]) - qAlpha(theirs[x]))});
+            if (off > worst) {
+                worst = off;
+                where = QPoint(x, y);
+            }
+        }
+    }
+    EXPECT_LE(worst, int(0.013 * 255)) << "frame " << where.x() / 264 << " at " << where.x() % 264 << "," << where.y();
 }
