@@ -1,10 +1,7 @@
 #include "Features/QRCode/QRCodeMaker.h"
 
-#include "Base/Log/Log.h"
 #include "Features/Palette/Engine/CommandParser.h"
-#include "Platform/System/LoadedLibrary.h"
-
-#include <qrencode.h>
+#include "Features/QRCode/QREncoder.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -16,16 +13,6 @@
 namespace Features::QRCode {
 
 namespace {
-
-struct QREncodeLibrary {
-    Platform::LoadedLibrary::Function<&QRcode_encodeData> encodeData;
-    Platform::LoadedLibrary::Function<&QRcode_free> free;
-};
-
-const QREncodeLibrary* qrencode()
-{
-    return Platform::LoadedLibrary::functions<QREncodeLibrary>(TESSARY_QRENCODE_SONAME, Base::Log::launcher());
-}
 
 bool isQRSpaceOrTab(QChar c)
 {
@@ -155,26 +142,11 @@ std::variant<QRMatrix, QRCodeError> QRCodeMaker::matrix(const QString& payload)
     const QByteArray bytes = payload.toUtf8();
     if (bytes.size() > QRCodeError::maximumBytes)
         return QRCodeError{QRCodeError::Kind::tooLong, int(bytes.size())};
-    const QREncodeLibrary* library = qrencode();
-    if (!library || bytes.isEmpty())
-        return QRCodeError{};
-    QRcode* code =
-        library->encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0, QR_ECLEVEL_M);
-    if (!code)
-        return QRCodeError{};
-    const int size = code->width;
-    QRMatrix matrix;
+    std::optional<QRMatrix> matrix = QREncoder::encode(bytes);
     // Only real code sizes: 21, 25, … 177.
-    if (size >= 21 && size <= 177 && (size - 1) % 4 == 0) {
-        matrix.size = size;
-        matrix.modules.resize(std::size_t(size) * std::size_t(size));
-        for (std::size_t i = 0; i < matrix.modules.size(); ++i)
-            matrix.modules[i] = (code->data[i] & 1) != 0;
-    }
-    library->free(code);
-    if (matrix.size == 0)
+    if (!matrix || matrix->size < 21 || matrix->size > 177 || (matrix->size - 1) % 4 != 0)
         return QRCodeError{};
-    return matrix;
+    return std::move(*matrix);
 }
 
 QImage QRCodeMaker::image(const QRMatrix& matrix, int pixelsPerModule)
