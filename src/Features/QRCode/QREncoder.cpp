@@ -1,5 +1,6 @@
 #include "Features/QRCode/QREncoder.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -179,6 +180,61 @@ std::vector<std::uint8_t> qrCodewords(const std::vector<std::uint8_t>& data, int
     return result;
 }
 
+constexpr bool qrMaskHits(int mask, int row, int column)
+{
+    switch (mask) {
+    case 0:
+        return (row + column) % 2 == 0;
+    case 1:
+        return row % 2 == 0;
+    case 2:
+        return column % 3 == 0;
+    case 3:
+        return (row + column) % 3 == 0;
+    case 4:
+        return (row / 2 + column / 3) % 2 == 0;
+    case 5:
+        return (row * column) % 2 + (row * column) % 3 == 0;
+    case 6:
+        return ((row * column) % 2 + (row * column) % 3) % 2 == 0;
+    default:
+        return ((row + column) % 2 + (row * column) % 3) % 2 == 0;
+    }
+}
+
+// Where the format information lies, each with its bit: both copies.
+struct QRFormatModule {
+    int row;
+    int column;
+    int bit;
+};
+
+std::vector<QRFormatModule> qrFormatModules(int side)
+{
+    std::vector<QRFormatModule> modules;
+    for (int i = 0; i <= 5; ++i)
+        modules.push_back({i, 8, i});
+    modules.push_back({7, 8, 6});
+    modules.push_back({8, 8, 7});
+    modules.push_back({8, 7, 8});
+    for (int i = 9; i < 15; ++i)
+        modules.push_back({8, 14 - i, i});
+    for (int i = 0; i < 8; ++i)
+        modules.push_back({8, side - 1 - i, i});
+    for (int i = 8; i < 15; ++i)
+        modules.push_back({side - 15 + i, 8, i});
+    return modules;
+}
+
+int qrFormatBits(int mask)
+{
+    // Level M is 00; BCH(15, 5) and the fixed mask 0x5412.
+    int remainder = mask;
+    for (int i = 0; i < 10; ++i)
+        remainder = (remainder << 1) ^ ((remainder >> 9) * 0x537);
+    return ((mask << 10) | remainder) ^ 0x5412;
+}
+
 class QRFrame {
 public:
     explicit QRFrame(int version) : m_version(version), m_side(qrSide(version)), m_modules(std::size_t(m_side * m_side), 0) {}
@@ -217,25 +273,23 @@ public:
 
     void drawFormat(int mask)
     {
-        // Level M is 00; BCH(15, 5) and the fixed mask 0x5412.
-        const int data = mask;
-        int remainder = data;
-        for (int i = 0; i < 10; ++i)
-            remainder = (remainder << 1) ^ ((remainder >> 9) * 0x537);
-        const int bits = ((data << 10) | remainder) ^ 0x5412;
-        const auto bit = [bits](int i) { return ((bits >> i) & 1) != 0; };
-        for (int i = 0; i <= 5; ++i)
-            set(i, 8, bit(i));
-        set(7, 8, bit(6));
-        set(8, 8, bit(7));
-        set(8, 7, bit(8));
-        for (int i = 9; i < 15; ++i)
-            set(8, 14 - i, bit(i));
-        for (int i = 0; i < 8; ++i)
-            set(8, m_side - 1 - i, bit(i));
-        for (int i = 8; i < 15; ++i)
-            set(m_side - 15 + i, 8, bit(i));
+        const int bits = qrFormatBits(mask);
+        for (const QRFormatModule& module : qrFormatModules(m_side))
+            set(module.row, module.column, ((bits >> module.bit) & 1) != 0);
         set(m_side - 8, 8, true);
+    }
+
+    // Flips the data modules the mask hits, then writes its format information.
+    void applyMask(int mask)
+    {
+        for (int row = 0; row < m_side; ++row) {
+            for (int column = 0; column < m_side; ++column) {
+                std::uint8_t& module = m_modules[std::size_t(row * m_side + column)];
+                if (!(module & qrFunction) && qrMaskHits(mask, row, column))
+                    module ^= qrDark;
+            }
+        }
+        drawFormat(mask);
     }
 
     void placeData(const std::vector<std::uint8_t>& codewords)
@@ -318,95 +372,260 @@ private:
     std::vector<std::uint8_t> m_modules;
 };
 
-bool qrMaskHits(int mask, int row, int column)
-{
-    switch (mask) {
-    case 0:
-        return (row + column) % 2 == 0;
-    case 1:
-        return row % 2 == 0;
-    case 2:
-        return column % 3 == 0;
-    case 3:
-        return (row + column) % 3 == 0;
-    case 4:
-        return (row / 2 + column / 3) % 2 == 0;
-    case 5:
-        return (row * column) % 2 + (row * column) % 3 == 0;
-    case 6:
-        return ((row * column) % 2 + (row * column) % 3) % 2 == 0;
-    default:
-        return ((row + column) % 2 + (row * column) % 3) % 2 == 0;
-    }
-}
+// A row or a column of modules as bits, module i in bit i % 64 of word
+// i / 64, in as few words as the symbol needs with eight to spare.
+template<int N>
+struct QRBits {
+    std::array<std::uint64_t, N> words{};
 
-// Rules 1 and 3 over one line's runs. Runs alternate light and dark,
-// starting with light; a line that starts dark begins with an empty light run.
-int qrRunPenalty(const int* runs, int count)
-{
-    int penalty = 0;
-    for (int i = 0; i < count; ++i) {
-        if (runs[i] >= 5)
-            penalty += 3 + (runs[i] - 5);
-        // A dark run of three units between 1:1 dark-light pairs each side,
-        // with four units of light on at least one side or the symbol's edge.
-        if ((i & 1) && i >= 3 && i < count - 2 && runs[i] % 3 == 0) {
-            const int unit = runs[i] / 3;
-            if (runs[i - 2] == unit && runs[i - 1] == unit && runs[i + 1] == unit && runs[i + 2] == unit) {
-                if (i == 3 || runs[i - 3] >= 4 * unit || i + 4 >= count || runs[i + 3] >= 4 * unit)
-                    penalty += 40;
+    QRBits operator&(const QRBits& other) const
+    {
+        QRBits result;
+        for (int i = 0; i < N; ++i)
+            result.words[std::size_t(i)] = words[std::size_t(i)] & other.words[std::size_t(i)];
+        return result;
+    }
+    QRBits operator|(const QRBits& other) const
+    {
+        QRBits result;
+        for (int i = 0; i < N; ++i)
+            result.words[std::size_t(i)] = words[std::size_t(i)] | other.words[std::size_t(i)];
+        return result;
+    }
+    QRBits operator^(const QRBits& other) const
+    {
+        QRBits result;
+        for (int i = 0; i < N; ++i)
+            result.words[std::size_t(i)] = words[std::size_t(i)] ^ other.words[std::size_t(i)];
+        return result;
+    }
+    QRBits operator~() const
+    {
+        QRBits result;
+        for (int i = 0; i < N; ++i)
+            result.words[std::size_t(i)] = ~words[std::size_t(i)];
+        return result;
+    }
+    // Bit i takes bit i - k (towards higher bits); zeros come in.
+    QRBits up(int k) const
+    {
+        QRBits result;
+        for (int i = 0; i < N; ++i)
+            result.words[std::size_t(i)] =
+                (words[std::size_t(i)] << k) | (i > 0 ? words[std::size_t(i - 1)] >> (64 - k) : 0);
+        return result;
+    }
+    // Bit i takes bit i + k; zeros come in.
+    QRBits down(int k) const
+    {
+        QRBits result;
+        for (int i = 0; i < N; ++i)
+            result.words[std::size_t(i)] =
+                (words[std::size_t(i)] >> k) | (i + 1 < N ? words[std::size_t(i + 1)] << (64 - k) : 0);
+        return result;
+    }
+    int count() const
+    {
+        int total = 0;
+        for (std::uint64_t word : words) {
+            // Without relying on a popcount instruction.
+            word = word - ((word >> 1) & 0x5555555555555555ULL);
+            word = (word & 0x3333333333333333ULL) + ((word >> 2) & 0x3333333333333333ULL);
+            word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+            total += int((word * 0x0101010101010101ULL) >> 56);
+        }
+        return total;
+    }
+    bool any() const
+    {
+        std::uint64_t all = 0;
+        for (std::uint64_t word : words)
+            all |= word;
+        return all != 0;
+    }
+    void set(int i) { words[std::size_t(i / 64)] |= std::uint64_t(1) << (i % 64); }
+    void clear(int i) { words[std::size_t(i / 64)] &= ~(std::uint64_t(1) << (i % 64)); }
+    bool test(int i) const { return ((words[std::size_t(i / 64)] >> (i % 64)) & 1) != 0; }
+
+    static QRBits first(int count)
+    {
+        QRBits line;
+        for (int i = 0; i < N; ++i) {
+            const int bits = std::clamp(count - 64 * i, 0, 64);
+            line.words[std::size_t(i)] = bits == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << bits) - 1;
+        }
+        return line;
+    }
+};
+
+// Every mask repeats down a column within 12 rows and along a row within 6
+// columns: each mask's rows by row % 12 and its columns by column % 6.
+struct QRMaskPatterns {
+    std::array<std::array<std::array<std::uint64_t, 3>, 12>, 8> rows{};
+    std::array<std::array<std::array<std::uint64_t, 3>, 6>, 8> columns{};
+
+    constexpr QRMaskPatterns()
+    {
+        for (int mask = 0; mask < 8; ++mask) {
+            for (int i = 0; i < 192; ++i) {
+                const std::uint64_t bit = std::uint64_t(1) << (i % 64);
+                for (int row = 0; row < 12; ++row)
+                    if (qrMaskHits(mask, row, i))
+                        rows[std::size_t(mask)][std::size_t(row)][std::size_t(i / 64)] |= bit;
+                for (int column = 0; column < 6; ++column)
+                    if (qrMaskHits(mask, i, column))
+                        columns[std::size_t(mask)][std::size_t(column)][std::size_t(i / 64)] |= bit;
             }
         }
     }
-    return penalty;
-}
+};
 
-int qrLinePenalty(const std::uint8_t* line, int side, std::ptrdiff_t stride, int* runs)
-{
-    int count = 0;
-    std::uint8_t previous = line[0] & qrDark;
-    if (previous) {
-        runs[0] = -1;
-        count = 1;
-    }
-    runs[count] = 1;
-    for (int i = 1; i < side; ++i) {
-        const std::uint8_t module = line[std::ptrdiff_t(i) * stride] & qrDark;
-        if (module != previous) {
-            runs[++count] = 1;
-            previous = module;
-        } else {
-            ++runs[count];
-        }
-    }
-    return qrRunPenalty(runs, count + 1);
-}
+constexpr QRMaskPatterns qrMaskPatterns;
 
-int qrPenalty(const std::vector<std::uint8_t>& modules, int side)
+// Rule 3 as libqrencode scores it, for patterns whose unit is 2 modules or
+// more, over one line's runs. Runs alternate light and dark from a light one;
+// a line that starts dark begins with a run of -1.
+int qrWideFinderPenalty(const int* runs, int count)
 {
     int penalty = 0;
-    int dark = 0;
-    for (std::uint8_t module : modules)
-        dark += module & qrDark;
-    const int area = side * side;
-    const int percent = (200 * dark + area) / area / 2;
-    penalty += std::abs(percent - 50) / 5 * 10;
-    for (int row = 1; row < side; ++row) {
-        const std::uint8_t* above = modules.data() + std::size_t((row - 1) * side);
-        const std::uint8_t* here = above + side;
-        for (int column = 1; column < side; ++column) {
-            const int all = here[column] & here[column - 1] & above[column] & above[column - 1] & qrDark;
-            const int any = (here[column] | here[column - 1] | above[column] | above[column - 1]) & qrDark;
-            if (all || !any)
-                penalty += 3;
+    for (int i = 3; i < count - 2; i += 2) {
+        const int unit = runs[i] / 3;
+        if (unit < 2 || runs[i] != 3 * unit)
+            continue;
+        if (runs[i - 2] == unit && runs[i - 1] == unit && runs[i + 1] == unit && runs[i + 2] == unit
+            && (i == 3 || runs[i - 3] >= 4 * unit || i + 4 >= count || runs[i + 3] >= 4 * unit))
+            penalty += 40;
+    }
+    return penalty;
+}
+
+template<int N>
+int qrLinePenalty(const QRBits<N>& line, int side, const QRBits<N>& afterFirst, int* runs)
+{
+    // Rule 1: a run of five or more scores its length less 2. Where a
+    // module repeats the one before, and where five in a row are alike.
+    const QRBits<N> repeats = ~(line ^ line.up(1)) & afterFirst;
+    const QRBits<N> fives = repeats & repeats.up(1) & repeats.up(2) & repeats.up(3);
+    int penalty = fives.count() + 2 * (fives & ~fives.down(1)).count();
+    // Rule 3 with one-module units: dark-light-dark×3-light-dark, each run
+    // exact, four light modules (or the line's end) before or after. The
+    // line is moved up by 4 so that its ends read as light.
+    const QRBits<N> dark = line.up(4);
+    const QRBits<N> light = ~dark;
+    const QRBits<N> finders = dark & light.down(1) & dark.down(2) & dark.down(3) & dark.down(4) & light.down(5)
+        & dark.down(6) & light.up(1) & light.down(7);
+    if (finders.any()) {
+        const QRBits<N> before = light.up(1) & light.up(2) & light.up(3) & light.up(4);
+        const QRBits<N> after = light.down(7) & light.down(8) & light.down(9) & light.down(10);
+        penalty += 40 * (finders & (before | after)).count();
+    }
+    // Wider units need two light modules, then six dark ones at least.
+    const QRBits<N> wide = light.up(2) & light.up(1) & dark & dark.down(1) & dark.down(2) & dark.down(3)
+        & dark.down(4) & dark.down(5);
+    if (!wide.any())
+        return penalty;
+    int count = 0;
+    if (line.words[0] & 1)
+        runs[count++] = -1;
+    int start = 0;
+    const QRBits<N> changes = (line ^ line.up(1)) & afterFirst;
+    for (int word = 0; word < N; ++word) {
+        for (std::uint64_t bits = changes.words[std::size_t(word)]; bits; bits &= bits - 1) {
+            const int at = 64 * word + __builtin_ctzll(bits);
+            runs[count++] = at - start;
+            start = at;
         }
     }
-    std::array<int, 178> runs{};
-    for (int row = 0; row < side; ++row)
-        penalty += qrLinePenalty(modules.data() + std::size_t(row * side), side, 1, runs.data());
-    for (int column = 0; column < side; ++column)
-        penalty += qrLinePenalty(modules.data() + column, side, side, runs.data());
+    runs[count++] = side - start;
+    return penalty + qrWideFinderPenalty(runs, count);
+}
+
+// The four rules' penalty for a masked symbol, its rows and columns as bits.
+template<int N>
+int qrPenalty(const std::vector<QRBits<N>>& rows, const std::vector<QRBits<N>>& columns, int side)
+{
+    int dark = 0;
+    for (const QRBits<N>& row : rows)
+        dark += row.count();
+    const int area = side * side;
+    const int percent = (200 * dark + area) / area / 2;
+    int penalty = std::abs(percent - 50) / 5 * 10;
+    // Rule 2: 2×2 blocks of one colour, by their top-left module.
+    const QRBits<N> corners = QRBits<N>::first(side - 1);
+    int blocks = 0;
+    for (int row = 1; row < side; ++row) {
+        const QRBits<N> both = rows[std::size_t(row - 1)] & rows[std::size_t(row)];
+        const QRBits<N> neither = ~(rows[std::size_t(row - 1)] | rows[std::size_t(row)]);
+        blocks += (((both & both.down(1)) | (neither & neither.down(1))) & corners).count();
+    }
+    penalty += 3 * blocks;
+    const QRBits<N> afterFirst = QRBits<N>::first(side) & ~QRBits<N>::first(1);
+    std::array<int, 192> runs{};
+    for (const QRBits<N>& row : rows)
+        penalty += qrLinePenalty(row, side, afterFirst, runs.data());
+    for (const QRBits<N>& column : columns)
+        penalty += qrLinePenalty(column, side, afterFirst, runs.data());
     return penalty;
+}
+
+// The mask with the lowest penalty, the first of equal ones; `modules` is the
+// unmasked symbol.
+template<int N>
+int qrBestMask(const std::vector<std::uint8_t>& modules, int side)
+{
+    const std::size_t lines = std::size_t(side);
+    std::vector<QRBits<N>> rows(lines);
+    std::vector<QRBits<N>> columns(lines);
+    // Where the masks apply: modules that are not function modules.
+    std::vector<QRBits<N>> rowData(lines);
+    std::vector<QRBits<N>> columnData(lines);
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const std::uint8_t module = modules[std::size_t(row * side + column)];
+            const std::uint64_t dark = module & qrDark;
+            const std::uint64_t data = (module & qrFunction) ? 0 : 1;
+            rows[std::size_t(row)].words[std::size_t(column / 64)] |= dark << (column % 64);
+            columns[std::size_t(column)].words[std::size_t(row / 64)] |= dark << (row % 64);
+            rowData[std::size_t(row)].words[std::size_t(column / 64)] |= data << (column % 64);
+            columnData[std::size_t(column)].words[std::size_t(row / 64)] |= data << (row % 64);
+        }
+    }
+    // Each mask writes its own format information.
+    const std::vector<QRFormatModule> format = qrFormatModules(side);
+    for (const QRFormatModule& module : format) {
+        rows[std::size_t(module.row)].clear(module.column);
+        columns[std::size_t(module.column)].clear(module.row);
+    }
+    std::vector<QRBits<N>> maskedRows(lines);
+    std::vector<QRBits<N>> maskedColumns(lines);
+    int best = 0;
+    int lowest = INT_MAX;
+    for (int mask = 0; mask < 8; ++mask) {
+        for (std::size_t i = 0; i < lines; ++i) {
+            QRBits<N> rowPattern;
+            QRBits<N> columnPattern;
+            for (int word = 0; word < N; ++word) {
+                rowPattern.words[std::size_t(word)] = qrMaskPatterns.rows[std::size_t(mask)][i % 12][std::size_t(word)];
+                columnPattern.words[std::size_t(word)] =
+                    qrMaskPatterns.columns[std::size_t(mask)][i % 6][std::size_t(word)];
+            }
+            maskedRows[i] = rows[i] ^ (rowPattern & rowData[i]);
+            maskedColumns[i] = columns[i] ^ (columnPattern & columnData[i]);
+        }
+        const int bits = qrFormatBits(mask);
+        for (const QRFormatModule& module : format) {
+            if ((bits >> module.bit) & 1) {
+                maskedRows[std::size_t(module.row)].set(module.column);
+                maskedColumns[std::size_t(module.column)].set(module.row);
+            }
+        }
+        const int penalty = qrPenalty(maskedRows, maskedColumns, side);
+        if (penalty < lowest) {
+            lowest = penalty;
+            best = mask;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -430,32 +649,17 @@ std::optional<QRMatrix> QREncoder::encode(const QByteArray& bytes)
     frame.drawFunctionPatterns();
     frame.placeData(qrCodewords(qrDataCodewordsOf(bytes, chosen), chosen));
     const int side = frame.side();
-    const std::vector<std::uint8_t> unmasked = frame.modules();
-    std::vector<std::uint8_t> best;
-    int lowest = INT_MAX;
-    for (int mask = 0; mask < 8; ++mask) {
-        std::vector<std::uint8_t>& modules = frame.modules();
-        for (int row = 0; row < side; ++row) {
-            for (int column = 0; column < side; ++column) {
-                const std::size_t at = std::size_t(row * side + column);
-                modules[at] = unmasked[at];
-                if (!(unmasked[at] & qrFunction) && qrMaskHits(mask, row, column))
-                    modules[at] ^= qrDark;
-            }
-        }
-        frame.drawFormat(mask);
-        const int penalty = qrPenalty(modules, side);
-        // The first of equal penalties wins.
-        if (penalty < lowest) {
-            lowest = penalty;
-            best = modules;
-        }
-    }
+    // Lines as bits in the fewest words that leave eight bits to spare.
+    const int mask = side + 8 <= 64    ? qrBestMask<1>(frame.modules(), side)
+        : side + 8 <= 128              ? qrBestMask<2>(frame.modules(), side)
+                                       : qrBestMask<3>(frame.modules(), side);
+    frame.applyMask(mask);
     QRMatrix matrix;
     matrix.size = side;
-    matrix.modules.resize(best.size());
-    for (std::size_t i = 0; i < best.size(); ++i)
-        matrix.modules[i] = (best[i] & qrDark) != 0;
+    matrix.modules.resize(std::size_t(side) * std::size_t(side));
+    const std::vector<std::uint8_t>& modules = frame.modules();
+    for (std::size_t i = 0; i < modules.size(); ++i)
+        matrix.modules[i] = (modules[i] & qrDark) != 0;
     return matrix;
 }
 
