@@ -149,6 +149,40 @@ std::variant<QRMatrix, QRCodeError> QRCodeMaker::matrix(const QString& payload)
     return std::move(*matrix);
 }
 
+namespace {
+
+// One module row drawn into a pixel row, `scale` pixels a module; a fixed
+// scale keeps the small fills of a thumbnail from becoming memset calls.
+template<int scale>
+void drawQRModuleRow(const QRMatrix& matrix, int row, uchar* line)
+{
+    for (int c = 0; c < matrix.size; ++c) {
+        const uchar value = matrix.dark(row, c) ? 0 : 255;
+        for (int x = 0; x < scale; ++x)
+            line[x] = value;
+        line += scale;
+    }
+}
+
+void drawQRModuleRow(const QRMatrix& matrix, int row, uchar* line, int scale)
+{
+    switch (scale) {
+    case 1:
+        return drawQRModuleRow<1>(matrix, row, line);
+    case 2:
+        return drawQRModuleRow<2>(matrix, row, line);
+    case 3:
+        return drawQRModuleRow<3>(matrix, row, line);
+    case 4:
+        return drawQRModuleRow<4>(matrix, row, line);
+    default:
+        for (int c = 0; c < matrix.size; ++c)
+            std::memset(line + std::size_t(c) * std::size_t(scale), matrix.dark(row, c) ? 0 : 255, std::size_t(scale));
+    }
+}
+
+} // namespace
+
 QImage QRCodeMaker::image(const QRMatrix& matrix, int pixelsPerModule)
 {
     const int p = std::max(pixelsPerModule, 1);
@@ -157,15 +191,14 @@ QImage QRCodeMaker::image(const QRMatrix& matrix, int pixelsPerModule)
     if (image.isNull())
         return image;
     image.fill(255);
+    uchar* bits = image.bits();
+    const std::size_t stride = std::size_t(image.bytesPerLine());
     for (int r = 0; r < matrix.size; ++r) {
-        uchar* line = image.scanLine((r + quietZone) * p);
-        for (int c = 0; c < matrix.size; ++c) {
-            if (matrix.dark(r, c))
-                std::memset(line + std::size_t(c + quietZone) * std::size_t(p), 0, std::size_t(p));
-        }
+        uchar* line = bits + std::size_t((r + quietZone) * p) * stride;
+        drawQRModuleRow(matrix, r, line + std::size_t(quietZone * p), p);
         // The module row is one pixel row repeated.
         for (int y = 1; y < p; ++y)
-            std::memcpy(image.scanLine((r + quietZone) * p + y), line, std::size_t(image.bytesPerLine()));
+            std::memcpy(line + std::size_t(y) * stride, line, stride);
     }
     return image;
 }

@@ -279,19 +279,6 @@ public:
         set(m_side - 8, 8, true);
     }
 
-    // Flips the data modules the mask hits, then writes its format information.
-    void applyMask(int mask)
-    {
-        for (int row = 0; row < m_side; ++row) {
-            for (int column = 0; column < m_side; ++column) {
-                std::uint8_t& module = m_modules[std::size_t(row * m_side + column)];
-                if (!(module & qrFunction) && qrMaskHits(mask, row, column))
-                    module ^= qrDark;
-            }
-        }
-        drawFormat(mask);
-    }
-
     void placeData(const std::vector<std::uint8_t>& codewords)
     {
         std::size_t index = 0;
@@ -307,8 +294,7 @@ public:
                     if (module & qrFunction)
                         continue;
                     // Remainder bits past the codewords stay light.
-                    if (index < bits && ((codewords[index >> 3] >> (7 - (index & 7))) & 1))
-                        module = qrDark;
+                    module = index < bits ? std::uint8_t((codewords[index >> 3] >> (7 - (index & 7))) & 1) : 0;
                     ++index;
                 }
             }
@@ -568,10 +554,10 @@ int qrPenalty(const std::vector<QRBits<N>>& rows, const std::vector<QRBits<N>>& 
     return penalty;
 }
 
-// The mask with the lowest penalty, the first of equal ones; `modules` is the
-// unmasked symbol.
+// The symbol under the mask with the lowest penalty (the first of equal
+// ones), row by row; `modules` is the unmasked symbol.
 template<int N>
-int qrBestMask(const std::vector<std::uint8_t>& modules, int side)
+void qrMaskBest(const std::vector<std::uint8_t>& modules, int side, QRMatrix& matrix)
 {
     const std::size_t lines = std::size_t(side);
     std::vector<QRBits<N>> rows(lines);
@@ -598,7 +584,7 @@ int qrBestMask(const std::vector<std::uint8_t>& modules, int side)
     }
     std::vector<QRBits<N>> maskedRows(lines);
     std::vector<QRBits<N>> maskedColumns(lines);
-    int best = 0;
+    std::vector<QRBits<N>> bestRows;
     int lowest = INT_MAX;
     for (int mask = 0; mask < 8; ++mask) {
         for (std::size_t i = 0; i < lines; ++i) {
@@ -622,10 +608,16 @@ int qrBestMask(const std::vector<std::uint8_t>& modules, int side)
         const int penalty = qrPenalty(maskedRows, maskedColumns, side);
         if (penalty < lowest) {
             lowest = penalty;
-            best = mask;
+            bestRows = maskedRows;
         }
     }
-    return best;
+    matrix.size = side;
+    matrix.modules.resize(std::size_t(side) * std::size_t(side));
+    for (int row = 0; row < side; ++row) {
+        const QRBits<N>& bits = bestRows[std::size_t(row)];
+        for (int column = 0; column < side; ++column)
+            matrix.modules[std::size_t(row * side + column)] = bits.test(column);
+    }
 }
 
 } // namespace
@@ -650,16 +642,13 @@ std::optional<QRMatrix> QREncoder::encode(const QByteArray& bytes)
     frame.placeData(qrCodewords(qrDataCodewordsOf(bytes, chosen), chosen));
     const int side = frame.side();
     // Lines as bits in the fewest words that leave eight bits to spare.
-    const int mask = side + 8 <= 64    ? qrBestMask<1>(frame.modules(), side)
-        : side + 8 <= 128              ? qrBestMask<2>(frame.modules(), side)
-                                       : qrBestMask<3>(frame.modules(), side);
-    frame.applyMask(mask);
     QRMatrix matrix;
-    matrix.size = side;
-    matrix.modules.resize(std::size_t(side) * std::size_t(side));
-    const std::vector<std::uint8_t>& modules = frame.modules();
-    for (std::size_t i = 0; i < modules.size(); ++i)
-        matrix.modules[i] = (modules[i] & qrDark) != 0;
+    if (side + 8 <= 64)
+        qrMaskBest<1>(frame.modules(), side, matrix);
+    else if (side + 8 <= 128)
+        qrMaskBest<2>(frame.modules(), side, matrix);
+    else
+        qrMaskBest<3>(frame.modules(), side, matrix);
     return matrix;
 }
 
