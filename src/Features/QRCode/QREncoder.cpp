@@ -485,39 +485,53 @@ int qrWideFinderPenalty(const int* runs, int count)
     return penalty;
 }
 
+// Rules 1 and 3 for one line. The line is moved up by 4 bits, so that
+// modules beyond either end read as light; `windows` holds the first
+// modules of the five-module windows inside the line.
 template<int N>
-int qrLinePenalty(const QRBits<N>& line, int side, const QRBits<N>& afterFirst, int* runs)
+int qrLinePenalty(const QRBits<N>& line, int side, const QRBits<N>& windows, int* runs)
 {
-    // Rule 1: a run of five or more scores its length less 2. Where a
-    // module repeats the one before, and where five in a row are alike.
-    const QRBits<N> repeats = ~(line ^ line.up(1)) & afterFirst;
-    const QRBits<N> fives = repeats & repeats.up(1) & repeats.up(2) & repeats.up(3);
-    int penalty = fives.count() + 2 * (fives & ~fives.down(1)).count();
-    // Rule 3 with one-module units: dark-light-dark×3-light-dark, each run
-    // exact, four light modules (or the line's end) before or after. The
-    // line is moved up by 4 so that its ends read as light.
     const QRBits<N> dark = line.up(4);
-    const QRBits<N> light = ~dark;
-    const QRBits<N> finders = dark & light.down(1) & dark.down(2) & dark.down(3) & dark.down(4) & light.down(5)
-        & dark.down(6) & light.up(1) & light.down(7);
+    // The line from q + k, for the module q.
+    std::array<QRBits<N>, 15> next;
+    next[0] = dark;
+    for (int k = 1; k < int(next.size()); ++k)
+        next[std::size_t(k)] = dark.down(k);
+    const QRBits<N> previous1 = dark.up(1);
+    // Rule 1: a run of five or more scores its length less 2: one for each
+    // window of five alike it holds, and 2 more for its first.
+    const QRBits<N> fives = ((dark & next[1] & next[2] & next[3] & next[4])
+                             | ~(dark | next[1] | next[2] | next[3] | next[4]))
+        & windows;
+    int penalty = fives.count() + 2 * (fives & ~fives.up(1)).count();
+    // Rule 3 with one-module units: dark, light, three dark, light, dark,
+    // each run exact, and four light modules (or the line's end) before or
+    // after.
+    const QRBits<N> finders =
+        dark & ~next[1] & next[2] & next[3] & next[4] & ~next[5] & next[6] & ~previous1 & ~next[7];
     if (finders.any()) {
-        const QRBits<N> before = light.up(1) & light.up(2) & light.up(3) & light.up(4);
-        const QRBits<N> after = light.down(7) & light.down(8) & light.down(9) & light.down(10);
+        const QRBits<N> before = ~(previous1 | dark.up(2) | dark.up(3) | dark.up(4));
+        const QRBits<N> after = ~(next[7] | next[8] | next[9] | next[10]);
         penalty += 40 * (finders & (before | after)).count();
     }
-    // Wider units need two light modules, then six dark ones at least.
-    const QRBits<N> wide = light.up(2) & light.up(1) & dark & dark.down(1) & dark.down(2) & dark.down(3)
-        & dark.down(4) & dark.down(5);
-    if (!wide.any())
+    // Wider units are rare: the runs are read only where one may be, the
+    // exact pattern of two-module units, or for three and more three light
+    // modules then nine dark ones.
+    const QRBits<N> twos = ~previous1 & dark & next[1] & ~next[2] & ~next[3] & next[4] & next[5] & next[6] & next[7]
+        & next[8] & next[9] & ~next[10] & ~next[11] & next[12] & next[13] & ~next[14];
+    const QRBits<N> wider = ~(previous1 | dark.up(2) | dark.up(3)) & dark & next[1] & next[2] & next[3] & next[4]
+        & next[5] & next[6] & next[7] & next[8];
+    if (!(twos | wider).any())
         return penalty;
     int count = 0;
     if (line.words[0] & 1)
         runs[count++] = -1;
     int start = 0;
-    const QRBits<N> changes = (line ^ line.up(1)) & afterFirst;
+    // Where a module differs from the one before it, from the second module on.
+    const QRBits<N> changes = (dark ^ previous1) & QRBits<N>::first(side + 4) & ~QRBits<N>::first(5);
     for (int word = 0; word < N; ++word) {
         for (std::uint64_t bits = changes.words[std::size_t(word)]; bits; bits &= bits - 1) {
-            const int at = 64 * word + __builtin_ctzll(bits);
+            const int at = 64 * word + __builtin_ctzll(bits) - 4;
             runs[count++] = at - start;
             start = at;
         }
@@ -526,16 +540,11 @@ int qrLinePenalty(const QRBits<N>& line, int side, const QRBits<N>& afterFirst, 
     return penalty + qrWideFinderPenalty(runs, count);
 }
 
-// The four rules' penalty for a masked symbol, its rows and columns as bits.
+// Rules 1, 2 and 3 for a symbol, its rows and columns as bits.
 template<int N>
-int qrPenalty(const std::vector<QRBits<N>>& rows, const std::vector<QRBits<N>>& columns, int side)
+int qrPatternPenalty(const std::vector<QRBits<N>>& rows, const std::vector<QRBits<N>>& columns, int side)
 {
-    int dark = 0;
-    for (const QRBits<N>& row : rows)
-        dark += row.count();
-    const int area = side * side;
-    const int percent = (200 * dark + area) / area / 2;
-    int penalty = std::abs(percent - 50) / 5 * 10;
+    int penalty = 0;
     // Rule 2: 2×2 blocks of one colour, by their top-left module.
     const QRBits<N> corners = QRBits<N>::first(side - 1);
     int blocks = 0;
@@ -545,13 +554,44 @@ int qrPenalty(const std::vector<QRBits<N>>& rows, const std::vector<QRBits<N>>& 
         blocks += (((both & both.down(1)) | (neither & neither.down(1))) & corners).count();
     }
     penalty += 3 * blocks;
-    const QRBits<N> afterFirst = QRBits<N>::first(side) & ~QRBits<N>::first(1);
+    // Windows start from the line's first module (bit 4) to its fifth last.
+    const QRBits<N> windows = QRBits<N>::first(side) & ~QRBits<N>::first(4);
     std::array<int, 192> runs{};
     for (const QRBits<N>& row : rows)
-        penalty += qrLinePenalty(row, side, afterFirst, runs.data());
+        penalty += qrLinePenalty(row, side, windows, runs.data());
     for (const QRBits<N>& column : columns)
-        penalty += qrLinePenalty(column, side, afterFirst, runs.data());
+        penalty += qrLinePenalty(column, side, windows, runs.data());
     return penalty;
+}
+
+// The four rules' penalty for a masked symbol: rule 4 scores how far its
+// share of dark modules, rounded to a whole percent, is from half.
+template<int N>
+int qrPenalty(const std::vector<QRBits<N>>& rows, const std::vector<QRBits<N>>& columns, int side)
+{
+    int dark = 0;
+    for (const QRBits<N>& row : rows)
+        dark += row.count();
+    const int area = side * side;
+    const int percent = (200 * dark + area) / area / 2;
+    return std::abs(percent - 50) / 5 * 10 + qrPatternPenalty(rows, columns, side);
+}
+
+template<int N>
+int qrMatrixPatternPenalty(const QRMatrix& matrix)
+{
+    const std::size_t lines = std::size_t(matrix.size);
+    std::vector<QRBits<N>> rows(lines);
+    std::vector<QRBits<N>> columns(lines);
+    for (int row = 0; row < matrix.size; ++row) {
+        for (int column = 0; column < matrix.size; ++column) {
+            if (matrix.dark(row, column)) {
+                rows[std::size_t(row)].set(column);
+                columns[std::size_t(column)].set(row);
+            }
+        }
+    }
+    return qrPatternPenalty(rows, columns, matrix.size);
 }
 
 // The symbol under the mask with the lowest penalty (the first of equal
@@ -565,15 +605,24 @@ void qrMaskBest(const std::vector<std::uint8_t>& modules, int side, QRMatrix& ma
     // Where the masks apply: modules that are not function modules.
     std::vector<QRBits<N>> rowData(lines);
     std::vector<QRBits<N>> columnData(lines);
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
-            const std::uint8_t module = modules[std::size_t(row * side + column)];
-            const std::uint64_t dark = module & qrDark;
-            const std::uint64_t data = (module & qrFunction) ? 0 : 1;
-            rows[std::size_t(row)].words[std::size_t(column / 64)] |= dark << (column % 64);
-            columns[std::size_t(column)].words[std::size_t(row / 64)] |= dark << (row % 64);
-            rowData[std::size_t(row)].words[std::size_t(column / 64)] |= data << (column % 64);
-            columnData[std::size_t(column)].words[std::size_t(row / 64)] |= data << (row % 64);
+    for (int line = 0; line < side; ++line) {
+        for (int word = 0; word < N; ++word) {
+            std::uint64_t rowDark = 0;
+            std::uint64_t rowFree = 0;
+            std::uint64_t columnDark = 0;
+            std::uint64_t columnFree = 0;
+            for (int i = 64 * word; i < std::min(side, 64 * word + 64); ++i) {
+                const std::uint64_t across = modules[std::size_t(line * side + i)];
+                const std::uint64_t down = modules[std::size_t(i * side + line)];
+                rowDark |= (across & qrDark) << (i % 64);
+                rowFree |= std::uint64_t(!(across & qrFunction)) << (i % 64);
+                columnDark |= (down & qrDark) << (i % 64);
+                columnFree |= std::uint64_t(!(down & qrFunction)) << (i % 64);
+            }
+            rows[std::size_t(line)].words[std::size_t(word)] = rowDark;
+            rowData[std::size_t(line)].words[std::size_t(word)] = rowFree;
+            columns[std::size_t(line)].words[std::size_t(word)] = columnDark;
+            columnData[std::size_t(line)].words[std::size_t(word)] = columnFree;
         }
     }
     // Each mask writes its own format information.
@@ -616,11 +665,23 @@ void qrMaskBest(const std::vector<std::uint8_t>& modules, int side, QRMatrix& ma
     for (int row = 0; row < side; ++row) {
         const QRBits<N>& bits = bestRows[std::size_t(row)];
         for (int column = 0; column < side; ++column)
-            matrix.modules[std::size_t(row * side + column)] = bits.test(column);
+            matrix.modules[std::size_t(row * side + column)] =
+                std::uint8_t((bits.words[std::size_t(column / 64)] >> (column % 64)) & 1);
     }
 }
 
 } // namespace
+
+int QREncoder::patternPenalty(const QRMatrix& matrix)
+{
+    if (matrix.size <= 0 || matrix.size > 177 || matrix.modules.size() != std::size_t(matrix.size) * std::size_t(matrix.size))
+        return 0;
+    if (matrix.size + 8 <= 64)
+        return qrMatrixPatternPenalty<1>(matrix);
+    if (matrix.size + 8 <= 128)
+        return qrMatrixPatternPenalty<2>(matrix);
+    return qrMatrixPatternPenalty<3>(matrix);
+}
 
 int QREncoder::version(int bytes)
 {

@@ -21,6 +21,9 @@ public:
     static std::optional<QRMatrix> encode(const QByteArray& bytes);
     // The smallest version that holds `bytes` bytes, or 0.
     static int version(int bytes);
+    // Rules 1 to 3 of the mask penalty (runs of five, 2×2 blocks,
+    // finder-like patterns) for any square of 1 to 177 modules.
+    static int patternPenalty(const QRMatrix& matrix);
 };
 
 } // namespace Features::QRCode

@@ -2,6 +2,9 @@
 
 #include <qrencode.h>
 
+// libqrencode's own scoring of rules 1 to 3, which its shared library exports.
+extern "C" int Mask_evaluateSymbol(int width, unsigned char* frame);
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
@@ -44,7 +47,7 @@ QByteArray payloadOf(int length, int kind, std::mt19937& random)
 {
     QByteArray bytes(length, '\0');
     for (int i = 0; i < length; ++i) {
-        switch (kind % 4) {
+        switch (kind % 5) {
         case 0: // any byte
             bytes[i] = char(random() & 0xFF);
             break;
@@ -54,8 +57,11 @@ QByteArray payloadOf(int length, int kind, std::mt19937& random)
         case 2: // one byte over and over
             bytes[i] = 'x';
             break;
-        default: // UTF-8 text's high bytes
+        case 3: // UTF-8 text's high bytes
             bytes[i] = char(0xC0 | (random() & 0x3F));
+            break;
+        default: // long stretches of one colour, for wide finder-like runs
+            bytes[i] = (i / (1 + int(random() % 3))) % 2 ? char(0xFF) : char(0x00);
             break;
         }
     }
@@ -94,9 +100,9 @@ TEST(QREncoder, MatricesMatchLibqrencodeModuleForModule)
         }
     }
     for (int length : lengths) {
-        for (int variant = 0; variant < 2; ++variant, ++kind) {
+        for (int variant = 0; variant < 3; ++variant, ++kind) {
             const QByteArray bytes = payloadOf(length, kind, random);
-            SCOPED_TRACE(testing::Message() << length << " bytes of kind " << kind % 4);
+            SCOPED_TRACE(testing::Message() << length << " bytes of kind " << kind % 5);
             const std::optional<QRMatrix> ours = QREncoder::encode(bytes);
             const QRMatrix theirs = referenceMatrix(bytes);
             ASSERT_TRUE(ours);
@@ -109,6 +115,46 @@ TEST(QREncoder, MatricesMatchLibqrencodeModuleForModule)
     }
     // The table reaches every mask, so the penalty rules are all exercised.
     EXPECT_EQ(masks.size(), 8u);
+}
+
+// Lines of runs of every length, with finder-like patterns of units 1 to 4
+// dropped in at the start, the middle and the end, scored as libqrencode
+// scores them. Masks rarely leave units of two or more in a real code.
+TEST(QREncoder, PatternPenaltyScoresAsLibqrencode)
+{
+    std::mt19937 random(31415);
+    for (int size : {21, 25, 55, 57, 69, 119, 121, 177}) {
+        for (int trial = 0; trial < 30; ++trial) {
+            QRMatrix matrix;
+            matrix.size = size;
+            matrix.modules.resize(std::size_t(size) * std::size_t(size));
+            for (int row = 0; row < size; ++row) {
+                std::vector<std::uint8_t> line;
+                std::uint8_t colour = std::uint8_t(random() & 1);
+                while (int(line.size()) < size) {
+                    line.insert(line.end(), std::size_t(1 + random() % 9), colour);
+                    colour ^= 1;
+                }
+                // Light, then dark:light:dark×3:light:dark in units, then light.
+                const int unit = 1 + int(random() % 4);
+                const int lightBefore = int(random() % (5 * unit));
+                const int lightAfter = int(random() % (5 * unit));
+                std::vector<std::uint8_t> pattern(std::size_t(lightBefore), 0);
+                for (const auto& [length, dark] : {std::pair{1, 1}, {1, 0}, {3, 1}, {1, 0}, {1, 1}})
+                    pattern.insert(pattern.end(), std::size_t(length * unit), std::uint8_t(dark));
+                pattern.insert(pattern.end(), std::size_t(lightAfter), 0);
+                if (int(pattern.size()) <= size) {
+                    const int free = size - int(pattern.size());
+                    const int at = std::array{0, free, int(random() % (free + 1))}[random() % 3];
+                    std::copy(pattern.begin(), pattern.end(), line.begin() + at);
+                }
+                std::copy(line.begin(), line.begin() + size, matrix.modules.begin() + std::ptrdiff_t(row * size));
+            }
+            std::vector<unsigned char> frame(matrix.modules.begin(), matrix.modules.end());
+            SCOPED_TRACE(testing::Message() << size << " modules, trial " << trial);
+            ASSERT_EQ(QREncoder::patternPenalty(matrix), Mask_evaluateSymbol(size, frame.data()));
+        }
+    }
 }
 
 } // namespace
