@@ -485,59 +485,81 @@ int qrWideFinderPenalty(const int* runs, int count)
     return penalty;
 }
 
-// Rules 1 and 3 for one line. The line is moved up by 4 bits, so that
-// modules beyond either end read as light; `windows` holds the first
-// modules of the five-module windows inside the line.
+// A line's runs as libqrencode counts them: alternating light and dark from
+// a light one, a line that starts dark beginning with a run of -1.
 template<int N>
-int qrLinePenalty(const QRBits<N>& line, int side, const QRBits<N>& windows, int* runs)
+int qrRunsOf(const QRBits<N>& line, int side, int* runs)
 {
-    const QRBits<N> dark = line.up(4);
-    // The line from q + k, for the module q.
-    std::array<QRBits<N>, 15> next;
-    next[0] = dark;
-    for (int k = 1; k < int(next.size()); ++k)
-        next[std::size_t(k)] = dark.down(k);
-    const QRBits<N> previous1 = dark.up(1);
-    // Rule 1: a run of five or more scores its length less 2: one for each
-    // window of five alike it holds, and 2 more for its first.
-    const QRBits<N> fives = ((dark & next[1] & next[2] & next[3] & next[4])
-                             | ~(dark | next[1] | next[2] | next[3] | next[4]))
-        & windows;
-    int penalty = fives.count() + 2 * (fives & ~fives.up(1)).count();
-    // Rule 3 with one-module units: dark, light, three dark, light, dark,
-    // each run exact, and four light modules (or the line's end) before or
-    // after.
-    const QRBits<N> finders =
-        dark & ~next[1] & next[2] & next[3] & next[4] & ~next[5] & next[6] & ~previous1 & ~next[7];
-    if (finders.any()) {
-        const QRBits<N> before = ~(previous1 | dark.up(2) | dark.up(3) | dark.up(4));
-        const QRBits<N> after = ~(next[7] | next[8] | next[9] | next[10]);
-        penalty += 40 * (finders & (before | after)).count();
-    }
-    // Wider units are rare: the runs are read only where one may be, the
-    // exact pattern of two-module units, or for three and more three light
-    // modules then nine dark ones.
-    const QRBits<N> twos = ~previous1 & dark & next[1] & ~next[2] & ~next[3] & next[4] & next[5] & next[6] & next[7]
-        & next[8] & next[9] & ~next[10] & ~next[11] & next[12] & next[13] & ~next[14];
-    const QRBits<N> wider = ~(previous1 | dark.up(2) | dark.up(3)) & dark & next[1] & next[2] & next[3] & next[4]
-        & next[5] & next[6] & next[7] & next[8];
-    if (!(twos | wider).any())
-        return penalty;
     int count = 0;
     if (line.words[0] & 1)
         runs[count++] = -1;
     int start = 0;
     // Where a module differs from the one before it, from the second module on.
-    const QRBits<N> changes = (dark ^ previous1) & QRBits<N>::first(side + 4) & ~QRBits<N>::first(5);
+    const QRBits<N> changes = (line ^ line.up(1)) & QRBits<N>::first(side) & ~QRBits<N>::first(1);
     for (int word = 0; word < N; ++word) {
         for (std::uint64_t bits = changes.words[std::size_t(word)]; bits; bits &= bits - 1) {
-            const int at = 64 * word + __builtin_ctzll(bits) - 4;
+            const int at = 64 * word + __builtin_ctzll(bits);
             runs[count++] = at - start;
             start = at;
         }
     }
     runs[count++] = side - start;
-    return penalty + qrWideFinderPenalty(runs, count);
+    return count;
+}
+
+// Rules 1 and 3 along every line of one direction at once: `positions[q]`
+// holds, for each line, its module q as a bit (so the rows' penalty reads
+// the columns), and `lines` the lines themselves. Modules beyond a line's
+// ends read as light.
+template<int N>
+int qrDirectionPenalty(const std::vector<QRBits<N>>& positions, const std::vector<QRBits<N>>& lines, int side)
+{
+    constexpr int margin = 4;
+    std::array<QRBits<N>, 177 + margin + 16> padded{};
+    std::copy(positions.begin(), positions.begin() + side, padded.begin() + margin);
+    const QRBits<N>* d = padded.data() + margin;
+    const QRBits<N> every = QRBits<N>::first(side);
+    int penalty = 0;
+    int longRuns = 0;
+    QRBits<N> previousFives;
+    QRBits<N> wide;
+    for (int q = 0; q < side; ++q) {
+        // Rule 1: a run of five or more scores its length less 2: one for
+        // each window of five alike it holds, and 2 more for its first.
+        QRBits<N> fives;
+        if (q + 4 < side)
+            fives = ((d[q] & d[q + 1] & d[q + 2] & d[q + 3] & d[q + 4]) | ~(d[q] | d[q + 1] | d[q + 2] | d[q + 3] | d[q + 4]))
+                & every;
+        longRuns += fives.count() + 2 * (fives & ~previousFives).count();
+        previousFives = fives;
+        // Rule 3 with one-module units from q: dark, light, three dark,
+        // light, dark, each run exact, and four light modules (or the
+        // line's end) before or after.
+        const QRBits<N> finders =
+            d[q] & ~d[q + 1] & d[q + 2] & d[q + 3] & d[q + 4] & ~d[q + 5] & d[q + 6] & ~d[q - 1] & ~d[q + 7];
+        if (finders.any()) {
+            const QRBits<N> before = ~(d[q - 1] | d[q - 2] | d[q - 3] | d[q - 4]);
+            const QRBits<N> after = ~(d[q + 7] | d[q + 8] | d[q + 9] | d[q + 10]);
+            penalty += 40 * (finders & (before | after)).count();
+        }
+        // Wider units are rare: the exact pattern of two-module units from
+        // q, or for three and more, three light modules then nine dark ones.
+        wide = wide
+            | (~d[q - 1] & d[q] & d[q + 1] & ~d[q + 2] & ~d[q + 3] & d[q + 4] & d[q + 5] & d[q + 6] & d[q + 7] & d[q + 8]
+               & d[q + 9] & ~d[q + 10] & ~d[q + 11] & d[q + 12] & d[q + 13] & ~d[q + 14])
+            | (~(d[q - 1] | d[q - 2] | d[q - 3]) & d[q] & d[q + 1] & d[q + 2] & d[q + 3] & d[q + 4] & d[q + 5]
+               & d[q + 6] & d[q + 7] & d[q + 8]);
+    }
+    penalty += longRuns;
+    // Only the lines where one may be have their runs read.
+    std::array<int, 192> runs{};
+    for (int word = 0; word < N; ++word) {
+        for (std::uint64_t bits = wide.words[std::size_t(word)]; bits; bits &= bits - 1) {
+            const int line = 64 * word + __builtin_ctzll(bits);
+            penalty += qrWideFinderPenalty(runs.data(), qrRunsOf(lines[std::size_t(line)], side, runs.data()));
+        }
+    }
+    return penalty;
 }
 
 // Rules 1, 2 and 3 for a symbol, its rows and columns as bits.
@@ -554,14 +576,7 @@ int qrPatternPenalty(const std::vector<QRBits<N>>& rows, const std::vector<QRBit
         blocks += (((both & both.down(1)) | (neither & neither.down(1))) & corners).count();
     }
     penalty += 3 * blocks;
-    // Windows start from the line's first module (bit 4) to its fifth last.
-    const QRBits<N> windows = QRBits<N>::first(side) & ~QRBits<N>::first(4);
-    std::array<int, 192> runs{};
-    for (const QRBits<N>& row : rows)
-        penalty += qrLinePenalty(row, side, windows, runs.data());
-    for (const QRBits<N>& column : columns)
-        penalty += qrLinePenalty(column, side, windows, runs.data());
-    return penalty;
+    return penalty + qrDirectionPenalty(columns, rows, side) + qrDirectionPenalty(rows, columns, side);
 }
 
 // The four rules' penalty for a masked symbol: rule 4 scores how far its
