@@ -95,24 +95,27 @@ std::vector<std::uint8_t> qrGenerator(int degree)
     return generator;
 }
 
+// The error correction of one block: the remainder of its data, times
+// x^degree, divided by the generator, long division in place.
 std::vector<std::uint8_t> qrRemainder(const std::uint8_t* data, int length, const std::vector<std::uint8_t>& generator)
 {
     const std::size_t degree = generator.size();
-    std::vector<std::uint8_t> remainder(degree, 0);
+    // The generator's coefficients as logarithms; -1 for a zero one.
+    std::array<int, 30> logs{};
+    for (std::size_t j = 0; j < degree; ++j)
+        logs[j] = generator[j] != 0 ? qrField.log[generator[j]] : -1;
+    std::vector<std::uint8_t> message(data, data + length);
+    message.resize(std::size_t(length) + degree, 0);
     for (int i = 0; i < length; ++i) {
-        const std::uint8_t factor = data[i] ^ remainder[0];
-        for (std::size_t j = 0; j + 1 < degree; ++j)
-            remainder[j] = remainder[j + 1];
-        remainder[degree - 1] = 0;
+        const std::uint8_t factor = message[std::size_t(i)];
         if (factor == 0)
             continue;
         const int logFactor = qrField.log[factor];
-        for (std::size_t j = 0; j < degree; ++j) {
-            if (generator[j] != 0)
-                remainder[j] ^= qrField.exp[std::size_t(qrField.log[generator[j]] + logFactor)];
-        }
+        std::uint8_t* next = message.data() + i + 1;
+        for (std::size_t j = 0; j < degree; ++j)
+            next[j] ^= logs[j] < 0 ? 0 : qrField.exp[std::size_t(logs[j] + logFactor)];
     }
-    return remainder;
+    return std::vector<std::uint8_t>(message.begin() + length, message.end());
 }
 
 // Mode, count, bytes, terminator and padding, in data codewords.
