@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace Features::QRCode {
@@ -56,7 +57,8 @@ int qrCapacityBytes(int version)
 
 // GF(256) over x^8 + x^4 + x^3 + x^2 + 1, by logarithms.
 struct QRGaloisField {
-    std::array<std::uint8_t, 512> exp{};
+    // Twice over, so that sums of two logarithms need no modulo; zeros past.
+    std::array<std::uint8_t, 1024> exp{};
     std::array<int, 256> log{};
 
     constexpr QRGaloisField()
@@ -96,26 +98,26 @@ std::vector<std::uint8_t> qrGenerator(int degree)
 }
 
 // The error correction of one block: the remainder of its data, times
-// x^degree, divided by the generator, long division in place.
+// x^degree, divided by the generator.
 std::vector<std::uint8_t> qrRemainder(const std::uint8_t* data, int length, const std::vector<std::uint8_t>& generator)
 {
     const std::size_t degree = generator.size();
-    // The generator's coefficients as logarithms; -1 for a zero one.
-    std::array<int, 30> logs{};
+    // The generator's coefficients as logarithms; a zero one multiplies by
+    // nothing, through the table's zero entries from 512 on.
+    std::array<int, 32> logs{};
     for (std::size_t j = 0; j < degree; ++j)
-        logs[j] = generator[j] != 0 ? qrField.log[generator[j]] : -1;
-    std::vector<std::uint8_t> message(data, data + length);
-    message.resize(std::size_t(length) + degree, 0);
+        logs[j] = generator[j] != 0 ? qrField.log[generator[j]] : 512;
+    std::array<std::uint8_t, 33> remainder{};
     for (int i = 0; i < length; ++i) {
-        const std::uint8_t factor = message[std::size_t(i)];
+        const std::uint8_t factor = data[i] ^ remainder[0];
+        std::copy(remainder.begin() + 1, remainder.end(), remainder.begin());
         if (factor == 0)
             continue;
         const int logFactor = qrField.log[factor];
-        std::uint8_t* next = message.data() + i + 1;
         for (std::size_t j = 0; j < degree; ++j)
-            next[j] ^= logs[j] < 0 ? 0 : qrField.exp[std::size_t(logs[j] + logFactor)];
+            remainder[j] ^= qrField.exp[std::size_t(logs[j] + logFactor)];
     }
-    return std::vector<std::uint8_t>(message.begin() + length, message.end());
+    return std::vector<std::uint8_t>(remainder.begin(), remainder.begin() + std::ptrdiff_t(degree));
 }
 
 // Mode, count, bytes, terminator and padding, in data codewords.
@@ -415,14 +417,11 @@ struct QRBits {
     }
     int count() const
     {
+        // One instruction where the mask choice is compiled for a processor
+        // that has it (see qrMaskBestCounted), a library call elsewhere.
         int total = 0;
-        for (std::uint64_t word : words) {
-            // Without relying on a popcount instruction.
-            word = word - ((word >> 1) & 0x5555555555555555ULL);
-            word = (word & 0x3333333333333333ULL) + ((word >> 2) & 0x3333333333333333ULL);
-            word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-            total += int((word * 0x0101010101010101ULL) >> 56);
-        }
+        for (std::uint64_t word : words)
+            total += __builtin_popcountll(word);
         return total;
     }
     bool any() const
@@ -612,6 +611,61 @@ int qrMatrixPatternPenalty(const QRMatrix& matrix)
     return qrPatternPenalty(rows, columns, matrix.size);
 }
 
+// Bit 0 of each of eight bytes, as bits 0 to 7.
+inline std::uint64_t qrGatheredBits(std::uint64_t eight)
+{
+    return ((eight & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56;
+}
+
+inline std::uint64_t qrLowBits(int count)
+{
+    return count >= 8 ? 0xFF : (std::uint64_t(1) << count) - 1;
+}
+
+// Each byte of bits as eight bytes of 0 or 1.
+constexpr std::array<std::uint64_t, 256> qrSpreadBits = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (std::size_t bits = 0; bits < 256; ++bits)
+        for (int i = 0; i < 8; ++i)
+            table[bits] |= std::uint64_t((bits >> i) & 1) << (8 * i);
+    return table;
+}();
+
+// A 64 × 64 square of bits turned about its diagonal: bit k of word i
+// becomes bit i of word k.
+void qrTranspose64(std::array<std::uint64_t, 64>& square)
+{
+    std::uint64_t mask = 0x00000000FFFFFFFFULL;
+    for (int j = 32; j != 0; j >>= 1, mask ^= mask << j) {
+        for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const std::uint64_t swapped = ((square[std::size_t(k)] >> j) ^ square[std::size_t(k | j)]) & mask;
+            square[std::size_t(k)] ^= swapped << j;
+            square[std::size_t(k | j)] ^= swapped;
+        }
+    }
+}
+
+// Columns from rows (or rows from columns), 64 × 64 squares at a time.
+template<int N>
+void qrTranspose(const std::vector<QRBits<N>>& lines, std::vector<QRBits<N>>& turned, int side)
+{
+    std::array<std::uint64_t, 64> square{};
+    for (int across = 0; across < N; ++across) {
+        for (int down = 0; down < N; ++down) {
+            for (int k = 0; k < 64; ++k) {
+                const int line = 64 * across + k;
+                square[std::size_t(k)] = line < side ? lines[std::size_t(line)].words[std::size_t(down)] : 0;
+            }
+            qrTranspose64(square);
+            for (int k = 0; k < 64; ++k) {
+                const int line = 64 * down + k;
+                if (line < side)
+                    turned[std::size_t(line)].words[std::size_t(across)] = square[std::size_t(k)];
+            }
+        }
+    }
+}
+
 // The symbol under the mask with the lowest penalty (the first of equal
 // ones), row by row; `modules` is the unmasked symbol.
 template<int N>
@@ -623,26 +677,20 @@ void qrMaskBest(const std::vector<std::uint8_t>& modules, int side, QRMatrix& ma
     // Where the masks apply: modules that are not function modules.
     std::vector<QRBits<N>> rowData(lines);
     std::vector<QRBits<N>> columnData(lines);
-    for (int line = 0; line < side; ++line) {
-        for (int word = 0; word < N; ++word) {
-            std::uint64_t rowDark = 0;
-            std::uint64_t rowFree = 0;
-            std::uint64_t columnDark = 0;
-            std::uint64_t columnFree = 0;
-            for (int i = 64 * word; i < std::min(side, 64 * word + 64); ++i) {
-                const std::uint64_t across = modules[std::size_t(line * side + i)];
-                const std::uint64_t down = modules[std::size_t(i * side + line)];
-                rowDark |= (across & qrDark) << (i % 64);
-                rowFree |= std::uint64_t(!(across & qrFunction)) << (i % 64);
-                columnDark |= (down & qrDark) << (i % 64);
-                columnFree |= std::uint64_t(!(down & qrFunction)) << (i % 64);
-            }
-            rows[std::size_t(line)].words[std::size_t(word)] = rowDark;
-            rowData[std::size_t(line)].words[std::size_t(word)] = rowFree;
-            columns[std::size_t(line)].words[std::size_t(word)] = columnDark;
-            columnData[std::size_t(line)].words[std::size_t(word)] = columnFree;
+    for (int row = 0; row < side; ++row) {
+        const std::uint8_t* line = modules.data() + std::size_t(row * side);
+        for (int start = 0; start < side; start += 8) {
+            // Eight modules at once: their bits 0 (dark) and 7 (function).
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, line + start, std::size_t(std::min(8, side - start)));
+            const int shift = start % 64;
+            const std::size_t word = std::size_t(start / 64);
+            rows[std::size_t(row)].words[word] |= qrGatheredBits(eight) << shift;
+            rowData[std::size_t(row)].words[word] |= (qrGatheredBits(~eight >> 7) & qrLowBits(side - start)) << shift;
         }
     }
+    qrTranspose(rows, columns, side);
+    qrTranspose(rowData, columnData, side);
     // Each mask writes its own format information.
     const std::vector<QRFormatModule> format = qrFormatModules(side);
     for (const QRFormatModule& module : format) {
@@ -679,13 +727,42 @@ void qrMaskBest(const std::vector<std::uint8_t>& modules, int side, QRMatrix& ma
         }
     }
     matrix.size = side;
-    matrix.modules.resize(std::size_t(side) * std::size_t(side));
+    matrix.modules.resize(std::size_t(side) * std::size_t(side) + 8);
     for (int row = 0; row < side; ++row) {
         const QRBits<N>& bits = bestRows[std::size_t(row)];
-        for (int column = 0; column < side; ++column)
-            matrix.modules[std::size_t(row * side + column)] =
-                std::uint8_t((bits.words[std::size_t(column / 64)] >> (column % 64)) & 1);
+        std::uint8_t* line = matrix.modules.data() + std::size_t(row * side);
+        // Eight modules a byte of bits, the last eight spilling into the
+        // next row (or the spare bytes), which it then writes over.
+        for (int start = 0; start < side; start += 8) {
+            const std::uint64_t eight = qrSpreadBits[(bits.words[std::size_t(start / 64)] >> (start % 64)) & 0xFF];
+            std::memcpy(line + start, &eight, 8);
+        }
     }
+    matrix.modules.resize(std::size_t(side) * std::size_t(side));
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__POPCNT__)
+// qrMaskBest with everything it calls compiled in, for processors with a
+// population count instruction.
+template<int N>
+__attribute__((target("popcnt"), flatten)) void qrMaskBestWithPopcount(const std::vector<std::uint8_t>& modules,
+                                                                        int side, QRMatrix& matrix)
+{
+    qrMaskBest<N>(modules, side, matrix);
+}
+#endif
+
+// The mask choice counts bits all the time: x86-64 processors have had an
+// instruction for it for many years, but the baseline the build targets does
+// not include it, so it gets a copy compiled for it, chosen at run time.
+template<int N>
+void qrMaskBestCounted(const std::vector<std::uint8_t>& modules, int side, QRMatrix& matrix)
+{
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__POPCNT__)
+    if (__builtin_cpu_supports("popcnt"))
+        return qrMaskBestWithPopcount<N>(modules, side, matrix);
+#endif
+    qrMaskBest<N>(modules, side, matrix);
 }
 
 } // namespace
@@ -723,11 +800,11 @@ std::optional<QRMatrix> QREncoder::encode(const QByteArray& bytes)
     // Lines as bits in the fewest words that leave eight bits to spare.
     QRMatrix matrix;
     if (side + 8 <= 64)
-        qrMaskBest<1>(frame.modules(), side, matrix);
+        qrMaskBestCounted<1>(frame.modules(), side, matrix);
     else if (side + 8 <= 128)
-        qrMaskBest<2>(frame.modules(), side, matrix);
+        qrMaskBestCounted<2>(frame.modules(), side, matrix);
     else
-        qrMaskBest<3>(frame.modules(), side, matrix);
+        qrMaskBestCounted<3>(frame.modules(), side, matrix);
     return matrix;
 }
 
