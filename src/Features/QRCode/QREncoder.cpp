@@ -107,17 +107,20 @@ std::vector<std::uint8_t> qrRemainder(const std::uint8_t* data, int length, cons
     std::array<int, 32> logs{};
     for (std::size_t j = 0; j < degree; ++j)
         logs[j] = generator[j] != 0 ? qrField.log[generator[j]] : 512;
-    std::array<std::uint8_t, 33> remainder{};
+    // Long division in place: each data byte in turn cancels against the
+    // generator times itself, leaving the remainder after the data.
+    std::vector<std::uint8_t> message(data, data + length);
+    message.resize(std::size_t(length) + degree, 0);
     for (int i = 0; i < length; ++i) {
-        const std::uint8_t factor = data[i] ^ remainder[0];
-        std::copy(remainder.begin() + 1, remainder.end(), remainder.begin());
+        const std::uint8_t factor = message[std::size_t(i)];
         if (factor == 0)
             continue;
         const int logFactor = qrField.log[factor];
+        std::uint8_t* next = message.data() + i + 1;
         for (std::size_t j = 0; j < degree; ++j)
-            remainder[j] ^= qrField.exp[std::size_t(logs[j] + logFactor)];
+            next[j] ^= qrField.exp[std::size_t(logs[j] + logFactor)];
     }
-    return std::vector<std::uint8_t>(remainder.begin(), remainder.begin() + std::ptrdiff_t(degree));
+    return std::vector<std::uint8_t>(message.begin() + length, message.end());
 }
 
 // Mode, count, bytes, terminator and padding, in data codewords.
