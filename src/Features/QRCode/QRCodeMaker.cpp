@@ -190,12 +190,17 @@ QImage QRCodeMaker::image(const QRMatrix& matrix, int pixelsPerModule)
     QImage image(side, side, QImage::Format_Grayscale8);
     if (image.isNull())
         return image;
-    image.fill(255);
     uchar* bits = image.bits();
     const std::size_t stride = std::size_t(image.bytesPerLine());
+    const std::size_t margin = std::size_t(quietZone * p);
+    // The quiet zone above and below, white.
+    std::memset(bits, 255, margin * stride);
+    std::memset(bits + (std::size_t(side) - margin) * stride, 255, margin * stride);
     for (int r = 0; r < matrix.size; ++r) {
-        uchar* line = bits + std::size_t((r + quietZone) * p) * stride;
-        drawQRModuleRow(matrix, r, line + std::size_t(quietZone * p), p);
+        uchar* line = bits + (margin + std::size_t(r * p)) * stride;
+        std::memset(line, 255, margin);
+        drawQRModuleRow(matrix, r, line + margin, p);
+        std::memset(line + std::size_t(side) - margin, 255, stride - (std::size_t(side) - margin));
         // The module row is one pixel row repeated.
         for (int y = 1; y < p; ++y)
             std::memcpy(line + std::size_t(y) * stride, line, stride);

@@ -143,8 +143,13 @@ std::vector<std::uint8_t> qrDataCodewordsOf(const QByteArray& bytes, int version
     };
     append(0x4, 4);
     append(std::uint32_t(bytes.size()), version <= 9 ? 8 : 16);
-    for (char byte : bytes)
-        append(std::uint8_t(byte), 8);
+    // The header leaves four bits held: each byte completes a codeword and
+    // leaves its low half held.
+    for (char byte : bytes) {
+        const std::uint32_t value = std::uint8_t(byte);
+        words.push_back(std::uint8_t((accumulator << 4) | (value >> 4)));
+        accumulator = value & 0x0F;
+    }
     // Up to four zero bits, then zeros to the byte's end.
     const int bitsLeft = capacity * 8 - int(words.size()) * 8 - held;
     append(0, std::min(4, bitsLeft));
@@ -520,8 +525,11 @@ template<int N>
 int qrDirectionPenalty(const std::vector<QRBits<N>>& positions, const std::vector<QRBits<N>>& lines, int side)
 {
     constexpr int margin = 4;
-    std::array<QRBits<N>, 177 + margin + 16> padded{};
+    std::array<QRBits<N>, 177 + margin + 16> padded;
+    // Light beyond both ends.
+    std::fill(padded.begin(), padded.begin() + margin, QRBits<N>{});
     std::copy(positions.begin(), positions.begin() + side, padded.begin() + margin);
+    std::fill(padded.begin() + margin + side, padded.end(), QRBits<N>{});
     const QRBits<N>* d = padded.data() + margin;
     const QRBits<N> every = QRBits<N>::first(side);
     int penalty = 0;
@@ -557,7 +565,7 @@ int qrDirectionPenalty(const std::vector<QRBits<N>>& positions, const std::vecto
     }
     penalty += longRuns;
     // Only the lines where one may be have their runs read.
-    std::array<int, 192> runs{};
+    std::array<int, 192> runs;
     for (int word = 0; word < N; ++word) {
         for (std::uint64_t bits = wide.words[std::size_t(word)]; bits; bits &= bits - 1) {
             const int line = 64 * word + __builtin_ctzll(bits);
