@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace Features::QRCode {
@@ -371,40 +372,22 @@ private:
     std::vector<std::uint8_t> m_modules;
 };
 
+typedef std::uint64_t QRWords2 __attribute__((vector_size(16)));
+typedef std::uint64_t QRWords4 __attribute__((vector_size(32)));
+
 // A row or a column of modules as bits, module i in bit i % 64 of word
 // i / 64, in as few words as the symbol needs with eight to spare.
 template<int N>
 struct QRBits {
-    std::array<std::uint64_t, N> words{};
+    // A vector of 2 or 4 words, so that the compiler gives each operation
+    // on a line one or two vector instructions; only the first N are used.
+    using Words = std::conditional_t<N == 3, QRWords4, QRWords2>;
+    Words words{};
 
-    QRBits operator&(const QRBits& other) const
-    {
-        QRBits result;
-        for (int i = 0; i < N; ++i)
-            result.words[std::size_t(i)] = words[std::size_t(i)] & other.words[std::size_t(i)];
-        return result;
-    }
-    QRBits operator|(const QRBits& other) const
-    {
-        QRBits result;
-        for (int i = 0; i < N; ++i)
-            result.words[std::size_t(i)] = words[std::size_t(i)] | other.words[std::size_t(i)];
-        return result;
-    }
-    QRBits operator^(const QRBits& other) const
-    {
-        QRBits result;
-        for (int i = 0; i < N; ++i)
-            result.words[std::size_t(i)] = words[std::size_t(i)] ^ other.words[std::size_t(i)];
-        return result;
-    }
-    QRBits operator~() const
-    {
-        QRBits result;
-        for (int i = 0; i < N; ++i)
-            result.words[std::size_t(i)] = ~words[std::size_t(i)];
-        return result;
-    }
+    QRBits operator&(const QRBits& other) const { return {words & other.words}; }
+    QRBits operator|(const QRBits& other) const { return {words | other.words}; }
+    QRBits operator^(const QRBits& other) const { return {words ^ other.words}; }
+    QRBits operator~() const { return {~words}; }
     // Bit i takes bit i - k (towards higher bits); zeros come in.
     QRBits up(int k) const
     {
@@ -428,20 +411,19 @@ struct QRBits {
         // One instruction where the mask choice is compiled for a processor
         // that has it (see qrMaskBestCounted), a library call elsewhere.
         int total = 0;
-        for (std::uint64_t word : words)
-            total += __builtin_popcountll(word);
+        for (int i = 0; i < N; ++i)
+            total += __builtin_popcountll(words[i]);
         return total;
     }
     bool any() const
     {
         std::uint64_t all = 0;
-        for (std::uint64_t word : words)
-            all |= word;
+        for (int i = 0; i < N; ++i)
+            all |= words[i];
         return all != 0;
     }
     void set(int i) { words[std::size_t(i / 64)] |= std::uint64_t(1) << (i % 64); }
     void clear(int i) { words[std::size_t(i / 64)] &= ~(std::uint64_t(1) << (i % 64)); }
-    bool test(int i) const { return ((words[std::size_t(i / 64)] >> (i % 64)) & 1) != 0; }
 
     static QRBits first(int count)
     {
