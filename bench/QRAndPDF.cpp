@@ -1,16 +1,20 @@
 // QR codes typed in the palette and the PDF verbs, each beside the program
 // that does the same: qrencode for a code, qpdf for splitting and merging,
 // pdftoppm for pages as pictures. The PDF side runs as the palette runs it,
-// in the helper process, its start included.
-#include "Features/PDF/PDFHelper.h"
-#include "Features/QRCode/QRCodePaletteSource.h"
+// in the PDF helper executable, its start included.
 #include "Features/PDF/PDFFixture.h"
-#include <QFileInfo>
+#include "Features/PDF/PDFHelper.h"
+#include "Features/PDF/PDFJob.h"
+#include "Features/QRCode/QRCodePaletteSource.h"
+#include "Features/QRCode/QREncoder.h"
 #include "Support/PairedRuns.h"
+
+#include <qrencode.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -20,10 +24,11 @@ namespace {
 using Features::PDF::PDFHelper;
 using Features::QRCode::QRCodePaletteSource;
 
-// The application beside the bench folder of the same build.
-QString tessaryBinary()
+// The PDF helper beside the bench folder of the same build, as the app finds it beside itself.
+QString pdfHelperBinary()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tessary"));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../")
+                                                                 + QString::fromLatin1(Features::PDF::PDFJob::executableName));
 }
 
 QString addressOf300Characters()
@@ -71,6 +76,24 @@ void QRTypedKeyByKey(benchmark::State& state)
     qrencode();
     Bench::reportPairs("QR row for a 300-character address", "qrencode -o /dev/null", Bench::runPairs(ours, qrencode, 15),
                        {0.05, std::nullopt, ">= 20x faster than qrencode as a process"}, "warm");
+
+    // The matrix alone beside libqrencode's in this process: why a library
+    // call could not reach the goal, and what our encoder does instead.
+    const QByteArray bytes = addressOf300Characters().toUtf8();
+    const auto encoder = [&] {
+        return Bench::timeInProcess([&] { benchmark::DoNotOptimize(Features::QRCode::QREncoder::encode(bytes)); });
+    };
+    const auto library = [&]() -> std::optional<Bench::RunCost> {
+        return Bench::timeInProcess([&] {
+            QRcode* code = QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                             0, QR_ECLEVEL_M);
+            QRcode_free(code);
+        });
+    };
+    encoder();
+    library();
+    Bench::reportPairs("QR matrix alone, 300 bytes", "libqrencode QRcode_encodeData", Bench::runPairs(encoder, library, 15),
+                       {1, std::nullopt, "information: the library's share of the process"}, "warm");
 }
 BENCHMARK(QRTypedKeyByKey)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -84,7 +107,7 @@ void pairPDFJob(const std::string& name, const std::string& anchorName, PDFHelpe
                 const QString& result, const QString& program, const std::function<QStringList()>& arguments,
                 const QString& theirOutput)
 {
-    const QString helper = tessaryBinary();
+    const QString helper = pdfHelperBinary();
     // The helper started as the palette starts it, so that its CPU time is counted as the anchor's is.
     QStringList helperArguments{QString::fromLatin1(PDFHelper::argument), PDFHelper::word(job)};
     helperArguments += paths;

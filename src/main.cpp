@@ -3,7 +3,6 @@
 #include "App/SingleInstance.h"
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
-#include "Features/PDF/PDFHelper.h"
 #include "Features/SettingsTransfer/SettingsImport.h"
 #include "Platform/Desktop/ApplicationHost.h"
 #include "Platform/Desktop/DesktopBackends.h"
@@ -16,12 +15,6 @@
 
 int main(int argc, char** argv)
 {
-    // A PDF job of the palette's, in a process of its own: no window, no log,
-    // no second-instance hand-over.
-    if (argc > 1 && qstrcmp(argv[1], Features::PDF::PDFHelper::argument) == 0) {
-        QCoreApplication helper(argc, argv);
-        return Features::PDF::PDFHelper::main(QCoreApplication::arguments().mid(2));
-    }
     static Platform::Linux::JournalLogSink journal;
     Base::Log::install(&journal);
     Base::Log::captureQtMessages();

@@ -66,6 +66,7 @@
 #include "Features/Palette/TerminalLauncher.h"
 #include "Features/Palette/Engine/PaletteIconCache.h"
 #include "Features/Palette/UI/PaletteFeature.h"
+#include "Features/PDF/PDFHelper.h"
 #include "Features/PDF/UI/PDFFeature.h"
 #include "Features/QRCode/UI/QRCodeFeature.h"
 #include "Features/Ports/PortReader.h"
@@ -320,9 +321,9 @@ void makeFeatures(FeatureModules& modules)
             return std::nullopt;
         },
     });
-    // PDF files get their verbs; each job runs in this executable as a helper.
+    // PDF files get their verbs; each job runs in the PDF helper beside the program.
     auto& pdf = modules.add<Features::PDF::PDFFeature>(platform.desktop().fileManager(),
-                                                       QCoreApplication::applicationFilePath());
+                                                       Features::PDF::PDFHelper::besideProgram());
     palette.lendFileVerbs({.pdfVerbs = [&pdf](const QStringList& paths) { return pdf.verbs(paths); }});
     modules.add<Features::QRCode::QRCodeFeature>(platform,
                                                  [&palette](const QString& text) { palette.showLargeType(text); });

@@ -39,7 +39,7 @@ Base::FileDescriptor silentConnection(const QString& socketPath)
 } // namespace
 
 // Libraries that only some requests need are opened then, not at launch.
-TEST(ApplicationLifecycle, ALaunchMapsNoCameraLibraries)
+TEST(ApplicationLifecycle, ALaunchMapsNoCameraPDFOrQRLibraries)
 {
     TemporaryHome home;
     RunningApplication application(home.path());
@@ -48,7 +48,9 @@ TEST(ApplicationLifecycle, ALaunchMapsNoCameraLibraries)
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     ASSERT_TRUE(mapped.contains("libQt6Core.so"));
-    for (const char* library : {"libQt6Multimedia.so", "libgstreamer-1.0.so", "tessary-camera.so"})
+    // PDFs are read in the PDF helper, and QR codes made by our own encoder.
+    for (const char* library : {"libQt6Multimedia.so", "libgstreamer-1.0.so", "tessary-camera.so", "libpoppler",
+                                "libqpdf.so", "libqrencode.so"})
         EXPECT_FALSE(mapped.contains(library)) << library;
 }
 

@@ -4,24 +4,14 @@
 #include "Features/FileOperations/FreeName.h"
 #include "Features/PDF/QpdfDocuments.h"
 
-#include <poppler/qt6/poppler-qt6.h>
-
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageWriter>
 #include <QUuid>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <optional>
-#include <thread>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,17 +36,6 @@ QString pdfBaseName(const QString& path)
 QString pdfFolderOf(const QString& path)
 {
     return QFileInfo(path).absolutePath();
-}
-
-// poppler's reading: what cannot be read, and what is locked or encrypted.
-std::variant<std::unique_ptr<Poppler::Document>, PDFFailure> openPDF(const QString& path)
-{
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
-    if (!document)
-        return PDFFailure{PDFFailure::Kind::unreadable, pdfFileName(path)};
-    if (document->isLocked() || document->isEncrypted())
-        return PDFFailure{PDFFailure::Kind::locked, pdfFileName(path)};
-    return document;
 }
 
 QString hiddenPDFPath(const QString& folder)
@@ -132,37 +111,6 @@ std::optional<QString> makePDFResultFolder(const QString& source, const QString&
            }).path;
 }
 
-QImage renderPDFPage(const Poppler::Page& page, double dpi)
-{
-    QImage image = page.renderToImage(dpi, dpi);
-    if (image.isNull())
-        return image;
-    // White paper without alpha, as the page is printed.
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-std::optional<QByteArray> encodePDFImage(QImage image, PDFActions::ImageFormat format)
-{
-    const int dotsPerMetre = qRound(PDFActions::exportDPI / 0.0254);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format == PDFActions::ImageFormat::png ? "png" : "jpeg");
-    if (format == PDFActions::ImageFormat::jpeg)
-        writer.setQuality(PDFActions::jpegQuality);
-    if (!writer.write(image))
-        return std::nullopt;
-    return data;
-}
-
-void setPDFRenderHints(Poppler::Document& document)
-{
-    document.setRenderHint(Poppler::Document::Antialiasing);
-    document.setRenderHint(Poppler::Document::TextAntialiasing);
-}
-
 } // namespace
 
 PDFActions::Outcome PDFActions::merge(const QStringList& paths)
@@ -206,9 +154,8 @@ PDFActions::Outcome PDFActions::split(const QString& path)
 
 PDFActions::Outcome PDFActions::makeSmaller(const QString& path, const Shrinker& shrinker)
 {
-    auto opened = openPDF(path);
-    if (auto* failure = std::get_if<PDFFailure>(&opened))
-        return *failure;
+    if (const QpdfDocuments::Problem problem = QpdfDocuments::check(path); problem != QpdfDocuments::Problem::none)
+        return pdfFailureOf(problem, path);
     const QString folder = pdfFolderOf(path);
     const QString hidden = hiddenPDFPath(folder);
     const int descriptor = createHiddenPDF(hidden);
@@ -226,50 +173,24 @@ PDFActions::Outcome PDFActions::makeSmaller(const QString& path, const Shrinker&
     return placeHiddenPDF(hidden, folder, pdfBaseName(path) + QStringLiteral(" smaller.pdf"));
 }
 
-PDFActions::Outcome PDFActions::exportImages(const QString& path, ImageFormat format)
+PDFActions::Outcome PDFActions::exportImages(const QString& path, ImageFormat format, const Renderer& renderer)
 {
-    auto opened = openPDF(path);
-    if (auto* failure = std::get_if<PDFFailure>(&opened))
-        return *failure;
-    const int count = std::get<std::unique_ptr<Poppler::Document>>(opened)->numPages();
-    const std::optional<QString> folder = makePDFResultFolder(path, QStringLiteral(" images"));
-    if (!folder)
-        return PDFFailure{PDFFailure::Kind::writeFailed};
+    std::optional<QString> folder;
     const QString base = pdfBaseName(path);
     const QString extension = format == ImageFormat::png ? QStringLiteral("png") : QStringLiteral("jpg");
-    // Pages are rendered side by side, each worker with a document of its
-    // own (poppler's are not shared between threads).
-    const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(4, std::max(count, 1)));
-    std::atomic<int> next{0};
-    std::atomic<bool> failed{false};
-    const auto work = [&](std::unique_ptr<Poppler::Document> document) {
-        if (!document) {
-            failed = true;
-            return;
-        }
-        setPDFRenderHints(*document);
-        for (int index = next++; index < count && !failed; index = next++) {
-            const std::unique_ptr<Poppler::Page> page = document->page(index);
-            const QImage image = page ? renderPDFPage(*page, exportDPI) : QImage();
-            const std::optional<QByteArray> data = image.isNull() ? std::nullopt : encodePDFImage(image, format);
-            const bool written =
-                data
-                && FreeName::place(*folder,
-                                   base + QStringLiteral(" page ") + QString::number(index + 1) + u'.' + extension, true,
-                                   [&](const QString& target) { return FreeName::createWith(target, *data); })
-                       .path;
-            if (!written)
-                failed = true;
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int worker = 1; worker < workers; ++worker)
-        threads.emplace_back(work, Poppler::Document::load(path));
-    work(std::move(std::get<std::unique_ptr<Poppler::Document>>(opened)));
-    for (std::thread& thread : threads)
-        thread.join();
-    if (failed)
-        return PDFFailure{PDFFailure::Kind::writeFailed};
+    const std::optional<PDFFailure> failure = renderer(
+        path, format,
+        [&](int) {
+            folder = makePDFResultFolder(path, QStringLiteral(" images"));
+            return folder.has_value();
+        },
+        [&](int index, const QByteArray& picture) {
+            return FreeName::place(*folder, base + QStringLiteral(" page ") + QString::number(index + 1) + u'.' + extension,
+                                   true, [&](const QString& target) { return FreeName::createWith(target, picture); })
+                .path.has_value();
+        });
+    if (failure)
+        return *failure;
     return *folder;
 }
 
@@ -316,23 +237,6 @@ bool PDFActions::keepsCopy(qint64 sourceBytes, qint64 copyBytes)
 {
     // copy ≤ 0.95 × source, in whole numbers.
     return sourceBytes > 0 && copyBytes > 0 && copyBytes * 100 <= sourceBytes * 95;
-}
-
-int PDFActions::probe(const QByteArray& bytes, double dpi, int pages)
-{
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(bytes);
-    if (!document)
-        return -1;
-    if (document->isLocked() || document->isEncrypted())
-        return 0;
-    const int count = std::min(document->numPages(), pages);
-    int rendered = 0;
-    for (int index = 0; index < count; ++index) {
-        const std::unique_ptr<Poppler::Page> page = document->page(index);
-        if (page && !renderPDFPage(*page, dpi).isNull())
-            ++rendered;
-    }
-    return rendered;
 }
 
 } // namespace Features::PDF

@@ -7,17 +7,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 namespace Features::PDF {
 
-// The work behind the PDF verbs, read with poppler and written with qpdf:
-// merging, splitting into pages, a smaller copy through Ghostscript, and
-// every page as a picture. Each writes beside its source under names that
+// The work behind the PDF verbs, read and written with qpdf: merging,
+// splitting into pages, a smaller copy through Ghostscript, and every page as
+// a picture through a renderer (poppler's, in `PDFPages`). Each writes beside its source under names that
 // replace nothing: documents go to a hidden ".tessary-<uuid>.pdf" made with
 // O_EXCL and are moved to their name with RENAME_NOREPLACE; pictures and
 // folders are created exclusively. Sources are never changed. Blocking, and
-// meant for the PDF helper process, since the files come from outside.
+// meant for the PDF helper executable, since the files come from outside.
 class PDFActions {
 public:
     enum class ImageFormat { png, jpeg };
@@ -25,6 +26,10 @@ public:
     using Outcome = std::variant<QString, PDFFailure>;
     // Writes a reduced copy of `input` to the existing empty file `output`.
     using Shrinker = std::function<bool(const QString& input, const QString& output)>;
+    // Renders every page of `path` as `PDFPages::render` does.
+    using Renderer = std::function<std::optional<PDFFailure>(const QString& path, ImageFormat format,
+                                                             const std::function<bool(int pages)>& opened,
+                                                             const std::function<bool(int index, const QByteArray&)>& page)>;
 
     static constexpr double exportDPI = 150;
     static constexpr int jpegQuality = 85;
@@ -37,17 +42,12 @@ public:
     // "<name> smaller.pdf", kept only when at most 0.95 of the source's size.
     static Outcome makeSmaller(const QString& path, const Shrinker& shrinker = ghostscript);
     // "<name> images/<name> page N.png" or ".jpg" at 150 dpi.
-    static Outcome exportImages(const QString& path, ImageFormat format);
+    static Outcome exportImages(const QString& path, ImageFormat format, const Renderer& renderer);
 
     // Ghostscript's pdfwrite: images at 144 dpi, recompressed as JPEG at quality 70.
     static bool ghostscript(const QString& input, const QString& output);
     static QStringList ghostscriptArguments(const QString& input, const QString& output);
     static bool keepsCopy(qint64 sourceBytes, qint64 copyBytes);
-
-    // Opens a document held in memory, counts its pages and renders at most
-    // `pages` of them at `dpi`: the helper's reading path, for fuzzing.
-    // The number of pages rendered, or -1 when it did not open.
-    static int probe(const QByteArray& bytes, double dpi, int pages);
 };
 
 } // namespace Features::PDF

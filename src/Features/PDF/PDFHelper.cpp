@@ -1,14 +1,13 @@
 #include "Features/PDF/PDFHelper.h"
 
 #include "Base/Process/Subprocess.h"
+#include "Features/PDF/PDFJob.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <array>
-#include <cstdio>
 #include <utility>
-
-#include <sys/resource.h>
 
 namespace Features::PDF {
 
@@ -21,38 +20,6 @@ const std::array<std::pair<PDFHelper::Job, const char*>, 5> pdfJobWords{{
     {PDFHelper::Job::exportPNG, "png"},
     {PDFHelper::Job::exportJPEG, "jpeg"},
 }};
-
-bool underAddressSanitizer()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-#else
-    return false;
-#endif
-}
-
-PDFActions::Outcome runPDFJob(PDFHelper::Job job, const QStringList& paths)
-{
-    switch (job) {
-    case PDFHelper::Job::merge:
-        return PDFActions::merge(paths);
-    case PDFHelper::Job::split:
-        return PDFActions::split(paths.first());
-    case PDFHelper::Job::makeSmaller:
-        return PDFActions::makeSmaller(paths.first());
-    case PDFHelper::Job::exportPNG:
-        return PDFActions::exportImages(paths.first(), PDFActions::ImageFormat::png);
-    case PDFHelper::Job::exportJPEG:
-        break;
-    }
-    return PDFActions::exportImages(paths.first(), PDFActions::ImageFormat::jpeg);
-}
 
 } // namespace
 
@@ -72,21 +39,9 @@ std::optional<PDFHelper::Job> PDFHelper::jobOf(const QString& word)
     return std::nullopt;
 }
 
-int PDFHelper::main(const QStringList& arguments)
+QString PDFHelper::besideProgram()
 {
-    // The sanitizer's shadow memory alone is larger than the limit.
-    if (!underAddressSanitizer()) {
-        const rlimit limit{rlim_t(addressSpaceLimit), rlim_t(addressSpaceLimit)};
-        ::setrlimit(RLIMIT_AS, &limit);
-    }
-    const std::optional<Job> job = arguments.isEmpty() ? std::nullopt : jobOf(arguments.first());
-    const QStringList paths = arguments.mid(1);
-    if (!job || paths.isEmpty())
-        return 2;
-    const QByteArray text = line(runPDFJob(*job, paths)).toUtf8();
-    std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-    std::fflush(stdout);
-    return 0;
+    return QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(PDFJob::executableName);
 }
 
 QString PDFHelper::line(const PDFActions::Outcome& outcome)

@@ -9,12 +9,13 @@
 
 namespace Features::PDF {
 
-// PDFs come from outside, so each job runs in a helper process: this
-// executable started with `argument`, the job's word and its paths as
-// arguments, its address space held to 2 GiB and killed after 300 s. A file
-// that crashes or hangs the reader only fails its own job ("… could not be
-// read as a PDF"). The helper prints one line: "made", a tab and the path,
-// or "failed", a tab, the failure's word, a tab and the file's name.
+// PDFs come from outside, so each job runs in a helper process: the PDF
+// helper executable beside the program (`PDFJob`), started with `argument`,
+// the job's word and its paths as arguments, its address space held to 2 GiB
+// and killed after 300 s. A file that crashes or hangs the reader only fails
+// its own job ("… could not be read as a PDF"). The helper prints one line:
+// "made", a tab and the path, or "failed", a tab, the failure's word, a tab
+// and the file's name.
 class PDFHelper {
 public:
     enum class Job { merge, split, makeSmaller, exportPNG, exportJPEG };
@@ -26,9 +27,8 @@ public:
     static QString word(Job job);
     static std::optional<Job> jobOf(const QString& word);
 
-    // The helper's side: `arguments` are the job's word and the paths.
-    // The process's exit code.
-    static int main(const QStringList& arguments);
+    // The helper executable beside the running program.
+    static QString besideProgram();
     // The job's outcome as the helper's line says it.
     static QString line(const PDFActions::Outcome& outcome);
     // The caller's side: starts `executable` and reads its line; a helper

@@ -57,6 +57,11 @@ QpdfDocuments::Write writerOf(QPDF& pdf)
 
 } // namespace
 
+QpdfDocuments::Problem QpdfDocuments::check(const QString& path)
+{
+    return readWithQpdf(path).second;
+}
+
 std::pair<QpdfDocuments::Problem, int> QpdfDocuments::merge(const QStringList& paths,
                                                             const std::function<bool(const Write&)>& output)
 {

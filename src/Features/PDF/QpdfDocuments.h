@@ -16,6 +16,8 @@ public:
     // Writes the document into the open file `descriptor` (not closed); false when that failed.
     using Write = std::function<bool(int descriptor)>;
 
+    // Whether `path` opens without a password.
+    static Problem check(const QString& path);
     // Every page of every path, in order, as one document handed to
     // `output`. Every source is read before anything is written; a problem
     // names the index of its source.

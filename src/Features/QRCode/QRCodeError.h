@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Features/QRCode/QREncoder.h"
+
 #include <QString>
 
 namespace Features::QRCode {
 
 // Why no code was made for a payload.
 struct QRCodeError {
-    static constexpr int maximumBytes = 2331; // the largest code at level M, in 8-bit mode
+    static constexpr int maximumBytes = QREncoder::maximumBytes;
 
     enum class Kind { tooLong, generatorFailed };
     Kind kind = Kind::generatorFailed;

@@ -1,10 +1,7 @@
 #include "Features/QRCode/QRCodeMaker.h"
 
-#include "Base/Log/Log.h"
 #include "Features/Palette/Engine/CommandParser.h"
-#include "Platform/System/LoadedLibrary.h"
-
-#include <qrencode.h>
+#include "Features/QRCode/QREncoder.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -16,16 +13,6 @@
 namespace Features::QRCode {
 
 namespace {
-
-struct QREncodeLibrary {
-    Platform::LoadedLibrary::Function<&QRcode_encodeData> encodeData;
-    Platform::LoadedLibrary::Function<&QRcode_free> free;
-};
-
-const QREncodeLibrary* qrencode()
-{
-    return Platform::LoadedLibrary::functions<QREncodeLibrary>(TESSARY_QRENCODE_SONAME, Base::Log::launcher());
-}
 
 bool isQRSpaceOrTab(QChar c)
 {
@@ -155,27 +142,46 @@ std::variant<QRMatrix, QRCodeError> QRCodeMaker::matrix(const QString& payload)
     const QByteArray bytes = payload.toUtf8();
     if (bytes.size() > QRCodeError::maximumBytes)
         return QRCodeError{QRCodeError::Kind::tooLong, int(bytes.size())};
-    const QREncodeLibrary* library = qrencode();
-    if (!library || bytes.isEmpty())
-        return QRCodeError{};
-    QRcode* code =
-        library->encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0, QR_ECLEVEL_M);
-    if (!code)
-        return QRCodeError{};
-    const int size = code->width;
-    QRMatrix matrix;
+    std::optional<QRMatrix> matrix = QREncoder::encode(bytes);
     // Only real code sizes: 21, 25, … 177.
-    if (size >= 21 && size <= 177 && (size - 1) % 4 == 0) {
-        matrix.size = size;
-        matrix.modules.resize(std::size_t(size) * std::size_t(size));
-        for (std::size_t i = 0; i < matrix.modules.size(); ++i)
-            matrix.modules[i] = (code->data[i] & 1) != 0;
-    }
-    library->free(code);
-    if (matrix.size == 0)
+    if (!matrix || matrix->size < 21 || matrix->size > 177 || (matrix->size - 1) % 4 != 0)
         return QRCodeError{};
-    return matrix;
+    return std::move(*matrix);
 }
+
+namespace {
+
+// One module row drawn into a pixel row, `scale` pixels a module; a fixed
+// scale keeps the small fills of a thumbnail from becoming memset calls.
+template<int scale>
+void drawQRModuleRow(const QRMatrix& matrix, int row, uchar* line)
+{
+    for (int c = 0; c < matrix.size; ++c) {
+        const uchar value = matrix.dark(row, c) ? 0 : 255;
+        for (int x = 0; x < scale; ++x)
+            line[x] = value;
+        line += scale;
+    }
+}
+
+void drawQRModuleRow(const QRMatrix& matrix, int row, uchar* line, int scale)
+{
+    switch (scale) {
+    case 1:
+        return drawQRModuleRow<1>(matrix, row, line);
+    case 2:
+        return drawQRModuleRow<2>(matrix, row, line);
+    case 3:
+        return drawQRModuleRow<3>(matrix, row, line);
+    case 4:
+        return drawQRModuleRow<4>(matrix, row, line);
+    default:
+        for (int c = 0; c < matrix.size; ++c)
+            std::memset(line + std::size_t(c) * std::size_t(scale), matrix.dark(row, c) ? 0 : 255, std::size_t(scale));
+    }
+}
+
+} // namespace
 
 QImage QRCodeMaker::image(const QRMatrix& matrix, int pixelsPerModule)
 {
@@ -184,16 +190,20 @@ QImage QRCodeMaker::image(const QRMatrix& matrix, int pixelsPerModule)
     QImage image(side, side, QImage::Format_Grayscale8);
     if (image.isNull())
         return image;
-    image.fill(255);
+    uchar* bits = image.bits();
+    const std::size_t stride = std::size_t(image.bytesPerLine());
+    const std::size_t margin = std::size_t(quietZone * p);
+    // The quiet zone above and below, white.
+    std::memset(bits, 255, margin * stride);
+    std::memset(bits + (std::size_t(side) - margin) * stride, 255, margin * stride);
     for (int r = 0; r < matrix.size; ++r) {
-        uchar* line = image.scanLine((r + quietZone) * p);
-        for (int c = 0; c < matrix.size; ++c) {
-            if (matrix.dark(r, c))
-                std::memset(line + std::size_t(c + quietZone) * std::size_t(p), 0, std::size_t(p));
-        }
+        uchar* line = bits + (margin + std::size_t(r * p)) * stride;
+        std::memset(line, 255, margin);
+        drawQRModuleRow(matrix, r, line + margin, p);
+        std::memset(line + std::size_t(side) - margin, 255, stride - (std::size_t(side) - margin));
         // The module row is one pixel row repeated.
         for (int y = 1; y < p; ++y)
-            std::memcpy(image.scanLine((r + quietZone) * p + y), line, std::size_t(image.bytesPerLine()));
+            std::memcpy(line + std::size_t(y) * stride, line, stride);
     }
     return image;
 }

@@ -14,9 +14,9 @@
 namespace Features::QRCode {
 
 // Turns what was typed after "qr" into a code: the content (a Wi-Fi network,
-// a web link or any text), its module matrix from libqrencode at level M in
-// 8-bit mode, and the code as a picture, PNG or SVG, with a file name for
-// saving. Pure and reentrant; libqrencode is opened by the first code made.
+// a web link or any text), its module matrix at level M in byte mode, and
+// the code as a picture, PNG or SVG, with a file name for saving. Pure and
+// reentrant.
 class QRCodeMaker {
 public:
     static constexpr int quietZone = 4;

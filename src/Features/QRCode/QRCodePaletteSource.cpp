@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <memory>
+
 namespace Features::QRCode {
 
 namespace {
@@ -43,7 +45,7 @@ std::optional<Shell::PaletteSource::Rows> QRCodePaletteSource::rows(const QStrin
     const std::optional<QRContent> content = QRCodeMaker::parse(query);
     if (!content)
         return std::nullopt;
-    const std::variant<QRMatrix, QRCodeError> made = QRCodeMaker::matrix(content->payload);
+    std::variant<QRMatrix, QRCodeError> made = QRCodeMaker::matrix(content->payload);
     if (const auto* error = std::get_if<QRCodeError>(&made)) {
         return Rows{Shell::Action({.id = qrRowID,
                                    .title = error->sentence(),
@@ -53,7 +55,8 @@ std::optional<Shell::PaletteSource::Rows> QRCodePaletteSource::rows(const QStrin
                                    .remembers = false,
                                    .scoreOffset = top})};
     }
-    const QRMatrix& matrix = std::get<QRMatrix>(made);
+    // One matrix shared by the row's verbs, not a copy each.
+    const auto matrix = std::make_shared<const QRMatrix>(std::get<QRMatrix>(std::move(made)));
     const QString folder = hooks.saveFolder ? hooks.saveFolder() : downloadFolder();
     const QString folderName = QFileInfo(folder).fileName();
     const QString shown = content->readable.value_or(content->payload);
@@ -65,7 +68,7 @@ std::optional<Shell::PaletteSource::Rows> QRCodePaletteSource::rows(const QStrin
         .group = qrGroup,
         .run = [copy = hooks.copyImage, matrix] {
             if (copy)
-                copy(matrix);
+                copy(*matrix);
         },
         .subtitle = QStringLiteral("Return copies the image, ") + saveKey + QStringLiteral(" saves it to ") + folderName,
         .keywords = {QStringLiteral("qr"), QStringLiteral("qr code"), QStringLiteral("make"), QStringLiteral("generate")},
@@ -75,13 +78,13 @@ std::optional<Shell::PaletteSource::Rows> QRCodePaletteSource::rows(const QStrin
                                             QStringLiteral("square.and.arrow.down"),
                                             [save = hooks.save, matrix, content = *content, folder] {
                                                 if (save)
-                                                    save(matrix, content, folder);
+                                                    save(*matrix, content, folder);
                                             }},
         .more = {Shell::ActionAlternate{QStringLiteral("Copy as SVG"),
                                         QStringLiteral("chevron.left.forwardslash.chevron.right"),
                                         [copy = hooks.copySVG, matrix] {
                                             if (copy)
-                                                copy(QRCodeMaker::svg(matrix));
+                                                copy(QRCodeMaker::svg(*matrix));
                                         }},
                  Shell::ActionAlternate{QStringLiteral("Large Type"), QStringLiteral("textformat.size"),
                                         [show = hooks.largeType, shown] {
@@ -89,7 +92,7 @@ std::optional<Shell::PaletteSource::Rows> QRCodePaletteSource::rows(const QStrin
                                                 show(shown);
                                         }}},
         .largeText = shown,
-        .thumbnail = QRCodeMaker::image(matrix, QRCodeMaker::thumbnailScale(matrix.size)),
+        .thumbnail = QRCodeMaker::image(*matrix, QRCodeMaker::thumbnailScale(matrix->size)),
     })};
 }
 

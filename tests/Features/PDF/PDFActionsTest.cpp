@@ -1,5 +1,8 @@
+#include "Base/Process/Subprocess.h"
 #include "Features/PDF/PDFActions.h"
 #include "Features/PDF/PDFHelper.h"
+#include "Features/PDF/PDFJob.h"
+#include "Features/PDF/PDFPages.h"
 #include "PDFFixture.h"
 #include "Support/BuildPaths.h"
 
@@ -17,6 +20,8 @@ namespace {
 using Features::PDF::PDFActions;
 using Features::PDF::PDFFailure;
 using Features::PDF::PDFHelper;
+using Features::PDF::PDFJob;
+using Features::PDF::PDFPages;
 
 QStringList entries(const QString& folder)
 {
@@ -56,7 +61,7 @@ TEST_F(PDFActionsTest, MergeReadsEverySourceFirstAndNumbersTakenNames)
     ASSERT_TRUE(writePDFFixture(path("Merged.pdf"), 1));
     const PDFActions::Outcome merged = PDFActions::merge({path("Report.pdf"), path("Other.pdf")});
     ASSERT_EQ(merged, PDFActions::Outcome(path("Merged 2.pdf")));
-    EXPECT_EQ(PDFActions::probe([&] {
+    EXPECT_EQ(PDFPages::probe([&] {
         QFile file(path("Merged 2.pdf"));
         file.open(QIODevice::ReadOnly);
         return file.readAll();
@@ -74,7 +79,7 @@ TEST_F(PDFActionsTest, SplitMakesAFolderOfPagesAndASecondFolderNext)
     EXPECT_EQ(PDFActions::split(path("Report.pdf")), PDFActions::Outcome(path("Report pages 2")));
     const QStringList before = entries(m_folder.path());
     EXPECT_EQ(PDFActions::split(path("Locked.pdf")), PDFActions::Outcome(PDFFailure{PDFFailure::Kind::locked, "Locked.pdf"}));
-    EXPECT_EQ(PDFActions::exportImages(path("Locked.pdf"), PDFActions::ImageFormat::png),
+    EXPECT_EQ(PDFActions::exportImages(path("Locked.pdf"), PDFActions::ImageFormat::png, PDFPages::render),
               PDFActions::Outcome(PDFFailure{PDFFailure::Kind::locked, "Locked.pdf"}));
     EXPECT_EQ(entries(m_folder.path()), before);
 }
@@ -82,7 +87,7 @@ TEST_F(PDFActionsTest, SplitMakesAFolderOfPagesAndASecondFolderNext)
 TEST_F(PDFActionsTest, ExportedPagesFollowTheRotationAndCarry150Dpi)
 {
     ASSERT_TRUE(writePDFFixture(path("Turned.pdf"), 2, 90));
-    ASSERT_EQ(PDFActions::exportImages(path("Turned.pdf"), PDFActions::ImageFormat::png),
+    ASSERT_EQ(PDFActions::exportImages(path("Turned.pdf"), PDFActions::ImageFormat::png, PDFPages::render),
               PDFActions::Outcome(path("Turned images")));
     EXPECT_EQ(entries(path("Turned images")), QStringList({"Turned page 1.png", "Turned page 2.png"}));
     const QImage turned(path("Turned images/Turned page 1.png"));
@@ -90,7 +95,7 @@ TEST_F(PDFActionsTest, ExportedPagesFollowTheRotationAndCarry150Dpi)
     EXPECT_EQ(turned.size(), QSize(208, 417));
     EXPECT_EQ(qRound(turned.dotsPerMeterX() * 0.0254), 150);
 
-    ASSERT_EQ(PDFActions::exportImages(path("Report.pdf"), PDFActions::ImageFormat::jpeg),
+    ASSERT_EQ(PDFActions::exportImages(path("Report.pdf"), PDFActions::ImageFormat::jpeg, PDFPages::render),
               PDFActions::Outcome(path("Report images")));
     QImageReader reader(path("Report images/Report page 3.jpg"));
     EXPECT_EQ(reader.format(), "jpeg");
@@ -99,7 +104,7 @@ TEST_F(PDFActionsTest, ExportedPagesFollowTheRotationAndCarry150Dpi)
     EXPECT_EQ(qRound(page.dotsPerMeterX() * 0.0254), 150);
 
     ASSERT_TRUE(writePDFFixture(path("Empty.pdf"), 0));
-    ASSERT_EQ(PDFActions::exportImages(path("Empty.pdf"), PDFActions::ImageFormat::png),
+    ASSERT_EQ(PDFActions::exportImages(path("Empty.pdf"), PDFActions::ImageFormat::png, PDFPages::render),
               PDFActions::Outcome(path("Empty images")));
     EXPECT_TRUE(entries(path("Empty images")).isEmpty());
 }
@@ -141,12 +146,22 @@ TEST_F(PDFActionsTest, ASmallerCopyIsKeptOnlyAtNinetyFivePercentOrLess)
 
 TEST_F(PDFActionsTest, TheHelperProcessRunsJobsAndAnyFailureOfItsOwnIsUnreadable)
 {
-    const QString helper = applicationBinary();
+    const QString helper = QFileInfo(applicationBinary()).dir().filePath(PDFJob::executableName);
     if (!QFile::exists(helper))
-        GTEST_SKIP() << "the application is not built";
+        GTEST_SKIP() << "the PDF helper is not built";
     EXPECT_EQ(PDFHelper::run(helper, PDFHelper::Job::split, {path("Report.pdf")}), PDFActions::Outcome(path("Report pages")));
     EXPECT_EQ(PDFHelper::run(helper, PDFHelper::Job::merge, {path("Report.pdf"), path("Locked.pdf")}),
               PDFActions::Outcome(PDFFailure{PDFFailure::Kind::locked, "Locked.pdf"}));
+    // Pictures go through the pages module beside the helper.
+    EXPECT_EQ(PDFHelper::run(helper, PDFHelper::Job::exportPNG, {path("Report.pdf")}),
+              PDFActions::Outcome(path("Report images")));
+    EXPECT_EQ(entries(path("Report images")).size(), 3);
+    // A helper without its module renders nothing and says so.
+    QTemporaryDir alone;
+    const QString copy = QDir(alone.path()).filePath(PDFJob::executableName);
+    ASSERT_TRUE(QFile::copy(helper, copy));
+    EXPECT_EQ(PDFHelper::run(copy, PDFHelper::Job::exportJPEG, {path("Report.pdf")}),
+              PDFActions::Outcome(PDFFailure{PDFFailure::Kind::unreadable, "Report.pdf"}));
     // A helper that never answers in time, or that is no helper at all.
     EXPECT_EQ(PDFHelper::run("/bin/sleep", PDFHelper::Job::split, {path("Report.pdf")}, 0.5),
               PDFActions::Outcome(PDFFailure{PDFFailure::Kind::unreadable, "Report.pdf"}));
@@ -154,6 +169,21 @@ TEST_F(PDFActionsTest, TheHelperProcessRunsJobsAndAnyFailureOfItsOwnIsUnreadable
     EXPECT_EQ(PDFHelper::read("failed\tlocked\tx.pdf\n"), PDFActions::Outcome(PDFFailure{PDFFailure::Kind::locked, "x.pdf"}));
     EXPECT_FALSE(PDFHelper::read("made\t/a"));
     EXPECT_FALSE(PDFHelper::read("failed\tbroken\tx\n"));
+}
+
+// The helper starts with qpdf and Qt Core alone: poppler and Qt's picture
+// side come with the pages module, for exports only.
+TEST(PDFHelperExecutable, LinksNeitherPopplerNorQtGui)
+{
+    const QString helper = QFileInfo(applicationBinary()).dir().filePath(PDFJob::executableName);
+    if (!QFile::exists(helper) || !QFile::exists("/usr/bin/ldd"))
+        GTEST_SKIP() << "the PDF helper or ldd is missing";
+    const auto listed = Base::Subprocess::run("/usr/bin/ldd", {helper}, 30);
+    ASSERT_TRUE(listed && listed->status == 0);
+    const QByteArray libraries = listed->standardOutBytes;
+    EXPECT_TRUE(libraries.contains("libqpdf.so")) << libraries.constData();
+    for (const char* library : {"libpoppler", "libQt6Gui.so", "libQt6Widgets.so", "libQt6DBus.so"})
+        EXPECT_FALSE(libraries.contains(library)) << library;
 }
 
 } // namespace
