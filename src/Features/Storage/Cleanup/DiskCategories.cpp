@@ -68,21 +68,26 @@ struct SizeKey {
 };
 
 // Largest first, equal sizes in the order given: a radix sort, stable by
-// nature, that passes only over the bytes in which the sizes differ.
+// nature, of 11-bit digits counted in one pass, that passes only over the
+// digits in which the sizes differ.
 void sortLargestFirst(std::vector<SizeKey>& keys)
 {
-    constexpr int digits = 8;
-    const auto digitOf = [](const SizeKey& key, int digit) { return size_t(~quint64(key.bytes) >> (8 * digit)) & 0xff; };
-    std::array<std::array<quint32, 256>, digits> counts{};
+    constexpr int digitBits = 11;
+    constexpr size_t digitValues = size_t(1) << digitBits;
+    constexpr int digits = (64 + digitBits - 1) / digitBits;
+    const auto digitOf = [](const SizeKey& key, int digit) {
+        return size_t(~quint64(key.bytes) >> (digitBits * digit)) & (digitValues - 1);
+    };
+    std::vector<std::array<quint32, digitValues>> counts(digits);
     for (const SizeKey& key : keys) {
         for (int digit = 0; digit < digits; ++digit)
             ++counts[size_t(digit)][digitOf(key, digit)];
     }
     std::vector<SizeKey> sorted(keys.size());
     for (int digit = 0; digit < digits; ++digit) {
-        std::array<quint32, 256>& starts = counts[size_t(digit)];
-        if (std::find(starts.begin(), starts.end(), quint32(keys.size())) != starts.end())
-            continue; // every key has the same byte here
+        std::array<quint32, digitValues>& starts = counts[size_t(digit)];
+        if (starts[digitOf(keys.front(), digit)] == quint32(keys.size()))
+            continue; // every key has the same digit here
         std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), quint32(0));
         for (const SizeKey& key : keys)
             sorted[starts[digitOf(key, digit)]++] = key;
