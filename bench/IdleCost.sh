@@ -27,7 +27,8 @@ app_pid=""
 
 cleanup() {
     tmux -L "$socket" kill-server 2>/dev/null || true
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    # Waited for, so that nothing it writes as it quits races the removal.
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
     [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
