@@ -122,7 +122,9 @@ bool PathNesting::noteFolders(QStringView path)
         for (quint64 slashes = slashBits(fourCharactersAt(characters + start, count)); slashes != 0;
              slashes &= slashes - 1) {
             const qsizetype index = start + std::countr_zero(slashes) / 16;
-            if (!isCleanAfterSlash(path, index))
+            // Most names start with neither a dot nor a slash.
+            const char16_t next = index + 1 < size ? characters[index + 1] : u'\0';
+            if ((next == u'.' || next == u'/' || next == u'\0') && !isCleanAfterSlash(path, index))
                 return false;
             if (index > 1)
                 m_folderLengths.insert(index);
