@@ -8,6 +8,8 @@
 #   bench/IdleCost.sh [build/tessary]
 #
 # READOUTS="cpu memory network" chooses the readouts (module names as stored).
+# SMAPS_OUT=FILE keeps the app's /proc/PID/smaps at the end (and its threads'
+# names in FILE.threads).
 # PANEL_SECTIONS=default keeps a new install's panel sections (whose services
 # run whether or not the panel is open); by default every section is off so
 # the figure is the readouts' own.
@@ -25,7 +27,8 @@ app_pid=""
 
 cleanup() {
     tmux -L "$socket" kill-server 2>/dev/null || true
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    # Waited for, so that nothing it writes as it quits races the removal.
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
     [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
@@ -107,6 +110,11 @@ for _ in $(seq "$seconds"); do
 done
 app_end=$(cpu_ticks "$app_pid")
 btop_end=$(cpu_ticks "$btop_pid")
+# Where the resident pages are, per mapping, for a closer look.
+if [ -n "${SMAPS_OUT:-}" ]; then
+    cat "/proc/$app_pid/smaps" >"$SMAPS_OUT"
+    ls "/proc/$app_pid/task" | while read -r task; do cat "/proc/$app_pid/task/$task/comm"; done >"$SMAPS_OUT.threads"
+fi
 
 report() {
     awk -v name="$1" -v used="$2" -v hz="$ticks" -v s="$seconds" -v rss="$3" -v peak="$4" 'BEGIN {

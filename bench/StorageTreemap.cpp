@@ -1,6 +1,6 @@
 // StorageTreemap::layout of 100,000 items in turns with std::stable_sort of
-// the same (id, size) pairs, the sort the layout does first. Goal: the layout
-// within 8 ms, half of one frame.
+// the same items as (id, size) pairs, the sort the layout does first. Goal:
+// the layout within 8 ms, half of one frame.
 #include "Features/Storage/Space/StorageTreemap.h"
 #include "Support/PairedRuns.h"
 
@@ -15,36 +15,44 @@
 
 namespace {
 
-const QList<Features::Storage::StorageTreemap::Item>& treemapItems()
+const QList<qint64>& treemapSizes()
 {
-    static const QList<Features::Storage::StorageTreemap::Item> items = [] {
-        QList<Features::Storage::StorageTreemap::Item> list;
+    static const QList<qint64> sizes = [] {
+        QList<qint64> list;
         std::mt19937_64 random(42);
         // Sizes spread like a folder's: many small files, a few large ones.
         std::lognormal_distribution<double> size(10.0, 3.0);
         for (int index = 0; index < 100'000; ++index)
-            list.append({QStringLiteral("item-%1").arg(index), qint64(size(random)) + 1});
+            list.append(qint64(size(random)) + 1);
         return list;
     }();
-    return items;
+    return sizes;
+}
+
+// The items as a caller names them: an id beside each size.
+std::vector<std::pair<QString, qint64>> treemapPairs()
+{
+    std::vector<std::pair<QString, qint64>> pairs;
+    const QList<qint64>& sizes = treemapSizes();
+    for (qsizetype index = 0; index < sizes.size(); ++index)
+        pairs.emplace_back(QStringLiteral("item-%1").arg(index), sizes.at(index));
+    return pairs;
 }
 
 void TreemapLayout(benchmark::State& state)
 {
-    const auto& items = treemapItems();
+    const auto& sizes = treemapSizes();
     for (auto _ : state) {
-        auto tiles = Features::Storage::StorageTreemap::layout(items, QRectF(0, 0, 1600, 1000));
+        auto tiles = Features::Storage::StorageTreemap::layout(sizes, QRectF(0, 0, 1600, 1000));
         benchmark::DoNotOptimize(tiles);
     }
-    state.counters["items"] = double(items.size());
+    state.counters["items"] = double(sizes.size());
 }
 BENCHMARK(TreemapLayout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void StableSortOfThePairs(benchmark::State& state)
 {
-    std::vector<std::pair<QString, qint64>> pairs;
-    for (const auto& item : treemapItems())
-        pairs.emplace_back(item.id, item.bytes);
+    const auto pairs = treemapPairs();
     for (auto _ : state) {
         auto sorted = pairs;
         std::stable_sort(sorted.begin(), sorted.end(), [](const auto& left, const auto& right) { return left.second > right.second; });
@@ -55,13 +63,11 @@ BENCHMARK(StableSortOfThePairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void TreemapLayoutBesideTheSort(benchmark::State& state)
 {
-    const auto& items = treemapItems();
-    std::vector<std::pair<QString, qint64>> pairs;
-    for (const auto& item : items)
-        pairs.emplace_back(item.id, item.bytes);
+    const auto& sizes = treemapSizes();
+    const auto pairs = treemapPairs();
     const auto layout = [&] {
         return Bench::timeInProcess([&] {
-            benchmark::DoNotOptimize(Features::Storage::StorageTreemap::layout(items, QRectF(0, 0, 1600, 1000)));
+            benchmark::DoNotOptimize(Features::Storage::StorageTreemap::layout(sizes, QRectF(0, 0, 1600, 1000)));
         });
     };
     const auto sort = [&]() -> std::optional<Bench::RunCost> {

@@ -19,6 +19,7 @@
 #include "Platform/Settings/SettingsBackends.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Platform/Storage/StorageBackends.h"
+#include "Platform/System/ResidentCode.h"
 #include "Platform/System/SystemBackends.h"
 #include "Shell/AppLocation/AppLocation.h"
 #include "Shell/Contributions.h"
@@ -385,6 +386,9 @@ AppDelegate::Environment Composition::environment()
     // No Linux place is offered a move (Shell::MoveOffer), so only the place is logged.
     environment.reportLocation = [&facts = parts.backends.system().applicationLocationFacts()] {
         Base::Log::app().notice("Running from: {}", Base::pub(Shell::AppLocation::current(facts).description()));
+    };
+    environment.releaseLaunchCode = [&code = parts.backends.system().residentCode()] {
+        Base::Log::app().notice("Launch code let go: {} KB", Base::pub(code.release() / 1024));
     };
     return environment;
 }

@@ -9,6 +9,8 @@
 #include <QDir>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 
 namespace Core {
 
@@ -55,6 +57,27 @@ qint64 millisecondsOrDistantPast(const std::optional<QDateTime>& date)
 {
     static const qint64 distantPastMilliseconds = distantPast().toMSecsSinceEpoch();
     return date ? date->toMSecsSinceEpoch() : distantPastMilliseconds;
+}
+
+// The worst score among the first `limit` files in best-match order: files
+// that match worse cannot be among them. Any score outside the usual range
+// leaves every file in.
+int worstScoreAmongFirst(const QList<FoundFile>& files, qsizetype limit)
+{
+    constexpr int worstUsualScore = 4;
+    std::array<qsizetype, worstUsualScore + 1> counts{};
+    for (const FoundFile& file : files) {
+        if (file.score < 0 || file.score > worstUsualScore)
+            return INT_MAX;
+        ++counts[size_t(file.score)];
+    }
+    qsizetype atOrBetter = 0;
+    for (int score = 0; score <= worstUsualScore; ++score) {
+        atOrBetter += counts[size_t(score)];
+        if (atOrBetter >= limit)
+            return score;
+    }
+    return worstUsualScore;
 }
 
 } // namespace
@@ -142,10 +165,14 @@ QList<FoundFile> FileFinder::firstSorted(const QList<FoundFile>& files, FoundFil
         std::optional<QCollatorSortKey> name;
     };
     const QCollator collator = NaturalOrder::collator(true);
+    const int worstScoreKept = order == FoundFileSort::bestMatch ? worstScoreAmongFirst(files, limit) : INT_MAX;
     std::vector<Keys> keys;
     keys.reserve(size_t(files.size()));
     for (qsizetype i = 0; i < files.size(); ++i) {
         const FoundFile& file = files[i];
+        // Worse matches than the last kept are never read further.
+        if (file.score > worstScoreKept)
+            continue;
         Keys key{i, file.score, 0, &file.url, std::nullopt};
         switch (order) {
         case FoundFileSort::name:
@@ -176,8 +203,8 @@ QList<FoundFile> FileFinder::firstSorted(const QList<FoundFile>& files, FoundFil
         }
         return left.url->path() < right.url->path();
     };
-    const qsizetype kept = std::clamp<qsizetype>(limit, 0, files.size());
-    if (kept < files.size())
+    const qsizetype kept = std::clamp<qsizetype>(limit, 0, qsizetype(keys.size()));
+    if (kept < qsizetype(keys.size()))
         std::partial_sort(keys.begin(), keys.begin() + kept, keys.end(), before);
     else
         std::stable_sort(keys.begin(), keys.end(), before);

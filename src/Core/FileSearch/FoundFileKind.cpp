@@ -1,5 +1,8 @@
 #include "Core/FileSearch/FoundFileKind.h"
 
+#include <array>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace Core {
@@ -33,30 +36,42 @@ enum ContentTypeBit : unsigned {
     folderBit = 1u << 11,
 };
 
-// Their lengths worked out here, not at every comparison.
-constexpr std::pair<QLatin1String, unsigned> contentTypeBits[] = {
-    {QLatin1String("public.text"), textBit},
-    {QLatin1String("com.adobe.pdf"), pdfBit},
-    {QLatin1String("public.composite-content"), compositeBit},
-    {QLatin1String("public.presentation"), presentationBit},
-    {QLatin1String("public.spreadsheet"), spreadsheetBit},
-    {QLatin1String("public.source-code"), sourceCodeBit},
-    {QLatin1String("public.image"), imageBit},
-    {QLatin1String("public.movie"), movieBit},
-    {QLatin1String("public.audiovisual-content"), audiovisualBit},
-    {QLatin1String("public.audio"), audioBit},
-    {QLatin1String("public.archive"), archiveBit},
-    {QLatin1String("public.folder"), folderBit},
+// As UTF-16, so that a type is told by its length and one memory compare.
+constexpr std::pair<std::u16string_view, unsigned> contentTypeBits[] = {
+    {u"public.text", textBit},
+    {u"com.adobe.pdf", pdfBit},
+    {u"public.composite-content", compositeBit},
+    {u"public.presentation", presentationBit},
+    {u"public.spreadsheet", spreadsheetBit},
+    {u"public.source-code", sourceCodeBit},
+    {u"public.image", imageBit},
+    {u"public.movie", movieBit},
+    {u"public.audiovisual-content", audiovisualBit},
+    {u"public.audio", audioBit},
+    {u"public.archive", archiveBit},
+    {u"public.folder", folderBit},
 };
+
+constexpr size_t longestContentType = 26;
+
+// For each length up to the longest, the bits of the types that long: most
+// types a file carries match no length's names and are passed over unread.
+constexpr std::array<unsigned, longestContentType + 1> contentTypesByLength = [] {
+    std::array<unsigned, longestContentType + 1> byLength{};
+    for (const auto& [name, bit] : contentTypeBits)
+        byLength[name.size()] |= bit;
+    return byLength;
+}();
 
 unsigned contentTypeMask(const QStringList& types)
 {
     unsigned mask = 0;
     for (const QString& type : types) {
-        if (!type.startsWith(QLatin1String("public.")) && !type.startsWith(QLatin1String("com.")))
+        const size_t size = size_t(type.size());
+        if (size > longestContentType || contentTypesByLength[size] == 0)
             continue;
         for (const auto& [name, bit] : contentTypeBits) {
-            if (type.size() == name.size() && type == name) {
+            if (name.size() == size && std::memcmp(type.constData(), name.data(), size * sizeof(char16_t)) == 0) {
                 mask |= bit;
                 break;
             }
@@ -122,13 +137,20 @@ bool matches(FoundFileKind kind, const QStringList& types)
 
 unsigned kindBits(const QStringList& types)
 {
-    const unsigned mask = contentTypeMask(types);
-    unsigned kinds = 0;
-    for (const FoundFileKindName& name : foundFileKindNames) {
-        if (matchesMask(name.kind, mask))
-            kinds |= 1u << unsigned(name.kind);
-    }
-    return kinds;
+    // Every kind's answer for every combination of the content type bits,
+    // worked out once.
+    static_assert(unsigned(FoundFileKind::folders) < 8);
+    static const std::array<quint8, size_t(folderBit) * 2> kindsOfMask = [] {
+        std::array<quint8, size_t(folderBit) * 2> kinds{};
+        for (unsigned mask = 0; mask < kinds.size(); ++mask) {
+            for (const FoundFileKindName& name : foundFileKindNames) {
+                if (matchesMask(name.kind, mask))
+                    kinds[mask] |= quint8(1u << unsigned(name.kind));
+            }
+        }
+        return kinds;
+    }();
+    return kindsOfMask[contentTypeMask(types)];
 }
 
 } // namespace Core

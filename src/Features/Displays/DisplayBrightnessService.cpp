@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <thread>
 
 namespace Features::Displays {
@@ -148,6 +149,13 @@ void DisplayBrightnessService::probe(const QList<Display>& unprobed)
             edids.insert(display.key, m_states.value(display.id).edid);
     for (const Display& display : unprobed)
         asking.insert(display.key);
+    // Displays are paired with the bus by their EDID: without one, none can
+    // be, and the bus (and the DDC library) is left alone.
+    if (std::all_of(edids.cbegin(), edids.cend(), [](const QByteArray& edid) { return edid.isEmpty(); })) {
+        m_probing = false;
+        m_channels.clear();
+        return;
+    }
     m_ddcQueue.run(
         [&ddc = m_ddc, edids, asking] {
             ProbeResult result;

@@ -5,10 +5,11 @@ namespace Platform {
 class ApplicationLocationFacts;
 class ClockChanges;
 class MachineIdentity;
+class ResidentCode;
 class SystemCommands;
 
-// The outside programs the features drive, where this program lies, and
-// what the machine says about itself.
+// The outside programs the features drive, where this program lies, what
+// the machine says about itself, and the process's own mapped code.
 class SystemBackends {
 public:
     virtual ~SystemBackends() = default;
@@ -17,6 +18,7 @@ public:
     virtual ApplicationLocationFacts& applicationLocationFacts() = 0;
     virtual MachineIdentity& machineIdentity() = 0;
     virtual ClockChanges& clockChanges() = 0;
+    virtual ResidentCode& residentCode() = 0;
 };
 
 } // namespace Platform

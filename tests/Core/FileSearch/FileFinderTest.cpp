@@ -74,6 +74,49 @@ TEST(FileFinderRules, KindsFollowTheContentTypes)
     EXPECT_EQ(Core::allFoundFileKinds().size(), 7);
 }
 
+TEST(FileFinderRules, KindBitsAgreeWithEachKindsAnswer)
+{
+    // Types of equal length that differ, names inside longer ones, and types
+    // no kind reads.
+    const QList<QStringList> typeLists{
+        {},
+        {"public.image"},
+        {"public.audio", "public.audiovisual-content"},
+        {"video/mp4", "public.movie", "public.audiovisual-content"},
+        {"public.text", "public.source-code"},
+        {"public.texts", "public.tex", "xpublic.text"},
+        {"inode/directory", "public.folder", "public.directory", "public.item"},
+        {"application/pdf", "com.adobe.pdf", "public.data", "public.item"},
+        {"public.spreadsheet", "public.presentation", "public.composite-content"},
+        {"public.archive", "public.image", "public.source-code"},
+    };
+    for (const QStringList& types : typeLists) {
+        unsigned expected = 0;
+        for (FoundFileKind kind : Core::allFoundFileKinds())
+            expected |= matches(kind, types) ? 1u << unsigned(kind) : 0u;
+        EXPECT_EQ(Core::kindBits(types), expected) << types.join(u' ').toStdString();
+    }
+    EXPECT_EQ(Core::kindBits({"public.image"}), (1u << unsigned(FoundFileKind::all)) | (1u << unsigned(FoundFileKind::images)));
+}
+
+TEST(FileFinderRules, TheFirstFewInBestMatchOrderAreTheFrontOfTheWholeOrder)
+{
+    // Many files share each score, so that a cut falls inside a score; the
+    // last set has a score outside the usual range.
+    for (const int oddScore : {3, 9, -1}) {
+        QList<FoundFile> files;
+        for (int index = 0; index < 60; ++index) {
+            FoundFile file = foundFile(QStringLiteral("/f/%1").arg(index), index, index % 5 == 4 ? oddScore : index % 4);
+            file.modified = QDateTime::fromMSecsSinceEpoch(qint64(index % 7) * 1000);
+            files.append(file);
+        }
+        const QStringList whole = foundPaths(FileFinder::sorted(files, FoundFileSort::bestMatch));
+        for (const qsizetype limit : {0, 1, 11, 12, 25, 59, 60, 80})
+            EXPECT_EQ(foundPaths(FileFinder::firstSorted(files, FoundFileSort::bestMatch, limit)), whole.first(std::min<qsizetype>(limit, whole.size())))
+                << oddScore << " " << limit;
+    }
+}
+
 TEST(FileFinderRules, SortsWithThePathAsTheLastTieBreak)
 {
     const QStringList folder{"public.folder"};

@@ -102,6 +102,25 @@ TEST(DisplayBrightnessService, ExternalDisplaysAreSoftwareAndUntouchedUntilThePr
     rig.service->stop();
 }
 
+TEST(DisplayBrightnessService, ExternalDisplaysWithoutAnEdidLeaveTheBusAlone)
+{
+    BrightnessRig rig;
+    rig.platform.outputs().setOutputs({brightnessOutput(43, "VIRTUAL-1", QByteArray())});
+    rig.makeService();
+    rig.service->start(std::chrono::seconds(5));
+    ASSERT_TRUE(rig.probed());
+    EXPECT_EQ(rig.display(43)->control, DisplayRecord::Control::software);
+    EXPECT_EQ(rig.platform.ddc().scans(), 0);
+
+    // One with an EDID beside it is looked for again.
+    rig.platform.outputs().setOutputs({brightnessOutput(43, "VIRTUAL-1", QByteArray()), brightnessOutput(41, "DP-1", rig.ddcEdid)});
+    rig.service->refresh();
+    ASSERT_TRUE(rig.probed());
+    EXPECT_EQ(rig.platform.ddc().scans(), 1);
+    EXPECT_EQ(rig.display(41)->control, DisplayRecord::Control::ddc);
+    rig.service->stop();
+}
+
 TEST(DisplayBrightnessService, CoalescesWritesSoOnlyTheNewestGoesOutAfterEachWrite)
 {
     BrightnessRig rig;

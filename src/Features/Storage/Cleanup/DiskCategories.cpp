@@ -8,6 +8,7 @@
 #include "Features/Storage/Scan/ReclaimableCatalogue.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -67,21 +68,26 @@ struct SizeKey {
 };
 
 // Largest first, equal sizes in the order given: a radix sort, stable by
-// nature, that passes only over the bytes in which the sizes differ.
+// nature, of 11-bit digits counted in one pass, that passes only over the
+// digits in which the sizes differ.
 void sortLargestFirst(std::vector<SizeKey>& keys)
 {
-    constexpr int digits = 8;
-    const auto digitOf = [](const SizeKey& key, int digit) { return size_t(~quint64(key.bytes) >> (8 * digit)) & 0xff; };
-    std::array<std::array<quint32, 256>, digits> counts{};
+    constexpr int digitBits = 11;
+    constexpr size_t digitValues = size_t(1) << digitBits;
+    constexpr int digits = (64 + digitBits - 1) / digitBits;
+    const auto digitOf = [](const SizeKey& key, int digit) {
+        return size_t(~quint64(key.bytes) >> (digitBits * digit)) & (digitValues - 1);
+    };
+    std::vector<std::array<quint32, digitValues>> counts(digits);
     for (const SizeKey& key : keys) {
         for (int digit = 0; digit < digits; ++digit)
             ++counts[size_t(digit)][digitOf(key, digit)];
     }
     std::vector<SizeKey> sorted(keys.size());
     for (int digit = 0; digit < digits; ++digit) {
-        std::array<quint32, 256>& starts = counts[size_t(digit)];
-        if (std::find(starts.begin(), starts.end(), quint32(keys.size())) != starts.end())
-            continue; // every key has the same byte here
+        std::array<quint32, digitValues>& starts = counts[size_t(digit)];
+        if (starts[digitOf(keys.front(), digit)] == quint32(keys.size()))
+            continue; // every key has the same digit here
         std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), quint32(0));
         for (const SizeKey& key : keys)
             sorted[starts[digitOf(key, digit)]++] = key;
@@ -96,6 +102,16 @@ qsizetype lastPartStart(QStringView path)
     while (start > 0 && path[start - 1] != u'/')
         --start;
     return start;
+}
+
+// The last part of a path from `start` on, sharing the path's characters: a
+// name at a path's end ends where the path does, so it needs no copy.
+QString endOfPathSharing(const QString& path, qsizetype start)
+{
+    QString::DataPointer shared = path.data_ptr();
+    shared.ptr += start;
+    shared.size -= start;
+    return QString(std::move(shared));
 }
 
 QString folderShownFromHome(QStringView folder, QStringView home)
@@ -130,25 +146,40 @@ DiskCandidate artifactCandidate(const ProjectArtifact& artifact)
 DiskCandidate downloadCandidate(const DownloadCandidate& download)
 {
     const bool isInstaller = download.kind == DownloadCandidate::Kind::installer;
-    return {download.path, download.path.mid(lastPartStart(download.path)), QStringLiteral("Downloads"),
+    return {download.path, endOfPathSharing(download.path, lastPartStart(download.path)), QStringLiteral("Downloads"),
             download.bytes, isInstaller ? Safety::redownloads : Safety::losesState,
             isInstaller ? QStringLiteral("An installer. Download it again if you need it.")
                         : QStringLiteral("Nothing rebuilds this; only the Trash brings it back."),
             download.lastUsed, false};
 }
 
-DiskCandidate orphanCandidate(const OrphanedFile& orphan)
+// One sentence per app, shared by all that it left behind.
+class OrphanExplanations {
+public:
+    const QString& of(const QString& identifier)
+    {
+        QString& sentence = m_sentences[identifier];
+        if (sentence.isNull())
+            sentence = QStringLiteral("Left by ") + identifier
+                + QStringLiteral(", which is not installed. Its settings and data go with it.");
+        return sentence;
+    }
+
+private:
+    QHash<QString, QString> m_sentences;
+};
+
+DiskCandidate orphanCandidate(const OrphanedFile& orphan, OrphanExplanations& explanations)
 {
     return {orphan.path, orphan.identifier, orphan.place, orphan.bytes, Safety::losesState,
-            QStringLiteral("Left by ") + orphan.identifier + QStringLiteral(", which is not installed. Its settings and data go with it."),
-            std::nullopt, false};
+            explanations.of(orphan.identifier), std::nullopt, false};
 }
 
 DiskCandidate largeFileCandidate(const LargeOldFile& file, const QString& home)
 {
     const qsizetype slash = lastPartStart(file.path) - 1;
     const QString folder = slash <= 0 ? QStringLiteral("/") : folderShownFromHome(QStringView(file.path).first(slash), home);
-    return {file.path, file.path.mid(slash + 1), folder, file.bytes, Safety::losesState,
+    return {file.path, endOfPathSharing(file.path, slash + 1), folder, file.bytes, Safety::losesState,
             QStringLiteral("A file, not a cache. Nothing rebuilds it: it comes back only from the Trash or a backup."),
             file.modifiedAt, false};
 }
@@ -294,7 +325,9 @@ QList<DiskCategory> DiskCategories::build(const Found& found, const QString& hom
                       download.path);
     }
     lists.makeSeen([&](DiskCategoryKind, qint32 index) { return downloadCandidate(found.downloads[index]); });
-    addScanned(lists, DiskCategoryKind::leftovers, found.orphans, orphanCandidate);
+    OrphanExplanations explanations;
+    addScanned(lists, DiskCategoryKind::leftovers, found.orphans,
+               [&explanations](const OrphanedFile& orphan) { return orphanCandidate(orphan, explanations); });
     const QString cleanHome = QDir::cleanPath(home);
     addScanned(lists, DiskCategoryKind::largeFiles, found.largeOldFiles,
                [&cleanHome](const LargeOldFile& file) { return largeFileCandidate(file, cleanHome); });

@@ -11,10 +11,8 @@ namespace Features::Storage {
 namespace {
 
 // A multiplicative hash taken four characters at a time, the last few
-// padded with zeros; the hash of every folder of a path falls out of the same
-// walk, from the state before the folder's last four characters. Its high
-// bits choose the slot; the low ones, mixed with the high, tell most paths
-// sharing a slot apart without reading them.
+// padded with zeros. Its high bits choose the slot; the low ones, mixed with
+// the high, tell most paths sharing a slot apart without reading them.
 constexpr quint64 pathHashFactor = 0x9e3779b97f4a7c15ULL;
 constexpr quint64 everyCharacter = 0x0001000100010001ULL;
 
@@ -47,10 +45,13 @@ quint64 fourCharactersAt(const char16_t* characters, qsizetype count)
     return four;
 }
 
-bool holdsSlash(quint64 fourCharacters)
+// The top bit of each of the four characters that is a slash, and of no
+// other: exact for each character, unlike the quicker test for any at all.
+quint64 slashBits(quint64 fourCharacters)
 {
+    constexpr quint64 low15 = everyCharacter * 0x7fff;
     const quint64 apart = fourCharacters ^ (everyCharacter * u'/');
-    return ((apart - everyCharacter) & ~apart & (everyCharacter << 15)) != 0;
+    return ~(((apart & low15) + low15) | apart | low15);
 }
 
 // Whether what follows the slash at `index` is a name other than "." and
@@ -76,77 +77,77 @@ bool isFolderOf(QStringView folder, QStringView path)
     return folder.size() > 1 && folder.size() < path.size() && path[folder.size()] == u'/' && path.startsWith(folder);
 }
 
+quint64 pathHash(QStringView path)
+{
+    const char16_t* characters = path.utf16();
+    const qsizetype size = path.size();
+    quint64 state = 0;
+    qsizetype start = 0;
+    for (; start + 4 <= size; start += 4)
+        state = nextPathHash(state, fourCharactersAt(characters + start, 4));
+    return finishedPathHash(state, fourCharactersAt(characters + start, size - start), size - start);
+}
+
 } // namespace
 
 PathNesting::PathNesting(qsizetype expected)
 {
     m_paths.reserve(size_t(expected));
-    m_hashes.reserve(size_t(expected));
-    m_folderStarts.reserve(size_t(expected) + 1);
-    // Most paths lie a handful of folders deep.
-    m_folderHashes.reserve(size_t(expected) * 6);
-    reserveSlots(std::max<qsizetype>(expected, 8));
 }
 
 void PathNesting::add(QStringView path)
 {
-    quint64 hash = 0;
-    if (!walk(path, hash)) {
-        m_folderHashes.resize(size_t(m_folderStarts.back()));
+    if (!noteFolders(path)) {
         m_cleanedCopies.append(QDir::cleanPath(path.toString()));
         path = m_cleanedCopies.last();
-        walk(path, hash);
+        noteFolders(path);
     }
     m_paths.push_back(path);
-    m_hashes.push_back(hash);
-    m_folderStarts.push_back(qsizetype(m_folderHashes.size()));
-    // At most half the slots are taken, so that a miss ends quickly.
-    if (m_paths.size() * 2 > m_slots.size())
-        reserveSlots(qsizetype(m_paths.size()));
-    else
-        place(hash, qint32(m_paths.size() - 1));
+    m_pathLengths.insert(path.size());
+    m_hashed = false;
 }
 
-// The path's hash and its folders' hashes, unless it has an empty, "." or
-// ".." part or is not absolute: then QDir::cleanPath would change it, and
-// the walk stops with false.
-bool PathNesting::walk(QStringView path, quint64& hash)
+// Notes the lengths of the folders the path lies in, unless it has an empty,
+// "." or ".." part or is not absolute: then QDir::cleanPath would change it,
+// and it stops with false.
+bool PathNesting::noteFolders(QStringView path)
 {
     const qsizetype size = path.size();
     if (size == 0 || path[0] != u'/')
         return false;
     const char16_t* characters = path.utf16();
-    quint64 state = 0;
     for (qsizetype start = 0; start < size; start += 4) {
         const qsizetype count = std::min<qsizetype>(4, size - start);
-        const quint64 four = fourCharactersAt(characters + start, count);
-        if (holdsSlash(four)) {
-            for (qsizetype index = start; index < start + count; ++index) {
-                if (characters[index] != u'/')
-                    continue;
-                if (!isCleanAfterSlash(path, index))
-                    return false;
-                if (index > 0)
-                    m_folderHashes.push_back(finishedPathHash(state, four, index - start));
-            }
+        // The padding past the end is zeros, never a slash.
+        for (quint64 slashes = slashBits(fourCharactersAt(characters + start, count)); slashes != 0;
+             slashes &= slashes - 1) {
+            const qsizetype index = start + std::countr_zero(slashes) / 16;
+            // Most names start with neither a dot nor a slash.
+            const char16_t next = index + 1 < size ? characters[index + 1] : u'\0';
+            if ((next == u'.' || next == u'/' || next == u'\0') && !isCleanAfterSlash(path, index))
+                return false;
+            if (index > 1)
+                m_folderLengths.insert(index);
         }
-        if (count < 4) {
-            hash = finishedPathHash(state, four, count);
-            return true;
-        }
-        state = nextPathHash(state, four);
     }
-    hash = finishedPathHash(state, 0, 0);
     return true;
 }
 
-void PathNesting::reserveSlots(qsizetype count)
+// Places the paths that could be another's folder in the table, at most
+// half of whose slots are taken, so that a miss ends quickly.
+void PathNesting::hashPossibleFolders()
 {
-    const size_t slotCount = std::bit_ceil(size_t(count) * 2);
+    qsizetype possible = 0;
+    for (QStringView path : m_paths)
+        possible += m_folderLengths.contains(path.size());
+    const size_t slotCount = std::bit_ceil(size_t(std::max<qsizetype>(possible, 4)) * 2);
     m_slots.assign(slotCount, Slot());
     m_shift = 64 - std::countr_zero(slotCount);
-    for (size_t number = 0; number < m_paths.size(); ++number)
-        place(m_hashes[number], qint32(number));
+    for (size_t number = 0; number < m_paths.size(); ++number) {
+        if (m_folderLengths.contains(m_paths[number].size()))
+            place(pathHash(m_paths[number]), qint32(number));
+    }
+    m_hashed = true;
 }
 
 void PathNesting::place(quint64 hash, qint32 number)
@@ -158,16 +159,26 @@ void PathNesting::place(quint64 hash, qint32 number)
     m_slots[slot] = {quint32(hash), number};
 }
 
-bool PathNesting::liesInsideAnother(qsizetype number) const
+bool PathNesting::liesInsideAnother(qsizetype number)
 {
+    if (!m_hashed)
+        hashPossibleFolders();
     const QStringView path = m_paths[size_t(number)];
     const size_t mask = m_slots.size() - 1;
-    const auto first = m_folderHashes.begin() + m_folderStarts[size_t(number)];
-    const auto last = m_folderHashes.begin() + m_folderStarts[size_t(number) + 1];
-    for (auto folder = first; folder != last; ++folder) {
-        for (size_t slot = size_t(*folder >> m_shift); m_slots[slot].number >= 0; slot = (slot + 1) & mask) {
-            if (m_slots[slot].tag == quint32(*folder) && isFolderOf(m_paths[size_t(m_slots[slot].number)], path))
-                return true;
+    const std::vector<quint64>& lengths = m_pathLengths.words();
+    for (size_t word = 0; word < lengths.size(); ++word) {
+        for (quint64 bits = lengths[word]; bits != 0; bits &= bits - 1) {
+            const qsizetype length = qsizetype(word * 64) + std::countr_zero(bits);
+            if (length >= path.size())
+                return false;
+            // The root holds nothing here.
+            if (length < 2 || path[length] != u'/')
+                continue;
+            const quint64 folder = pathHash(path.first(length));
+            for (size_t slot = size_t(folder >> m_shift); m_slots[slot].number >= 0; slot = (slot + 1) & mask) {
+                if (m_slots[slot].tag == quint32(folder) && isFolderOf(m_paths[size_t(m_slots[slot].number)], path))
+                    return true;
+            }
         }
     }
     return false;

@@ -3,8 +3,6 @@
 #include "Base/Text/ByteFormatting.h"
 #include "Features/Storage/Space/StorageTreemap.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace Features::Storage {
@@ -26,11 +24,6 @@ bool SpaceTreemapLayout::Tile::showsLabel() const
     return std::min(rect.width(), rect.height()) >= 44 && rect.width() >= 64;
 }
 
-QString SpaceTreemapLayout::restId()
-{
-    return QString(QChar(u'\0')) + QStringLiteral("rest");
-}
-
 SpaceTreemapLayout::Map SpaceTreemapLayout::layout(const QList<FolderItem>& entries, const QSizeF& viewSize)
 {
     Map map;
@@ -41,23 +34,21 @@ SpaceTreemapLayout::Map SpaceTreemapLayout::layout(const QList<FolderItem>& entr
             map.restBytes += entries.at(index).allocatedBytes;
     }
 
-    QHash<QString, qsizetype> byPath;
-    QList<StorageTreemap::Item> items;
-    items.reserve(shown + 1);
-    for (qsizetype index = 0; index < shown; ++index) {
-        byPath.insert(entries.at(index).path, index);
-        items.append({entries.at(index).path, entries.at(index).allocatedBytes});
-    }
+    // The rest tile is the last item, after the children shown.
+    QList<qint64> sizes;
+    sizes.reserve(shown + 1);
+    for (qsizetype index = 0; index < shown; ++index)
+        sizes.append(entries.at(index).allocatedBytes);
     if (map.restBytes > 0)
-        items.append({restId(), map.restBytes});
+        sizes.append(map.restBytes);
 
     const QSizeF inner(std::max<qreal>(viewSize.width() - 2 * margin, 0), std::max<qreal>(viewSize.height() - 2 * margin, 0));
-    for (const TreemapTile& tile : StorageTreemap::layout(items, QRectF(QPointF(0, 0), inner))) {
+    for (const TreemapTile& tile : StorageTreemap::layout(sizes, QRectF(QPointF(0, 0), inner))) {
         const QRectF rect = tile.rect.translated(margin, margin);
-        if (tile.id == restId())
+        if (tile.item < shown)
+            map.tiles.append({entries.at(tile.item), rect});
+        else
             map.tiles.append({std::nullopt, rect});
-        else if (const auto found = byPath.constFind(tile.id); found != byPath.cend())
-            map.tiles.append({entries.at(*found), rect});
     }
     return map;
 }

@@ -39,9 +39,6 @@ public:
         qint64 restBytes = 0;
     };
 
-    // The id the rest tile is laid out under; no path can equal it.
-    static QString restId();
-
     static Map layout(const QList<FolderItem>& entries, const QSizeF& viewSize);
     // The tile under `point`; none where no tile lies.
     static std::optional<Tile> tileAt(const Map& map, const QPointF& point);

@@ -4,22 +4,20 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Features::Storage {
 
 namespace {
 
-struct AreaPair {
-    const QString* id;
-    double area;
-};
-
 // A size to sort by, inverted so that ascending order is largest first, and
 // where the item stands in the caller's list.
 struct SizedIndex {
     uint64_t descendingSize;
     uint32_t index;
+
+    double bytes() const { return double(~descendingSize); }
 };
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -45,7 +43,9 @@ struct RowFigures {
     }
 };
 
-void placeRow(const std::vector<AreaPair>& pairs, size_t first, size_t end, double sum, QRectF& remaining,
+// Lays the row of keys [first, end) along the shorter side of `remaining`
+// and takes its strip off.
+void placeRow(const SizedIndex* first, const SizedIndex* end, double scale, double sum, QRectF& remaining,
               QList<TreemapTile>& tiles)
 {
     const double side = std::min(remaining.width(), remaining.height());
@@ -54,18 +54,18 @@ void placeRow(const std::vector<AreaPair>& pairs, size_t first, size_t end, doub
     const double thickness = sum / side;
     if (remaining.width() <= remaining.height()) {
         double x = remaining.x();
-        for (size_t index = first; index < end; ++index) {
-            const double length = pairs[index].area / thickness;
-            tiles.append({*pairs[index].id, QRectF(x, remaining.y(), length, thickness)});
+        for (const SizedIndex* key = first; key != end; ++key) {
+            const double length = key->bytes() * scale / thickness;
+            tiles.append({qsizetype(key->index), QRectF(x, remaining.y(), length, thickness)});
             x += length;
         }
         remaining = QRectF(remaining.x(), remaining.y() + thickness, remaining.width(),
                            std::max(0.0, remaining.height() - thickness));
     } else {
         double y = remaining.y();
-        for (size_t index = first; index < end; ++index) {
-            const double length = pairs[index].area / thickness;
-            tiles.append({*pairs[index].id, QRectF(remaining.x(), y, thickness, length)});
+        for (const SizedIndex* key = first; key != end; ++key) {
+            const double length = key->bytes() * scale / thickness;
+            tiles.append({qsizetype(key->index), QRectF(remaining.x(), y, thickness, length)});
             y += length;
         }
         remaining = QRectF(remaining.x() + thickness, remaining.y(), std::max(0.0, remaining.width() - thickness),
@@ -74,23 +74,31 @@ void placeRow(const std::vector<AreaPair>& pairs, size_t first, size_t end, doub
 }
 
 // Largest first, equal sizes in their given order: a stable least-significant
-// digit radix sort on the sizes, passing over the bytes every size shares.
+// digit radix sort on the sizes, counting every digit in one pass and
+// passing over the digits every size shares.
 std::vector<SizedIndex> sortedLargestFirst(std::vector<SizedIndex> keys)
 {
+    constexpr int digitBits = 11;
+    constexpr size_t digitValues = size_t(1) << digitBits;
+    constexpr int digitCount = (64 + digitBits - 1) / digitBits;
+    const auto digitOf = [](const SizedIndex& key, int digit) {
+        return size_t(key.descendingSize >> (digit * digitBits)) & (digitValues - 1);
+    };
+    std::vector<std::array<uint32_t, digitValues>> counts(digitCount);
+    for (const SizedIndex& key : keys) {
+        for (int digit = 0; digit < digitCount; ++digit)
+            ++counts[size_t(digit)][digitOf(key, digit)];
+    }
     std::vector<SizedIndex> buffer(keys.size());
-    uint64_t differing = 0;
-    for (const SizedIndex& key : keys)
-        differing |= key.descendingSize ^ keys.front().descendingSize;
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((differing >> shift) & 0xff) == 0)
-            continue;
-        std::array<size_t, 257> starts{};
+    for (int digit = 0; digit < digitCount; ++digit) {
+        std::array<uint32_t, digitValues>& starts = counts[size_t(digit)];
+        if (starts[digitOf(keys.front(), digit)] == keys.size())
+            continue; // every key has the same digit here
+        uint32_t start = 0;
+        for (uint32_t& count : starts)
+            start += std::exchange(count, start);
         for (const SizedIndex& key : keys)
-            ++starts[((key.descendingSize >> shift) & 0xff) + 1];
-        for (size_t digit = 1; digit < starts.size(); ++digit)
-            starts[digit] += starts[digit - 1];
-        for (const SizedIndex& key : keys)
-            buffer[starts[(key.descendingSize >> shift) & 0xff]++] = key;
+            buffer[starts[digitOf(key, digit)]++] = key;
         keys.swap(buffer);
     }
     return keys;
@@ -98,14 +106,14 @@ std::vector<SizedIndex> sortedLargestFirst(std::vector<SizedIndex> keys)
 
 } // namespace
 
-QList<TreemapTile> StorageTreemap::layout(const QList<Item>& items, const QRectF& rect)
+QList<TreemapTile> StorageTreemap::layout(const QList<qint64>& sizes, const QRectF& rect)
 {
     QList<TreemapTile> tiles;
     double total = 0;
     std::vector<SizedIndex> keys;
-    keys.reserve(size_t(items.size()));
-    for (qsizetype index = 0; index < items.size(); ++index) {
-        const qint64 bytes = items.at(index).bytes;
+    keys.reserve(size_t(sizes.size()));
+    for (qsizetype index = 0; index < sizes.size(); ++index) {
+        const qint64 bytes = sizes.at(index);
         if (bytes > 0) {
             keys.push_back({~uint64_t(bytes), uint32_t(index)});
             total += double(bytes);
@@ -115,26 +123,23 @@ QList<TreemapTile> StorageTreemap::layout(const QList<Item>& items, const QRectF
         return tiles;
     keys = sortedLargestFirst(std::move(keys));
     const double scale = rect.width() * rect.height() / total;
-    std::vector<AreaPair> pairs;
-    pairs.reserve(keys.size());
-    for (const SizedIndex& key : keys)
-        pairs.push_back({&items.at(key.index).id, double(~key.descendingSize) * scale});
-    tiles.reserve(qsizetype(pairs.size()));
+    tiles.reserve(qsizetype(keys.size()));
     QRectF remaining = rect;
-    size_t rowStart = 0;
+    const SizedIndex* rowStart = keys.data();
     RowFigures row;
-    for (size_t index = 0; index < pairs.size(); ++index) {
+    for (const SizedIndex& key : keys) {
         const double side = std::min(remaining.width(), remaining.height());
-        const RowFigures grown = row.with(pairs[index].area);
-        if (index > rowStart && grown.worstRatio(side) > row.worstRatio(side)) {
-            placeRow(pairs, rowStart, index, row.sum, remaining, tiles);
-            rowStart = index;
-            row = RowFigures().with(pairs[index].area);
+        const double area = key.bytes() * scale;
+        const RowFigures grown = row.with(area);
+        if (&key != rowStart && grown.worstRatio(side) > row.worstRatio(side)) {
+            placeRow(rowStart, &key, scale, row.sum, remaining, tiles);
+            rowStart = &key;
+            row = RowFigures().with(area);
         } else {
             row = grown;
         }
     }
-    placeRow(pairs, rowStart, pairs.size(), row.sum, remaining, tiles);
+    placeRow(rowStart, keys.data() + keys.size(), scale, row.sum, remaining, tiles);
     return tiles;
 }
 

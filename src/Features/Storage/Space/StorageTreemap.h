@@ -2,13 +2,13 @@
 
 #include <QList>
 #include <QRectF>
-#include <QString>
 
 namespace Features::Storage {
 
-// One tile of a treemap: the item's id and where it lies.
+// One tile of a treemap: which item it is, by its place in the sizes given,
+// and where it lies.
 struct TreemapTile {
-    QString id;
+    qsizetype item = 0;
     QRectF rect;
 
     bool operator==(const TreemapTile&) const = default;
@@ -18,13 +18,9 @@ struct TreemapTile {
 // stay close to squares. Pure; coordinates are neither rounded nor snapped.
 class StorageTreemap {
 public:
-    struct Item {
-        QString id;
-        qint64 bytes = 0;
-    };
-
-    // Largest first; items of no positive size get no tile.
-    static QList<TreemapTile> layout(const QList<Item>& items, const QRectF& rect);
+    // Largest first, equal sizes in their given order; items of no positive
+    // size get no tile.
+    static QList<TreemapTile> layout(const QList<qint64>& sizes, const QRectF& rect);
 };
 
 } // namespace Features::Storage

@@ -37,9 +37,16 @@ int FakeDdcDisplays::queries() const
     return m_queries;
 }
 
+int FakeDdcDisplays::scans() const
+{
+    const std::lock_guard lock(m_lock);
+    return m_scans;
+}
+
 QList<QByteArray> FakeDdcDisplays::edids()
 {
     const std::lock_guard lock(m_lock);
+    ++m_scans;
     return m_edids;
 }
 

@@ -25,6 +25,8 @@ public:
     void setFailsWrites(bool fails) { m_failsWrites = fails; }
     QList<Write> writes() const;
     int queries() const;
+    // How often the bus was scanned for displays.
+    int scans() const;
 
     QList<QByteArray> edids() override;
     std::optional<DdcReply> query(int display, uint8_t code) override;
@@ -36,6 +38,7 @@ private:
     QHash<int, DdcReply> m_replies;
     QList<Write> m_writes;
     int m_queries = 0;
+    int m_scans = 0;
     std::chrono::milliseconds m_writeTime{0};
     bool m_failsWrites = false;
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 using namespace Features::Storage;
 using CategorySafety = Core::ReclaimableSafety;
@@ -127,6 +128,31 @@ TEST(DiskCategories, TurnsEveryScanIntoCandidatesAndSkipsEmptyOnes)
         details.append(candidate.detail);
     EXPECT_EQ(details, (QStringList{QStringLiteral("~"), QStringLiteral("/home/anabel"), QStringLiteral("~/Documents")}));
     EXPECT_TRUE(DiskCategories::build({}, categoriesHome).isEmpty());
+}
+
+TEST(DiskCategories, FileNamesOutliveTheScanResultsAndChangeAlone)
+{
+    const QDateTime date(QDate(2025, 5, 1), QTime(9, 0), QTimeZone::utc());
+    QList<DiskCategory> categories;
+    {
+        DiskCategories::Found found;
+        // Built at run time, so that the texts are freed with the results.
+        found.downloads = {{categoriesHome + QStringLiteral("/Downloads/tool.iso"), 300, date, DownloadCandidate::Kind::old}};
+        found.largeOldFiles = {{categoriesHome + QStringLiteral("/big.mov"), 100, date}};
+        categories = DiskCategories::build(found, categoriesHome);
+    }
+    for (const auto& [kind, path, name] : {std::tuple{DiskCategoryKind::oldDownloads, "/Downloads/tool.iso", "tool.iso"},
+                                           std::tuple{DiskCategoryKind::largeFiles, "/big.mov", "big.mov"}}) {
+        const DiskCandidate& candidate = categoryOf(categories, kind)->candidates.first();
+        EXPECT_EQ(candidate.name, QLatin1String(name));
+        // Ends where the name does, as text handed on as UTF-16 must.
+        EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(candidate.name.utf16())), QLatin1String(name));
+        QString changed = candidate.name;
+        changed.append(QStringLiteral(".part"));
+        changed[0] = u'X';
+        EXPECT_EQ(candidate.name, QLatin1String(name));
+        EXPECT_EQ(candidate.path, categoriesHome + QLatin1String(path));
+    }
 }
 
 TEST(DiskCategories, DropsNestedCandidatesButKeepsSamePathsAndEqualSizesInOrder)

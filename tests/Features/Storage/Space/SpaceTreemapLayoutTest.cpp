@@ -113,6 +113,4 @@ TEST(SpaceTreemapLayout, WritesTooltipsThatOfferADoubleClickOnlyForFolders)
     EXPECT_EQ(SpaceTreemapLayout::tooltip(file), QStringLiteral("movie.mkv, 0 B"));
     EXPECT_EQ(SpaceTreemapLayout::restLabel(1), QStringLiteral("1 smaller items"));
     EXPECT_EQ(SpaceTreemapLayout::restTooltip(1200, 25000), QStringLiteral("1200 smaller items, 25 KB. The Largest view lists them."));
-    EXPECT_EQ(SpaceTreemapLayout::restId().size(), 5);
-    EXPECT_EQ(SpaceTreemapLayout::restId().at(0), QChar(u'\0'));
 }

@@ -15,45 +15,37 @@ void expectRect(const QRectF& actual, double x, double y, double width, double h
     EXPECT_NEAR(actual.height(), height, tolerance);
 }
 
-QList<StorageTreemap::Item> itemsOfSizes(const QList<qint64>& sizes)
-{
-    QList<StorageTreemap::Item> items;
-    for (qsizetype index = 0; index < sizes.size(); ++index)
-        items.append({QStringLiteral("item%1").arg(index), sizes.at(index)});
-    return items;
-}
-
 } // namespace
 
 TEST(StorageTreemap, GivesNoTilesWithoutPositiveSizesOrArea)
 {
     EXPECT_TRUE(StorageTreemap::layout({}, QRectF(0, 0, 10, 10)).isEmpty());
-    EXPECT_TRUE(StorageTreemap::layout(itemsOfSizes({0, -5}), QRectF(0, 0, 10, 10)).isEmpty());
-    EXPECT_TRUE(StorageTreemap::layout(itemsOfSizes({5}), QRectF(0, 0, 0, 10)).isEmpty());
-    const auto tiles = StorageTreemap::layout(itemsOfSizes({0, 7, -1}), QRectF(2, 3, 10, 20));
+    EXPECT_TRUE(StorageTreemap::layout({0, -5}, QRectF(0, 0, 10, 10)).isEmpty());
+    EXPECT_TRUE(StorageTreemap::layout({5}, QRectF(0, 0, 0, 10)).isEmpty());
+    const auto tiles = StorageTreemap::layout({0, 7, -1}, QRectF(2, 3, 10, 20));
     ASSERT_EQ(tiles.size(), 1);
-    EXPECT_EQ(tiles.first().id, QStringLiteral("item1"));
+    EXPECT_EQ(tiles.first().item, 1);
     expectRect(tiles.first().rect, 2, 3, 10, 20);
 }
 
 TEST(StorageTreemap, SplitsTwoEqualItemsIntoHalvesInInputOrder)
 {
-    const auto tiles = StorageTreemap::layout({{QStringLiteral("same"), 5}, {QStringLiteral("same"), 5}}, QRectF(0, 0, 200, 100));
+    const auto tiles = StorageTreemap::layout({5, 5}, QRectF(0, 0, 200, 100));
     ASSERT_EQ(tiles.size(), 2);
-    EXPECT_EQ(tiles.at(0).id, QStringLiteral("same"));
+    EXPECT_EQ(tiles.at(0).item, 0);
+    EXPECT_EQ(tiles.at(1).item, 1);
     expectRect(tiles.at(0).rect, 0, 0, 100, 100);
     expectRect(tiles.at(1).rect, 100, 0, 100, 100);
 }
 
 TEST(StorageTreemap, LaysOutTheSquarifiedExample)
 {
-    const auto tiles = StorageTreemap::layout(itemsOfSizes({1, 6, 2, 6, 4, 3, 2}), QRectF(0, 0, 6, 4));
+    const auto tiles = StorageTreemap::layout({1, 6, 2, 6, 4, 3, 2}, QRectF(0, 0, 6, 4));
     ASSERT_EQ(tiles.size(), 7);
-    QStringList ids;
+    QList<qsizetype> items;
     for (const TreemapTile& tile : tiles)
-        ids.append(tile.id);
-    EXPECT_EQ(ids, (QStringList{QStringLiteral("item1"), QStringLiteral("item3"), QStringLiteral("item4"),
-                       QStringLiteral("item5"), QStringLiteral("item2"), QStringLiteral("item6"), QStringLiteral("item0")}));
+        items.append(tile.item);
+    EXPECT_EQ(items, (QList<qsizetype>{1, 3, 4, 5, 2, 6, 0}));
     expectRect(tiles.at(0).rect, 0, 0, 3, 2);
     expectRect(tiles.at(1).rect, 0, 2, 3, 2);
     expectRect(tiles.at(2).rect, 3, 0, 12.0 / 7, 7.0 / 3);
@@ -81,7 +73,7 @@ TEST(StorageTreemap, OrdersTilesLargestFirstKeepingTiesInInputOrder)
         expected.append(index);
     std::stable_sort(expected.begin(), expected.end(), [&](qsizetype left, qsizetype right) { return sizes[left] > sizes[right]; });
     QList<qsizetype> order;
-    for (const TreemapTile& tile : StorageTreemap::layout(itemsOfSizes(sizes), QRectF(0, 0, 100, 100)))
-        order.append(tile.id.mid(4).toLongLong());
+    for (const TreemapTile& tile : StorageTreemap::layout(sizes, QRectF(0, 0, 100, 100)))
+        order.append(tile.item);
     EXPECT_EQ(order, expected);
 }

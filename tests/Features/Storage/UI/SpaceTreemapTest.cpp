@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Features::Storage;
 
 namespace {
@@ -58,8 +60,11 @@ TEST(SpaceTreemapView, ClickSelectsDoubleClickOpensAndTheRestTileIgnoresBoth)
 
     ASSERT_GE(selected.size(), 1);
     EXPECT_EQ(selected.first().first().toString(), QStringLiteral("/h/notes.txt"));
+    // The rest tile selects nothing: every selection is one of the children.
     for (const auto& call : selected)
-        EXPECT_NE(call.first().toString(), QString(SpaceTreemapLayout::restId()));
+        EXPECT_TRUE(std::any_of(children.begin(), children.end(), [&](const FolderItem& child) {
+            return child.path == call.first().toString();
+        })) << call.first().toString().toStdString();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().first().value<FolderItem>().path, QStringLiteral("/h/Videos"));
 

@@ -1,0 +1,62 @@
+#include "Platform/System/LinuxResidentCode.h"
+
+#include <cstring>
+
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace Platform::Linux {
+
+namespace {
+
+// An object whose code the loader patched has pages that are no longer the
+// file's: it is left alone.
+bool hasTextRelocations(const dl_phdr_info& object)
+{
+    for (ElfW(Half) index = 0; index < object.dlpi_phnum; ++index) {
+        const ElfW(Phdr)& header = object.dlpi_phdr[index];
+        if (header.p_type != PT_DYNAMIC)
+            continue;
+        for (const auto* entry = reinterpret_cast<const ElfW(Dyn)*>(object.dlpi_addr + header.p_vaddr);
+             entry->d_tag != DT_NULL; ++entry) {
+            if (entry->d_tag == DT_TEXTREL || (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Called with the loader's lock held, so no object is unloaded and nothing
+// else mapped in its place while its pages are let go.
+int releaseObject(dl_phdr_info* object, size_t, void* released)
+{
+    // The kernel's own page of code is not a file's.
+    if (object->dlpi_name && std::strncmp(object->dlpi_name, "linux-", 6) == 0)
+        return 0;
+    if (hasTextRelocations(*object))
+        return 0;
+    const auto pageSize = ElfW(Addr)(sysconf(_SC_PAGESIZE));
+    for (ElfW(Half) index = 0; index < object->dlpi_phnum; ++index) {
+        const ElfW(Phdr)& header = object->dlpi_phdr[index];
+        if (header.p_type != PT_LOAD || (header.p_flags & PF_W))
+            continue;
+        // Whole pages inside the segment only.
+        const ElfW(Addr) start = (object->dlpi_addr + header.p_vaddr + pageSize - 1) / pageSize * pageSize;
+        const ElfW(Addr) end = (object->dlpi_addr + header.p_vaddr + header.p_memsz) / pageSize * pageSize;
+        if (end > start && madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0)
+            *static_cast<qint64*>(released) += qint64(end - start);
+    }
+    return 0;
+}
+
+} // namespace
+
+qint64 LinuxResidentCode::release()
+{
+    qint64 released = 0;
+    dl_iterate_phdr(releaseObject, &released);
+    return released;
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Platform/System/ResidentCode.h"
+
+namespace Platform::Linux {
+
+// The loaded objects' segments that are never written (code, read-only data,
+// symbol and relocation tables), as the dynamic loader lists them: their
+// pages are the file's own, so dropping them loses nothing.
+class LinuxResidentCode : public ResidentCode {
+public:
+    qint64 release() override;
+};
+
+} // namespace Platform::Linux
