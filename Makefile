@@ -38,12 +38,18 @@ test: build
 # BENCHES="StorageScan DuplicateScan" runs only those benches (every one by
 # default: a whole run takes hours, some benches measure idle minutes).
 BENCHES ?=
-BENCH_PROGRAMS = $(if $(BENCHES),$(addprefix $(BENCH_DIR)/bench/,$(addsuffix _bench,$(BENCHES))),$(BENCH_DIR)/bench/*_bench)
+# IdleCost is bench/IdleCost.sh over the built application, with a new
+# install's panel sections.
+BENCH_BINARIES = $(filter-out IdleCost,$(BENCHES))
+BENCH_PROGRAMS = $(if $(BENCHES),$(addprefix $(BENCH_DIR)/bench/,$(addsuffix _bench,$(BENCH_BINARIES))),$(BENCH_DIR)/bench/*_bench)
+BENCH_IDLE = $(if $(BENCHES),$(filter IdleCost,$(BENCHES)),IdleCost)
 
 bench: setup
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_DIR) -j $(JOBS) $(if $(BENCHES),--target $(addsuffix _bench,$(BENCHES)))
-	@for b in $(BENCH_PROGRAMS); do echo "== $$b"; $$b; done 2>&1 | tee $(BENCH_DIR)/bench.log
+	cmake --build $(BENCH_DIR) -j $(JOBS) $(if $(BENCHES),--target $(addsuffix _bench,$(BENCH_BINARIES)) $(if $(BENCH_IDLE),tessary))
+	@{ for b in $(BENCH_PROGRAMS); do echo "== $$b"; $$b; done; \
+	   if [ -n "$(BENCH_IDLE)" ]; then echo "== bench/IdleCost.sh"; PANEL_SECTIONS=default bench/IdleCost.sh $(BENCH_DIR)/tessary; fi; \
+	} 2>&1 | tee $(BENCH_DIR)/bench.log
 	@echo "== Measures beside their anchors"; grep '^MEASURE ' $(BENCH_DIR)/bench.log || true
 
 # Each libFuzzer target for FUZZ_SECONDS from its seeds; what crashes it is

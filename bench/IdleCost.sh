@@ -124,3 +124,11 @@ report() {
 echo "idle for ${seconds} s, readouts: ${READOUTS:-cpu memory network}; panel sections: ${PANEL_SECTIONS:-none}"
 report tessary "$((app_end - app_start))" "$(rss_kb "$app_pid")" "$app_peak"
 report btop "$((btop_end - btop_start))" "$(rss_kb "$btop_pid")" "$btop_peak"
+awk -v used="$((app_end - app_start))" -v btopUsed="$((btop_end - btop_start))" -v hz="$ticks" -v s="$seconds" \
+    -v rss="$(rss_kb "$app_pid")" -v peak="$app_peak" -v btopRss="$(rss_kb "$btop_pid")" \
+    -v sections="${PANEL_SECTIONS:-no}" -v load="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
+    cpu = 100 * used / hz / s; btopCpu = 100 * btopUsed / hz / s; goal = 40e6 / 1048576
+    printf "MEASURE idle with %s panel sections, %d s | ours RSS %.1f MiB (peak %.1f MiB), CPU %.3f %% of a core | btop RSS %.1f MiB, CPU %.3f %% | goal peak RSS <= %.1f MiB (40 MB), CPU below btop | %s | load %s\n",
+        sections == "default" ? "a new install'"'"'s" : "no", s, rss / 1024, peak / 1024, cpu, btopRss / 1024, btopCpu, goal,
+        (peak / 1024 <= goal && cpu < btopCpu) ? "HELD" : "MISSED", load
+}'
