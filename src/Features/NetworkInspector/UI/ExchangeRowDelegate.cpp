@@ -49,16 +49,15 @@ void ExchangeRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const ExchangeTableModel::CellFont fontKind = row->fonts[column];
     const QFont& font = rows->font(fontKind, option.font);
 
-    // As the style lays out a text-only item: the selection's fill, then the
-    // text inside the focus frame's margin, centred vertically, elided at the right.
+    // As the style lays out a text-only item: its panel (the selection),
+    // then the text inside the focus frame's margin, centred vertically, elided at the right.
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
         : (option.state & QStyle::State_Active)                                 ? QPalette::Normal
                                                                                 : QPalette::Inactive;
-    if (selected)
-        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
     const QString& text = row->texts[column];
