@@ -2,10 +2,17 @@
 
 #include <QThreadPool>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace Base {
 
@@ -27,7 +34,44 @@ struct SharedRun {
     }
 };
 
+// The lowest nice value, for this thread alone (nice is per thread on
+// Linux). A waking GUI thread then takes the core at once, while the work
+// still has its full share of an otherwise busy machine, where idle
+// scheduling would leave it almost nothing.
+void parallelEachLowerThisThread()
+{
+    setpriority(PRIO_PROCESS, id_t(gettid()), ParallelEach::backgroundNice);
+}
+
 } // namespace
+
+void ParallelEach::runInBackground(qsizetype count, const std::function<void(qsizetype)>& work, int threads)
+{
+    if (count <= 0)
+        return;
+    std::atomic<qsizetype> next{0};
+    const auto takeIndices = [&] {
+        for (qsizetype index = next.fetch_add(1); index < count; index = next.fetch_add(1))
+            work(index);
+    };
+    std::vector<std::thread> running;
+    const qsizetype wanted = std::clamp<qsizetype>(qsizetype(threads), 1, count);
+    running.reserve(size_t(wanted));
+    for (qsizetype thread = 0; thread < wanted; ++thread) {
+        try {
+            running.emplace_back([&] {
+                parallelEachLowerThisThread();
+                takeIndices();
+            });
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: those made do it all
+        }
+    }
+    if (running.empty())
+        takeIndices();
+    for (std::thread& thread : running)
+        thread.join();
+}
 
 void ParallelEach::run(QThreadPool& pool, qsizetype count, const std::function<void(qsizetype)>& work, int mostHelpers)
 {

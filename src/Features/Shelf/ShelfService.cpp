@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSemaphore>
-#include <QThreadPool>
 
 namespace Features::Shelf {
 
@@ -156,9 +155,11 @@ void ShelfService::add(const QList<ShelfIncoming>& incoming, std::function<void(
         [images = m_images, incoming] {
             // Pictures are decoded and written again in parallel, a drop of
             // screenshots being hundreds of them; the order stays the drop's.
+            // The threads run at background priority: they fill the cores,
+            // and the desktop must not wait for them.
             QList<std::optional<Core::Payload>> made(incoming.size());
-            Base::ParallelEach::run(
-                *QThreadPool::globalInstance(), incoming.size(),
+            Base::ParallelEach::runInBackground(
+                incoming.size(),
                 [&](qsizetype index) {
                     const ShelfIncoming& value = incoming.at(index);
                     if (value.kind == ShelfIncoming::Kind::file) {
@@ -169,7 +170,7 @@ void ShelfService::add(const QList<ShelfIncoming>& incoming, std::function<void(
                         made[index] = Core::Payload::image(std::move(*stored));
                     }
                 },
-                imageHelpers);
+                imageThreads);
             QList<Core::Payload> payloads;
             for (std::optional<Core::Payload>& payload : made) {
                 if (payload)

@@ -62,9 +62,8 @@ public:
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
 
     static constexpr qint64 largestImage = 40LL * 1024 * 1024;
-    // Threads of the shared pool that join the store's queue in writing the
-    // pictures of one drop.
-    static constexpr int imageHelpers = 3;
+    // Threads made to write the pictures of one drop, at background priority.
+    static constexpr int imageThreads = 4;
     static constexpr double sweepGraceSeconds = 60;
     // Far above any shelf a person keeps.
     static constexpr qsizetype largestFile = 256 * 1024 * 1024;

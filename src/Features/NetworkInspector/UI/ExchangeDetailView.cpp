@@ -263,6 +263,11 @@ void ExchangeDetailView::setJsonMode(JsonMode mode)
 void ExchangeDetailView::show(const CapturedExchange& exchange)
 {
     const bool other = exchange.id != m_exchange.id;
+    // The page shows the selection again with every change the service
+    // publishes; an exchange that reads the same keeps its pane as it is,
+    // scrolled and folded, instead of being built again under heavy traffic.
+    if (!other && m_scroll->widget() && exchange == m_exchange)
+        return;
     m_exchange = exchange;
     if (other && m_sides->currentIndex() != 0) {
         const QSignalBlocker quiet(m_sides);

@@ -13,7 +13,63 @@ namespace Features::NetworkInspector {
 
 namespace {
 
-QColor exchangeTableColour(ExchangeCells::Tone tone)
+// Enough rows for any screen and the rows scrolled past lately; beyond it
+// the cells are made again as they are shown.
+constexpr qsizetype exchangeTableCachedRows = 2048;
+
+using ExchangeTableSource = ExchangeTableModel::Row::Source;
+
+ExchangeTableSource exchangeTableSource(const CapturedExchange& e)
+{
+    return {e.startedAt, e.processName, e.host, e.url, e.method, e.path, int(e.outcome.kind),
+            e.statusCode, e.duration, ExchangeCells::bytesMoved(e), e.isReplay};
+}
+
+bool exchangeTableShows(const ExchangeTableSource& source, const CapturedExchange& e)
+{
+    // Field by field, cheapest first: asked for every cell painted.
+    return source.statusCode == e.statusCode && source.duration == e.duration && source.outcome == int(e.outcome.kind)
+        && source.isReplay == e.isReplay && source.bytesMoved == ExchangeCells::bytesMoved(e)
+        && source.processName == e.processName && source.host == e.host && source.method == e.method
+        && source.path == e.path && source.url == e.url && source.startedAt == e.startedAt;
+}
+
+ExchangeTableModel::Row exchangeTableRow(const CapturedExchange& e)
+{
+    using Tone = ExchangeCells::Tone;
+    using Column = ExchangeTableModel::Column;
+    using CellFont = ExchangeTableModel::CellFont;
+    ExchangeTableModel::Row row;
+    const ExchangeCells::Cell status = ExchangeCells::status(e);
+    const ExchangeCells::Cell duration = ExchangeCells::duration(e);
+    row.texts[Column::time] = QLocale().toString(e.startedAt.toLocalTime().time(), QStringLiteral("H:mm:ss"));
+    row.texts[Column::app] = e.processName.value_or(QStringLiteral("Unknown process"));
+    row.texts[Column::host] = e.host;
+    row.texts[Column::method] = e.method;
+    row.texts[Column::status] = status.text;
+    row.texts[Column::size] = ExchangeCells::size(e);
+    row.texts[Column::duration] = duration.text;
+    row.tones.fill(Tone::secondary);
+    row.tones[Column::status] = status.tone;
+    row.tones[Column::duration] = duration.tone;
+    if (!e.processName)
+        row.tones[Column::app] = Tone::tertiary;
+    row.tones[Column::host] = Tone::plain;
+    row.fonts.fill(CellFont::fixed);
+    row.fonts[Column::host] = CellFont::view;
+    row.fonts[Column::app] = CellFont::view;
+    if (status.small)
+        row.fonts[Column::status] = CellFont::smallStatus;
+    row.url = e.url;
+    row.path = e.path.isEmpty() ? QStringLiteral("/") : e.path;
+    row.isReplay = e.isReplay;
+    row.source = exchangeTableSource(e);
+    return row;
+}
+
+} // namespace
+
+QColor ExchangeTableModel::colour(ExchangeCells::Tone tone)
 {
     switch (tone) {
     case ExchangeCells::Tone::good:
@@ -34,8 +90,6 @@ QColor exchangeTableColour(ExchangeCells::Tone tone)
     return {};
 }
 
-} // namespace
-
 ExchangeTableModel::ExchangeTableModel(InspectorPageModel& page, QObject* parent)
     : QAbstractTableModel(parent)
     , m_page(page)
@@ -43,7 +97,8 @@ ExchangeTableModel::ExchangeTableModel(InspectorPageModel& page, QObject* parent
 {
     m_cellFont.setPointSizeF(QFont().pointSizeF() - 1);
     m_smallStatusFont.setPointSizeF(QFont().pointSizeF() - 2);
-    for (qsizetype position : m_page.shownPositions())
+    m_positions = m_page.shownPositions();
+    for (qsizetype position : m_positions)
         m_ids.append(m_page.service().store().exchanges[position].id);
     connect(&m_page, &InspectorPageModel::changed, this, &ExchangeTableModel::follow);
 }
@@ -51,9 +106,10 @@ ExchangeTableModel::ExchangeTableModel(InspectorPageModel& page, QObject* parent
 void ExchangeTableModel::follow()
 {
     const auto& exchanges = m_page.service().store().exchanges;
+    m_positions = m_page.shownPositions();
     QList<QUuid> now;
-    now.reserve(m_page.shownPositions().size());
-    for (qsizetype position : m_page.shownPositions())
+    now.reserve(m_positions.size());
+    for (qsizetype position : m_positions)
         now.append(exchanges[position].id);
     if (now == m_ids) {
         if (!m_ids.isEmpty())
@@ -114,58 +170,70 @@ int ExchangeTableModel::rowOf(const QUuid& id) const
     return int(m_ids.indexOf(id));
 }
 
+const CapturedExchange* ExchangeTableModel::exchangeAt(int row) const
+{
+    if (row < 0 || row >= m_ids.size())
+        return nullptr;
+    const auto& exchanges = m_page.service().store().exchanges;
+    const qsizetype position = m_positions.value(row, -1);
+    if (position >= 0 && position < exchanges.size() && exchanges[position].id == m_ids[row])
+        return &exchanges[position];
+    return m_page.exchange(m_ids[row]);
+}
+
+const ExchangeTableModel::Row* ExchangeTableModel::rowAt(int row) const
+{
+    const CapturedExchange* e = exchangeAt(row);
+    if (!e)
+        return nullptr;
+    auto found = m_cells.find(e->id);
+    if (found == m_cells.end() || !exchangeTableShows(found->source, *e)) {
+        if (found == m_cells.end() && m_cells.size() >= exchangeTableCachedRows)
+            m_cells.clear();
+        found = m_cells.insert(e->id, exchangeTableRow(*e));
+    }
+    return &*found;
+}
+
+const QFont& ExchangeTableModel::font(CellFont kind, const QFont& viewFont) const
+{
+    switch (kind) {
+    case CellFont::fixed:
+        return m_cellFont;
+    case CellFont::smallStatus:
+        return m_smallStatusFont;
+    case CellFont::view:
+        break;
+    }
+    return viewFont;
+}
+
 QVariant ExchangeTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_ids.size())
+    if (!index.isValid() || index.column() >= columnCount_)
         return {};
-    const CapturedExchange* e = m_page.exchange(m_ids[index.row()]);
-    if (!e)
+    const Row* row = rowAt(index.row());
+    if (!row)
         return {};
     if (role == idRole)
-        return e->id;
+        return m_ids[index.row()];
     if (role == pathRole)
-        return e->path.isEmpty() ? QStringLiteral("/") : e->path;
+        return row->path;
     if (role == replayRole)
-        return e->isReplay;
+        return row->isReplay;
     const auto column = Column(index.column());
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        switch (column) {
-        case time:
-            return QLocale().toString(e->startedAt.toLocalTime().time(), QStringLiteral("H:mm:ss"));
-        case app:
-            return e->processName.value_or(QStringLiteral("Unknown process"));
-        case host:
-            return role == Qt::ToolTipRole ? e->url : e->host;
-        case method:
-            return e->method;
-        case status:
-            return ExchangeCells::status(*e).text;
-        case size:
-            return ExchangeCells::size(*e);
-        case duration:
-            return ExchangeCells::duration(*e).text;
-        case columnCount_:
-            break;
-        }
-        return {};
+    if (role == Qt::DisplayRole)
+        return row->texts[column];
+    if (role == Qt::ToolTipRole)
+        return column == host ? row->url : row->texts[column];
+    if (role == toneRole)
+        return int(row->tones[column]);
+    if (role == Qt::ForegroundRole) {
+        const QColor tone = colour(row->tones[column]);
+        return tone.isValid() ? QVariant(tone) : QVariant();
     }
-    if (role == Qt::ForegroundRole || role == toneRole) {
-        ExchangeCells::Tone tone = ExchangeCells::Tone::secondary;
-        if (column == status)
-            tone = ExchangeCells::status(*e).tone;
-        else if (column == duration)
-            tone = ExchangeCells::duration(*e).tone;
-        else if (column == app && !e->processName)
-            tone = ExchangeCells::Tone::tertiary;
-        else if (column == host)
-            tone = ExchangeCells::Tone::plain;
-        if (role == toneRole)
-            return int(tone);
-        const QColor colour = exchangeTableColour(tone);
-        return colour.isValid() ? QVariant(colour) : QVariant();
-    }
-    if (role == Qt::FontRole && column != host && column != app)
-        return column == status && ExchangeCells::status(*e).small ? m_smallStatusFont : m_cellFont;
+    if (role == Qt::FontRole && row->fonts[column] != CellFont::view)
+        return font(row->fonts[column], m_cellFont);
     return {};
 }
 

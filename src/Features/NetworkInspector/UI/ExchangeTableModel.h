@@ -1,13 +1,21 @@
 #pragma once
 
+#include "Features/NetworkInspector/ExchangeCells.h"
+
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QUuid>
+
+#include <array>
+#include <optional>
 
 namespace Features::NetworkInspector {
 
 class InspectorPageModel;
+struct CapturedExchange;
 
 // The exchanges the page's filter keeps, newest first, in seven columns.
 // New exchanges are inserted at the top and trimmed ones removed at the
@@ -19,6 +27,35 @@ class ExchangeTableModel : public QAbstractTableModel {
 public:
     enum Column { time, app, host, method, status, size, duration, columnCount_ };
     enum Role { idRole = Qt::UserRole + 1, pathRole, replayRole, toneRole };
+    enum class CellFont { view, fixed, smallStatus };
+
+    // What one row shows, made once per change of its exchange: with traffic
+    // flowing every visible cell is painted again many times a second.
+    struct Row {
+        std::array<QString, columnCount_> texts;
+        std::array<ExchangeCells::Tone, columnCount_> tones{};
+        std::array<CellFont, columnCount_> fonts{};
+        QString url;
+        QString path;
+        bool isReplay = false;
+
+        // What the texts were made from: equal while the exchange reads the same.
+        struct Source {
+            QDateTime startedAt;
+            std::optional<QString> processName;
+            QString host;
+            QString url;
+            QString method;
+            QString path;
+            int outcome = 0;
+            std::optional<qint64> statusCode;
+            std::optional<double> duration;
+            qint64 bytesMoved = 0;
+            bool isReplay = false;
+            bool operator==(const Source&) const = default;
+        };
+        Source source;
+    };
 
     explicit ExchangeTableModel(InspectorPageModel& page, QObject* parent = nullptr);
 
@@ -29,12 +66,21 @@ public:
 
     QUuid idAt(int row) const;
     int rowOf(const QUuid& id) const;
+    // The row's cells, or none past the end. Valid until the next call.
+    const Row* rowAt(int row) const;
+    const QFont& font(CellFont kind, const QFont& viewFont) const;
+    // A tone's colour; none for plain text.
+    static QColor colour(ExchangeCells::Tone tone);
 
 private:
     void follow();
+    const CapturedExchange* exchangeAt(int row) const;
 
     InspectorPageModel& m_page;
     QList<QUuid> m_ids;
+    // Store positions of the rows, for the store revision `follow` last saw.
+    QList<qsizetype> m_positions;
+    mutable QHash<QUuid, Row> m_cells;
     // Made once: every cell of every repaint asks for its font.
     QFont m_cellFont;
     QFont m_smallStatusFont;

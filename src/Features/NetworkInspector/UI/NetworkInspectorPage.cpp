@@ -6,6 +6,7 @@
 #include "Features/NetworkInspector/UI/BlockRulesView.h"
 #include "Features/NetworkInspector/UI/ComparisonView.h"
 #include "Features/NetworkInspector/UI/ExchangeDetailView.h"
+#include "Features/NetworkInspector/UI/ExchangeRowDelegate.h"
 #include "Features/NetworkInspector/UI/ExchangeTableModel.h"
 #include "Features/NetworkInspector/UI/InspectorSettingsView.h"
 #include "Features/NetworkInspector/UI/TrafficStatisticsView.h"
@@ -233,10 +234,13 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     m_table = new QTableView(m_split);
     m_rows = new ExchangeTableModel(*m_model, m_table);
     m_table->setModel(m_rows);
+    m_table->setItemDelegate(new ExchangeRowDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setSortingEnabled(false);
     m_table->verticalHeader()->hide();
+    // Every row as tall: nothing asks the cells for their sizes.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(36);
     m_table->setShowGrid(false);
     m_table->setWordWrap(false);

@@ -33,8 +33,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -212,6 +214,19 @@ TEST(ExchangeDetailView, OverviewNoticesSizesAndReplay)
     copyCurl->click();
     EXPECT_TRUE(rig.pasteboard.text()->startsWith("curl 'http://a.test/api/items?page=2'"));
     EXPECT_EQ(rig.pasteboard.data(QStringLiteral("x-kde-passwordManagerHint")), "secret") << "kept out of histories";
+
+    // Shown again as it was, as with every change the page hears of, the pane
+    // stays; an exchange that changed is built again.
+    auto* scroll = view.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(scroll, nullptr);
+    const QPointer<QWidget> built = scroll->widget();
+    view.show(cut);
+    EXPECT_EQ(scroll->widget(), built.data());
+    auto answered = cut;
+    answered.statusCode = 404;
+    view.show(answered);
+    EXPECT_TRUE(built.isNull());
+    EXPECT_NE(scroll->widget(), nullptr);
 }
 
 TEST(TimingView, MessagesAndBars)
