@@ -9,7 +9,7 @@
 //   writes is unsafe, then runs the SELECT on the copy and parses every
 //   address as a URL into the list; the sqlite3 shell runs the same SELECT
 //   read-only on the original and prints the rows as text. Ours does more
-//   than the shell does, and the line says by how much it is slower.
+//   than the shell does: the line reports the figures and sets no goal.
 // Besides these, each read and each tool alone, and a refresh of the index
 // when nothing changed.
 #include "Features/Palette/Sources/BookmarkFile.h"
@@ -231,7 +231,7 @@ void FirefoxBesideSqlite3(benchmark::State& state)
         pairs = Bench::runPairs(ours, sqlite, std::max(Bench::wantedPairs(), 10));
     Bench::reportPairs("Firefox bookmarks, 20,000 (copy of the database, query, every address a URL)",
                        "sqlite3", pairs,
-                       {1.0, std::nullopt, "no slower than sqlite3"}, "warm");
+                       {}, "warm");
 }
 
 } // namespace

@@ -116,6 +116,8 @@ inline double minimumOf(const std::vector<double>& values)
 
 // What a measure's goal says of the ratio ours ÷ anchor (wall, and CPU when
 // `cpuAtMost` is given), held when the median pair meets it.
+// A goal without text makes the line a report: the figures beside the
+// anchor, held or missed left unsaid.
 struct Goal {
     double ratioAtMost = 1;
     std::optional<double> cpuAtMost;
@@ -240,7 +242,9 @@ inline bool reportPairs(const std::string& name, const std::string& anchorName, 
     addLine("MEASURE " + name + " | ours " + duration(medianOf(pairs.column(pairs.ours, &RunCost::wallSeconds)))
             + " | " + anchorName + " " + duration(medianOf(pairs.column(pairs.anchor, &RunCost::wallSeconds)))
             + " | ratio min " + formatted("%.3f", minimumOf(wall)) + " median " + formatted("%.3f", wallMedian)
-            + " | goal " + goal.text + " | " + (held ? "HELD" : "MISSED") + " | cpu ours "
+            + (goal.text.empty() ? std::string(" | reported beside its anchor, no goal")
+                                 : " | goal " + goal.text + " | " + (held ? "HELD" : "MISSED"))
+            + " | cpu ours "
             + duration(medianOf(pairs.column(pairs.ours, &RunCost::cpuSeconds))) + " " + anchorName + " "
             + duration(medianOf(pairs.column(pairs.anchor, &RunCost::cpuSeconds))) + " (ratio median "
             + formatted("%.2f", cpuMedian) + ") | cache " + cacheState + " | pairs "
