@@ -7,7 +7,6 @@
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/PDF/PDFVerbs.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QThreadPool>
 #include <QUuid>
@@ -60,14 +59,14 @@ QString joinedSelectionLines(const QString& text, qsizetype enough)
 }
 
 struct SelectionDigest {
-    QCryptographicHash::Algorithm algorithm;
+    DevTool::HashKind kind;
     const char* name;
     const char* label;
 };
 
-constexpr std::array<SelectionDigest, 3> selectionDigests{{{QCryptographicHash::Sha256, "sha256", "SHA-256"},
-                                                         {QCryptographicHash::Sha1, "sha1", "SHA-1"},
-                                                         {QCryptographicHash::Md5, "md5", "MD5"}}};
+constexpr std::array<SelectionDigest, 3> selectionDigests{{{DevTool::HashKind::sha256, "sha256", "SHA-256"},
+                                                         {DevTool::HashKind::sha1, "sha1", "SHA-1"},
+                                                         {DevTool::HashKind::md5, "md5", "MD5"}}};
 
 // The extra words each file verb is found by, keyed by its symbol.
 const QHash<QString, QStringList>& fileVerbKeywords()
@@ -331,8 +330,7 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
         } else if (index < fixedWork) {
             std::call_once(encoded, [&] { bytes = text.toUtf8(); });
             const SelectionDigest& digest = selectionDigests[size_t(index - 3)];
-            results.digests[size_t(index - 3)] =
-                QString::fromLatin1(QCryptographicHash::hash(bytes, digest.algorithm).toHex());
+            results.digests[size_t(index - 3)] = DevTool::digestOfUtf8(digest.kind, bytes);
         } else {
             const Base::CodeCase::SplitOnce::Here sharedSplit(splitOnce);
             const qsizetype transform = index - fixedWork;
