@@ -60,9 +60,7 @@ std::optional<QString> reformattedJson(const QString& text, bool pretty)
 
 QString quotedAsJsonString(const QString& text)
 {
-    QByteArray out;
-    Base::JsonFormatter::writeString(text, out);
-    return QString::fromUtf8(out);
+    return Base::JsonFormatter::quotedString(text);
 }
 
 QString withoutWhitespace(const QString& text)

@@ -322,9 +322,10 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
         } else if (index == 1) {
             results.tool = DevTool::parse(text, results.timeZone);
         } else if (index == 2) {
-            const QString query = selectionFirst(joinedSelectionLines(text, 500), 500);
+            const QString query =
+                Core::WebSearch::encodedQuery(selectionFirst(joinedSelectionLines(text, 500), 500));
             for (qsizetype search = 0; search < searches.ordered.size(); ++search) {
-                if (const std::optional<QUrl> link = searches.ordered.at(search).url(query))
+                if (const std::optional<QUrl> link = searches.ordered.at(search).urlOfEncoded(query))
                     links[search] = std::pair(*link, link->toString(QUrl::FullyEncoded));
             }
         } else if (index < fixedWork) {
