@@ -225,6 +225,26 @@ void visitWords(const QString& text, Visit&& visit)
     bool lastUpper = false;
     qsizetype start = 0;
     while (start < size) {
+        // Runs that need none of the rules below: lower-case ASCII letters
+        // and digits inside a word lengthen it, ASCII separators between
+        // words are passed over.
+        if (unsigned runClass = asciiClassAt(start); inWord && runClass != 0xFF
+            && (runClass & (asciiLetterOrDigit | asciiUpper)) == asciiLetterOrDigit) {
+            if (spanStart < 0)
+                spanStart = start;
+            do
+                ++start;
+            while (start < size && (runClass = asciiClassAt(start)) != 0xFF
+                   && (runClass & (asciiLetterOrDigit | asciiUpper)) == asciiLetterOrDigit);
+            spanEnd = start;
+            lastUpper = false;
+            continue;
+        } else if (!inWord && runClass == 0) {
+            do
+                ++start;
+            while (start < size && asciiClassAt(start) == 0);
+            continue;
+        }
         const unsigned asciiClass = asciiClassAt(start);
         qsizetype end = start + 1;
         bool apostrophe;

@@ -1119,7 +1119,7 @@ QString JsonFormatter::quotedString(QStringView text)
     const char16_t* const end = begin + text.size();
     qsizetype length = text.size() + 2;
     for (const char16_t* at = begin; at != end; ++at) {
-        if (*at < 0x80)
+        if (*at < 0x20 || *at == u'"' || *at == u'\\')
             length += asciiEscapes[*at][7] - 1;
     }
     QString quoted(length, Qt::Uninitialized);
@@ -1127,7 +1127,9 @@ QString JsonFormatter::quotedString(QStringView text)
     *to++ = u'"';
     for (const char16_t* at = begin; at != end;) {
         const char16_t unit = *at++;
-        if (unit < 0x80) {
+        if (unit >= 0x20 && unit < 0xD800 && unit != u'"' && unit != u'\\') [[likely]] {
+            *to++ = unit;
+        } else if (unit < 0x80) {
             const std::array<char, 8>& escape = asciiEscapes[unit];
             for (char index = 0; index < escape[7]; ++index)
                 *to++ = char16_t(escape[size_t(index)]);

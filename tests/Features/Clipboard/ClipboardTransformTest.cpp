@@ -1,6 +1,7 @@
 #include "Features/Clipboard/ClipboardTransform.h"
 
 #include "Base/Text/CanonicalText.h"
+#include "Base/Text/JsonFormatter.h"
 
 #include <QUrl>
 
@@ -173,6 +174,20 @@ std::optional<QString> plainRewrite(Kind kind, const QString& text)
             .replace(u'>', QStringLiteral("&gt;"))
             .replace(u'"', QStringLiteral("&quot;"))
             .replace(u'\'', QStringLiteral("&#39;"));
+    case Kind::base64Encode:
+        return QString::fromLatin1(text.toUtf8().toBase64());
+    case Kind::jsonString: {
+        QByteArray quoted;
+        Base::JsonFormatter::writeString(text, quoted);
+        return QString::fromUtf8(quoted);
+    }
+    case Kind::formatJSON:
+    case Kind::minifyJSON: {
+        const auto printed = Base::JsonFormatter::reformatUtf8(text.toUtf8(), kind == Kind::formatJSON);
+        if (const auto* bytes = std::get_if<QByteArray>(&printed))
+            return QString::fromUtf8(*bytes);
+        return std::nullopt;
+    }
     case Kind::urlEncode:
         // For ASCII the unreserved characters are exactly the ones kept.
         if (!std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() < 0x80; }))
@@ -203,14 +218,28 @@ TEST(ClipboardTransform, RewritesAsThePlainWayDoes)
             else
                 text += others[qsizetype(random() % others.size())];
         }
+        // Now and then a text that may read as JSON.
+        if (round % 7 == 0)
+            text.prepend(QString::fromLatin1(" \n[{\"-1tfn").mid(qsizetype(random() % 10), 2));
         for (const Kind kind : {Kind::lowercase, Kind::uppercase, Kind::removeWhitespace, Kind::escapeHTML,
-                                Kind::urlEncode}) {
+                                Kind::urlEncode, Kind::base64Encode, Kind::jsonString, Kind::formatJSON,
+                                Kind::minifyJSON}) {
             const std::optional<QString> plain = plainRewrite(kind, text);
-            if (!plain)
+            const bool json = kind == Kind::formatJSON || kind == Kind::minifyJSON;
+            if (!plain && !json)
                 continue;
-            const Outcome expected = Base::CanonicalText::equal(*plain, text) ? unchanged : changed(*plain);
+            const bool givenWhenEqual = kind == Kind::jsonString;
+            const Outcome expected = !plain ? Outcome{Outcome::Kind::invalid, QString()}
+                : !givenWhenEqual && Base::CanonicalText::equal(*plain, text) ? unchanged
+                                                                               : changed(*plain);
             ASSERT_EQ(ClipboardTransform(kind).outcome(text), expected)
                 << ClipboardTransform(kind).rawValue().toStdString() << " of " << text.toStdString();
         }
     }
+}
+
+TEST(ClipboardTransform, EncodesALoneSurrogateInBase64AsQtDoes)
+{
+    for (const QString& text : {QString(QChar(0xD800)), QStringLiteral("ab") + QChar(0xDC00), QStringLiteral("caf\u00e9 \U0001F600")})
+        EXPECT_EQ(ClipboardTransform(Kind::base64Encode).outcome(text), changed(QString::fromLatin1(text.toUtf8().toBase64())));
 }
