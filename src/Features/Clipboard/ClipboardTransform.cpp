@@ -77,78 +77,6 @@ std::optional<QString> reformattedJson(const QString& text, bool pretty)
     return QString::fromUtf8(*bytes);
 }
 
-// Base64 of the UTF-8 bytes, written as the bytes are made. A lone
-// surrogate goes the long way, through Qt's own conversion.
-QString base64OfUtf8(const QString& text)
-{
-    static constexpr char16_t alphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype size = text.size();
-    qsizetype bytes = 0;
-    for (qsizetype index = 0; index < size; ++index) {
-        const char16_t unit = units[index];
-        if (unit < 0x80) {
-            bytes += 1;
-        } else if (unit < 0x800) {
-            bytes += 2;
-        } else if (QChar::isHighSurrogate(unit) && index + 1 < size && QChar::isLowSurrogate(units[index + 1])) {
-            bytes += 4;
-            ++index;
-        } else if (QChar::isSurrogate(unit)) {
-            return QString::fromLatin1(text.toUtf8().toBase64());
-        } else {
-            bytes += 3;
-        }
-    }
-    QString encoded((bytes + 2) / 3 * 4, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(encoded.data());
-    char32_t group = 0;
-    int held = 0;
-    const auto put = [&](char32_t byte) {
-        group = group << 8 | byte;
-        if (++held == 3) {
-            out[0] = alphabet[group >> 18];
-            out[1] = alphabet[(group >> 12) & 63];
-            out[2] = alphabet[(group >> 6) & 63];
-            out[3] = alphabet[group & 63];
-            out += 4;
-            group = 0;
-            held = 0;
-        }
-    };
-    for (qsizetype index = 0; index < size; ++index) {
-        char32_t scalar = units[index];
-        if (scalar < 0x80) {
-            put(scalar);
-        } else if (scalar < 0x800) {
-            put(0xC0 | (scalar >> 6));
-            put(0x80 | (scalar & 0x3F));
-        } else if (QChar::isHighSurrogate(scalar)) {
-            scalar = QChar::surrogateToUcs4(char16_t(scalar), units[++index]);
-            put(0xF0 | (scalar >> 18));
-            put(0x80 | ((scalar >> 12) & 0x3F));
-            put(0x80 | ((scalar >> 6) & 0x3F));
-            put(0x80 | (scalar & 0x3F));
-        } else {
-            put(0xE0 | (scalar >> 12));
-            put(0x80 | ((scalar >> 6) & 0x3F));
-            put(0x80 | (scalar & 0x3F));
-        }
-    }
-    if (held == 1) {
-        out[0] = alphabet[group >> 2];
-        out[1] = alphabet[(group << 4) & 63];
-        out[2] = u'=';
-        out[3] = u'=';
-    } else if (held == 2) {
-        out[0] = alphabet[group >> 10];
-        out[1] = alphabet[(group >> 4) & 63];
-        out[2] = alphabet[(group << 2) & 63];
-        out[3] = u'=';
-    }
-    return encoded;
-}
-
 QString quotedAsJsonString(const QString& text)
 {
     return Base::JsonFormatter::quotedString(text);
@@ -501,7 +429,7 @@ std::optional<QString> ClipboardTransform::rewritten(const QString& text) const
     case Kind::urlDecode:
         return percentDecoded(text);
     case Kind::base64Encode:
-        return base64OfUtf8(text);
+        return QString::fromLatin1(text.toUtf8().toBase64());
     case Kind::base64Decode:
         return base64Decoded(text);
     case Kind::escapeHTML:

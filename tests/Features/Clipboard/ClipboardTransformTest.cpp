@@ -237,9 +237,3 @@ TEST(ClipboardTransform, RewritesAsThePlainWayDoes)
         }
     }
 }
-
-TEST(ClipboardTransform, EncodesALoneSurrogateInBase64AsQtDoes)
-{
-    for (const QString& text : {QString(QChar(0xD800)), QStringLiteral("ab") + QChar(0xDC00), QStringLiteral("caf\u00e9 \U0001F600")})
-        EXPECT_EQ(ClipboardTransform(Kind::base64Encode).outcome(text), changed(QString::fromLatin1(text.toUtf8().toBase64())));
-}
