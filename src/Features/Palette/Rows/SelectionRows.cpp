@@ -315,13 +315,15 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
     QByteArray bytes;
     // Five of the transforms are code cases of the same words: split first, once.
     const Base::CodeCase::SplitOnce splitOnce(text);
-    const qsizetype fixedWork = 3 + qsizetype(selectionDigests.size());
+    constexpr qsizetype splitWork = Base::CodeCase::SplitOnce::parts;
+    constexpr qsizetype digestWork = splitWork + 2;
+    const qsizetype fixedWork = digestWork + qsizetype(selectionDigests.size());
     Base::ParallelEach::run(*QThreadPool::globalInstance(), fixedWork + transforms.size(), [&](qsizetype index) {
-        if (index == 0) {
-            splitOnce.split();
-        } else if (index == 1) {
+        if (index < splitWork) {
+            splitOnce.splitPart(int(index));
+        } else if (index == splitWork) {
             results.tool = DevTool::parse(text, results.timeZone);
-        } else if (index == 2) {
+        } else if (index == splitWork + 1) {
             const QString query =
                 Core::WebSearch::encodedQuery(selectionFirst(joinedSelectionLines(text, 500), 500));
             for (qsizetype search = 0; search < searches.ordered.size(); ++search) {
@@ -330,8 +332,8 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
             }
         } else if (index < fixedWork) {
             std::call_once(encoded, [&] { bytes = text.toUtf8(); });
-            const SelectionDigest& digest = selectionDigests[size_t(index - 3)];
-            results.digests[size_t(index - 3)] = DevTool::digestOfUtf8(digest.kind, bytes);
+            const SelectionDigest& digest = selectionDigests[size_t(index - digestWork)];
+            results.digests[size_t(index - digestWork)] = DevTool::digestOfUtf8(digest.kind, bytes);
         } else {
             const Base::CodeCase::SplitOnce::Here sharedSplit(splitOnce);
             const qsizetype transform = index - fixedWork;
