@@ -38,6 +38,15 @@ bool hasAtMostCharacters(const QString& text, qsizetype limit)
 {
     if (text.size() <= limit)
         return true;
+    // Two units below the combining marks (and not CR LF) always stand apart:
+    // a text that starts with enough of them is over at once.
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype apart = 0;
+    while (apart <= limit && apart + 1 < text.size() && units[apart] < 0x300 && units[apart] != u'\r'
+           && units[apart + 1] < 0x300)
+        ++apart;
+    if (apart > limit)
+        return false;
     const qsizetype prefix = 2 * (limit + 1);
     if (text.size() > prefix && devToolGraphemesUpTo(QStringView(text).left(prefix), limit) > limit)
         return false;
