@@ -3,11 +3,13 @@
 #include "Base/Text/CanonicalText.h"
 #include "Base/Text/JsonFormatter.h"
 
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <random>
 
@@ -176,6 +178,31 @@ std::optional<QString> plainRewrite(Kind kind, const QString& text)
             .replace(u'\'', QStringLiteral("&#39;"));
     case Kind::base64Encode:
         return QString::fromLatin1(text.toUtf8().toBase64());
+    case Kind::base64Decode: {
+        // The alphabet's characters, base64url's read as Base64's, nothing after padding.
+        QByteArray characters;
+        bool padded = false;
+        for (const QChar character : text.trimmed()) {
+            const char16_t unit = character == u'-' ? u'+' : character == u'_' ? u'/' : character.unicode();
+            if (unit == u'=') {
+                padded = true;
+            } else if (unit < 0x80 && (std::isalnum(int(unit)) || unit == u'+' || unit == u'/')) {
+                if (padded)
+                    return std::nullopt;
+                characters += char(unit);
+            }
+        }
+        if (characters.size() % 4 == 1)
+            return std::nullopt;
+        while (characters.size() % 4 != 0)
+            characters += '=';
+        const auto bytes = QByteArray::fromBase64Encoding(characters, QByteArray::AbortOnBase64DecodingErrors);
+        if (!bytes || bytes.decoded.isEmpty())
+            return std::nullopt;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(bytes.decoded);
+        return utf8.hasError() ? std::nullopt : std::optional(decoded);
+    }
     case Kind::jsonString: {
         QByteArray quoted;
         Base::JsonFormatter::writeString(text, quoted);
@@ -218,17 +245,23 @@ TEST(ClipboardTransform, RewritesAsThePlainWayDoes)
             else
                 text += others[qsizetype(random() % others.size())];
         }
+        // Now and then Base64, whole or with a stray character.
+        if (round % 5 == 1) {
+            text = QString::fromLatin1(text.toUtf8().toBase64());
+            if (round % 3 == 0 && !text.isEmpty())
+                text.insert(qsizetype(random() % text.size()), QLatin1Char(ascii[random() % (sizeof(ascii) - 1)]));
+        }
         // Now and then a text that may read as JSON.
         if (round % 7 == 0)
             text.prepend(QString::fromLatin1(" \n[{\"-1tfn").mid(qsizetype(random() % 10), 2));
         for (const Kind kind : {Kind::lowercase, Kind::uppercase, Kind::removeWhitespace, Kind::escapeHTML,
                                 Kind::urlEncode, Kind::base64Encode, Kind::jsonString, Kind::formatJSON,
-                                Kind::minifyJSON}) {
+                                Kind::minifyJSON, Kind::base64Decode}) {
             const std::optional<QString> plain = plainRewrite(kind, text);
-            const bool json = kind == Kind::formatJSON || kind == Kind::minifyJSON;
-            if (!plain && !json)
+            const bool refusable = kind == Kind::formatJSON || kind == Kind::minifyJSON || kind == Kind::base64Decode;
+            if (!plain && !refusable)
                 continue;
-            const bool givenWhenEqual = kind == Kind::jsonString;
+            const bool givenWhenEqual = kind == Kind::jsonString || kind == Kind::base64Decode;
             const Outcome expected = !plain ? Outcome{Outcome::Kind::invalid, QString()}
                 : !givenWhenEqual && Base::CanonicalText::equal(*plain, text) ? unchanged
                                                                                : changed(*plain);
