@@ -83,7 +83,7 @@ bool standsApart(QStringView text, qsizetype index)
 // once a character needs it.
 class GraphemeSteps {
 public:
-    explicit GraphemeSteps(const QString& text) : m_text(text) {}
+    explicit GraphemeSteps(QStringView text) : m_text(text) {}
 
     // Where the character starting at `start` ends.
     qsizetype endOf(qsizetype start)
@@ -91,14 +91,14 @@ public:
         if (standsApart(m_text, start))
             return start + 1;
         if (!m_finder)
-            m_finder.emplace(QTextBoundaryFinder::Grapheme, m_text);
+            m_finder.emplace(QTextBoundaryFinder::Grapheme, m_text.data(), m_text.size());
         m_finder->setPosition(start);
         const qsizetype end = m_finder->toNextBoundary();
         return end > start ? end : m_text.size();
     }
 
 private:
-    const QString& m_text;
+    QStringView m_text;
     std::optional<QTextBoundaryFinder> m_finder;
 };
 
@@ -187,10 +187,10 @@ constexpr std::array<unsigned char, 128> asciiWordClasses = [] {
 // ASCII character standing alone is judged by its code, anything else by
 // Unicode's properties of the whole user-perceived character.
 template <typename Visit>
-void visitWords(const QString& text, Visit&& visit)
+void visitWords(QStringView text, Visit&& visit)
 {
     const QStringView view(text);
-    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const units = text.utf16();
     const qsizetype size = text.size();
     GraphemeSteps steps(text);
     QString pieces;
@@ -225,6 +225,26 @@ void visitWords(const QString& text, Visit&& visit)
     bool lastUpper = false;
     qsizetype start = 0;
     while (start < size) {
+        // Runs that need none of the rules below: lower-case ASCII letters
+        // and digits inside a word lengthen it, ASCII separators between
+        // words are passed over.
+        if (unsigned runClass = asciiClassAt(start); inWord && runClass != 0xFF
+            && (runClass & (asciiLetterOrDigit | asciiUpper)) == asciiLetterOrDigit) {
+            if (spanStart < 0)
+                spanStart = start;
+            do
+                ++start;
+            while (start < size && (runClass = asciiClassAt(start)) != 0xFF
+                   && (runClass & (asciiLetterOrDigit | asciiUpper)) == asciiLetterOrDigit);
+            spanEnd = start;
+            lastUpper = false;
+            continue;
+        } else if (!inWord && runClass == 0) {
+            do
+                ++start;
+            while (start < size && asciiClassAt(start) == 0);
+            continue;
+        }
         const unsigned asciiClass = asciiClassAt(start);
         qsizetype end = start + 1;
         bool apostrophe;
@@ -268,9 +288,24 @@ void visitWords(const QString& text, Visit&& visit)
 
 thread_local const CodeCase::SplitOnce* currentSplit = nullptr;
 
+// Where the text may be cut into two stretches split apart: just after an
+// ASCII separator standing alone, which ends any word, at or past the middle;
+// the end when there is no such place.
+qsizetype codeCaseCut(QStringView text)
+{
+    const char16_t* const units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype index = size / 2; index > 0 && index < size; ++index) {
+        const char16_t before = units[index - 1];
+        if (before < 0x80 && asciiWordClasses[before] == 0 && before != u'\r' && units[index] < 0x300)
+            return index;
+    }
+    return size;
+}
+
 } // namespace
 
-CodeCase::SplitOnce::SplitOnce(const QString& text) : m_text(text), m_outer(currentSplit)
+CodeCase::SplitOnce::SplitOnce(const QString& text) : m_text(text), m_cut(codeCaseCut(text)), m_outer(currentSplit)
 {
     currentSplit = this;
 }
@@ -293,14 +328,25 @@ CodeCase::SplitOnce::Here::~Here()
 void CodeCase::splitInto(const SplitOnce& split)
 {
     std::call_once(split.m_split, [&split] {
-        const QString& text = split.m_text;
-        const QChar* const begin = text.constData();
-        visitWords(text, [&split, begin, end = begin + text.size()](QStringView word) {
+        for (int part = 0; part < SplitOnce::parts; ++part)
+            split.splitPart(part);
+        for (const SplitOnce::Part& part : split.m_parts)
+            split.m_words += part.words;
+    });
+}
+
+void CodeCase::SplitOnce::splitPart(int part) const
+{
+    Part& stretch = m_parts[size_t(part)];
+    std::call_once(stretch.done, [this, part, &stretch] {
+        const QStringView text = part == 0 ? QStringView(m_text).left(m_cut) : QStringView(m_text).mid(m_cut);
+        const QChar* const begin = text.data();
+        visitWords(text, [&stretch, begin, end = begin + text.size()](QStringView word) {
             if (word.data() >= begin && word.data() < end) {
-                split.m_words.append(word);
+                stretch.words.append(word);
             } else {
-                split.m_pieces.append(word.toString());
-                split.m_words.append(split.m_pieces.constLast());
+                stretch.pieces.append(word.toString());
+                stretch.words.append(stretch.pieces.constLast());
             }
         });
     });

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <mutex>
 #include <optional>
 
@@ -50,6 +51,10 @@ public:
         // Splits now, unless a thread has already, so that work started
         // side by side finds the words ready.
         void split() const;
+        // The same work in `parts` stretches of the text, one for each of as
+        // many threads; whatever needs the words waits for them all.
+        static constexpr int parts = 2;
+        void splitPart(int part) const;
 
         class Here {
         public:
@@ -64,10 +69,16 @@ public:
 
     private:
         friend class CodeCase;
+        struct Part {
+            std::once_flag done;
+            QList<QStringView> words; // into the text, or into pieces for words apostrophes cut
+            QStringList pieces;
+        };
         QString m_text;
+        qsizetype m_cut; // where the second stretch starts
+        mutable std::array<Part, parts> m_parts;
         mutable std::once_flag m_split;
-        mutable QList<QStringView> m_words; // into m_text, or into m_pieces for words apostrophes cut
-        mutable QStringList m_pieces;
+        mutable QList<QStringView> m_words; // every stretch's in order
         mutable std::once_flag m_snakeMade;
         mutable QString m_snake;
         mutable std::once_flag m_pascalMade;

@@ -1112,4 +1112,38 @@ void JsonFormatter::writeString(QStringView text, QByteArray& out)
     writer.finish();
 }
 
+QString JsonFormatter::quotedString(QStringView text)
+{
+    // Sized exactly first: escapes are the only growth, and they are ASCII.
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    qsizetype length = text.size() + 2;
+    for (const char16_t* at = begin; at != end; ++at) {
+        if (*at < 0x20 || *at == u'"' || *at == u'\\')
+            length += asciiEscapes[*at][7] - 1;
+    }
+    QString quoted(length, Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(quoted.data());
+    *to++ = u'"';
+    for (const char16_t* at = begin; at != end;) {
+        const char16_t unit = *at++;
+        if (unit >= 0x20 && unit < 0xD800 && unit != u'"' && unit != u'\\') [[likely]] {
+            *to++ = unit;
+        } else if (unit < 0x80) {
+            const std::array<char, 8>& escape = asciiEscapes[unit];
+            for (char index = 0; index < escape[7]; ++index)
+                *to++ = char16_t(escape[size_t(index)]);
+        } else if (!QChar::isSurrogate(unit)) {
+            *to++ = unit;
+        } else if (QChar::isHighSurrogate(unit) && at != end && QChar::isLowSurrogate(*at)) {
+            *to++ = unit;
+            *to++ = *at++;
+        } else {
+            *to++ = char16_t(replacementScalar); // as the UTF-8 form writes a lone surrogate
+        }
+    }
+    *to = u'"';
+    return quoted;
+}
+
 } // namespace Base

@@ -57,6 +57,8 @@ public:
     // Appends the text in quotes: quote, backslash and control characters
     // escaped, everything else (the solidus, all non-ASCII) as it is.
     static void writeString(QStringView text, QByteArray& out);
+    // The same quoted text as UTF-16, without going through UTF-8.
+    static QString quotedString(QStringView text);
 };
 
 } // namespace Base

@@ -48,8 +48,27 @@ const TransformRow& transformRowOf(Kind kind)
     return transformRows[size_t(kind)];
 }
 
+// Whether the first character past JSON's white space can begin a value: a
+// text that cannot is refused without being converted whole.
+bool mayBeJson(const QString& text)
+{
+    for (const QChar character : text) {
+        switch (character.unicode()) {
+        case u' ': case u'\t': case u'\n': case u'\r':
+            continue;
+        case u'"': case u'[': case u'{': case u't': case u'f': case u'n': case u'-':
+            return true;
+        default:
+            return character.unicode() >= u'0' && character.unicode() <= u'9';
+        }
+    }
+    return false;
+}
+
 std::optional<QString> reformattedJson(const QString& text, bool pretty)
 {
+    if (!mayBeJson(text))
+        return std::nullopt;
     const QByteArray utf8 = text.toUtf8();
     const Base::JsonFormatter::Printed printed = Base::JsonFormatter::reformatUtf8(QByteArrayView(utf8), pretty);
     const auto* bytes = std::get_if<QByteArray>(&printed);
@@ -60,9 +79,7 @@ std::optional<QString> reformattedJson(const QString& text, bool pretty)
 
 QString quotedAsJsonString(const QString& text)
 {
-    QByteArray out;
-    Base::JsonFormatter::writeString(text, out);
-    return QString::fromUtf8(out);
+    return Base::JsonFormatter::quotedString(text);
 }
 
 QString withoutWhitespace(const QString& text)

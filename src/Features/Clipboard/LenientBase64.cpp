@@ -47,12 +47,47 @@ std::optional<QByteArray> base64Characters(QStringView text)
     return characters;
 }
 
+// Whether the bytes hold a sequence no UTF-8 has: a stray continuation byte,
+// a byte UTF-8 never uses, or a lead byte without its continuations. A
+// sequence the end may have cut short is not judged.
+bool breaksUtf8(const QByteArray& bytes)
+{
+    const auto* const units = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    for (qsizetype index = 0; index < size;) {
+        const unsigned char lead = units[index];
+        const int length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        if (length == 0)
+            return true;
+        for (int next = 1; next < length; ++next) {
+            if (index + next >= size)
+                return false;
+            if ((units[index + next] & 0xC0) != 0x80)
+                return true;
+        }
+        index += length;
+    }
+    return false;
+}
+
+// The first whole groups of the alphabet's characters decode to the first
+// bytes, so text that starts as no UTF-8 is refused before it is read whole.
+bool startsAsNoUtf8(QStringView text)
+{
+    constexpr qsizetype probe = 64;
+    const std::optional<QByteArray> start = base64Characters(text.left(2 * probe));
+    if (!start || start->size() < probe || start->left(probe).contains('='))
+        return false;
+    const auto bytes = QByteArray::fromBase64Encoding(start->left(probe), QByteArray::AbortOnBase64DecodingErrors);
+    return bytes && breaksUtf8(bytes.decoded);
+}
+
 } // namespace
 
 std::optional<QString> LenientBase64::decoded(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    if (trimmed.isEmpty() || startsAsNoUtf8(trimmed))
         return std::nullopt;
     const auto characters = base64Characters(trimmed);
     if (!characters)

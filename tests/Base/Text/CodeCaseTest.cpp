@@ -199,6 +199,29 @@ TEST(CodeCase, EveryStyleIsItsWordsCasedByQt)
     }
 }
 
+// A split goes in two stretches cut after a separator past the middle; the
+// words are the whole text's wherever the middle falls.
+TEST(CodeCase, ASplitInStretchesGivesTheWholeTextsWords)
+{
+    const QString texts[] = {
+        QStringLiteral("parseHTTPHeaders now"), QStringLiteral("ab cdEF\r\nGh"), QStringLiteral("x \u0301y zZ wW"),
+        QStringLiteral("do not stop don't"), QStringLiteral("onelongwordonly"), QStringLiteral("Zo\u00eb's caf\u00e9  na\u00efve"),
+        QStringLiteral("x_y{\"k\": 1} ABCdef"), QStringLiteral("a b"), QStringLiteral(" "), QString(),
+    };
+    for (const QString& text : texts) {
+        QList<QString> alone;
+        for (const Base::CodeCase codeCase : Base::CodeCase::allCases())
+            alone.append(codeCase.convert(text));
+        const Base::CodeCase::SplitOnce split(text);
+        for (int part = Base::CodeCase::SplitOnce::parts - 1; part >= 0; --part)
+            split.splitPart(part);
+        QList<QString> shared;
+        for (const Base::CodeCase codeCase : Base::CodeCase::allCases())
+            shared.append(codeCase.convert(text));
+        EXPECT_EQ(shared, alone) << text.toStdString();
+    }
+}
+
 // Work on other threads shares one split; every style comes out as if
 // each had split the text itself.
 TEST(CodeCase, ASplitSharedWithOtherThreadsGivesTheSameStyles)

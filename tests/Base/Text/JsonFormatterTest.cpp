@@ -5,6 +5,7 @@
 #include <QBuffer>
 
 #include <ostream>
+#include <random>
 
 using Base::JsonFormatter;
 using Base::JsonValue;
@@ -220,6 +221,21 @@ TEST(JsonFormatter, StreamsALargeDocumentToADevice)
     const auto failure = JsonFormatter::reformat(QByteArrayView(document.chopped(1)), false, broken);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->message, QStringLiteral("Expected a comma or a closing bracket"));
+}
+
+TEST(JsonFormatter, QuotesUtf16AsItQuotesThroughUtf8)
+{
+    const char16_t pool[] = {u'a', u' ', u'"', u'\\', u'/', 0x00, 0x01, 0x08, u'\t', u'\n', 0x0b, 0x0c, u'\r', 0x1f,
+                             0x7f, 0x00e9, 0x2028, 0xfeff, 0xffff, 0xd83d, 0xde00, 0xdbff, 0xdfff, 0xfffd};
+    std::mt19937 random(79);
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
+        for (int length = int(random() % 16); length > 0; --length)
+            text += QChar(pool[random() % std::size(pool)]);
+        QByteArray utf8;
+        JsonFormatter::writeString(text, utf8);
+        ASSERT_EQ(JsonFormatter::quotedString(text), QString::fromUtf8(utf8)) << utf8.toHex().toStdString();
+    }
 }
 
 TEST(JsonValue, ComparesAsAReaderWould)

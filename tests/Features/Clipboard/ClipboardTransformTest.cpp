@@ -1,12 +1,15 @@
 #include "Features/Clipboard/ClipboardTransform.h"
 
 #include "Base/Text/CanonicalText.h"
+#include "Base/Text/JsonFormatter.h"
 
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <random>
 
@@ -173,6 +176,45 @@ std::optional<QString> plainRewrite(Kind kind, const QString& text)
             .replace(u'>', QStringLiteral("&gt;"))
             .replace(u'"', QStringLiteral("&quot;"))
             .replace(u'\'', QStringLiteral("&#39;"));
+    case Kind::base64Encode:
+        return QString::fromLatin1(text.toUtf8().toBase64());
+    case Kind::base64Decode: {
+        // The alphabet's characters, base64url's read as Base64's, nothing after padding.
+        QByteArray characters;
+        bool padded = false;
+        for (const QChar character : text.trimmed()) {
+            const char16_t unit = character == u'-' ? u'+' : character == u'_' ? u'/' : character.unicode();
+            if (unit == u'=') {
+                padded = true;
+            } else if (unit < 0x80 && (std::isalnum(int(unit)) || unit == u'+' || unit == u'/')) {
+                if (padded)
+                    return std::nullopt;
+                characters += char(unit);
+            }
+        }
+        if (characters.size() % 4 == 1)
+            return std::nullopt;
+        while (characters.size() % 4 != 0)
+            characters += '=';
+        const auto bytes = QByteArray::fromBase64Encoding(characters, QByteArray::AbortOnBase64DecodingErrors);
+        if (!bytes || bytes.decoded.isEmpty())
+            return std::nullopt;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(bytes.decoded);
+        return utf8.hasError() ? std::nullopt : std::optional(decoded);
+    }
+    case Kind::jsonString: {
+        QByteArray quoted;
+        Base::JsonFormatter::writeString(text, quoted);
+        return QString::fromUtf8(quoted);
+    }
+    case Kind::formatJSON:
+    case Kind::minifyJSON: {
+        const auto printed = Base::JsonFormatter::reformatUtf8(text.toUtf8(), kind == Kind::formatJSON);
+        if (const auto* bytes = std::get_if<QByteArray>(&printed))
+            return QString::fromUtf8(*bytes);
+        return std::nullopt;
+    }
     case Kind::urlEncode:
         // For ASCII the unreserved characters are exactly the ones kept.
         if (!std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() < 0x80; }))
@@ -203,12 +245,26 @@ TEST(ClipboardTransform, RewritesAsThePlainWayDoes)
             else
                 text += others[qsizetype(random() % others.size())];
         }
+        // Now and then Base64, whole or with a stray character.
+        if (round % 5 == 1) {
+            text = QString::fromLatin1(text.toUtf8().toBase64());
+            if (round % 3 == 0 && !text.isEmpty())
+                text.insert(qsizetype(random() % text.size()), QLatin1Char(ascii[random() % (sizeof(ascii) - 1)]));
+        }
+        // Now and then a text that may read as JSON.
+        if (round % 7 == 0)
+            text.prepend(QString::fromLatin1(" \n[{\"-1tfn").mid(qsizetype(random() % 10), 2));
         for (const Kind kind : {Kind::lowercase, Kind::uppercase, Kind::removeWhitespace, Kind::escapeHTML,
-                                Kind::urlEncode}) {
+                                Kind::urlEncode, Kind::base64Encode, Kind::jsonString, Kind::formatJSON,
+                                Kind::minifyJSON, Kind::base64Decode}) {
             const std::optional<QString> plain = plainRewrite(kind, text);
-            if (!plain)
+            const bool refusable = kind == Kind::formatJSON || kind == Kind::minifyJSON || kind == Kind::base64Decode;
+            if (!plain && !refusable)
                 continue;
-            const Outcome expected = Base::CanonicalText::equal(*plain, text) ? unchanged : changed(*plain);
+            const bool givenWhenEqual = kind == Kind::jsonString || kind == Kind::base64Decode;
+            const Outcome expected = !plain ? Outcome{Outcome::Kind::invalid, QString()}
+                : !givenWhenEqual && Base::CanonicalText::equal(*plain, text) ? unchanged
+                                                                               : changed(*plain);
             ASSERT_EQ(ClipboardTransform(kind).outcome(text), expected)
                 << ClipboardTransform(kind).rawValue().toStdString() << " of " << text.toStdString();
         }

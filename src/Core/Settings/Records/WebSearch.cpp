@@ -143,30 +143,65 @@ QString WebSearch::trimmed(const QString& text)
 
 QString WebSearch::encodedQuery(const QString& query)
 {
-    QString encoded;
-    encoded.reserve(query.size() * 3);
-    for (const char32_t c : query.toUcs4()) {
+    static constexpr char16_t hexDigits[] = u"0123456789ABCDEF";
+    // At most three escaped bytes for each unit.
+    QString encoded(query.size() * 9, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(encoded.data());
+    const auto escape = [&out](unsigned byte) {
+        *out++ = u'%';
+        *out++ = hexDigits[byte >> 4];
+        *out++ = hexDigits[byte & 15];
+    };
+    const char16_t* units = reinterpret_cast<const char16_t*>(query.constData());
+    const qsizetype size = query.size();
+    for (qsizetype index = 0; index < size;) {
+        char32_t c = units[index];
+        qsizetype width = 1;
+        if (QChar::isSurrogate(c)) {
+            // A lone surrogate stands for U+FFFD, as when read as UCS-4.
+            if (QChar::isHighSurrogate(c) && index + 1 < size && QChar::isLowSurrogate(units[index + 1])) {
+                c = QChar::surrogateToUcs4(char16_t(c), units[index + 1]);
+                width = 2;
+            } else {
+                c = 0xFFFD;
+            }
+        }
         if (staysUnencodedInQuery(c)) {
-            encoded.append(QString::fromUcs4(&c, 1));
-            continue;
+            for (qsizetype unit = 0; unit < width; ++unit)
+                *out++ = units[index + unit];
+        } else if (c < 0x80) {
+            escape(unsigned(c));
+        } else if (c < 0x800) {
+            escape(0xC0 | (c >> 6));
+            escape(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            escape(0xE0 | (c >> 12));
+            escape(0x80 | ((c >> 6) & 0x3F));
+            escape(0x80 | (c & 0x3F));
+        } else {
+            escape(0xF0 | (c >> 18));
+            escape(0x80 | ((c >> 12) & 0x3F));
+            escape(0x80 | ((c >> 6) & 0x3F));
+            escape(0x80 | (c & 0x3F));
         }
-        static constexpr char hexDigits[] = "0123456789ABCDEF";
-        for (const char byte : QString::fromUcs4(&c, 1).toUtf8()) {
-            encoded.append(QLatin1Char('%'));
-            encoded.append(QLatin1Char(hexDigits[uchar(byte) >> 4]));
-            encoded.append(QLatin1Char(hexDigits[uchar(byte) & 0xF]));
-        }
+        index += width;
     }
+    encoded.truncate(out - reinterpret_cast<const char16_t*>(encoded.constData()));
     return encoded;
 }
 
 std::optional<QUrl> WebSearch::url(const QString& query) const
 {
-    // Encoding cannot fail here, and there is no fallback to the raw text:
-    // typed words never reach the template unencoded, so they cannot add a
-    // path, a parameter or a fragment to the address.
+    return urlOfEncoded(encodedQuery(query));
+}
+
+std::optional<QUrl> WebSearch::urlOfEncoded(const QString& encodedQuery) const
+{
+    // There is no fallback to the raw text: typed words never reach the
+    // template unencoded, so they cannot add a path, a parameter or a
+    // fragment to the address.
     QString address = urlTemplate;
-    address.replace(queryPlaceholder, encodedQuery(query));
+    address.replace(queryPlaceholder, encodedQuery);
     return strictWebSearchUrl(address);
 }
 

@@ -39,6 +39,9 @@ struct WebSearch {
     // The address with the query percent-encoded in place of every "{query}";
     // nothing when that is no valid address.
     std::optional<QUrl> url(const QString& query) const;
+    // The same with the query already through `encodedQuery`, for one query
+    // put into many searches.
+    std::optional<QUrl> urlOfEncoded(const QString& encodedQuery) const;
     // Trimmed of space separators and tabs at both ends (not line breaks).
     static QString trimmed(const QString& text);
     // Every character but letters, marks, digits and "-._~" as "%XX" per

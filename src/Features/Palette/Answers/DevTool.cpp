@@ -1,6 +1,8 @@
 #include "Features/Palette/Answers/DevTool.h"
 
+#include "Base/Log/Log.h"
 #include "Features/Palette/Answers/DateTextReader.h"
+#include "Platform/System/LoadedLibrary.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -11,24 +13,44 @@
 #include <charconv>
 #include <cmath>
 
+#include <openssl/evp.h>
+
 namespace Features::Palette {
 
 namespace {
 
 constexpr qsizetype longestDevToolText = 19999; // characters as a person counts them
 
+qsizetype devToolGraphemesUpTo(QStringView text, qsizetype limit)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    qsizetype characters = 0;
+    while (characters <= limit && finder.toNextBoundary() != -1)
+        ++characters;
+    return characters;
+}
+
 // Counted as grapheme clusters, but only where the UTF-16 length leaves doubt.
+// A long text is first counted in a prefix: its boundaries are the whole
+// text's but for the last cluster, which the cut may split in two at most once,
+// so more than `limit` there means more than `limit` in the whole.
 bool hasAtMostCharacters(const QString& text, qsizetype limit)
 {
     if (text.size() <= limit)
         return true;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype characters = 0;
-    while (finder.toNextBoundary() != -1) {
-        if (++characters > limit)
-            return false;
-    }
-    return true;
+    // Two units below the combining marks (and not CR LF) always stand apart:
+    // a text that starts with enough of them is over at once.
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype apart = 0;
+    while (apart <= limit && apart + 1 < text.size() && units[apart] < 0x300 && units[apart] != u'\r'
+           && units[apart + 1] < 0x300)
+        ++apart;
+    if (apart > limit)
+        return false;
+    const qsizetype prefix = 2 * (limit + 1);
+    if (text.size() > prefix && devToolGraphemesUpTo(QStringView(text).left(prefix), limit) > limit)
+        return false;
+    return devToolGraphemesUpTo(text, limit) <= limit;
 }
 
 // A decimal number as written in a colour: ASCII only, whatever the locale.
@@ -97,6 +119,20 @@ std::optional<DevTool> hexadecimalColour(QStringView digits)
     return DevTool::Colour{((value >> 16) & 255) / 255.0, ((value >> 8) & 255) / 255.0, (value & 255) / 255.0};
 }
 
+// libcrypto's one-shot digests, opened by the first digest asked for; its
+// SHA code uses the processor's SHA instructions where Qt's does not.
+struct DevToolDigestFunctions {
+    Platform::LoadedLibrary::Function<&EVP_sha256> sha256;
+    Platform::LoadedLibrary::Function<&EVP_sha1> sha1;
+    Platform::LoadedLibrary::Function<&EVP_md5> md5;
+    Platform::LoadedLibrary::Function<&EVP_Digest> digest;
+};
+
+const DevToolDigestFunctions* devToolDigestFunctions()
+{
+    return Platform::LoadedLibrary::functions<DevToolDigestFunctions>(TESSARY_CRYPTO_SONAME, Base::Log::app());
+}
+
 } // namespace
 
 std::optional<DevTool> DevTool::parse(const QString& text)
@@ -145,12 +181,34 @@ QString DevTool::rawValue(HashKind kind)
 
 QString DevTool::digest(HashKind kind, const QString& text)
 {
+    return digestOfUtf8(kind, text.toUtf8());
+}
+
+QString DevTool::digestOfUtf8(HashKind kind, QByteArrayView utf8)
+{
+    if (const DevToolDigestFunctions* crypto = devToolDigestFunctions()) {
+        const EVP_MD* method = kind == HashKind::sha256 ? crypto->sha256()
+            : kind == HashKind::sha1                    ? crypto->sha1()
+                                                        : crypto->md5();
+        unsigned char value[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (method && crypto->digest(utf8.data(), size_t(utf8.size()), value, &length, method, nullptr) == 1) {
+            static constexpr char16_t hexDigits[] = u"0123456789abcdef";
+            QString hex(qsizetype(length) * 2, Qt::Uninitialized);
+            char16_t* out = reinterpret_cast<char16_t*>(hex.data());
+            for (unsigned int index = 0; index < length; ++index) {
+                *out++ = hexDigits[value[index] >> 4];
+                *out++ = hexDigits[value[index] & 15];
+            }
+            return hex;
+        }
+    }
     QCryptographicHash::Algorithm algorithm = QCryptographicHash::Md5;
     if (kind == HashKind::sha256)
         algorithm = QCryptographicHash::Sha256;
     else if (kind == HashKind::sha1)
         algorithm = QCryptographicHash::Sha1;
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), algorithm).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(utf8, algorithm).toHex());
 }
 
 std::optional<DevTool::JWT> DevTool::jwt(QStringView text)

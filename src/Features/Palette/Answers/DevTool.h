@@ -2,6 +2,7 @@
 
 #include "Features/Palette/Answers/JsonWebToken.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -74,6 +75,8 @@ public:
 
     // Lower-case hexadecimal of the text's UTF-8 bytes: 64, 40 or 32 digits.
     static QString digest(HashKind kind, const QString& text);
+    // The same of text already in UTF-8.
+    static QString digestOfUtf8(HashKind kind, QByteArrayView utf8);
     static QString rawValue(HashKind kind);
 
     static std::optional<JWT> jwt(QStringView text);

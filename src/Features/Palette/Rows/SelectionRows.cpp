@@ -7,7 +7,6 @@
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/PDF/PDFVerbs.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QThreadPool>
 #include <QUuid>
@@ -60,14 +59,14 @@ QString joinedSelectionLines(const QString& text, qsizetype enough)
 }
 
 struct SelectionDigest {
-    QCryptographicHash::Algorithm algorithm;
+    DevTool::HashKind kind;
     const char* name;
     const char* label;
 };
 
-constexpr std::array<SelectionDigest, 3> selectionDigests{{{QCryptographicHash::Sha256, "sha256", "SHA-256"},
-                                                         {QCryptographicHash::Sha1, "sha1", "SHA-1"},
-                                                         {QCryptographicHash::Md5, "md5", "MD5"}}};
+constexpr std::array<SelectionDigest, 3> selectionDigests{{{DevTool::HashKind::sha256, "sha256", "SHA-256"},
+                                                         {DevTool::HashKind::sha1, "sha1", "SHA-1"},
+                                                         {DevTool::HashKind::md5, "md5", "MD5"}}};
 
 // The extra words each file verb is found by, keyed by its symbol.
 const QHash<QString, QStringList>& fileVerbKeywords()
@@ -316,23 +315,25 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
     QByteArray bytes;
     // Five of the transforms are code cases of the same words: split first, once.
     const Base::CodeCase::SplitOnce splitOnce(text);
-    const qsizetype fixedWork = 3 + qsizetype(selectionDigests.size());
+    constexpr qsizetype splitWork = Base::CodeCase::SplitOnce::parts;
+    constexpr qsizetype digestWork = splitWork + 2;
+    const qsizetype fixedWork = digestWork + qsizetype(selectionDigests.size());
     Base::ParallelEach::run(*QThreadPool::globalInstance(), fixedWork + transforms.size(), [&](qsizetype index) {
-        if (index == 0) {
-            splitOnce.split();
-        } else if (index == 1) {
+        if (index < splitWork) {
+            splitOnce.splitPart(int(index));
+        } else if (index == splitWork) {
             results.tool = DevTool::parse(text, results.timeZone);
-        } else if (index == 2) {
-            const QString query = selectionFirst(joinedSelectionLines(text, 500), 500);
+        } else if (index == splitWork + 1) {
+            const QString query =
+                Core::WebSearch::encodedQuery(selectionFirst(joinedSelectionLines(text, 500), 500));
             for (qsizetype search = 0; search < searches.ordered.size(); ++search) {
-                if (const std::optional<QUrl> link = searches.ordered.at(search).url(query))
+                if (const std::optional<QUrl> link = searches.ordered.at(search).urlOfEncoded(query))
                     links[search] = std::pair(*link, link->toString(QUrl::FullyEncoded));
             }
         } else if (index < fixedWork) {
             std::call_once(encoded, [&] { bytes = text.toUtf8(); });
-            const SelectionDigest& digest = selectionDigests[size_t(index - 3)];
-            results.digests[size_t(index - 3)] =
-                QString::fromLatin1(QCryptographicHash::hash(bytes, digest.algorithm).toHex());
+            const SelectionDigest& digest = selectionDigests[size_t(index - digestWork)];
+            results.digests[size_t(index - digestWork)] = DevTool::digestOfUtf8(digest.kind, bytes);
         } else {
             const Base::CodeCase::SplitOnce::Here sharedSplit(splitOnce);
             const qsizetype transform = index - fixedWork;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using Core::WebSearch;
 
 namespace {
@@ -82,6 +84,37 @@ TEST(WebSearch, EncodesEveryReservedCharacterOfTheQuery)
     };
     for (const auto& c : cases)
         EXPECT_EQ(WebSearch::encodedQuery(QString::fromUtf8(c.query)), QString::fromUtf8(c.encoded)) << c.query;
+}
+
+// Encoding written out directly gives what character-by-character UTF-8 did.
+TEST(WebSearch, EncodesRandomTextAsEachCharacterThroughUtf8)
+{
+    const auto byCharacter = [](const QString& query) {
+        QString encoded;
+        for (const char32_t c : query.toUcs4()) {
+            const QString character = QString::fromUcs4(&c, 1);
+            const bool kept = QChar::isLetterOrNumber(c) || QChar::isMark(c) || c == U'-' || c == U'.' || c == U'_'
+                || c == U'~';
+            if (kept) {
+                encoded += character;
+                continue;
+            }
+            for (const char byte : character.toUtf8())
+                encoded += QStringLiteral("%%1").arg(uint(uchar(byte)), 2, 16, QLatin1Char('0')).toUpper();
+        }
+        return encoded;
+    };
+    const char16_t pool[] = {u'a', u'Z', u'0', u' ', u'%', u'-', u'~', u'/', u'\n', 0x00e9, 0x0301, 0x00a0, 0x20ac,
+                             0x65e5, 0xd83d, 0xde00, 0xd83c, 0xdde9, 0xfffd, 0x2028, 0x0660, 0x00b2};
+    std::mt19937 random(79);
+    for (int round = 0; round < 2000; ++round) {
+        QString query;
+        for (int length = int(random() % 12); length > 0; --length)
+            query += QChar(pool[random() % std::size(pool)]);
+        ASSERT_EQ(WebSearch::encodedQuery(query), byCharacter(query)) << query.toStdString();
+        for (const WebSearch& search : WebSearch::builtIn())
+            ASSERT_EQ(search.urlOfEncoded(WebSearch::encodedQuery(query)), search.url(query));
+    }
 }
 
 TEST(WebSearch, BuildsTheAddressWithTheEncodedQueryInEveryPlace)

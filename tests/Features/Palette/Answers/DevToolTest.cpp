@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QTimeZone>
 
 using Features::Palette::DevTool;
@@ -81,6 +82,40 @@ TEST(DevTool, DigestsTheEmptyTextToTheStandardValues)
         QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
     EXPECT_EQ(DevTool::digest(DevTool::HashKind::sha1, QString()), QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709"));
     EXPECT_EQ(DevTool::digest(DevTool::HashKind::md5, QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+}
+
+TEST(DevTool, DigestsKnownTextsAsQtDoes)
+{
+    struct Case {
+        QString text;
+        const char* sha256;
+        const char* sha1;
+        const char* md5;
+    };
+    const Case cases[] = {
+        {QStringLiteral("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+         "a9993e364706816aba3e25717850c26c9cd0d89d", "900150983cd24fb0d6963f7d28e17f72"},
+        {QString::fromUtf8("Zo\u00eb na\u00efve caf\u00e9 \U0001F1E9\U0001F1EA \u65e5\u672c"),
+         "22b30c5e9a82c3b680af732d523db325832ab7a3fa8456a30b9d9f372aafabc7",
+         "b214d1eae22c00e4b9810b7b9f0709e3dd101988", "15460d45dac330c62e94375720d67a8b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(DevTool::digest(DevTool::HashKind::sha256, c.text), QLatin1String(c.sha256));
+        EXPECT_EQ(DevTool::digest(DevTool::HashKind::sha1, c.text), QLatin1String(c.sha1));
+        EXPECT_EQ(DevTool::digest(DevTool::HashKind::md5, c.text), QLatin1String(c.md5));
+    }
+    // Longer than any one block, across the sizes the digests pad around.
+    QByteArray bytes;
+    for (int length = 0; length < 300; ++length) {
+        bytes.append(char(0x20 + (length * 37) % 0x5f));
+        for (const auto& [kind, algorithm] : {std::pair(DevTool::HashKind::sha256, QCryptographicHash::Sha256),
+                                             std::pair(DevTool::HashKind::sha1, QCryptographicHash::Sha1),
+                                             std::pair(DevTool::HashKind::md5, QCryptographicHash::Md5)})
+            ASSERT_EQ(DevTool::digestOfUtf8(kind, bytes),
+                      QString::fromLatin1(QCryptographicHash::hash(bytes, algorithm).toHex()))
+                << length;
+    }
 }
 
 TEST(DevTool, ReadsColours)
@@ -170,4 +205,42 @@ TEST(DevTool, ReadsTextOfUpTo19999Characters)
     // A letter with a combining accent is one character.
     const QString accented = QStringLiteral("md5 ") + QString(19999 - 4, u'a').replace(u'a', QStringLiteral("e\u0301"));
     EXPECT_TRUE(devToolReading(accented).has_value());
+}
+
+// Long texts are counted in a prefix first; the answer is the whole text's.
+TEST(DevTool, CountsCharactersOfLongTextsAsTheWholeText)
+{
+    const auto repeated = [](const QString& piece, int count) { return piece.repeated(count); };
+    const QString accent = QStringLiteral("e\u0301\u0301");        // one character, three units
+    const QString flag = QString::fromUtf8("\U0001F1E9\U0001F1EA"); // two regional indicators, four units
+    const QString crlf = QStringLiteral("\r\n");                    // one character, two units
+    struct Case {
+        const char* name;
+        QString text; // after "md5 ", four characters
+        bool read;
+    };
+    const Case cases[] = {
+        {"line breaks within, all in the prefix", repeated(crlf, 19994) + u'a', true},
+        {"line breaks one over", repeated(crlf, 19995) + u'a', false},
+        {"line breaks past the prefix", repeated(crlf, 20000) + u'a', false},
+        {"letters past the prefix", QString(40000, u'a'), false},
+        {"accented letters one over", QString(19996, QChar(0x00e9)), false},
+        {"a mark on the last character", QString(19994, u'a') + QStringLiteral("e\u0301"), true},
+        {"a mark one over", QString(19995, u'a') + QStringLiteral("e\u0301"), false},
+        {"marks past the prefix, within", repeated(accent, 19995), true},
+        {"marks past the prefix, one over", repeated(accent, 19996), false},
+        {"a long cluster across the cut, within",
+         repeated(crlf, 19994) + u'e' + QString(20, QChar(0x0301)), true},
+        {"a long cluster across the cut, one over",
+         repeated(crlf, 19994) + u'e' + QString(20, QChar(0x0301)) + u'a', false},
+        {"flags then letters, within", repeated(flag, 9998) + QString(9997, u'a'), true},
+        {"flags then letters, one over", repeated(flag, 9998) + QString(9998, u'a'), false},
+        {"a lone indicator at the cut", QString(39995, u'a') + repeated(flag, 3), false},
+        {"a flag split by the cut, within", repeated(crlf, 9997) + repeated(flag, 5001) + QString(4997, u'a'), true},
+        {"a flag split by the cut, one over", repeated(crlf, 9997) + repeated(flag, 5001) + QString(4998, u'a'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(devToolReading(QStringLiteral("md5 ") + c.text).has_value(), c.read);
+    }
 }
