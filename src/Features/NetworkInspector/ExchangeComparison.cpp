@@ -2,12 +2,13 @@
 
 #include "Base/Text/ByteFormatting.h"
 
-#include <QHash>
 #include <QMap>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Features::NetworkInspector {
@@ -59,15 +60,23 @@ public:
 private:
     // A point (x, y), relative to the lows, on a shortest path.
     bool middle(qsizetype aLow, qsizetype aHigh, qsizetype bLow, qsizetype bHigh, qsizetype& splitX,
-                qsizetype& splitY) const
+                qsizetype& splitY)
     {
         const qsizetype n = aHigh - aLow;
         const qsizetype m = bHigh - bLow;
         const qsizetype maxD = (n + m + 1) / 2;
         const qsizetype offset = maxD;
         const qsizetype length = 2 * maxD + 2;
-        std::vector<qsizetype> forward(size_t(length), -1);
-        std::vector<qsizetype> backward(size_t(length), -1);
+        // One pair of buffers serves every call: a call is done before the
+        // halves it splits off are searched.
+        if (m_forward.size() < size_t(length)) {
+            m_forward.resize(size_t(length));
+            m_backward.resize(size_t(length));
+        }
+        qsizetype* const forward = m_forward.data();
+        qsizetype* const backward = m_backward.data();
+        std::fill_n(forward, length, -1);
+        std::fill_n(backward, length, -1);
         forward[size_t(offset + 1)] = 0;
         backward[size_t(offset + 1)] = 0;
         const qsizetype delta = n - m;
@@ -134,6 +143,8 @@ private:
     const ExchangeComparisonSequence& m_b;
     std::vector<bool>& m_removed;
     std::vector<bool>& m_added;
+    std::vector<qsizetype> m_forward;
+    std::vector<qsizetype> m_backward;
 };
 
 QString exchangeComparisonSize(const CapturedExchange& exchange)
@@ -206,7 +217,44 @@ QList<ExchangeComparison::Field> ExchangeComparison::headers(bool response) cons
     return fields.values();
 }
 
-QStringList ExchangeComparison::lines(const CapturedBody& body)
+ExchangeComparison::BodyLines ExchangeComparison::BodyLines::split(QString text)
+{
+    BodyLines lines;
+    lines.m_text = std::move(text);
+    std::vector<qsizetype>& starts = lines.m_starts;
+    starts.reserve(size_t(lines.m_text.size() / 16 + 2));
+    starts.push_back(0);
+    const char16_t* const begin = QStringView(lines.m_text).utf16();
+    const char16_t* const end = begin + lines.m_text.size();
+    for (const char16_t* at = begin; at != end; ++at) {
+        if (*at == u'\n')
+            starts.push_back(qsizetype(at - begin) + 1);
+    }
+    starts.push_back(lines.m_text.size() + 1);
+    return lines;
+}
+
+QStringList ExchangeComparison::BodyLines::toList() const
+{
+    QStringList list;
+    list.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        list.append(at(i).toString());
+    return list;
+}
+
+bool ExchangeComparison::BodyLines::operator==(const BodyLines& other) const
+{
+    if (size() != other.size())
+        return false;
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (at(i) != other.at(i))
+            return false;
+    }
+    return true;
+}
+
+ExchangeComparison::BodyLines ExchangeComparison::lines(const CapturedBody& body)
 {
     std::optional<QString> text = body.prettyJson();
     if (!text && isTextKind(body.kind)) {
@@ -216,41 +264,117 @@ QStringList ExchangeComparison::lines(const CapturedBody& body)
             text = std::move(decoded);
     }
     if (text)
-        return text->split(u'\n');
+        return BodyLines::split(std::move(*text));
     if (body.totalBytes == 0)
         return {};
-    return {bodyKindTitle(body.kind) + QStringLiteral(", ") + QString::number(body.totalBytes) + QStringLiteral(" bytes")};
+    return BodyLines::split(bodyKindTitle(body.kind) + QStringLiteral(", ") + QString::number(body.totalBytes)
+                            + QStringLiteral(" bytes"));
 }
 
-QList<ExchangeComparison::Line> ExchangeComparison::diff(const QStringList& left, const QStringList& right)
+namespace {
+
+// Numbers lines so that canonically equivalent texts get equal numbers. A
+// table of its own hashes the views in place; only a line holding non-ASCII
+// text is normalised into a copy.
+class ExchangeComparisonNumbering {
+public:
+    explicit ExchangeComparisonNumbering(qsizetype lines)
+    {
+        size_t capacity = 16;
+        while (capacity < size_t(lines) * 2)
+            capacity *= 2;
+        m_slots.assign(capacity, -1);
+        m_mask = capacity - 1;
+        m_distinct.reserve(size_t(lines));
+    }
+
+    int number(QStringView line)
+    {
+        std::uint64_t hash = 0;
+        if (!hashUnits(line, hash)) {
+            m_canonical.push_back(line.toString().normalized(QString::NormalizationForm_C));
+            line = m_canonical.back();
+            hashUnits(line, hash);
+        }
+        for (size_t slot = size_t(hash) & m_mask;; slot = (slot + 1) & m_mask) {
+            const int found = m_slots[slot];
+            if (found < 0) {
+                const int fresh = int(m_distinct.size());
+                m_distinct.push_back({hash, line});
+                m_slots[slot] = fresh;
+                return fresh;
+            }
+            const Distinct& known = m_distinct[size_t(found)];
+            if (known.hash == hash && known.text.size() == line.size()
+                && std::equal(line.utf16(), line.utf16() + line.size(), known.text.utf16()))
+                return found;
+        }
+    }
+
+    size_t count() const { return m_distinct.size(); }
+
+private:
+    struct Distinct {
+        std::uint64_t hash;
+        QStringView text;
+    };
+
+    // Hashes the line four code units at a time. False when a unit is outside
+    // ASCII, where canonically equivalent lines can differ in their units.
+    static bool hashUnits(QStringView line, std::uint64_t& hash)
+    {
+        const char16_t* at = line.utf16();
+        const qsizetype size = line.size();
+        std::uint64_t h = 0x9e3779b97f4a7c15ull ^ std::uint64_t(size);
+        std::uint64_t wide = 0;
+        qsizetype i = 0;
+        for (; i + 4 <= size; i += 4) {
+            std::uint64_t word;
+            std::memcpy(&word, at + i, sizeof word);
+            wide |= word;
+            h = (h ^ word) * 0xff51afd7ed558ccdull;
+            h ^= h >> 32;
+        }
+        std::uint64_t tail = 0;
+        for (; i < size; ++i)
+            tail = (tail << 16) | at[i];
+        wide |= tail;
+        h = (h ^ tail) * 0xc4ceb9fe1a85ec53ull;
+        h ^= h >> 29;
+        hash = h;
+        return (wide & 0xff80ff80ff80ff80ull) == 0;
+    }
+
+    std::vector<int> m_slots;
+    size_t m_mask = 0;
+    std::vector<Distinct> m_distinct;
+    // Normalised copies of non-ASCII lines; their characters never move.
+    std::vector<QString> m_canonical;
+};
+
+// The script of two sides seen as views; leftText and rightText make the
+// shown text of a line, which keeps a caller's own strings where it has them.
+template<typename LeftText, typename RightText>
+QList<ExchangeComparison::Line> exchangeComparisonScript(const std::vector<QStringView>& left,
+                                                         const std::vector<QStringView>& right, LeftText leftText,
+                                                         RightText rightText)
 {
-    // Lines as numbers: equal numbers for canonically equivalent texts.
-    QHash<QString, int> numbers;
+    using Line = ExchangeComparison::Line;
+    ExchangeComparisonNumbering numbering(qsizetype(left.size() + right.size()));
     ExchangeComparisonSequence a;
     ExchangeComparisonSequence b;
-    a.reserve(size_t(left.size()));
-    b.reserve(size_t(right.size()));
-    std::vector<int> inLeft;
-    std::vector<int> inRight;
-    auto number = [&](const QString& line) {
-        const QString canonical = line.normalized(QString::NormalizationForm_C);
-        const auto found = numbers.constFind(canonical);
-        if (found != numbers.cend())
-            return *found;
-        const int fresh = int(numbers.size());
-        numbers.insert(canonical, fresh);
-        inLeft.push_back(0);
-        inRight.push_back(0);
-        return fresh;
-    };
-    for (const QString& line : left) {
-        a.push_back(number(line));
-        ++inLeft[size_t(a.back())];
-    }
-    for (const QString& line : right) {
-        b.push_back(number(line));
-        ++inRight[size_t(b.back())];
-    }
+    a.reserve(left.size());
+    b.reserve(right.size());
+    for (const QStringView line : left)
+        a.push_back(numbering.number(line));
+    for (const QStringView line : right)
+        b.push_back(numbering.number(line));
+    std::vector<int> inLeft(numbering.count(), 0);
+    std::vector<int> inRight(numbering.count(), 0);
+    for (const int line : a)
+        ++inLeft[size_t(line)];
+    for (const int line : b)
+        ++inRight[size_t(line)];
 
     // A line found on one side only is always a change; the search runs over
     // the rest, which keeps a body of rewritten lines quick without making
@@ -259,6 +383,10 @@ QList<ExchangeComparison::Line> ExchangeComparison::diff(const QStringList& left
     ExchangeComparisonSequence shortB;
     std::vector<qsizetype> fromA;
     std::vector<qsizetype> fromB;
+    shortA.reserve(a.size());
+    shortB.reserve(b.size());
+    fromA.reserve(a.size());
+    fromB.reserve(b.size());
     std::vector<bool> removed(a.size(), false);
     std::vector<bool> added(b.size(), false);
     for (size_t i = 0; i < a.size(); ++i) {
@@ -286,29 +414,59 @@ QList<ExchangeComparison::Line> ExchangeComparison::diff(const QStringList& left
     for (size_t j = 0; j < shortB.size(); ++j)
         added[size_t(fromB[j])] = shortAdded[j];
 
+    // Every line of the left and every added line of the right is shown once.
+    const qsizetype n = qsizetype(left.size());
+    const qsizetype m = qsizetype(right.size());
     QList<Line> merged;
-    merged.reserve(qsizetype(std::max(a.size(), b.size())));
+    merged.reserve(n + qsizetype(std::count(added.cbegin(), added.cend(), true)));
     qsizetype i = 0;
     qsizetype j = 0;
-    const qsizetype n = left.size();
-    const qsizetype m = right.size();
     while (true) {
         while (i < n && (removed[size_t(i)] || j >= m))
-            merged.append({Line::Change::removed, left[i++]});
+            merged.append({Line::Change::removed, leftText(i++)});
         if (i >= n) {
             while (j < m)
-                merged.append({Line::Change::added, right[j++]});
+                merged.append({Line::Change::added, rightText(j++)});
             break;
         }
         if (added[size_t(j)]) {
-            merged.append({Line::Change::added, right[j++]});
+            merged.append({Line::Change::added, rightText(j++)});
             continue;
         }
-        merged.append({Line::Change::same, left[i]});
+        merged.append({Line::Change::same, leftText(i)});
         ++i;
         ++j;
     }
     return merged;
+}
+
+std::vector<QStringView> exchangeComparisonViews(const ExchangeComparison::BodyLines& lines)
+{
+    std::vector<QStringView> views;
+    views.reserve(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        views.push_back(lines.at(i));
+    return views;
+}
+
+std::vector<QStringView> exchangeComparisonViews(const QStringList& lines)
+{
+    return std::vector<QStringView>(lines.cbegin(), lines.cend());
+}
+
+} // namespace
+
+QList<ExchangeComparison::Line> ExchangeComparison::diff(const BodyLines& left, const BodyLines& right)
+{
+    return exchangeComparisonScript(
+        exchangeComparisonViews(left), exchangeComparisonViews(right), [&](qsizetype i) { return left.at(i).toString(); },
+        [&](qsizetype j) { return right.at(j).toString(); });
+}
+
+QList<ExchangeComparison::Line> ExchangeComparison::diff(const QStringList& left, const QStringList& right)
+{
+    return exchangeComparisonScript(exchangeComparisonViews(left), exchangeComparisonViews(right),
+                                    [&](qsizetype i) { return left[i]; }, [&](qsizetype j) { return right[j]; });
 }
 
 } // namespace Features::NetworkInspector
