@@ -34,10 +34,10 @@ struct SharedRun {
     }
 };
 
-// The lowest nice value, for this thread alone (nice is per thread on
-// Linux). A waking GUI thread then takes the core at once, while the work
-// still has its full share of an otherwise busy machine, where idle
-// scheduling would leave it almost nothing.
+// A lower priority for this thread alone (nice is per thread on Linux). A
+// waking GUI thread then takes the core at once, while the work keeps a
+// tenth of a normal share on a busy machine, where idle scheduling (or the
+// lowest nice) would leave it almost nothing.
 void parallelEachLowerThisThread()
 {
     setpriority(PRIO_PROCESS, id_t(gettid()), ParallelEach::backgroundNice);
@@ -49,6 +49,10 @@ void ParallelEach::runInBackground(qsizetype count, const std::function<void(qsi
 {
     if (count <= 0)
         return;
+    if (count == 1) {
+        work(0);
+        return;
+    }
     std::atomic<qsizetype> next{0};
     const auto takeIndices = [&] {
         for (qsizetype index = next.fetch_add(1); index < count; index = next.fetch_add(1))

@@ -21,9 +21,10 @@ public:
     // for this call and ended with it, while the caller waits: bulk work that
     // fills the cores then gives way to the GUI thread at once. Pooled threads
     // are never lowered, since a thread without privilege cannot raise itself
-    // back.
+    // back. A single index is done by the caller: it does not fill the
+    // cores, and lowered it could wait long behind a busy machine.
     static void runInBackground(qsizetype count, const std::function<void(qsizetype)>& work, int threads);
-    static constexpr int backgroundNice = 19;
+    static constexpr int backgroundNice = 10;
 };
 
 } // namespace Base

@@ -61,4 +61,9 @@ TEST(ParallelEach, BackgroundRunDoesEachIndexOnceOnLoweredThreadsOfItsOwn)
     EXPECT_FALSE(pooled.contains(Base::ParallelEach::backgroundNice));
 
     Base::ParallelEach::runInBackground(0, [](qsizetype) { FAIL() << "nothing to do"; }, 4);
+
+    // One index is the caller's, at its own priority.
+    pid_t single = 0;
+    Base::ParallelEach::runInBackground(1, [&](qsizetype) { single = gettid(); }, 4);
+    EXPECT_EQ(single, caller);
 }
