@@ -88,17 +88,6 @@ const QString FileOperations::nothingToCompress = QStringLiteral("Nothing to com
 
 FileOperations::FileOperations(FileSystem& fileSystem) : m_fileSystem(fileSystem) {}
 
-QString FileOperations::numberedName(const QString& name, int attempt, bool keepsExtension)
-{
-    if (attempt <= 1)
-        return name;
-    const QString number = QString::number(attempt);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (keepsExtension && dot > 0 && dot < name.size() - 1)
-        return name.left(dot) + u' ' + number + name.mid(dot);
-    return name + u' ' + number;
-}
-
 bool FileOperations::keepsExtension(const QString& path) const
 {
     return m_fileSystem.kind(path) != FileSystem::Kind::directory;

@@ -46,7 +46,18 @@ public:
     // Attempt 1 is the name; from 2 on, " n" before the extension when
     // `keepsExtension` and the name has both a base and an extension, else
     // after the whole name ("Report 3.pdf", "Archive.tar 2.gz", "README 2").
-    static QString numberedName(const QString& name, int attempt, bool keepsExtension);
+    // Inline: the PDF job program numbers its names without this class's
+    // other code.
+    static QString numberedName(const QString& name, int attempt, bool keepsExtension)
+    {
+        if (attempt <= 1)
+            return name;
+        const QString number = QString::number(attempt);
+        const qsizetype dot = name.lastIndexOf(u'.');
+        if (keepsExtension && dot > 0 && dot < name.size() - 1)
+            return name.left(dot) + u' ' + number + name.mid(dot);
+        return name + u' ' + number;
+    }
     // False for a folder, so "My.Project" becomes "My.Project 2"; true for
     // anything else, also when it cannot be read.
     bool keepsExtension(const QString& path) const;
