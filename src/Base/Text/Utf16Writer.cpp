@@ -22,6 +22,9 @@ void Utf16Writer::grow(qsizetype units)
 
 void Utf16Writer::append(QStringView text)
 {
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (text.isEmpty())
+        return;
     makeRoom(text.size());
     std::memcpy(m_at, text.data(), size_t(text.size()) * sizeof(char16_t));
     m_at += text.size();
