@@ -109,7 +109,7 @@ QList<CapturedExchange> InspectorPageModel::selected() const
 const TrafficStatistics& InspectorPageModel::statistics() const
 {
     if (m_statisticsRevision != m_revision) {
-        m_statistics = TrafficStatistics::compute(m_service.store().exchanges, now());
+        m_statistics = m_service.store().statistics(now());
         m_statisticsRevision = m_revision;
     }
     return m_statistics;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Features::NetworkInspector {
 
@@ -108,32 +109,162 @@ std::optional<TrafficFilterKind> trafficFilterKey(const QString& key)
     return std::nullopt;
 }
 
-bool trafficFilterContains(const QString& haystack, const QString& needle)
+bool trafficFilterIsAscii(QStringView text)
 {
-    return haystack.contains(needle, Qt::CaseInsensitive);
+    for (QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return false;
+    }
+    return true;
 }
 
-bool trafficFilterFlag(const QString& flag, const CapturedExchange& exchange)
+// Case-insensitive containment as Qt folds case. A needle lowered and all
+// ASCII is looked for in an ASCII haystack by folding bytes; any other
+// haystack (a Kelvin sign folds to "k") goes to Qt.
+bool trafficFilterContains(QStringView haystack, QStringView needle, bool asciiNeedle)
+{
+    const qsizetype n = needle.size();
+    if (!asciiNeedle || n == 0)
+        return haystack.contains(needle, Qt::CaseInsensitive);
+    const char16_t* h = haystack.utf16();
+    const char16_t* x = needle.utf16();
+    const qsizetype last = haystack.size() - n;
+    for (qsizetype at = 0; at < haystack.size(); ++at) {
+        if (h[at] > 0x7f)
+            return haystack.contains(needle, Qt::CaseInsensitive);
+    }
+    const auto folded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype at = 0; at <= last; ++at) {
+        qsizetype i = 0;
+        while (i < n && folded(h[at + i]) == x[i])
+            ++i;
+        if (i == n)
+            return true;
+    }
+    return false;
+}
+
+enum class TrafficFilterFlag { failed, error, slow, tunnel, replay, blocked, redirect, unknown };
+
+TrafficFilterFlag trafficFilterFlagOf(QStringView flag)
+{
+    if (flag == u"failed" || flag == u"failure")
+        return TrafficFilterFlag::failed;
+    if (flag == u"error" || flag == u"errors")
+        return TrafficFilterFlag::error;
+    if (flag == u"slow")
+        return TrafficFilterFlag::slow;
+    if (flag == u"tunnel" || flag == u"https")
+        return TrafficFilterFlag::tunnel;
+    if (flag == u"replay")
+        return TrafficFilterFlag::replay;
+    if (flag == u"blocked")
+        return TrafficFilterFlag::blocked;
+    if (flag == u"redirect")
+        return TrafficFilterFlag::redirect;
+    return TrafficFilterFlag::unknown;
+}
+
+bool trafficFilterFlag(TrafficFilterFlag flag, const CapturedExchange& exchange)
 {
     using TrafficFilterOutcome = CapturedExchange::Outcome::Kind;
     const TrafficFilterOutcome outcome = exchange.outcome.kind;
     const auto code = exchange.statusCode;
-    if (flag == u"failed" || flag == u"failure")
+    switch (flag) {
+    case TrafficFilterFlag::failed:
         return outcome == TrafficFilterOutcome::failed;
-    if (flag == u"error" || flag == u"errors")
+    case TrafficFilterFlag::error:
         return outcome == TrafficFilterOutcome::failed || (code && *code >= 400);
-    if (flag == u"slow")
+    case TrafficFilterFlag::slow:
         return exchange.duration && *exchange.duration > 2.0;
-    if (flag == u"tunnel" || flag == u"https")
+    case TrafficFilterFlag::tunnel:
         return outcome == TrafficFilterOutcome::tunnelled || exchange.scheme == u"https";
-    if (flag == u"replay")
+    case TrafficFilterFlag::replay:
         return exchange.isReplay;
-    if (flag == u"blocked")
+    case TrafficFilterFlag::blocked:
         return outcome == TrafficFilterOutcome::blocked;
-    if (flag == u"redirect")
+    case TrafficFilterFlag::redirect:
         return code && *code >= 300 && *code <= 399;
+    case TrafficFilterFlag::unknown:
+        break;
+    }
     return false;
 }
+
+// A status pattern read once per query: "4xx" and "40" are leading digits,
+// "400-499" a range, anything else the whole code.
+struct TrafficFilterStatus {
+    enum class Kind { prefix, range, exact };
+    Kind kind = Kind::exact;
+    QString text;
+    qint64 low = 0;
+    qint64 high = 0;
+
+    static TrafficFilterStatus read(QStringView pattern)
+    {
+        if (pattern.size() == 3 && pattern.endsWith(u"xx"))
+            return {Kind::prefix, pattern.first(1).toString()};
+        QList<QStringView> pieces;
+        for (QStringView piece : pattern.split(u'-')) {
+            if (!piece.isEmpty())
+                pieces.append(piece);
+        }
+        if (pieces.size() == 2) {
+            bool firstRead = false;
+            bool secondRead = false;
+            const qint64 low = pieces[0].toLongLong(&firstRead, 10);
+            const qint64 high = pieces[1].toLongLong(&secondRead, 10);
+            if (firstRead && secondRead)
+                return {Kind::range, {}, low, std::max(low, high)};
+        }
+        return {pattern.size() <= 2 ? Kind::prefix : Kind::exact, pattern.toString()};
+    }
+
+    bool matches(qint64 code) const
+    {
+        if (kind == Kind::range)
+            return low <= code && code <= high;
+        // The code's digits as QString::number writes them, without making a string.
+        char ascii[24];
+        const auto written = std::to_chars(std::begin(ascii), std::end(ascii), code);
+        const qsizetype size = written.ptr - ascii;
+        char16_t wide[24];
+        for (qsizetype i = 0; i < size; ++i)
+            wide[i] = char16_t(ascii[i]);
+        const QStringView digits(wide, size);
+        return kind == Kind::prefix ? digits.startsWith(text) : digits == text;
+    }
+};
+
+
+// A term made ready once per query: its status pattern and flag read, its
+// needle's alphabet known and runs of "-" reduced to whether they turn it round.
+struct TrafficFilterCompiled {
+    const TrafficFilterTerm* term = nullptr;
+    bool inverted = false;
+    bool asciiValue = false;
+    TrafficFilterFlag flag = TrafficFilterFlag::unknown;
+    TrafficFilterStatus status;
+
+    explicit TrafficFilterCompiled(const TrafficFilterTerm& given)
+    {
+        term = &given;
+        while (term->kind == TrafficFilterKind::negation && !term->negated.empty()) {
+            inverted = !inverted;
+            term = &term->negated.front();
+        }
+        asciiValue = trafficFilterIsAscii(term->value);
+        if (term->kind == TrafficFilterKind::flag)
+            flag = trafficFilterFlagOf(term->value);
+        else if (term->kind == TrafficFilterKind::status)
+            status = TrafficFilterStatus::read(term->value);
+    }
+
+    bool matches(const CapturedExchange& exchange) const { return held(exchange) != inverted; }
+
+    bool held(const CapturedExchange& exchange) const;
+};
+
 
 bool trafficFilterCompare(const TrafficFilter::Comparison& comparison, double measured)
 {
@@ -224,11 +355,15 @@ QList<TrafficFilter::Term> TrafficFilter::terms() const
 QList<qsizetype> TrafficFilter::matchingPositions(const QList<CapturedExchange>& exchanges) const
 {
     const QList<Term> parsed = terms();
+    std::vector<TrafficFilterCompiled> compiled;
+    compiled.reserve(size_t(parsed.size()));
+    for (const Term& term : parsed)
+        compiled.emplace_back(term);
     QList<qsizetype> kept;
     for (qsizetype i = 0; i < exchanges.size(); ++i) {
         bool all = true;
-        for (const Term& term : parsed) {
-            if (!matches(term, exchanges[i])) {
+        for (const TrafficFilterCompiled& term : compiled) {
+            if (!term.matches(exchanges[i])) {
                 all = false;
                 break;
             }
@@ -263,58 +398,48 @@ void TrafficFilter::add(const QString& term)
 
 bool TrafficFilter::statusMatches(qint64 code, QStringView pattern)
 {
-    const QString digits = QString::number(code);
-    if (pattern.size() == 3 && pattern.endsWith(u"xx"))
-        return digits.startsWith(pattern.first(1));
-    QList<QStringView> pieces;
-    for (QStringView piece : pattern.split(u'-')) {
-        if (!piece.isEmpty())
-            pieces.append(piece);
-    }
-    if (pieces.size() == 2) {
-        bool firstRead = false;
-        bool secondRead = false;
-        const qint64 low = pieces[0].toLongLong(&firstRead, 10);
-        const qint64 high = pieces[1].toLongLong(&secondRead, 10);
-        if (firstRead && secondRead)
-            return low <= code && code <= std::max(low, high);
-    }
-    if (pattern.size() <= 2)
-        return digits.startsWith(pattern);
-    return digits == pattern;
+    return TrafficFilterStatus::read(pattern).matches(code);
 }
 
 bool TrafficFilter::matches(const Term& term, const CapturedExchange& exchange)
 {
-    switch (term.kind) {
+    return TrafficFilterCompiled(term).matches(exchange);
+}
+
+bool TrafficFilterCompiled::held(const CapturedExchange& exchange) const
+{
+    const QString& value = term->value;
+    switch (term->kind) {
     case TrafficFilterKind::text:
-        return trafficFilterContains(exchange.host, term.value) || trafficFilterContains(exchange.path, term.value)
-            || trafficFilterContains(exchange.url, term.value);
+        return trafficFilterContains(exchange.host, value, asciiValue)
+            || trafficFilterContains(exchange.path, value, asciiValue)
+            || trafficFilterContains(exchange.url, value, asciiValue);
     case TrafficFilterKind::host:
-        return trafficFilterContains(exchange.host, term.value);
+        return trafficFilterContains(exchange.host, value, asciiValue);
     case TrafficFilterKind::method:
-        return exchange.method.compare(term.value, Qt::CaseInsensitive) == 0;
+        return exchange.method.compare(value, Qt::CaseInsensitive) == 0;
     case TrafficFilterKind::status:
-        return exchange.statusCode && statusMatches(*exchange.statusCode, term.value);
+        return exchange.statusCode && status.matches(*exchange.statusCode);
     case TrafficFilterKind::scheme:
-        return exchange.scheme.compare(term.value, Qt::CaseInsensitive) == 0;
+        return exchange.scheme.compare(value, Qt::CaseInsensitive) == 0;
     case TrafficFilterKind::process:
-        return exchange.processName && trafficFilterContains(*exchange.processName, term.value);
+        return exchange.processName && trafficFilterContains(*exchange.processName, value, asciiValue);
     case TrafficFilterKind::kind:
-        return bodyKindName(exchange.responseBody.kind).contains(term.value)
-            || bodyKindName(exchange.requestBody.kind).contains(term.value)
-            || trafficFilterContains(exchange.contentType().value_or(QString()), term.value);
+        return bodyKindName(exchange.responseBody.kind).contains(value)
+            || bodyKindName(exchange.requestBody.kind).contains(value)
+            || exchange.contentType().value_or(QString()).contains(value, Qt::CaseInsensitive);
     case TrafficFilterKind::duration:
-        return exchange.duration && trafficFilterCompare(term.comparison, *exchange.duration);
+        return exchange.duration && trafficFilterCompare(term->comparison, *exchange.duration);
     case TrafficFilterKind::size: {
         const qint64 up = exchange.tunnelBytesUp.value_or(exchange.requestBody.totalBytes);
         const qint64 down = exchange.tunnelBytesDown.value_or(exchange.responseBody.totalBytes);
-        return trafficFilterCompare(term.comparison, double(up) + double(down));
+        return trafficFilterCompare(term->comparison, double(up) + double(down));
     }
     case TrafficFilterKind::flag:
-        return trafficFilterFlag(term.value, exchange);
+        return trafficFilterFlag(flag, exchange);
     case TrafficFilterKind::negation:
-        return !term.negated.empty() && !matches(term.negated.front(), exchange);
+        // Only a negation of nothing is left here.
+        return false;
     }
     return false;
 }

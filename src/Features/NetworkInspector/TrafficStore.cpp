@@ -1,6 +1,7 @@
 #include "Features/NetworkInspector/TrafficStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Features::NetworkInspector {
 
@@ -12,29 +13,49 @@ qsizetype TrafficStore::limit() const
 void TrafficStore::add(CapturedExchange exchange)
 {
     exchanges.append(std::move(exchange));
+    tally.append(exchanges.last());
     ++totalCaptured;
-    if (exchanges.size() > limit())
-        exchanges.remove(0, exchanges.size() - limit());
+    if (exchanges.size() > limit()) {
+        const qsizetype dropped = exchanges.size() - limit();
+        for (qsizetype i = 0; i < dropped; ++i)
+            tally.dropFront(exchanges[i]);
+        exchanges.remove(0, dropped);
+    }
 }
 
 void TrafficStore::update(const QUuid& id, const std::function<void(CapturedExchange&)>& change)
 {
     const auto found = std::find_if(exchanges.begin(), exchanges.end(),
                                     [&id](const CapturedExchange& exchange) { return exchange.id == id; });
-    if (found != exchanges.end())
-        change(*found);
+    if (found == exchanges.end())
+        return;
+    const qsizetype position = found - exchanges.begin();
+    tally.retract(position, *found);
+    change(*found);
+    tally.restore(position, *found);
 }
 
 void TrafficStore::clear()
 {
     exchanges.clear();
+    tally.clear();
     totalCaptured = 0;
 }
 
 void TrafficStore::load(const QList<CapturedExchange>& loaded)
 {
     exchanges = loaded.mid(std::max<qsizetype>(loaded.size() - limit(), 0));
+    tally.clear();
+    for (const CapturedExchange& exchange : std::as_const(exchanges))
+        tally.append(exchange);
     totalCaptured = 0;
+}
+
+TrafficStatistics TrafficStore::statistics(const QDateTime& now) const
+{
+    if (tally.size() != exchanges.size())
+        return TrafficStatistics::compute(exchanges, now);
+    return tally.statistics(exchanges, now);
 }
 
 CapturedBody TrafficStore::truncated(QByteArrayView bytes, const std::optional<QString>& contentType,

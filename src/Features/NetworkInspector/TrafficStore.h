@@ -2,6 +2,8 @@
 
 #include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Features/NetworkInspector/CapturedExchange.h"
+#include "Features/NetworkInspector/TrafficStatistics.h"
+#include "Features/NetworkInspector/TrafficTally.h"
 
 #include <QList>
 
@@ -15,6 +17,8 @@ struct TrafficStore {
     QList<CapturedExchange> exchanges;
     Core::ProxyConfiguration configuration;
     qint64 totalCaptured = 0;
+    // The statistics' counts, kept by the changes below.
+    TrafficTally tally;
 
     bool operator==(const TrafficStore&) const = default;
 
@@ -30,6 +34,8 @@ struct TrafficStore {
     // A body of these bytes as the configured maximum keeps it.
     CapturedBody truncated(QByteArrayView bytes, const std::optional<QString>& contentType,
                            std::optional<qint64> total) const;
+    // The statistics of every kept exchange, read from the tally.
+    TrafficStatistics statistics(const QDateTime& now) const;
     // How many exchanges are kept: the configured count, at least 1.
     qsizetype limit() const;
 };

@@ -86,7 +86,7 @@ protected:
     Platform::Linux::LinuxSocketTable m_table;
     std::promise<quint16> m_started;
     std::mutex m_lock;
-    TrafficStore m_store{{}, {0, 100, 131072}, 0};
+    TrafficStore m_store{{}, {0, 100, 131072}, 0, {}};
     int m_updates = 0;
     std::unique_ptr<ProxyServer> m_server;
     quint16 m_port = 0;

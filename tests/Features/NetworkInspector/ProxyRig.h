@@ -38,7 +38,7 @@ public:
 
     Platform::Fake::FakeProxySockets sockets;
     Platform::Fake::FakeSocketTable table;
-    Features::NetworkInspector::TrafficStore store{{}, {proxyPort, 1000, 131072}, 0};
+    Features::NetworkInspector::TrafficStore store{{}, {proxyPort, 1000, 131072}, 0, {}};
     int started = 0;
     int updates = 0;
     QList<std::optional<QString>> stopped;

@@ -265,3 +265,29 @@ TEST(TrafficFilter, AddingPutsATermOnceAtTheEnd)
         EXPECT_EQ(filter.query, QString::fromUtf8(tried.result)) << tried.query;
     }
 }
+
+// Words and hosts are matched as Qt folds case, including the letters
+// outside ASCII that fold into it (the Kelvin sign, the long s).
+TEST(TrafficFilter, MatchesTextAsQtFoldsCase)
+{
+    const QStringList hosts{"api.test", "API.Test", "\u212Aey.test", "ke\u017F.test", "caf\u00E9.test", "CAF\u00C9", "",
+                            "x.apI", "\u00DF.test"};
+    const QStringList words{"api", "key", "kes", "caf\u00E9", "t", "\u00DF", "api.test", ".apix"};
+    QList<CapturedExchange> all;
+    for (const QString& host : hosts) {
+        CapturedExchange exchange;
+        exchange.host = host;
+        exchange.processName = host;
+        all.append(exchange);
+    }
+    for (const QString& word : words) {
+        for (const QString& key : {QStringLiteral("host:"), QStringLiteral("app:"), QString()}) {
+            const QString value = word.toLower();
+            QList<qsizetype> expected;
+            for (qsizetype i = 0; i < all.size(); ++i)
+                if (all[i].host.contains(value, Qt::CaseInsensitive))
+                    expected.append(i);
+            EXPECT_EQ(TrafficFilter{key + word}.matchingPositions(all), expected) << qPrintable(key + word);
+        }
+    }
+}

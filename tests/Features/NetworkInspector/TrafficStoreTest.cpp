@@ -31,7 +31,7 @@ TEST(TrafficStore, KeepsTheNewestWithinTheLimitAndCountsEveryAddition)
         QStringList kept;
     } cases[] = {{3, {"2", "3", "4"}}, {0, {"4"}}, {-2, {"4"}}, {10, {"1", "2", "3", "4"}}};
     for (const auto& tried : cases) {
-        TrafficStore store{{}, {8888, tried.maximum, 100}, 0};
+        TrafficStore store{{}, {8888, tried.maximum, 100}, 0, {}};
         for (int number = 1; number <= 4; ++number)
             store.add(numbered(number));
         EXPECT_EQ(paths(store), tried.kept) << tried.maximum;

@@ -31,6 +31,7 @@ private:
 
     // Times, hosts, methods, codes and sizes repeat from row to row.
     mutable QHash<TextKey, QStaticText> m_texts;
+    mutable QHash<TextKey, QStaticText> m_olderTexts;
     mutable QFont m_viewFont;
 };
 

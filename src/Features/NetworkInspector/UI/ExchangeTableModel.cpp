@@ -13,8 +13,8 @@ namespace Features::NetworkInspector {
 
 namespace {
 
-// Enough rows for any screen and the rows scrolled past lately; beyond it
-// the cells are made again as they are shown.
+// Enough rows for any screen and the rows scrolled past lately, in each of
+// two generations; rows in neither are made again as they are shown.
 constexpr qsizetype exchangeTableCachedRows = 2048;
 
 using ExchangeTableSource = ExchangeTableModel::Row::Source;
@@ -187,12 +187,20 @@ const ExchangeTableModel::Row* ExchangeTableModel::rowAt(int row) const
     if (!e)
         return nullptr;
     auto found = m_cells.find(e->id);
-    if (found == m_cells.end() || !exchangeTableShows(found->source, *e)) {
-        if (found == m_cells.end() && m_cells.size() >= exchangeTableCachedRows)
-            m_cells.clear();
-        found = m_cells.insert(e->id, exchangeTableRow(*e));
+    if (found != m_cells.end() && exchangeTableShows(found->source, *e))
+        return &*found;
+    Row made;
+    if (const auto older = m_olderCells.constFind(e->id);
+        found == m_cells.end() && older != m_olderCells.cend() && exchangeTableShows(older->source, *e))
+        made = *older;
+    else
+        made = exchangeTableRow(*e);
+    // A full generation becomes the older one, so the rows on screen are not all made again at once.
+    if (found == m_cells.end() && m_cells.size() >= exchangeTableCachedRows) {
+        m_olderCells = std::move(m_cells);
+        m_cells = {};
     }
-    return &*found;
+    return &*m_cells.insert(e->id, std::move(made));
 }
 
 const QFont& ExchangeTableModel::font(CellFont kind, const QFont& viewFont) const

@@ -81,6 +81,7 @@ private:
     // Store positions of the rows, for the store revision `follow` last saw.
     QList<qsizetype> m_positions;
     mutable QHash<QUuid, Row> m_cells;
+    mutable QHash<QUuid, Row> m_olderCells;
     // Made once: every cell of every repaint asks for its font.
     QFont m_cellFont;
     QFont m_smallStatusFont;

@@ -643,7 +643,7 @@ void NetworkInspectorPage::openStatistics()
     if (!m_model->toolbar().statisticsEnabled)
         return;
     // All captured traffic, not only what the filter keeps.
-    const auto stats = TrafficStatistics::compute(m_service.store().exchanges, m_model->now());
+    const auto stats = m_service.store().statistics(m_model->now());
     openPopover(m_statistics, new TrafficStatisticsView(stats, m_service.configuration().maximumExchanges,
                                                         [this](const QString& query) {
                                                             m_model->setQuery(query);

@@ -1,0 +1,335 @@
+#include "Features/NetworkInspector/TrafficTally.h"
+
+#include "Base/Text/ByteFormatting.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Features::NetworkInspector {
+
+namespace {
+
+using TrafficTallyOutcome = CapturedExchange::Outcome::Kind;
+using TrafficTallyInsight = TrafficStatistics::Insight;
+
+std::u16string_view trafficTallyView(QStringView text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())};
+}
+
+// The status table's rows: code buckets 0xx to 9xx by index, then the outcomes.
+enum TrafficTallyBucket { trafficTallyBlocked = 10, trafficTallyFailed, trafficTallyPending, trafficTallyTunnel,
+                          trafficTallyBuckets };
+
+int trafficTallyBucket(const CapturedExchange& exchange)
+{
+    switch (exchange.outcome.kind) {
+    case TrafficTallyOutcome::failed:
+        return trafficTallyFailed;
+    case TrafficTallyOutcome::blocked:
+        return trafficTallyBlocked;
+    case TrafficTallyOutcome::tunnelled:
+        return trafficTallyTunnel;
+    case TrafficTallyOutcome::completed:
+        break;
+    }
+    if (!exchange.statusCode)
+        return trafficTallyPending;
+    const qint64 hundreds = *exchange.statusCode / 100;
+    // Codes are 100 to 599 as the proxy reads them; a file may say otherwise.
+    return hundreds >= 0 && hundreds <= 9 ? int(hundreds) : -1;
+}
+
+QString trafficTallyBucketName(int bucket)
+{
+    switch (bucket) {
+    case trafficTallyBlocked:
+        return QStringLiteral("Blocked");
+    case trafficTallyFailed:
+        return QStringLiteral("Failed");
+    case trafficTallyPending:
+        return QStringLiteral("Pending");
+    case trafficTallyTunnel:
+        return QStringLiteral("Tunnel");
+    default:
+        break;
+    }
+    return QString::number(bucket) + QStringLiteral("xx");
+}
+
+// What CapturedExchange::endpoint gives, written over `into`.
+void trafficTallyEndpoint(const CapturedExchange& exchange, std::u16string& into)
+{
+    into.resize(0);
+    if (exchange.outcome.kind == TrafficTallyOutcome::tunnelled) {
+        into += trafficTallyView(exchange.host);
+        return;
+    }
+    const QStringView path = exchange.path;
+    const qsizetype query = path.indexOf(u'?');
+    into += trafficTallyView(exchange.method);
+    into += u' ';
+    into += trafficTallyView(exchange.host);
+    if (path.isEmpty())
+        into += u'/';
+    else
+        into += trafficTallyView(query >= 0 ? path.first(query) : path);
+}
+
+// "1 request", "3 requests".
+QString trafficTallyCounted(qint64 n, const QString& noun)
+{
+    return QString::number(n) + u' ' + noun + (n == 1 ? QString() : QStringLiteral("s"));
+}
+
+QList<TrafficTallyInsight> trafficTallyInsights(const TrafficStatistics& s)
+{
+    QList<TrafficTallyInsight> found;
+    if (s.failed >= 1)
+        found.append({TrafficTallyInsight::Tone::failure, trafficTallyCounted(s.failed, QStringLiteral("failed request")),
+                      QStringLiteral("is:failed")});
+    if (!s.failures.isEmpty() && s.failures.first().count >= 3) {
+        const auto& worst = s.failures.first();
+        found.append({TrafficTallyInsight::Tone::failure,
+                      worst.endpoint + QStringLiteral(" went wrong ") + QString::number(worst.count)
+                          + QStringLiteral(" times"),
+                      worst.filter});
+    }
+    if (s.slow >= 1)
+        found.append({TrafficTallyInsight::Tone::warning,
+                      trafficTallyCounted(s.slow, QStringLiteral("request")) + QStringLiteral(" slower than 2 seconds"),
+                      QStringLiteral("is:slow")});
+    if (!s.topDomains.isEmpty() && s.topDomains.first().count >= 50) {
+        const auto& busiest = s.topDomains.first();
+        found.append({TrafficTallyInsight::Tone::info,
+                      busiest.name + QStringLiteral(" made ") + QString::number(busiest.count)
+                          + QStringLiteral(" requests"),
+                      QStringLiteral("host:") + busiest.name});
+    }
+    if (s.recentBytes >= 1'000'000)
+        found.append({TrafficTallyInsight::Tone::volume,
+                      Base::ByteFormatting::size(quint64(s.recentBytes)) + QStringLiteral(" in the last 5 minutes"),
+                      std::nullopt});
+    if (s.blocked >= 1)
+        found.append({TrafficTallyInsight::Tone::info,
+                      trafficTallyCounted(s.blocked, QStringLiteral("request")) + QStringLiteral(" blocked"),
+                      QStringLiteral("is:blocked")});
+    return found;
+}
+
+// The busiest first, then by name; only the rows shown are put in order.
+template<typename Map> QList<TrafficStatistics::Count> trafficTallyRanked(const Map& counts)
+{
+    std::vector<std::pair<const QString*, qint64>> rows;
+    rows.reserve(counts.size());
+    for (const auto& [name, count] : counts)
+        rows.emplace_back(&name, count);
+    const auto busier = [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : *a.first < *b.first;
+    };
+    const auto shown = rows.begin() + qsizetype(std::min<size_t>(rows.size(), TrafficStatistics::rankedRows));
+    std::partial_sort(rows.begin(), shown, rows.end(), busier);
+    QList<TrafficStatistics::Count> ranked;
+    ranked.reserve(shown - rows.begin());
+    for (auto it = rows.begin(); it != shown; ++it)
+        ranked.append({*it->first, it->second});
+    return ranked;
+}
+
+} // namespace
+
+void TrafficTally::bump(TextMap<qint64>& counts, QStringView name, int sign)
+{
+    auto found = counts.find(name);
+    if (found == counts.end())
+        found = counts.emplace(name.toString(), 0).first;
+    found->second += sign;
+    if (found->second == 0)
+        counts.erase(found);
+}
+
+void TrafficTally::count(const CapturedExchange& exchange, qint64 sequence, int sign)
+{
+    static const QString unknownProcess = QStringLiteral("Unknown process");
+    bump(m_hosts, exchange.host, sign);
+    bump(m_apps, exchange.processName ? QStringView(*exchange.processName) : QStringView(unknownProcess), sign);
+    if (const int bucket = trafficTallyBucket(exchange); bucket >= 0)
+        m_buckets[size_t(bucket)] += sign;
+    else
+        bump(m_otherBuckets, QString(QString::number(*exchange.statusCode / 100) + QStringLiteral("xx")), sign);
+    const qint64 sent = exchange.tunnelBytesUp.value_or(exchange.requestBody.totalBytes);
+    const qint64 received = exchange.tunnelBytesDown.value_or(exchange.responseBody.totalBytes);
+    m_uploaded += sign * sent;
+    m_downloaded += sign * received;
+    // Dates kept as numbers: a date in a named zone converts at each comparison.
+    const qint64 started = exchange.startedAt.toMSecsSinceEpoch();
+    m_moments[sequence - m_front] = {started, sign > 0 ? sent + received : 0};
+    const bool failedOutcome = exchange.outcome.kind == TrafficTallyOutcome::failed;
+    const bool tunnel = exchange.outcome.kind == TrafficTallyOutcome::tunnelled;
+    const bool reason = failedOutcome || (exchange.statusCode && *exchange.statusCode >= 400);
+    const bool timed = exchange.duration && !tunnel;
+    if (exchange.outcome.kind == TrafficTallyOutcome::blocked)
+        m_blocked += sign;
+    if (failedOutcome)
+        m_failed += sign;
+    if (timed && *exchange.duration > 2.0)
+        m_slow += sign;
+    if (!reason && !timed)
+        return;
+    trafficTallyEndpoint(exchange, m_endpointBuffer);
+    const QStringView key(m_endpointBuffer.data(), qsizetype(m_endpointBuffer.size()));
+    auto found = m_endpoints.find(key);
+    if (found == m_endpoints.end()) {
+        if (sign < 0)
+            return;
+        found = m_endpoints.emplace(key.toString(), Endpoint()).first;
+    }
+    Endpoint& at = found->second;
+    if (sign > 0) {
+        if (reason) {
+            at.failing.insert(sequence);
+            at.failingByStart.emplace(started, sequence);
+        }
+        if (timed)
+            at.timed.emplace(-*exchange.duration, sequence);
+        return;
+    }
+    if (reason) {
+        at.failing.erase(sequence);
+        at.failingByStart.erase({started, sequence});
+    }
+    if (timed)
+        at.timed.erase({-*exchange.duration, sequence});
+    if (at.isEmpty())
+        m_endpoints.erase(found);
+}
+
+void TrafficTally::append(const CapturedExchange& exchange)
+{
+    m_moments.append(Moment());
+    count(exchange, m_front + m_moments.size() - 1, 1);
+}
+
+void TrafficTally::dropFront(const CapturedExchange& oldest)
+{
+    if (m_moments.isEmpty())
+        return;
+    count(oldest, m_front, -1);
+    m_moments.removeFirst();
+    ++m_front;
+}
+
+void TrafficTally::retract(qsizetype position, const CapturedExchange& before)
+{
+    if (position >= 0 && position < m_moments.size())
+        count(before, m_front + position, -1);
+}
+
+void TrafficTally::restore(qsizetype position, const CapturedExchange& after)
+{
+    if (position >= 0 && position < m_moments.size())
+        count(after, m_front + position, 1);
+}
+
+void TrafficTally::clear()
+{
+    *this = TrafficTally();
+}
+
+TrafficStatistics TrafficTally::statistics(const QList<CapturedExchange>& exchanges, const QDateTime& now) const
+{
+    TrafficStatistics s;
+    if (m_moments.isEmpty() || exchanges.size() != m_moments.size())
+        return s;
+    const auto at = [&](qint64 sequence) -> const CapturedExchange& { return exchanges[qsizetype(sequence - m_front)]; };
+    s.total = m_moments.size();
+    s.failed = m_failed;
+    s.slow = m_slow;
+    s.blocked = m_blocked;
+    s.uploaded = m_uploaded;
+    s.downloaded = m_downloaded;
+
+    // The last five minutes move with `now`: one sweep over two numbers an exchange.
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    const qint64 windowStart = nowMs - TrafficStatistics::window * 1000;
+    qint64 recent = 0;
+    qint64 oldest = m_moments.front().started;
+    for (const Moment& moment : m_moments) {
+        if (moment.started >= windowStart) {
+            ++recent;
+            s.recentBytes += moment.bytes;
+        }
+        oldest = std::min(oldest, moment.started);
+    }
+    const qint64 start = std::max(oldest, windowStart);
+    const double span = double(nowMs - start) / 1000.0;
+    const double minutes = span >= 60 ? std::min(span / 60.0, 5.0) : 1.0;
+    s.requestsPerMinute = double(recent) / minutes;
+
+    s.topDomains = trafficTallyRanked(m_hosts);
+    s.topApps = trafficTallyRanked(m_apps);
+    for (int bucket = 0; bucket < trafficTallyBuckets; ++bucket) {
+        if (m_buckets[size_t(bucket)] > 0)
+            s.statuses.append({trafficTallyBucketName(bucket), m_buckets[size_t(bucket)]});
+    }
+    for (const auto& [name, count] : m_otherBuckets)
+        s.statuses.append({name, count});
+    std::sort(s.statuses.begin(), s.statuses.end(),
+              [](const TrafficStatistics::Count& a, const TrafficStatistics::Count& b) { return a.name < b.name; });
+
+    // The longest per endpoint (the earliest of equals), the slowest few shown.
+    struct Longest {
+        const QString* endpoint;
+        double duration;
+        qint64 sequence;
+    };
+    std::vector<Longest> slowest;
+    // Failing endpoints, the most failures first.
+    std::vector<std::pair<const QString*, const Endpoint*>> failing;
+    for (const auto& [endpoint, state] : m_endpoints) {
+        if (!state.timed.empty())
+            slowest.push_back({&endpoint, -state.timed.begin()->first, state.timed.begin()->second});
+        if (!state.failing.empty())
+            failing.emplace_back(&endpoint, &state);
+    }
+    const auto slowerFirst = [](const Longest& a, const Longest& b) {
+        return a.duration != b.duration ? a.duration > b.duration : *a.endpoint < *b.endpoint;
+    };
+    const auto shown = slowest.begin() + qsizetype(std::min<size_t>(slowest.size(), TrafficStatistics::slowestRows));
+    std::partial_sort(slowest.begin(), shown, slowest.end(), slowerFirst);
+    for (auto it = slowest.begin(); it != shown; ++it)
+        s.slowest.append({*it->endpoint, it->duration,
+                          QStringLiteral("host:") + at(it->sequence).host + QStringLiteral(" is:slow")});
+
+    std::sort(failing.begin(), failing.end(), [](const auto& a, const auto& b) {
+        const size_t x = a.second->failing.size();
+        const size_t y = b.second->failing.size();
+        return x != y ? x > y : *a.first < *b.first;
+    });
+    s.failures.reserve(qsizetype(failing.size()));
+    // Groups share a few hosts and codes: each text is made once and shared.
+    std::unordered_map<std::u16string_view, QString> errorFilters;
+    std::unordered_map<qint64, QString> httpReasons;
+    for (const auto& [endpoint, state] : failing) {
+        const CapturedExchange& first = at(*state->failing.begin());
+        const CapturedExchange& latest = at(state->failingByStart.rbegin()->second);
+        QString reason;
+        if (latest.outcome.kind == TrafficTallyOutcome::failed) {
+            reason = latest.outcome.payload;
+        } else {
+            QString& made = httpReasons[*latest.statusCode];
+            if (made.isNull())
+                made = QStringLiteral("HTTP ") + QString::number(*latest.statusCode);
+            reason = made;
+        }
+        QString& filter = errorFilters[trafficTallyView(first.host)];
+        if (filter.isNull())
+            filter = QStringLiteral("host:") + first.host + QStringLiteral(" is:error");
+        s.failures.append({*endpoint, qint64(state->failing.size()), reason, latest.startedAt, filter});
+    }
+    s.insights = trafficTallyInsights(s);
+    return s;
+}
+
+} // namespace Features::NetworkInspector

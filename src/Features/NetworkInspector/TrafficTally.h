@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Features/NetworkInspector/CapturedExchange.h"
+#include "Features/NetworkInspector/TrafficStatistics.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <functional>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace Features::NetworkInspector {
+
+// The running counts behind TrafficStatistics for exchanges kept oldest
+// first, brought up to date as exchanges are appended, changed where they
+// stand and dropped from the front, so reading the figures needs no pass
+// over every exchange's strings. The exchanges stay with the caller, who
+// hands them back to read the figures. Pure.
+class TrafficTally {
+public:
+    void append(const CapturedExchange& exchange);
+    // Before the oldest exchange goes.
+    void dropFront(const CapturedExchange& oldest);
+    // Around a change of the exchange at `position`: its counts come out
+    // before and go back in after.
+    void retract(qsizetype position, const CapturedExchange& before);
+    void restore(qsizetype position, const CapturedExchange& after);
+    void clear();
+    qsizetype size() const { return m_moments.size(); }
+
+    // The figures for `exchanges`, the very list this tally followed.
+    TrafficStatistics statistics(const QList<CapturedExchange>& exchanges, const QDateTime& now) const;
+
+    // Derived from the exchanges, so equal whenever they are.
+    friend bool operator==(const TrafficTally&, const TrafficTally&) { return true; }
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(QStringView text) const
+        {
+            return std::hash<std::u16string_view>{}(
+                {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())});
+        }
+    };
+    struct TextEqual {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a == b; }
+    };
+    template<typename Value> using TextMap = std::unordered_map<QString, Value, TextHash, TextEqual>;
+
+    // What the last five minutes need of an exchange, read in one sweep.
+    struct Moment {
+        qint64 started = 0; // ms since the epoch
+        qint64 bytes = 0;
+    };
+    // One endpoint's exchanges by their sequence number (the first appended is 0).
+    struct Endpoint {
+        std::set<qint64> failing;
+        std::set<std::pair<qint64, qint64>> failingByStart; // (started, sequence)
+        std::set<std::pair<double, qint64>> timed; // (-duration, sequence)
+        bool isEmpty() const { return failing.empty() && timed.empty(); }
+    };
+
+    void count(const CapturedExchange& exchange, qint64 sequence, int sign);
+    static void bump(TextMap<qint64>& counts, QStringView name, int sign);
+
+    QList<Moment> m_moments;
+    qint64 m_front = 0; // the sequence number of the oldest
+    qint64 m_failed = 0;
+    qint64 m_slow = 0;
+    qint64 m_blocked = 0;
+    qint64 m_uploaded = 0;
+    qint64 m_downloaded = 0;
+    TextMap<qint64> m_hosts;
+    TextMap<qint64> m_apps;
+    std::array<qint64, 14> m_buckets{};
+    TextMap<qint64> m_otherBuckets; // codes outside 0 to 999
+    TextMap<Endpoint> m_endpoints;
+    std::u16string m_endpointBuffer;
+};
+
+} // namespace Features::NetworkInspector

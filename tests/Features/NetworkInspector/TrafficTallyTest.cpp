@@ -1,0 +1,101 @@
+#include "Features/NetworkInspector/TrafficStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimeZone>
+
+#include <random>
+
+using namespace Features::NetworkInspector;
+
+namespace {
+
+const QDateTime tallyNow = QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::utc());
+
+// Few distinct values, so hosts, endpoints, durations and dates repeat and
+// ties between them are common.
+CapturedExchange tallyExchange(std::mt19937& random)
+{
+    const auto pick = [&random](const auto& values) { return values[random() % std::size(values)]; };
+    const char* const hosts[] = {"a.test", "A.test", "b.test", "c.test"};
+    const char* const paths[] = {"", "/", "/x", "/x?q=1", "/y?"};
+    const std::optional<qint64> codes[] = {std::nullopt, 200, 204, 302, 404, 500, 1503, -20};
+    const std::optional<double> durations[] = {std::nullopt, 0.1, 2.0, 2.5, 2.5, 7.0};
+    const std::optional<QString> apps[] = {std::nullopt, QStringLiteral("curl"), QStringLiteral("firefox-esr")};
+    CapturedExchange e;
+    e.id = QUuid::createUuid();
+    e.method = random() % 4 == 0 ? QStringLiteral("POST") : QStringLiteral("GET");
+    e.host = QString::fromLatin1(pick(hosts));
+    e.path = QString::fromLatin1(pick(paths));
+    e.scheme = QStringLiteral("http");
+    e.startedAt = tallyNow.addSecs(-qint64(random() % 5) * 150);
+    e.statusCode = pick(codes);
+    e.duration = pick(durations);
+    e.processName = pick(apps);
+    e.requestBody.totalBytes = qint64(random() % 3) * 400'000;
+    e.responseBody.totalBytes = qint64(random() % 3) * 500;
+    switch (random() % 8) {
+    case 0:
+        e.outcome = CapturedExchange::Outcome::failed(random() % 2 ? QStringLiteral("Refused.") : QStringLiteral("Reset."));
+        break;
+    case 1:
+        e.outcome = CapturedExchange::Outcome::blocked(QStringLiteral("rule"));
+        break;
+    case 2:
+        e.outcome = CapturedExchange::Outcome::tunnelled();
+        e.tunnelBytesUp = qint64(random() % 1000);
+        e.tunnelBytesDown = qint64(random() % 1000);
+        break;
+    default:
+        break;
+    }
+    return e;
+}
+
+} // namespace
+
+// The counts the store keeps as exchanges are added, changed, dropped past
+// the limit, cleared and loaded give what a count from scratch gives.
+TEST(TrafficTally, KeptCountsMatchCountingFromScratch)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        TrafficStore store;
+        store.configuration.maximumExchanges = 1 + qint64(random() % 25);
+        for (int step = 0; step < 300; ++step) {
+            const unsigned what = random() % 100;
+            if (what < 55) {
+                store.add(tallyExchange(random));
+            } else if (what < 90 && !store.exchanges.isEmpty()) {
+                // A reply arriving, or any other change, where the exchange stands.
+                const CapturedExchange other = tallyExchange(random);
+                const QUuid id = store.exchanges[qsizetype(random() % store.exchanges.size())].id;
+                store.update(id, [&](CapturedExchange& e) {
+                    e.statusCode = other.statusCode;
+                    e.duration = other.duration;
+                    e.outcome = other.outcome;
+                    if (random() % 3 == 0) {
+                        e.host = other.host;
+                        e.path = other.path;
+                        e.startedAt = other.startedAt;
+                        e.responseBody = other.responseBody;
+                    }
+                });
+            } else if (what < 93) {
+                // A lowered limit drops the oldest at the next addition.
+                store.configuration.maximumExchanges = 1 + qint64(random() % 25);
+            } else if (what < 96) {
+                store.clear();
+            } else {
+                QList<CapturedExchange> loaded;
+                for (unsigned i = random() % 40; i > 0; --i)
+                    loaded.append(tallyExchange(random));
+                store.load(loaded);
+            }
+            ASSERT_EQ(store.tally.size(), store.exchanges.size());
+            const QDateTime now = tallyNow.addSecs(qint64(random() % 3) * 100);
+            ASSERT_EQ(store.tally.statistics(store.exchanges, now), TrafficStatistics::compute(store.exchanges, now))
+                << "seed " << seed << ", step " << step;
+        }
+    }
+}
