@@ -1,7 +1,9 @@
 // The inspector's analysis beside the tools a person would reach for:
-// - a four-term filter plus the statistics over 10,000 captured exchanges,
-//   in turns with jq selecting the same host and status from them saved as a
-//   capture file (goal: at most 0.1 of jq's time, and under 8 ms);
+// - a four-term filter plus the statistics over 10,000 captured exchanges
+//   held in the store as the page holds them, in turns with jq selecting the
+//   same host and status from them saved as a capture file (goal: at most 0.1
+//   of jq's time, and under 8 ms); beside it, as context, the statistics
+//   counted from scratch and what the store's upkeep of its counts costs;
 // - the line difference of two 128 KiB pretty JSON bodies, with few lines
 //   changed and with every value changed, in turns with `diff --minimal` on
 //   the same two files (goal: no slower);
@@ -10,13 +12,15 @@
 //   and then with the page (its model, table and detail pane) shown
 //   offscreen: exchanges recorded per second (goal: with the page at least
 //   0.9 of without) and the GUI thread's longest stall, the widest gap of a
-//   2 ms timer (goal: none over 16 ms). Run it with a display for that one
+//   2 ms timer (goal: none over 16 ms), with how much of that gap the
+//   thread spent waiting for a core as context. Run it with a display for that one
 //   (xvfb-run, QT_QPA_PLATFORM=offscreen).
 #include "Features/NetworkInspector/CaptureFile.h"
 #include "Features/NetworkInspector/ExchangeComparison.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 #include "Features/NetworkInspector/TrafficFilter.h"
 #include "Features/NetworkInspector/TrafficStatistics.h"
+#include "Features/NetworkInspector/TrafficStore.h"
 #include "Features/NetworkInspector/UI/ComparisonView.h"
 #include "Features/NetworkInspector/UI/NetworkInspectorPage.h"
 #include "Core/Settings/SettingsRules.h"
@@ -38,7 +42,10 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <atomic>
 #include <thread>
@@ -85,6 +92,18 @@ QList<CapturedExchange> benchTraffic()
     return exchanges;
 }
 
+const TrafficStore& benchStore()
+{
+    static const TrafficStore store = [] {
+        TrafficStore filled;
+        filled.configuration.maximumExchanges = 10'000;
+        for (const CapturedExchange& exchange : benchTraffic())
+            filled.add(exchange);
+        return filled;
+    }();
+    return store;
+}
+
 QString benchWrite(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
 {
     QFile file(folder.filePath(name));
@@ -122,12 +141,15 @@ static void FilterAndStatisticsBesideJq(benchmark::State& state)
         state.SkipWithError("could not write the capture file");
         return;
     }
+    // Held as the page holds them: in the store, which keeps the statistics'
+    // counts up to date as each exchange comes in (see StoreUpkeep).
+    const TrafficStore& store = benchStore();
     const TrafficFilter filter{QStringLiteral("host:api status:4xx method:get -is:slow")};
     qsizetype kept = 0;
     const auto ours = [&] {
         return Bench::timeInProcess([&] {
-            kept = filter.apply(traffic).size();
-            benchmark::DoNotOptimize(TrafficStatistics::compute(traffic, benchNow).insights.size());
+            kept = filter.apply(store.exchanges).size();
+            benchmark::DoNotOptimize(store.statistics(benchNow).insights.size());
         });
     };
     const auto jq = [&] {
@@ -214,6 +236,32 @@ static void StatisticsAlone(benchmark::State& state)
 }
 BENCHMARK(StatisticsAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
+// The statistics read from the counts the store keeps, as the page reads them.
+static void StatisticsKept(benchmark::State& state)
+{
+    const TrafficStore& store = benchStore();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.statistics(benchNow).insights.size());
+}
+BENCHMARK(StatisticsKept)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// What keeping those counts costs: 10,000 exchanges added to a full store
+// (each one in, the oldest out), per exchange.
+static void StoreUpkeep(benchmark::State& state)
+{
+    static const QList<CapturedExchange> traffic = benchTraffic();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TrafficStore store = benchStore();
+        state.ResumeTiming();
+        for (const CapturedExchange& exchange : traffic)
+            store.add(exchange);
+        benchmark::DoNotOptimize(store.exchanges.size());
+    }
+    state.SetItemsProcessed(state.iterations() * traffic.size());
+}
+BENCHMARK(StoreUpkeep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 namespace {
 
 // The page's file chooser is never opened here.
@@ -227,6 +275,8 @@ public:
 struct InspectorEngineRun {
     double exchangesPerSecond = 0;
     double longestStallSeconds = 0;
+    // Of the longest stall, how long this thread sat runnable waiting for a core.
+    double longestStallWaitSeconds = 0;
     qsizetype recorded = 0;
     int failed = 0;
 };
@@ -262,14 +312,34 @@ InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 
         }
         clientDone = true;
     });
+    // The second field of this thread's schedstat: nanoseconds spent runnable
+    // on a run queue, not running. Opened here, so it stays this thread's.
+    const int schedstat = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    const auto waited = [schedstat]() -> qint64 {
+        char text[128];
+        const ssize_t read = schedstat >= 0 ? ::pread(schedstat, text, sizeof text - 1, 0) : -1;
+        if (read <= 0)
+            return 0;
+        text[read] = 0;
+        unsigned long long running = 0;
+        unsigned long long waiting = 0;
+        return std::sscanf(text, "%llu %llu", &running, &waiting) == 2 ? qint64(waiting) : 0;
+    };
     qint64 lastTick = clock.nsecsElapsed();
+    qint64 lastWaited = waited();
     qint64 widest = 0;
+    qint64 widestWaited = 0;
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        widest = std::max(widest, now - lastTick);
+        const qint64 waitedNow = waited();
+        if (now - lastTick > widest) {
+            widest = now - lastTick;
+            widestWaited = waitedNow - lastWaited;
+        }
         lastTick = now;
+        lastWaited = waitedNow;
     });
     ticks.start(2);
     qint64 doneAt = -1;
@@ -289,7 +359,10 @@ InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 
     }
     ticks.stop();
     client.join();
-    return {double(recorded) / (double(lastRecorded) / 1e9), double(widest) / 1e9 - 0.002, recorded, failed.load()};
+    if (schedstat >= 0)
+        ::close(schedstat);
+    return {double(recorded) / (double(lastRecorded) / 1e9), double(widest) / 1e9 - 0.002, double(widestWaited) / 1e9,
+            recorded, failed.load()};
 }
 
 } // namespace
@@ -343,7 +416,8 @@ static void EngineWithThePageAttached(benchmark::State& state)
                    + " recorded) | share " + Bench::formatted("%.3f", share) + " | goal >= 0.9 | "
                    + (share >= 0.9 ? "HELD" : "MISSED") + " | load " + Bench::formatted("%.1f", Bench::loadAverage()));
     Bench::addLine("MEASURE Inspector GUI thread's longest stall at 1000 exchanges/s | with the page "
-                   + Bench::duration(withPage.longestStallSeconds) + " | alone "
+                   + Bench::duration(withPage.longestStallSeconds) + " (of it waiting for a core "
+                   + Bench::duration(withPage.longestStallWaitSeconds) + ") | alone "
                    + Bench::duration(alone.longestStallSeconds) + " | goal <= 16 ms | "
                    + (withPage.longestStallSeconds <= 0.016 ? "HELD" : "MISSED") + " | load "
                    + Bench::formatted("%.1f", Bench::loadAverage()));

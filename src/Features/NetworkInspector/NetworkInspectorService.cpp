@@ -29,6 +29,23 @@ Base::Result<CaptureFile::Opened> readCaptureFile(const QString& path, qsizetype
     return CaptureFile::decodeLast(file.read(NetworkInspectorService::largestCaptureFile + 1), keep);
 }
 
+// A capture read on the file worker, with the statistics' counts of its
+// exchanges made there too: the GUI thread only takes them over.
+struct InspectorOpenedCapture {
+    Base::Result<CaptureFile::Opened> opened;
+    TrafficTally tally;
+};
+
+InspectorOpenedCapture readAndCountCaptureFile(const QString& path, qsizetype keep)
+{
+    InspectorOpenedCapture read{readCaptureFile(path, keep), {}};
+    if (read.opened) {
+        for (const CapturedExchange& exchange : read.opened.value().exchanges)
+            read.tally.append(exchange);
+    }
+    return read;
+}
+
 double secondsSince(const QDateTime& start)
 {
     return double(start.msecsTo(QDateTime::currentDateTimeUtc())) / 1000.0;
@@ -424,8 +441,9 @@ void NetworkInspectorService::exportCapture(const QList<CapturedExchange>& excha
 void NetworkInspectorService::openCapture(const QString& path)
 {
     const quint64 generation = ++m_openGeneration;
-    m_fileWork.run([path, keep = m_store.limit()] { return readCaptureFile(path, keep); },
-                   [this, path, generation](const Base::Result<CaptureFile::Opened>& opened) {
+    m_fileWork.run([path, keep = m_store.limit()] { return readAndCountCaptureFile(path, keep); },
+                   [this, path, generation](InspectorOpenedCapture read) {
+                       const Base::Result<CaptureFile::Opened>& opened = read.opened;
                        if (generation != m_openGeneration)
                            return;
                        if (!opened) {
@@ -436,7 +454,7 @@ void NetworkInspectorService::openCapture(const QString& path)
                        m_isCapturing = false;
                        if (m_server)
                            m_server->setCapturing(false);
-                       m_store.load(opened.value().exchanges);
+                       m_store.load(opened.value().exchanges, std::move(read.tally));
                        m_openedCapture = QFileInfo(path).fileName();
                        m_lastError.reset();
                        Base::Log::network().notice("Opened a saved capture of {} exchanges",

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -262,6 +263,30 @@ struct TrafficFilterCompiled {
 
     bool matches(const CapturedExchange& exchange) const { return held(exchange) != inverted; }
 
+    // How much a test reads: numbers in the record first, then short
+    // strings, then searches through text.
+    int cost() const
+    {
+        switch (term->kind) {
+        case TrafficFilterKind::status:
+        case TrafficFilterKind::duration:
+        case TrafficFilterKind::size:
+        case TrafficFilterKind::flag:
+        case TrafficFilterKind::negation:
+            return 0;
+        case TrafficFilterKind::method:
+        case TrafficFilterKind::scheme:
+            return 1;
+        case TrafficFilterKind::host:
+        case TrafficFilterKind::process:
+            return 2;
+        case TrafficFilterKind::text:
+        case TrafficFilterKind::kind:
+            break;
+        }
+        return 3;
+    }
+
     bool held(const CapturedExchange& exchange) const;
 };
 
@@ -359,6 +384,10 @@ QList<qsizetype> TrafficFilter::matchingPositions(const QList<CapturedExchange>&
     compiled.reserve(size_t(parsed.size()));
     for (const Term& term : parsed)
         compiled.emplace_back(term);
+    // Every term must hold, so the cheap ones go first and most exchanges
+    // are turned away before their strings are read.
+    std::stable_sort(compiled.begin(), compiled.end(),
+                     [](const TrafficFilterCompiled& a, const TrafficFilterCompiled& b) { return a.cost() < b.cost(); });
     QList<qsizetype> kept;
     for (qsizetype i = 0; i < exchanges.size(); ++i) {
         bool all = true;

@@ -42,12 +42,16 @@ void TrafficStore::clear()
     totalCaptured = 0;
 }
 
-void TrafficStore::load(const QList<CapturedExchange>& loaded)
+void TrafficStore::load(const QList<CapturedExchange>& loaded, std::optional<TrafficTally> counted)
 {
     exchanges = loaded.mid(std::max<qsizetype>(loaded.size() - limit(), 0));
-    tally.clear();
-    for (const CapturedExchange& exchange : std::as_const(exchanges))
-        tally.append(exchange);
+    if (counted && counted->size() == loaded.size() && exchanges.size() == loaded.size()) {
+        tally = std::move(*counted);
+    } else {
+        tally.clear();
+        for (const CapturedExchange& exchange : std::as_const(exchanges))
+            tally.append(exchange);
+    }
     totalCaptured = 0;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 namespace Features::NetworkInspector {
 
@@ -28,8 +29,10 @@ struct TrafficStore {
     // Changes the first exchange with this id where it stands; nothing when none has it.
     void update(const QUuid& id, const std::function<void(CapturedExchange&)>& change);
     void clear();
-    // The last `limit` of the given exchanges, in their order; the count starts again.
-    void load(const QList<CapturedExchange>& loaded);
+    // The last `limit` of the given exchanges, in their order; the count
+    // starts again. `counted`, when given, is the tally of exactly `loaded`,
+    // made beforehand off the GUI thread.
+    void load(const QList<CapturedExchange>& loaded, std::optional<TrafficTally> counted = std::nullopt);
 
     // A body of these bytes as the configured maximum keeps it.
     CapturedBody truncated(QByteArrayView bytes, const std::optional<QString>& contentType,

@@ -179,29 +179,38 @@ void TrafficTally::count(const CapturedExchange& exchange, qint64 sequence, int 
         return;
     trafficTallyEndpoint(exchange, m_endpointBuffer);
     const QStringView key(m_endpointBuffer.data(), qsizetype(m_endpointBuffer.size()));
-    auto found = m_endpoints.find(key);
-    if (found == m_endpoints.end()) {
-        if (sign < 0)
-            return;
-        found = m_endpoints.emplace(key.toString(), Endpoint()).first;
+    if (timed) {
+        const double negated = -*exchange.duration;
+        if (sign > 0)
+            m_timed.insert({negated, key.toString(), sequence, exchange.host});
+        else if (const auto found = m_timed.find(TimedKey{negated, key, sequence}); found != m_timed.end())
+            m_timed.erase(found);
     }
-    Endpoint& at = found->second;
+    if (!reason)
+        return;
+    auto found = m_endpoints.find(key);
     if (sign > 0) {
-        if (reason) {
-            at.failing.insert(sequence);
-            at.failingByStart.emplace(started, sequence);
+        if (found == m_endpoints.end())
+            found = m_endpoints.emplace(key.toString(), Endpoint()).first;
+        // What the row shows is made here, once per exchange, not at every reading.
+        QString why;
+        if (failedOutcome) {
+            why = exchange.outcome.payload;
+        } else {
+            QString& made = m_httpReasons[*exchange.statusCode];
+            if (made.isNull())
+                made = QStringLiteral("HTTP ") + QString::number(*exchange.statusCode);
+            why = made;
         }
-        if (timed)
-            at.timed.emplace(-*exchange.duration, sequence);
+        found->second.failing.emplace(sequence, QStringLiteral("host:") + exchange.host + QStringLiteral(" is:error"));
+        found->second.failingByStart.emplace(std::pair(started, sequence), Failing{std::move(why), exchange.startedAt});
         return;
     }
-    if (reason) {
-        at.failing.erase(sequence);
-        at.failingByStart.erase({started, sequence});
-    }
-    if (timed)
-        at.timed.erase({-*exchange.duration, sequence});
-    if (at.isEmpty())
+    if (found == m_endpoints.end())
+        return;
+    found->second.failing.erase(sequence);
+    found->second.failingByStart.erase({started, sequence});
+    if (found->second.failing.empty())
         m_endpoints.erase(found);
 }
 
@@ -242,7 +251,6 @@ TrafficStatistics TrafficTally::statistics(const QList<CapturedExchange>& exchan
     TrafficStatistics s;
     if (m_moments.isEmpty() || exchanges.size() != m_moments.size())
         return s;
-    const auto at = [&](qint64 sequence) -> const CapturedExchange& { return exchanges[qsizetype(sequence - m_front)]; };
     s.total = m_moments.size();
     s.failed = m_failed;
     s.slow = m_slow;
@@ -278,55 +286,31 @@ TrafficStatistics TrafficTally::statistics(const QList<CapturedExchange>& exchan
     std::sort(s.statuses.begin(), s.statuses.end(),
               [](const TrafficStatistics::Count& a, const TrafficStatistics::Count& b) { return a.name < b.name; });
 
-    // The longest per endpoint (the earliest of equals), the slowest few shown.
-    struct Longest {
-        const QString* endpoint;
-        double duration;
-        qint64 sequence;
-    };
-    std::vector<Longest> slowest;
-    // Failing endpoints, the most failures first.
-    std::vector<std::pair<const QString*, const Endpoint*>> failing;
-    for (const auto& [endpoint, state] : m_endpoints) {
-        if (!state.timed.empty())
-            slowest.push_back({&endpoint, -state.timed.begin()->first, state.timed.begin()->second});
-        if (!state.failing.empty())
-            failing.emplace_back(&endpoint, &state);
+    // The slowest few endpoints: each one's first entry is its longest.
+    std::vector<QStringView> shownEndpoints;
+    for (auto it = m_timed.begin(); it != m_timed.end() && qsizetype(shownEndpoints.size()) < TrafficStatistics::slowestRows;
+         ++it) {
+        if (std::find(shownEndpoints.begin(), shownEndpoints.end(), QStringView(it->endpoint)) != shownEndpoints.end())
+            continue;
+        shownEndpoints.push_back(it->endpoint);
+        s.slowest.append({it->endpoint, -it->negated, QStringLiteral("host:") + it->host + QStringLiteral(" is:slow")});
     }
-    const auto slowerFirst = [](const Longest& a, const Longest& b) {
-        return a.duration != b.duration ? a.duration > b.duration : *a.endpoint < *b.endpoint;
-    };
-    const auto shown = slowest.begin() + qsizetype(std::min<size_t>(slowest.size(), TrafficStatistics::slowestRows));
-    std::partial_sort(slowest.begin(), shown, slowest.end(), slowerFirst);
-    for (auto it = slowest.begin(); it != shown; ++it)
-        s.slowest.append({*it->endpoint, it->duration,
-                          QStringLiteral("host:") + at(it->sequence).host + QStringLiteral(" is:slow")});
 
+    // Failing endpoints, the most failures first, each as its latest failure reads.
+    std::vector<std::pair<const QString*, const Endpoint*>> failing;
+    failing.reserve(m_endpoints.size());
+    for (const auto& [endpoint, state] : m_endpoints)
+        failing.emplace_back(&endpoint, &state);
     std::sort(failing.begin(), failing.end(), [](const auto& a, const auto& b) {
         const size_t x = a.second->failing.size();
         const size_t y = b.second->failing.size();
         return x != y ? x > y : *a.first < *b.first;
     });
     s.failures.reserve(qsizetype(failing.size()));
-    // Groups share a few hosts and codes: each text is made once and shared.
-    std::unordered_map<std::u16string_view, QString> errorFilters;
-    std::unordered_map<qint64, QString> httpReasons;
     for (const auto& [endpoint, state] : failing) {
-        const CapturedExchange& first = at(*state->failing.begin());
-        const CapturedExchange& latest = at(state->failingByStart.rbegin()->second);
-        QString reason;
-        if (latest.outcome.kind == TrafficTallyOutcome::failed) {
-            reason = latest.outcome.payload;
-        } else {
-            QString& made = httpReasons[*latest.statusCode];
-            if (made.isNull())
-                made = QStringLiteral("HTTP ") + QString::number(*latest.statusCode);
-            reason = made;
-        }
-        QString& filter = errorFilters[trafficTallyView(first.host)];
-        if (filter.isNull())
-            filter = QStringLiteral("host:") + first.host + QStringLiteral(" is:error");
-        s.failures.append({*endpoint, qint64(state->failing.size()), reason, latest.startedAt, filter});
+        const Failing& latest = state->failingByStart.rbegin()->second;
+        s.failures.append({*endpoint, qint64(state->failing.size()), latest.reason, latest.startedAt,
+                           state->failing.begin()->second});
     }
     s.insights = trafficTallyInsights(s);
     return s;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -60,12 +61,40 @@ private:
         qint64 started = 0; // ms since the epoch
         qint64 bytes = 0;
     };
-    // One endpoint's exchanges by their sequence number (the first appended is 0).
+    // A failing exchange as its endpoint's row shows it when it is the latest.
+    struct Failing {
+        QString reason; // "HTTP 404", or the sentence the failure was recorded with
+        QDateTime startedAt;
+    };
+    // One failing endpoint's exchanges by their sequence number (the first
+    // appended is 0): the earliest names the host its row filters by.
     struct Endpoint {
-        std::set<qint64> failing;
-        std::set<std::pair<qint64, qint64>> failingByStart; // (started, sequence)
-        std::set<std::pair<double, qint64>> timed; // (-duration, sequence)
-        bool isEmpty() const { return failing.empty() && timed.empty(); }
+        std::map<qint64, QString> failing; // sequence → "host:… is:error"
+        std::map<std::pair<qint64, qint64>, Failing> failingByStart; // (started, sequence)
+    };
+    // Every timed exchange, the longest first, equals by endpoint and then
+    // the earliest: an endpoint's first entry is its longest.
+    struct Timed {
+        double negated = 0; // -duration
+        QString endpoint;
+        qint64 sequence = 0;
+        QString host;
+    };
+    struct TimedKey {
+        double negated = 0;
+        QStringView endpoint;
+        qint64 sequence = 0;
+    };
+    struct TimedOrder {
+        using is_transparent = void;
+        template<typename A, typename B> bool operator()(const A& a, const B& b) const
+        {
+            if (a.negated != b.negated)
+                return a.negated < b.negated;
+            if (const int order = QStringView(a.endpoint).compare(QStringView(b.endpoint)); order != 0)
+                return order < 0;
+            return a.sequence < b.sequence;
+        }
     };
 
     void count(const CapturedExchange& exchange, qint64 sequence, int sign);
@@ -83,6 +112,8 @@ private:
     std::array<qint64, 14> m_buckets{};
     TextMap<qint64> m_otherBuckets; // codes outside 0 to 999
     TextMap<Endpoint> m_endpoints;
+    std::set<Timed, TimedOrder> m_timed;
+    std::unordered_map<qint64, QString> m_httpReasons;
     std::u16string m_endpointBuffer;
 };
 

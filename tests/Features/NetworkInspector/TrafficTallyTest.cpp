@@ -90,7 +90,14 @@ TEST(TrafficTally, KeptCountsMatchCountingFromScratch)
                 QList<CapturedExchange> loaded;
                 for (unsigned i = random() % 40; i > 0; --i)
                     loaded.append(tallyExchange(random));
-                store.load(loaded);
+                // Counted beforehand, as a capture opened on the file worker is.
+                TrafficTally counted;
+                for (const CapturedExchange& exchange : loaded)
+                    counted.append(exchange);
+                if (random() % 2)
+                    store.load(loaded, counted);
+                else
+                    store.load(loaded);
             }
             ASSERT_EQ(store.tally.size(), store.exchanges.size());
             const QDateTime now = tallyNow.addSecs(qint64(random() % 3) * 100);

@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace Features::NetworkInspector {
@@ -325,7 +326,32 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
 
     buildToolbar();
     connect(m_model, &InspectorPageModel::changed, this, &NetworkInspectorPage::refresh);
+    connect(m_model, &InspectorPageModel::changed, this, &NetworkInspectorPage::paceTable);
     refresh();
+}
+
+// Live traffic can change the rows a thousand times a second, far more
+// often than a screen shows them, and each change repaints every visible
+// row. While the proxy runs, within a frame of the last change the table
+// holds its updates and is painted once at the frame's end with all of
+// them; the rows themselves follow every change at once.
+void NetworkInspectorPage::paceTable()
+{
+    constexpr qint64 frameMs = 16;
+    if (m_tableHeld)
+        return;
+    if (!m_service.isRunning() || !m_table->isVisible() || !m_tableFrame.isValid()
+        || m_tableFrame.elapsed() >= frameMs) {
+        m_tableFrame.start();
+        return;
+    }
+    m_tableHeld = true;
+    m_table->setUpdatesEnabled(false);
+    QTimer::singleShot(std::max<qint64>(frameMs - m_tableFrame.elapsed(), 0), Qt::PreciseTimer, this, [this] {
+        m_tableHeld = false;
+        m_table->setUpdatesEnabled(true);
+        m_tableFrame.start();
+    });
 }
 
 NetworkInspectorPage::~NetworkInspectorPage() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
@@ -68,6 +69,7 @@ protected:
 private:
     void refresh();
     void showInsights();
+    void paceTable();
     void refreshDetail();
     void refreshComparison();
     void openPopover(QWidget* anchor, QWidget* content);
@@ -124,6 +126,8 @@ private:
     std::optional<QList<QString>> m_shownInsights;
     bool m_insightsShownThisPass = false;
     bool m_insightsPending = false;
+    QElapsedTimer m_tableFrame;
+    bool m_tableHeld = false;
     QPointer<ComparisonView> m_comparison;
     QUuid m_comparedLeft;
     QUuid m_comparedRight;

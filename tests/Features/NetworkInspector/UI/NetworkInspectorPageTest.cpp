@@ -27,6 +27,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -186,6 +187,44 @@ TEST(NetworkInspectorPage, RowsArriveAtTheTopWithoutAReset)
     EXPECT_EQ(inserted.size(), 2);
     EXPECT_EQ(rows.idAt(0), rig.service.store().exchanges.last().id) << "the newest on top";
     EXPECT_EQ(resets.size(), 1) << "a new exchange is inserted, not reset";
+}
+
+// While the proxy runs, a burst of changes is painted about once a frame,
+// not once each, and the held table paints with all of them at the frame's end.
+TEST(NetworkInspectorPage, LiveChangesArePaintedOncePerFrame)
+{
+    InspectorPageRig rig;
+    rig.service.setConfiguration({0, 500, 131072});
+    rig.service.start();
+    ASSERT_TRUE(eventually([&] { return rig.service.isRunning(); }));
+    ASSERT_TRUE(rig.load({inspectorExchange(1, QStringLiteral("a.test"), 503), inspectorExchange(2, QStringLiteral("b.test"), 200)}));
+    NetworkInspectorPage page(rig.service, rig.pasteboard, rig.files);
+    page.resize(900, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.table()->isVisible());
+
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    page.table()->viewport()->installEventFilter(&counter);
+    QElapsedTimer burst;
+    burst.start();
+    constexpr int changes = 40;
+    for (int i = 0; i < changes; ++i) {
+        rig.service.setCapturing(i % 2 == 1);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_LE(counter.paints, burst.elapsed() / 16 + 3) << "of " << changes << " changes";
+
+    EXPECT_TRUE(eventually([&] { return page.table()->updatesEnabled(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inspectorShows(page.table()->grab().toImage(), QColor(0xff, 0x3b, 0x30))) << "the 503 row is drawn";
 }
 
 TEST(ExchangeDetailView, OverviewNoticesSizesAndReplay)
