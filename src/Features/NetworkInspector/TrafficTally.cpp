@@ -3,6 +3,7 @@
 #include "Base/Text/ByteFormatting.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,11 +181,27 @@ void TrafficTally::count(const CapturedExchange& exchange, qint64 sequence, int 
     trafficTallyEndpoint(exchange, m_endpointBuffer);
     const QStringView key(m_endpointBuffer.data(), qsizetype(m_endpointBuffer.size()));
     if (timed) {
-        const double negated = -*exchange.duration;
-        if (sign > 0)
-            m_timed.insert({negated, key.toString(), sequence, exchange.host});
-        else if (const auto found = m_timed.find(TimedKey{negated, key, sequence}); found != m_timed.end())
-            m_timed.erase(found);
+        auto found = m_timed.find(key);
+        if (found == m_timed.end() && sign > 0)
+            found = m_timed.emplace(key.toString(), Timed()).first;
+        if (found != m_timed.end()) {
+            Timed& times = found->second;
+            const std::optional<double> longest = times.empty() ? std::nullopt : std::optional(times.begin()->first.first);
+            if (sign > 0)
+                times.emplace(std::pair(-*exchange.duration, sequence), exchange.host);
+            else
+                times.erase({-*exchange.duration, sequence});
+            const std::optional<double> now = times.empty() ? std::nullopt : std::optional(times.begin()->first.first);
+            // The endpoint moves among the slowest only when its longest changes.
+            if (now != longest) {
+                if (longest)
+                    m_slowest.erase({*longest, found->first});
+                if (now)
+                    m_slowest.emplace(*now, found->first);
+            }
+            if (times.empty())
+                m_timed.erase(found);
+        }
     }
     if (!reason)
         return;
@@ -286,14 +303,10 @@ TrafficStatistics TrafficTally::statistics(const QList<CapturedExchange>& exchan
     std::sort(s.statuses.begin(), s.statuses.end(),
               [](const TrafficStatistics::Count& a, const TrafficStatistics::Count& b) { return a.name < b.name; });
 
-    // The slowest few endpoints: each one's first entry is its longest.
-    std::vector<QStringView> shownEndpoints;
-    for (auto it = m_timed.begin(); it != m_timed.end() && qsizetype(shownEndpoints.size()) < TrafficStatistics::slowestRows;
-         ++it) {
-        if (std::find(shownEndpoints.begin(), shownEndpoints.end(), QStringView(it->endpoint)) != shownEndpoints.end())
-            continue;
-        shownEndpoints.push_back(it->endpoint);
-        s.slowest.append({it->endpoint, -it->negated, QStringLiteral("host:") + it->host + QStringLiteral(" is:slow")});
+    // The slowest few endpoints, each with the host of its longest (the earliest of equals).
+    for (auto it = m_slowest.begin(); it != m_slowest.end() && s.slowest.size() < TrafficStatistics::slowestRows; ++it) {
+        const QString& host = m_timed.find(QStringView(it->second))->second.begin()->second;
+        s.slowest.append({it->second, -it->first, QStringLiteral("host:") + host + QStringLiteral(" is:slow")});
     }
 
     // Failing endpoints, the most failures first, each as its latest failure reads.

@@ -72,30 +72,9 @@ private:
         std::map<qint64, QString> failing; // sequence → "host:… is:error"
         std::map<std::pair<qint64, qint64>, Failing> failingByStart; // (started, sequence)
     };
-    // Every timed exchange, the longest first, equals by endpoint and then
-    // the earliest: an endpoint's first entry is its longest.
-    struct Timed {
-        double negated = 0; // -duration
-        QString endpoint;
-        qint64 sequence = 0;
-        QString host;
-    };
-    struct TimedKey {
-        double negated = 0;
-        QStringView endpoint;
-        qint64 sequence = 0;
-    };
-    struct TimedOrder {
-        using is_transparent = void;
-        template<typename A, typename B> bool operator()(const A& a, const B& b) const
-        {
-            if (a.negated != b.negated)
-                return a.negated < b.negated;
-            if (const int order = QStringView(a.endpoint).compare(QStringView(b.endpoint)); order != 0)
-                return order < 0;
-            return a.sequence < b.sequence;
-        }
-    };
+    // An endpoint's timed exchanges, the longest and then the earliest
+    // first, each with its host: (-duration, sequence) → host.
+    using Timed = std::map<std::pair<double, qint64>, QString>;
 
     void count(const CapturedExchange& exchange, qint64 sequence, int sign);
     static void bump(TextMap<qint64>& counts, QStringView name, int sign);
@@ -109,10 +88,12 @@ private:
     qint64 m_downloaded = 0;
     TextMap<qint64> m_hosts;
     TextMap<qint64> m_apps;
-    std::array<qint64, 14> m_buckets{};
+    std::array<qint64, 14> m_buckets{}; // 0xx to 9xx, then blocked, failed, pending and tunnel
     TextMap<qint64> m_otherBuckets; // codes outside 0 to 999
     TextMap<Endpoint> m_endpoints;
-    std::set<Timed, TimedOrder> m_timed;
+    TextMap<Timed> m_timed;
+    // Each timed endpoint by its longest: (-duration, endpoint), the slowest first.
+    std::set<std::pair<double, QString>> m_slowest;
     std::unordered_map<qint64, QString> m_httpReasons;
     std::u16string m_endpointBuffer;
 };
