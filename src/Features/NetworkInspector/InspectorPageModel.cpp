@@ -69,14 +69,50 @@ const QList<qsizetype>& InspectorPageModel::shownPositions() const
             m_shown.resize(exchanges.size());
             for (qsizetype i = 0; i < exchanges.size(); ++i)
                 m_shown[i] = i;
+            std::reverse(m_shown.begin(), m_shown.end());
         } else {
-            m_shown = m_filter.matchingPositions(exchanges);
+            followMatches();
         }
-        std::reverse(m_shown.begin(), m_shown.end());
         m_shownRevision = m_revision;
         m_shownQuery = m_filter.query;
     }
     return m_shown;
+}
+
+void InspectorPageModel::followMatches() const
+{
+    const TrafficStore& store = m_service.store();
+    const QList<CapturedExchange>& exchanges = store.exchanges;
+    const TrafficTally& tally = store.tally;
+    if (tally.size() != exchanges.size()) {
+        m_matcher.reset();
+        m_shown = m_filter.matchingPositions(exchanges);
+        std::reverse(m_shown.begin(), m_shown.end());
+        return;
+    }
+    if (!m_matcher || m_matcherQuery != m_filter.query || m_matchesGeneration != tally.generation()
+        || tally.front() < m_matchesFront) {
+        m_matcher.emplace(m_filter);
+        m_matcherQuery = m_filter.query;
+        m_matchesGeneration = tally.generation();
+        m_matches.clear();
+        m_matchesFront = tally.front();
+    }
+    // The oldest gone since, then the new and changed ones tried.
+    m_matches.remove(0, std::min<qsizetype>(tally.front() - m_matchesFront, m_matches.size()));
+    m_matchesFront = tally.front();
+    const qsizetype known = std::min(m_matches.size(), exchanges.size());
+    m_matches.resize(exchanges.size());
+    for (qsizetype i = 0; i < exchanges.size(); ++i) {
+        if (i >= known || tally.stampAt(i) > m_matchesStamp)
+            m_matches[i] = m_matcher->matches(exchanges[i]);
+    }
+    m_matchesStamp = tally.stamp();
+    m_shown.clear();
+    for (qsizetype i = exchanges.size() - 1; i >= 0; --i) {
+        if (m_matches[i])
+            m_shown.append(i);
+    }
 }
 
 const CapturedExchange* InspectorPageModel::exchange(const QUuid& id) const

@@ -143,6 +143,7 @@ signals:
 
 private:
     void touched();
+    void followMatches() const;
 
     NetworkInspectorService& m_service;
     quint64 m_revision = 0;
@@ -153,6 +154,14 @@ private:
     mutable quint64 m_shownRevision = ~quint64(0);
     mutable QString m_shownQuery;
     mutable QList<qsizetype> m_shown;
+    // Whether each stored exchange matches the query, from the store's
+    // oldest on: as traffic flows only new and changed exchanges are tried.
+    mutable std::optional<TrafficFilter::Matcher> m_matcher;
+    mutable QString m_matcherQuery;
+    mutable QList<char> m_matches;
+    mutable qint64 m_matchesFront = 0;
+    mutable quint64 m_matchesGeneration = 0;
+    mutable quint64 m_matchesStamp = 0;
     mutable quint64 m_indexRevision = ~quint64(0);
     mutable QHash<QUuid, qsizetype> m_index;
     mutable quint64 m_statisticsRevision = ~quint64(0);

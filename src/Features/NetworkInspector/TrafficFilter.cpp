@@ -291,6 +291,19 @@ struct TrafficFilterCompiled {
 };
 
 
+// The terms made ready, the cheap ones first: every term must hold, so
+// most exchanges are turned away before their strings are read.
+std::vector<TrafficFilterCompiled> trafficFilterCompile(const QList<TrafficFilterTerm>& terms)
+{
+    std::vector<TrafficFilterCompiled> compiled;
+    compiled.reserve(size_t(terms.size()));
+    for (const TrafficFilterTerm& term : terms)
+        compiled.emplace_back(term);
+    std::stable_sort(compiled.begin(), compiled.end(),
+                     [](const TrafficFilterCompiled& a, const TrafficFilterCompiled& b) { return a.cost() < b.cost(); });
+    return compiled;
+}
+
 bool trafficFilterCompare(const TrafficFilter::Comparison& comparison, double measured)
 {
     return comparison.direction == TrafficFilter::Comparison::Direction::above ? measured > comparison.value
@@ -377,17 +390,20 @@ QList<TrafficFilter::Term> TrafficFilter::terms() const
     return parsed;
 }
 
+TrafficFilter::Matcher::Matcher(const TrafficFilter& filter)
+{
+    // The compiled terms point into the parsed ones, which live as long as the test.
+    const auto parsed = std::make_shared<const QList<Term>>(filter.terms());
+    m_test = [parsed, compiled = trafficFilterCompile(*parsed)](const CapturedExchange& exchange) {
+        return std::all_of(compiled.cbegin(), compiled.cend(),
+                           [&exchange](const TrafficFilterCompiled& term) { return term.matches(exchange); });
+    };
+}
+
 QList<qsizetype> TrafficFilter::matchingPositions(const QList<CapturedExchange>& exchanges) const
 {
     const QList<Term> parsed = terms();
-    std::vector<TrafficFilterCompiled> compiled;
-    compiled.reserve(size_t(parsed.size()));
-    for (const Term& term : parsed)
-        compiled.emplace_back(term);
-    // Every term must hold, so the cheap ones go first and most exchanges
-    // are turned away before their strings are read.
-    std::stable_sort(compiled.begin(), compiled.end(),
-                     [](const TrafficFilterCompiled& a, const TrafficFilterCompiled& b) { return a.cost() < b.cost(); });
+    const std::vector<TrafficFilterCompiled> compiled = trafficFilterCompile(parsed);
     QList<qsizetype> kept;
     for (qsizetype i = 0; i < exchanges.size(); ++i) {
         bool all = true;

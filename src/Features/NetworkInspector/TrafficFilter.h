@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,6 +43,16 @@ public:
         // "b", decimal); a bare number is in the base unit. Locale-free.
         static std::optional<double> seconds(QStringView value);
         static std::optional<double> bytes(QStringView value);
+    };
+
+    // The query read once, to try on exchanges one at a time.
+    class Matcher {
+    public:
+        explicit Matcher(const TrafficFilter& filter);
+        bool matches(const CapturedExchange& exchange) const { return m_test(exchange); }
+
+    private:
+        std::function<bool(const CapturedExchange&)> m_test;
     };
 
     QString query;

@@ -3,6 +3,7 @@
 #include "Base/Text/ByteFormatting.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -140,6 +141,12 @@ template<typename Map> QList<TrafficStatistics::Count> trafficTallyRanked(const 
 
 } // namespace
 
+quint64 TrafficTally::nextGeneration()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
 void TrafficTally::bump(TextMap<qint64>& counts, QStringView name, int sign)
 {
     auto found = counts.find(name);
@@ -165,7 +172,7 @@ void TrafficTally::count(const CapturedExchange& exchange, qint64 sequence, int 
     m_downloaded += sign * received;
     // Dates kept as numbers: a date in a named zone converts at each comparison.
     const qint64 started = exchange.startedAt.toMSecsSinceEpoch();
-    m_moments[sequence - m_front] = {started, sign > 0 ? sent + received : 0};
+    m_moments[sequence - m_front] = {started, sign > 0 ? sent + received : 0, sign > 0 ? ++m_stamp : m_stamp};
     const bool failedOutcome = exchange.outcome.kind == TrafficTallyOutcome::failed;
     const bool tunnel = exchange.outcome.kind == TrafficTallyOutcome::tunnelled;
     const bool reason = failedOutcome || (exchange.statusCode && *exchange.statusCode >= 400);

@@ -35,6 +35,15 @@ public:
     void clear();
     qsizetype size() const { return m_moments.size(); }
 
+    // For readers that follow the exchanges themselves: the oldest's
+    // sequence number (the first appended is 0), a number no other emptied
+    // or new tally has, and stamps that grow with every exchange appended
+    // or changed, so a reader redoes only what came or changed since.
+    qint64 front() const { return m_front; }
+    quint64 generation() const { return m_generation; }
+    quint64 stamp() const { return m_stamp; }
+    quint64 stampAt(qsizetype position) const { return m_moments[position].stamp; }
+
     // The figures for `exchanges`, the very list this tally followed.
     TrafficStatistics statistics(const QList<CapturedExchange>& exchanges, const QDateTime& now) const;
 
@@ -60,6 +69,7 @@ private:
     struct Moment {
         qint64 started = 0; // ms since the epoch
         qint64 bytes = 0;
+        quint64 stamp = 0;
     };
     // A failing exchange as its endpoint's row shows it when it is the latest.
     struct Failing {
@@ -77,10 +87,13 @@ private:
     using Timed = std::map<std::pair<double, qint64>, QString>;
 
     void count(const CapturedExchange& exchange, qint64 sequence, int sign);
+    static quint64 nextGeneration();
     static void bump(TextMap<qint64>& counts, QStringView name, int sign);
 
     QList<Moment> m_moments;
     qint64 m_front = 0; // the sequence number of the oldest
+    quint64 m_generation = nextGeneration();
+    quint64 m_stamp = 0;
     qint64 m_failed = 0;
     qint64 m_slow = 0;
     qint64 m_blocked = 0;

@@ -227,6 +227,34 @@ TEST(NetworkInspectorPage, LiveChangesArePaintedOncePerFrame)
     EXPECT_TRUE(inspectorShows(page.table()->grab().toImage(), QColor(0xff, 0x3b, 0x30))) << "the 503 row is drawn";
 }
 
+// With a query set, the rows it keeps follow exchanges added, changed where
+// they stand and dropped past the limit, as filtering afresh would.
+TEST(InspectorPageModel, KeptRowsFollowTheStoreAsFilteringAfreshWould)
+{
+    InspectorPageRig rig;
+    rig.service.setConfiguration({0, 3, 131072});
+    InspectorPageModel model(rig.service);
+    model.setQuery(QStringLiteral("is:failed method:get"));
+    const auto afresh = [&] {
+        QList<qsizetype> kept = TrafficFilter{model.filter().query}.matchingPositions(rig.service.store().exchanges);
+        std::reverse(kept.begin(), kept.end());
+        return kept;
+    };
+    CapturedExchange refused = inspectorExchange(1, QStringLiteral("127.0.0.1"), std::nullopt);
+    refused.url = QStringLiteral("http://127.0.0.1:9/");
+    for (int i = 0; i < 5; ++i) {
+        rig.service.replay(refused);
+        EXPECT_EQ(model.shownPositions(), afresh()) << "added " << i;
+        ASSERT_TRUE(eventually([&] {
+            return rig.service.store().exchanges.last().outcome.kind == CapturedExchange::Outcome::Kind::failed;
+        }));
+        EXPECT_EQ(model.shownPositions(), afresh()) << "failed " << i;
+    }
+    EXPECT_EQ(model.shownPositions(), (QList<qsizetype>{2, 1, 0}));
+    model.setQuery(QStringLiteral("-is:failed"));
+    EXPECT_TRUE(model.shownPositions().isEmpty());
+}
+
 TEST(ExchangeDetailView, OverviewNoticesSizesAndReplay)
 {
     auto cut = inspectorExchange(1, QStringLiteral("a.test"), 200);
