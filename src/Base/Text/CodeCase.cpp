@@ -37,7 +37,7 @@ bool isSingleScalar(QStringView character)
     return character.size() == 1 || (character.size() == 2 && character[0].isHighSurrogate());
 }
 
-bool isAsciiLetterOrDigit(char16_t unit)
+constexpr bool isAsciiLetterOrDigit(char16_t unit)
 {
     return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9');
 }
@@ -182,6 +182,27 @@ constexpr std::array<unsigned char, 128> asciiWordClasses = [] {
     return classes;
 }();
 
+// The same classes for every unit below the combining marks, standing
+// alone: beyond ASCII as Unicode's properties give them for a character of
+// that one unit. Made once, on first use.
+const std::array<unsigned char, 0x300>& smallWordClasses()
+{
+    static const std::array<unsigned char, 0x300> classes = [] {
+        std::array<unsigned char, 0x300> made{};
+        for (char16_t unit = 0; unit < 0x300; ++unit) {
+            if (unit < 0x80) {
+                made[unit] = asciiWordClasses[unit];
+                continue;
+            }
+            const QStringView character(&unit, 1);
+            made[unit] = (isLetterOrNumber(character) ? asciiLetterOrDigit : 0) | (isUppercase(character) ? asciiUpper : 0)
+                | (isLowercase(character) ? asciiLower : 0) | (isApostrophe(character) ? asciiApostrophe : 0);
+        }
+        return made;
+    }();
+    return classes;
+}
+
 // Hands each word to `visit` as a view: into the text itself, or into a
 // buffer when apostrophes split the word. No word is copied otherwise. An
 // ASCII character standing alone is judged by its code, anything else by
@@ -215,12 +236,14 @@ void visitWords(QStringView text, Visit&& visit)
         spanStart = -1;
         inWord = false;
     };
-    // The class of a lone ASCII character at `index`; 0xFF for any other.
-    const auto asciiClassAt = [units, size](qsizetype index) -> unsigned {
+    // The class of a character of one unit below the combining marks at
+    // `index`; 0xFF for any other.
+    const std::array<unsigned char, 0x300>& classes = smallWordClasses();
+    const auto asciiClassAt = [units, size, &classes](qsizetype index) -> unsigned {
         const char16_t unit = units[index];
-        if (unit >= 0x80 || unit == u'\r' || (index + 1 < size && units[index + 1] >= 0x300))
+        if (unit >= 0x300 || unit == u'\r' || (index + 1 < size && units[index + 1] >= 0x300))
             return 0xFF;
-        return asciiWordClasses[unit];
+        return classes[unit];
     };
     bool lastUpper = false;
     qsizetype start = 0;
@@ -286,6 +309,66 @@ void visitWords(QStringView text, Visit&& visit)
     finishWord();
 }
 
+// Writes a unit's mapping from TextCase's table; false where it has none.
+bool putTableCase(char16_t*& at, const TextCase::UnitMapping* table, char16_t unit)
+{
+    const TextCase::UnitMapping& mapping = table[unit - 0x80];
+    at[0] = mapping.units[0];
+    at[1] = mapping.units[1];
+    at[2] = mapping.units[2];
+    at += mapping.size;
+    return mapping.size != 0;
+}
+
+// A word lower-cased, upper-cased and capitalised at once: one pass for a
+// word of ASCII and the letters of TextCase's table, each form on its own
+// for any other. A first unit below the combining marks followed by none is
+// the word's first character, as capitalising takes it.
+void appendThreeCases(Utf16Writer& lower, Utf16Writer& upper, Utf16Writer& capitalised, QStringView word)
+{
+    const char16_t* const units = word.utf16();
+    const qsizetype size = word.size();
+    lower.makeRoom(3 * size);
+    upper.makeRoom(3 * size);
+    capitalised.makeRoom(3 * size);
+    char16_t* const lowerStart = lower.cursor();
+    char16_t* const upperStart = upper.cursor();
+    char16_t* const capitalisedStart = capitalised.cursor();
+    char16_t* lowerAt = lowerStart;
+    char16_t* upperAt = upperStart;
+    char16_t* capitalisedAt = capitalisedStart;
+    bool mapped = size == 0 || (units[0] < 0x300 && (size == 1 || units[1] < 0x300));
+    for (qsizetype index = 0; mapped && index < size; ++index) {
+        const char16_t unit = units[index];
+        if (unit < 0x80) {
+            const char16_t lowered = char16_t(unit - u'A') < 26 ? char16_t(unit + 32) : unit;
+            const char16_t uppered = char16_t(unit - u'a') < 26 ? char16_t(unit - 32) : unit;
+            *lowerAt++ = lowered;
+            *upperAt++ = uppered;
+            *capitalisedAt++ = index == 0 ? uppered : lowered;
+        } else if (unit < TextCase::tableEnd) {
+            static const TextCase::UnitMapping* const lowerTable = TextCase::table(TextCase::To::lower);
+            static const TextCase::UnitMapping* const upperTable = TextCase::table(TextCase::To::upper);
+            mapped = putTableCase(lowerAt, lowerTable, unit) && putTableCase(upperAt, upperTable, unit)
+                && putTableCase(capitalisedAt, index == 0 ? upperTable : lowerTable, unit);
+        } else {
+            mapped = false;
+        }
+    }
+    if (mapped) {
+        lower.moveTo(lowerAt);
+        upper.moveTo(upperAt);
+        capitalised.moveTo(capitalisedAt);
+        return;
+    }
+    lower.moveTo(lowerStart);
+    upper.moveTo(upperStart);
+    capitalised.moveTo(capitalisedStart);
+    appendLowered(lower, word);
+    appendUppered(upper, word);
+    appendCapitalised(capitalised, word);
+}
+
 thread_local const CodeCase::SplitOnce* currentSplit = nullptr;
 
 // Where the text may be cut into two stretches split apart: just after an
@@ -330,8 +413,29 @@ void CodeCase::splitInto(const SplitOnce& split)
     std::call_once(split.m_split, [&split] {
         for (int part = 0; part < SplitOnce::parts; ++part)
             split.splitPart(part);
-        for (const SplitOnce::Part& part : split.m_parts)
-            split.m_words += part.words;
+        // The stretches' words joined as one text's: the separator goes
+        // between two stretches that both have words.
+        const auto joined = [&split](QString SplitOnce::Part::*field, QStringView separator) {
+            Utf16Writer whole(split.m_text.size() + 16);
+            bool any = false;
+            for (const SplitOnce::Part& part : split.m_parts) {
+                if (!part.firstWord)
+                    continue;
+                if (any)
+                    whole.append(separator);
+                whole.append(part.*field);
+                any = true;
+            }
+            return whole.take();
+        };
+        split.m_snake = joined(&SplitOnce::Part::snake, u"_");
+        split.m_constant = joined(&SplitOnce::Part::constant, u"_");
+        split.m_pascal = joined(&SplitOnce::Part::pascal, {});
+        for (SplitOnce::Part& part : split.m_parts) {
+            if (!split.m_firstWord)
+                split.m_firstWord = part.firstWord;
+            part.snake = part.constant = part.pascal = QString();
+        }
     });
 }
 
@@ -340,15 +444,23 @@ void CodeCase::SplitOnce::splitPart(int part) const
     Part& stretch = m_parts[size_t(part)];
     std::call_once(stretch.done, [this, part, &stretch] {
         const QStringView text = part == 0 ? QStringView(m_text).left(m_cut) : QStringView(m_text).mid(m_cut);
-        const QChar* const begin = text.data();
-        visitWords(text, [&stretch, begin, end = begin + text.size()](QStringView word) {
-            if (word.data() >= begin && word.data() < end) {
-                stretch.words.append(word);
+        Utf16Writer snake(text.size() + 16);
+        Utf16Writer constant(text.size() + 16);
+        Utf16Writer pascal(text.size() + 16);
+        visitWords(text, [&](QStringView word) {
+            if (stretch.firstWord) {
+                snake.makeRoom(1);
+                snake.put(u'_');
+                constant.makeRoom(1);
+                constant.put(u'_');
             } else {
-                stretch.pieces.append(word.toString());
-                stretch.words.append(stretch.pieces.constLast());
+                stretch.firstWord = word.toString();
             }
+            appendThreeCases(snake, constant, pascal, word);
         });
+        stretch.snake = snake.take();
+        stretch.constant = constant.take();
+        stretch.pascal = pascal.take();
     });
 }
 
@@ -370,8 +482,7 @@ namespace {
 
 // The first word in its own form, the others in the common one.
 template <typename First, typename Others>
-QString joinedWords(const QString& text, const QList<QStringView>* split, First first, Others others,
-                    QStringView separator)
+QString joinedWords(const QString& text, First first, Others others, QStringView separator)
 {
     Utf16Writer result(text.size() + 16);
     bool atFirst = true;
@@ -389,12 +500,7 @@ QString joinedWords(const QString& text, const QList<QStringView>* split, First 
         }
         others(result, word);
     };
-    if (split) {
-        for (const QStringView word : *split)
-            append(word);
-    } else {
-        visitWords(text, append);
-    }
+    visitWords(text, append);
     return result.take();
 }
 
@@ -437,6 +543,23 @@ qsizetype pieceEnd(QStringView text, qsizetype start, qsizetype end, qsizetype l
     return std::min(cut, end);
 }
 
+// What the slug does with an ASCII unit: keeps it (a letter or digit), ends
+// a run with it (anything but an apostrophe), and whether it is white space.
+enum SlugAsciiKind : unsigned char { slugKept = 1, slugEnds = 2, slugSpace = 4 };
+
+constexpr std::array<unsigned char, 128> slugAsciiKinds = [] {
+    std::array<unsigned char, 128> kinds{};
+    for (char16_t unit = 0; unit < 128; ++unit) {
+        if (isAsciiLetterOrDigit(unit))
+            kinds[unit] = slugKept;
+        else if (unit != u'\'')
+            kinds[unit] = slugEnds;
+        if (unit == u' ' || (unit >= u'\t' && unit <= u'\r'))
+            kinds[unit] |= slugSpace;
+    }
+    return kinds;
+}();
+
 // Runs of ASCII letters and digits joined by "-", written as the text comes
 // in; apostrophes vanish without ending a run, anything else ends it.
 class SlugWriter {
@@ -472,6 +595,43 @@ public:
         for (const QChar character : text)
             put(character.unicode());
     }
+    // ASCII from `index` on, lower-cased, until the first unit beyond it;
+    // where it is. Written without a branch per unit: a dash and the unit
+    // are put down each time and kept only where they belong. `wordStart`
+    // and `wordMark` follow the last white space.
+    qsizetype feedAscii(const char16_t* units, qsizetype index, qsizetype size, qsizetype& wordStart, Mark& wordMark)
+    {
+        char16_t* at = m_slug.cursor();
+        char16_t* const begin = at - m_slug.size();
+        unsigned inRun = m_inRun;
+        unsigned dashDue = m_dashDue;
+        qsizetype markStart = wordStart;
+        qsizetype markSize = wordMark.size;
+        unsigned markInRun = wordMark.inRun;
+        unsigned markDashDue = wordMark.dashDue;
+        for (char16_t unit; index < size && (unit = units[index]) < 0x80; ++index) {
+            const unsigned char kind = slugAsciiKinds[unit];
+            const unsigned kept = kind & slugKept;
+            const unsigned ends = (kind >> 1) & 1;
+            at[0] = u'-';
+            at += dashDue & kept;
+            at[0] = char16_t(unit - u'A') < 26 ? char16_t(unit + 32) : unit;
+            at += kept;
+            dashDue = (dashDue | (inRun & ends)) & ~kept;
+            inRun = kept | (inRun & ~ends);
+            const bool space = kind & slugSpace;
+            markStart = space ? index + 1 : markStart;
+            markSize = space ? at - begin : markSize;
+            markInRun = space ? inRun : markInRun;
+            markDashDue = space ? dashDue : markDashDue;
+        }
+        m_slug.moveTo(at);
+        m_inRun = inRun;
+        m_dashDue = dashDue;
+        wordStart = markStart;
+        wordMark = {markSize, markInRun != 0, markDashDue != 0};
+        return index;
+    }
     Mark mark() const { return {m_slug.size(), m_inRun, m_dashDue}; }
     void goBackTo(const Mark& mark)
     {
@@ -504,17 +664,9 @@ bool sluggedByWord(const QString& text, SlugWriter& slug)
     qsizetype wordStart = 0;
     SlugWriter::Mark wordMark = slug.mark();
     for (qsizetype index = 0; index < size; ++index) {
-        const char16_t unit = units[index];
-        if (unit < 0x80) {
-            if (isAsciiSpace(QChar(unit))) {
-                slug.put(unit);
-                wordStart = index + 1;
-                wordMark = slug.mark();
-            } else {
-                slug.put(char16_t(unit - u'A') < 26 ? char16_t(unit + 32) : unit);
-            }
-            continue;
-        }
+        index = slug.feedAscii(units, index, size, wordStart, wordMark);
+        if (index == size)
+            break;
         slug.goBackTo(wordMark);
         qsizetype end = index;
         while (end < size && !isAsciiSpace(QChar(units[end])))
@@ -590,11 +742,11 @@ QString CodeCase::convert(const QString& text) const
     if (const SplitOnce* split = splitOf(text))
         return convertSplit(*split);
     switch (m_style) {
-    case Style::camel: return joinedWords(text, nullptr, joinLowered, joinCapitalised, {});
-    case Style::pascal: return joinedWords(text, nullptr, joinCapitalised, joinCapitalised, {});
-    case Style::snake: return joinedWords(text, nullptr, joinLowered, joinLowered, u"_");
-    case Style::kebab: return joinedWords(text, nullptr, joinLowered, joinLowered, u"-");
-    case Style::constant: return joinedWords(text, nullptr, joinUppered, joinUppered, u"_");
+    case Style::camel: return joinedWords(text, joinLowered, joinCapitalised, {});
+    case Style::pascal: return joinedWords(text, joinCapitalised, joinCapitalised, {});
+    case Style::snake: return joinedWords(text, joinLowered, joinLowered, u"_");
+    case Style::kebab: return joinedWords(text, joinLowered, joinLowered, u"-");
+    case Style::constant: return joinedWords(text, joinUppered, joinUppered, u"_");
     case Style::slug: break;
     }
     return {};
@@ -605,39 +757,29 @@ QString CodeCase::convert(const QString& text) const
 // first word.
 QString CodeCase::convertSplit(const SplitOnce& split) const
 {
-    const QString& text = split.m_text;
-    const QList<QStringView>* words = &split.m_words;
-    const auto snake = [&] {
-        std::call_once(split.m_snakeMade,
-                       [&] { split.m_snake = joinedWords(text, words, joinLowered, joinLowered, u"_"); });
-        return split.m_snake;
-    };
-    const auto pascal = [&] {
-        std::call_once(split.m_pascalMade,
-                       [&] { split.m_pascal = joinedWords(text, words, joinCapitalised, joinCapitalised, {}); });
-        return split.m_pascal;
-    };
     switch (m_style) {
-    case Style::snake: return snake();
+    case Style::snake: return split.m_snake;
     case Style::kebab: {
-        const QString snakeCase = snake();
+        const QString& snakeCase = split.m_snake;
         QString kebab(snakeCase.size(), Qt::Uninitialized);
-        std::transform(snakeCase.cbegin(), snakeCase.cend(), kebab.begin(),
-                       [](QChar unit) { return unit == u'_' ? QChar(u'-') : unit; });
+        const char16_t* const from = reinterpret_cast<const char16_t*>(snakeCase.constData());
+        char16_t* const to = reinterpret_cast<char16_t*>(kebab.data());
+        for (qsizetype index = 0; index < snakeCase.size(); ++index)
+            to[index] = from[index] == u'_' ? u'-' : from[index];
         return kebab;
     }
-    case Style::pascal: return pascal();
+    case Style::pascal: return split.m_pascal;
     case Style::camel: {
-        if (words->isEmpty())
+        if (!split.m_firstWord)
             return {};
         Utf16Writer first;
-        appendCapitalised(first, words->first());
-        Utf16Writer camel(text.size() + 16);
-        appendLowered(camel, words->first());
-        camel.append(QStringView(pascal()).mid(first.size()));
+        appendCapitalised(first, *split.m_firstWord);
+        Utf16Writer camel(split.m_pascal.size() + 16);
+        appendLowered(camel, *split.m_firstWord);
+        camel.append(QStringView(split.m_pascal).mid(first.size()));
         return camel.take();
     }
-    case Style::constant: return joinedWords(text, words, joinUppered, joinUppered, u"_");
+    case Style::constant: return split.m_constant;
     case Style::slug: break;
     }
     return {};

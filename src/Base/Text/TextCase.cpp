@@ -11,13 +11,10 @@ namespace {
 
 // Where the tables of mapped letters end: Latin, Greek, Cyrillic, Armenian,
 // Hebrew and Arabic, the letters most texts beyond ASCII are written in.
-constexpr char16_t textCaseTableEnd = 0x800;
+constexpr char16_t textCaseTableEnd = TextCase::tableEnd;
 
 // A letter's mapping as Qt gives it; `size` 0 where it would not fit.
-struct TextCaseMapping {
-    char16_t units[3];
-    unsigned char size;
-};
+using TextCaseMapping = TextCase::UnitMapping;
 
 using TextCaseTable = std::array<TextCaseMapping, textCaseTableEnd - 0x80>;
 
@@ -56,6 +53,11 @@ QString qtConverted(QStringView text, TextCase::To to)
 }
 
 } // namespace
+
+const TextCase::UnitMapping* TextCase::table(To to)
+{
+    return textCaseTable(to).data();
+}
 
 bool TextCase::isAscii(QStringView text)
 {

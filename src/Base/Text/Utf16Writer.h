@@ -19,6 +19,10 @@ public:
             grow(units);
     }
     void put(char16_t unit) { *m_at++ = unit; }
+    // The write position itself, for loops that write ahead and move on only
+    // by what they keep; they stay within the room made.
+    char16_t* cursor() const { return m_at; }
+    void moveTo(char16_t* at) { m_at = at; }
     void append(QStringView text);
     qsizetype size() const { return m_at - m_begin; }
     // Drops what was written after the first `size` units.

@@ -59,6 +59,12 @@ TEST(CodeCase, SplitsOnCaseChangesKeepsAcronymsAndSkipsApostrophes)
         // A capital written as a letter and a combining accent is one upper-case character.
         {QStringLiteral("caf\u00e9E\u0301t\u00e9"), {QStringLiteral("caf\u00e9"), QStringLiteral("E\u0301t\u00e9")}},
         {QStringLiteral("日本語テキスト"), {QStringLiteral("日本語テキスト")}},
+        // Letters below the combining marks are judged from a table made from the same properties.
+        {QStringLiteral("naïveÉtude"), {QStringLiteral("naïve"), QStringLiteral("Étude")}},
+        {QStringLiteral("ÉTÉcafé"), {QStringLiteral("ÉT"), QStringLiteral("Écafé")}},
+        {QStringLiteral("x×y a b"), {"x", "y", "a", "b"}},
+        {QStringLiteral("ªb Zoë² ŉZ"), {QStringLiteral("ªb"), QStringLiteral("Zoë²"), QStringLiteral("ŉ"), "Z"}},
+        {QStringLiteral("Ǆǅǆx"), {QStringLiteral("Ǆǅǆx")}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Base::CodeCase::words(c.text), c.words) << c.text.toStdString();
@@ -164,7 +170,10 @@ QString randomWords(std::mt19937& random, bool asciiOnly)
     const QStringList others{QStringLiteral("é"), QStringLiteral("É"), QStringLiteral("ß"), QStringLiteral("İ"),
                              QStringLiteral("e\u0301"), QStringLiteral("E\u0301"), QStringLiteral("Σ"),
                              QStringLiteral("日本"), QStringLiteral("\u2019"), QStringLiteral("\U00010400"),
-                             QStringLiteral("ǅ"), QStringLiteral("٣")};
+                             QStringLiteral("ǅ"), QStringLiteral("٣"), QStringLiteral("ª"),
+                             QStringLiteral("×"), QStringLiteral(" "), QStringLiteral("ŉ"),
+                             QStringLiteral("²"), QStringLiteral("ÿ"), QStringLiteral("Ǆ"),
+                             QStringLiteral("ΐ"), QStringLiteral("և"), QStringLiteral("ï")};
     QString text;
     const int pieces = int(random() % 80);
     for (int piece = 0; piece < pieces; ++piece) {
