@@ -1,5 +1,6 @@
 #include "Base/Text/TextCase.h"
 
+#include "Base/Text/Utf16Runs.h"
 #include "Base/Text/Utf16Writer.h"
 
 #include <algorithm>
@@ -75,10 +76,16 @@ bool TextCase::appendPaired(Utf16Writer& out, QStringView text, To to)
     const qsizetype size = text.size();
     const qsizetype written = out.size();
     const TextCaseTable& table = textCaseTable(to);
-    out.makeRoom(size);
+    // Eight more than the text: ASCII goes eight units at a time.
+    out.makeRoom(size + 8);
     qsizetype index = 0;
     while (index < size) {
-        // ASCII as long as it lasts; room for it was made before.
+        // ASCII as long as it lasts, eight at a time first; room for it was made before.
+        const qsizetype grouped = to == To::upper
+            ? Utf16Runs::caseAscii<true>(text.utf16() + index, out.cursor(), size - index)
+            : Utf16Runs::caseAscii<false>(text.utf16() + index, out.cursor(), size - index);
+        out.moveTo(out.cursor() + grouped);
+        index += grouped;
         for (char16_t unit; index < size && (unit = text[index].unicode()) < 0x80; ++index)
             out.put(char16_t(unit - from) < 26 ? char16_t(unit + shift) : unit);
         if (index == size)
@@ -106,7 +113,7 @@ bool TextCase::appendPaired(Utf16Writer& out, QStringView text, To to)
             out.append(qtConverted(text.mid(index, end - index), to));
         index = end;
         // What the ASCII still to come needs.
-        out.makeRoom(size - index);
+        out.makeRoom(size - index + 8);
     }
     return true;
 }

@@ -3,12 +3,15 @@
 #include "Base/Text/CanonicalText.h"
 #include "Base/Text/JsonFormatter.h"
 #include "Base/Text/TextCase.h"
+#include "Base/Text/Utf16Runs.h"
 #include "Features/Clipboard/LenientBase64.h"
 #include "Features/Clipboard/StrictUtf8.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace Features::Clipboard {
@@ -152,13 +155,50 @@ constexpr std::array<bool, 128> unreservedAscii = [] {
     return unreserved;
 }();
 
+// What each unit below U+0800 (no surrogate among them) becomes, padded to
+// eight units so that one copy of sixteen bytes writes any of them.
+struct PercentEncodedUnit {
+    char16_t units[7];
+    unsigned char size;
+};
+
+constexpr char16_t percentTableEnd = 0x800;
+
+const std::array<PercentEncodedUnit, percentTableEnd>& percentEncodedUnits()
+{
+    static const std::array<PercentEncodedUnit, percentTableEnd> table = [] {
+        static constexpr char16_t hex[] = u"0123456789ABCDEF";
+        std::array<PercentEncodedUnit, percentTableEnd> made{};
+        for (char16_t unit = 0; unit < percentTableEnd; ++unit) {
+            PercentEncodedUnit& entry = made[unit];
+            if (unit < 0x80 ? unreservedAscii[unit] : staysUnencoded(unit)) {
+                entry.units[0] = unit;
+                entry.size = 1;
+                continue;
+            }
+            unsigned char bytes[4];
+            const int count = utf8Bytes(unit, bytes);
+            for (int byte = 0; byte < count; ++byte) {
+                entry.units[3 * byte] = u'%';
+                entry.units[3 * byte + 1] = hex[bytes[byte] >> 4];
+                entry.units[3 * byte + 2] = hex[bytes[byte] & 0xF];
+            }
+            entry.size = static_cast<unsigned char>(3 * count);
+        }
+        return made;
+    }();
+    return table;
+}
+
 // Letters, marks and digits of every script stay as they are; each UTF-8 byte
 // of anything else becomes %XX in upper-case hexadecimal. A lone surrogate
 // has no bytes to encode. The length is counted first, so the text is
-// written once into its own buffer.
+// written once into its own buffer. Units below U+0800 come from a table,
+// without a branch on what they are.
 std::optional<QString> percentEncoded(const QString& text)
 {
     static constexpr char16_t hex[] = u"0123456789ABCDEF";
+    const std::array<PercentEncodedUnit, percentTableEnd>& table = percentEncodedUnits();
     const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
     // The scalar at `index` and its code units; nothing for a lone surrogate.
@@ -176,8 +216,8 @@ std::optional<QString> percentEncoded(const QString& text)
     qsizetype length = 0;
     for (qsizetype index = 0; index < size;) {
         const char16_t unit = units[index];
-        if (unit < 0x80) {
-            length += 3 - 2 * unreservedAscii[unit];
+        if (unit < percentTableEnd) {
+            length += table[unit].size;
             ++index;
             continue;
         }
@@ -189,17 +229,15 @@ std::optional<QString> percentEncoded(const QString& text)
         length += staysUnencoded(*scalar) ? count : 3 * utf8Bytes(*scalar, bytes);
         index += count;
     }
-    // Two units to spare: an ASCII unit writes three whether it is escaped or not.
-    QString encoded(length + 2, Qt::Uninitialized);
+    // Eight units to spare: a unit from the table writes eight whatever it keeps.
+    QString encoded(length + 8, Qt::Uninitialized);
     char16_t* target = reinterpret_cast<char16_t*>(encoded.data());
     for (qsizetype index = 0; index < size;) {
         const char16_t unit = units[index];
-        if (unit < 0x80) {
-            const bool kept = unreservedAscii[unit];
-            target[0] = kept ? unit : u'%';
-            target[1] = hex[unit >> 4];
-            target[2] = hex[unit & 0xF];
-            target += 3 - 2 * kept;
+        if (unit < percentTableEnd) {
+            const PercentEncodedUnit& entry = table[unit];
+            std::memcpy(target, &entry, sizeof entry);
+            target += entry.size;
             ++index;
             continue;
         }
@@ -306,24 +344,33 @@ constexpr std::array<unsigned char, 128> htmlEscapeGrowth = [] {
     return growth;
 }();
 
+// The units HTML escapes, found eight at a time; runs between them are copied whole.
+qsizetype nextHtmlEscape(const char16_t* units, qsizetype from, qsizetype size)
+{
+    return Base::Utf16Runs::nextStop<0, 0, u'&', u'<', u'>', u'"', u'\''>(units, from, size);
+}
+
 QString escapedForHtml(const QString& text)
 {
-    qsizetype length = text.size();
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
-        length += unit < 0x80 ? htmlEscapeGrowth[unit] : 0;
-    }
-    if (length == text.size())
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    qsizetype length = size;
+    for (qsizetype index = nextHtmlEscape(units, 0, size); index < size;
+         index = nextHtmlEscape(units, index + 1, size))
+        length += htmlEscapeGrowth[units[index]];
+    if (length == size)
         return text;
     QString escaped(length, Qt::Uninitialized);
     char16_t* target = reinterpret_cast<char16_t*>(escaped.data());
-    for (const QChar character : text) {
-        if (const char16_t* escape = htmlEscapeOf(character.unicode())) {
-            while (*escape)
-                *target++ = *escape++;
-        } else {
-            *target++ = character.unicode();
-        }
+    for (qsizetype index = 0; index < size;) {
+        const qsizetype stop = nextHtmlEscape(units, index, size);
+        std::copy(units + index, units + stop, target);
+        target += stop - index;
+        if (stop == size)
+            break;
+        for (const char16_t* escape = htmlEscapeOf(units[stop]); *escape;)
+            *target++ = *escape++;
+        index = stop + 1;
     }
     return escaped;
 }

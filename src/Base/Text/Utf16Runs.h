@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Base {
+
+// Long stretches of UTF-16 that a rewrite keeps as they are, or maps unit by
+// unit, found eight units at a time: with SSE2 where the processor has it
+// (every x86-64 one), a unit at a time elsewhere. The rewrites do their exact
+// work only where a stretch ends. Inline and fixed at compile time, since
+// stretches in prose are short and a call's setup would cost more than them.
+class Utf16Runs {
+public:
+    // The first unit in [from, size) that is below `Below`, from `From` on
+    // (0: no such limit) or one of `Units`; `size` when none is.
+    template <char16_t Below, char16_t From, char16_t... Units>
+    static qsizetype nextStop(const char16_t* units, qsizetype from, qsizetype size)
+    {
+        qsizetype index = from;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (; index + 8 <= size; index += 8) {
+            const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + index));
+            __m128i hits = zero;
+            // Unsigned: a unit is below `Below` when subtracting `Below - 1` leaves nothing.
+            if constexpr (Below != 0)
+                hits = _mm_cmpeq_epi16(_mm_subs_epu16(group, _mm_set1_epi16(short(Below - 1))), zero);
+            if constexpr (From != 0)
+                hits = _mm_or_si128(hits, _mm_andnot_si128(
+                                              _mm_cmpeq_epi16(_mm_subs_epu16(group, _mm_set1_epi16(short(From - 1))), zero),
+                                              _mm_cmpeq_epi16(zero, zero)));
+            ((hits = _mm_or_si128(hits, _mm_cmpeq_epi16(group, _mm_set1_epi16(short(Units))))), ...);
+            if (const unsigned mask = unsigned(_mm_movemask_epi8(hits)))
+                return index + qsizetype(__builtin_ctz(mask) / 2);
+        }
+#endif
+        for (; index < size; ++index) {
+            const char16_t unit = units[index];
+            if (unit < Below || (From != 0 && unit >= From) || ((unit == Units) || ...))
+                return index;
+        }
+        return size;
+    }
+
+    // Writes the ASCII units from the start of [from, from + size) lower- or
+    // upper-cased to `to`, eight at a time, until fewer than eight remain or
+    // a unit beyond ASCII comes; how many it wrote. The group holding that
+    // unit is written whole, so `to` needs room for eight units more.
+    template <bool Upper>
+    static qsizetype caseAscii(const char16_t* from, char16_t* to, qsizetype size)
+    {
+        qsizetype index = 0;
+#if defined(__SSE2__)
+        // A unit is in the letters' range when, moved to start at -32768, it
+        // compares below -32768 + 26 (a signed test of an unsigned range).
+        const __m128i first = _mm_set1_epi16(short(Upper ? u'a' : u'A'));
+        const __m128i bias = _mm_set1_epi16(short(0x8000));
+        const __m128i rangeEnd = _mm_set1_epi16(short(0x8000 + 26));
+        const __m128i shift = _mm_set1_epi16(32);
+        const __m128i asciiLast = _mm_set1_epi16(0x7F);
+        const __m128i zero = _mm_setzero_si128();
+        for (; index + 8 <= size; index += 8) {
+            const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + index));
+            const __m128i letters = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, first), bias), rangeEnd);
+            const __m128i moved = _mm_and_si128(letters, shift);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + index),
+                             Upper ? _mm_sub_epi16(group, moved) : _mm_add_epi16(group, moved));
+            const unsigned ascii = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(group, asciiLast), zero)));
+            if (ascii != 0xFFFF)
+                return index + qsizetype(__builtin_ctz(~ascii) / 2);
+        }
+#else
+        Q_UNUSED(from);
+        Q_UNUSED(to);
+        Q_UNUSED(size);
+#endif
+        return index;
+    }
+};
+
+} // namespace Base
