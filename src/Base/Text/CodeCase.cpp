@@ -1,6 +1,7 @@
 #include "Base/Text/CodeCase.h"
 
 #include "Base/Text/TextCase.h"
+#include "Base/Text/Utf16Runs.h"
 #include "Base/Text/Utf16Writer.h"
 
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <unicode/uchar.h>
 
 #include <array>
+#include <cstring>
 #include <algorithm>
 #include <memory>
 
@@ -543,9 +545,9 @@ qsizetype pieceEnd(QStringView text, qsizetype start, qsizetype end, qsizetype l
     return std::min(cut, end);
 }
 
-// What the slug does with an ASCII unit: keeps it (a letter or digit), ends
-// a run with it (anything but an apostrophe), and whether it is white space.
-enum SlugAsciiKind : unsigned char { slugKept = 1, slugEnds = 2, slugSpace = 4 };
+// What the slug does with an ASCII unit: keeps it (a letter or digit) or
+// ends a run with it (anything but an apostrophe).
+enum SlugAsciiKind : unsigned char { slugKept = 1, slugEnds = 2 };
 
 constexpr std::array<unsigned char, 128> slugAsciiKinds = [] {
     std::array<unsigned char, 128> kinds{};
@@ -554,8 +556,6 @@ constexpr std::array<unsigned char, 128> slugAsciiKinds = [] {
             kinds[unit] = slugKept;
         else if (unit != u'\'')
             kinds[unit] = slugEnds;
-        if (unit == u' ' || (unit >= u'\t' && unit <= u'\r'))
-            kinds[unit] |= slugSpace;
     }
     return kinds;
 }();
@@ -564,13 +564,6 @@ constexpr std::array<unsigned char, 128> slugAsciiKinds = [] {
 // in; apostrophes vanish without ending a run, anything else ends it.
 class SlugWriter {
 public:
-    // Where the slug stood, to go back to.
-    struct Mark {
-        qsizetype size;
-        bool inRun;
-        bool dashDue;
-    };
-
     explicit SlugWriter(qsizetype expected) : m_slug(expected) {}
 
     // Room for `units` more units to be fed one by one.
@@ -595,21 +588,18 @@ public:
         for (const QChar character : text)
             put(character.unicode());
     }
-    // ASCII from `index` on, lower-cased, until the first unit beyond it;
-    // where it is. Written without a branch per unit: a dash and the unit
-    // are put down each time and kept only where they belong. `wordStart`
-    // and `wordMark` follow the last white space.
-    qsizetype feedAscii(const char16_t* units, qsizetype index, qsizetype size, qsizetype& wordStart, Mark& wordMark)
+    // `count` units of ASCII, lower-cased. With SSE2, eight at a time: each
+    // run of letters and digits in a group is copied whole from the group
+    // lower-cased; a group with an apostrophe goes unit by unit. Elsewhere,
+    // and for the last few units, without a branch per unit: a dash and the
+    // unit are put down each time and kept only where they belong.
+    void feedAscii(const char16_t* units, qsizetype count)
     {
+        m_slug.makeRoom(2 * count + 8);
         char16_t* at = m_slug.cursor();
-        char16_t* const begin = at - m_slug.size();
         unsigned inRun = m_inRun;
         unsigned dashDue = m_dashDue;
-        qsizetype markStart = wordStart;
-        qsizetype markSize = wordMark.size;
-        unsigned markInRun = wordMark.inRun;
-        unsigned markDashDue = wordMark.dashDue;
-        for (char16_t unit; index < size && (unit = units[index]) < 0x80; ++index) {
+        const auto feedOne = [&](char16_t unit) {
             const unsigned char kind = slugAsciiKinds[unit];
             const unsigned kept = kind & slugKept;
             const unsigned ends = (kind >> 1) & 1;
@@ -619,25 +609,60 @@ public:
             at += kept;
             dashDue = (dashDue | (inRun & ends)) & ~kept;
             inRun = kept | (inRun & ~ends);
-            const bool space = kind & slugSpace;
-            markStart = space ? index + 1 : markStart;
-            markSize = space ? at - begin : markSize;
-            markInRun = space ? inRun : markInRun;
-            markDashDue = space ? dashDue : markDashDue;
+        };
+        qsizetype index = 0;
+#if defined(__SSE2__)
+        const __m128i upperFirst = _mm_set1_epi16(short(u'A'));
+        const __m128i lowerFirst = _mm_set1_epi16(short(u'a'));
+        const __m128i digitFirst = _mm_set1_epi16(short(u'0'));
+        const __m128i bias = _mm_set1_epi16(short(0x8000));
+        const __m128i letters = _mm_set1_epi16(short(0x8000 + 26));
+        const __m128i digits = _mm_set1_epi16(short(0x8000 + 10));
+        const __m128i apostrophe = _mm_set1_epi16(short(u'\''));
+        const __m128i shift = _mm_set1_epi16(32);
+        const auto inRange = [bias](__m128i group, __m128i first, __m128i end) {
+            return _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, first), bias), end);
+        };
+        alignas(16) char16_t lowered[16] = {};
+        for (; index + 8 <= count; index += 8) {
+            const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + index));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(group, apostrophe))) {
+                for (qsizetype part = 0; part < 8; ++part)
+                    feedOne(units[index + part]);
+                continue;
+            }
+            const __m128i low = _mm_add_epi16(group, _mm_and_si128(inRange(group, upperFirst, letters), shift));
+            const __m128i keptUnits = _mm_or_si128(inRange(low, lowerFirst, letters), inRange(low, digitFirst, digits));
+            unsigned kept = unsigned(_mm_movemask_epi8(_mm_packs_epi16(keptUnits, _mm_setzero_si128())));
+            _mm_store_si128(reinterpret_cast<__m128i*>(lowered), low);
+            unsigned position = 0;
+            while (kept) {
+                const unsigned start = unsigned(__builtin_ctz(kept));
+                const unsigned end = start + unsigned(__builtin_ctz(~(kept >> start)));
+                if (start > position) {
+                    dashDue |= inRun;
+                    inRun = 0;
+                }
+                at[0] = u'-';
+                at += dashDue;
+                std::memcpy(at, lowered + start, 16);
+                at += end - start;
+                inRun = 1;
+                dashDue = 0;
+                kept &= ~((1u << end) - 1);
+                position = end;
+            }
+            if (position < 8) {
+                dashDue |= inRun;
+                inRun = 0;
+            }
         }
+#endif
+        for (; index < count; ++index)
+            feedOne(units[index]);
         m_slug.moveTo(at);
         m_inRun = inRun;
         m_dashDue = dashDue;
-        wordStart = markStart;
-        wordMark = {markSize, markInRun != 0, markDashDue != 0};
-        return index;
-    }
-    Mark mark() const { return {m_slug.size(), m_inRun, m_dashDue}; }
-    void goBackTo(const Mark& mark)
-    {
-        m_slug.truncate(mark.size);
-        m_inRun = mark.inRun;
-        m_dashDue = mark.dashDue;
     }
     QString take() { return m_slug.take(); }
 
@@ -660,19 +685,22 @@ bool sluggedByWord(const QString& text, SlugWriter& slug)
     const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
     QHash<QStringView, QString> seen;
-    slug.makeRoom(size);
-    qsizetype wordStart = 0;
-    SlugWriter::Mark wordMark = slug.mark();
-    for (qsizetype index = 0; index < size; ++index) {
-        index = slug.feedAscii(units, index, size, wordStart, wordMark);
-        if (index == size)
+    for (qsizetype index = 0; index < size;) {
+        // The ASCII up to the word that holds the next unit beyond it goes
+        // straight in; that word, from white space to white space, is
+        // transliterated whole.
+        const qsizetype beyond = Utf16Runs::nextStop<0, 0x80>(units, index, size);
+        qsizetype wordStart = beyond;
+        while (beyond < size && wordStart > index && !isAsciiSpace(QChar(units[wordStart - 1])))
+            --wordStart;
+        slug.feedAscii(units + index, wordStart - index);
+        if (beyond == size)
             break;
-        slug.goBackTo(wordMark);
-        qsizetype end = index;
+        qsizetype end = beyond;
         while (end < size && !isAsciiSpace(QChar(units[end])))
             ++end;
         const QStringView run = view.mid(wordStart, end - wordStart);
-        index = end - 1;
+        index = end;
         if (const auto known = seen.constFind(run); known != seen.cend()) {
             slug.feed(*known);
         } else {
@@ -689,8 +717,6 @@ bool sluggedByWord(const QString& text, SlugWriter& slug)
             if (run.size() <= longest)
                 seen.insert(run, word);
         }
-        // What the rest of the text may still write.
-        slug.makeRoom(size - end);
     }
     return true;
 }
