@@ -322,17 +322,63 @@ bool putTableCase(char16_t*& at, const TextCase::UnitMapping* table, char16_t un
     return mapping.size != 0;
 }
 
+#if defined(__SSE2__)
+// An ASCII word of one to eight units in all three forms from one group of
+// eight; false, with nothing written, for a word with any other unit. Up to
+// eight units may be read from the word's start and written to each form.
+bool appendThreeCasesGrouped(char16_t* lower, char16_t* upper, char16_t* capitalised, const char16_t* units,
+                             qsizetype size)
+{
+    const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i zero = _mm_setzero_si128();
+    const unsigned beyondAscii =
+        ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(group, _mm_set1_epi16(0x7F)), zero)));
+    if (beyondAscii & ((1u << (2 * size)) - 1))
+        return false;
+    // A signed test of an unsigned range, as in Utf16Runs.
+    const __m128i bias = _mm_set1_epi16(short(0x8000));
+    const __m128i letters = _mm_set1_epi16(short(0x8000 + 26));
+    const __m128i shift = _mm_set1_epi16(32);
+    const __m128i upperLetters =
+        _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, _mm_set1_epi16(short(u'A'))), bias), letters);
+    const __m128i lowerLetters =
+        _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, _mm_set1_epi16(short(u'a'))), bias), letters);
+    const __m128i lowered = _mm_add_epi16(group, _mm_and_si128(upperLetters, shift));
+    const __m128i uppered = _mm_sub_epi16(group, _mm_and_si128(lowerLetters, shift));
+    const __m128i firstUnit = _mm_set_epi16(0, 0, 0, 0, 0, 0, 0, -1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lower), lowered);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(upper), uppered);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(capitalised),
+                     _mm_or_si128(_mm_and_si128(firstUnit, uppered), _mm_andnot_si128(firstUnit, lowered)));
+    return true;
+}
+#endif
+
 // A word lower-cased, upper-cased and capitalised at once: one pass for a
 // word of ASCII and the letters of TextCase's table, each form on its own
 // for any other. A first unit below the combining marks followed by none is
-// the word's first character, as capitalising takes it.
-void appendThreeCases(Utf16Writer& lower, Utf16Writer& upper, Utf16Writer& capitalised, QStringView word)
+// the word's first character, as capitalising takes it. Units up to
+// `readable` may be read past the word.
+void appendThreeCases(Utf16Writer& lower, Utf16Writer& upper, Utf16Writer& capitalised, QStringView word,
+                      const char16_t* readable)
 {
     const char16_t* const units = word.utf16();
     const qsizetype size = word.size();
-    lower.makeRoom(3 * size);
-    upper.makeRoom(3 * size);
-    capitalised.makeRoom(3 * size);
+    const qsizetype room = std::max<qsizetype>(3 * size, 8);
+    lower.makeRoom(room);
+    upper.makeRoom(room);
+    capitalised.makeRoom(room);
+#if defined(__SSE2__)
+    if (size > 0 && size <= 8 && readable - units >= 8
+        && appendThreeCasesGrouped(lower.cursor(), upper.cursor(), capitalised.cursor(), units, size)) {
+        lower.moveTo(lower.cursor() + size);
+        upper.moveTo(upper.cursor() + size);
+        capitalised.moveTo(capitalised.cursor() + size);
+        return;
+    }
+#else
+    Q_UNUSED(readable);
+#endif
     char16_t* const lowerStart = lower.cursor();
     char16_t* const upperStart = upper.cursor();
     char16_t* const capitalisedStart = capitalised.cursor();
@@ -415,28 +461,30 @@ void CodeCase::splitInto(const SplitOnce& split)
     std::call_once(split.m_split, [&split] {
         for (int part = 0; part < SplitOnce::parts; ++part)
             split.splitPart(part);
-        // The stretches' words joined as one text's: the separator goes
-        // between two stretches that both have words.
-        const auto joined = [&split](QString SplitOnce::Part::*field, QStringView separator) {
-            Utf16Writer whole(split.m_text.size() + 16);
-            bool any = false;
-            for (const SplitOnce::Part& part : split.m_parts) {
-                if (!part.firstWord)
-                    continue;
-                if (any)
-                    whole.append(separator);
-                whole.append(part.*field);
-                any = true;
+        // The stretches' words joined as one text's: the first stretch was
+        // written with room for the whole text, so the second is copied in
+        // after it, with the separator between two stretches that both
+        // have words.
+        static_assert(SplitOnce::parts == 2);
+        SplitOnce::Part& first = split.m_parts[0];
+        SplitOnce::Part& second = split.m_parts[1];
+        const auto joined = [&](Utf16Writer SplitOnce::Part::*field, QStringView separator) {
+            if (!first.firstWord)
+                return (second.*field).take();
+            if (second.firstWord) {
+                (first.*field).append(separator);
+                (first.*field).append((second.*field).written());
             }
-            return whole.take();
+            return (first.*field).take();
         };
         split.m_snake = joined(&SplitOnce::Part::snake, u"_");
         split.m_constant = joined(&SplitOnce::Part::constant, u"_");
         split.m_pascal = joined(&SplitOnce::Part::pascal, {});
+        split.m_firstWord = first.firstWord ? first.firstWord : second.firstWord;
         for (SplitOnce::Part& part : split.m_parts) {
-            if (!split.m_firstWord)
-                split.m_firstWord = part.firstWord;
-            part.snake = part.constant = part.pascal = QString();
+            part.snake = Utf16Writer();
+            part.constant = Utf16Writer();
+            part.pascal = Utf16Writer();
         }
     });
 }
@@ -446,10 +494,18 @@ void CodeCase::SplitOnce::splitPart(int part) const
     Part& stretch = m_parts[size_t(part)];
     std::call_once(stretch.done, [this, part, &stretch] {
         const QStringView text = part == 0 ? QStringView(m_text).left(m_cut) : QStringView(m_text).mid(m_cut);
-        Utf16Writer snake(text.size() + 16);
-        Utf16Writer constant(text.size() + 16);
-        Utf16Writer pascal(text.size() + 16);
+        // The first stretch's forms take the second's after them.
+        const qsizetype expected = (part == 0 ? m_text.size() : text.size()) + 16;
+        Utf16Writer& snake = stretch.snake = Utf16Writer(expected);
+        Utf16Writer& constant = stretch.constant = Utf16Writer(expected);
+        Utf16Writer& pascal = stretch.pascal = Utf16Writer(expected);
+        // Words in the text may be read past up to its end; a word cut by
+        // apostrophes is a piece of its own.
+        const char16_t* const textStart = reinterpret_cast<const char16_t*>(m_text.constData());
+        const char16_t* const textEnd = textStart + m_text.size();
         visitWords(text, [&](QStringView word) {
+            const char16_t* const start = word.utf16();
+            const char16_t* const readable = start >= textStart && start < textEnd ? textEnd : start + word.size();
             if (stretch.firstWord) {
                 snake.makeRoom(1);
                 snake.put(u'_');
@@ -458,11 +514,8 @@ void CodeCase::SplitOnce::splitPart(int part) const
             } else {
                 stretch.firstWord = word.toString();
             }
-            appendThreeCases(snake, constant, pascal, word);
+            appendThreeCases(snake, constant, pascal, word, readable);
         });
-        stretch.snake = snake.take();
-        stretch.constant = constant.take();
-        stretch.pascal = pascal.take();
     });
 }
 
@@ -822,10 +875,10 @@ QString CodeCase::slug(const QString& text)
 {
     // Transliteration gives lower-case ASCII (no other unit is a letter or
     // digit there); without a transliterator, Qt's lower case will do.
-    SlugWriter slug(2 * text.size());
+    SlugWriter slug(2 * text.size() + 8); // as much as feeding the whole text asks for
     if (sluggedByWord(text, slug))
         return slug.take();
-    SlugWriter lowered(2 * text.size());
+    SlugWriter lowered(2 * text.size() + 8);
     lowered.feed(TextCase::lower(text));
     return lowered.take();
 }

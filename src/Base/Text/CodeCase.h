@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Text/Utf16Writer.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -73,9 +75,9 @@ public:
         // A stretch's words written in three styles, and its first word.
         struct Part {
             std::once_flag done;
-            QString snake;
-            QString constant;
-            QString pascal;
+            Utf16Writer snake;
+            Utf16Writer constant;
+            Utf16Writer pascal;
             std::optional<QString> firstWord;
         };
         QString m_text;

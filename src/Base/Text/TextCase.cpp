@@ -126,7 +126,7 @@ void TextCase::append(Utf16Writer& out, QStringView text, To to)
 
 QString TextCase::converted(const QString& text, To to)
 {
-    Utf16Writer out(text.size());
+    Utf16Writer out(text.size() + 8); // the room appendPaired asks for, so that it never grows
     if (!appendPaired(out, text, to))
         return to == To::upper ? text.toUpper() : text.toLower();
     return out.take();
