@@ -99,6 +99,44 @@ QString withoutWhitespace(const QString& text)
     return kept;
 }
 
+// Base64 of the text's UTF-8 written straight into the text it gives: each
+// three bytes are two twelve-bit halves, each half two characters from one
+// table.
+constexpr char16_t base64Alphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+QString base64OfUtf8(const QString& text)
+{
+    static constexpr const char16_t* alphabet = base64Alphabet;
+    static const std::array<char16_t, 2 * 4096> pairs = [] {
+        std::array<char16_t, 2 * 4096> made{};
+        for (int half = 0; half < 4096; ++half) {
+            made[size_t(2 * half)] = alphabet[half >> 6];
+            made[size_t(2 * half + 1)] = alphabet[half & 63];
+        }
+        return made;
+    }();
+    const QByteArray utf8 = text.toUtf8();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.constData());
+    const qsizetype size = utf8.size();
+    QString encoded((size + 2) / 3 * 4, Qt::Uninitialized);
+    char16_t* target = reinterpret_cast<char16_t*>(encoded.data());
+    qsizetype index = 0;
+    for (; index + 3 <= size; index += 3) {
+        const unsigned bits = unsigned(bytes[index]) << 16 | unsigned(bytes[index + 1]) << 8 | bytes[index + 2];
+        std::memcpy(target, &pairs[2 * (bits >> 12)], 2 * sizeof(char16_t));
+        std::memcpy(target + 2, &pairs[2 * (bits & 0xFFF)], 2 * sizeof(char16_t));
+        target += 4;
+    }
+    if (index < size) {
+        const unsigned bits = unsigned(bytes[index]) << 16 | (index + 1 < size ? unsigned(bytes[index + 1]) << 8 : 0);
+        target[0] = alphabet[bits >> 18];
+        target[1] = alphabet[(bits >> 12) & 63];
+        target[2] = index + 1 < size ? alphabet[(bits >> 6) & 63] : u'=';
+        target[3] = u'=';
+    }
+    return encoded;
+}
+
 bool staysUnencoded(char32_t scalar)
 {
     if (scalar == U'-' || scalar == U'.' || scalar == U'_' || scalar == U'~')
@@ -476,7 +514,7 @@ std::optional<QString> ClipboardTransform::rewritten(const QString& text) const
     case Kind::urlDecode:
         return percentDecoded(text);
     case Kind::base64Encode:
-        return QString::fromLatin1(text.toUtf8().toBase64());
+        return base64OfUtf8(text);
     case Kind::base64Decode:
         return base64Decoded(text);
     case Kind::escapeHTML:
