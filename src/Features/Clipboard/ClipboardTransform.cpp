@@ -321,7 +321,8 @@ bool readsBackAsItself(const QString& text)
         return false;
     const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
-    for (qsizetype index = 0; index < size; ++index) {
+    // Units from the surrogates on are found eight at a time.
+    for (qsizetype index = 0; (index = Base::Utf16Runs::nextStop<0, 0xD800>(units, index, size)) < size; ++index) {
         if (!QChar::isSurrogate(units[index]))
             continue;
         if (!QChar::isHighSurrogate(units[index]) || index + 1 == size || !QChar::isLowSurrogate(units[index + 1]))

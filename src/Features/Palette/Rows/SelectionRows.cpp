@@ -58,6 +58,11 @@ QString joinedSelectionLines(const QString& text, qsizetype enough)
     return joined;
 }
 
+// Two pool threads beside the caller: the split's two stretches and the slug
+// start at once, and the rest spreads over the three. More threads saved
+// little more time and cost more in all.
+constexpr int selectionHelpers = 2;
+
 struct SelectionDigest {
     DevTool::HashKind kind;
     const char* name;
@@ -318,7 +323,19 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
     constexpr qsizetype splitWork = Base::CodeCase::SplitOnce::parts;
     constexpr qsizetype digestWork = splitWork + 2;
     const qsizetype fixedWork = digestWork + qsizetype(selectionDigests.size());
-    Base::ParallelEach::run(*QThreadPool::globalInstance(), fixedWork + transforms.size(), [&](qsizetype index) {
+    const qsizetype allWork = fixedWork + transforms.size();
+    // The longest work is taken first, so that none is left to the end: the
+    // split, then the transforms from the end of the list, where the code
+    // cases and the slug are, then the rest.
+    const auto workAt = [&](qsizetype taken) {
+        if (taken < splitWork)
+            return taken;
+        if (taken < splitWork + transforms.size())
+            return allWork - 1 - (taken - splitWork);
+        return taken - transforms.size();
+    };
+    Base::ParallelEach::run(*QThreadPool::globalInstance(), allWork, [&](qsizetype taken) {
+        const qsizetype index = workAt(taken);
         if (index < splitWork) {
             splitOnce.splitPart(int(index));
         } else if (index == splitWork) {
@@ -342,7 +359,7 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
                 transformed[transform] = std::pair(std::move(*result), std::move(subtitle));
             }
         }
-    });
+    }, selectionHelpers);
     return results;
 }
 
