@@ -58,11 +58,6 @@ QString joinedSelectionLines(const QString& text, qsizetype enough)
     return joined;
 }
 
-// Two pool threads beside the caller: the split's two stretches and the slug
-// start at once, and the rest spreads over the three. More threads saved
-// little more time and cost more in all.
-constexpr int selectionHelpers = 2;
-
 struct SelectionDigest {
     DevTool::HashKind kind;
     const char* name;
@@ -359,7 +354,7 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
                 transformed[transform] = std::pair(std::move(*result), std::move(subtitle));
             }
         }
-    }, selectionHelpers);
+    });
     return results;
 }
 
