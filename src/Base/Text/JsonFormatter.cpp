@@ -1128,10 +1128,9 @@ QString JsonFormatter::quotedString(QStringView text)
     char16_t* to = reinterpret_cast<char16_t*>(quoted.data());
     *to++ = u'"';
     // Runs kept as they are go whole: no escape and no surrogate in them.
+    // Every unit writes at least one, so a group of eight fits.
     for (const char16_t* at = begin; at != end;) {
-        const char16_t* const stop = begin + Utf16Runs::nextStop<0x20, 0xD800, u'"', u'\\'>(begin, at - begin, size);
-        to = std::copy(at, stop, to);
-        at = stop;
+        at = begin + Utf16Runs::copyToStop<0x20, 0xD800, u'"', u'\\'>(begin, at - begin, size, to);
         if (at == end)
             break;
         const char16_t unit = *at++;

@@ -401,10 +401,10 @@ QString escapedForHtml(const QString& text)
         return text;
     QString escaped(length, Qt::Uninitialized);
     char16_t* target = reinterpret_cast<char16_t*>(escaped.data());
+    // Every unit writes at least one, so a group of eight fits.
     for (qsizetype index = 0; index < size;) {
-        const qsizetype stop = nextHtmlEscape(units, index, size);
-        std::copy(units + index, units + stop, target);
-        target += stop - index;
+        const qsizetype stop =
+            Base::Utf16Runs::copyToStop<0, 0, u'&', u'<', u'>', u'"', u'\''>(units, index, size, target);
         if (stop == size)
             break;
         for (const char16_t* escape = htmlEscapeOf(units[stop]); *escape;)
