@@ -417,6 +417,150 @@ void appendThreeCases(Utf16Writer& lower, Utf16Writer& upper, Utf16Writer& capit
     appendCapitalised(capitalised, word);
 }
 
+// A unit from U+0080 to below the combining marks, standing alone: its
+// word class and its one-unit lower and upper case. `simple` is false where
+// either case is longer, or the unit is an apostrophe.
+struct LatinWordUnit {
+    char16_t lower;
+    char16_t upper;
+    unsigned char wordClass;
+    bool simple;
+};
+
+const std::array<LatinWordUnit, 0x300 - 0x80>& latinWordUnits()
+{
+    static const std::array<LatinWordUnit, 0x300 - 0x80> units = [] {
+        std::array<LatinWordUnit, 0x300 - 0x80> made{};
+        const TextCase::UnitMapping* const lowerTable = TextCase::table(TextCase::To::lower);
+        const TextCase::UnitMapping* const upperTable = TextCase::table(TextCase::To::upper);
+        for (char16_t unit = 0x80; unit < 0x300; ++unit) {
+            const TextCase::UnitMapping& lower = lowerTable[unit - 0x80];
+            const TextCase::UnitMapping& upper = upperTable[unit - 0x80];
+            const unsigned char wordClass = smallWordClasses()[unit];
+            made[unit - 0x80] = {lower.units[0], upper.units[0], wordClass,
+                                 lower.size == 1 && upper.size == 1 && !(wordClass & asciiApostrophe)};
+        }
+        return made;
+    }();
+    return units;
+}
+
+#if defined(__SSE2__)
+// The words of a stretch of ASCII without apostrophes or CR, and of simple
+// units below the combining marks (each before no mark), lying between
+// separators or the ends of its text, written in the three forms of a split
+// at once, eight units at a time: where words start is found for the whole
+// group from bit masks, so a word boundary costs no branch. A word starts at
+// a letter or digit after none, and at a capital after a letter or digit
+// that is not one, or before a small letter (an acronym's end), as the word
+// rules give for ASCII. `wordsBefore`: whether "_" goes before the first
+// word too. Gives where the first word starts, or -1 without words.
+qsizetype appendAsciiWords(const char16_t* units, qsizetype size, Utf16Writer& snake, Utf16Writer& constant,
+                           Utf16Writer& pascal, bool wordsBefore)
+{
+    const __m128i bias = _mm_set1_epi16(short(0x8000));
+    const __m128i letters = _mm_set1_epi16(short(0x8000 + 26));
+    const __m128i digits = _mm_set1_epi16(short(0x8000 + 10));
+    const __m128i shift = _mm_set1_epi16(32);
+    const __m128i zero = _mm_setzero_si128();
+    const auto inRange = [bias](__m128i group, char16_t first, __m128i end) {
+        return _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, _mm_set1_epi16(short(first))), bias), end);
+    };
+    const auto bitsOf = [zero](__m128i lanes) { return unsigned(_mm_movemask_epi8(_mm_packs_epi16(lanes, zero))); };
+    // Eight more units than a group: a piece is copied as eight from where it starts.
+    alignas(16) char16_t lowered[16] = {};
+    alignas(16) char16_t uppered[16] = {};
+    alignas(16) char16_t capitalised[16] = {};
+    alignas(16) char16_t padded[8];
+    unsigned previousKept = 0;
+    unsigned previousUpper = 0;
+    qsizetype first = -1;
+    for (qsizetype index = 0; index < size; index += 8) {
+        const char16_t* group = units + index;
+        if (index + 8 > size) {
+            // The last few units, with separators after them.
+            std::fill(std::begin(padded), std::end(padded), u' ');
+            std::memcpy(padded, group, size_t(size - index) * sizeof(char16_t));
+            group = padded;
+        }
+        const __m128i unitsIn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(group));
+        const __m128i upperLanes = inRange(unitsIn, u'A', letters);
+        const __m128i lowerLanes = inRange(unitsIn, u'a', letters);
+        const __m128i keptLanes = _mm_or_si128(_mm_or_si128(upperLanes, lowerLanes), inRange(unitsIn, u'0', digits));
+        unsigned kept = bitsOf(keptLanes);
+        unsigned upper = bitsOf(upperLanes);
+        unsigned lower = bitsOf(lowerLanes);
+        const char16_t next = index + 8 < size ? units[index + 8] : u' ';
+        if (next < 0x80)
+            lower |= unsigned(char16_t(next - u'a') < 26) << 8;
+        else
+            lower |= unsigned((latinWordUnits()[next - 0x80].wordClass & asciiLower) != 0) << 8;
+        _mm_store_si128(reinterpret_cast<__m128i*>(lowered), _mm_add_epi16(unitsIn, _mm_and_si128(upperLanes, shift)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(uppered), _mm_sub_epi16(unitsIn, _mm_and_si128(lowerLanes, shift)));
+        // Units beyond ASCII from the table, lane by lane.
+        for (unsigned beyond = ~bitsOf(_mm_cmpeq_epi16(_mm_subs_epu16(unitsIn, _mm_set1_epi16(0x7F)), zero)) & 0xFF;
+             beyond; beyond &= beyond - 1) {
+            const unsigned lane = unsigned(__builtin_ctz(beyond));
+            const LatinWordUnit& latin = latinWordUnits()[group[lane] - 0x80];
+            lowered[lane] = latin.lower;
+            uppered[lane] = latin.upper;
+            kept |= unsigned((latin.wordClass & asciiLetterOrDigit) != 0) << lane;
+            upper |= unsigned((latin.wordClass & asciiUpper) != 0) << lane;
+            lower |= unsigned((latin.wordClass & asciiLower) != 0) << lane;
+        }
+        const unsigned keptBefore = (kept << 1 | previousKept) & 0xFF;
+        const unsigned upperBefore = (upper << 1 | previousUpper) & 0xFF;
+        const unsigned starts = kept & (~keptBefore | (upper & (~upperBefore | lower >> 1))) & 0xFF;
+        previousKept = kept >> 7;
+        previousUpper = upper >> 7;
+        unsigned separated = starts;
+        if (!wordsBefore && starts) {
+            first = index + qsizetype(__builtin_ctz(starts));
+            separated &= separated - 1;
+            wordsBefore = true;
+        }
+        // Capitals where words start, small letters elsewhere.
+        const __m128i lowerForm = _mm_load_si128(reinterpret_cast<const __m128i*>(lowered));
+        const __m128i upperForm = _mm_load_si128(reinterpret_cast<const __m128i*>(uppered));
+        const __m128i startLanes =
+            _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(short(starts)), _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1)),
+                            _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1));
+        _mm_store_si128(reinterpret_cast<__m128i*>(capitalised),
+                        _mm_or_si128(_mm_and_si128(startLanes, upperForm), _mm_andnot_si128(startLanes, lowerForm)));
+        // Each piece of a word in the group, up to where the word or the
+        // group ends or the next word starts, is copied whole, eight units
+        // at a time, after a "_" where one is due.
+        snake.makeRoom(24);
+        constant.makeRoom(24);
+        pascal.makeRoom(16);
+        char16_t* snakeAt = snake.cursor();
+        char16_t* constantAt = constant.cursor();
+        char16_t* pascalAt = pascal.cursor();
+        const unsigned pieceStarts = (kept & ~(kept << 1)) | separated | starts;
+        const unsigned pieceEnds = (~kept | pieceStarts) | 0x100;
+        for (unsigned pieces = pieceStarts & 0xFF; pieces; pieces &= pieces - 1) {
+            const unsigned start = unsigned(__builtin_ctz(pieces));
+            const unsigned length = unsigned(__builtin_ctz(pieceEnds >> (start + 1))) + 1;
+            const unsigned separate = (separated >> start) & 1;
+            snakeAt[0] = u'_';
+            snakeAt += separate;
+            constantAt[0] = u'_';
+            constantAt += separate;
+            std::memcpy(snakeAt, lowered + start, 16);
+            std::memcpy(constantAt, uppered + start, 16);
+            std::memcpy(pascalAt, capitalised + start, 16);
+            snakeAt += length;
+            constantAt += length;
+            pascalAt += length;
+        }
+        snake.moveTo(snakeAt);
+        constant.moveTo(constantAt);
+        pascal.moveTo(pascalAt);
+    }
+    return first;
+}
+#endif
+
 thread_local const CodeCase::SplitOnce* currentSplit = nullptr;
 
 // Where the text may be cut into two stretches split apart: just after an
@@ -503,7 +647,7 @@ void CodeCase::SplitOnce::splitPart(int part) const
         // apostrophes is a piece of its own.
         const char16_t* const textStart = reinterpret_cast<const char16_t*>(m_text.constData());
         const char16_t* const textEnd = textStart + m_text.size();
-        visitWords(text, [&](QStringView word) {
+        const auto visit = [&](QStringView word) {
             const char16_t* const start = word.utf16();
             const char16_t* const readable = start >= textStart && start < textEnd ? textEnd : start + word.size();
             if (stretch.firstWord) {
@@ -515,7 +659,54 @@ void CodeCase::SplitOnce::splitPart(int part) const
                 stretch.firstWord = word.toString();
             }
             appendThreeCases(snake, constant, pascal, word, readable);
-        });
+        };
+#if defined(__SSE2__)
+        // Stretches of ASCII and simple units below the marks go eight
+        // units at a time; the rest, from a separator before any other
+        // unit, an apostrophe or a CR to a separator after it, goes word by
+        // word. The cuts are where a word ends whichever way the text is
+        // read: after an ASCII separator that follows no unit that joins
+        // what comes after it (none does below U+0600) and comes before no
+        // mark.
+        const char16_t* const units = text.utf16();
+        const qsizetype size = text.size();
+        const auto endsWords = [units, size](qsizetype cut) {
+            const char16_t before = units[cut - 1];
+            return before < 0x80 && asciiWordClasses[before] == 0 && before != u'\r'
+                && (cut < 2 || units[cut - 2] < 0x300) && units[cut] < 0x300;
+        };
+        const std::array<LatinWordUnit, 0x300 - 0x80>& latin = latinWordUnits();
+        for (qsizetype at = 0; at < size;) {
+            qsizetype special = at;
+            while ((special = Utf16Runs::nextStop<0, 0x80, u'\'', u'\r'>(units, special, size)) < size
+                   && units[special] < 0x300 && latin[units[special] - 0x80].simple
+                   && (special + 1 == size || units[special + 1] < 0x300))
+                ++special;
+            qsizetype cut = special;
+            while (special < size && cut > at && !endsWords(cut))
+                --cut;
+            if (cut > at) {
+                const bool hadWords = stretch.firstWord.has_value();
+                const qsizetype snakeBefore = snake.size();
+                const qsizetype first = appendAsciiWords(units + at, cut - at, snake, constant, pascal, hadWords);
+                if (!hadWords && first >= 0) {
+                    // The first word is as long as its snake case, up to the first "_".
+                    const QStringView written = snake.written().mid(snakeBefore);
+                    const qsizetype length = written.indexOf(u'_');
+                    stretch.firstWord = text.mid(at + first, length < 0 ? written.size() : length).toString();
+                }
+            }
+            if (special == size)
+                break;
+            qsizetype end = special + 1;
+            while (end < size && !endsWords(end))
+                ++end;
+            visitWords(text.mid(cut, end - cut), visit);
+            at = end;
+        }
+#else
+        visitWords(text, visit);
+#endif
     });
 }
 

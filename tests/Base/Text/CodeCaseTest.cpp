@@ -231,6 +231,39 @@ TEST(CodeCase, ASplitInStretchesGivesTheWholeTextsWords)
     }
 }
 
+// Plain ASCII is split eight units at a time between the words that need
+// the full rules. Long texts mixing both, with words cut at every place in a
+// group of eight, must give the words the plain way gives.
+TEST(CodeCase, ASplitOfLongMixedTextGivesThePlainWaysWords)
+{
+    const QStringList words{
+        QStringLiteral("parse"), QStringLiteral("HTTPHeaders"), QStringLiteral("x"), QStringLiteral("ABCdef"),
+        QStringLiteral("a1B2"), QStringLiteral("42"), QStringLiteral("iOS"), QStringLiteral("don't"),
+        QStringLiteral("na\u00efve"), QStringLiteral("Zo\u00eb"), QStringLiteral("E\u0301t"), QStringLiteral("\u65e5\u672c"),
+        QStringLiteral("\U00010400x"), QStringLiteral("\u01c5a"), QStringLiteral("\u0130i"), QStringLiteral("\u00df"),
+        QStringLiteral("aBcDeFgHiJkLmNoP"), QStringLiteral("\u03a3"), QStringLiteral("\u0600"), QStringLiteral("x\u200dy"),
+        QStringLiteral("ABCDEFGHIJKLMNOPQRs"), QStringLiteral("z9Z9z9Z9z"), QStringLiteral("\u00c9COLE\u00c9l\u00e8ve"),
+        QStringLiteral("\u00c0bcD\u00c9f\u00ff"), QStringLiteral("\u00b5\u00aa\u00b2x\u00d7y"), QStringLiteral("\u0149n"),
+        QStringLiteral("ABC\u00e9")};
+    const QStringList separators{QString(), QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("_"),
+                                 QStringLiteral("-"), QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+                                 QStringLiteral("{\""), QStringLiteral("\": "), QStringLiteral("'"), QStringLiteral(" \u0301"),
+                                 QStringLiteral("\u2019"), QStringLiteral("\u00a0"), QStringLiteral("\t ")};
+    std::mt19937 random(20261218);
+    for (int round = 0; round < 1500; ++round) {
+        QString text;
+        const int count = int(random() % 70);
+        for (int word = 0; word < count; ++word) {
+            text += words[qsizetype(random() % words.size())];
+            text += separators[qsizetype(random() % separators.size())];
+        }
+        const Base::CodeCase::SplitOnce split(text);
+        for (const Style style : {Style::snake, Style::constant, Style::pascal, Style::kebab, Style::camel}) {
+            ASSERT_EQ(converted(style, text), styledByQt(style, text)) << text.toStdString();
+        }
+    }
+}
+
 // Work on other threads shares one split; every style comes out as if
 // each had split the text itself.
 TEST(CodeCase, ASplitSharedWithOtherThreadsGivesTheSameStyles)
