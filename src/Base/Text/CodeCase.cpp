@@ -839,7 +839,9 @@ public:
     // unit are put down each time and kept only where they belong.
     void feedAscii(const char16_t* units, qsizetype count)
     {
-        m_slug.makeRoom(2 * count + 8);
+        // A dash only ever stands for a unit dropped before it, and a
+        // group may write eight units past what it keeps.
+        m_slug.makeRoom(count + 16);
         char16_t* at = m_slug.cursor();
         unsigned inRun = m_inRun;
         unsigned dashDue = m_dashDue;
@@ -1066,7 +1068,9 @@ QString CodeCase::slug(const QString& text)
 {
     // Transliteration gives lower-case ASCII (no other unit is a letter or
     // digit there); without a transliterator, Qt's lower case will do.
-    SlugWriter slug(2 * text.size() + 8); // as much as feeding the whole text asks for
+    // As much as feeding the whole text as ASCII asks for: words beyond it
+    // mostly keep their length, and the separators dropped leave room.
+    SlugWriter slug(text.size() + 16);
     if (sluggedByWord(text, slug))
         return slug.take();
     SlugWriter lowered(2 * text.size() + 8);
