@@ -4,6 +4,7 @@
 #include "Base/Text/JsonFormatter.h"
 #include "Base/Text/TextCase.h"
 #include "Base/Text/Utf16Runs.h"
+#include "Base/Text/Utf8Once.h"
 #include "Features/Clipboard/LenientBase64.h"
 #include "Features/Clipboard/StrictUtf8.h"
 
@@ -72,7 +73,7 @@ std::optional<QString> reformattedJson(const QString& text, bool pretty)
 {
     if (!mayBeJson(text))
         return std::nullopt;
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = Base::Utf8Once::of(text);
     const Base::JsonFormatter::Printed printed = Base::JsonFormatter::reformatUtf8(QByteArrayView(utf8), pretty);
     const auto* bytes = std::get_if<QByteArray>(&printed);
     if (!bytes)
@@ -115,7 +116,7 @@ QString base64OfUtf8(const QString& text)
         }
         return made;
     }();
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = Base::Utf8Once::of(text);
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.constData());
     const qsizetype size = utf8.size();
     QString encoded((size + 2) / 3 * 4, Qt::Uninitialized);
