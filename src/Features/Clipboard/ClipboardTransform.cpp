@@ -86,15 +86,48 @@ QString quotedAsJsonString(const QString& text)
     return Base::JsonFormatter::quotedString(text);
 }
 
+bool isWhiteSpaceUnit(char16_t unit)
+{
+    // Below U+0300 only U+0085 and U+00A0 are white space beyond ASCII.
+    return unit < 0x80 ? unit == u' ' || (unit >= u'\t' && unit <= u'\r')
+        : unit < 0x300 ? unit == 0x85 || unit == 0xA0
+                       : QChar::isSpace(char32_t(unit));
+}
+
+// Eight units at a time: ASCII white space is found by compares, and each
+// unit is written and kept or overwritten by the next, with no branch per unit.
 QString withoutWhitespace(const QString& text)
 {
-    QString kept(text.size(), Qt::Uninitialized);
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    QString kept(size, Qt::Uninitialized);
     char16_t* target = reinterpret_cast<char16_t*>(kept.data());
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
-        const bool space = unit < 0x80 ? unit == u' ' || (unit >= u'\t' && unit <= u'\r') : character.isSpace();
-        *target = unit;
-        target += !space;
+    qsizetype index = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; index + 8 <= size; index += 8) {
+        const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + index));
+        const __m128i controls = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(group, _mm_set1_epi16(u'\t')),
+                                                                _mm_set1_epi16(u'\r' - u'\t')),
+                                                 zero);
+        const __m128i spaces = _mm_or_si128(controls, _mm_cmpeq_epi16(group, _mm_set1_epi16(u' ')));
+        unsigned dropped = unsigned(_mm_movemask_epi8(_mm_packs_epi16(spaces, zero)));
+        const unsigned ascii =
+            unsigned(_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(_mm_subs_epu16(group, _mm_set1_epi16(0x7F)), zero),
+                                                       zero)));
+        for (unsigned beyond = ~ascii & 0xFF; beyond; beyond &= beyond - 1) {
+            const unsigned lane = unsigned(__builtin_ctz(beyond));
+            dropped |= unsigned(isWhiteSpaceUnit(units[index + lane])) << lane;
+        }
+        for (unsigned lane = 0; lane < 8; ++lane) {
+            *target = units[index + lane];
+            target += ((dropped >> lane) & 1) ^ 1;
+        }
+    }
+#endif
+    for (; index < size; ++index) {
+        *target = units[index];
+        target += !isWhiteSpaceUnit(units[index]);
     }
     kept.truncate(target - reinterpret_cast<const char16_t*>(kept.constData()));
     return kept;

@@ -259,7 +259,8 @@ TEST(ClipboardTransform, RewritesAsThePlainWayDoes)
                              QStringLiteral("😀"), QStringLiteral("e\u0301"), QStringLiteral("\U00010400"),
                              QStringLiteral("\u00ef"), QStringLiteral("\u00d7"), QStringLiteral("\u0149"),
                              QStringLiteral("\u07ff"), QStringLiteral("\u0800"), QStringLiteral("\u00b2"),
-                             QStringLiteral("\u0390"), QString(QChar(0xD800)), QString(QChar(0xDC00))};
+                             QStringLiteral("\u0390"), QString(QChar(0xD800)), QString(QChar(0xDC00)),
+                             QStringLiteral("\u0085"), QStringLiteral("\u1680"), QStringLiteral("\u00ad")};
     std::mt19937 random(79);
     for (int round = 0; round < 1500; ++round) {
         QString text;
@@ -293,5 +294,16 @@ TEST(ClipboardTransform, RewritesAsThePlainWayDoes)
             ASSERT_EQ(ClipboardTransform(kind).outcome(text), expected)
                 << ClipboardTransform(kind).rawValue().toStdString() << " of " << text.toStdString();
         }
+    }
+}
+
+// White space is judged unit by unit without Qt below the combining marks:
+// every unit, between letters, goes as Qt's test of it says.
+TEST(ClipboardTransform, RemovesEveryUnitQtCallsWhiteSpace)
+{
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const QString text = QStringLiteral("ab") + QChar(char16_t(unit)) + QStringLiteral("cdefghijk");
+        const Outcome expected = QChar::isSpace(unit) ? changed(QStringLiteral("abcdefghijk")) : unchanged;
+        ASSERT_EQ(ClipboardTransform(Kind::removeWhitespace).outcome(text), expected) << unsigned(unit);
     }
 }
