@@ -832,11 +832,12 @@ public:
         for (const QChar character : text)
             put(character.unicode());
     }
-    // `count` units of ASCII, lower-cased. With SSE2, eight at a time: each
-    // run of letters and digits in a group is copied whole from the group
-    // lower-cased; a group with an apostrophe goes unit by unit. Elsewhere,
-    // and for the last few units, without a branch per unit: a dash and the
-    // unit are put down each time and kept only where they belong.
+    // `count` units of ASCII that end in white space or end the text,
+    // lower-cased. With SSE2, eight at a time, the last few with white space
+    // after them: each run of letters and digits in a group is copied whole
+    // from the group lower-cased; a group with an apostrophe goes unit by
+    // unit. Elsewhere without a branch per unit: a dash and the unit are put
+    // down each time and kept only where they belong.
     void feedAscii(const char16_t* units, qsizetype count)
     {
         // A dash only ever stands for a unit dropped before it, and a
@@ -870,11 +871,21 @@ public:
             return _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, first), bias), end);
         };
         alignas(16) char16_t lowered[16] = {};
-        for (; index + 8 <= count; index += 8) {
-            const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + index));
+        alignas(16) char16_t padded[8];
+        for (; index < count; index += 8) {
+            const char16_t* from = units + index;
+            if (index + 8 > count) {
+                // The last few units, with white space after them: the
+                // stretch ends in white space or ends the text, so more of
+                // it changes nothing.
+                std::fill(std::begin(padded), std::end(padded), u' ');
+                std::memcpy(padded, from, size_t(count - index) * sizeof(char16_t));
+                from = padded;
+            }
+            const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(group, apostrophe))) {
                 for (qsizetype part = 0; part < 8; ++part)
-                    feedOne(units[index + part]);
+                    feedOne(from[part]);
                 continue;
             }
             const __m128i low = _mm_add_epi16(group, _mm_and_si128(inRange(group, upperFirst, letters), shift));
