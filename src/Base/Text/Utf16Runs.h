@@ -81,42 +81,6 @@ private:
         return unsigned(_mm_movemask_epi8(hits));
     }
 #endif
-
-public:
-    // Writes the ASCII units from the start of [from, from + size) lower- or
-    // upper-cased to `to`, eight at a time, until fewer than eight remain or
-    // a unit beyond ASCII comes; how many it wrote. The group holding that
-    // unit is written whole, so `to` needs room for eight units more.
-    template <bool Upper>
-    static qsizetype caseAscii(const char16_t* from, char16_t* to, qsizetype size)
-    {
-        qsizetype index = 0;
-#if defined(__SSE2__)
-        // A unit is in the letters' range when, moved to start at -32768, it
-        // compares below -32768 + 26 (a signed test of an unsigned range).
-        const __m128i first = _mm_set1_epi16(short(Upper ? u'a' : u'A'));
-        const __m128i bias = _mm_set1_epi16(short(0x8000));
-        const __m128i rangeEnd = _mm_set1_epi16(short(0x8000 + 26));
-        const __m128i shift = _mm_set1_epi16(32);
-        const __m128i asciiLast = _mm_set1_epi16(0x7F);
-        const __m128i zero = _mm_setzero_si128();
-        for (; index + 8 <= size; index += 8) {
-            const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + index));
-            const __m128i letters = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, first), bias), rangeEnd);
-            const __m128i moved = _mm_and_si128(letters, shift);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + index),
-                             Upper ? _mm_sub_epi16(group, moved) : _mm_add_epi16(group, moved));
-            const unsigned ascii = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(group, asciiLast), zero)));
-            if (ascii != 0xFFFF)
-                return index + qsizetype(__builtin_ctz(~ascii) / 2);
-        }
-#else
-        Q_UNUSED(from);
-        Q_UNUSED(to);
-        Q_UNUSED(size);
-#endif
-        return index;
-    }
 };
 
 } // namespace Base
