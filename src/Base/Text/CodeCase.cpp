@@ -679,7 +679,7 @@ void CodeCase::SplitOnce::splitPart(int part) const
         for (qsizetype at = 0; at < size;) {
             qsizetype special = at;
             while ((special = Utf16Runs::nextStop<0, 0x80, u'\'', u'\r'>(units, special, size)) < size
-                   && units[special] < 0x300 && latin[units[special] - 0x80].simple
+                   && units[special] >= 0x80 && units[special] < 0x300 && latin[units[special] - 0x80].simple
                    && (special + 1 == size || units[special + 1] < 0x300))
                 ++special;
             qsizetype cut = special;
