@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Text/Utf16Writer.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,8 +39,9 @@ public:
     bool operator==(const CodeCase&) const = default;
 
     // While one lives on this thread, converting this very text (the same
-    // shared string) splits it into words once for every style, and kebab
-    // and camel case are made from snake and Pascal case. Work handed to
+    // shared string) splits it into words once for every style, writing
+    // snake, constant and Pascal case in the same pass, and kebab and camel
+    // case are made from snake and Pascal case. Work handed to
     // other threads shares them through a `Here` on each; the first thread
     // that needs one makes it, and any other waits for it.
     class SplitOnce {
@@ -69,20 +72,23 @@ public:
 
     private:
         friend class CodeCase;
+        // A stretch's words written in three styles, and its first word.
         struct Part {
             std::once_flag done;
-            QList<QStringView> words; // into the text, or into pieces for words apostrophes cut
-            QStringList pieces;
+            Utf16Writer snake;
+            Utf16Writer constant;
+            Utf16Writer pascal;
+            std::optional<QString> firstWord;
         };
         QString m_text;
         qsizetype m_cut; // where the second stretch starts
         mutable std::array<Part, parts> m_parts;
         mutable std::once_flag m_split;
-        mutable QList<QStringView> m_words; // every stretch's in order
-        mutable std::once_flag m_snakeMade;
+        // The whole text's, once every stretch is split.
         mutable QString m_snake;
-        mutable std::once_flag m_pascalMade;
+        mutable QString m_constant;
         mutable QString m_pascal;
+        mutable std::optional<QString> m_firstWord;
         const SplitOnce* m_outer;
     };
 

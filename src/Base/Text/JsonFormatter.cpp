@@ -1,5 +1,7 @@
 #include "Base/Text/JsonFormatter.h"
 
+#include "Base/Text/Utf16Runs.h"
+
 #include <QChar>
 #include <QIODevice>
 
@@ -1117,15 +1119,20 @@ QString JsonFormatter::quotedString(QStringView text)
     // Sized exactly first: escapes are the only growth, and they are ASCII.
     const char16_t* const begin = text.utf16();
     const char16_t* const end = begin + text.size();
-    qsizetype length = text.size() + 2;
-    for (const char16_t* at = begin; at != end; ++at) {
-        if (*at < 0x20 || *at == u'"' || *at == u'\\')
-            length += asciiEscapes[*at][7] - 1;
-    }
+    const qsizetype size = text.size();
+    qsizetype length = size + 2;
+    for (qsizetype index = Utf16Runs::nextStop<0x20, 0, u'"', u'\\'>(begin, 0, size); index < size;
+         index = Utf16Runs::nextStop<0x20, 0, u'"', u'\\'>(begin, index + 1, size))
+        length += asciiEscapes[begin[index]][7] - 1;
     QString quoted(length, Qt::Uninitialized);
     char16_t* to = reinterpret_cast<char16_t*>(quoted.data());
     *to++ = u'"';
+    // Runs kept as they are go whole: no escape and no surrogate in them.
+    // Every unit writes at least one, so a group of eight fits.
     for (const char16_t* at = begin; at != end;) {
+        at = begin + Utf16Runs::copyToStop<0x20, 0xD800, u'"', u'\\'>(begin, at - begin, size, to);
+        if (at == end)
+            break;
         const char16_t unit = *at++;
         if (unit >= 0x20 && unit < 0xD800 && unit != u'"' && unit != u'\\') [[likely]] {
             *to++ = unit;

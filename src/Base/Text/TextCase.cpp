@@ -1,5 +1,6 @@
 #include "Base/Text/TextCase.h"
 
+#include "Base/Text/Utf16Runs.h"
 #include "Base/Text/Utf16Writer.h"
 
 #include <algorithm>
@@ -11,13 +12,10 @@ namespace {
 
 // Where the tables of mapped letters end: Latin, Greek, Cyrillic, Armenian,
 // Hebrew and Arabic, the letters most texts beyond ASCII are written in.
-constexpr char16_t textCaseTableEnd = 0x800;
+constexpr char16_t textCaseTableEnd = TextCase::tableEnd;
 
 // A letter's mapping as Qt gives it; `size` 0 where it would not fit.
-struct TextCaseMapping {
-    char16_t units[3];
-    unsigned char size;
-};
+using TextCaseMapping = TextCase::UnitMapping;
 
 using TextCaseTable = std::array<TextCaseMapping, textCaseTableEnd - 0x80>;
 
@@ -55,7 +53,56 @@ QString qtConverted(QStringView text, TextCase::To to)
     return to == TextCase::To::upper ? copy.toUpper() : copy.toLower();
 }
 
+// Writes the units from the start of [from, from + size) cased to `to`,
+// eight at a time, until fewer than eight remain or a unit comes that the
+// table does not map to one unit; how many it wrote. ASCII is cased by
+// compares, and the few letters beyond it in a group are put over their
+// lanes from the table. The group holding the stop is written whole, so `to`
+// needs room for eight units more.
+template <bool Upper>
+qsizetype caseGrouped(const char16_t* from, char16_t* to, qsizetype size, const TextCaseTable& table)
+{
+    qsizetype index = 0;
+#if defined(__SSE2__)
+    // A unit is in the letters' range when, moved to start at -32768, it
+    // compares below -32768 + 26 (a signed test of an unsigned range).
+    const __m128i first = _mm_set1_epi16(short(Upper ? u'a' : u'A'));
+    const __m128i bias = _mm_set1_epi16(short(0x8000));
+    const __m128i rangeEnd = _mm_set1_epi16(short(0x8000 + 26));
+    const __m128i shift = _mm_set1_epi16(32);
+    const __m128i asciiLast = _mm_set1_epi16(0x7F);
+    const __m128i zero = _mm_setzero_si128();
+    for (; index + 8 <= size; index += 8) {
+        const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + index));
+        const __m128i letters = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, first), bias), rangeEnd);
+        const __m128i moved = _mm_and_si128(letters, shift);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + index),
+                         Upper ? _mm_sub_epi16(group, moved) : _mm_add_epi16(group, moved));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_subs_epu16(group, asciiLast), zero);
+        for (unsigned beyond = ~unsigned(_mm_movemask_epi8(_mm_packs_epi16(ascii, zero))) & 0xFF; beyond;
+             beyond &= beyond - 1) {
+            const qsizetype at = index + qsizetype(__builtin_ctz(beyond));
+            const char16_t unit = from[at];
+            if (unit >= textCaseTableEnd || table[unit - 0x80].size != 1)
+                return at;
+            to[at] = table[unit - 0x80].units[0];
+        }
+    }
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+    Q_UNUSED(size);
+    Q_UNUSED(table);
+#endif
+    return index;
+}
+
 } // namespace
+
+const TextCase::UnitMapping* TextCase::table(To to)
+{
+    return textCaseTable(to).data();
+}
 
 bool TextCase::isAscii(QStringView text)
 {
@@ -73,10 +120,16 @@ bool TextCase::appendPaired(Utf16Writer& out, QStringView text, To to)
     const qsizetype size = text.size();
     const qsizetype written = out.size();
     const TextCaseTable& table = textCaseTable(to);
-    out.makeRoom(size);
+    // Eight more than the text: ASCII goes eight units at a time.
+    out.makeRoom(size + 8);
     qsizetype index = 0;
     while (index < size) {
-        // ASCII as long as it lasts; room for it was made before.
+        // ASCII as long as it lasts, eight at a time first; room for it was made before.
+        const qsizetype grouped = to == To::upper
+            ? caseGrouped<true>(text.utf16() + index, out.cursor(), size - index, table)
+            : caseGrouped<false>(text.utf16() + index, out.cursor(), size - index, table);
+        out.moveTo(out.cursor() + grouped);
+        index += grouped;
         for (char16_t unit; index < size && (unit = text[index].unicode()) < 0x80; ++index)
             out.put(char16_t(unit - from) < 26 ? char16_t(unit + shift) : unit);
         if (index == size)
@@ -104,7 +157,7 @@ bool TextCase::appendPaired(Utf16Writer& out, QStringView text, To to)
             out.append(qtConverted(text.mid(index, end - index), to));
         index = end;
         // What the ASCII still to come needs.
-        out.makeRoom(size - index);
+        out.makeRoom(size - index + 8);
     }
     return true;
 }
@@ -117,7 +170,7 @@ void TextCase::append(Utf16Writer& out, QStringView text, To to)
 
 QString TextCase::converted(const QString& text, To to)
 {
-    Utf16Writer out(text.size());
+    Utf16Writer out(text.size() + 8); // the room appendPaired asks for, so that it never grows
     if (!appendPaired(out, text, to))
         return to == To::upper ? text.toUpper() : text.toLower();
     return out.take();

@@ -25,6 +25,17 @@ public:
 
     static bool isAscii(QStringView text);
 
+    // One unit's case as Qt maps that character on its own, from the table
+    // of the letters below U+0800: up to three units; `size` 0 where Qt must
+    // be asked (a unit beyond the table, or a longer mapping).
+    struct UnitMapping {
+        char16_t units[3];
+        unsigned char size;
+    };
+    static constexpr char16_t tableEnd = 0x800;
+    // The table for units from U+0080 to `tableEnd`, indexed from U+0080.
+    static const UnitMapping* table(To to);
+
 private:
     // False, with `out` as it was, when the text holds an unpaired surrogate.
     static bool appendPaired(Utf16Writer& out, QStringView text, To to);

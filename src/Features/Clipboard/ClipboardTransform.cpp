@@ -3,12 +3,16 @@
 #include "Base/Text/CanonicalText.h"
 #include "Base/Text/JsonFormatter.h"
 #include "Base/Text/TextCase.h"
+#include "Base/Text/Utf16Runs.h"
+#include "Base/Text/Utf8Once.h"
 #include "Features/Clipboard/LenientBase64.h"
 #include "Features/Clipboard/StrictUtf8.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace Features::Clipboard {
@@ -69,7 +73,7 @@ std::optional<QString> reformattedJson(const QString& text, bool pretty)
 {
     if (!mayBeJson(text))
         return std::nullopt;
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = Base::Utf8Once::of(text);
     const Base::JsonFormatter::Printed printed = Base::JsonFormatter::reformatUtf8(QByteArrayView(utf8), pretty);
     const auto* bytes = std::get_if<QByteArray>(&printed);
     if (!bytes)
@@ -82,18 +86,89 @@ QString quotedAsJsonString(const QString& text)
     return Base::JsonFormatter::quotedString(text);
 }
 
+bool isWhiteSpaceUnit(char16_t unit)
+{
+    // Below U+0300 only U+0085 and U+00A0 are white space beyond ASCII.
+    return unit < 0x80 ? unit == u' ' || (unit >= u'\t' && unit <= u'\r')
+        : unit < 0x300 ? unit == 0x85 || unit == 0xA0
+                       : QChar::isSpace(char32_t(unit));
+}
+
+// Eight units at a time: ASCII white space is found by compares, and each
+// unit is written and kept or overwritten by the next, with no branch per unit.
 QString withoutWhitespace(const QString& text)
 {
-    QString kept(text.size(), Qt::Uninitialized);
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    QString kept(size, Qt::Uninitialized);
     char16_t* target = reinterpret_cast<char16_t*>(kept.data());
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
-        const bool space = unit < 0x80 ? unit == u' ' || (unit >= u'\t' && unit <= u'\r') : character.isSpace();
-        *target = unit;
-        target += !space;
+    qsizetype index = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; index + 8 <= size; index += 8) {
+        const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + index));
+        const __m128i controls = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(group, _mm_set1_epi16(u'\t')),
+                                                                _mm_set1_epi16(u'\r' - u'\t')),
+                                                 zero);
+        const __m128i spaces = _mm_or_si128(controls, _mm_cmpeq_epi16(group, _mm_set1_epi16(u' ')));
+        unsigned dropped = unsigned(_mm_movemask_epi8(_mm_packs_epi16(spaces, zero)));
+        const unsigned ascii =
+            unsigned(_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(_mm_subs_epu16(group, _mm_set1_epi16(0x7F)), zero),
+                                                       zero)));
+        for (unsigned beyond = ~ascii & 0xFF; beyond; beyond &= beyond - 1) {
+            const unsigned lane = unsigned(__builtin_ctz(beyond));
+            dropped |= unsigned(isWhiteSpaceUnit(units[index + lane])) << lane;
+        }
+        for (unsigned lane = 0; lane < 8; ++lane) {
+            *target = units[index + lane];
+            target += ((dropped >> lane) & 1) ^ 1;
+        }
+    }
+#endif
+    for (; index < size; ++index) {
+        *target = units[index];
+        target += !isWhiteSpaceUnit(units[index]);
     }
     kept.truncate(target - reinterpret_cast<const char16_t*>(kept.constData()));
     return kept;
+}
+
+// Base64 of the text's UTF-8 written straight into the text it gives: each
+// three bytes are two twelve-bit halves, each half two characters from one
+// table.
+constexpr char16_t base64Alphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+QString base64OfUtf8(const QString& text)
+{
+    static constexpr const char16_t* alphabet = base64Alphabet;
+    static const std::array<char16_t, 2 * 4096> pairs = [] {
+        std::array<char16_t, 2 * 4096> made{};
+        for (int half = 0; half < 4096; ++half) {
+            made[size_t(2 * half)] = alphabet[half >> 6];
+            made[size_t(2 * half + 1)] = alphabet[half & 63];
+        }
+        return made;
+    }();
+    const QByteArray utf8 = Base::Utf8Once::of(text);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.constData());
+    const qsizetype size = utf8.size();
+    QString encoded((size + 2) / 3 * 4, Qt::Uninitialized);
+    char16_t* target = reinterpret_cast<char16_t*>(encoded.data());
+    qsizetype index = 0;
+    for (; index + 3 <= size; index += 3) {
+        const unsigned bits = unsigned(bytes[index]) << 16 | unsigned(bytes[index + 1]) << 8 | bytes[index + 2];
+        std::memcpy(target, &pairs[2 * (bits >> 12)], 2 * sizeof(char16_t));
+        std::memcpy(target + 2, &pairs[2 * (bits & 0xFFF)], 2 * sizeof(char16_t));
+        target += 4;
+    }
+    if (index < size) {
+        const unsigned bits = unsigned(bytes[index]) << 16 | (index + 1 < size ? unsigned(bytes[index + 1]) << 8 : 0);
+        target[0] = alphabet[bits >> 18];
+        target[1] = alphabet[(bits >> 12) & 63];
+        target[2] = index + 1 < size ? alphabet[(bits >> 6) & 63] : u'=';
+        target[3] = u'=';
+    }
+    return encoded;
 }
 
 bool staysUnencoded(char32_t scalar)
@@ -152,13 +227,50 @@ constexpr std::array<bool, 128> unreservedAscii = [] {
     return unreserved;
 }();
 
+// What each unit below U+0800 (no surrogate among them) becomes, padded to
+// eight units so that one copy of sixteen bytes writes any of them.
+struct PercentEncodedUnit {
+    char16_t units[7];
+    unsigned char size;
+};
+
+constexpr char16_t percentTableEnd = 0x800;
+
+const std::array<PercentEncodedUnit, percentTableEnd>& percentEncodedUnits()
+{
+    static const std::array<PercentEncodedUnit, percentTableEnd> table = [] {
+        static constexpr char16_t hex[] = u"0123456789ABCDEF";
+        std::array<PercentEncodedUnit, percentTableEnd> made{};
+        for (char16_t unit = 0; unit < percentTableEnd; ++unit) {
+            PercentEncodedUnit& entry = made[unit];
+            if (unit < 0x80 ? unreservedAscii[unit] : staysUnencoded(unit)) {
+                entry.units[0] = unit;
+                entry.size = 1;
+                continue;
+            }
+            unsigned char bytes[4];
+            const int count = utf8Bytes(unit, bytes);
+            for (int byte = 0; byte < count; ++byte) {
+                entry.units[3 * byte] = u'%';
+                entry.units[3 * byte + 1] = hex[bytes[byte] >> 4];
+                entry.units[3 * byte + 2] = hex[bytes[byte] & 0xF];
+            }
+            entry.size = static_cast<unsigned char>(3 * count);
+        }
+        return made;
+    }();
+    return table;
+}
+
 // Letters, marks and digits of every script stay as they are; each UTF-8 byte
 // of anything else becomes %XX in upper-case hexadecimal. A lone surrogate
 // has no bytes to encode. The length is counted first, so the text is
-// written once into its own buffer.
+// written once into its own buffer. Units below U+0800 come from a table,
+// without a branch on what they are.
 std::optional<QString> percentEncoded(const QString& text)
 {
     static constexpr char16_t hex[] = u"0123456789ABCDEF";
+    const std::array<PercentEncodedUnit, percentTableEnd>& table = percentEncodedUnits();
     const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
     // The scalar at `index` and its code units; nothing for a lone surrogate.
@@ -176,8 +288,8 @@ std::optional<QString> percentEncoded(const QString& text)
     qsizetype length = 0;
     for (qsizetype index = 0; index < size;) {
         const char16_t unit = units[index];
-        if (unit < 0x80) {
-            length += 3 - 2 * unreservedAscii[unit];
+        if (unit < percentTableEnd) {
+            length += table[unit].size;
             ++index;
             continue;
         }
@@ -189,17 +301,15 @@ std::optional<QString> percentEncoded(const QString& text)
         length += staysUnencoded(*scalar) ? count : 3 * utf8Bytes(*scalar, bytes);
         index += count;
     }
-    // Two units to spare: an ASCII unit writes three whether it is escaped or not.
-    QString encoded(length + 2, Qt::Uninitialized);
+    // Eight units to spare: a unit from the table writes eight whatever it keeps.
+    QString encoded(length + 8, Qt::Uninitialized);
     char16_t* target = reinterpret_cast<char16_t*>(encoded.data());
     for (qsizetype index = 0; index < size;) {
         const char16_t unit = units[index];
-        if (unit < 0x80) {
-            const bool kept = unreservedAscii[unit];
-            target[0] = kept ? unit : u'%';
-            target[1] = hex[unit >> 4];
-            target[2] = hex[unit & 0xF];
-            target += 3 - 2 * kept;
+        if (unit < percentTableEnd) {
+            const PercentEncodedUnit& entry = table[unit];
+            std::memcpy(target, &entry, sizeof entry);
+            target += entry.size;
             ++index;
             continue;
         }
@@ -245,7 +355,8 @@ bool readsBackAsItself(const QString& text)
         return false;
     const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
-    for (qsizetype index = 0; index < size; ++index) {
+    // Units from the surrogates on are found eight at a time.
+    for (qsizetype index = 0; (index = Base::Utf16Runs::nextStop<0, 0xD800>(units, index, size)) < size; ++index) {
         if (!QChar::isSurrogate(units[index]))
             continue;
         if (!QChar::isHighSurrogate(units[index]) || index + 1 == size || !QChar::isLowSurrogate(units[index + 1]))
@@ -306,24 +417,33 @@ constexpr std::array<unsigned char, 128> htmlEscapeGrowth = [] {
     return growth;
 }();
 
+// The units HTML escapes, found eight at a time; runs between them are copied whole.
+qsizetype nextHtmlEscape(const char16_t* units, qsizetype from, qsizetype size)
+{
+    return Base::Utf16Runs::nextStop<0, 0, u'&', u'<', u'>', u'"', u'\''>(units, from, size);
+}
+
 QString escapedForHtml(const QString& text)
 {
-    qsizetype length = text.size();
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
-        length += unit < 0x80 ? htmlEscapeGrowth[unit] : 0;
-    }
-    if (length == text.size())
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    qsizetype length = size;
+    for (qsizetype index = nextHtmlEscape(units, 0, size); index < size;
+         index = nextHtmlEscape(units, index + 1, size))
+        length += htmlEscapeGrowth[units[index]];
+    if (length == size)
         return text;
     QString escaped(length, Qt::Uninitialized);
     char16_t* target = reinterpret_cast<char16_t*>(escaped.data());
-    for (const QChar character : text) {
-        if (const char16_t* escape = htmlEscapeOf(character.unicode())) {
-            while (*escape)
-                *target++ = *escape++;
-        } else {
-            *target++ = character.unicode();
-        }
+    // Every unit writes at least one, so a group of eight fits.
+    for (qsizetype index = 0; index < size;) {
+        const qsizetype stop =
+            Base::Utf16Runs::copyToStop<0, 0, u'&', u'<', u'>', u'"', u'\''>(units, index, size, target);
+        if (stop == size)
+            break;
+        for (const char16_t* escape = htmlEscapeOf(units[stop]); *escape;)
+            *target++ = *escape++;
+        index = stop + 1;
     }
     return escaped;
 }
@@ -429,7 +549,7 @@ std::optional<QString> ClipboardTransform::rewritten(const QString& text) const
     case Kind::urlDecode:
         return percentDecoded(text);
     case Kind::base64Encode:
-        return QString::fromLatin1(text.toUtf8().toBase64());
+        return base64OfUtf8(text);
     case Kind::base64Decode:
         return base64Decoded(text);
     case Kind::escapeHTML:

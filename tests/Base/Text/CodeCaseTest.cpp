@@ -59,6 +59,12 @@ TEST(CodeCase, SplitsOnCaseChangesKeepsAcronymsAndSkipsApostrophes)
         // A capital written as a letter and a combining accent is one upper-case character.
         {QStringLiteral("caf\u00e9E\u0301t\u00e9"), {QStringLiteral("caf\u00e9"), QStringLiteral("E\u0301t\u00e9")}},
         {QStringLiteral("日本語テキスト"), {QStringLiteral("日本語テキスト")}},
+        // Letters below the combining marks are judged from a table made from the same properties.
+        {QStringLiteral("naïveÉtude"), {QStringLiteral("naïve"), QStringLiteral("Étude")}},
+        {QStringLiteral("ÉTÉcafé"), {QStringLiteral("ÉT"), QStringLiteral("Écafé")}},
+        {QStringLiteral("x×y a b"), {"x", "y", "a", "b"}},
+        {QStringLiteral("ªb Zoë² ŉZ"), {QStringLiteral("ªb"), QStringLiteral("Zoë²"), QStringLiteral("ŉ"), "Z"}},
+        {QStringLiteral("Ǆǅǆx"), {QStringLiteral("Ǆǅǆx")}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Base::CodeCase::words(c.text), c.words) << c.text.toStdString();
@@ -164,7 +170,10 @@ QString randomWords(std::mt19937& random, bool asciiOnly)
     const QStringList others{QStringLiteral("é"), QStringLiteral("É"), QStringLiteral("ß"), QStringLiteral("İ"),
                              QStringLiteral("e\u0301"), QStringLiteral("E\u0301"), QStringLiteral("Σ"),
                              QStringLiteral("日本"), QStringLiteral("\u2019"), QStringLiteral("\U00010400"),
-                             QStringLiteral("ǅ"), QStringLiteral("٣")};
+                             QStringLiteral("ǅ"), QStringLiteral("٣"), QStringLiteral("ª"),
+                             QStringLiteral("×"), QStringLiteral(" "), QStringLiteral("ŉ"),
+                             QStringLiteral("²"), QStringLiteral("ÿ"), QStringLiteral("Ǆ"),
+                             QStringLiteral("ΐ"), QStringLiteral("և"), QStringLiteral("ï")};
     QString text;
     const int pieces = int(random() % 80);
     for (int piece = 0; piece < pieces; ++piece) {
@@ -219,6 +228,39 @@ TEST(CodeCase, ASplitInStretchesGivesTheWholeTextsWords)
         for (const Base::CodeCase codeCase : Base::CodeCase::allCases())
             shared.append(codeCase.convert(text));
         EXPECT_EQ(shared, alone) << text.toStdString();
+    }
+}
+
+// Plain ASCII is split eight units at a time between the words that need
+// the full rules. Long texts mixing both, with words cut at every place in a
+// group of eight, must give the words the plain way gives.
+TEST(CodeCase, ASplitOfLongMixedTextGivesThePlainWaysWords)
+{
+    const QStringList words{
+        QStringLiteral("parse"), QStringLiteral("HTTPHeaders"), QStringLiteral("x"), QStringLiteral("ABCdef"),
+        QStringLiteral("a1B2"), QStringLiteral("42"), QStringLiteral("iOS"), QStringLiteral("don't"),
+        QStringLiteral("na\u00efve"), QStringLiteral("Zo\u00eb"), QStringLiteral("E\u0301t"), QStringLiteral("\u65e5\u672c"),
+        QStringLiteral("\U00010400x"), QStringLiteral("\u01c5a"), QStringLiteral("\u0130i"), QStringLiteral("\u00df"),
+        QStringLiteral("aBcDeFgHiJkLmNoP"), QStringLiteral("\u03a3"), QStringLiteral("\u0600"), QStringLiteral("x\u200dy"),
+        QStringLiteral("ABCDEFGHIJKLMNOPQRs"), QStringLiteral("z9Z9z9Z9z"), QStringLiteral("\u00c9COLE\u00c9l\u00e8ve"),
+        QStringLiteral("\u00c0bcD\u00c9f\u00ff"), QStringLiteral("\u00b5\u00aa\u00b2x\u00d7y"), QStringLiteral("\u0149n"),
+        QStringLiteral("ABC\u00e9")};
+    const QStringList separators{QString(), QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("_"),
+                                 QStringLiteral("-"), QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+                                 QStringLiteral("{\""), QStringLiteral("\": "), QStringLiteral("'"), QStringLiteral(" \u0301"),
+                                 QStringLiteral("\u2019"), QStringLiteral("\u00a0"), QStringLiteral("\t ")};
+    std::mt19937 random(20261218);
+    for (int round = 0; round < 1500; ++round) {
+        QString text;
+        const int count = int(random() % 70);
+        for (int word = 0; word < count; ++word) {
+            text += words[qsizetype(random() % words.size())];
+            text += separators[qsizetype(random() % separators.size())];
+        }
+        const Base::CodeCase::SplitOnce split(text);
+        for (const Style style : {Style::snake, Style::constant, Style::pascal, Style::kebab, Style::camel}) {
+            ASSERT_EQ(converted(style, text), styledByQt(style, text)) << text.toStdString();
+        }
     }
 }
 

@@ -84,3 +84,15 @@ TEST(TextCase, CasesTheTextsWhereQtsMappingsAreSpecial)
         EXPECT_EQ(Base::TextCase::upper(text), text.toUpper());
     }
 }
+
+// Letters beyond ASCII are put over their lanes in a group of eight: every
+// unit, at each place in a group, comes out as Qt cases it.
+TEST(TextCase, CasesEveryUnitAmongAsciiAsQtDoes)
+{
+    for (char32_t unit = 0x80; unit <= 0xFFFF; ++unit) {
+        const QString text = QStringLiteral("aBcDeFg").left(int(unit % 8)) + QChar(char16_t(unit))
+            + QStringLiteral("hIjKlMnOpQrStUv");
+        for (const To to : {To::lower, To::upper})
+            ASSERT_EQ(Base::TextCase::converted(text, to), qtCased(text, to)) << unsigned(unit);
+    }
+}

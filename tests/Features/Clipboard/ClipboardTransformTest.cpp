@@ -215,11 +215,33 @@ std::optional<QString> plainRewrite(Kind kind, const QString& text)
             return QString::fromUtf8(*bytes);
         return std::nullopt;
     }
-    case Kind::urlEncode:
-        // For ASCII the unreserved characters are exactly the ones kept.
-        if (!std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() < 0x80; }))
-            return std::nullopt;
-        return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    case Kind::urlEncode: {
+        // Each character on its own: letters, marks and digits kept, ASCII's
+        // unreserved ones too, the rest percent-encoded as its UTF-8.
+        const QList<uint> scalars = text.toUcs4();
+        if (QString::fromUcs4(reinterpret_cast<const char32_t*>(scalars.constData()), scalars.size()) != text)
+            return std::nullopt; // a lone surrogate has no UTF-8
+        QString encoded;
+        for (const uint scalar : scalars) {
+            const char32_t point = scalar;
+            const QString character = QString::fromUcs4(&point, 1);
+            if (scalar < 0x80) {
+                encoded += QString::fromLatin1(QUrl::toPercentEncoding(character));
+                continue;
+            }
+            switch (QChar::category(scalar)) {
+            case QChar::Letter_Uppercase: case QChar::Letter_Lowercase: case QChar::Letter_Titlecase:
+            case QChar::Letter_Modifier: case QChar::Letter_Other: case QChar::Mark_NonSpacing:
+            case QChar::Mark_SpacingCombining: case QChar::Mark_Enclosing: case QChar::Number_DecimalDigit:
+            case QChar::Number_Letter: case QChar::Number_Other:
+                encoded += character;
+                break;
+            default:
+                encoded += QString::fromLatin1(character.toUtf8().toPercentEncoding());
+            }
+        }
+        return encoded;
+    }
     default:
         return std::nullopt;
     }
@@ -234,11 +256,15 @@ TEST(ClipboardTransform, RewritesAsThePlainWayDoes)
     static const char ascii[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 \t\n\r\v\f'\"&<>%+/-_.~";
     const QStringList others{QStringLiteral("é"), QStringLiteral("ß"), QStringLiteral("İ"), QStringLiteral("\u00a0"),
                              QStringLiteral("\u2028"), QStringLiteral("\u3000"), QStringLiteral("日本"),
-                             QStringLiteral("😀"), QStringLiteral("e\u0301"), QStringLiteral("\U00010400")};
+                             QStringLiteral("😀"), QStringLiteral("e\u0301"), QStringLiteral("\U00010400"),
+                             QStringLiteral("\u00ef"), QStringLiteral("\u00d7"), QStringLiteral("\u0149"),
+                             QStringLiteral("\u07ff"), QStringLiteral("\u0800"), QStringLiteral("\u00b2"),
+                             QStringLiteral("\u0390"), QString(QChar(0xD800)), QString(QChar(0xDC00)),
+                             QStringLiteral("\u0085"), QStringLiteral("\u1680"), QStringLiteral("\u00ad")};
     std::mt19937 random(79);
     for (int round = 0; round < 1500; ++round) {
         QString text;
-        const int length = round % 100 == 0 ? 5000 : int(random() % 60);
+        const int length = round % 20 == 0 ? 2000 + int(random() % 3000) : int(random() % 60);
         for (int index = 0; index < length; ++index) {
             if (round % 2 == 0 || random() % 4 != 0)
                 text += QLatin1Char(ascii[random() % (sizeof(ascii) - 1)]);
@@ -268,5 +294,16 @@ TEST(ClipboardTransform, RewritesAsThePlainWayDoes)
             ASSERT_EQ(ClipboardTransform(kind).outcome(text), expected)
                 << ClipboardTransform(kind).rawValue().toStdString() << " of " << text.toStdString();
         }
+    }
+}
+
+// White space is judged unit by unit without Qt below the combining marks:
+// every unit, between letters, goes as Qt's test of it says.
+TEST(ClipboardTransform, RemovesEveryUnitQtCallsWhiteSpace)
+{
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const QString text = QStringLiteral("ab") + QChar(char16_t(unit)) + QStringLiteral("cdefghijk");
+        const Outcome expected = QChar::isSpace(unit) ? changed(QStringLiteral("abcdefghijk")) : unchanged;
+        ASSERT_EQ(ClipboardTransform(Kind::removeWhitespace).outcome(text), expected) << unsigned(unit);
     }
 }

@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/SelectionRows.h"
 
 #include "Base/Text/CodeCase.h"
+#include "Base/Text/Utf8Once.h"
 #include "Base/Threads/ParallelEach.h"
 #include "Features/Palette/Answers/DevTool.h"
 #include "Features/Palette/Rows/DevToolRows.h"
@@ -12,7 +13,6 @@
 #include <QUuid>
 
 #include <array>
-#include <mutex>
 
 namespace Features::Palette {
 
@@ -311,14 +311,26 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
     // Each piece of work writes its own slot.
     std::optional<std::pair<QUrl, QString>>* const links = results.links.data();
     std::optional<std::pair<QString, QString>>* const transformed = results.transformed.data();
-    std::once_flag encoded;
-    QByteArray bytes;
+    // The digests and the transforms that read UTF-8 share one conversion.
+    const Base::Utf8Once utf8(text);
     // Five of the transforms are code cases of the same words: split first, once.
     const Base::CodeCase::SplitOnce splitOnce(text);
     constexpr qsizetype splitWork = Base::CodeCase::SplitOnce::parts;
     constexpr qsizetype digestWork = splitWork + 2;
     const qsizetype fixedWork = digestWork + qsizetype(selectionDigests.size());
-    Base::ParallelEach::run(*QThreadPool::globalInstance(), fixedWork + transforms.size(), [&](qsizetype index) {
+    const qsizetype allWork = fixedWork + transforms.size();
+    // The longest work is taken first, so that none is left to the end: the
+    // split, then the transforms from the end of the list, where the code
+    // cases and the slug are, then the rest.
+    const auto workAt = [&](qsizetype taken) {
+        if (taken < splitWork)
+            return taken;
+        if (taken < splitWork + transforms.size())
+            return allWork - 1 - (taken - splitWork);
+        return taken - transforms.size();
+    };
+    Base::ParallelEach::run(*QThreadPool::globalInstance(), allWork, [&](qsizetype taken) {
+        const qsizetype index = workAt(taken);
         if (index < splitWork) {
             splitOnce.splitPart(int(index));
         } else if (index == splitWork) {
@@ -331,11 +343,11 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
                     links[search] = std::pair(*link, link->toString(QUrl::FullyEncoded));
             }
         } else if (index < fixedWork) {
-            std::call_once(encoded, [&] { bytes = text.toUtf8(); });
             const SelectionDigest& digest = selectionDigests[size_t(index - digestWork)];
-            results.digests[size_t(index - digestWork)] = DevTool::digestOfUtf8(digest.kind, bytes);
+            results.digests[size_t(index - digestWork)] = DevTool::digestOfUtf8(digest.kind, utf8.bytes());
         } else {
             const Base::CodeCase::SplitOnce::Here sharedSplit(splitOnce);
+            const Base::Utf8Once::Here sharedUtf8(utf8);
             const qsizetype transform = index - fixedWork;
             if (std::optional<QString> result = transforms.at(transform).apply(text)) {
                 QString subtitle = selectionFirst(joinedLines(selectionFirst(*result, 2000)), 120);
