@@ -2,7 +2,8 @@
 // `convert x.tiff x.png` and `sha256sum x.png` for each (goal: at most 0.5
 // of their time); a shelf of 5,000 items saved after one change, beside
 // `jq -c .` rewriting the same file (goal: no slower). Meanwhile the GUI
-// thread's longest pause is noted (goal: at most 16 ms). The count of
+// thread's longest pause is noted (goal: at most 16 ms), with how much of it
+// the thread ran, waited for a core or was blocked. The count of
 // screenshots can be lowered with TESSARY_SHELF_BENCH_IMAGES.
 #include "Core/Settings/JsonRecords.h"
 #include "Core/Settings/SettingsRules.h"
@@ -109,13 +110,26 @@ private:
 
 // The longest pause of an event loop with nothing to do: what the machine's
 // load alone costs the GUI thread.
-qint64 shelfBenchIdlePauseMs()
+LongestEventLoopPause::Gap shelfBenchIdlePause()
 {
     LongestEventLoopPause pause;
     QEventLoop loop;
     QTimer::singleShot(3000, &loop, &QEventLoop::quit);
     loop.exec();
-    return pause.milliseconds();
+    return pause.longest();
+}
+
+std::string shelfBenchMs(qint64 nanoseconds)
+{
+    return Bench::formatted("%.1f", double(nanoseconds) / 1e6) + " ms";
+}
+
+// What the thread did inside a pause: ran, waited for a core, or slept past
+// the timer's interval (blocked).
+std::string shelfBenchInside(const LongestEventLoopPause::Gap& gap)
+{
+    return "ran " + shelfBenchMs(gap.runningNs) + ", waited for a core " + shelfBenchMs(gap.waitingNs) + ", blocked "
+           + shelfBenchMs(gap.blockedNs());
 }
 
 } // namespace
@@ -130,9 +144,9 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
     QTemporaryDir settingsFolder;
     Platform::Linux::FileUserDefaults store{settingsFolder.filePath(QStringLiteral("settings.plist"))};
     Core::SettingsRules settings(store);
-    qint64 longestPauseMs = 0;
+    LongestEventLoopPause::Gap longestPause;
     qint64 longestTurnMs = 0;
-    const qint64 idlePauseMs = shelfBenchIdlePauseMs();
+    const LongestEventLoopPause::Gap idlePause = shelfBenchIdlePause();
     const auto ours = [&] {
         QTemporaryDir shelf;
         ShelfService service(shelf.path(), settings);
@@ -143,7 +157,8 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
             service.add(incoming, [&loop] { loop.quit(); });
             loop.exec();
         });
-        longestPauseMs = std::max(longestPauseMs, pause.milliseconds());
+        if (pause.longest().wallNs > longestPause.wallNs)
+            longestPause = pause.longest();
         longestTurnMs = std::max(longestTurnMs, turn.milliseconds());
         service.flush();
         return cost;
@@ -158,9 +173,10 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
         pairs = Bench::runPairs(ours, anchor);
     const std::string name = std::to_string(images.tiffs.size()) + " TIFF screenshots of 2560x1600 put on the shelf";
     Bench::reportPairs(name, "convert + sha256sum", pairs, {0.5, std::nullopt, "time <= 0.5x convert + sha256sum"}, "warm");
-    Bench::reportFigure("GUI thread's longest pause while they are stored", double(longestPauseMs) / 1000, 0, 0.016,
-                        "longest turn of its own work " + std::to_string(longestTurnMs) + " ms, idle loop's longest pause "
-                            + std::to_string(idlePauseMs) + " ms",
+    Bench::reportFigure("GUI thread's longest pause while they are stored", double(longestPause.wallNs) / 1e9, 0, 0.016,
+                        "inside it " + shelfBenchInside(longestPause) + "; longest turn of its own work "
+                            + std::to_string(longestTurnMs) + " ms; idle loop's longest pause "
+                            + shelfBenchMs(idlePause.wallNs) + " (" + shelfBenchInside(idlePause) + ")",
                         "<= 16 ms", "warm");
 }
 BENCHMARK(ShelfImagesBesideConvert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

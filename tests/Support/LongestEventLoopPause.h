@@ -4,22 +4,82 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // How long this thread's event loop went without turning, at the most, from
-// now on: a timer every 5 ms notes each gap.
+// now on: a timer every 5 ms notes each gap. For the longest gap it also
+// keeps what the kernel says the thread did meanwhile (schedstat): ran, waited
+// on a run queue for a core, or neither, which is the timer's own sleep plus
+// any time blocked (a lock, a page fault, I/O).
 class LongestEventLoopPause {
 public:
+    static constexpr int intervalMs = 5;
+
+    struct Gap {
+        qint64 wallNs = 0;
+        qint64 runningNs = 0;
+        qint64 waitingNs = 0; // runnable, but no core was given
+        qint64 asleepNs() const { return std::max<qint64>(0, wallNs - runningNs - waitingNs); }
+        // Asleep past the timer's own interval.
+        qint64 blockedNs() const { return std::max<qint64>(0, asleepNs() - qint64(intervalMs) * 1'000'000); }
+    };
+
     LongestEventLoopPause()
+        : m_schedstat(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC))
     {
+        m_last = sample();
         m_sinceTurn.start();
-        QObject::connect(&m_turning, &QTimer::timeout,
-                         [this] { m_longestMs = std::max(m_longestMs, m_sinceTurn.restart()); });
-        m_turning.start(5);
+        QObject::connect(&m_turning, &QTimer::timeout, [this] { noteTurn(); });
+        m_turning.start(intervalMs);
     }
-    qint64 milliseconds() const { return m_longestMs; }
+    ~LongestEventLoopPause()
+    {
+        if (m_schedstat >= 0)
+            ::close(m_schedstat);
+    }
+    LongestEventLoopPause(const LongestEventLoopPause&) = delete;
+    LongestEventLoopPause& operator=(const LongestEventLoopPause&) = delete;
+
+    qint64 milliseconds() const { return m_longest.wallNs / 1'000'000; }
+    const Gap& longest() const { return m_longest; }
 
 private:
-    qint64 m_longestMs = 0;
+    struct Sample {
+        qint64 runningNs = 0;
+        qint64 waitingNs = 0;
+    };
+
+    Sample sample() const
+    {
+        char text[96];
+        Sample read;
+        const ssize_t length = m_schedstat >= 0 ? ::pread(m_schedstat, text, sizeof text - 1, 0) : -1;
+        if (length <= 0)
+            return read;
+        text[length] = '\0';
+        long long running = 0;
+        long long waiting = 0;
+        if (std::sscanf(text, "%lld %lld", &running, &waiting) == 2)
+            read = {running, waiting};
+        return read;
+    }
+
+    void noteTurn()
+    {
+        const qint64 wall = m_sinceTurn.nsecsElapsed();
+        m_sinceTurn.start();
+        const Sample now = sample();
+        if (wall > m_longest.wallNs)
+            m_longest = {wall, now.runningNs - m_last.runningNs, now.waitingNs - m_last.waitingNs};
+        m_last = now;
+    }
+
+    int m_schedstat = -1;
+    Sample m_last;
+    Gap m_longest;
     QElapsedTimer m_sinceTurn;
     QTimer m_turning;
 };

@@ -34,10 +34,10 @@ struct SharedRun {
     }
 };
 
-// A lower priority for this thread alone (nice is per thread on Linux). A
-// waking GUI thread then takes the core at once, while the work keeps a
-// tenth of a normal share on a busy machine, where idle scheduling (or the
-// lowest nice) would leave it almost nothing.
+// A lower priority for this thread alone (nice is per thread on Linux): the
+// work keeps a tenth of a normal share on a busy machine. A waking GUI thread
+// can still wait a scheduler tick or more behind it. Idle scheduling measured
+// no better for those waits and halved the work's speed under load.
 void parallelEachLowerThisThread()
 {
     setpriority(PRIO_PROCESS, id_t(gettid()), ParallelEach::backgroundNice);

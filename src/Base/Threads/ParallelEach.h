@@ -19,7 +19,7 @@ public:
                     int mostHelpers = -1);
     // The same on `threads` threads of its own at background priority, made
     // for this call and ended with it, while the caller waits: bulk work that
-    // fills the cores then gives way to the GUI thread at once. Pooled threads
+    // fills the cores then gives way to the GUI thread. Pooled threads
     // are never lowered, since a thread without privilege cannot raise itself
     // back. A single index is done by the caller: it does not fill the
     // cores, and lowered it could wait long behind a busy machine.
