@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -277,6 +278,9 @@ struct InspectorEngineRun {
     double longestStallSeconds = 0;
     // Of the longest stall, how long this thread sat runnable waiting for a core.
     double longestStallWaitSeconds = 0;
+    // The longest stall apart from waits for a core: this thread's own work
+    // and anything it was blocked on.
+    double longestOwnStallSeconds = 0;
     qsizetype recorded = 0;
     int failed = 0;
 };
@@ -329,6 +333,7 @@ InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 
     qint64 lastWaited = waited();
     qint64 widest = 0;
     qint64 widestWaited = 0;
+    qint64 widestOwn = 0;
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticks, &QTimer::timeout, [&] {
@@ -338,6 +343,7 @@ InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 
             widest = now - lastTick;
             widestWaited = waitedNow - lastWaited;
         }
+        widestOwn = std::max(widestOwn, now - lastTick - (waitedNow - lastWaited));
         lastTick = now;
         lastWaited = waitedNow;
     });
@@ -345,8 +351,11 @@ InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 
     qint64 doneAt = -1;
     qint64 lastRecorded = 0;
     qsizetype recorded = 0;
-    while (true) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The loop sleeps between events, as the application's does: a thread
+    // that spins has no waking credit left and waits behind other work.
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
         const qsizetype now = service.store().exchanges.size();
         if (now != recorded) {
             recorded = now;
@@ -355,14 +364,17 @@ InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 
         if (clientDone && doneAt < 0)
             doneAt = clock.nsecsElapsed();
         if (recorded >= inspectorEngineExchanges - failed || (doneAt >= 0 && clock.nsecsElapsed() - doneAt > 5'000'000'000))
-            break;
-    }
+            loop.quit();
+    });
+    look.start(5);
+    loop.exec();
+    look.stop();
     ticks.stop();
     client.join();
     if (schedstat >= 0)
         ::close(schedstat);
     return {double(recorded) / (double(lastRecorded) / 1e9), double(widest) / 1e9 - 0.002, double(widestWaited) / 1e9,
-            recorded, failed.load()};
+            double(widestOwn) / 1e9 - 0.002, recorded, failed.load()};
 }
 
 } // namespace
@@ -420,6 +432,11 @@ static void EngineWithThePageAttached(benchmark::State& state)
                    + Bench::duration(withPage.longestStallWaitSeconds) + ") | alone "
                    + Bench::duration(alone.longestStallSeconds) + " | goal <= 16 ms | "
                    + (withPage.longestStallSeconds <= 0.016 ? "HELD" : "MISSED") + " | load "
+                   + Bench::formatted("%.1f", Bench::loadAverage()));
+    Bench::addLine("MEASURE Inspector GUI thread's longest stall at 1000 exchanges/s apart from waits for a core | with the page "
+                   + Bench::duration(withPage.longestOwnStallSeconds) + " | alone "
+                   + Bench::duration(alone.longestOwnStallSeconds) + " | goal <= 16 ms | "
+                   + (withPage.longestOwnStallSeconds <= 0.016 ? "HELD" : "MISSED") + " | load "
                    + Bench::formatted("%.1f", Bench::loadAverage()));
 }
 BENCHMARK(EngineWithThePageAttached)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

@@ -145,6 +145,7 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
     Platform::Linux::FileUserDefaults store{settingsFolder.filePath(QStringLiteral("settings.plist"))};
     Core::SettingsRules settings(store);
     LongestEventLoopPause::Gap longestPause;
+    LongestEventLoopPause::Gap longestOwnPause;
     qint64 longestTurnMs = 0;
     const LongestEventLoopPause::Gap idlePause = shelfBenchIdlePause();
     const auto ours = [&] {
@@ -159,6 +160,9 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
         });
         if (pause.longest().wallNs > longestPause.wallNs)
             longestPause = pause.longest();
+        const LongestEventLoopPause::Gap own = pause.longestApartFromWaits();
+        if (own.wallNs - own.waitingNs > longestOwnPause.wallNs - longestOwnPause.waitingNs)
+            longestOwnPause = own;
         longestTurnMs = std::max(longestTurnMs, turn.milliseconds());
         service.flush();
         return cost;
@@ -177,6 +181,12 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
                         "inside it " + shelfBenchInside(longestPause) + "; longest turn of its own work "
                             + std::to_string(longestTurnMs) + " ms; idle loop's longest pause "
                             + shelfBenchMs(idlePause.wallNs) + " (" + shelfBenchInside(idlePause) + ")",
+                        "<= 16 ms", "warm");
+    // The same apart from waits for a core, which follow the machine's other
+    // work and its kernel's preemption rather than anything of ours.
+    Bench::reportFigure("GUI thread's longest pause while they are stored, apart from waits for a core",
+                        double(longestOwnPause.wallNs - longestOwnPause.waitingNs) / 1e9, 0, 0.016,
+                        "that pause " + shelfBenchMs(longestOwnPause.wallNs) + ": " + shelfBenchInside(longestOwnPause),
                         "<= 16 ms", "warm");
 }
 BENCHMARK(ShelfImagesBesideConvert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -45,6 +45,9 @@ public:
 
     qint64 milliseconds() const { return m_longest.wallNs / 1'000'000; }
     const Gap& longest() const { return m_longest; }
+    // The longest gap less its waits for a core: the thread's own work and
+    // whatever it slept or was blocked on.
+    const Gap& longestApartFromWaits() const { return m_longestOwn; }
 
 private:
     struct Sample {
@@ -72,14 +75,18 @@ private:
         const qint64 wall = m_sinceTurn.nsecsElapsed();
         m_sinceTurn.start();
         const Sample now = sample();
-        if (wall > m_longest.wallNs)
-            m_longest = {wall, now.runningNs - m_last.runningNs, now.waitingNs - m_last.waitingNs};
+        const Gap gap{wall, now.runningNs - m_last.runningNs, now.waitingNs - m_last.waitingNs};
+        if (gap.wallNs > m_longest.wallNs)
+            m_longest = gap;
+        if (gap.wallNs - gap.waitingNs > m_longestOwn.wallNs - m_longestOwn.waitingNs)
+            m_longestOwn = gap;
         m_last = now;
     }
 
     int m_schedstat = -1;
     Sample m_last;
     Gap m_longest;
+    Gap m_longestOwn;
     QElapsedTimer m_sinceTurn;
     QTimer m_turning;
 };
