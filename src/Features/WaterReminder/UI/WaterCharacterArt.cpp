@@ -1,5 +1,7 @@
 #include "Features/WaterReminder/UI/WaterCharacterArt.h"
 
+#include "Features/WaterReminder/UI/WaterRaster.h"
+
 #include "Features/WaterReminder/WaterCharacterPose.h"
 #include "Features/WaterReminder/WaterCharacterRig.h"
 
@@ -70,47 +72,42 @@ QPen waterPen(const QColor& colour, double width)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void waterStrokeLine(QPainter& painter, const Rig::Arm& arm, const QColor& colour, double width)
+void waterStrokeLine(WaterRaster& raster, const Rig::Arm& arm, const QColor& colour, double width)
 {
-    painter.setPen(waterPen(colour, width));
-    painter.setBrush(Qt::NoBrush);
     const QPointF points[] = {arm.start, arm.joint, arm.end};
-    painter.drawPolyline(points, 3);
+    raster.strokePolyline(points, 3, colour, width);
 }
 
-void waterDisc(QPainter& painter, QPointF centre, double radius, const QColor& fill, const QColor& stroke, double width)
+void waterDisc(WaterRaster& raster, QPointF centre, double radius, const QColor& fill, const QColor& stroke, double width)
 {
-    painter.setPen(waterPen(stroke, width));
-    painter.setBrush(fill);
-    painter.drawEllipse(centre, radius, radius);
+    const QRectF rect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    const QPainterPath disc = WaterRaster::ellipsePath(rect);
+    raster.fill(disc, fill);
+    raster.stroke(disc, stroke, width);
 }
 
-void waterHand(QPainter& painter, QPointF at, std::optional<QPointF> thumb)
+void waterHand(WaterRaster& raster, QPointF at, std::optional<QPointF> thumb)
 {
     const WaterArtColours& c = waterColours();
     if (thumb)
-        waterDisc(painter, at + *thumb, 2, c.body, c.outline, 1.6);
-    waterDisc(painter, at, 4.2, c.body, c.outline, 1.8);
+        waterDisc(raster, at + *thumb, 2, c.body, c.outline, 1.6);
+    waterDisc(raster, at, 4.2, c.body, c.outline, 1.8);
 }
 
-void waterArm(QPainter& painter, const Rig::Arm& arm)
+void waterArm(WaterRaster& raster, const Rig::Arm& arm)
 {
-    waterStrokeLine(painter, arm, waterColours().outline, 11);
-    waterStrokeLine(painter, arm, waterColours().body, 6.6);
+    waterStrokeLine(raster, arm, waterColours().outline, 11);
+    waterStrokeLine(raster, arm, waterColours().body, 6.6);
 }
 
-void waterLeg(QPainter& painter, const Rig::Arm& leg, const QColor& colour)
+void waterLeg(WaterRaster& raster, const Rig::Arm& leg, const QColor& colour)
 {
     const WaterArtColours& c = waterColours();
-    const QRectF foot(leg.end.x() - 4.6, leg.end.y() - 3.6, 12.5, 7.1);
-    painter.setPen(waterPen(c.outline, 4.4));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(foot);
-    waterStrokeLine(painter, leg, c.outline, 12.4);
-    waterStrokeLine(painter, leg, colour, 8.0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(foot);
+    const QPainterPath foot = WaterRaster::ellipsePath(QRectF(leg.end.x() - 4.6, leg.end.y() - 3.6, 12.5, 7.1));
+    raster.stroke(foot, c.outline, 4.4);
+    waterStrokeLine(raster, leg, c.outline, 12.4);
+    waterStrokeLine(raster, leg, colour, 8.0);
+    raster.fill(foot, colour);
 }
 
 QPainterPath waterDropPath(QPointF tip)
@@ -176,82 +173,70 @@ void waterShade(QImage& image, const QTransform& toDevice, QPointF start, QPoint
     }
 }
 
-void waterBody(QPainter& painter, const Rig& rig)
+void waterBody(WaterRaster& raster, QImage& image, const Rig& rig)
 {
     const WaterArtColours& c = waterColours();
     const QPainterPath drop = rig.bodyTransform.map(waterDropPath(rig.tip));
     const QPointF shadingStart = rig.bodyTransform.map(QPointF(-20, -74));
     const QPointF shadingEnd = rig.bodyTransform.map(QPointF(22, -4));
-    const QTransform toDevice = painter.combinedTransform();
-    auto* image = dynamic_cast<QImage*>(painter.device());
+    const QTransform toDevice = raster.transform;
     // The outline drawn over the drop's edge, in pixels: where it covers the
     // edge's partly filled pixels whole, a plain fill shaded here stands for
-    // Qt's gradient fill, which costs several times as much.
+    // a gradient fill, which costs several times as much.
     const double outlineWidth = 2.2 * std::sqrt(std::abs(toDevice.determinant()));
-    painter.setPen(Qt::NoPen);
-    if (image && image->format() == QImage::Format_ARGB32_Premultiplied && outlineWidth >= 3) {
-        painter.setBrush(QColor::fromRgb(waterShadingMarker));
-        painter.drawPath(drop);
-        waterShade(*image, toDevice, shadingStart, shadingEnd, toDevice.mapRect(drop.boundingRect()).toAlignedRect());
+    if (outlineWidth >= 3) {
+        raster.fill(drop, QColor::fromRgb(waterShadingMarker));
+        waterShade(image, toDevice, shadingStart, shadingEnd, toDevice.mapRect(drop.boundingRect()).toAlignedRect());
     } else {
-        // The shading fills the drop itself and the highlights lie well
-        // inside it: no clip, which Qt would rasterise afresh each frame.
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(toDevice);
+        painter.setOpacity(raster.opacity);
         QLinearGradient shading(shadingStart, shadingEnd);
         shading.setStops(c.shading);
         shading.setSpread(QGradient::PadSpread);
+        painter.setPen(Qt::NoPen);
         painter.setBrush(shading);
         painter.drawPath(drop);
     }
-    painter.save();
-    painter.setTransform(rig.bodyTransform, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(c.highlight);
-    painter.save();
-    painter.translate(-13.5, -47);
-    painter.rotate(0.5 * 180.0 / std::numbers::pi);
-    painter.drawEllipse(QPointF(0, 0), 2.6, 5.2);
-    painter.restore();
-    painter.drawEllipse(QPointF(-18.5, -36.5), 1.8, 1.8);
-    painter.drawEllipse(QPointF(-8.3, -57.9), 1.3, 1.3);
-    painter.restore();
-    painter.setPen(waterPen(c.outline, 2.2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(drop);
+    const QTransform base = raster.transform;
+    raster.transform = rig.bodyTransform * base;
+    QTransform tilted = raster.transform;
+    tilted.translate(-13.5, -47);
+    tilted.rotate(0.5 * 180.0 / std::numbers::pi);
+    std::swap(raster.transform, tilted);
+    raster.fillEllipse(QPointF(0, 0), 2.6, 5.2, c.highlight);
+    std::swap(raster.transform, tilted);
+    raster.fillEllipse(QPointF(-18.5, -36.5), 1.8, 1.8, c.highlight);
+    raster.fillEllipse(QPointF(-8.3, -57.9), 1.3, 1.3, c.highlight);
+    raster.transform = base;
+    raster.stroke(drop, c.outline, 2.2);
 }
 
-void waterFace(QPainter& painter, const Rig& rig, const Pose& pose)
+void waterFace(WaterRaster& raster, const Rig& rig, const Pose& pose)
 {
     const WaterArtColours& c = waterColours();
     const double f = rig.faceShift;
-    painter.save();
-    painter.setTransform(rig.bodyTransform, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(c.blush);
-    painter.drawEllipse(QPointF(f - 16.5, -21.8), 4.4, 2.7);
-    painter.drawEllipse(QPointF(f + 16.5, -21.8), 4.4, 2.7);
+    const QTransform base = raster.transform;
+    raster.transform = rig.bodyTransform * base;
+    raster.fillEllipse(QPointF(f - 16.5, -21.8), 4.4, 2.7, c.blush);
+    raster.fillEllipse(QPointF(f + 16.5, -21.8), 4.4, 2.7, c.blush);
     for (double x : {f - 9, f + 9}) {
         if (pose.eyes == Pose::Eyes::arcs) {
             QPainterPath arc(QPointF(x - 3.8, -28.8));
             arc.quadTo(QPointF(x, -36), QPointF(x + 3.8, -28.8));
-            painter.setPen(waterPen(c.eye, 2.3));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(arc);
+            raster.stroke(arc, c.eye, 2.3);
             continue;
         }
         const double height = WaterCharacterArt::eyeHeight(pose.blink);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.eye);
-        painter.drawEllipse(QPointF(x, -31), 3.4, height / 2);
+        raster.fillEllipse(QPointF(x, -31), 3.4, height / 2, c.eye);
         if (height / 10 > 0.5) {
-            painter.setBrush(c.white);
-            painter.drawEllipse(QPointF(x - 1.05, -33.45), 1.35, 1.35);
-            painter.drawEllipse(QPointF(x + 1.35, -29.15), 0.65, 0.65);
+            raster.fillEllipse(QPointF(x - 1.05, -33.45), 1.35, 1.35, c.white);
+            raster.fillEllipse(QPointF(x + 1.35, -29.15), 0.65, 0.65, c.white);
         }
     }
     if (pose.reach > 0.6) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.eye);
-        painter.drawEllipse(QPointF(f, -18), 2, 2.2);
+        raster.fillEllipse(QPointF(f, -18), 2, 2.2, c.eye);
     } else {
         const double m = Pose::clamp(pose.mouthOpen);
         const double h = 3.6 + 1.6 * m;
@@ -259,22 +244,16 @@ void waterFace(QPainter& painter, const Rig& rig, const Pose& pose)
         mouth.quadTo(QPointF(f, -19), QPointF(f + h, -20.6));
         mouth.cubicTo(QPointF(f + h - 0.4, 7.5 * m - 17.6), QPointF(f - h + 0.4, 7.5 * m - 17.6), QPointF(f - h, -20.6));
         mouth.closeSubpath();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.eye);
-        painter.drawPath(mouth);
+        raster.fill(mouth, c.eye);
         if (m > 0.25) {
             const double t = 5.6 * m + 2.2;
-            painter.save();
-            painter.setClipPath(mouth, Qt::IntersectClip);
-            painter.setBrush(c.tongue);
-            painter.drawEllipse(QRectF(f - 0.72 * h, 0.52 * t - 20.6, 1.44 * h, t));
-            painter.restore();
+            raster.setClip(mouth);
+            raster.fillEllipse(QRectF(f - 0.72 * h, 0.52 * t - 20.6, 1.44 * h, t), c.tongue);
+            raster.clearClip();
         }
-        painter.setPen(waterPen(c.eye, 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(mouth);
+        raster.stroke(mouth, c.eye, 1.5);
     }
-    painter.restore();
+    raster.transform = base;
 }
 
 // The part of convex `polygon` (in the glass's frame, tilted by `angle`)
@@ -301,48 +280,41 @@ QPolygonF waterCutAt(const QPolygonF& polygon, double angle, double height, bool
     return cut;
 }
 
-void waterGlass(QPainter& painter, const Rig& rig, double level)
+void waterGlass(WaterRaster& raster, const Rig& rig, double level)
 {
     const WaterArtColours& c = waterColours();
-    painter.save();
-    painter.translate(rig.glassCentre);
-    painter.rotate(rig.glassAngle * 180.0 / std::numbers::pi);
+    const QTransform base = raster.transform;
+    raster.transform.translate(rig.glassCentre.x(), rig.glassCentre.y());
+    raster.transform.rotate(rig.glassAngle * 180.0 / std::numbers::pi);
     const QPointF corners[] = {{-7, -9.5}, {7, -9.5}, {5.4, 9.5}, {-5.4, 9.5}};
     QPainterPath glass;
     glass.addPolygon(QPolygonF(std::begin(corners), std::end(corners)));
     glass.closeSubpath();
-    painter.setPen(waterPen(c.outline, 3.4));
-    painter.setBrush(c.glassTint);
-    painter.drawPath(glass);
+    raster.fill(glass, c.glassTint);
+    raster.stroke(glass, c.outline, 3.4);
     if (const std::optional<double> surface = WaterCharacterArt::waterSurface(rig.glassAngle, level)) {
         // The water and its surface line cut from the glass's shape here,
         // rather than through a clip path.
         const QPolygonF inside(std::begin(corners), std::end(corners));
         const QPolygonF water = waterCutAt(inside, rig.glassAngle, *surface, true);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.water);
-        painter.drawPolygon(water);
-        painter.setBrush(c.surface);
-        painter.drawPolygon(waterCutAt(water, rig.glassAngle, *surface + 1.1, false));
+        raster.fill(water.constData(), int(water.size()), c.water);
+        const QPolygonF line = waterCutAt(water, rig.glassAngle, *surface + 1.1, false);
+        raster.fill(line.constData(), int(line.size()), c.surface);
     }
-    painter.setPen(waterPen(c.glassEdge, 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(glass);
-    painter.setPen(waterPen(c.glint, 1.2));
-    painter.drawLine(QPointF(3.4, -6), QPointF(2.9, 5.5));
-    painter.setPen(waterPen(c.white, 1.6));
-    painter.drawLine(QPointF(-7, -9.5), QPointF(7, -9.5));
-    painter.restore();
+    raster.stroke(glass, c.glassEdge, 1.5);
+    raster.strokeLine(QPointF(3.4, -6), QPointF(2.9, 5.5), c.glint, 1.2);
+    raster.strokeLine(QPointF(-7, -9.5), QPointF(7, -9.5), c.white, 1.6);
+    raster.transform = base;
 }
 
-void waterSplash(QPainter& painter, const Rig& rig, double p)
+void waterSplash(WaterRaster& raster, const Rig& rig, double p)
 {
     const WaterArtColours& c = waterColours();
     if (!(p > 0.02 && p < 0.98))
         return;
     const QPointF origin = rig.glassCentre + QPointF(9, -6);
-    painter.save();
-    painter.setOpacity(painter.opacity() * std::min(4 * p, 1.0) * std::min(3.5 * (1 - p), 1.0));
+    const double opacity = raster.opacity;
+    raster.opacity = opacity * std::min(4 * p, 1.0) * std::min(3.5 * (1 - p), 1.0);
     for (int i = 0; i < int(waterSplashDrops.size()); ++i) {
         const double r = waterSplashDrops[i][2];
         const QPointF centre = origin + *WaterCharacterArt::splashDrop(i, p);
@@ -352,14 +324,13 @@ void waterSplash(QPainter& painter, const Rig& rig, double p)
         drop.cubicTo(QPointF(centre.x() - 1.3 * r, centre.y() + r), QPointF(centre.x() - 0.4 * r, centre.y() - 0.5 * r),
                      QPointF(centre.x(), centre.y() - 1.5 * r));
         drop.closeSubpath();
-        painter.setPen(waterPen(c.outline, 1.3));
-        painter.setBrush(c.water);
-        painter.drawPath(drop);
+        raster.fill(drop, c.water);
+        raster.stroke(drop, c.outline, 1.3);
     }
-    painter.restore();
+    raster.opacity = opacity;
 }
 
-void waterAttention(QPainter& painter, const Rig& rig, double a)
+void waterAttention(WaterRaster& raster, const Rig& rig, double a)
 {
     const WaterArtColours& c = waterColours();
     if (!(a > 0.02))
@@ -367,19 +338,19 @@ void waterAttention(QPainter& painter, const Rig& rig, double a)
     const QPointF centre = rig.tipPoint + QPointF(-3, 13);
     const double inner = 8 + 2 * a;
     const double outer = inner + 6.5 * a;
-    painter.save();
-    painter.setOpacity(painter.opacity() * std::min(1.5 * a, 1.0));
+    const double opacity = raster.opacity;
+    raster.opacity = opacity * std::min(1.5 * a, 1.0);
     for (const QColor& colour : {c.outline, c.sparkle}) {
-        painter.setPen(waterPen(colour, colour == c.outline ? 4.6 : 2.4));
         for (double angle : waterAttentionAngles) {
             const QPointF direction(std::cos(angle), std::sin(angle));
-            painter.drawLine(centre + inner * direction, centre + outer * direction);
+            raster.strokeLine(centre + inner * direction, centre + outer * direction, colour,
+                              colour == c.outline ? 4.6 : 2.4);
         }
     }
-    painter.restore();
+    raster.opacity = opacity;
 }
 
-void waterSparklesOf(QPainter& painter, double a)
+void waterSparklesOf(WaterRaster& raster, double a)
 {
     const WaterArtColours& c = waterColours();
     if (!(a > 0.02))
@@ -392,31 +363,31 @@ void waterSparklesOf(QPainter& painter, double a)
         QPainterPath star;
         star.addPolygon(QPolygonF(std::begin(points), std::end(points)));
         star.closeSubpath();
-        painter.setPen(waterPen(c.outline, 1.3));
-        painter.setBrush(c.sparkle);
-        painter.drawPath(star);
+        raster.fill(star, c.sparkle);
+        raster.stroke(star, c.outline, 1.3);
     }
 }
 
-// Everything inside the two layers, in figure space.
-void waterFigure(QPainter& painter, const Pose& pose, const Rig& rig)
+// Everything inside the two layers, in figure space; `raster` draws into
+// `image`.
+void waterFigure(WaterRaster& raster, QImage& image, const Pose& pose, const Rig& rig)
 {
     const WaterArtColours& c = waterColours();
-    waterLeg(painter, rig.leftLeg, c.bodyDeep);
-    waterLeg(painter, rig.rightLeg, c.body);
-    waterBody(painter, rig);
-    waterFace(painter, rig, pose);
-    waterArm(painter, rig.freeArm);
+    waterLeg(raster, rig.leftLeg, c.bodyDeep);
+    waterLeg(raster, rig.rightLeg, c.body);
+    waterBody(raster, image, rig);
+    waterFace(raster, rig, pose);
+    waterArm(raster, rig.freeArm);
     if (pose.reach <= 0.5)
-        waterHand(painter, rig.freeArm.end, std::nullopt);
-    waterArm(painter, rig.glassArm);
-    waterGlass(painter, rig, pose.waterLevel);
-    waterHand(painter, rig.glassArm.end, QPointF(1.6, -3.4));
+        waterHand(raster, rig.freeArm.end, std::nullopt);
+    waterArm(raster, rig.glassArm);
+    waterGlass(raster, rig, pose.waterLevel);
+    waterHand(raster, rig.glassArm.end, QPointF(1.6, -3.4));
     if (pose.reach > 0.5)
-        waterHand(painter, rig.freeArm.end, QPointF(2.4, -2.8));
-    waterSplash(painter, rig, pose.splash);
-    waterAttention(painter, rig, pose.attention);
-    waterSparklesOf(painter, pose.sparkle);
+        waterHand(raster, rig.freeArm.end, QPointF(2.4, -2.8));
+    waterSplash(raster, rig, pose.splash);
+    waterAttention(raster, rig, pose.attention);
+    waterSparklesOf(raster, pose.sparkle);
 }
 
 // Three passes of a box blur over an alpha plane, about a Gaussian of
@@ -1039,11 +1010,15 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     // The two layers: the figure, a white halo under it, a shadow under both.
     WaterFigureImages& images = waterFigureImages();
     QImage& layer = images.layer;
-    if (!waterLayer(layer, bounds, ratio, [&](QPainter& inner) {
-            inner.setTransform(figure, true);
-            waterFigure(inner, pose, rig);
-        }))
-        return;
+    {
+        const QSize pixels = (bounds.size() * ratio).toSize();
+        if (pixels.isEmpty())
+            return;
+        WaterRaster raster(waterClear(layer, pixels));
+        raster.transform = figure * QTransform::fromTranslate(-bounds.left(), -bounds.top())
+                           * QTransform::fromScale(ratio, ratio);
+        waterFigure(raster, layer, pose, rig);
+    }
     const int step = std::max(1, int(ratio));
     const int width = layer.width() / step;
     const int height = layer.height() / step;

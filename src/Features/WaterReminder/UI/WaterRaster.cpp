@@ -1,0 +1,514 @@
+#include "Features/WaterReminder/UI/WaterRaster.h"
+
+#include <QImage>
+#include <QRect>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPolygonF>
+#include <QRgba64>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Features::WaterReminder {
+
+namespace {
+
+// The scale Qt takes from a transform for its curve tolerances.
+double waterRasterScale(const QTransform& t)
+{
+    if (t.type() <= QTransform::TxTranslate)
+        return 1;
+    if (t.type() == QTransform::TxScale)
+        return std::max(std::abs(t.m11()), std::abs(t.m22()));
+    const double x1 = t.m11() * t.m11() + t.m21() * t.m21();
+    const double y1 = t.m12() * t.m12() + t.m22() * t.m22();
+    const double x2 = t.m11() * t.m11() + t.m12() * t.m12();
+    const double y2 = t.m21() * t.m21() + t.m22() * t.m22();
+    return std::abs(x1 - y1) > std::abs(x2 - y2) ? std::sqrt(std::max(x1, y1)) : std::sqrt(std::max(x2, y2));
+}
+
+struct WaterBezier {
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+
+    void split(WaterBezier* first, WaterBezier* second) const
+    {
+        const double cx = (x2 + x3) * .5;
+        const double cy = (y2 + y3) * .5;
+        const WaterBezier b = *this;
+        first->x1 = b.x1;
+        first->y1 = b.y1;
+        first->x2 = (b.x1 + b.x2) * .5;
+        first->y2 = (b.y1 + b.y2) * .5;
+        second->x4 = b.x4;
+        second->y4 = b.y4;
+        second->x3 = (b.x3 + b.x4) * .5;
+        second->y3 = (b.y3 + b.y4) * .5;
+        first->x3 = (first->x2 + cx) * .5;
+        first->y3 = (first->y2 + cy) * .5;
+        second->x2 = (second->x3 + cx) * .5;
+        second->y2 = (second->y3 + cy) * .5;
+        first->x4 = second->x1 = (first->x3 + second->x2) * .5;
+        first->y4 = second->y1 = (first->y3 + second->y2) * .5;
+    }
+};
+
+// A cubic's points by Qt's own flattening: halved until flat within
+// `threshold`, at most nine times.
+template<typename Add> void waterFlatten(const WaterBezier& curve, double threshold, Add&& add)
+{
+    WaterBezier beziers[10];
+    int levels[10];
+    beziers[0] = curve;
+    levels[0] = 9;
+    int top = 0;
+    while (top >= 0) {
+        WaterBezier* b = &beziers[top];
+        const double y4y1 = b->y4 - b->y1;
+        const double x4x1 = b->x4 - b->x1;
+        double l = std::abs(x4x1) + std::abs(y4y1);
+        double d;
+        if (l > 1.) {
+            d = std::abs(x4x1 * (b->y1 - b->y2) - y4y1 * (b->x1 - b->x2))
+                + std::abs(x4x1 * (b->y1 - b->y3) - y4y1 * (b->x1 - b->x3));
+        } else {
+            d = std::abs(b->x1 - b->x2) + std::abs(b->y1 - b->y2) + std::abs(b->x1 - b->x3) + std::abs(b->y1 - b->y3);
+            l = 1.;
+        }
+        if (d < threshold * l || levels[top] == 0) {
+            add(QPointF(b->x4, b->y4));
+            --top;
+        } else {
+            b->split(b + 1, b);
+            levels[top + 1] = --levels[top];
+            ++top;
+        }
+    }
+}
+
+// One channel times `a` out of 255 for all four at once, as Qt's BYTE_MUL.
+inline QRgb waterByteMul(QRgb x, uint32_t a)
+{
+    uint64_t t = ((uint64_t(x) | (uint64_t(x) << 24)) & 0x00ff00ff00ff00ffull) * a;
+    t = (t + ((t >> 8) & 0xff00ff00ff00ffull) + 0x80008000800080ull) >> 8;
+    t &= 0x00ff00ff00ff00ffull;
+    return QRgb(uint32_t(t) | uint32_t(t >> 24));
+}
+
+// The colour as Qt's raster engine makes it for a brush at `opacity`.
+QRgb waterSolid(const QColor& colour, double opacity)
+{
+    QRgba64 rgba = colour.rgba64();
+    const int alpha = int(std::lround(opacity * 256));
+    if (alpha != 256)
+        rgba.setAlpha(quint16(uint32_t(rgba.alpha()) * uint32_t(alpha) / 256));
+    return rgba.premultiplied().toArgb32();
+}
+
+// Floor and ceiling without a library call (the build targets no SSE4.1).
+inline int waterFloor(double x)
+{
+    const int i = int(x);
+    return i - (x < double(i) ? 1 : 0);
+}
+
+inline int waterCeil(double x)
+{
+    const int i = int(x);
+    return i + (x > double(i) ? 1 : 0);
+}
+
+std::vector<float>& waterRasterCells()
+{
+    thread_local std::vector<float> cells;
+    return cells;
+}
+
+} // namespace
+
+WaterRaster::WaterRaster(QImage& image)
+    : m_image(image)
+    , m_bits(image.bits())
+    , m_stride(size_t(image.bytesPerLine()))
+    , m_cells(waterRasterCells())
+{
+}
+
+QPainterPath WaterRaster::ellipsePath(const QRectF& rect)
+{
+    QPainterPath path;
+    path.addEllipse(rect);
+    return path;
+}
+
+void WaterRaster::addPoint(QPointF pixel)
+{
+    // Qt's outlines hold 26.6 fixed point, rounded as qRound does.
+    const auto fixed = [](double v) {
+        const double scaled = v * 64;
+        return double(scaled >= 0 ? int(scaled + 0.5) : int(scaled - 0.5)) / 64;
+    };
+    m_points.emplace_back(fixed(pixel.x()), fixed(pixel.y()));
+}
+
+void WaterRaster::closeContour()
+{
+    if (int(m_points.size()) - m_contourStart >= 2)
+        m_contourEnds.push_back(int(m_points.size()));
+    else
+        m_points.resize(size_t(m_contourStart));
+    m_contourStart = int(m_points.size());
+}
+
+void WaterRaster::addOutline(const QPainterPath& path, const QTransform& toPixels)
+{
+    const double scale = waterRasterScale(toPixels);
+    const double threshold = scale == 0 ? 0.25 : 0.25 / scale;
+    // An affine map: the figure has no perspective.
+    const double m11 = toPixels.m11(), m12 = toPixels.m12(), m21 = toPixels.m21(), m22 = toPixels.m22();
+    const double dx = toPixels.dx(), dy = toPixels.dy();
+    const auto map = [&](QPointF p) { return QPointF(m11 * p.x() + m21 * p.y() + dx, m12 * p.x() + m22 * p.y() + dy); };
+    QPointF last;
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            closeContour();
+            last = QPointF(e.x, e.y);
+            addPoint(map(last));
+            break;
+        case QPainterPath::LineToElement:
+            last = QPointF(e.x, e.y);
+            addPoint(map(last));
+            break;
+        case QPainterPath::CurveToElement: {
+            const QPainterPath::Element& c2 = path.elementAt(i + 1);
+            const QPainterPath::Element& end = path.elementAt(i + 2);
+            const WaterBezier curve{last.x(), last.y(), e.x, e.y, c2.x, c2.y, end.x, end.y};
+            waterFlatten(curve, threshold, [&](QPointF p) { addPoint(map(p)); });
+            last = QPointF(end.x, end.y);
+            i += 2;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    closeContour();
+}
+
+void WaterRaster::clearEdges()
+{
+    m_points.clear();
+    m_contourEnds.clear();
+    m_contourStart = 0;
+}
+
+template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
+{
+    closeContour();
+    if (m_points.empty()) {
+        clearEdges();
+        return;
+    }
+    double top = m_points.front().y();
+    double bottom = top;
+    for (const QPointF& p : m_points) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const int width = m_image.width();
+    const int y0 = waterFloor(std::clamp(top, 0.0, double(m_image.height())));
+    const int y1 = waterCeil(std::clamp(bottom, 0.0, double(m_image.height())));
+    if (width <= 0 || y1 <= y0) {
+        clearEdges();
+        return;
+    }
+    // The cells stay clear between shapes: only those an edge touched are
+    // read, and they are cleared as they are read.
+    const size_t stride = size_t(width) + 2;
+    if (m_cells.size() < stride * size_t(m_image.height()))
+        m_cells.assign(stride * size_t(m_image.height()), 0.f);
+    float* cells = m_cells.data();
+    m_touches.clear();
+    const double maxX = width;
+    // One edge within the columns: the signed area it leaves in each cell
+    // it crosses, and the winding it adds to the cells after them.
+    const auto piece = [&](QPointF a, QPointF b) {
+        double ax = std::clamp(a.x(), 0.0, maxX);
+        double bx = std::clamp(b.x(), 0.0, maxX);
+        double ay = a.y();
+        double by = b.y();
+        if (ay == by)
+            return;
+        double dir = 1;
+        if (ay > by) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+            dir = -1;
+        }
+        const double dxdy = (bx - ax) / (by - ay);
+        double x = ax;
+        if (ay < y0)
+            x += (y0 - ay) * dxdy;
+        const int first = std::max(y0, waterFloor(ay));
+        const int last = std::min(y1, waterCeil(by));
+        for (int y = first; y < last; ++y) {
+            float* row = cells + size_t(y) * stride;
+            const double dy = std::min(double(y + 1), by) - std::max(double(y), ay);
+            const double xnext = x + dxdy * dy;
+            const double d = dy * dir;
+            const double lo = std::min(x, xnext);
+            const double hi = std::max(x, xnext);
+            const int loI = waterFloor(lo);
+            const double loFloor = loI;
+            const int hiI = waterCeil(hi);
+            const double hiCeil = hiI;
+            if (hiI <= loI + 1) {
+                const double mid = 0.5 * (x + xnext) - loFloor;
+                row[loI] += float(d - d * mid);
+                row[loI + 1] += float(d * mid);
+                m_touches.push_back({y, loI, loI + 1});
+            } else {
+                const double s = 1.0 / (hi - lo);
+                const double loF = lo - loFloor;
+                const double a0 = 0.5 * s * (1.0 - loF) * (1.0 - loF);
+                const double hiF = hi - hiCeil + 1.0;
+                const double am = 0.5 * s * hiF * hiF;
+                row[loI] += float(d * a0);
+                if (hiI == loI + 2) {
+                    row[loI + 1] += float(d * (1.0 - a0 - am));
+                } else {
+                    const double a1 = s * (1.5 - loF);
+                    row[loI + 1] += float(d * (a1 - a0));
+                    for (int xi = loI + 2; xi < hiI - 1; ++xi)
+                        row[xi] += float(d * s);
+                    const double a2 = a1 + (hiI - loI - 3) * s;
+                    row[hiI - 1] += float(d * (1.0 - a2 - am));
+                }
+                row[hiI] += float(d * am);
+                m_touches.push_back({y, loI, hiI});
+            }
+            x = xnext;
+        }
+    };
+    // An edge is cut where it leaves the columns; beyond them it runs along
+    // their border, where its winding still counts.
+    const auto line = [&](QPointF a, QPointF b) {
+        double cuts[2];
+        int count = 0;
+        for (const double edge : {0.0, maxX}) {
+            if ((a.x() - edge) * (b.x() - edge) < 0)
+                cuts[count++] = (edge - a.x()) / (b.x() - a.x());
+        }
+        if (count == 2 && cuts[0] > cuts[1])
+            std::swap(cuts[0], cuts[1]);
+        QPointF from = a;
+        for (int i = 0; i < count; ++i) {
+            const QPointF at = a + (b - a) * cuts[i];
+            piece(from, at);
+            from = at;
+        }
+        piece(from, b);
+    };
+    int start = 0;
+    for (int end : m_contourEnds) {
+        for (int i = start; i < end; ++i)
+            line(m_points[size_t(i)], m_points[size_t(i + 1 < end ? i + 1 : start)]);
+        start = end;
+    }
+    clearEdges();
+
+    // The touched cells row by row, in order.
+    const int rows = y1 - y0;
+    m_rowStarts.assign(size_t(rows) + 1, 0);
+    for (const Touch& t : m_touches)
+        ++m_rowStarts[size_t(t.y - y0) + 1];
+    for (int r = 0; r < rows; ++r)
+        m_rowStarts[size_t(r) + 1] += m_rowStarts[size_t(r)];
+    m_sorted.resize(m_touches.size());
+    m_fill.assign(m_rowStarts.begin(), m_rowStarts.end() - 1);
+    for (const Touch& t : m_touches)
+        m_sorted[size_t(m_fill[size_t(t.y - y0)]++)] = t;
+
+    const auto coverageOf = [oddEven](float sum) {
+        float v = std::abs(sum);
+        if (oddEven && v > 1) {
+            v -= 2 * float(int(v / 2));
+            if (v > 1)
+                v = 2 - v;
+        }
+        // Qt's rasteriser rounds the areas up.
+        const float scaled = v * 256 - 0.02f;
+        int coverage = int(scaled);
+        coverage += scaled > float(coverage) ? 1 : 0;
+        return uint32_t(std::clamp(coverage, 0, 255));
+    };
+    for (int r = 0; r < rows; ++r) {
+        Touch* begin = m_sorted.data() + m_rowStarts[size_t(r)];
+        Touch* end = m_sorted.data() + m_rowStarts[size_t(r) + 1];
+        if (begin == end)
+            continue;
+        // A handful a row: sorted by insertion.
+        for (Touch* i = begin + 1; i < end; ++i) {
+            const Touch moving = *i;
+            Touch* j = i;
+            for (; j > begin && (j - 1)->lo > moving.lo; --j)
+                *j = *(j - 1);
+            *j = moving;
+        }
+        const int y = y0 + r;
+        float* row = cells + size_t(y) * stride;
+        float sum = 0;
+        int at = 0;
+        for (Touch* t = begin; t != end;) {
+            int lo = t->lo;
+            int hi = t->hi;
+            for (++t; t != end && t->lo <= hi + 1; ++t)
+                hi = std::max(hi, t->hi);
+            // Between touched cells the winding holds.
+            if (lo > at) {
+                const uint32_t coverage = coverageOf(sum);
+                if (coverage != 0)
+                    each(at, y, lo - at, coverage);
+            }
+            for (int x = lo; x <= hi; ++x) {
+                sum += row[x];
+                row[x] = 0;
+                if (x < width) {
+                    const uint32_t coverage = coverageOf(sum);
+                    if (coverage != 0)
+                        each(x, y, 1, coverage);
+                }
+            }
+            at = hi + 1;
+        }
+        if (at < width) {
+            const uint32_t coverage = coverageOf(sum);
+            if (coverage != 0)
+                each(at, y, width - at, coverage);
+        }
+    }
+}
+
+void WaterRaster::paint(const QColor& colour, bool oddEven)
+{
+    const QRgb solid = waterSolid(colour, opacity);
+    if (solid == 0) {
+        clearEdges();
+        return;
+    }
+    const bool opaque = qAlpha(solid) == 255;
+    cover(oddEven, [&](int x, int y, int length, uint32_t coverage) {
+        QRgb* out = reinterpret_cast<QRgb*>(m_bits + size_t(y) * m_stride) + x;
+        if (m_clipped) {
+            // Qt's antialiased clip: the two coverages multiplied.
+            for (int i = 0; i < length; ++i) {
+                const QPoint p(x + i, y);
+                if (!m_clipArea.contains(p))
+                    continue;
+                const uint32_t product = coverage * m_clip[size_t(y - m_clipArea.top()) * size_t(m_clipArea.width())
+                                                           + size_t(p.x() - m_clipArea.left())];
+                const uint32_t clipped = (product + (product >> 8) + 0x80) >> 8;
+                if (clipped == 0)
+                    continue;
+                const QRgb source = clipped == 255 ? solid : waterByteMul(solid, clipped);
+                out[i] = source + waterByteMul(out[i], 255 - qAlpha(source));
+            }
+            return;
+        }
+        if (coverage == 255 && opaque) {
+            std::fill_n(out, length, solid);
+            return;
+        }
+        const QRgb source = coverage == 255 ? solid : waterByteMul(solid, coverage);
+        const uint32_t keep = 255 - qAlpha(source);
+        for (int i = 0; i < length; ++i)
+            out[i] = source + waterByteMul(out[i], keep);
+    });
+}
+
+void WaterRaster::setClip(const QPainterPath& path)
+{
+    addOutline(path, transform);
+    QPolygonF outline(qsizetype(m_points.size()));
+    std::copy(m_points.begin(), m_points.end(), outline.begin());
+    m_clipArea = outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1).intersected(m_image.rect());
+    m_clip.assign(size_t(std::max(m_clipArea.width(), 0)) * size_t(std::max(m_clipArea.height(), 0)), 0);
+    m_clipped = true;
+    cover(path.fillRule() == Qt::OddEvenFill, [&](int x, int y, int length, uint32_t coverage) {
+        for (int i = 0; i < length; ++i) {
+            if (m_clipArea.contains(QPoint(x + i, y)))
+                m_clip[size_t(y - m_clipArea.top()) * size_t(m_clipArea.width()) + size_t(x + i - m_clipArea.left())] =
+                    uint8_t(coverage);
+        }
+    });
+}
+
+void WaterRaster::clearClip()
+{
+    m_clipped = false;
+}
+
+void WaterRaster::fill(const QPainterPath& path, const QColor& colour)
+{
+    addOutline(path, transform);
+    paint(colour, path.fillRule() == Qt::OddEvenFill);
+}
+
+void WaterRaster::fill(const QPointF* points, int count, const QColor& colour)
+{
+    closeContour();
+    for (int i = 0; i < count; ++i)
+        addPoint(transform.map(points[i]));
+    paint(colour, true);
+}
+
+void WaterRaster::fillEllipse(QPointF centre, double rx, double ry, const QColor& colour)
+{
+    fillEllipse(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), colour);
+}
+
+void WaterRaster::fillEllipse(const QRectF& rect, const QColor& colour)
+{
+    fill(ellipsePath(rect), colour);
+}
+
+void WaterRaster::strokePath(const QPainterPath& path, const QColor& colour, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    addOutline(stroker.createStroke(path), transform);
+    paint(colour, false);
+}
+
+void WaterRaster::stroke(const QPainterPath& path, const QColor& colour, double width)
+{
+    strokePath(path, colour, width);
+}
+
+void WaterRaster::strokeEllipse(const QRectF& rect, const QColor& colour, double width)
+{
+    strokePath(ellipsePath(rect), colour, width);
+}
+
+void WaterRaster::strokePolyline(const QPointF* points, int count, const QColor& colour, double width)
+{
+    if (count < 2)
+        return;
+    QPainterPath path(points[0]);
+    for (int i = 1; i < count; ++i)
+        path.lineTo(points[i]);
+    strokePath(path, colour, width);
+}
+
+void WaterRaster::strokeLine(QPointF from, QPointF to, const QColor& colour, double width)
+{
+    const QPointF points[] = {from, to};
+    strokePolyline(points, 2, colour, width);
+}
+
+} // namespace Features::WaterReminder

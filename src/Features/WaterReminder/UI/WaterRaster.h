@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRect>
+#include <QTransform>
+
+#include <cstdint>
+#include <vector>
+
+class QImage;
+class QPainterPath;
+
+namespace Features::WaterReminder {
+
+// Antialiased solid fills and round strokes straight into an
+// ARGB32-premultiplied image, for the water figure's many small shapes. The
+// geometry is Qt's (its ellipse curves, its stroker, its curve flattening
+// and its 1/64-pixel grid), the coverage each pixel's exact area and the
+// blending Qt's source-over; only Qt's costs for each shape (state, the
+// banded rasteriser, the thread pool for long span lists) are left out.
+class WaterRaster {
+public:
+    explicit WaterRaster(QImage& image);
+
+    // From the shapes' coordinates to the image's pixels.
+    QTransform transform;
+    // The painter opacity, applied to each colour as Qt does.
+    double opacity = 1;
+
+    // `path` filled by its own fill rule.
+    void fill(const QPainterPath& path, const QColor& colour);
+    // A polygon filled by the odd-even rule.
+    void fill(const QPointF* points, int count, const QColor& colour);
+    void fillEllipse(QPointF centre, double rx, double ry, const QColor& colour);
+    void fillEllipse(const QRectF& rect, const QColor& colour);
+
+    // Stroked with round caps and joins.
+    void stroke(const QPainterPath& path, const QColor& colour, double width);
+    void strokeEllipse(const QRectF& rect, const QColor& colour, double width);
+    void strokePolyline(const QPointF* points, int count, const QColor& colour, double width);
+    void strokeLine(QPointF from, QPointF to, const QColor& colour, double width);
+
+    // Later shapes only within `path`, antialiased as Qt clips.
+    void setClip(const QPainterPath& path);
+    void clearClip();
+
+    static QPainterPath ellipsePath(const QRectF& rect);
+
+private:
+    // Adds `path`'s outline, flattened and mapped by `toPixels`, to the
+    // edges of the next shape.
+    void addOutline(const QPainterPath& path, const QTransform& toPixels);
+    void addPoint(QPointF pixel);
+    void closeContour();
+    // Each pixel's coverage (1 ... 255) by the edges gathered; clears them.
+    template<typename Each> void cover(bool oddEven, Each&& each);
+    // Rasterises the edges gathered and blends `colour` through their
+    // coverage; clears them.
+    void paint(const QColor& colour, bool oddEven);
+    // Strokes `path` as Qt's paint engine does, in the shapes' coordinates.
+    void strokePath(const QPainterPath& path, const QColor& colour, double width);
+
+    QImage& m_image;
+    uchar* m_bits;
+    size_t m_stride;
+    // The contours of one shape in pixels, each closed, on Qt's 1/64 grid.
+    std::vector<QPointF> m_points;
+    std::vector<int> m_contourEnds;
+    int m_contourStart = 0;
+    void clearEdges();
+    // A run of cells that one edge touched in a row.
+    struct Touch {
+        int y;
+        int lo;
+        int hi;
+    };
+    // Signed area and winding by cell, one row of the image's width and two
+    // more a line; clear between shapes, and kept for the thread's next
+    // frame.
+    std::vector<float>& m_cells;
+    std::vector<Touch> m_touches;
+    std::vector<Touch> m_sorted;
+    std::vector<int> m_rowStarts;
+    std::vector<int> m_fill;
+    bool m_clipped = false;
+    QRect m_clipArea;
+    std::vector<uint8_t> m_clip;
+};
+
+} // namespace Features::WaterReminder
