@@ -793,6 +793,21 @@ QImage& waterClear(QImage& image, QSize pixels)
     return image;
 }
 
+// The same, where only `dirty` of the image kept from the last frame can
+// hold pixels: only that is cleared, rather than the whole image.
+QImage& waterClearPart(QImage& image, QSize pixels, QRect& dirty)
+{
+    if (image.size() != pixels || image.format() != QImage::Format_ARGB32_Premultiplied) {
+        waterClear(image, pixels);
+    } else {
+        const QRect part = dirty.intersected(image.rect());
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + part.left(), part.width(), QRgb(0));
+    }
+    dirty = image.rect();
+    return image;
+}
+
 // `image`, made in device pixels, drawn one pixel for one with its top left
 // at `at` points. Drawn as an image of `ratio` pixels a point, Qt would take
 // its general scaling path, which spreads the spans over a thread pool.
@@ -848,6 +863,10 @@ struct WaterFigureImages {
     QImage layer;
     QImage beneath;
     QImage shadow;
+    // Where each image may hold pixels from the last frame.
+    QRect layerDirty;
+    QRect beneathDirty;
+    QRect shadowDirty;
     std::vector<uint8_t> figureAlpha;
     std::vector<uint8_t> figureCut;
     WaterSoftPlane halo;
@@ -986,14 +1005,9 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
         if (cached.image.isNull() || cached.width != w || cached.toDevice != toDevice) {
             const QRectF onDevice = toDevice.mapRect(ground);
             cached.at = onDevice.toAlignedRect().topLeft();
-            cached.image = QImage(onDevice.toAlignedRect().size(), QImage::Format_ARGB32_Premultiplied);
-            cached.image.fill(Qt::transparent);
-            QPainter inner(&cached.image);
-            inner.setRenderHint(QPainter::Antialiasing);
-            inner.setTransform(toDevice * QTransform::fromTranslate(-cached.at.x(), -cached.at.y()));
-            inner.setPen(Qt::NoPen);
-            inner.setBrush(c.ground);
-            inner.drawEllipse(ground);
+            WaterRaster raster(waterClear(cached.image, onDevice.toAlignedRect().size()));
+            raster.transform = toDevice * QTransform::fromTranslate(-cached.at.x(), -cached.at.y());
+            raster.fillEllipse(ground, c.ground);
             cached.width = w;
             cached.toDevice = toDevice;
         }
@@ -1014,7 +1028,7 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
         const QSize pixels = (bounds.size() * ratio).toSize();
         if (pixels.isEmpty())
             return;
-        WaterRaster raster(waterClear(layer, pixels));
+        WaterRaster raster(waterClearPart(layer, pixels, images.layerDirty));
         raster.transform = figure * QTransform::fromTranslate(-bounds.left(), -bounds.top())
                            * QTransform::fromScale(ratio, ratio);
         waterFigure(raster, layer, pose, rig);
@@ -1049,24 +1063,32 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     shade.shiftDown = 1.5 * ratio;
     // The figure's pixels lie within the area found from its alpha.
     const QRect figurePart(area.topLeft() * step, area.size() * step);
+    if (!area.isEmpty())
+        images.layerDirty = figurePart;
     const qreal opacity = painter.opacity() * pose.opacity;
     painter.save();
     painter.setOpacity(opacity);
     if (opacity >= 1 - 1e-6) {
         // Opaque, the halo over the shadow and then the figure come to the
         // figure and its halo over the shadow.
-        const QRect part = waterSpread(waterClear(images.beneath, layer.size()), grid, &halo, &shade) | figurePart;
+        const QRect part =
+            waterSpread(waterClearPart(images.beneath, layer.size(), images.beneathDirty), grid, &halo, &shade)
+            | figurePart;
+        images.beneathDirty = part;
         waterBlit(painter, bounds.topLeft(), images.beneath, ratio, part);
         waterBlit(painter, bounds.topLeft(), layer, ratio, part);
     } else {
         // Faded, the shadow shows through the figure and its halo.
-        QImage& haloed = waterClear(images.beneath, layer.size());
+        QImage& haloed = waterClearPart(images.beneath, layer.size(), images.beneathDirty);
         const QRect haloPart = waterSpread(haloed, grid, &halo, nullptr) | figurePart;
+        images.beneathDirty = haloPart;
         {
             QPainter over(&haloed);
             over.drawImage(QPointF(0, 0), layer);
         }
-        const QRect shadowPart = waterSpread(waterClear(images.shadow, layer.size()), grid, nullptr, &shade);
+        const QRect shadowPart =
+            waterSpread(waterClearPart(images.shadow, layer.size(), images.shadowDirty), grid, nullptr, &shade);
+        images.shadowDirty = shadowPart;
         waterBlit(painter, bounds.topLeft(), images.shadow, ratio, shadowPart);
         waterBlit(painter, bounds.topLeft(), haloed, ratio, haloPart);
     }

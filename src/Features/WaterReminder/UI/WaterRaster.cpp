@@ -231,7 +231,15 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
     if (m_cells.size() < stride * size_t(m_image.height()))
         m_cells.assign(stride * size_t(m_image.height()), 0.f);
     float* cells = m_cells.data();
-    m_touches.clear();
+    // The columns that edges touched, row by row.
+    m_rowFirst.assign(size_t(y1 - y0), width + 2);
+    m_rowLast.assign(size_t(y1 - y0), -1);
+    const auto touch = [&](int y, int lo, int hi) {
+        int& first = m_rowFirst[size_t(y - y0)];
+        int& last = m_rowLast[size_t(y - y0)];
+        first = std::min(first, lo);
+        last = std::max(last, hi);
+    };
     const double maxX = width;
     // One edge within the columns: the signed area it leaves in each cell
     // it crosses, and the winding it adds to the cells after them.
@@ -269,7 +277,7 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
                 const double mid = 0.5 * (x + xnext) - loFloor;
                 row[loI] += float(d - d * mid);
                 row[loI + 1] += float(d * mid);
-                m_touches.push_back({y, loI, loI + 1});
+                touch(y, loI, loI + 1);
             } else {
                 const double s = 1.0 / (hi - lo);
                 const double loF = lo - loFloor;
@@ -288,7 +296,7 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
                     row[hiI - 1] += float(d * (1.0 - a2 - am));
                 }
                 row[hiI] += float(d * am);
-                m_touches.push_back({y, loI, hiI});
+                touch(y, loI, hiI);
             }
             x = xnext;
         }
@@ -320,18 +328,6 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
     }
     clearEdges();
 
-    // The touched cells row by row, in order.
-    const int rows = y1 - y0;
-    m_rowStarts.assign(size_t(rows) + 1, 0);
-    for (const Touch& t : m_touches)
-        ++m_rowStarts[size_t(t.y - y0) + 1];
-    for (int r = 0; r < rows; ++r)
-        m_rowStarts[size_t(r) + 1] += m_rowStarts[size_t(r)];
-    m_sorted.resize(m_touches.size());
-    m_fill.assign(m_rowStarts.begin(), m_rowStarts.end() - 1);
-    for (const Touch& t : m_touches)
-        m_sorted[size_t(m_fill[size_t(t.y - y0)]++)] = t;
-
     const auto coverageOf = [oddEven](float sum) {
         float v = std::abs(sum);
         if (oddEven && v > 1) {
@@ -345,49 +341,35 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
         coverage += scaled > float(coverage) ? 1 : 0;
         return uint32_t(std::clamp(coverage, 0, 255));
     };
-    for (int r = 0; r < rows; ++r) {
-        Touch* begin = m_sorted.data() + m_rowStarts[size_t(r)];
-        Touch* end = m_sorted.data() + m_rowStarts[size_t(r) + 1];
-        if (begin == end)
+    for (int y = y0; y < y1; ++y) {
+        const int first = m_rowFirst[size_t(y - y0)];
+        const int last = m_rowLast[size_t(y - y0)];
+        if (last < first)
             continue;
-        // A handful a row: sorted by insertion.
-        for (Touch* i = begin + 1; i < end; ++i) {
-            const Touch moving = *i;
-            Touch* j = i;
-            for (; j > begin && (j - 1)->lo > moving.lo; --j)
-                *j = *(j - 1);
-            *j = moving;
-        }
-        const int y = y0 + r;
         float* row = cells + size_t(y) * stride;
         float sum = 0;
-        int at = 0;
-        for (Touch* t = begin; t != end;) {
-            int lo = t->lo;
-            int hi = t->hi;
-            for (++t; t != end && t->lo <= hi + 1; ++t)
-                hi = std::max(hi, t->hi);
-            // Between touched cells the winding holds.
-            if (lo > at) {
-                const uint32_t coverage = coverageOf(sum);
-                if (coverage != 0)
-                    each(at, y, lo - at, coverage);
+        // Runs of one coverage, handed on whole.
+        int runStart = first;
+        uint32_t runCoverage = 0;
+        for (int x = first; x <= last; ++x) {
+            sum += row[x];
+            row[x] = 0;
+            const uint32_t coverage = x < width ? coverageOf(sum) : 0;
+            if (coverage != runCoverage) {
+                if (runCoverage != 0)
+                    each(runStart, y, x - runStart, runCoverage);
+                runStart = x;
+                runCoverage = coverage;
             }
-            for (int x = lo; x <= hi; ++x) {
-                sum += row[x];
-                row[x] = 0;
-                if (x < width) {
-                    const uint32_t coverage = coverageOf(sum);
-                    if (coverage != 0)
-                        each(x, y, 1, coverage);
-                }
-            }
-            at = hi + 1;
         }
-        if (at < width) {
+        const int end = std::min(last + 1, width);
+        if (runCoverage != 0 && end > runStart)
+            each(runStart, y, end - runStart, runCoverage);
+        // Beyond the last touched cell the winding holds to the edge.
+        if (last + 1 < width) {
             const uint32_t coverage = coverageOf(sum);
             if (coverage != 0)
-                each(at, y, width - at, coverage);
+                each(last + 1, y, width - last - 1, coverage);
         }
     }
 }

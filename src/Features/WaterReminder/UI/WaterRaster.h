@@ -69,20 +69,12 @@ private:
     std::vector<int> m_contourEnds;
     int m_contourStart = 0;
     void clearEdges();
-    // A run of cells that one edge touched in a row.
-    struct Touch {
-        int y;
-        int lo;
-        int hi;
-    };
     // Signed area and winding by cell, one row of the image's width and two
     // more a line; clear between shapes, and kept for the thread's next
     // frame.
     std::vector<float>& m_cells;
-    std::vector<Touch> m_touches;
-    std::vector<Touch> m_sorted;
-    std::vector<int> m_rowStarts;
-    std::vector<int> m_fill;
+    std::vector<int> m_rowFirst;
+    std::vector<int> m_rowLast;
     bool m_clipped = false;
     QRect m_clipArea;
     std::vector<uint8_t> m_clip;
