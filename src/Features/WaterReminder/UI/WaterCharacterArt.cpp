@@ -143,35 +143,39 @@ const std::array<QRgb, 1024>& waterShadingSteps()
     return steps;
 }
 
-// A colour no part of the figure has: the drop is filled with it and then
-// shaded.
-constexpr QRgb waterShadingMarker = 0xff010203u;
+// The body's shading as the drop is filled: the linear gradient from
+// `start` to `end` (in coordinates that `toDevice` maps to the image's
+// pixels), padded at both ends, given to the drop's wholly covered pixels.
+// Its partly covered edge lies under the outline.
+struct WaterShading {
+    QTransform toUser;
+    QPointF start;
+    QPointF along;
+    double length = 0;
 
-// Shades every pixel of `image` within `area` that is wholly the marker:
-// the linear gradient from `start` to `end` (in the painter's coordinates,
-// which `toDevice` maps to the image's pixels), padded at both ends.
-void waterShade(QImage& image, const QTransform& toDevice, QPointF start, QPointF end, QRect area)
-{
-    const std::array<QRgb, 1024>& steps = waterShadingSteps();
-    const QTransform toUser = toDevice.inverted();
-    const QPointF along = end - start;
-    const double length = QPointF::dotProduct(along, along);
-    if (length <= 0)
-        return;
-    // t is affine in the pixel: its value at a pixel's middle and its step
-    // to the right and downwards.
-    const auto t = [&](double x, double y) { return QPointF::dotProduct(toUser.map(QPointF(x, y)) - start, along) / length; };
-    const double across = t(1.5, 0.5) - t(0.5, 0.5);
-    area = area.intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        double at = t(area.left() + 0.5, y + 0.5);
-        for (int x = area.left(); x <= area.right(); ++x, at += across) {
-            if (line[x] == waterShadingMarker)
-                line[x] = steps[size_t(std::clamp(int(at * 1023 + 0.5), 0, 1023))];
-        }
+    WaterShading(const QTransform& toDevice, QPointF from, QPointF to)
+        : toUser(toDevice.inverted())
+        , start(from)
+        , along(to - from)
+        , length(QPointF::dotProduct(along, along))
+    {
     }
-}
+
+    // t is affine in the pixel: its value at a pixel's middle.
+    double t(double x, double y) const
+    {
+        return QPointF::dotProduct(toUser.map(QPointF(x, y)) - start, along) / length;
+    }
+
+    void run(QRgb* out, int x, int y, int count) const
+    {
+        const std::array<QRgb, 1024>& steps = waterShadingSteps();
+        const double across = t(1.5, 0.5) - t(0.5, 0.5);
+        double at = t(x + 0.5, y + 0.5);
+        for (int i = 0; i < count; ++i, at += across)
+            out[i] = steps[size_t(std::clamp(int(at * 1023 + 0.5), 0, 1023))];
+    }
+};
 
 void waterBody(WaterRaster& raster, QImage& image, const Rig& rig)
 {
@@ -184,9 +188,9 @@ void waterBody(WaterRaster& raster, QImage& image, const Rig& rig)
     // edge's partly filled pixels whole, a plain fill shaded here stands for
     // a gradient fill, which costs several times as much.
     const double outlineWidth = 2.2 * std::sqrt(std::abs(toDevice.determinant()));
-    if (outlineWidth >= 3) {
-        raster.fill(drop, QColor::fromRgb(waterShadingMarker));
-        waterShade(image, toDevice, shadingStart, shadingEnd, toDevice.mapRect(drop.boundingRect()).toAlignedRect());
+    if (outlineWidth >= 3 && shadingStart != shadingEnd) {
+        const WaterShading shading(toDevice, shadingStart, shadingEnd);
+        raster.fill(drop, c.body, [&](QRgb* out, int x, int y, int count) { shading.run(out, x, y, count); });
     } else {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -568,6 +572,17 @@ WATER_VECTOR void waterBlendLine(QRgb* out, const uint8_t* overLevels, const uin
 {
     const uint32_t overStrength = qAlpha(over);
     const uint32_t underStrength = qAlpha(under);
+    if ((qRgb(255, 255, 255) == (over | 0xff000000u) || overStrength == 0) && (under & 0xffffffu) == 0) {
+        // White over black, the halo over the shadow: each colour channel
+        // is the white's own alpha, so the same sums come to far fewer.
+        for (int x = 0; x < span; ++x) {
+            const uint32_t a = overLevels[x] * overStrength / 255;
+            const uint32_t b = underLevels[x] * underStrength / 255;
+            const uint32_t alpha = a + waterChannelMul(b, 255 - a);
+            out[x] = (alpha << 24) | (a * 0x010101u);
+        }
+        return;
+    }
     for (int x = 0; x < span; ++x) {
         const uint32_t a = overLevels[x] * overStrength / 255;
         const uint32_t b = underLevels[x] * underStrength / 255;

@@ -8,6 +8,7 @@
 #include <QRgba64>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Features::WaterReminder {
@@ -232,13 +233,16 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
         m_cells.assign(stride * size_t(m_image.height()), 0.f);
     float* cells = m_cells.data();
     // The columns that edges touched, row by row.
-    m_rowFirst.assign(size_t(y1 - y0), width + 2);
-    m_rowLast.assign(size_t(y1 - y0), -1);
+    // A bit for each block of cells, at most 64 blocks a row: the blocks no
+    // edge touched are passed over whole.
+    int shift = 3;
+    while ((int(stride) - 1) >> shift >= 64)
+        ++shift;
+    m_rowBlocks.assign(size_t(y1 - y0), 0);
     const auto touch = [&](int y, int lo, int hi) {
-        int& first = m_rowFirst[size_t(y - y0)];
-        int& last = m_rowLast[size_t(y - y0)];
-        first = std::min(first, lo);
-        last = std::max(last, hi);
+        const int from = lo >> shift;
+        const int to = hi >> shift;
+        m_rowBlocks[size_t(y - y0)] |= (to >= 63 ? ~uint64_t(0) : (uint64_t(2) << to) - 1) & ~((uint64_t(1) << from) - 1);
     };
     const double maxX = width;
     // One edge within the columns: the signed area it leaves in each cell
@@ -328,6 +332,7 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
     }
     clearEdges();
 
+    // Qt's rasteriser rounds the areas up.
     const auto coverageOf = [oddEven](float sum) {
         float v = std::abs(sum);
         if (oddEven && v > 1) {
@@ -335,46 +340,81 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
             if (v > 1)
                 v = 2 - v;
         }
-        // Qt's rasteriser rounds the areas up.
         const float scaled = v * 256 - 0.02f;
         int coverage = int(scaled);
         coverage += scaled > float(coverage) ? 1 : 0;
         return uint32_t(std::clamp(coverage, 0, 255));
     };
+    const int block = 1 << shift;
+    // One block's running sums and coverages, worked out in straight runs.
+    float sums[64];
+    uint32_t coverages[64];
     for (int y = y0; y < y1; ++y) {
-        const int first = m_rowFirst[size_t(y - y0)];
-        const int last = m_rowLast[size_t(y - y0)];
-        if (last < first)
+        const uint64_t blocks = m_rowBlocks[size_t(y - y0)];
+        if (blocks == 0)
             continue;
+        const int firstBlock = std::countr_zero(blocks);
+        const int lastBlock = 63 - std::countl_zero(blocks);
         float* row = cells + size_t(y) * stride;
         float sum = 0;
         // Runs of one coverage, handed on whole.
-        int runStart = first;
+        int runStart = firstBlock << shift;
         uint32_t runCoverage = 0;
-        for (int x = first; x <= last; ++x) {
-            sum += row[x];
-            row[x] = 0;
-            const uint32_t coverage = x < width ? coverageOf(sum) : 0;
-            if (coverage != runCoverage) {
-                if (runCoverage != 0)
-                    each(runStart, y, x - runStart, runCoverage);
-                runStart = x;
-                runCoverage = coverage;
+        for (int b = firstBlock; b <= lastBlock; ++b) {
+            const int from = b << shift;
+            const int to = std::min(from + block, width);
+            if (!(blocks >> b & 1)) {
+                // Untouched: the winding holds across the block.
+                const uint32_t coverage = coverageOf(sum);
+                if (coverage != runCoverage) {
+                    if (runCoverage != 0)
+                        each(runStart, y, from - runStart, runCoverage);
+                    runStart = from;
+                    runCoverage = coverage;
+                }
+                continue;
+            }
+            const int count = std::min(from + block, int(stride)) - from;
+            float* cellsOfBlock = row + from;
+            for (int i = 0; i < count; ++i) {
+                sum += cellsOfBlock[i];
+                sums[i] = sum;
+            }
+            std::fill_n(cellsOfBlock, count, 0.f);
+            const int shown = std::max(to - from, 0);
+            if (oddEven) {
+                for (int i = 0; i < shown; ++i)
+                    coverages[i] = coverageOf(sums[i]);
+            } else {
+                for (int i = 0; i < shown; ++i) {
+                    const float scaled = std::min(std::abs(sums[i]), 1.f) * 256 - 0.02f;
+                    const int whole = int(scaled);
+                    coverages[i] = uint32_t(std::clamp(whole + (scaled > float(whole) ? 1 : 0), 0, 255));
+                }
+            }
+            for (int i = 0; i < shown; ++i) {
+                if (coverages[i] != runCoverage) {
+                    if (runCoverage != 0)
+                        each(runStart, y, from + i - runStart, runCoverage);
+                    runStart = from + i;
+                    runCoverage = coverages[i];
+                }
             }
         }
-        const int end = std::min(last + 1, width);
+        const int end = std::min((lastBlock + 1) << shift, width);
         if (runCoverage != 0 && end > runStart)
             each(runStart, y, end - runStart, runCoverage);
-        // Beyond the last touched cell the winding holds to the edge.
-        if (last + 1 < width) {
+        // Beyond the last touched block the winding holds to the edge.
+        if (end < width) {
             const uint32_t coverage = coverageOf(sum);
             if (coverage != 0)
-                each(last + 1, y, width - last - 1, coverage);
+                each(end, y, width - end, coverage);
         }
     }
 }
 
-void WaterRaster::paint(const QColor& colour, bool oddEven)
+void WaterRaster::paint(const QColor& colour, bool oddEven,
+                        const std::function<void(QRgb* out, int x, int y, int count)>* interior)
 {
     const QRgb solid = waterSolid(colour, opacity);
     if (solid == 0) {
@@ -398,6 +438,10 @@ void WaterRaster::paint(const QColor& colour, bool oddEven)
                 const QRgb source = clipped == 255 ? solid : waterByteMul(solid, clipped);
                 out[i] = source + waterByteMul(out[i], 255 - qAlpha(source));
             }
+            return;
+        }
+        if (coverage == 255 && interior) {
+            (*interior)(out, x, y, length);
             return;
         }
         if (coverage == 255 && opaque) {
@@ -437,6 +481,13 @@ void WaterRaster::fill(const QPainterPath& path, const QColor& colour)
 {
     addOutline(path, transform);
     paint(colour, path.fillRule() == Qt::OddEvenFill);
+}
+
+void WaterRaster::fill(const QPainterPath& path, const QColor& edge,
+                       const std::function<void(QRgb* out, int x, int y, int count)>& interior)
+{
+    addOutline(path, transform);
+    paint(edge, path.fillRule() == Qt::OddEvenFill, &interior);
 }
 
 void WaterRaster::fill(const QPointF* points, int count, const QColor& colour)

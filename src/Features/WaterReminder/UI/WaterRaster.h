@@ -6,6 +6,7 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QImage;
@@ -30,6 +31,10 @@ public:
 
     // `path` filled by its own fill rule.
     void fill(const QPainterPath& path, const QColor& colour);
+    // The same, but its wholly covered runs are handed to `interior` (the
+    // run's first pixel, where it starts, and how many) to colour.
+    void fill(const QPainterPath& path, const QColor& edge,
+              const std::function<void(QRgb* out, int x, int y, int count)>& interior);
     // A polygon filled by the odd-even rule.
     void fill(const QPointF* points, int count, const QColor& colour);
     void fillEllipse(QPointF centre, double rx, double ry, const QColor& colour);
@@ -57,7 +62,8 @@ private:
     template<typename Each> void cover(bool oddEven, Each&& each);
     // Rasterises the edges gathered and blends `colour` through their
     // coverage; clears them.
-    void paint(const QColor& colour, bool oddEven);
+    void paint(const QColor& colour, bool oddEven,
+               const std::function<void(QRgb* out, int x, int y, int count)>* interior = nullptr);
     // Strokes `path` as Qt's paint engine does, in the shapes' coordinates.
     void strokePath(const QPainterPath& path, const QColor& colour, double width);
 
@@ -73,8 +79,7 @@ private:
     // more a line; clear between shapes, and kept for the thread's next
     // frame.
     std::vector<float>& m_cells;
-    std::vector<int> m_rowFirst;
-    std::vector<int> m_rowLast;
+    std::vector<uint64_t> m_rowBlocks;
     bool m_clipped = false;
     QRect m_clipArea;
     std::vector<uint8_t> m_clip;
