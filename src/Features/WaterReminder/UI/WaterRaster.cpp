@@ -213,24 +213,32 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
         clearEdges();
         return;
     }
+    double left = m_points.front().x();
+    double right = left;
     double top = m_points.front().y();
     double bottom = top;
     for (const QPointF& p : m_points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    const int width = m_image.width();
+    const int imageWidth = m_image.width();
+    // The shape's columns on the image; the cells are laid out over them
+    // alone, so a small shape works in a small stretch of memory.
+    const int x0 = waterFloor(std::clamp(left, 0.0, double(imageWidth)));
+    const int width = waterCeil(std::clamp(right, 0.0, double(imageWidth))) - x0;
     const int y0 = waterFloor(std::clamp(top, 0.0, double(m_image.height())));
     const int y1 = waterCeil(std::clamp(bottom, 0.0, double(m_image.height())));
-    if (width <= 0 || y1 <= y0) {
+    if (imageWidth <= 0 || y1 <= y0) {
         clearEdges();
         return;
     }
     // The cells stay clear between shapes: only those an edge touched are
     // read, and they are cleared as they are read.
     const size_t stride = size_t(width) + 2;
-    if (m_cells.size() < stride * size_t(m_image.height()))
-        m_cells.assign(stride * size_t(m_image.height()), 0.f);
+    if (m_cells.size() < stride * size_t(y1 - y0))
+        m_cells.resize(stride * size_t(y1 - y0), 0.f);
     float* cells = m_cells.data();
     // The columns that edges touched, row by row.
     // A bit for each block of cells, at most 64 blocks a row: the blocks no
@@ -244,12 +252,12 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
         const int to = hi >> shift;
         m_rowBlocks[size_t(y - y0)] |= (to >= 63 ? ~uint64_t(0) : (uint64_t(2) << to) - 1) & ~((uint64_t(1) << from) - 1);
     };
-    const double maxX = width;
+    const double maxX = imageWidth;
     // One edge within the columns: the signed area it leaves in each cell
     // it crosses, and the winding it adds to the cells after them.
     const auto piece = [&](QPointF a, QPointF b) {
-        double ax = std::clamp(a.x(), 0.0, maxX);
-        double bx = std::clamp(b.x(), 0.0, maxX);
+        double ax = std::clamp(a.x(), 0.0, maxX) - x0;
+        double bx = std::clamp(b.x(), 0.0, maxX) - x0;
         double ay = a.y();
         double by = b.y();
         if (ay == by)
@@ -267,7 +275,7 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
         const int first = std::max(y0, waterFloor(ay));
         const int last = std::min(y1, waterCeil(by));
         for (int y = first; y < last; ++y) {
-            float* row = cells + size_t(y) * stride;
+            float* row = cells + size_t(y - y0) * stride;
             const double dy = std::min(double(y + 1), by) - std::max(double(y), ay);
             const double xnext = x + dxdy * dy;
             const double d = dy * dir;
@@ -355,7 +363,7 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
             continue;
         const int firstBlock = std::countr_zero(blocks);
         const int lastBlock = 63 - std::countl_zero(blocks);
-        float* row = cells + size_t(y) * stride;
+        float* row = cells + size_t(y - y0) * stride;
         float sum = 0;
         // Runs of one coverage, handed on whole.
         int runStart = firstBlock << shift;
@@ -368,7 +376,7 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
                 const uint32_t coverage = coverageOf(sum);
                 if (coverage != runCoverage) {
                     if (runCoverage != 0)
-                        each(runStart, y, from - runStart, runCoverage);
+                        each(x0 + runStart, y, from - runStart, runCoverage);
                     runStart = from;
                     runCoverage = coverage;
                 }
@@ -395,7 +403,7 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
             for (int i = 0; i < shown; ++i) {
                 if (coverages[i] != runCoverage) {
                     if (runCoverage != 0)
-                        each(runStart, y, from + i - runStart, runCoverage);
+                        each(x0 + runStart, y, from + i - runStart, runCoverage);
                     runStart = from + i;
                     runCoverage = coverages[i];
                 }
@@ -403,12 +411,12 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
         }
         const int end = std::min((lastBlock + 1) << shift, width);
         if (runCoverage != 0 && end > runStart)
-            each(runStart, y, end - runStart, runCoverage);
+            each(x0 + runStart, y, end - runStart, runCoverage);
         // Beyond the last touched block the winding holds to the edge.
         if (end < width) {
             const uint32_t coverage = coverageOf(sum);
             if (coverage != 0)
-                each(end, y, width - end, coverage);
+                each(x0 + end, y, width - end, coverage);
         }
     }
 }
