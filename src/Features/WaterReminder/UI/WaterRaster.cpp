@@ -147,7 +147,7 @@ void WaterRaster::addPoint(QPointF pixel)
     // Qt's outlines hold 26.6 fixed point, rounded as qRound does.
     const auto fixed = [](double v) {
         const double scaled = v * 64;
-        return double(scaled >= 0 ? int(scaled + 0.5) : int(scaled - 0.5)) / 64;
+        return double(scaled >= 0 ? int(scaled + 0.5) : int(scaled - 0.5)) * (1.0 / 64);
     };
     m_points.emplace_back(fixed(pixel.x()), fixed(pixel.y()));
 }
@@ -268,12 +268,25 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
             std::swap(ay, by);
             dir = -1;
         }
+        const int first = std::max(y0, waterFloor(ay));
+        const int last = std::min(y1, waterCeil(by));
+        if (last - first == 1 && ay >= first && by <= last) {
+            // Most edges of a finely flattened curve lie within one cell.
+            const int loI = waterFloor(std::min(ax, bx));
+            if (waterCeil(std::max(ax, bx)) <= loI + 1) {
+                const double d = (by - ay) * dir;
+                const double mid = 0.5 * (ax + bx) - loI;
+                float* row = cells + size_t(first - y0) * stride;
+                row[loI] += float(d - d * mid);
+                row[loI + 1] += float(d * mid);
+                touch(first, loI, loI + 1);
+                return;
+            }
+        }
         const double dxdy = (bx - ax) / (by - ay);
         double x = ax;
         if (ay < y0)
             x += (y0 - ay) * dxdy;
-        const int first = std::max(y0, waterFloor(ay));
-        const int last = std::min(y1, waterCeil(by));
         for (int y = first; y < last; ++y) {
             float* row = cells + size_t(y - y0) * stride;
             const double dy = std::min(double(y + 1), by) - std::max(double(y), ay);
