@@ -353,23 +353,25 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
     }
     clearEdges();
 
-    // Qt's rasteriser rounds the areas up.
+    // A pixel's coverage (0 ... 255) from its running sum of signed area;
+    // Qt's rasteriser rounds the areas up. Straight arithmetic, so that the
+    // loops over a run of cells run on vectors.
     const auto coverageOf = [oddEven](float sum) {
         float v = std::abs(sum);
-        if (oddEven && v > 1) {
-            v -= 2 * float(int(v / 2));
-            if (v > 1)
-                v = 2 - v;
+        if (oddEven) {
+            v -= 2 * float(int(v * 0.5f));
+            v = std::min(v, 2 - v);
+        } else {
+            v = std::min(v, 1.f);
         }
-        const float scaled = v * 256 - 0.02f;
-        int coverage = int(scaled);
-        coverage += scaled > float(coverage) ? 1 : 0;
-        return uint32_t(std::clamp(coverage, 0, 255));
+        return int(std::min(v * 256 + 0.98f, 255.5f));
     };
-    const int block = 1 << shift;
-    // One block's running sums and coverages, worked out in straight runs.
-    float sums[64];
-    uint32_t coverages[64];
+    if (m_sums.size() < stride) {
+        m_sums.resize(stride);
+        m_coverages.resize(stride);
+    }
+    float* sums = m_sums.data();
+    int* coverages = m_coverages.data();
     for (int y = y0; y < y1; ++y) {
         const uint64_t blocks = m_rowBlocks[size_t(y - y0)];
         if (blocks == 0)
@@ -380,56 +382,49 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
         float sum = 0;
         // Runs of one coverage, handed on whole.
         int runStart = firstBlock << shift;
-        uint32_t runCoverage = 0;
-        for (int b = firstBlock; b <= lastBlock; ++b) {
+        int runCoverage = 0;
+        const auto extend = [&](int x, int coverage) {
+            if (coverage != runCoverage) {
+                if (runCoverage != 0)
+                    each(x0 + runStart, y, x - runStart, uint32_t(runCoverage));
+                runStart = x;
+                runCoverage = coverage;
+            }
+        };
+        for (int b = firstBlock; b <= lastBlock;) {
             const int from = b << shift;
-            const int to = std::min(from + block, width);
             if (!(blocks >> b & 1)) {
                 // Untouched: the winding holds across the block.
-                const uint32_t coverage = coverageOf(sum);
-                if (coverage != runCoverage) {
-                    if (runCoverage != 0)
-                        each(x0 + runStart, y, from - runStart, runCoverage);
-                    runStart = from;
-                    runCoverage = coverage;
-                }
+                extend(from, coverageOf(sum));
+                ++b;
                 continue;
             }
-            const int count = std::min(from + block, int(stride)) - from;
-            float* cellsOfBlock = row + from;
+            // The touched blocks from here on, as one stretch of cells.
+            int next = b + 1;
+            while (next <= lastBlock && (blocks >> next & 1))
+                ++next;
+            const int count = std::min(next << shift, int(stride)) - from;
+            float* stretch = row + from;
             for (int i = 0; i < count; ++i) {
-                sum += cellsOfBlock[i];
+                sum += stretch[i];
                 sums[i] = sum;
             }
-            std::fill_n(cellsOfBlock, count, 0.f);
-            const int shown = std::max(to - from, 0);
-            if (oddEven) {
-                for (int i = 0; i < shown; ++i)
-                    coverages[i] = coverageOf(sums[i]);
-            } else {
-                for (int i = 0; i < shown; ++i) {
-                    const float scaled = std::min(std::abs(sums[i]), 1.f) * 256 - 0.02f;
-                    const int whole = int(scaled);
-                    coverages[i] = uint32_t(std::clamp(whole + (scaled > float(whole) ? 1 : 0), 0, 255));
-                }
-            }
-            for (int i = 0; i < shown; ++i) {
-                if (coverages[i] != runCoverage) {
-                    if (runCoverage != 0)
-                        each(x0 + runStart, y, from + i - runStart, runCoverage);
-                    runStart = from + i;
-                    runCoverage = coverages[i];
-                }
-            }
+            std::fill_n(stretch, count, 0.f);
+            const int shown = std::clamp(width - from, 0, count);
+            for (int i = 0; i < shown; ++i)
+                coverages[i] = coverageOf(sums[i]);
+            for (int i = 0; i < shown; ++i)
+                extend(from + i, coverages[i]);
+            b = next;
         }
         const int end = std::min((lastBlock + 1) << shift, width);
         if (runCoverage != 0 && end > runStart)
-            each(x0 + runStart, y, end - runStart, runCoverage);
+            each(x0 + runStart, y, end - runStart, uint32_t(runCoverage));
         // Beyond the last touched block the winding holds to the edge.
         if (end < width) {
-            const uint32_t coverage = coverageOf(sum);
+            const int coverage = coverageOf(sum);
             if (coverage != 0)
-                each(x0 + end, y, width - end, coverage);
+                each(x0 + end, y, width - end, uint32_t(coverage));
         }
     }
 }

@@ -80,6 +80,8 @@ private:
     // frame.
     std::vector<float>& m_cells;
     std::vector<uint64_t> m_rowBlocks;
+    std::vector<float> m_sums;
+    std::vector<int> m_coverages;
     bool m_clipped = false;
     QRect m_clipArea;
     std::vector<uint8_t> m_clip;
