@@ -524,7 +524,7 @@ void WaterRaster::fillEllipse(const QRectF& rect, const QColor& colour)
     fill(ellipsePath(rect), colour);
 }
 
-void WaterRaster::strokePath(const QPainterPath& path, const QColor& colour, double width)
+void WaterRaster::stroke(const QPainterPath& path, const QColor& colour, double width)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -534,14 +534,9 @@ void WaterRaster::strokePath(const QPainterPath& path, const QColor& colour, dou
     paint(colour, false);
 }
 
-void WaterRaster::stroke(const QPainterPath& path, const QColor& colour, double width)
-{
-    strokePath(path, colour, width);
-}
-
 void WaterRaster::strokeEllipse(const QRectF& rect, const QColor& colour, double width)
 {
-    strokePath(ellipsePath(rect), colour, width);
+    stroke(ellipsePath(rect), colour, width);
 }
 
 void WaterRaster::strokePolyline(const QPointF* points, int count, const QColor& colour, double width)
@@ -551,7 +546,7 @@ void WaterRaster::strokePolyline(const QPointF* points, int count, const QColor&
     QPainterPath path(points[0]);
     for (int i = 1; i < count; ++i)
         path.lineTo(points[i]);
-    strokePath(path, colour, width);
+    stroke(path, colour, width);
 }
 
 void WaterRaster::strokeLine(QPointF from, QPointF to, const QColor& colour, double width)

@@ -40,7 +40,8 @@ public:
     void fillEllipse(QPointF centre, double rx, double ry, const QColor& colour);
     void fillEllipse(const QRectF& rect, const QColor& colour);
 
-    // Stroked with round caps and joins.
+    // Stroked with round caps and joins, as Qt's paint engine strokes: in
+    // the shapes' own coordinates.
     void stroke(const QPainterPath& path, const QColor& colour, double width);
     void strokeEllipse(const QRectF& rect, const QColor& colour, double width);
     void strokePolyline(const QPointF* points, int count, const QColor& colour, double width);
@@ -64,8 +65,7 @@ private:
     // coverage; clears them.
     void paint(const QColor& colour, bool oddEven,
                const std::function<void(QRgb* out, int x, int y, int count)>* interior = nullptr);
-    // Strokes `path` as Qt's paint engine does, in the shapes' coordinates.
-    void strokePath(const QPainterPath& path, const QColor& colour, double width);
+    void clearEdges();
 
     QImage& m_image;
     uchar* m_bits;
@@ -74,10 +74,8 @@ private:
     std::vector<QPointF> m_points;
     std::vector<int> m_contourEnds;
     int m_contourStart = 0;
-    void clearEdges();
-    // Signed area and winding by cell, one row of the image's width and two
-    // more a line; clear between shapes, and kept for the thread's next
-    // frame.
+    // Signed area and winding by cell over one shape's columns and two more
+    // a line; clear between shapes, and kept for the thread's next frame.
     std::vector<float>& m_cells;
     std::vector<uint64_t> m_rowBlocks;
     std::vector<float> m_sums;
