@@ -81,9 +81,8 @@ void waterStrokeLine(WaterRaster& raster, const Rig::Arm& arm, const QColor& col
 void waterDisc(WaterRaster& raster, QPointF centre, double radius, const QColor& fill, const QColor& stroke, double width)
 {
     const QRectF rect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    const QPainterPath disc = WaterRaster::ellipsePath(rect);
-    raster.fill(disc, fill);
-    raster.stroke(disc, stroke, width);
+    raster.fillEllipse(rect, fill);
+    raster.strokeEllipse(rect, stroke, width);
 }
 
 void waterHand(WaterRaster& raster, QPointF at, std::optional<QPointF> thumb)
@@ -103,11 +102,11 @@ void waterArm(WaterRaster& raster, const Rig::Arm& arm)
 void waterLeg(WaterRaster& raster, const Rig::Arm& leg, const QColor& colour)
 {
     const WaterArtColours& c = waterColours();
-    const QPainterPath foot = WaterRaster::ellipsePath(QRectF(leg.end.x() - 4.6, leg.end.y() - 3.6, 12.5, 7.1));
-    raster.stroke(foot, c.outline, 4.4);
+    const QRectF foot(leg.end.x() - 4.6, leg.end.y() - 3.6, 12.5, 7.1);
+    raster.strokeEllipse(foot, c.outline, 4.4);
     waterStrokeLine(raster, leg, c.outline, 12.4);
     waterStrokeLine(raster, leg, colour, 8.0);
-    raster.fill(foot, colour);
+    raster.fillEllipse(foot, colour);
 }
 
 QPainterPath waterDropPath(QPointF tip)

@@ -161,33 +161,31 @@ void WaterRaster::closeContour()
     m_contourStart = int(m_points.size());
 }
 
-void WaterRaster::addOutline(const QPainterPath& path, const QTransform& toPixels)
+namespace {
+
+// `path` flattened as Qt's outline mapper does it, in the path's own
+// coordinates: each point to `add`, each subpath begun by `close`.
+template<typename Add, typename Close>
+void waterFlattenPath(const QPainterPath& path, double threshold, Add&& add, Close&& close)
 {
-    const double scale = waterRasterScale(toPixels);
-    const double threshold = scale == 0 ? 0.25 : 0.25 / scale;
-    // An affine map: the figure has no perspective.
-    const double m11 = toPixels.m11(), m12 = toPixels.m12(), m21 = toPixels.m21(), m22 = toPixels.m22();
-    const double dx = toPixels.dx(), dy = toPixels.dy();
-    const auto map = [&](QPointF p) { return QPointF(m11 * p.x() + m21 * p.y() + dx, m12 * p.x() + m22 * p.y() + dy); };
     QPointF last;
     const int count = path.elementCount();
     for (int i = 0; i < count; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         switch (e.type) {
         case QPainterPath::MoveToElement:
-            closeContour();
+            close();
             last = QPointF(e.x, e.y);
-            addPoint(map(last));
+            add(last);
             break;
         case QPainterPath::LineToElement:
             last = QPointF(e.x, e.y);
-            addPoint(map(last));
+            add(last);
             break;
         case QPainterPath::CurveToElement: {
             const QPainterPath::Element& c2 = path.elementAt(i + 1);
             const QPainterPath::Element& end = path.elementAt(i + 2);
-            const WaterBezier curve{last.x(), last.y(), e.x, e.y, c2.x, c2.y, end.x, end.y};
-            waterFlatten(curve, threshold, [&](QPointF p) { addPoint(map(p)); });
+            waterFlatten(WaterBezier{last.x(), last.y(), e.x, e.y, c2.x, c2.y, end.x, end.y}, threshold, add);
             last = QPointF(end.x, end.y);
             i += 2;
             break;
@@ -196,7 +194,91 @@ void WaterRaster::addOutline(const QPainterPath& path, const QTransform& toPixel
             break;
         }
     }
+    close();
+}
+
+double waterRasterThreshold(const QTransform& toPixels)
+{
+    const double scale = waterRasterScale(toPixels);
+    return scale == 0 ? 0.25 : 0.25 / scale;
+}
+
+// An ellipse's outline about its centre, filled or stroked, flattened for
+// one curve tolerance. The figure's hands, feet, eyes and cheeks keep their
+// sizes from frame to frame and only move, and flattening is the same
+// wherever a shape stands: each is flattened once.
+struct WaterEllipseOutline {
+    double rx;
+    double ry;
+    double width;
+    double threshold;
+    std::vector<QPointF> points;
+    std::vector<int> ends;
+};
+
+const WaterEllipseOutline& waterEllipseOutline(double rx, double ry, double width, double threshold)
+{
+    thread_local std::vector<WaterEllipseOutline> made;
+    for (const WaterEllipseOutline& each : made) {
+        if (each.rx == rx && each.ry == ry && each.width == width && each.threshold == threshold)
+            return each;
+    }
+    // A blink or a squash makes new ones each frame: a few dozen are kept.
+    if (made.size() >= 48)
+        made.clear();
+    WaterEllipseOutline outline{rx, ry, width, threshold, {}, {}};
+    QPainterPath path = WaterRaster::ellipsePath(QRectF(-rx, -ry, 2 * rx, 2 * ry));
+    if (width > 0) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        path = stroker.createStroke(path);
+    }
+    size_t start = 0;
+    waterFlattenPath(
+        path, threshold, [&](QPointF p) { outline.points.push_back(p); },
+        [&] {
+            if (outline.points.size() - start >= 2)
+                outline.ends.push_back(int(outline.points.size()));
+            else
+                outline.points.resize(start);
+            start = outline.points.size();
+        });
+    made.push_back(std::move(outline));
+    return made.back();
+}
+
+} // namespace
+
+void WaterRaster::addOutline(const QPainterPath& path, const QTransform& toPixels)
+{
+    // An affine map: the figure has no perspective.
+    const double m11 = toPixels.m11(), m12 = toPixels.m12(), m21 = toPixels.m21(), m22 = toPixels.m22();
+    const double dx = toPixels.dx(), dy = toPixels.dy();
+    waterFlattenPath(
+        path, waterRasterThreshold(toPixels),
+        [&](QPointF p) { addPoint(QPointF(m11 * p.x() + m21 * p.y() + dx, m12 * p.x() + m22 * p.y() + dy)); },
+        [&] { closeContour(); });
+}
+
+void WaterRaster::addEllipse(const QRectF& rect, double width)
+{
+    const WaterEllipseOutline& outline =
+        waterEllipseOutline(rect.width() / 2, rect.height() / 2, width, waterRasterThreshold(transform));
+    const QPointF centre = rect.center();
+    const double m11 = transform.m11(), m12 = transform.m12(), m21 = transform.m21(), m22 = transform.m22();
+    const double dx = transform.dx(), dy = transform.dy();
     closeContour();
+    size_t start = 0;
+    for (const int end : outline.ends) {
+        for (size_t i = start; i < size_t(end); ++i) {
+            const QPointF p = centre + outline.points[i];
+            addPoint(QPointF(m11 * p.x() + m21 * p.y() + dx, m12 * p.x() + m22 * p.y() + dy));
+        }
+        closeContour();
+        start = size_t(end);
+    }
 }
 
 void WaterRaster::clearEdges()
@@ -521,7 +603,9 @@ void WaterRaster::fillEllipse(QPointF centre, double rx, double ry, const QColor
 
 void WaterRaster::fillEllipse(const QRectF& rect, const QColor& colour)
 {
-    fill(ellipsePath(rect), colour);
+    addEllipse(rect, 0);
+    // Qt fills an ellipse by the odd-even rule.
+    paint(colour, true);
 }
 
 void WaterRaster::stroke(const QPainterPath& path, const QColor& colour, double width)
@@ -536,7 +620,8 @@ void WaterRaster::stroke(const QPainterPath& path, const QColor& colour, double 
 
 void WaterRaster::strokeEllipse(const QRectF& rect, const QColor& colour, double width)
 {
-    stroke(ellipsePath(rect), colour, width);
+    addEllipse(rect, width);
+    paint(colour, false);
 }
 
 void WaterRaster::strokePolyline(const QPointF* points, int count, const QColor& colour, double width)

@@ -57,6 +57,8 @@ private:
     // Adds `path`'s outline, flattened and mapped by `toPixels`, to the
     // edges of the next shape.
     void addOutline(const QPainterPath& path, const QTransform& toPixels);
+    // An ellipse's outline, filled (`width` 0) or stroked, the same way.
+    void addEllipse(const QRectF& rect, double width);
     void addPoint(QPointF pixel);
     void closeContour();
     // Each pixel's coverage (1 ... 255) by the edges gathered; clears them.
