@@ -54,8 +54,10 @@ struct WaterBezier {
     }
 };
 
-// A cubic's points by Qt's own flattening: halved until flat within
-// `threshold`, at most nine times.
+// A cubic's points by Qt's own halving, at most nine times: a large curve
+// until flat within `threshold` as Qt judges it; a small one by its true
+// flatness. The points are a subset of those Qt makes, so most edges stay
+// exactly where Qt's painter puts them.
 template<typename Add> void waterFlatten(const WaterBezier& curve, double threshold, Add&& add)
 {
     WaterBezier beziers[10];
@@ -72,6 +74,16 @@ template<typename Add> void waterFlatten(const WaterBezier& curve, double thresh
         if (l > 1.) {
             d = std::abs(x4x1 * (b->y1 - b->y2) - y4y1 * (b->x1 - b->x2))
                 + std::abs(x4x1 * (b->y1 - b->y3) - y4y1 * (b->x1 - b->x3));
+        } else if (l > 1e-3 * threshold) {
+            // A small curve: its control points' distances from its chord,
+            // within half the threshold. Qt halves small curves until their
+            // control points lie close to their start, however straight,
+            // which makes several times the lines with no better shape.
+            d = 2
+                * (std::abs(x4x1 * (b->y1 - b->y2) - y4y1 * (b->x1 - b->x2))
+                   + std::abs(x4x1 * (b->y1 - b->y3) - y4y1 * (b->x1 - b->x3)))
+                / std::hypot(x4x1, y4y1);
+            l = 1.;
         } else {
             d = std::abs(b->x1 - b->x2) + std::abs(b->y1 - b->y2) + std::abs(b->x1 - b->x3) + std::abs(b->y1 - b->y3);
             l = 1.;
@@ -203,6 +215,16 @@ double waterRasterThreshold(const QTransform& toPixels)
     return scale == 0 ? 0.25 : 0.25 / scale;
 }
 
+// Round strokes as Qt's stroker makes them.
+QPainterPath waterStroke(const QPainterPath& path, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path);
+}
+
 // An ellipse's outline about its centre, filled or stroked, flattened for
 // one curve tolerance. The figure's hands, feet, eyes and cheeks keep their
 // sizes from frame to frame and only move, and flattening is the same
@@ -228,13 +250,8 @@ const WaterEllipseOutline& waterEllipseOutline(double rx, double ry, double widt
         made.clear();
     WaterEllipseOutline outline{rx, ry, width, threshold, {}, {}};
     QPainterPath path = WaterRaster::ellipsePath(QRectF(-rx, -ry, 2 * rx, 2 * ry));
-    if (width > 0) {
-        QPainterPathStroker stroker;
-        stroker.setWidth(width);
-        stroker.setCapStyle(Qt::RoundCap);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        path = stroker.createStroke(path);
-    }
+    if (width > 0)
+        path = waterStroke(path, width);
     size_t start = 0;
     waterFlattenPath(
         path, threshold, [&](QPointF p) { outline.points.push_back(p); },
@@ -610,11 +627,7 @@ void WaterRaster::fillEllipse(const QRectF& rect, const QColor& colour)
 
 void WaterRaster::stroke(const QPainterPath& path, const QColor& colour, double width)
 {
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    addOutline(stroker.createStroke(path), transform);
+    addOutline(waterStroke(path, width), transform);
     paint(colour, false);
 }
 
