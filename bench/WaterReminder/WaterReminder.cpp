@@ -43,11 +43,53 @@
 
 #include <xcb/xcb.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <unistd.h>
+
+// Every C++ allocation in this process counted, to show that a steady frame
+// makes none.
+namespace {
+std::atomic<long> waterBenchAllocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    waterBenchAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -72,6 +114,7 @@ void reportContext(const std::string& name, double seconds, const std::string& d
 struct WaterFrameTimes {
     std::vector<double> wall;
     std::vector<double> cpu;
+    std::vector<double> allocations;
 };
 
 // `count` frames over a whole performance, each when a 60 Hz precise timer
@@ -85,15 +128,20 @@ WaterFrameTimes waterPacedFrames(const QSizeF& size, qreal ratio, int count)
     tick.setInterval(1000 / 60);
     tick.setTimerType(Qt::PreciseTimer);
     int made = 0;
+    QImage frame;
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         const double cpuBefore = Bench::threadCpuSeconds();
+        const long allocationsBefore = waterBenchAllocations.load();
         const auto started = std::chrono::steady_clock::now();
         const WaterCharacterPose pose = WaterCharacterPose::at(double(made % count) / double(count));
         const WaterCharacterRig rig(pose);
         benchmark::DoNotOptimize(rig.glassRim);
-        benchmark::DoNotOptimize(WaterCharacterArt::render(pose, size, ratio));
+        // Into one kept image, as the view draws.
+        WaterCharacterArt::renderInto(frame, pose, size, ratio);
+        benchmark::DoNotOptimize(frame.constBits());
         times.wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         times.cpu.push_back(Bench::threadCpuSeconds() - cpuBefore);
+        times.allocations.push_back(double(waterBenchAllocations.load() - allocationsBefore));
         if (++made >= count)
             loop.quit();
     });
@@ -128,13 +176,15 @@ void WaterFrame(benchmark::State& state)
                                 QString::number(int(size.height() * ratio)), QStringLiteral("-o"),
                                 folder.filePath(QStringLiteral("frame.png")), svg};
     WaterFrameTimes backToBack;
+    QImage kept;
     const auto frame = [&] {
         const double cpuBefore = Bench::threadCpuSeconds();
         const Bench::RunCost cost = Bench::timeInProcess([&] {
             const WaterCharacterPose moved = WaterCharacterPose::at(0.34 + 0.34 * 0.45);
             const WaterCharacterRig rig(moved);
             benchmark::DoNotOptimize(rig.glassRim);
-            benchmark::DoNotOptimize(WaterCharacterArt::render(moved, size, ratio));
+            WaterCharacterArt::renderInto(kept, moved, size, ratio);
+            benchmark::DoNotOptimize(kept.constBits());
         });
         backToBack.cpu.push_back(Bench::threadCpuSeconds() - cpuBefore);
         return cost;
@@ -171,6 +221,15 @@ void WaterFrame(benchmark::State& state)
                   "paced median " + Bench::duration(percentile(paced.cpu, 0.5)) + "; back to back p99 "
                       + Bench::duration(percentile(backToBack.cpu, 0.99)) + ", median "
                       + Bench::duration(percentile(backToBack.cpu, 0.5)));
+    {
+        const std::vector<double>& counts = paced.allocations;
+        Bench::addLine("MEASURE WaterFrame allocations per paced frame | ours median "
+                       + Bench::formatted("%.0f", percentile(counts, 0.5)) + ", p99 "
+                       + Bench::formatted("%.0f", percentile(counts, 0.99)) + ", most "
+                       + Bench::formatted("%.0f", *std::max_element(counts.begin(), counts.end()))
+                       + " (operator new calls) | reported as context, no goal | load "
+                       + Bench::formatted("%.1f", Bench::loadAverage()));
+    }
     Bench::reportPairs("WaterFrame", "rsvg-convert of the same frame", pairs,
                        {.ratioAtMost = 0.2, .cpuAtMost = std::nullopt, .text = "at most 1/5"}, Bench::cacheState(false));
 }

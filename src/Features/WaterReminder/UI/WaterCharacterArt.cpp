@@ -1169,12 +1169,23 @@ void WaterCharacterArt::drawScene(QPainter& painter, const WaterCharacterPose& p
 
 QImage WaterCharacterArt::render(const WaterCharacterPose& pose, const QSizeF& size, qreal ratio)
 {
-    QImage frame((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage frame;
+    renderInto(frame, pose, size, ratio);
+    return frame;
+}
+
+void WaterCharacterArt::renderInto(QImage& frame, const WaterCharacterPose& pose, const QSizeF& size, qreal ratio)
+{
+    const QSize pixels = (size * ratio).toSize();
+    if (frame.size() != pixels || frame.format() != QImage::Format_ARGB32_Premultiplied
+        || frame.devicePixelRatio() != ratio)
+        frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(ratio);
     frame.fill(Qt::transparent);
+    if (frame.isNull())
+        return;
     QPainter painter(&frame);
     drawScene(painter, pose, QRectF(QPointF(0, 0), size), ratio);
-    return frame;
 }
 
 } // namespace Features::WaterReminder
