@@ -131,9 +131,20 @@ inline int waterCeil(double x)
     return i + (x > double(i) ? 1 : 0);
 }
 
-std::vector<float>& waterRasterCells()
+// Areas in cells are fixed point, 1 << 16 a whole pixel: the running sums
+// along a row are then integer additions, and each edge's parts in a row
+// add up to its exact winding, so nothing leaks along the row.
+constexpr double waterCellOne = 65536;
+
+inline int32_t waterCellArea(double area)
 {
-    thread_local std::vector<float> cells;
+    const double scaled = area * waterCellOne;
+    return int32_t(scaled >= 0 ? scaled + 0.5 : scaled - 0.5);
+}
+
+std::vector<int32_t>& waterRasterCells()
+{
+    thread_local std::vector<int32_t> cells;
     return cells;
 }
 
@@ -337,8 +348,8 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
     // read, and they are cleared as they are read.
     const size_t stride = size_t(width) + 2;
     if (m_cells.size() < stride * size_t(y1 - y0))
-        m_cells.resize(stride * size_t(y1 - y0), 0.f);
-    float* cells = m_cells.data();
+        m_cells.resize(stride * size_t(y1 - y0), 0);
+    int32_t* cells = m_cells.data();
     // The columns that edges touched, row by row.
     // A bit for each block of cells, at most 64 blocks a row: the blocks no
     // edge touched are passed over whole.
@@ -375,9 +386,11 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
             if (waterCeil(std::max(ax, bx)) <= loI + 1) {
                 const double d = (by - ay) * dir;
                 const double mid = 0.5 * (ax + bx) - loI;
-                float* row = cells + size_t(first - y0) * stride;
-                row[loI] += float(d - d * mid);
-                row[loI + 1] += float(d * mid);
+                int32_t* row = cells + size_t(first - y0) * stride;
+                const int32_t whole = waterCellArea(d);
+                const int32_t part = waterCellArea(d - d * mid);
+                row[loI] += part;
+                row[loI + 1] += whole - part;
                 touch(first, loI, loI + 1);
                 return;
             }
@@ -387,10 +400,11 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
         if (ay < y0)
             x += (y0 - ay) * dxdy;
         for (int y = first; y < last; ++y) {
-            float* row = cells + size_t(y - y0) * stride;
+            int32_t* row = cells + size_t(y - y0) * stride;
             const double dy = std::min(double(y + 1), by) - std::max(double(y), ay);
             const double xnext = x + dxdy * dy;
             const double d = dy * dir;
+            const int32_t whole = waterCellArea(d);
             const double lo = std::min(x, xnext);
             const double hi = std::max(x, xnext);
             const int loI = waterFloor(lo);
@@ -399,8 +413,9 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
             const double hiCeil = hiI;
             if (hiI <= loI + 1) {
                 const double mid = 0.5 * (x + xnext) - loFloor;
-                row[loI] += float(d - d * mid);
-                row[loI + 1] += float(d * mid);
+                const int32_t part = waterCellArea(d - d * mid);
+                row[loI] += part;
+                row[loI + 1] += whole - part;
                 touch(y, loI, loI + 1);
             } else {
                 const double s = 1.0 / (hi - lo);
@@ -408,18 +423,28 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
                 const double a0 = 0.5 * s * (1.0 - loF) * (1.0 - loF);
                 const double hiF = hi - hiCeil + 1.0;
                 const double am = 0.5 * s * hiF * hiF;
-                row[loI] += float(d * a0);
+                // The last cell takes what the others leave of the whole.
+                int32_t used = waterCellArea(d * a0);
+                row[loI] += used;
                 if (hiI == loI + 2) {
-                    row[loI + 1] += float(d * (1.0 - a0 - am));
+                    const int32_t next = waterCellArea(d * (1.0 - a0 - am));
+                    row[loI + 1] += next;
+                    used += next;
                 } else {
                     const double a1 = s * (1.5 - loF);
-                    row[loI + 1] += float(d * (a1 - a0));
+                    const int32_t second = waterCellArea(d * (a1 - a0));
+                    row[loI + 1] += second;
+                    used += second;
+                    const int32_t each = waterCellArea(d * s);
                     for (int xi = loI + 2; xi < hiI - 1; ++xi)
-                        row[xi] += float(d * s);
+                        row[xi] += each;
+                    used += each * (hiI - loI - 3);
                     const double a2 = a1 + (hiI - loI - 3) * s;
-                    row[hiI - 1] += float(d * (1.0 - a2 - am));
+                    const int32_t before = waterCellArea(d * (1.0 - a2 - am));
+                    row[hiI - 1] += before;
+                    used += before;
                 }
-                row[hiI] += float(d * am);
+                row[hiI] += whole - used;
                 touch(y, loI, hiI);
             }
             x = xnext;
@@ -455,21 +480,21 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
     // A pixel's coverage (0 ... 255) from its running sum of signed area;
     // Qt's rasteriser rounds the areas up. Straight arithmetic, so that the
     // loops over a run of cells run on vectors.
-    const auto coverageOf = [oddEven](float sum) {
-        float v = std::abs(sum);
+    const auto coverageOf = [oddEven](int32_t sum) {
+        int32_t v = sum < 0 ? -sum : sum;
         if (oddEven) {
-            v -= 2 * float(int(v * 0.5f));
-            v = std::min(v, 2 - v);
+            v &= 2 * int32_t(waterCellOne) - 1;
+            v = std::min(v, 2 * int32_t(waterCellOne) - v);
         } else {
-            v = std::min(v, 1.f);
+            v = std::min(v, int32_t(waterCellOne));
         }
-        return int(std::min(v * 256 + 0.98f, 255.5f));
+        return std::min((v * 256 + int32_t(0.98 * waterCellOne)) >> 16, 255);
     };
     if (m_sums.size() < stride) {
         m_sums.resize(stride);
         m_coverages.resize(stride);
     }
-    float* sums = m_sums.data();
+    int32_t* sums = m_sums.data();
     int* coverages = m_coverages.data();
     for (int y = y0; y < y1; ++y) {
         const uint64_t blocks = m_rowBlocks[size_t(y - y0)];
@@ -477,8 +502,8 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
             continue;
         const int firstBlock = std::countr_zero(blocks);
         const int lastBlock = 63 - std::countl_zero(blocks);
-        float* row = cells + size_t(y - y0) * stride;
-        float sum = 0;
+        int32_t* row = cells + size_t(y - y0) * stride;
+        int32_t sum = 0;
         // Runs of one coverage, handed on whole.
         int runStart = firstBlock << shift;
         int runCoverage = 0;
@@ -503,12 +528,12 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
             while (next <= lastBlock && (blocks >> next & 1))
                 ++next;
             const int count = std::min(next << shift, int(stride)) - from;
-            float* stretch = row + from;
+            int32_t* stretch = row + from;
             for (int i = 0; i < count; ++i) {
                 sum += stretch[i];
                 sums[i] = sum;
             }
-            std::fill_n(stretch, count, 0.f);
+            std::fill_n(stretch, count, 0);
             const int shown = std::clamp(width - from, 0, count);
             for (int i = 0; i < shown; ++i)
                 coverages[i] = coverageOf(sums[i]);

@@ -78,9 +78,9 @@ private:
     int m_contourStart = 0;
     // Signed area and winding by cell over one shape's columns and two more
     // a line; clear between shapes, and kept for the thread's next frame.
-    std::vector<float>& m_cells;
+    std::vector<int32_t>& m_cells;
     std::vector<uint64_t> m_rowBlocks;
-    std::vector<float> m_sums;
+    std::vector<int32_t> m_sums;
     std::vector<int> m_coverages;
     bool m_clipped = false;
     QRect m_clipArea;
