@@ -470,10 +470,18 @@ void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double s
 }
 
 // A layer's alpha averaged over `step`×`step` blocks: its soft copies are
-// worked out a point a pixel (the blur hides the difference).
-WATER_VECTOR void waterAlphaDown(const QImage& layer, int step, int width, int height, std::vector<uint8_t>& alpha)
+// worked out a point a pixel (the blur hides the difference). Only the
+// blocks within `drawn` (in the layer's pixels) are read; the rest of the
+// layer is clear.
+WATER_VECTOR void waterAlphaDown(const QImage& layer, int step, int width, int height, std::vector<uint8_t>& alpha,
+                                 QRect drawn)
 {
-    alpha.resize(size_t(width) * size_t(height));
+    alpha.assign(size_t(width) * size_t(height), 0);
+    const QRect blocks = QRect(QPoint(drawn.left() / step, drawn.top() / step),
+                               QPoint(drawn.right() / step, drawn.bottom() / step))
+                             .intersected(QRect(0, 0, width, height));
+    if (blocks.isEmpty())
+        return;
     if (step == 2) {
         // Two pixels at a time, their alphas the top bytes of each half.
         const auto pair = [](const uchar* line, int x) {
@@ -481,27 +489,27 @@ WATER_VECTOR void waterAlphaDown(const QImage& layer, int step, int width, int h
             std::memcpy(&both, line + 8 * size_t(x), sizeof both);
             return uint32_t((both >> 24) & 0xff) + uint32_t(both >> 56);
         };
-        for (int y = 0; y < height; ++y) {
+        for (int y = blocks.top(); y <= blocks.bottom(); ++y) {
             const uchar* top = layer.constScanLine(2 * y);
             const uchar* bottom = layer.constScanLine(2 * y + 1);
             uint8_t* out = alpha.data() + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x)
+            for (int x = blocks.left(); x <= blocks.right(); ++x)
                 out[x] = uint8_t((pair(top, x) + pair(bottom, x)) / 4);
         }
         return;
     }
     std::vector<uint32_t> sums(static_cast<size_t>(width));
     const uint32_t area = uint32_t(step * step);
-    for (int y = 0; y < height; ++y) {
+    for (int y = blocks.top(); y <= blocks.bottom(); ++y) {
         std::fill(sums.begin(), sums.end(), 0u);
         for (int dy = 0; dy < step; ++dy) {
             const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y * step + dy));
-            for (int x = 0; x < width; ++x)
+            for (int x = blocks.left(); x <= blocks.right(); ++x)
                 for (int dx = 0; dx < step; ++dx)
                     sums[size_t(x)] += uint32_t(qAlpha(line[x * step + dx]));
         }
         uint8_t* out = alpha.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x)
+        for (int x = blocks.left(); x <= blocks.right(); ++x)
             out[x] = uint8_t(sums[size_t(x)] / area);
     }
 }
@@ -1038,6 +1046,7 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     // The two layers: the figure, a white halo under it, a shadow under both.
     WaterFigureImages& images = waterFigureImages();
     QImage& layer = images.layer;
+    QRect painted;
     {
         const QSize pixels = (bounds.size() * ratio).toSize();
         if (pixels.isEmpty())
@@ -1046,6 +1055,7 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
         raster.transform = figure * QTransform::fromTranslate(-bounds.left(), -bounds.top())
                            * QTransform::fromScale(ratio, ratio);
         waterFigure(raster, layer, pose, rig);
+        painted = raster.painted();
     }
     const int step = std::max(1, int(ratio));
     const int width = layer.width() / step;
@@ -1053,7 +1063,7 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     const QSize grid(width, height);
     const double haloSigma = 2.5 / 2 * ratio / step;
     const double shadowSigma = 5.0 / 2 * ratio / step;
-    waterAlphaDown(layer, step, width, height, images.figureAlpha);
+    waterAlphaDown(layer, step, width, height, images.figureAlpha, painted);
     // Only around the figure: every blur pass spreads a blur radius, and
     // the shadow is moved 1.5 points down.
     const QRect area = waterDrawnArea(images.figureAlpha, grid,
@@ -1150,7 +1160,7 @@ void WaterCharacterArt::drawScene(QPainter& painter, const WaterCharacterPose& p
         const int width = layer.width() / step;
         const int height = layer.height() / step;
         WaterSoftPlane shade;
-        waterAlphaDown(layer, step, width, height, shade.alpha);
+        waterAlphaDown(layer, step, width, height, shade.alpha, layer.rect());
         shade.area = QRect(0, 0, width, height);
         waterBlurAlpha(shade.alpha, width, height, 4.0 / 2 * ratio / step);
         shade.tint = waterShadowTint();

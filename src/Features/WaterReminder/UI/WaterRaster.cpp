@@ -344,6 +344,7 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
         clearEdges();
         return;
     }
+    m_painted |= QRect(x0, y0, width, y1 - y0);
     // The cells stay clear between shapes: only those an edge touched are
     // read, and they are cleared as they are read.
     const size_t stride = size_t(width) + 2;

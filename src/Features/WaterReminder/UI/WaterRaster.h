@@ -53,6 +53,9 @@ public:
 
     static QPainterPath ellipsePath(const QRectF& rect);
 
+    // The pixels that shapes so far may have touched.
+    QRect painted() const { return m_painted; }
+
 private:
     // Adds `path`'s outline, flattened and mapped by `toPixels`, to the
     // edges of the next shape.
@@ -82,6 +85,7 @@ private:
     std::vector<uint64_t> m_rowBlocks;
     std::vector<int32_t> m_sums;
     std::vector<int> m_coverages;
+    QRect m_painted;
     bool m_clipped = false;
     QRect m_clipArea;
     std::vector<uint8_t> m_clip;
