@@ -754,8 +754,10 @@ WATER_VECTOR QRect waterSpread(QImage& out, QSize grid, const WaterSoftPlane* ov
         waterStretchAcross(*over, across, columns, overRows, doubled);
     if (under)
         waterStretchAcross(*under, across, columns, underRows, doubled);
-    std::vector<uint8_t> overLine(static_cast<size_t>(span));
-    std::vector<uint8_t> underLine(static_cast<size_t>(span));
+    thread_local std::vector<uint8_t> overLine;
+    thread_local std::vector<uint8_t> underLine;
+    overLine.resize(size_t(span));
+    underLine.resize(size_t(span));
     for (int y = lines.first; y < lines.second; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y)) + columns.first;
         if (over)
