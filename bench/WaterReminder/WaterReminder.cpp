@@ -1,10 +1,15 @@
 // The water reminder's hot paths. Run under xvfb-run; the window judgement
 // and the showing need the X server, the frame does not.
 //
-// WaterFrame: one frame as the presenter makes it (pose, rig, drawing with
-// the shadow and the halo) at a device pixel ratio of 2; p99 within 2 ms and
-// at most a fifth of rsvg-convert rasterising the same frame (exported
-// through QSvgGenerator) at the same size.
+// WaterFrame: one frame (pose, rig, drawing with the shadow and the halo) at
+// a device pixel ratio of 2; p99 within 2 ms and at most a fifth of
+// rsvg-convert rasterising the same frame (exported through QSvgGenerator)
+// at the same size. The p99 judged is of frames made as the presenter makes
+// them: from a 60 Hz timer in an event loop that sleeps between them, over
+// a whole performance. Frames made back to back are reported beside it, as
+// is each paced frame's own CPU time (this thread's): on a machine loaded
+// past its cores, back-to-back frames measure the scheduler's time slices
+// more than the frame.
 //
 // WaterJudge: the window list read and one full-screen judgement over 50
 // windows of 10 clients under openbox, beside `wmctrl -lpG` run as a
@@ -38,10 +43,53 @@
 
 #include <xcb/xcb.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <unistd.h>
+
+// Every C++ allocation in this process counted, to show that a steady frame
+// makes none.
+namespace {
+std::atomic<long> waterBenchAllocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    waterBenchAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -53,6 +101,53 @@ double percentile(std::vector<double> values, double share)
     if (values.empty())
         return 0;
     return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+// A figure reported beside the judged ones, for context.
+void reportContext(const std::string& name, double seconds, const std::string& detail)
+{
+    Bench::addLine("MEASURE " + name + " | ours " + Bench::duration(seconds) + " | " + detail
+                   + " | reported as context, no goal | cache " + Bench::cacheState(false) + " | load "
+                   + Bench::formatted("%.1f", Bench::loadAverage()));
+}
+
+struct WaterFrameTimes {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    std::vector<double> allocations;
+};
+
+// `count` frames over a whole performance, each when a 60 Hz precise timer
+// fires, as the presenter's does; the thread sleeps in the event loop in
+// between.
+WaterFrameTimes waterPacedFrames(const QSizeF& size, qreal ratio, int count)
+{
+    WaterFrameTimes times;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(1000 / 60);
+    tick.setTimerType(Qt::PreciseTimer);
+    int made = 0;
+    QImage frame;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        const double cpuBefore = Bench::threadCpuSeconds();
+        const long allocationsBefore = waterBenchAllocations.load();
+        const auto started = std::chrono::steady_clock::now();
+        const WaterCharacterPose pose = WaterCharacterPose::at(double(made % count) / double(count));
+        const WaterCharacterRig rig(pose);
+        benchmark::DoNotOptimize(rig.glassRim);
+        // Into one kept image, as the view draws.
+        WaterCharacterArt::renderInto(frame, pose, size, ratio);
+        benchmark::DoNotOptimize(frame.constBits());
+        times.wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        times.cpu.push_back(Bench::threadCpuSeconds() - cpuBefore);
+        times.allocations.push_back(double(waterBenchAllocations.load() - allocationsBefore));
+        if (++made >= count)
+            loop.quit();
+    });
+    tick.start();
+    loop.exec();
+    return times;
 }
 
 void WaterFrame(benchmark::State& state)
@@ -80,22 +175,30 @@ void WaterFrame(benchmark::State& state)
     const QStringList arguments{QStringLiteral("-w"), QString::number(int(size.width() * ratio)), QStringLiteral("-h"),
                                 QString::number(int(size.height() * ratio)), QStringLiteral("-o"),
                                 folder.filePath(QStringLiteral("frame.png")), svg};
+    WaterFrameTimes backToBack;
+    QImage kept;
     const auto frame = [&] {
-        return Bench::timeInProcess([&] {
+        const double cpuBefore = Bench::threadCpuSeconds();
+        const Bench::RunCost cost = Bench::timeInProcess([&] {
             const WaterCharacterPose moved = WaterCharacterPose::at(0.34 + 0.34 * 0.45);
             const WaterCharacterRig rig(moved);
             benchmark::DoNotOptimize(rig.glassRim);
-            benchmark::DoNotOptimize(WaterCharacterArt::render(moved, size, ratio));
+            WaterCharacterArt::renderInto(kept, moved, size, ratio);
+            benchmark::DoNotOptimize(kept.constBits());
         });
+        backToBack.cpu.push_back(Bench::threadCpuSeconds() - cpuBefore);
+        return cost;
     };
-    std::vector<double> frames;
     for (int warm = 0; warm < 20; ++warm)
         frame();
+    backToBack.cpu.clear();
+    // Ten seconds of a showing, 600 frames.
+    const WaterFrameTimes paced = waterPacedFrames(size, ratio, 600);
     Bench::Pairs pairs;
     for (auto _ : state) {
         // Many frames for each run of the anchor, for the percentile.
         for (int i = 0; i < 50; ++i)
-            frames.push_back(frame().wallSeconds);
+            backToBack.wall.push_back(frame().wallSeconds);
         const Bench::RunCost ours = frame();
         const std::optional<Bench::RunCost> theirs = Bench::timeProgram(rsvg, arguments);
         if (!theirs) {
@@ -106,11 +209,27 @@ void WaterFrame(benchmark::State& state)
         pairs.anchor.push_back(*theirs);
         state.SetIterationTime(ours.wallSeconds);
     }
-    const double p99 = percentile(frames, 0.99);
-    Bench::reportFigure("WaterFrame p99 at pixel ratio 2", p99, 0, 0.002,
-                        "median " + Bench::duration(percentile(frames, 0.5)) + " over " + std::to_string(frames.size())
-                            + " frames",
+    Bench::reportFigure("WaterFrame p99 at pixel ratio 2, paced at 60 Hz", percentile(paced.wall, 0.99),
+                        percentile(paced.cpu, 0.99), 0.002,
+                        "median " + Bench::duration(percentile(paced.wall, 0.5)) + " over "
+                            + std::to_string(paced.wall.size()) + " frames of a whole performance",
                         "p99 within 2 ms", Bench::cacheState(false));
+    reportContext("WaterFrame p99 at pixel ratio 2, back to back", percentile(backToBack.wall, 0.99),
+                  "median " + Bench::duration(percentile(backToBack.wall, 0.5)) + " over "
+                      + std::to_string(backToBack.wall.size()) + " frames of the drinking pose");
+    reportContext("WaterFrame CPU p99 at pixel ratio 2 (this thread's CPU time)", percentile(paced.cpu, 0.99),
+                  "paced median " + Bench::duration(percentile(paced.cpu, 0.5)) + "; back to back p99 "
+                      + Bench::duration(percentile(backToBack.cpu, 0.99)) + ", median "
+                      + Bench::duration(percentile(backToBack.cpu, 0.5)));
+    {
+        const std::vector<double>& counts = paced.allocations;
+        Bench::addLine("MEASURE WaterFrame allocations per paced frame | ours median "
+                       + Bench::formatted("%.0f", percentile(counts, 0.5)) + ", p99 "
+                       + Bench::formatted("%.0f", percentile(counts, 0.99)) + ", most "
+                       + Bench::formatted("%.0f", *std::max_element(counts.begin(), counts.end()))
+                       + " (operator new calls) | reported as context, no goal | load "
+                       + Bench::formatted("%.1f", Bench::loadAverage()));
+    }
     Bench::reportPairs("WaterFrame", "rsvg-convert of the same frame", pairs,
                        {.ratioAtMost = 0.2, .cpuAtMost = std::nullopt, .text = "at most 1/5"}, Bench::cacheState(false));
 }

@@ -1,5 +1,7 @@
 #include "Features/WaterReminder/UI/WaterCharacterArt.h"
 
+#include "Features/WaterReminder/UI/WaterRaster.h"
+
 #include "Features/WaterReminder/WaterCharacterPose.h"
 #include "Features/WaterReminder/WaterCharacterRig.h"
 
@@ -70,47 +72,41 @@ QPen waterPen(const QColor& colour, double width)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void waterStrokeLine(QPainter& painter, const Rig::Arm& arm, const QColor& colour, double width)
+void waterStrokeLine(WaterRaster& raster, const Rig::Arm& arm, const QColor& colour, double width)
 {
-    painter.setPen(waterPen(colour, width));
-    painter.setBrush(Qt::NoBrush);
     const QPointF points[] = {arm.start, arm.joint, arm.end};
-    painter.drawPolyline(points, 3);
+    raster.strokePolyline(points, 3, colour, width);
 }
 
-void waterDisc(QPainter& painter, QPointF centre, double radius, const QColor& fill, const QColor& stroke, double width)
+void waterDisc(WaterRaster& raster, QPointF centre, double radius, const QColor& fill, const QColor& stroke, double width)
 {
-    painter.setPen(waterPen(stroke, width));
-    painter.setBrush(fill);
-    painter.drawEllipse(centre, radius, radius);
+    const QRectF rect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    raster.fillEllipse(rect, fill);
+    raster.strokeEllipse(rect, stroke, width);
 }
 
-void waterHand(QPainter& painter, QPointF at, std::optional<QPointF> thumb)
+void waterHand(WaterRaster& raster, QPointF at, std::optional<QPointF> thumb)
 {
     const WaterArtColours& c = waterColours();
     if (thumb)
-        waterDisc(painter, at + *thumb, 2, c.body, c.outline, 1.6);
-    waterDisc(painter, at, 4.2, c.body, c.outline, 1.8);
+        waterDisc(raster, at + *thumb, 2, c.body, c.outline, 1.6);
+    waterDisc(raster, at, 4.2, c.body, c.outline, 1.8);
 }
 
-void waterArm(QPainter& painter, const Rig::Arm& arm)
+void waterArm(WaterRaster& raster, const Rig::Arm& arm)
 {
-    waterStrokeLine(painter, arm, waterColours().outline, 11);
-    waterStrokeLine(painter, arm, waterColours().body, 6.6);
+    waterStrokeLine(raster, arm, waterColours().outline, 11);
+    waterStrokeLine(raster, arm, waterColours().body, 6.6);
 }
 
-void waterLeg(QPainter& painter, const Rig::Arm& leg, const QColor& colour)
+void waterLeg(WaterRaster& raster, const Rig::Arm& leg, const QColor& colour)
 {
     const WaterArtColours& c = waterColours();
     const QRectF foot(leg.end.x() - 4.6, leg.end.y() - 3.6, 12.5, 7.1);
-    painter.setPen(waterPen(c.outline, 4.4));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(foot);
-    waterStrokeLine(painter, leg, c.outline, 12.4);
-    waterStrokeLine(painter, leg, colour, 8.0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(foot);
+    raster.strokeEllipse(foot, c.outline, 4.4);
+    waterStrokeLine(raster, leg, c.outline, 12.4);
+    waterStrokeLine(raster, leg, colour, 8.0);
+    raster.fillEllipse(foot, colour);
 }
 
 QPainterPath waterDropPath(QPointF tip)
@@ -146,112 +142,104 @@ const std::array<QRgb, 1024>& waterShadingSteps()
     return steps;
 }
 
-// A colour no part of the figure has: the drop is filled with it and then
-// shaded.
-constexpr QRgb waterShadingMarker = 0xff010203u;
+// The body's shading as the drop is filled: the linear gradient from
+// `start` to `end` (in coordinates that `toDevice` maps to the image's
+// pixels), padded at both ends, given to the drop's wholly covered pixels.
+// Its partly covered edge lies under the outline.
+struct WaterShading {
+    QTransform toUser;
+    QPointF start;
+    QPointF along;
+    double length = 0;
 
-// Shades every pixel of `image` within `area` that is wholly the marker:
-// the linear gradient from `start` to `end` (in the painter's coordinates,
-// which `toDevice` maps to the image's pixels), padded at both ends.
-void waterShade(QImage& image, const QTransform& toDevice, QPointF start, QPointF end, QRect area)
-{
-    const std::array<QRgb, 1024>& steps = waterShadingSteps();
-    const QTransform toUser = toDevice.inverted();
-    const QPointF along = end - start;
-    const double length = QPointF::dotProduct(along, along);
-    if (length <= 0)
-        return;
-    // t is affine in the pixel: its value at a pixel's middle and its step
-    // to the right and downwards.
-    const auto t = [&](double x, double y) { return QPointF::dotProduct(toUser.map(QPointF(x, y)) - start, along) / length; };
-    const double across = t(1.5, 0.5) - t(0.5, 0.5);
-    area = area.intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        double at = t(area.left() + 0.5, y + 0.5);
-        for (int x = area.left(); x <= area.right(); ++x, at += across) {
-            if (line[x] == waterShadingMarker)
-                line[x] = steps[size_t(std::clamp(int(at * 1023 + 0.5), 0, 1023))];
-        }
+    WaterShading(const QTransform& toDevice, QPointF from, QPointF to)
+        : toUser(toDevice.inverted())
+        , start(from)
+        , along(to - from)
+        , length(QPointF::dotProduct(along, along))
+    {
     }
-}
 
-void waterBody(QPainter& painter, const Rig& rig)
+    // t is affine in the pixel: its value at a pixel's middle.
+    double t(double x, double y) const
+    {
+        return QPointF::dotProduct(toUser.map(QPointF(x, y)) - start, along) / length;
+    }
+
+    void run(QRgb* out, int x, int y, int count) const
+    {
+        const std::array<QRgb, 1024>& steps = waterShadingSteps();
+        const double across = t(1.5, 0.5) - t(0.5, 0.5);
+        double at = t(x + 0.5, y + 0.5);
+        for (int i = 0; i < count; ++i, at += across)
+            out[i] = steps[size_t(std::clamp(int(at * 1023 + 0.5), 0, 1023))];
+    }
+};
+
+void waterBody(WaterRaster& raster, QImage& image, const Rig& rig)
 {
     const WaterArtColours& c = waterColours();
     const QPainterPath drop = rig.bodyTransform.map(waterDropPath(rig.tip));
     const QPointF shadingStart = rig.bodyTransform.map(QPointF(-20, -74));
     const QPointF shadingEnd = rig.bodyTransform.map(QPointF(22, -4));
-    const QTransform toDevice = painter.combinedTransform();
-    auto* image = dynamic_cast<QImage*>(painter.device());
+    const QTransform toDevice = raster.transform;
     // The outline drawn over the drop's edge, in pixels: where it covers the
     // edge's partly filled pixels whole, a plain fill shaded here stands for
-    // Qt's gradient fill, which costs several times as much.
+    // a gradient fill, which costs several times as much.
     const double outlineWidth = 2.2 * std::sqrt(std::abs(toDevice.determinant()));
-    painter.setPen(Qt::NoPen);
-    if (image && image->format() == QImage::Format_ARGB32_Premultiplied && outlineWidth >= 3) {
-        painter.setBrush(QColor::fromRgb(waterShadingMarker));
-        painter.drawPath(drop);
-        waterShade(*image, toDevice, shadingStart, shadingEnd, toDevice.mapRect(drop.boundingRect()).toAlignedRect());
+    if (outlineWidth >= 3 && shadingStart != shadingEnd) {
+        const WaterShading shading(toDevice, shadingStart, shadingEnd);
+        raster.fill(drop, c.body, [&](QRgb* out, int x, int y, int count) { shading.run(out, x, y, count); });
     } else {
-        // The shading fills the drop itself and the highlights lie well
-        // inside it: no clip, which Qt would rasterise afresh each frame.
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(toDevice);
+        painter.setOpacity(raster.opacity);
         QLinearGradient shading(shadingStart, shadingEnd);
         shading.setStops(c.shading);
         shading.setSpread(QGradient::PadSpread);
+        painter.setPen(Qt::NoPen);
         painter.setBrush(shading);
         painter.drawPath(drop);
     }
-    painter.save();
-    painter.setTransform(rig.bodyTransform, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(c.highlight);
-    painter.save();
-    painter.translate(-13.5, -47);
-    painter.rotate(0.5 * 180.0 / std::numbers::pi);
-    painter.drawEllipse(QPointF(0, 0), 2.6, 5.2);
-    painter.restore();
-    painter.drawEllipse(QPointF(-18.5, -36.5), 1.8, 1.8);
-    painter.drawEllipse(QPointF(-8.3, -57.9), 1.3, 1.3);
-    painter.restore();
-    painter.setPen(waterPen(c.outline, 2.2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(drop);
+    const QTransform base = raster.transform;
+    raster.transform = rig.bodyTransform * base;
+    QTransform tilted = raster.transform;
+    tilted.translate(-13.5, -47);
+    tilted.rotate(0.5 * 180.0 / std::numbers::pi);
+    std::swap(raster.transform, tilted);
+    raster.fillEllipse(QPointF(0, 0), 2.6, 5.2, c.highlight);
+    std::swap(raster.transform, tilted);
+    raster.fillEllipse(QPointF(-18.5, -36.5), 1.8, 1.8, c.highlight);
+    raster.fillEllipse(QPointF(-8.3, -57.9), 1.3, 1.3, c.highlight);
+    raster.transform = base;
+    raster.stroke(drop, c.outline, 2.2);
 }
 
-void waterFace(QPainter& painter, const Rig& rig, const Pose& pose)
+void waterFace(WaterRaster& raster, const Rig& rig, const Pose& pose)
 {
     const WaterArtColours& c = waterColours();
     const double f = rig.faceShift;
-    painter.save();
-    painter.setTransform(rig.bodyTransform, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(c.blush);
-    painter.drawEllipse(QPointF(f - 16.5, -21.8), 4.4, 2.7);
-    painter.drawEllipse(QPointF(f + 16.5, -21.8), 4.4, 2.7);
+    const QTransform base = raster.transform;
+    raster.transform = rig.bodyTransform * base;
+    raster.fillEllipse(QPointF(f - 16.5, -21.8), 4.4, 2.7, c.blush);
+    raster.fillEllipse(QPointF(f + 16.5, -21.8), 4.4, 2.7, c.blush);
     for (double x : {f - 9, f + 9}) {
         if (pose.eyes == Pose::Eyes::arcs) {
             QPainterPath arc(QPointF(x - 3.8, -28.8));
             arc.quadTo(QPointF(x, -36), QPointF(x + 3.8, -28.8));
-            painter.setPen(waterPen(c.eye, 2.3));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(arc);
+            raster.stroke(arc, c.eye, 2.3);
             continue;
         }
         const double height = WaterCharacterArt::eyeHeight(pose.blink);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.eye);
-        painter.drawEllipse(QPointF(x, -31), 3.4, height / 2);
+        raster.fillEllipse(QPointF(x, -31), 3.4, height / 2, c.eye);
         if (height / 10 > 0.5) {
-            painter.setBrush(c.white);
-            painter.drawEllipse(QPointF(x - 1.05, -33.45), 1.35, 1.35);
-            painter.drawEllipse(QPointF(x + 1.35, -29.15), 0.65, 0.65);
+            raster.fillEllipse(QPointF(x - 1.05, -33.45), 1.35, 1.35, c.white);
+            raster.fillEllipse(QPointF(x + 1.35, -29.15), 0.65, 0.65, c.white);
         }
     }
     if (pose.reach > 0.6) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.eye);
-        painter.drawEllipse(QPointF(f, -18), 2, 2.2);
+        raster.fillEllipse(QPointF(f, -18), 2, 2.2, c.eye);
     } else {
         const double m = Pose::clamp(pose.mouthOpen);
         const double h = 3.6 + 1.6 * m;
@@ -259,22 +247,16 @@ void waterFace(QPainter& painter, const Rig& rig, const Pose& pose)
         mouth.quadTo(QPointF(f, -19), QPointF(f + h, -20.6));
         mouth.cubicTo(QPointF(f + h - 0.4, 7.5 * m - 17.6), QPointF(f - h + 0.4, 7.5 * m - 17.6), QPointF(f - h, -20.6));
         mouth.closeSubpath();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.eye);
-        painter.drawPath(mouth);
+        raster.fill(mouth, c.eye);
         if (m > 0.25) {
             const double t = 5.6 * m + 2.2;
-            painter.save();
-            painter.setClipPath(mouth, Qt::IntersectClip);
-            painter.setBrush(c.tongue);
-            painter.drawEllipse(QRectF(f - 0.72 * h, 0.52 * t - 20.6, 1.44 * h, t));
-            painter.restore();
+            raster.setClip(mouth);
+            raster.fillEllipse(QRectF(f - 0.72 * h, 0.52 * t - 20.6, 1.44 * h, t), c.tongue);
+            raster.clearClip();
         }
-        painter.setPen(waterPen(c.eye, 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(mouth);
+        raster.stroke(mouth, c.eye, 1.5);
     }
-    painter.restore();
+    raster.transform = base;
 }
 
 // The part of convex `polygon` (in the glass's frame, tilted by `angle`)
@@ -301,48 +283,41 @@ QPolygonF waterCutAt(const QPolygonF& polygon, double angle, double height, bool
     return cut;
 }
 
-void waterGlass(QPainter& painter, const Rig& rig, double level)
+void waterGlass(WaterRaster& raster, const Rig& rig, double level)
 {
     const WaterArtColours& c = waterColours();
-    painter.save();
-    painter.translate(rig.glassCentre);
-    painter.rotate(rig.glassAngle * 180.0 / std::numbers::pi);
+    const QTransform base = raster.transform;
+    raster.transform.translate(rig.glassCentre.x(), rig.glassCentre.y());
+    raster.transform.rotate(rig.glassAngle * 180.0 / std::numbers::pi);
     const QPointF corners[] = {{-7, -9.5}, {7, -9.5}, {5.4, 9.5}, {-5.4, 9.5}};
     QPainterPath glass;
     glass.addPolygon(QPolygonF(std::begin(corners), std::end(corners)));
     glass.closeSubpath();
-    painter.setPen(waterPen(c.outline, 3.4));
-    painter.setBrush(c.glassTint);
-    painter.drawPath(glass);
+    raster.fill(glass, c.glassTint);
+    raster.stroke(glass, c.outline, 3.4);
     if (const std::optional<double> surface = WaterCharacterArt::waterSurface(rig.glassAngle, level)) {
         // The water and its surface line cut from the glass's shape here,
         // rather than through a clip path.
         const QPolygonF inside(std::begin(corners), std::end(corners));
         const QPolygonF water = waterCutAt(inside, rig.glassAngle, *surface, true);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.water);
-        painter.drawPolygon(water);
-        painter.setBrush(c.surface);
-        painter.drawPolygon(waterCutAt(water, rig.glassAngle, *surface + 1.1, false));
+        raster.fill(water.constData(), int(water.size()), c.water);
+        const QPolygonF line = waterCutAt(water, rig.glassAngle, *surface + 1.1, false);
+        raster.fill(line.constData(), int(line.size()), c.surface);
     }
-    painter.setPen(waterPen(c.glassEdge, 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(glass);
-    painter.setPen(waterPen(c.glint, 1.2));
-    painter.drawLine(QPointF(3.4, -6), QPointF(2.9, 5.5));
-    painter.setPen(waterPen(c.white, 1.6));
-    painter.drawLine(QPointF(-7, -9.5), QPointF(7, -9.5));
-    painter.restore();
+    raster.stroke(glass, c.glassEdge, 1.5);
+    raster.strokeLine(QPointF(3.4, -6), QPointF(2.9, 5.5), c.glint, 1.2);
+    raster.strokeLine(QPointF(-7, -9.5), QPointF(7, -9.5), c.white, 1.6);
+    raster.transform = base;
 }
 
-void waterSplash(QPainter& painter, const Rig& rig, double p)
+void waterSplash(WaterRaster& raster, const Rig& rig, double p)
 {
     const WaterArtColours& c = waterColours();
     if (!(p > 0.02 && p < 0.98))
         return;
     const QPointF origin = rig.glassCentre + QPointF(9, -6);
-    painter.save();
-    painter.setOpacity(painter.opacity() * std::min(4 * p, 1.0) * std::min(3.5 * (1 - p), 1.0));
+    const double opacity = raster.opacity;
+    raster.opacity = opacity * std::min(4 * p, 1.0) * std::min(3.5 * (1 - p), 1.0);
     for (int i = 0; i < int(waterSplashDrops.size()); ++i) {
         const double r = waterSplashDrops[i][2];
         const QPointF centre = origin + *WaterCharacterArt::splashDrop(i, p);
@@ -352,14 +327,13 @@ void waterSplash(QPainter& painter, const Rig& rig, double p)
         drop.cubicTo(QPointF(centre.x() - 1.3 * r, centre.y() + r), QPointF(centre.x() - 0.4 * r, centre.y() - 0.5 * r),
                      QPointF(centre.x(), centre.y() - 1.5 * r));
         drop.closeSubpath();
-        painter.setPen(waterPen(c.outline, 1.3));
-        painter.setBrush(c.water);
-        painter.drawPath(drop);
+        raster.fill(drop, c.water);
+        raster.stroke(drop, c.outline, 1.3);
     }
-    painter.restore();
+    raster.opacity = opacity;
 }
 
-void waterAttention(QPainter& painter, const Rig& rig, double a)
+void waterAttention(WaterRaster& raster, const Rig& rig, double a)
 {
     const WaterArtColours& c = waterColours();
     if (!(a > 0.02))
@@ -367,19 +341,19 @@ void waterAttention(QPainter& painter, const Rig& rig, double a)
     const QPointF centre = rig.tipPoint + QPointF(-3, 13);
     const double inner = 8 + 2 * a;
     const double outer = inner + 6.5 * a;
-    painter.save();
-    painter.setOpacity(painter.opacity() * std::min(1.5 * a, 1.0));
+    const double opacity = raster.opacity;
+    raster.opacity = opacity * std::min(1.5 * a, 1.0);
     for (const QColor& colour : {c.outline, c.sparkle}) {
-        painter.setPen(waterPen(colour, colour == c.outline ? 4.6 : 2.4));
         for (double angle : waterAttentionAngles) {
             const QPointF direction(std::cos(angle), std::sin(angle));
-            painter.drawLine(centre + inner * direction, centre + outer * direction);
+            raster.strokeLine(centre + inner * direction, centre + outer * direction, colour,
+                              colour == c.outline ? 4.6 : 2.4);
         }
     }
-    painter.restore();
+    raster.opacity = opacity;
 }
 
-void waterSparklesOf(QPainter& painter, double a)
+void waterSparklesOf(WaterRaster& raster, double a)
 {
     const WaterArtColours& c = waterColours();
     if (!(a > 0.02))
@@ -392,31 +366,31 @@ void waterSparklesOf(QPainter& painter, double a)
         QPainterPath star;
         star.addPolygon(QPolygonF(std::begin(points), std::end(points)));
         star.closeSubpath();
-        painter.setPen(waterPen(c.outline, 1.3));
-        painter.setBrush(c.sparkle);
-        painter.drawPath(star);
+        raster.fill(star, c.sparkle);
+        raster.stroke(star, c.outline, 1.3);
     }
 }
 
-// Everything inside the two layers, in figure space.
-void waterFigure(QPainter& painter, const Pose& pose, const Rig& rig)
+// Everything inside the two layers, in figure space; `raster` draws into
+// `image`.
+void waterFigure(WaterRaster& raster, QImage& image, const Pose& pose, const Rig& rig)
 {
     const WaterArtColours& c = waterColours();
-    waterLeg(painter, rig.leftLeg, c.bodyDeep);
-    waterLeg(painter, rig.rightLeg, c.body);
-    waterBody(painter, rig);
-    waterFace(painter, rig, pose);
-    waterArm(painter, rig.freeArm);
+    waterLeg(raster, rig.leftLeg, c.bodyDeep);
+    waterLeg(raster, rig.rightLeg, c.body);
+    waterBody(raster, image, rig);
+    waterFace(raster, rig, pose);
+    waterArm(raster, rig.freeArm);
     if (pose.reach <= 0.5)
-        waterHand(painter, rig.freeArm.end, std::nullopt);
-    waterArm(painter, rig.glassArm);
-    waterGlass(painter, rig, pose.waterLevel);
-    waterHand(painter, rig.glassArm.end, QPointF(1.6, -3.4));
+        waterHand(raster, rig.freeArm.end, std::nullopt);
+    waterArm(raster, rig.glassArm);
+    waterGlass(raster, rig, pose.waterLevel);
+    waterHand(raster, rig.glassArm.end, QPointF(1.6, -3.4));
     if (pose.reach > 0.5)
-        waterHand(painter, rig.freeArm.end, QPointF(2.4, -2.8));
-    waterSplash(painter, rig, pose.splash);
-    waterAttention(painter, rig, pose.attention);
-    waterSparklesOf(painter, pose.sparkle);
+        waterHand(raster, rig.freeArm.end, QPointF(2.4, -2.8));
+    waterSplash(raster, rig, pose.splash);
+    waterAttention(raster, rig, pose.attention);
+    waterSparklesOf(raster, pose.sparkle);
 }
 
 // Three passes of a box blur over an alpha plane, about a Gaussian of
@@ -496,10 +470,18 @@ void waterBlurAlpha(std::vector<uint8_t>& alpha, int width, int height, double s
 }
 
 // A layer's alpha averaged over `step`×`step` blocks: its soft copies are
-// worked out a point a pixel (the blur hides the difference).
-WATER_VECTOR void waterAlphaDown(const QImage& layer, int step, int width, int height, std::vector<uint8_t>& alpha)
+// worked out a point a pixel (the blur hides the difference). Only the
+// blocks within `drawn` (in the layer's pixels) are read; the rest of the
+// layer is clear.
+WATER_VECTOR void waterAlphaDown(const QImage& layer, int step, int width, int height, std::vector<uint8_t>& alpha,
+                                 QRect drawn)
 {
-    alpha.resize(size_t(width) * size_t(height));
+    alpha.assign(size_t(width) * size_t(height), 0);
+    const QRect blocks = QRect(QPoint(drawn.left() / step, drawn.top() / step),
+                               QPoint(drawn.right() / step, drawn.bottom() / step))
+                             .intersected(QRect(0, 0, width, height));
+    if (blocks.isEmpty())
+        return;
     if (step == 2) {
         // Two pixels at a time, their alphas the top bytes of each half.
         const auto pair = [](const uchar* line, int x) {
@@ -507,27 +489,27 @@ WATER_VECTOR void waterAlphaDown(const QImage& layer, int step, int width, int h
             std::memcpy(&both, line + 8 * size_t(x), sizeof both);
             return uint32_t((both >> 24) & 0xff) + uint32_t(both >> 56);
         };
-        for (int y = 0; y < height; ++y) {
+        for (int y = blocks.top(); y <= blocks.bottom(); ++y) {
             const uchar* top = layer.constScanLine(2 * y);
             const uchar* bottom = layer.constScanLine(2 * y + 1);
             uint8_t* out = alpha.data() + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x)
+            for (int x = blocks.left(); x <= blocks.right(); ++x)
                 out[x] = uint8_t((pair(top, x) + pair(bottom, x)) / 4);
         }
         return;
     }
     std::vector<uint32_t> sums(static_cast<size_t>(width));
     const uint32_t area = uint32_t(step * step);
-    for (int y = 0; y < height; ++y) {
+    for (int y = blocks.top(); y <= blocks.bottom(); ++y) {
         std::fill(sums.begin(), sums.end(), 0u);
         for (int dy = 0; dy < step; ++dy) {
             const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y * step + dy));
-            for (int x = 0; x < width; ++x)
+            for (int x = blocks.left(); x <= blocks.right(); ++x)
                 for (int dx = 0; dx < step; ++dx)
                     sums[size_t(x)] += uint32_t(qAlpha(line[x * step + dx]));
         }
         uint8_t* out = alpha.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x)
+        for (int x = blocks.left(); x <= blocks.right(); ++x)
             out[x] = uint8_t(sums[size_t(x)] / area);
     }
 }
@@ -597,6 +579,17 @@ WATER_VECTOR void waterBlendLine(QRgb* out, const uint8_t* overLevels, const uin
 {
     const uint32_t overStrength = qAlpha(over);
     const uint32_t underStrength = qAlpha(under);
+    if ((qRgb(255, 255, 255) == (over | 0xff000000u) || overStrength == 0) && (under & 0xffffffu) == 0) {
+        // White over black, the halo over the shadow: each colour channel
+        // is the white's own alpha, so the same sums come to far fewer.
+        for (int x = 0; x < span; ++x) {
+            const uint32_t a = overLevels[x] * overStrength / 255;
+            const uint32_t b = underLevels[x] * underStrength / 255;
+            const uint32_t alpha = a + waterChannelMul(b, 255 - a);
+            out[x] = (alpha << 24) | (a * 0x010101u);
+        }
+        return;
+    }
     for (int x = 0; x < span; ++x) {
         const uint32_t a = overLevels[x] * overStrength / 255;
         const uint32_t b = underLevels[x] * underStrength / 255;
@@ -761,8 +754,10 @@ WATER_VECTOR QRect waterSpread(QImage& out, QSize grid, const WaterSoftPlane* ov
         waterStretchAcross(*over, across, columns, overRows, doubled);
     if (under)
         waterStretchAcross(*under, across, columns, underRows, doubled);
-    std::vector<uint8_t> overLine(static_cast<size_t>(span));
-    std::vector<uint8_t> underLine(static_cast<size_t>(span));
+    thread_local std::vector<uint8_t> overLine;
+    thread_local std::vector<uint8_t> underLine;
+    overLine.resize(size_t(span));
+    underLine.resize(size_t(span));
     for (int y = lines.first; y < lines.second; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y)) + columns.first;
         if (over)
@@ -822,6 +817,21 @@ QImage& waterClear(QImage& image, QSize pixels)
     return image;
 }
 
+// The same, where only `dirty` of the image kept from the last frame can
+// hold pixels: only that is cleared, rather than the whole image.
+QImage& waterClearPart(QImage& image, QSize pixels, QRect& dirty)
+{
+    if (image.size() != pixels || image.format() != QImage::Format_ARGB32_Premultiplied) {
+        waterClear(image, pixels);
+    } else {
+        const QRect part = dirty.intersected(image.rect());
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + part.left(), part.width(), QRgb(0));
+    }
+    dirty = image.rect();
+    return image;
+}
+
 // `image`, made in device pixels, drawn one pixel for one with its top left
 // at `at` points. Drawn as an image of `ratio` pixels a point, Qt would take
 // its general scaling path, which spreads the spans over a thread pool.
@@ -877,6 +887,10 @@ struct WaterFigureImages {
     QImage layer;
     QImage beneath;
     QImage shadow;
+    // Where each image may hold pixels from the last frame.
+    QRect layerDirty;
+    QRect beneathDirty;
+    QRect shadowDirty;
     std::vector<uint8_t> figureAlpha;
     std::vector<uint8_t> figureCut;
     WaterSoftPlane halo;
@@ -1015,14 +1029,9 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
         if (cached.image.isNull() || cached.width != w || cached.toDevice != toDevice) {
             const QRectF onDevice = toDevice.mapRect(ground);
             cached.at = onDevice.toAlignedRect().topLeft();
-            cached.image = QImage(onDevice.toAlignedRect().size(), QImage::Format_ARGB32_Premultiplied);
-            cached.image.fill(Qt::transparent);
-            QPainter inner(&cached.image);
-            inner.setRenderHint(QPainter::Antialiasing);
-            inner.setTransform(toDevice * QTransform::fromTranslate(-cached.at.x(), -cached.at.y()));
-            inner.setPen(Qt::NoPen);
-            inner.setBrush(c.ground);
-            inner.drawEllipse(ground);
+            WaterRaster raster(waterClear(cached.image, onDevice.toAlignedRect().size()));
+            raster.transform = toDevice * QTransform::fromTranslate(-cached.at.x(), -cached.at.y());
+            raster.fillEllipse(ground, c.ground);
             cached.width = w;
             cached.toDevice = toDevice;
         }
@@ -1039,18 +1048,24 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     // The two layers: the figure, a white halo under it, a shadow under both.
     WaterFigureImages& images = waterFigureImages();
     QImage& layer = images.layer;
-    if (!waterLayer(layer, bounds, ratio, [&](QPainter& inner) {
-            inner.setTransform(figure, true);
-            waterFigure(inner, pose, rig);
-        }))
-        return;
+    QRect painted;
+    {
+        const QSize pixels = (bounds.size() * ratio).toSize();
+        if (pixels.isEmpty())
+            return;
+        WaterRaster raster(waterClearPart(layer, pixels, images.layerDirty));
+        raster.transform = figure * QTransform::fromTranslate(-bounds.left(), -bounds.top())
+                           * QTransform::fromScale(ratio, ratio);
+        waterFigure(raster, layer, pose, rig);
+        painted = raster.painted();
+    }
     const int step = std::max(1, int(ratio));
     const int width = layer.width() / step;
     const int height = layer.height() / step;
     const QSize grid(width, height);
     const double haloSigma = 2.5 / 2 * ratio / step;
     const double shadowSigma = 5.0 / 2 * ratio / step;
-    waterAlphaDown(layer, step, width, height, images.figureAlpha);
+    waterAlphaDown(layer, step, width, height, images.figureAlpha, painted);
     // Only around the figure: every blur pass spreads a blur radius, and
     // the shadow is moved 1.5 points down.
     const QRect area = waterDrawnArea(images.figureAlpha, grid,
@@ -1074,24 +1089,32 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     shade.shiftDown = 1.5 * ratio;
     // The figure's pixels lie within the area found from its alpha.
     const QRect figurePart(area.topLeft() * step, area.size() * step);
+    if (!area.isEmpty())
+        images.layerDirty = figurePart;
     const qreal opacity = painter.opacity() * pose.opacity;
     painter.save();
     painter.setOpacity(opacity);
     if (opacity >= 1 - 1e-6) {
         // Opaque, the halo over the shadow and then the figure come to the
         // figure and its halo over the shadow.
-        const QRect part = waterSpread(waterClear(images.beneath, layer.size()), grid, &halo, &shade) | figurePart;
+        const QRect part =
+            waterSpread(waterClearPart(images.beneath, layer.size(), images.beneathDirty), grid, &halo, &shade)
+            | figurePart;
+        images.beneathDirty = part;
         waterBlit(painter, bounds.topLeft(), images.beneath, ratio, part);
         waterBlit(painter, bounds.topLeft(), layer, ratio, part);
     } else {
         // Faded, the shadow shows through the figure and its halo.
-        QImage& haloed = waterClear(images.beneath, layer.size());
+        QImage& haloed = waterClearPart(images.beneath, layer.size(), images.beneathDirty);
         const QRect haloPart = waterSpread(haloed, grid, &halo, nullptr) | figurePart;
+        images.beneathDirty = haloPart;
         {
             QPainter over(&haloed);
             over.drawImage(QPointF(0, 0), layer);
         }
-        const QRect shadowPart = waterSpread(waterClear(images.shadow, layer.size()), grid, nullptr, &shade);
+        const QRect shadowPart =
+            waterSpread(waterClearPart(images.shadow, layer.size(), images.shadowDirty), grid, nullptr, &shade);
+        images.shadowDirty = shadowPart;
         waterBlit(painter, bounds.topLeft(), images.shadow, ratio, shadowPart);
         waterBlit(painter, bounds.topLeft(), haloed, ratio, haloPart);
     }
@@ -1139,7 +1162,7 @@ void WaterCharacterArt::drawScene(QPainter& painter, const WaterCharacterPose& p
         const int width = layer.width() / step;
         const int height = layer.height() / step;
         WaterSoftPlane shade;
-        waterAlphaDown(layer, step, width, height, shade.alpha);
+        waterAlphaDown(layer, step, width, height, shade.alpha, layer.rect());
         shade.area = QRect(0, 0, width, height);
         waterBlurAlpha(shade.alpha, width, height, 4.0 / 2 * ratio / step);
         shade.tint = waterShadowTint();
@@ -1158,12 +1181,23 @@ void WaterCharacterArt::drawScene(QPainter& painter, const WaterCharacterPose& p
 
 QImage WaterCharacterArt::render(const WaterCharacterPose& pose, const QSizeF& size, qreal ratio)
 {
-    QImage frame((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage frame;
+    renderInto(frame, pose, size, ratio);
+    return frame;
+}
+
+void WaterCharacterArt::renderInto(QImage& frame, const WaterCharacterPose& pose, const QSizeF& size, qreal ratio)
+{
+    const QSize pixels = (size * ratio).toSize();
+    if (frame.size() != pixels || frame.format() != QImage::Format_ARGB32_Premultiplied
+        || frame.devicePixelRatio() != ratio)
+        frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(ratio);
     frame.fill(Qt::transparent);
+    if (frame.isNull())
+        return;
     QPainter painter(&frame);
     drawScene(painter, pose, QRectF(QPointF(0, 0), size), ratio);
-    return frame;
 }
 
 } // namespace Features::WaterReminder

@@ -36,7 +36,8 @@ void WaterCharacterView::setPose(const WaterCharacterPose& pose)
 
 void WaterCharacterView::renderFrame()
 {
-    m_frame = WaterCharacterArt::render(m_pose, QSizeF(size()), devicePixelRatioF());
+    // The one image kept for the view: a frame allocates none.
+    WaterCharacterArt::renderInto(m_frame, m_pose, QSizeF(size()), devicePixelRatioF());
 }
 
 void WaterCharacterView::resizeEvent(QResizeEvent* event)

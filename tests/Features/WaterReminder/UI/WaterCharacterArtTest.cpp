@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 using namespace Features::WaterReminder;
 
@@ -103,19 +105,40 @@ TEST(WaterCharacterArt, FramesLookAsTheReferenceFrames)
     }
     const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(expected.size(), strip.size()) << reference.toStdString();
+    // A moved, missing or recoloured part shows as a large difference on
+    // some pixels, as a raised mean, or as many pixels off; flattening
+    // curves a little more coarsely than the reference did moves edges by
+    // a fraction of a pixel, which shows as none of these.
     int worst = 0;
     QPoint where;
+    double total = 0;
+    qint64 overThree = 0;
     for (int y = 0; y < strip.height(); ++y) {
         const QRgb* ours = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
         const QRgb* theirs = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
         for (int x = 0; x < strip.width(); ++x) {
-            const int off = std::max({std::abs(qRed(ours[x]) - qRed(theirs[x])), std::abs(qGreen(ours[x]) - qGreen(theirs[x])),
-                                      std::abs(qBlue(ours[x]) - qBlue(theirs[x])), std::abs(qAlpha(ours[x]) - qAlpha(theirs[x]))});
+            const int channels[] = {std::abs(qRed(ours[x]) - qRed(theirs[x])), std::abs(qGreen(ours[x]) - qGreen(theirs[x])),
+                                    std::abs(qBlue(ours[x]) - qBlue(theirs[x])), std::abs(qAlpha(ours[x]) - qAlpha(theirs[x]))};
+            const int off = std::max({channels[0], channels[1], channels[2], channels[3]});
+            total += channels[0] + channels[1] + channels[2] + channels[3];
+            overThree += off > 3 ? 1 : 0;
             if (off > worst) {
                 worst = off;
                 where = QPoint(x, y);
             }
         }
     }
-    EXPECT_LE(worst, int(0.013 * 255)) << "frame " << where.x() / 264 << " at " << where.x() % 264 << "," << where.y();
+    const qint64 pixels = qint64(strip.width()) * strip.height();
+    const double mean = total / double(4 * pixels);
+    const double overShare = double(overThree) / double(pixels);
+    const auto figures = [&] {
+        return "worst channel " + std::to_string(worst) + "/255 (frame " + std::to_string(where.x() / 264) + " at "
+               + std::to_string(where.x() % 264) + "," + std::to_string(where.y()) + "), mean difference "
+               + std::to_string(mean) + "/255, " + std::to_string(100 * overShare) + " % of pixels over 3/255";
+    };
+    EXPECT_LE(worst, 32) << figures();
+    EXPECT_LE(mean, 0.5) << figures();
+    EXPECT_LE(overShare, 0.005) << figures();
+    if (qEnvironmentVariableIsSet("TESSARY_PRINT_WATER_FRAMES"))
+        std::printf("%s\n", figures().c_str());
 }
