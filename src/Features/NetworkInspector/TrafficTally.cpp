@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,7 +177,8 @@ void TrafficTally::count(const CapturedExchange& exchange, qint64 sequence, int 
     const bool failedOutcome = exchange.outcome.kind == TrafficTallyOutcome::failed;
     const bool tunnel = exchange.outcome.kind == TrafficTallyOutcome::tunnelled;
     const bool reason = failedOutcome || (exchange.statusCode && *exchange.statusCode >= 400);
-    const bool timed = exchange.duration && !tunnel;
+    // A duration that is not a number has no place in the slowest order.
+    const bool timed = exchange.duration && !std::isnan(*exchange.duration) && !tunnel;
     if (exchange.outcome.kind == TrafficTallyOutcome::blocked)
         m_blocked += sign;
     if (failedOutcome)

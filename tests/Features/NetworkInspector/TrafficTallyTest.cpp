@@ -4,6 +4,7 @@
 
 #include <QTimeZone>
 
+#include <cmath>
 #include <random>
 
 using namespace Features::NetworkInspector;
@@ -20,7 +21,8 @@ CapturedExchange tallyExchange(std::mt19937& random)
     const char* const hosts[] = {"a.test", "A.test", "b.test", "c.test"};
     const char* const paths[] = {"", "/", "/x", "/x?q=1", "/y?"};
     const std::optional<qint64> codes[] = {std::nullopt, 200, 204, 302, 404, 500, 1503, -20};
-    const std::optional<double> durations[] = {std::nullopt, 0.1, 2.0, 2.5, 2.5, 7.0};
+    // Not a number too: the slowest order must never hold it.
+    const std::optional<double> durations[] = {std::nullopt, 0.1, 2.0, 2.5, 2.5, 7.0, std::nan("")};
     const std::optional<QString> apps[] = {std::nullopt, QStringLiteral("curl"), QStringLiteral("firefox-esr")};
     CapturedExchange e;
     e.id = QUuid::createUuid();
