@@ -142,10 +142,31 @@ inline int32_t waterCellArea(double area)
     return int32_t(scaled >= 0 ? scaled + 0.5 : scaled - 0.5);
 }
 
-std::vector<int32_t>& waterRasterCells()
+// A raster's working buffers, one set a thread: one raster draws at a time.
+struct WaterRasterBuffers {
+    std::vector<QPointF> points;
+    std::vector<int> contourEnds;
+    std::vector<int32_t> cells;
+    std::vector<uint64_t> rowBlocks;
+    std::vector<int32_t> sums;
+    std::vector<int> coverages;
+    std::vector<uint8_t> clip;
+};
+
+WaterRasterBuffers& waterRasterBuffers()
 {
-    thread_local std::vector<int32_t> cells;
-    return cells;
+    thread_local WaterRasterBuffers buffers;
+    return buffers;
+}
+
+// Round strokes as Qt's stroker makes them; the stroker and its buffers
+// kept for the thread.
+QPainterPathStroker& waterRoundStroker()
+{
+    thread_local QPainterPathStroker stroker;
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker;
 }
 
 } // namespace
@@ -154,8 +175,16 @@ WaterRaster::WaterRaster(QImage& image)
     : m_image(image)
     , m_bits(image.bits())
     , m_stride(size_t(image.bytesPerLine()))
-    , m_cells(waterRasterCells())
+    , m_points(waterRasterBuffers().points)
+    , m_contourEnds(waterRasterBuffers().contourEnds)
+    , m_cells(waterRasterBuffers().cells)
+    , m_rowBlocks(waterRasterBuffers().rowBlocks)
+    , m_sums(waterRasterBuffers().sums)
+    , m_coverages(waterRasterBuffers().coverages)
+    , m_clip(waterRasterBuffers().clip)
 {
+    m_points.clear();
+    m_contourEnds.clear();
 }
 
 QPainterPath WaterRaster::ellipsePath(const QRectF& rect)
@@ -229,10 +258,8 @@ double waterRasterThreshold(const QTransform& toPixels)
 // Round strokes as Qt's stroker makes them.
 QPainterPath waterStroke(const QPainterPath& path, double width)
 {
-    QPainterPathStroker stroker;
+    QPainterPathStroker& stroker = waterRoundStroker();
     stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
     return stroker.createStroke(path);
 }
 
@@ -667,7 +694,10 @@ void WaterRaster::strokePolyline(const QPointF* points, int count, const QColor&
 {
     if (count < 2)
         return;
-    QPainterPath path(points[0]);
+    // One path kept for the thread's polylines: cleared, it keeps its room.
+    thread_local QPainterPath path;
+    path.clear();
+    path.moveTo(points[0]);
     for (int i = 1; i < count; ++i)
         path.lineTo(points[i]);
     stroke(path, colour, width);
