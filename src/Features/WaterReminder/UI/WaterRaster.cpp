@@ -268,25 +268,51 @@ QPainterPath waterStroke(const QPainterPath& path, double width)
 // sizes from frame to frame and only move, and flattening is the same
 // wherever a shape stands: each is flattened once.
 struct WaterEllipseOutline {
-    double rx;
-    double ry;
-    double width;
-    double threshold;
+    double rx = 0;
+    double ry = 0;
+    double width = 0;
+    double threshold = 0;
     std::vector<QPointF> points;
     std::vector<int> ends;
+    // The lookup that last used it.
+    uint64_t used = 0;
 };
+
+// The tolerance rounded down to one of eight steps a halving: a squash
+// that scales the figure a little keeps the outlines already made, which
+// are then a little finer than needed, never coarser.
+double waterEllipseThreshold(double threshold)
+{
+    if (!(threshold > 0))
+        return threshold;
+    return std::exp2(std::floor(std::log2(threshold) * 8) / 8);
+}
 
 const WaterEllipseOutline& waterEllipseOutline(double rx, double ry, double width, double threshold)
 {
     thread_local std::vector<WaterEllipseOutline> made;
-    for (const WaterEllipseOutline& each : made) {
-        if (each.rx == rx && each.ry == ry && each.width == width && each.threshold == threshold)
+    thread_local uint64_t lookups = 0;
+    ++lookups;
+    threshold = waterEllipseThreshold(threshold);
+    for (WaterEllipseOutline& each : made) {
+        if (each.rx == rx && each.ry == ry && each.width == width && each.threshold == threshold) {
+            each.used = lookups;
             return each;
+        }
     }
-    // A blink or a squash makes new ones each frame: a few dozen are kept.
-    if (made.size() >= 48)
-        made.clear();
-    WaterEllipseOutline outline{rx, ry, width, threshold, {}, {}};
+    // A blink makes new ones each frame: a few dozen are kept, the one
+    // unused longest made over, its room reused.
+    if (made.size() < 48)
+        made.emplace_back();
+    WaterEllipseOutline& outline = *std::min_element(
+        made.begin(), made.end(), [](const auto& a, const auto& b) { return a.used < b.used; });
+    outline.rx = rx;
+    outline.ry = ry;
+    outline.width = width;
+    outline.threshold = threshold;
+    outline.used = lookups;
+    outline.points.clear();
+    outline.ends.clear();
     QPainterPath path = WaterRaster::ellipsePath(QRectF(-rx, -ry, 2 * rx, 2 * ry));
     if (width > 0)
         path = waterStroke(path, width);
@@ -300,8 +326,7 @@ const WaterEllipseOutline& waterEllipseOutline(double rx, double ry, double widt
                 outline.points.resize(start);
             start = outline.points.size();
         });
-    made.push_back(std::move(outline));
-    return made.back();
+    return outline;
 }
 
 } // namespace
