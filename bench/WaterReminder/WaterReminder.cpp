@@ -129,6 +129,7 @@ WaterFrameTimes waterPacedFrames(const QSizeF& size, qreal ratio, int count)
     tick.setTimerType(Qt::PreciseTimer);
     int made = 0;
     QImage frame;
+    QRect drawn;
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         const double cpuBefore = Bench::threadCpuSeconds();
         const long allocationsBefore = waterBenchAllocations.load();
@@ -137,7 +138,7 @@ WaterFrameTimes waterPacedFrames(const QSizeF& size, qreal ratio, int count)
         const WaterCharacterRig rig(pose);
         benchmark::DoNotOptimize(rig.glassRim);
         // Into one kept image, as the view draws.
-        WaterCharacterArt::renderInto(frame, pose, size, ratio);
+        WaterCharacterArt::renderInto(frame, drawn, pose, size, ratio);
         benchmark::DoNotOptimize(frame.constBits());
         times.wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         times.cpu.push_back(Bench::threadCpuSeconds() - cpuBefore);
@@ -177,13 +178,14 @@ void WaterFrame(benchmark::State& state)
                                 folder.filePath(QStringLiteral("frame.png")), svg};
     WaterFrameTimes backToBack;
     QImage kept;
+    QRect keptDrawn;
     const auto frame = [&] {
         const double cpuBefore = Bench::threadCpuSeconds();
         const Bench::RunCost cost = Bench::timeInProcess([&] {
             const WaterCharacterPose moved = WaterCharacterPose::at(0.34 + 0.34 * 0.45);
             const WaterCharacterRig rig(moved);
             benchmark::DoNotOptimize(rig.glassRim);
-            WaterCharacterArt::renderInto(kept, moved, size, ratio);
+            WaterCharacterArt::renderInto(kept, keptDrawn, moved, size, ratio);
             benchmark::DoNotOptimize(kept.constBits());
         });
         backToBack.cpu.push_back(Bench::threadCpuSeconds() - cpuBefore);

@@ -193,7 +193,9 @@ void waterBody(WaterRaster& raster, QImage& image, const Rig& rig)
     } else {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setTransform(toDevice);
+        // The painter works in points where the image has a pixel ratio.
+        const qreal scale = image.devicePixelRatio();
+        painter.setTransform(toDevice * QTransform::fromScale(1 / scale, 1 / scale));
         painter.setOpacity(raster.opacity);
         QLinearGradient shading(shadingStart, shadingEnd);
         shading.setStops(c.shading);
@@ -602,6 +604,30 @@ WATER_VECTOR void waterBlendLine(QRgb* out, const uint8_t* overLevels, const uin
     }
 }
 
+// Each premultiplied channel of `x` times `a` out of 255, as Qt's byte
+// multiply rounds.
+inline uint32_t waterUnderTimes(uint32_t x, uint32_t a)
+{
+    uint32_t t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
+// `under` laid beneath what `out` already holds: source-over with the two
+// the other way round, so that the figure can be drawn first and its
+// shadows after it, into the one image.
+WATER_VECTOR void waterUnderLine(QRgb* out, const QRgb* under, int span)
+{
+    for (int x = 0; x < span; ++x) {
+        const uint32_t d = out[x];
+        out[x] = d + waterUnderTimes(under[x], 255 - (d >> 24));
+    }
+}
+
 // A soft copy: an alpha plane a point a pixel, blurred, in one colour,
 // to be stretched over a layer's pixels and moved down by `shiftDown` of
 // them. The plane holds only `area` of the whole grid, clear around it.
@@ -722,7 +748,8 @@ WATER_VECTOR void waterStretchDown(const WaterSoftPlane& plane, const std::vecto
 // in one pass, rather than by scaled drawImage calls, which Qt spreads over
 // a thread pool: for images this small the hand-off costs more than the
 // work.
-WATER_VECTOR QRect waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under)
+WATER_VECTOR QRect waterSpread(QImage& out, QSize grid, const WaterSoftPlane* over, const WaterSoftPlane* under,
+                               bool beneath = false)
 {
     const std::shared_ptr<const WaterTaps> acrossTaps = waterTapsFor(grid.width(), out.width(), 0);
     const WaterTaps& across = *acrossTaps;
@@ -756,15 +783,25 @@ WATER_VECTOR QRect waterSpread(QImage& out, QSize grid, const WaterSoftPlane* ov
         waterStretchAcross(*under, across, columns, underRows, doubled);
     thread_local std::vector<uint8_t> overLine;
     thread_local std::vector<uint8_t> underLine;
+    thread_local std::vector<QRgb> spreadLine;
     overLine.resize(size_t(span));
     underLine.resize(size_t(span));
+    if (beneath)
+        spreadLine.resize(size_t(span));
     for (int y = lines.first; y < lines.second; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y)) + columns.first;
         if (over)
             waterStretchDown(*over, overRows, span, overDown, y, overLine.data());
         if (under)
             waterStretchDown(*under, underRows, span, underDown, y, underLine.data());
-        waterBlendLine(line, overLine.data(), underLine.data(), span, over ? over->tint : 0, under ? under->tint : 0);
+        if (beneath) {
+            waterBlendLine(spreadLine.data(), overLine.data(), underLine.data(), span, over ? over->tint : 0,
+                           under ? under->tint : 0);
+            waterUnderLine(line, spreadLine.data(), span);
+        } else {
+            waterBlendLine(line, overLine.data(), underLine.data(), span, over ? over->tint : 0,
+                           under ? under->tint : 0);
+        }
     }
     return QRect(columns.first, lines.first, span, lines.second - lines.first);
 }
@@ -916,6 +953,42 @@ QRgb waterShadowTint()
     return qRgba(0, 0, 0, int(0.3 * 255 + 0.5));
 }
 
+// The halo and the shadow of the figure drawn in `layer` (its shapes
+// within `painted`), as soft planes in `images`; the area of the grid they
+// cover.
+QRect waterSoftPlanes(WaterFigureImages& images, const QImage& layer, QRect painted, qreal ratio)
+{
+    const int step = std::max(1, int(ratio));
+    const int width = layer.width() / step;
+    const int height = layer.height() / step;
+    const QSize grid(width, height);
+    const double haloSigma = 2.5 / 2 * ratio / step;
+    const double shadowSigma = 5.0 / 2 * ratio / step;
+    waterAlphaDown(layer, step, width, height, images.figureAlpha, painted);
+    // Only around the figure: every blur pass spreads a blur radius, and
+    // the shadow is moved 1.5 points down.
+    const QRect area = waterDrawnArea(images.figureAlpha, grid,
+                                      3 * (waterBlurRadius(haloSigma) + waterBlurRadius(shadowSigma))
+                                          + int(std::ceil(1.5 * ratio / step)) + 2);
+    // The halo: the figure's alpha blurred, in white.
+    WaterSoftPlane& halo = images.halo;
+    halo.area = area;
+    waterCut(images.figureAlpha, width, area, images.figureCut);
+    halo.alpha = images.figureCut;
+    waterBlurAlpha(halo.alpha, area.width(), area.height(), haloSigma);
+    halo.tint = waterHaloTint();
+    // The shadow: the alpha of the figure over its halo, blurred, in black,
+    // 1.5 points down.
+    WaterSoftPlane& shade = images.shade;
+    shade.area = area;
+    shade.alpha.resize(halo.alpha.size());
+    waterOverHalo(images.figureCut.data(), halo.alpha.data(), qAlpha(halo.tint), shade.alpha.data(), shade.alpha.size());
+    waterBlurAlpha(shade.alpha, area.width(), area.height(), shadowSigma);
+    shade.tint = waterShadowTint();
+    shade.shiftDown = 1.5 * ratio;
+    return area;
+}
+
 WaterFigureImages& waterFigureImages()
 {
     thread_local WaterFigureImages images;
@@ -930,10 +1003,30 @@ struct WaterGroundImage {
     QImage image;
 };
 
-WaterGroundImage& waterGroundImage()
+// The ground shadow's place in figure space for `pose`, and its width.
+QRectF waterGroundRect(const Pose& pose)
 {
-    thread_local WaterGroundImage image;
-    return image;
+    const double w = 46 * std::max(1 - pose.hop / 28, 0.5);
+    return {50 - w / 2, 115.5, w, 6};
+}
+
+// The ground shadow for `pose` on pixels that `toDevice` maps figure space
+// to: the same for every frame but hops, so drawn once where it falls and
+// laid down one pixel for one.
+const WaterGroundImage& waterGroundFor(const Pose& pose, const QTransform& toDevice)
+{
+    thread_local WaterGroundImage cached;
+    const QRectF ground = waterGroundRect(pose);
+    if (cached.image.isNull() || cached.width != ground.width() || cached.toDevice != toDevice) {
+        const QRect onDevice = toDevice.mapRect(ground).toAlignedRect();
+        cached.at = onDevice.topLeft();
+        WaterRaster raster(waterClear(cached.image, onDevice.size()));
+        raster.transform = toDevice * QTransform::fromTranslate(-cached.at.x(), -cached.at.y());
+        raster.fillEllipse(ground, waterColours().ground);
+        cached.width = ground.width();
+        cached.toDevice = toDevice;
+    }
+    return cached;
 }
 
 // The bubble and its shadow never change but for their opacity: made once
@@ -950,6 +1043,66 @@ WaterBubbleImages& waterBubbleImages()
 {
     thread_local WaterBubbleImages images;
     return images;
+}
+
+// The speech bubble with its shadow over `bounds` at the pose's opacity;
+// the device pixels it may have touched.
+QRect waterBubble(QPainter& painter, const Pose& pose, const QRectF& bounds, qreal ratio)
+{
+    const double alpha = pose.bubble * pose.opacity;
+    if (!(alpha > 0.01))
+        return {};
+    WaterBubbleImages& bubbleImages = waterBubbleImages();
+    if (bubbleImages.size != bounds.size() || bubbleImages.ratio != ratio || bubbleImages.layer.isNull()) {
+        const WaterArtColours& c = waterColours();
+        const QRectF box(QPointF(0, 0), bounds.size());
+        const QRectF body = WaterCharacterArt::bubbleBody(box);
+        const QPointF tail = WaterCharacterArt::bubbleTailTip(box);
+        QPainterPath bubble;
+        bubble.addRoundedRect(body, 11, 11);
+        QPainterPath tailPath(QPointF(tail.x() - 6, body.bottom() - 0.5));
+        tailPath.lineTo(tail);
+        tailPath.lineTo(QPointF(tail.x() + 6, body.bottom() - 0.5));
+        tailPath.closeSubpath();
+        bubble = bubble.united(tailPath);
+        if (!waterLayer(bubbleImages.layer, box, ratio, [&](QPainter& inner) {
+                inner.setPen(waterPen(c.outline, 3));
+                inner.setBrush(Qt::NoBrush);
+                inner.drawPath(bubble);
+                inner.setPen(Qt::NoPen);
+                inner.setBrush(c.white);
+                inner.drawPath(bubble);
+                QFont font;
+                font.setPixelSize(13);
+                font.setWeight(QFont::DemiBold);
+                inner.setFont(font);
+                inner.setPen(c.outline);
+                inner.drawText(body, Qt::AlignCenter, QStringLiteral("Time for water"));
+            })) {
+            bubbleImages.layer = QImage();
+            return {};
+        }
+        const QImage& layer = bubbleImages.layer;
+        const int step = std::max(1, int(ratio));
+        const int width = layer.width() / step;
+        const int height = layer.height() / step;
+        WaterSoftPlane shade;
+        waterAlphaDown(layer, step, width, height, shade.alpha, layer.rect());
+        shade.area = QRect(0, 0, width, height);
+        waterBlurAlpha(shade.alpha, width, height, 4.0 / 2 * ratio / step);
+        shade.tint = waterShadowTint();
+        shade.shiftDown = ratio;
+        waterSpread(waterClear(bubbleImages.shadow, layer.size()), QSize(width, height), nullptr, &shade);
+        bubbleImages.drawn = waterDrawnPart(bubbleImages.shadow) | waterDrawnPart(bubbleImages.layer);
+        bubbleImages.size = bounds.size();
+        bubbleImages.ratio = ratio;
+    }
+    painter.save();
+    painter.setOpacity(painter.opacity() * alpha);
+    waterBlit(painter, bounds.topLeft(), bubbleImages.shadow, ratio, bubbleImages.drawn);
+    waterBlit(painter, bounds.topLeft(), bubbleImages.layer, ratio, bubbleImages.drawn);
+    painter.restore();
+    return bubbleImages.drawn.translated((bounds.topLeft() * ratio).toPoint());
 }
 
 } // namespace
@@ -1019,22 +1172,12 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
     painter.setOpacity(painter.opacity() * pose.opacity);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(figure, true);
-    const double w = 46 * std::max(1 - pose.hop / 28, 0.5);
-    const QRectF ground(50 - w / 2, 115.5, w, 6);
+    const QRectF ground = waterGroundRect(pose);
     const QTransform toDevice = painter.deviceTransform();
     if (painter.device()->devType() == QInternal::Image && toDevice.type() <= QTransform::TxScale) {
         // The same shadow for every frame but hops: drawn once where it
         // falls on the pixels and laid down one pixel for one.
-        WaterGroundImage& cached = waterGroundImage();
-        if (cached.image.isNull() || cached.width != w || cached.toDevice != toDevice) {
-            const QRectF onDevice = toDevice.mapRect(ground);
-            cached.at = onDevice.toAlignedRect().topLeft();
-            WaterRaster raster(waterClear(cached.image, onDevice.toAlignedRect().size()));
-            raster.transform = toDevice * QTransform::fromTranslate(-cached.at.x(), -cached.at.y());
-            raster.fillEllipse(ground, c.ground);
-            cached.width = w;
-            cached.toDevice = toDevice;
-        }
+        const WaterGroundImage& cached = waterGroundFor(pose, toDevice);
         const qreal scale = painter.device()->devicePixelRatio();
         painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
         painter.drawImage(QPointF(cached.at), cached.image);
@@ -1060,37 +1203,13 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
         painted = raster.painted();
     }
     const int step = std::max(1, int(ratio));
-    const int width = layer.width() / step;
-    const int height = layer.height() / step;
-    const QSize grid(width, height);
-    const double haloSigma = 2.5 / 2 * ratio / step;
-    const double shadowSigma = 5.0 / 2 * ratio / step;
-    waterAlphaDown(layer, step, width, height, images.figureAlpha, painted);
-    // Only around the figure: every blur pass spreads a blur radius, and
-    // the shadow is moved 1.5 points down.
-    const QRect area = waterDrawnArea(images.figureAlpha, grid,
-                                      3 * (waterBlurRadius(haloSigma) + waterBlurRadius(shadowSigma))
-                                          + int(std::ceil(1.5 * ratio / step)) + 2);
-    // The halo: the figure's alpha blurred, in white.
-    WaterSoftPlane& halo = images.halo;
-    halo.area = area;
-    waterCut(images.figureAlpha, width, area, images.figureCut);
-    halo.alpha = images.figureCut;
-    waterBlurAlpha(halo.alpha, area.width(), area.height(), haloSigma);
-    halo.tint = waterHaloTint();
-    // The shadow: the alpha of the figure over its halo, blurred, in black,
-    // 1.5 points down.
-    WaterSoftPlane& shade = images.shade;
-    shade.area = area;
-    shade.alpha.resize(halo.alpha.size());
-    waterOverHalo(images.figureCut.data(), halo.alpha.data(), qAlpha(halo.tint), shade.alpha.data(), shade.alpha.size());
-    waterBlurAlpha(shade.alpha, area.width(), area.height(), shadowSigma);
-    shade.tint = waterShadowTint();
-    shade.shiftDown = 1.5 * ratio;
-    // The figure's pixels lie within the area found from its alpha.
+    const QSize grid(layer.width() / step, layer.height() / step);
+    const QRect area = waterSoftPlanes(images, layer, painted, ratio);
     const QRect figurePart(area.topLeft() * step, area.size() * step);
     if (!area.isEmpty())
         images.layerDirty = figurePart;
+    WaterSoftPlane& halo = images.halo;
+    WaterSoftPlane& shade = images.shade;
     const qreal opacity = painter.opacity() * pose.opacity;
     painter.save();
     painter.setOpacity(opacity);
@@ -1124,80 +1243,77 @@ void WaterCharacterArt::draw(QPainter& painter, const WaterCharacterPose& pose, 
 void WaterCharacterArt::drawScene(QPainter& painter, const WaterCharacterPose& pose, const QRectF& bounds, qreal ratio)
 {
     draw(painter, pose, figureBox(bounds), bounds, ratio);
-    const double alpha = pose.bubble * pose.opacity;
-    if (!(alpha > 0.01))
-        return;
-    WaterBubbleImages& bubbleImages = waterBubbleImages();
-    if (bubbleImages.size != bounds.size() || bubbleImages.ratio != ratio || bubbleImages.layer.isNull()) {
-        const WaterArtColours& c = waterColours();
-        const QRectF box(QPointF(0, 0), bounds.size());
-        const QRectF body = bubbleBody(box);
-        const QPointF tail = bubbleTailTip(box);
-        QPainterPath bubble;
-        bubble.addRoundedRect(body, 11, 11);
-        QPainterPath tailPath(QPointF(tail.x() - 6, body.bottom() - 0.5));
-        tailPath.lineTo(tail);
-        tailPath.lineTo(QPointF(tail.x() + 6, body.bottom() - 0.5));
-        tailPath.closeSubpath();
-        bubble = bubble.united(tailPath);
-        if (!waterLayer(bubbleImages.layer, box, ratio, [&](QPainter& inner) {
-                inner.setPen(waterPen(c.outline, 3));
-                inner.setBrush(Qt::NoBrush);
-                inner.drawPath(bubble);
-                inner.setPen(Qt::NoPen);
-                inner.setBrush(c.white);
-                inner.drawPath(bubble);
-                QFont font;
-                font.setPixelSize(13);
-                font.setWeight(QFont::DemiBold);
-                inner.setFont(font);
-                inner.setPen(c.outline);
-                inner.drawText(body, Qt::AlignCenter, QStringLiteral("Time for water"));
-            })) {
-            bubbleImages.layer = QImage();
-            return;
-        }
-        const QImage& layer = bubbleImages.layer;
-        const int step = std::max(1, int(ratio));
-        const int width = layer.width() / step;
-        const int height = layer.height() / step;
-        WaterSoftPlane shade;
-        waterAlphaDown(layer, step, width, height, shade.alpha, layer.rect());
-        shade.area = QRect(0, 0, width, height);
-        waterBlurAlpha(shade.alpha, width, height, 4.0 / 2 * ratio / step);
-        shade.tint = waterShadowTint();
-        shade.shiftDown = ratio;
-        waterSpread(waterClear(bubbleImages.shadow, layer.size()), QSize(width, height), nullptr, &shade);
-        bubbleImages.drawn = waterDrawnPart(bubbleImages.shadow) | waterDrawnPart(bubbleImages.layer);
-        bubbleImages.size = bounds.size();
-        bubbleImages.ratio = ratio;
-    }
-    painter.save();
-    painter.setOpacity(painter.opacity() * alpha);
-    waterBlit(painter, bounds.topLeft(), bubbleImages.shadow, ratio, bubbleImages.drawn);
-    waterBlit(painter, bounds.topLeft(), bubbleImages.layer, ratio, bubbleImages.drawn);
-    painter.restore();
+    waterBubble(painter, pose, bounds, ratio);
 }
 
 QImage WaterCharacterArt::render(const WaterCharacterPose& pose, const QSizeF& size, qreal ratio)
 {
     QImage frame;
-    renderInto(frame, pose, size, ratio);
+    QRect drawn;
+    renderInto(frame, drawn, pose, size, ratio);
     return frame;
 }
 
-void WaterCharacterArt::renderInto(QImage& frame, const WaterCharacterPose& pose, const QSizeF& size, qreal ratio)
+void WaterCharacterArt::renderInto(QImage& frame, QRect& drawn, const WaterCharacterPose& pose, const QSizeF& size,
+                                   qreal ratio)
 {
     const QSize pixels = (size * ratio).toSize();
     if (frame.size() != pixels || frame.format() != QImage::Format_ARGB32_Premultiplied
-        || frame.devicePixelRatio() != ratio)
+        || frame.devicePixelRatio() != ratio) {
         frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(ratio);
-    frame.fill(Qt::transparent);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+    } else {
+        // Only what the last frame drew can hold pixels.
+        const QRect part = drawn.intersected(frame.rect());
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(frame.scanLine(y)) + part.left(), part.width(), QRgb(0));
+    }
+    drawn = QRect();
     if (frame.isNull())
         return;
-    QPainter painter(&frame);
-    drawScene(painter, pose, QRectF(QPointF(0, 0), size), ratio);
+    const QRectF bounds(QPointF(0, 0), size);
+    if (!(pose.opacity >= 1 - 1e-6)) {
+        QPainter painter(&frame);
+        drawScene(painter, pose, bounds, ratio);
+        drawn = frame.rect();
+        return;
+    }
+    // Opaque, the figure is drawn straight into the frame and its halo,
+    // its shadow and the ground shadow are laid beneath it there: no image
+    // of its own, no blits.
+    const Rig rig(pose);
+    const QRectF box = figureBox(bounds);
+    const double k = box.height() / 124.0;
+    QTransform toDevice;
+    toDevice.scale(ratio, ratio);
+    toDevice.translate(box.center().x() - 50 * k, box.top());
+    toDevice.scale(k, k);
+    QRect painted;
+    {
+        WaterRaster raster(frame);
+        raster.transform = toDevice;
+        waterFigure(raster, frame, pose, rig);
+        painted = raster.painted().intersected(frame.rect());
+    }
+    WaterFigureImages& images = waterFigureImages();
+    const int step = std::max(1, int(ratio));
+    waterSoftPlanes(images, frame, painted, ratio);
+    drawn = painted
+            | waterSpread(frame, QSize(frame.width() / step, frame.height() / step), &images.halo, &images.shade, true);
+    const WaterGroundImage& ground = waterGroundFor(pose, toDevice);
+    const QRect groundPart = QRect(ground.at, ground.image.size()).intersected(frame.rect());
+    for (int y = groundPart.top(); y <= groundPart.bottom(); ++y)
+        waterUnderLine(reinterpret_cast<QRgb*>(frame.scanLine(y)) + groundPart.left(),
+                       reinterpret_cast<const QRgb*>(ground.image.constScanLine(y - ground.at.y()))
+                           + (groundPart.left() - ground.at.x()),
+                       groundPart.width());
+    drawn |= groundPart;
+    if (pose.bubble * pose.opacity > 0.01) {
+        QPainter painter(&frame);
+        drawn |= waterBubble(painter, pose, bounds, ratio);
+    }
+    drawn = drawn.intersected(frame.rect());
 }
 
 } // namespace Features::WaterReminder

@@ -33,8 +33,10 @@ public:
     // The frame as an image of `size` points at `ratio`.
     static QImage render(const WaterCharacterPose& pose, const QSizeF& size, qreal ratio);
     // The same into `frame`, which is kept from frame to frame: made anew
-    // only when the size or ratio changes, else cleared and drawn over.
-    static void renderInto(QImage& frame, const WaterCharacterPose& pose, const QSizeF& size, qreal ratio);
+    // only when the size or ratio changes, else cleared where `drawn` (kept
+    // with it) says the last frame drew, and drawn over.
+    static void renderInto(QImage& frame, QRect& drawn, const WaterCharacterPose& pose, const QSizeF& size,
+                           qreal ratio);
 
     // Where the parts go in a view of `bounds`.
     static QRectF figureBox(const QRectF& bounds);

@@ -37,7 +37,7 @@ void WaterCharacterView::setPose(const WaterCharacterPose& pose)
 void WaterCharacterView::renderFrame()
 {
     // The one image kept for the view: a frame allocates none.
-    WaterCharacterArt::renderInto(m_frame, m_pose, QSizeF(size()), devicePixelRatioF());
+    WaterCharacterArt::renderInto(m_frame, m_frameDrawn, m_pose, QSizeF(size()), devicePixelRatioF());
 }
 
 void WaterCharacterView::resizeEvent(QResizeEvent* event)

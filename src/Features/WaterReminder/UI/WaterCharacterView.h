@@ -3,6 +3,7 @@
 #include "Features/WaterReminder/WaterCharacterPose.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -43,6 +44,8 @@ private:
 
     WaterCharacterPose m_pose;
     QImage m_frame;
+    // Where the last frame drew in it.
+    QRect m_frameDrawn;
 };
 
 } // namespace Features::WaterReminder

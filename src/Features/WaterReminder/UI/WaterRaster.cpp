@@ -142,10 +142,31 @@ inline int32_t waterCellArea(double area)
     return int32_t(scaled >= 0 ? scaled + 0.5 : scaled - 0.5);
 }
 
-std::vector<int32_t>& waterRasterCells()
+// A raster's working buffers, one set a thread: one raster draws at a time.
+struct WaterRasterBuffers {
+    std::vector<QPointF> points;
+    std::vector<int> contourEnds;
+    std::vector<int32_t> cells;
+    std::vector<uint64_t> rowBlocks;
+    std::vector<int32_t> sums;
+    std::vector<int> coverages;
+    std::vector<uint8_t> clip;
+};
+
+WaterRasterBuffers& waterRasterBuffers()
 {
-    thread_local std::vector<int32_t> cells;
-    return cells;
+    thread_local WaterRasterBuffers buffers;
+    return buffers;
+}
+
+// Round strokes as Qt's stroker makes them; the stroker and its buffers
+// kept for the thread.
+QPainterPathStroker& waterRoundStroker()
+{
+    thread_local QPainterPathStroker stroker;
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker;
 }
 
 } // namespace
@@ -154,8 +175,16 @@ WaterRaster::WaterRaster(QImage& image)
     : m_image(image)
     , m_bits(image.bits())
     , m_stride(size_t(image.bytesPerLine()))
-    , m_cells(waterRasterCells())
+    , m_points(waterRasterBuffers().points)
+    , m_contourEnds(waterRasterBuffers().contourEnds)
+    , m_cells(waterRasterBuffers().cells)
+    , m_rowBlocks(waterRasterBuffers().rowBlocks)
+    , m_sums(waterRasterBuffers().sums)
+    , m_coverages(waterRasterBuffers().coverages)
+    , m_clip(waterRasterBuffers().clip)
 {
+    m_points.clear();
+    m_contourEnds.clear();
 }
 
 QPainterPath WaterRaster::ellipsePath(const QRectF& rect)
@@ -229,10 +258,8 @@ double waterRasterThreshold(const QTransform& toPixels)
 // Round strokes as Qt's stroker makes them.
 QPainterPath waterStroke(const QPainterPath& path, double width)
 {
-    QPainterPathStroker stroker;
+    QPainterPathStroker& stroker = waterRoundStroker();
     stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
     return stroker.createStroke(path);
 }
 
@@ -241,25 +268,51 @@ QPainterPath waterStroke(const QPainterPath& path, double width)
 // sizes from frame to frame and only move, and flattening is the same
 // wherever a shape stands: each is flattened once.
 struct WaterEllipseOutline {
-    double rx;
-    double ry;
-    double width;
-    double threshold;
+    double rx = 0;
+    double ry = 0;
+    double width = 0;
+    double threshold = 0;
     std::vector<QPointF> points;
     std::vector<int> ends;
+    // The lookup that last used it.
+    uint64_t used = 0;
 };
+
+// The tolerance rounded down to one of eight steps a halving: a squash
+// that scales the figure a little keeps the outlines already made, which
+// are then a little finer than needed, never coarser.
+double waterEllipseThreshold(double threshold)
+{
+    if (!(threshold > 0))
+        return threshold;
+    return std::exp2(std::floor(std::log2(threshold) * 8) / 8);
+}
 
 const WaterEllipseOutline& waterEllipseOutline(double rx, double ry, double width, double threshold)
 {
     thread_local std::vector<WaterEllipseOutline> made;
-    for (const WaterEllipseOutline& each : made) {
-        if (each.rx == rx && each.ry == ry && each.width == width && each.threshold == threshold)
+    thread_local uint64_t lookups = 0;
+    ++lookups;
+    threshold = waterEllipseThreshold(threshold);
+    for (WaterEllipseOutline& each : made) {
+        if (each.rx == rx && each.ry == ry && each.width == width && each.threshold == threshold) {
+            each.used = lookups;
             return each;
+        }
     }
-    // A blink or a squash makes new ones each frame: a few dozen are kept.
-    if (made.size() >= 48)
-        made.clear();
-    WaterEllipseOutline outline{rx, ry, width, threshold, {}, {}};
+    // A blink makes new ones each frame: a few dozen are kept, the one
+    // unused longest made over, its room reused.
+    if (made.size() < 48)
+        made.emplace_back();
+    WaterEllipseOutline& outline = *std::min_element(
+        made.begin(), made.end(), [](const auto& a, const auto& b) { return a.used < b.used; });
+    outline.rx = rx;
+    outline.ry = ry;
+    outline.width = width;
+    outline.threshold = threshold;
+    outline.used = lookups;
+    outline.points.clear();
+    outline.ends.clear();
     QPainterPath path = WaterRaster::ellipsePath(QRectF(-rx, -ry, 2 * rx, 2 * ry));
     if (width > 0)
         path = waterStroke(path, width);
@@ -273,8 +326,7 @@ const WaterEllipseOutline& waterEllipseOutline(double rx, double ry, double widt
                 outline.points.resize(start);
             start = outline.points.size();
         });
-    made.push_back(std::move(outline));
-    return made.back();
+    return outline;
 }
 
 } // namespace
@@ -667,7 +719,10 @@ void WaterRaster::strokePolyline(const QPointF* points, int count, const QColor&
 {
     if (count < 2)
         return;
-    QPainterPath path(points[0]);
+    // One path kept for the thread's polylines: cleared, it keeps its room.
+    thread_local QPainterPath path;
+    path.clear();
+    path.moveTo(points[0]);
     for (int i = 1; i < count; ++i)
         path.lineTo(points[i]);
     stroke(path, colour, width);

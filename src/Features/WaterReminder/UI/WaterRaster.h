@@ -76,19 +76,21 @@ private:
     uchar* m_bits;
     size_t m_stride;
     // The contours of one shape in pixels, each closed, on Qt's 1/64 grid.
-    std::vector<QPointF> m_points;
-    std::vector<int> m_contourEnds;
+    // These working buffers are kept for the thread's next frame, so that
+    // a frame allocates none once they have grown.
+    std::vector<QPointF>& m_points;
+    std::vector<int>& m_contourEnds;
     int m_contourStart = 0;
     // Signed area and winding by cell over one shape's columns and two more
-    // a line; clear between shapes, and kept for the thread's next frame.
+    // a line; clear between shapes.
     std::vector<int32_t>& m_cells;
-    std::vector<uint64_t> m_rowBlocks;
-    std::vector<int32_t> m_sums;
-    std::vector<int> m_coverages;
+    std::vector<uint64_t>& m_rowBlocks;
+    std::vector<int32_t>& m_sums;
+    std::vector<int>& m_coverages;
     QRect m_painted;
     bool m_clipped = false;
     QRect m_clipArea;
-    std::vector<uint8_t> m_clip;
+    std::vector<uint8_t>& m_clip;
 };
 
 } // namespace Features::WaterReminder

@@ -93,6 +93,46 @@ QImage waterArtTestStrip()
 
 } // namespace
 
+// A view's frame, kept and drawn over from pose to pose with the figure
+// drawn straight into it and its shadows laid beneath, shows what the
+// painter's layered drawing shows on a fresh image: nothing is left of the
+// last frame, nothing is missing.
+TEST(WaterCharacterArt, AKeptFrameShowsWhatAFreshDrawingShows)
+{
+    QList<WaterCharacterPose> poses;
+    for (int step = 0; step < 24; ++step)
+        poses.append(WaterCharacterPose::at(0.01 + 0.041 * step));
+    WaterCharacterPose faded = WaterCharacterPose::at(0.1);
+    faded.opacity = 0.55;
+    poses.insert(3, faded);
+    poses.append(WaterCharacterPose::still(0.5));
+    const QSizeF size(132, 160);
+    QImage kept;
+    QRect drawn;
+    int worst = 0;
+    for (const WaterCharacterPose& pose : poses) {
+        WaterCharacterArt::renderInto(kept, drawn, pose, size, 2);
+        QImage fresh(264, 320, QImage::Format_ARGB32_Premultiplied);
+        fresh.setDevicePixelRatio(2);
+        fresh.fill(Qt::transparent);
+        {
+            QPainter painter(&fresh);
+            WaterCharacterArt::drawScene(painter, pose, QRectF(QPointF(0, 0), size), 2);
+        }
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (int y = 0; y < fresh.height(); ++y) {
+            const QRgb* a = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
+            const QRgb* b = reinterpret_cast<const QRgb*>(fresh.constScanLine(y));
+            for (int x = 0; x < fresh.width(); ++x) {
+                for (int shift : {0, 8, 16, 24})
+                    worst = std::max(worst, std::abs(int((a[x] >> shift) & 0xff) - int((b[x] >> shift) & 0xff)));
+            }
+        }
+    }
+    // The two ways compose the same layers in another order: rounding only.
+    EXPECT_LE(worst, 2);
+}
+
 // The figure looks as it did when the frames were drawn through clip paths
 // and Qt's own image scaling: no channel of any pixel more than 1.3 % off.
 // TESSARY_WRITE_WATER_FRAMES=1 writes the reference afresh.
