@@ -450,12 +450,15 @@ template<typename Each> void WaterRaster::cover(bool oddEven, Each&& each)
         }
         const double dxdy = (bx - ax) / (by - ay);
         double x = ax;
+        // Stepping x row by row can round a hair past the shape's columns,
+        // which would reach a cell outside the row.
+        const double columns = width;
         if (ay < y0)
-            x += (y0 - ay) * dxdy;
+            x = std::clamp(x + (y0 - ay) * dxdy, 0.0, columns);
         for (int y = first; y < last; ++y) {
             int32_t* row = cells + size_t(y - y0) * stride;
             const double dy = std::min(double(y + 1), by) - std::max(double(y), ay);
-            const double xnext = x + dxdy * dy;
+            const double xnext = std::clamp(x + dxdy * dy, 0.0, columns);
             const double d = dy * dir;
             const int32_t whole = waterCellArea(d);
             const double lo = std::min(x, xnext);
