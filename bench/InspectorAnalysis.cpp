@@ -31,6 +31,7 @@
 #include "Platform/Network/LinuxSocketTable.h"
 #include "ProxyBench/BenchOrigin.h"
 #include "ProxyBench/BenchSockets.h"
+#include "Support/LongestEventLoopPause.h"
 #include "Support/MemoryUserDefaults.h"
 #include "Support/PairedRuns.h"
 #include "UI/Kit/FilePicker.h"
@@ -43,10 +44,7 @@
 #include <QTimeZone>
 #include <QTimer>
 
-#include <fcntl.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 #include <atomic>
 #include <thread>
@@ -316,38 +314,9 @@ InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 
         }
         clientDone = true;
     });
-    // The second field of this thread's schedstat: nanoseconds spent runnable
-    // on a run queue, not running. Opened here, so it stays this thread's.
-    const int schedstat = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
-    const auto waited = [schedstat]() -> qint64 {
-        char text[128];
-        const ssize_t read = schedstat >= 0 ? ::pread(schedstat, text, sizeof text - 1, 0) : -1;
-        if (read <= 0)
-            return 0;
-        text[read] = 0;
-        unsigned long long running = 0;
-        unsigned long long waiting = 0;
-        return std::sscanf(text, "%llu %llu", &running, &waiting) == 2 ? qint64(waiting) : 0;
-    };
-    qint64 lastTick = clock.nsecsElapsed();
-    qint64 lastWaited = waited();
-    qint64 widest = 0;
-    qint64 widestWaited = 0;
-    qint64 widestOwn = 0;
-    QTimer ticks;
-    ticks.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        const qint64 waitedNow = waited();
-        if (now - lastTick > widest) {
-            widest = now - lastTick;
-            widestWaited = waitedNow - lastWaited;
-        }
-        widestOwn = std::max(widestOwn, now - lastTick - (waitedNow - lastWaited));
-        lastTick = now;
-        lastWaited = waitedNow;
-    });
-    ticks.start(2);
+    // Every gap of a 2 ms timer, with what the kernel says this thread did
+    // meanwhile.
+    const LongestEventLoopPause pause(2);
     qint64 doneAt = -1;
     qint64 lastRecorded = 0;
     qsizetype recorded = 0;
@@ -369,12 +338,11 @@ InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 
     look.start(5);
     loop.exec();
     look.stop();
-    ticks.stop();
     client.join();
-    if (schedstat >= 0)
-        ::close(schedstat);
-    return {double(recorded) / (double(lastRecorded) / 1e9), double(widest) / 1e9 - 0.002, double(widestWaited) / 1e9,
-            double(widestOwn) / 1e9 - 0.002, recorded, failed.load()};
+    const LongestEventLoopPause::Gap& widest = pause.longest();
+    return {double(recorded) / (double(lastRecorded) / 1e9), double(widest.wallNs - widest.intervalNs) / 1e9,
+            double(widest.waitingNs) / 1e9, double(pause.longestApartFromWaits().ownNs()) / 1e9, recorded,
+            failed.load()};
 }
 
 } // namespace

@@ -52,8 +52,8 @@
 
 #include <unistd.h>
 
-// Every C++ allocation in this process counted, to show that a steady frame
-// makes none.
+// Every C++ allocation in this process counted, to show how many a paced
+// frame makes.
 namespace {
 std::atomic<long> waterBenchAllocations{0};
 }

@@ -10,29 +10,33 @@
 #include <unistd.h>
 
 // How long this thread's event loop went without turning, at the most, from
-// now on: a timer every 5 ms notes each gap. For the longest gap it also
+// now on: a timer every few milliseconds (5 unless given) notes each gap. For the longest gap it also
 // keeps what the kernel says the thread did meanwhile (schedstat): ran, waited
 // on a run queue for a core, or neither, which is the timer's own sleep plus
 // any time blocked (a lock, a page fault, I/O).
 class LongestEventLoopPause {
 public:
-    static constexpr int intervalMs = 5;
-
     struct Gap {
         qint64 wallNs = 0;
         qint64 runningNs = 0;
         qint64 waitingNs = 0; // runnable, but no core was given
+        qint64 intervalNs = 0; // the timer's own
         qint64 asleepNs() const { return std::max<qint64>(0, wallNs - runningNs - waitingNs); }
         // Asleep past the timer's own interval.
-        qint64 blockedNs() const { return std::max<qint64>(0, asleepNs() - qint64(intervalMs) * 1'000'000); }
+        qint64 blockedNs() const { return std::max<qint64>(0, asleepNs() - intervalNs); }
+        // Beyond the interval, apart from waits for a core: the thread's own
+        // work and whatever it was blocked on.
+        qint64 ownNs() const { return std::max<qint64>(0, wallNs - waitingNs - intervalNs); }
     };
 
-    LongestEventLoopPause()
-        : m_schedstat(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC))
+    explicit LongestEventLoopPause(int intervalMs = 5)
+        : m_intervalNs(qint64(intervalMs) * 1'000'000)
+        , m_schedstat(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC))
     {
         m_last = sample();
         m_sinceTurn.start();
         QObject::connect(&m_turning, &QTimer::timeout, [this] { noteTurn(); });
+        m_turning.setTimerType(Qt::PreciseTimer);
         m_turning.start(intervalMs);
     }
     ~LongestEventLoopPause()
@@ -75,14 +79,15 @@ private:
         const qint64 wall = m_sinceTurn.nsecsElapsed();
         m_sinceTurn.start();
         const Sample now = sample();
-        const Gap gap{wall, now.runningNs - m_last.runningNs, now.waitingNs - m_last.waitingNs};
+        const Gap gap{wall, now.runningNs - m_last.runningNs, now.waitingNs - m_last.waitingNs, m_intervalNs};
         if (gap.wallNs > m_longest.wallNs)
             m_longest = gap;
-        if (gap.wallNs - gap.waitingNs > m_longestOwn.wallNs - m_longestOwn.waitingNs)
+        if (gap.ownNs() > m_longestOwn.ownNs())
             m_longestOwn = gap;
         m_last = now;
     }
 
+    qint64 m_intervalNs;
     int m_schedstat = -1;
     Sample m_last;
     Gap m_longest;

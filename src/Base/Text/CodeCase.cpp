@@ -330,21 +330,10 @@ bool appendThreeCasesGrouped(char16_t* lower, char16_t* upper, char16_t* capital
                              qsizetype size)
 {
     const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-    const __m128i zero = _mm_setzero_si128();
-    const unsigned beyondAscii =
-        ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(group, _mm_set1_epi16(0x7F)), zero)));
-    if (beyondAscii & ((1u << (2 * size)) - 1))
+    if (~Utf16Runs::laneBits(Utf16Runs::asciiLanes(group)) & ((1u << size) - 1))
         return false;
-    // A signed test of an unsigned range, as in Utf16Runs.
-    const __m128i bias = _mm_set1_epi16(short(0x8000));
-    const __m128i letters = _mm_set1_epi16(short(0x8000 + 26));
-    const __m128i shift = _mm_set1_epi16(32);
-    const __m128i upperLetters =
-        _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, _mm_set1_epi16(short(u'A'))), bias), letters);
-    const __m128i lowerLetters =
-        _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, _mm_set1_epi16(short(u'a'))), bias), letters);
-    const __m128i lowered = _mm_add_epi16(group, _mm_and_si128(upperLetters, shift));
-    const __m128i uppered = _mm_sub_epi16(group, _mm_and_si128(lowerLetters, shift));
+    const __m128i lowered = Utf16Runs::asciiLowered(group);
+    const __m128i uppered = Utf16Runs::asciiUppered(group);
     const __m128i firstUnit = _mm_set_epi16(0, 0, 0, 0, 0, 0, 0, -1);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(lower), lowered);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(upper), uppered);
@@ -458,15 +447,6 @@ const std::array<LatinWordUnit, 0x300 - 0x80>& latinWordUnits()
 qsizetype appendAsciiWords(const char16_t* units, qsizetype size, Utf16Writer& snake, Utf16Writer& constant,
                            Utf16Writer& pascal, bool wordsBefore)
 {
-    const __m128i bias = _mm_set1_epi16(short(0x8000));
-    const __m128i letters = _mm_set1_epi16(short(0x8000 + 26));
-    const __m128i digits = _mm_set1_epi16(short(0x8000 + 10));
-    const __m128i shift = _mm_set1_epi16(32);
-    const __m128i zero = _mm_setzero_si128();
-    const auto inRange = [bias](__m128i group, char16_t first, __m128i end) {
-        return _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, _mm_set1_epi16(short(first))), bias), end);
-    };
-    const auto bitsOf = [zero](__m128i lanes) { return unsigned(_mm_movemask_epi8(_mm_packs_epi16(lanes, zero))); };
     // Eight more units than a group: a piece is copied as eight from where it starts.
     alignas(16) char16_t lowered[16] = {};
     alignas(16) char16_t uppered[16] = {};
@@ -484,21 +464,22 @@ qsizetype appendAsciiWords(const char16_t* units, qsizetype size, Utf16Writer& s
             group = padded;
         }
         const __m128i unitsIn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(group));
-        const __m128i upperLanes = inRange(unitsIn, u'A', letters);
-        const __m128i lowerLanes = inRange(unitsIn, u'a', letters);
-        const __m128i keptLanes = _mm_or_si128(_mm_or_si128(upperLanes, lowerLanes), inRange(unitsIn, u'0', digits));
-        unsigned kept = bitsOf(keptLanes);
-        unsigned upper = bitsOf(upperLanes);
-        unsigned lower = bitsOf(lowerLanes);
+        const __m128i upperLanes = Utf16Runs::lanesInRange(unitsIn, u'A', 26);
+        const __m128i lowerLanes = Utf16Runs::lanesInRange(unitsIn, u'a', 26);
+        const __m128i keptLanes =
+            _mm_or_si128(_mm_or_si128(upperLanes, lowerLanes), Utf16Runs::lanesInRange(unitsIn, u'0', 10));
+        unsigned kept = Utf16Runs::laneBits(keptLanes);
+        unsigned upper = Utf16Runs::laneBits(upperLanes);
+        unsigned lower = Utf16Runs::laneBits(lowerLanes);
         const char16_t next = index + 8 < size ? units[index + 8] : u' ';
         if (next < 0x80)
             lower |= unsigned(char16_t(next - u'a') < 26) << 8;
         else
             lower |= unsigned((latinWordUnits()[next - 0x80].wordClass & asciiLower) != 0) << 8;
-        _mm_store_si128(reinterpret_cast<__m128i*>(lowered), _mm_add_epi16(unitsIn, _mm_and_si128(upperLanes, shift)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(uppered), _mm_sub_epi16(unitsIn, _mm_and_si128(lowerLanes, shift)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(lowered), Utf16Runs::asciiLowered(unitsIn));
+        _mm_store_si128(reinterpret_cast<__m128i*>(uppered), Utf16Runs::asciiUppered(unitsIn));
         // Units beyond ASCII from the table, lane by lane.
-        for (unsigned beyond = ~bitsOf(_mm_cmpeq_epi16(_mm_subs_epu16(unitsIn, _mm_set1_epi16(0x7F)), zero)) & 0xFF;
+        for (unsigned beyond = ~Utf16Runs::laneBits(Utf16Runs::asciiLanes(unitsIn)) & 0xFF;
              beyond; beyond &= beyond - 1) {
             const unsigned lane = unsigned(__builtin_ctz(beyond));
             const LatinWordUnit& latin = latinWordUnits()[group[lane] - 0x80];
@@ -859,17 +840,7 @@ public:
         };
         qsizetype index = 0;
 #if defined(__SSE2__)
-        const __m128i upperFirst = _mm_set1_epi16(short(u'A'));
-        const __m128i lowerFirst = _mm_set1_epi16(short(u'a'));
-        const __m128i digitFirst = _mm_set1_epi16(short(u'0'));
-        const __m128i bias = _mm_set1_epi16(short(0x8000));
-        const __m128i letters = _mm_set1_epi16(short(0x8000 + 26));
-        const __m128i digits = _mm_set1_epi16(short(0x8000 + 10));
         const __m128i apostrophe = _mm_set1_epi16(short(u'\''));
-        const __m128i shift = _mm_set1_epi16(32);
-        const auto inRange = [bias](__m128i group, __m128i first, __m128i end) {
-            return _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, first), bias), end);
-        };
         alignas(16) char16_t lowered[16] = {};
         alignas(16) char16_t padded[8];
         for (; index < count; index += 8) {
@@ -888,9 +859,9 @@ public:
                     feedOne(from[part]);
                 continue;
             }
-            const __m128i low = _mm_add_epi16(group, _mm_and_si128(inRange(group, upperFirst, letters), shift));
-            const __m128i keptUnits = _mm_or_si128(inRange(low, lowerFirst, letters), inRange(low, digitFirst, digits));
-            unsigned kept = unsigned(_mm_movemask_epi8(_mm_packs_epi16(keptUnits, _mm_setzero_si128())));
+            const __m128i low = Utf16Runs::asciiLowered(group);
+            unsigned kept = Utf16Runs::laneBits(
+                _mm_or_si128(Utf16Runs::lanesInRange(low, u'a', 26), Utf16Runs::lanesInRange(low, u'0', 10)));
             _mm_store_si128(reinterpret_cast<__m128i*>(lowered), low);
             unsigned position = 0;
             while (kept) {

@@ -64,22 +64,11 @@ qsizetype caseGrouped(const char16_t* from, char16_t* to, qsizetype size, const 
 {
     qsizetype index = 0;
 #if defined(__SSE2__)
-    // A unit is in the letters' range when, moved to start at -32768, it
-    // compares below -32768 + 26 (a signed test of an unsigned range).
-    const __m128i first = _mm_set1_epi16(short(Upper ? u'a' : u'A'));
-    const __m128i bias = _mm_set1_epi16(short(0x8000));
-    const __m128i rangeEnd = _mm_set1_epi16(short(0x8000 + 26));
-    const __m128i shift = _mm_set1_epi16(32);
-    const __m128i asciiLast = _mm_set1_epi16(0x7F);
-    const __m128i zero = _mm_setzero_si128();
     for (; index + 8 <= size; index += 8) {
         const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + index));
-        const __m128i letters = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, first), bias), rangeEnd);
-        const __m128i moved = _mm_and_si128(letters, shift);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + index),
-                         Upper ? _mm_sub_epi16(group, moved) : _mm_add_epi16(group, moved));
-        const __m128i ascii = _mm_cmpeq_epi16(_mm_subs_epu16(group, asciiLast), zero);
-        for (unsigned beyond = ~unsigned(_mm_movemask_epi8(_mm_packs_epi16(ascii, zero))) & 0xFF; beyond;
+                         Upper ? Utf16Runs::asciiUppered(group) : Utf16Runs::asciiLowered(group));
+        for (unsigned beyond = ~Utf16Runs::laneBits(Utf16Runs::asciiLanes(group)) & 0xFF; beyond;
              beyond &= beyond - 1) {
             const qsizetype at = index + qsizetype(__builtin_ctz(beyond));
             const char16_t unit = from[at];

@@ -56,6 +56,36 @@ public:
         return index;
     }
 
+#if defined(__SSE2__)
+    // Lanes of `group` holding a unit from `first` up to `first + count`
+    // (excluded): moved to start at -32768, the unsigned range is a signed
+    // compare.
+    static __m128i lanesInRange(__m128i group, char16_t first, char16_t count)
+    {
+        const __m128i bias = _mm_set1_epi16(short(0x8000));
+        return _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(group, _mm_set1_epi16(short(first))), bias),
+                               _mm_set1_epi16(short(0x8000 + count)));
+    }
+    static __m128i asciiLanes(__m128i group)
+    {
+        return _mm_cmpeq_epi16(_mm_subs_epu16(group, _mm_set1_epi16(0x7F)), _mm_setzero_si128());
+    }
+    // One bit a lane, the first lane lowest.
+    static unsigned laneBits(__m128i lanes)
+    {
+        return unsigned(_mm_movemask_epi8(_mm_packs_epi16(lanes, _mm_setzero_si128())));
+    }
+    // ASCII letters moved to the other case; every other unit as it is.
+    static __m128i asciiLowered(__m128i group)
+    {
+        return _mm_add_epi16(group, _mm_and_si128(lanesInRange(group, u'A', 26), _mm_set1_epi16(32)));
+    }
+    static __m128i asciiUppered(__m128i group)
+    {
+        return _mm_sub_epi16(group, _mm_and_si128(lanesInRange(group, u'a', 26), _mm_set1_epi16(32)));
+    }
+#endif
+
 private:
     template <char16_t Below, char16_t From, char16_t... Units>
     static bool stopsAt(char16_t unit)

@@ -104,17 +104,12 @@ QString withoutWhitespace(const QString& text)
     char16_t* target = reinterpret_cast<char16_t*>(kept.data());
     qsizetype index = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
     for (; index + 8 <= size; index += 8) {
         const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + index));
-        const __m128i controls = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(group, _mm_set1_epi16(u'\t')),
-                                                                _mm_set1_epi16(u'\r' - u'\t')),
-                                                 zero);
-        const __m128i spaces = _mm_or_si128(controls, _mm_cmpeq_epi16(group, _mm_set1_epi16(u' ')));
-        unsigned dropped = unsigned(_mm_movemask_epi8(_mm_packs_epi16(spaces, zero)));
-        const unsigned ascii =
-            unsigned(_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(_mm_subs_epu16(group, _mm_set1_epi16(0x7F)), zero),
-                                                       zero)));
+        const __m128i controls = Base::Utf16Runs::lanesInRange(group, u'\t', u'\r' - u'\t' + 1);
+        unsigned dropped =
+            Base::Utf16Runs::laneBits(_mm_or_si128(controls, _mm_cmpeq_epi16(group, _mm_set1_epi16(u' '))));
+        const unsigned ascii = Base::Utf16Runs::laneBits(Base::Utf16Runs::asciiLanes(group));
         for (unsigned beyond = ~ascii & 0xFF; beyond; beyond &= beyond - 1) {
             const unsigned lane = unsigned(__builtin_ctz(beyond));
             dropped |= unsigned(isWhiteSpaceUnit(units[index + lane])) << lane;

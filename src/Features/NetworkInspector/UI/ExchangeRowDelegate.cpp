@@ -10,36 +10,20 @@
 
 namespace Features::NetworkInspector {
 
-namespace {
-
-// Texts kept in each of the two generations.
-constexpr qsizetype exchangeRowDelegateTexts = 4096;
-
-} // namespace
-
 const QStaticText& ExchangeRowDelegate::laidOut(const QString& text, int fontKind, const QFont& font, int width) const
 {
     TextKey key{text, fontKind, width};
-    auto found = m_texts.find(key);
-    if (found != m_texts.end())
-        return *found;
-    // A text of the generation before is brought forward, not laid out again.
-    QStaticText laid;
-    if (const auto older = m_olderTexts.constFind(key); older != m_olderTexts.cend()) {
-        laid = *older;
-    } else {
-        laid.setText(width < 0 ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
-        laid.setTextFormat(Qt::PlainText);
-        laid.setPerformanceHint(QStaticText::AggressiveCaching);
-        laid.prepare(QTransform(), font);
-    }
-    // A full generation becomes the older one: the texts on screen stay laid
-    // out in one or the other, so no paint lays them all out again at once.
-    if (m_texts.size() >= exchangeRowDelegateTexts) {
-        m_olderTexts = std::move(m_texts);
-        m_texts = {};
-    }
-    return *m_texts.insert(std::move(key), std::move(laid));
+    if (const QStaticText* kept = m_texts.newer(key))
+        return *kept;
+    // The texts on screen stay laid out in one generation or the other, so
+    // no paint lays them all out again at once.
+    if (const QStaticText* older = m_texts.older(key))
+        return m_texts.put(std::move(key), *older);
+    QStaticText laid(width < 0 ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+    laid.setTextFormat(Qt::PlainText);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.prepare(QTransform(), font);
+    return m_texts.put(std::move(key), std::move(laid));
 }
 
 void ExchangeRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -55,7 +39,6 @@ void ExchangeRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (option.font != m_viewFont) {
         m_viewFont = option.font;
         m_texts.clear();
-        m_olderTexts.clear();
     }
     const ExchangeTableModel::CellFont fontKind = row->fonts[column];
     const QFont& font = rows->font(fontKind, option.font);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Features/NetworkInspector/TwoGenerationHash.h"
+
 #include <QHash>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -29,9 +31,9 @@ private:
 
     const QStaticText& laidOut(const QString& text, int fontKind, const QFont& font, int width) const;
 
-    // Times, hosts, methods, codes and sizes repeat from row to row.
-    mutable QHash<TextKey, QStaticText> m_texts;
-    mutable QHash<TextKey, QStaticText> m_olderTexts;
+    // Times, hosts, methods, codes and sizes repeat from row to row; 4,096
+    // texts kept in each generation.
+    mutable TwoGenerationHash<TextKey, QStaticText> m_texts{4096};
     mutable QFont m_viewFont;
 };
 

@@ -13,10 +13,6 @@ namespace Features::NetworkInspector {
 
 namespace {
 
-// Enough rows for any screen and the rows scrolled past lately, in each of
-// two generations; rows in neither are made again as they are shown.
-constexpr qsizetype exchangeTableCachedRows = 2048;
-
 using ExchangeTableSource = ExchangeTableModel::Row::Source;
 
 ExchangeTableSource exchangeTableSource(const CapturedExchange& e)
@@ -186,21 +182,12 @@ const ExchangeTableModel::Row* ExchangeTableModel::rowAt(int row) const
     const CapturedExchange* e = exchangeAt(row);
     if (!e)
         return nullptr;
-    auto found = m_cells.find(e->id);
-    if (found != m_cells.end() && exchangeTableShows(found->source, *e))
-        return &*found;
-    Row made;
-    if (const auto older = m_olderCells.constFind(e->id);
-        found == m_cells.end() && older != m_olderCells.cend() && exchangeTableShows(older->source, *e))
-        made = *older;
-    else
-        made = exchangeTableRow(*e);
-    // A full generation becomes the older one, so the rows on screen are not all made again at once.
-    if (found == m_cells.end() && m_cells.size() >= exchangeTableCachedRows) {
-        m_olderCells = std::move(m_cells);
-        m_cells = {};
-    }
-    return &*m_cells.insert(e->id, std::move(made));
+    if (const Row* kept = m_cells.newer(e->id); kept && exchangeTableShows(kept->source, *e))
+        return kept;
+    // Rows on screen stay made in one generation or the other, so no paint
+    // makes them all again at once.
+    const Row* older = m_cells.older(e->id);
+    return &m_cells.put(e->id, older && exchangeTableShows(older->source, *e) ? *older : exchangeTableRow(*e));
 }
 
 const QFont& ExchangeTableModel::font(CellFont kind, const QFont& viewFont) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/NetworkInspector/ExchangeCells.h"
+#include "Features/NetworkInspector/TwoGenerationHash.h"
 
 #include <QAbstractTableModel>
 #include <QDateTime>
@@ -80,8 +81,9 @@ private:
     QList<QUuid> m_ids;
     // Store positions of the rows, for the store revision `follow` last saw.
     QList<qsizetype> m_positions;
-    mutable QHash<QUuid, Row> m_cells;
-    mutable QHash<QUuid, Row> m_olderCells;
+    // Enough rows for any screen and the rows scrolled past lately, in each
+    // generation; rows in neither are made again as they are shown.
+    mutable TwoGenerationHash<QUuid, Row> m_cells{2048};
     // Made once: every cell of every repaint asks for its font.
     QFont m_cellFont;
     QFont m_smallStatusFont;

@@ -187,13 +187,6 @@ WaterRaster::WaterRaster(QImage& image)
     m_contourEnds.clear();
 }
 
-QPainterPath WaterRaster::ellipsePath(const QRectF& rect)
-{
-    QPainterPath path;
-    path.addEllipse(rect);
-    return path;
-}
-
 void WaterRaster::addPoint(QPointF pixel)
 {
     // Qt's outlines hold 26.6 fixed point, rounded as qRound does.
@@ -313,7 +306,8 @@ const WaterEllipseOutline& waterEllipseOutline(double rx, double ry, double widt
     outline.used = lookups;
     outline.points.clear();
     outline.ends.clear();
-    QPainterPath path = WaterRaster::ellipsePath(QRectF(-rx, -ry, 2 * rx, 2 * ry));
+    QPainterPath path;
+    path.addEllipse(QRectF(-rx, -ry, 2 * rx, 2 * ry));
     if (width > 0)
         path = waterStroke(path, width);
     size_t start = 0;

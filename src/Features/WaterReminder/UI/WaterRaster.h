@@ -51,8 +51,6 @@ public:
     void setClip(const QPainterPath& path);
     void clearClip();
 
-    static QPainterPath ellipsePath(const QRectF& rect);
-
     // The pixels that shapes so far may have touched.
     QRect painted() const { return m_painted; }
 
