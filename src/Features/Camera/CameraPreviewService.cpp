@@ -7,6 +7,7 @@
 #include "Platform/Camera/CameraSource.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace Features::Camera {
@@ -59,9 +60,11 @@ void CameraPreviewService::open()
         break;
     }
     setState({Phase::asking, {}});
-    // The answer may come on any thread.
+    // The answer may come on any thread, even while this service goes: only
+    // the application object is safe to post to, and the pointer is read on
+    // the GUI thread.
     m_permissions.requestCamera([self = QPointer(this), generation] {
-        QMetaObject::invokeMethod(self.get(), [self, generation] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, generation] {
             if (!self || self->m_generation != generation)
                 return;
             if (self->m_permissions.cameraAuthorization() == Platform::Authorization::authorized)

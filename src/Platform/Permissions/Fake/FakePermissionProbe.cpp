@@ -30,8 +30,10 @@ void FakePermissionProbe::requestCamera(std::function<void()> answered)
 void FakePermissionProbe::answerCamera(Authorization grant)
 {
     camera = grant;
+    // Answered on a thread of its own, as the system does, but finished on
+    // return, so that a test knows the answer is on its way.
     if (auto answered = std::exchange(m_pendingCamera, {}))
-        std::thread(std::move(answered)).detach();
+        std::thread(std::move(answered)).join();
 }
 
 AutomationConsent FakePermissionProbe::automationConsent(const QString& applicationIdentifier)
