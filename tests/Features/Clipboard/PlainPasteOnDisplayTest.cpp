@@ -159,7 +159,8 @@ TEST(PlainPasteOnDisplay, InTheDisplaysOwnProcess)
 
     ASSERT_TRUE(PlainPaste::run(paster, monitor));
     ASSERT_TRUE(eventually([&] { return pasted == 1; }, 10000));
-    EXPECT_FALSE(copier.owns()) << "the rewrite took the clipboard over";
+    // The copier hears of losing the clipboard on its own thread, after the paste.
+    EXPECT_TRUE(eventually([&] { return !copier.owns(); }, 5000)) << "the rewrite took the clipboard over";
     EXPECT_EQ(pasteboard.text(), QStringLiteral("Quarterly & plain"));
     EXPECT_FALSE(input.synthesised().empty()) << "the paste's key was typed";
 

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <utility>
 
 using namespace Features::Shelf;
 
@@ -352,18 +354,28 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
         return !tile.isNull();
     }, 10000)) << qPrintable(output);
     xcb_connection_t* connection = client.connection();
-    xcb_map_window(connection, client.window());
+    // Placed before it is mapped, and asking for that place: mapped first,
+    // the window manager placed it by its own policy and moved it a moment
+    // later, and the pointer went where it had been.
     const uint32_t corner[] = {uint32_t(shown.center().x() > 320 ? 10 : 430), 250, 200, 150};
     xcb_configure_window(connection, client.window(),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, corner);
+    constexpr uint32_t userPosition = 1, userSize = 2;
+    const uint32_t sizeHints[18] = {userPosition | userSize, corner[0], corner[1], corner[2], corner[3]};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, client.window(), XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, sizeHints);
+    xcb_map_window(connection, client.window());
     xcb_flush(connection);
     QRect landing;
+    QElapsedTimer steady;
     ASSERT_TRUE(eventually([&] {
         auto* attributes = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, client.window()), nullptr);
         const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(attributes);
-        landing = xcbWindowPlace(connection, desktop.root(), client.window());
-        return viewable && !landing.isEmpty() && !landing.intersects(shown);
+        const QRect place = xcbWindowPlace(connection, desktop.root(), client.window());
+        if (place != std::exchange(landing, place) || !steady.isValid())
+            steady.start();
+        return viewable && !landing.isEmpty() && !landing.intersects(shown) && steady.elapsed() >= 200;
     }, 5000)) << landing.x() << "," << landing.y() << " beside the panel at " << shown.x() << "," << shown.y();
 
     QByteArray uriList;
