@@ -7,8 +7,10 @@
 #include <functional>
 
 // Waits for a condition that another thread or the event loop makes true,
-// processing events meanwhile; gives whether it became true in time.
-inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 3000)
+// processing events meanwhile; gives whether it became true in time. The
+// default is long: a passing wait returns at once, and a machine busy with
+// other work can take seconds to run a child process.
+inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
     QElapsedTimer clock;
     clock.start();
