@@ -233,7 +233,10 @@ void ChildProcess::signalGroup(int signal)
         return;
     // Unreaped, the child keeps its id and its group's id from being reused.
     ::kill(-m_pid, signal);
-    ::kill(m_pid, signal);
+    // A child still in its group has had the signal once: a second would be
+    // taken as a second request by programs that force their end on it.
+    if (::getpgid(m_pid) != m_pid)
+        ::kill(m_pid, signal);
 }
 
 } // namespace Base

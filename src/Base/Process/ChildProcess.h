@@ -62,8 +62,8 @@ public:
     // True once the program has exited. Does not reap it: until `reap`, the
     // exited child still holds its id and its group's id.
     bool hasExited() const;
-    // Sends `signal` to the child's process group and the child itself, only
-    // while it has not been reaped.
+    // Sends `signal` once to the child's process group and to the child,
+    // should it have left the group, only while it has not been reaped.
     void signalGroup(int signal);
     // Blocks until the program has exited and collects its status.
     void reap();

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+
+#include <gtest/gtest.h>
 
 StandInBrew::StandInBrew()
 {
@@ -10,13 +13,15 @@ StandInBrew::StandInBrew()
 
 void StandInBrew::write(const QByteArray& body) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write("#!/bin/sh\necho \"$* | $PATH | ${HOMEBREW_NO_AUTO_UPDATE:-unset} | $HOMEBREW_NO_COLOR$HOMEBREW_NO_EMOJI\" >> '"
-        + calls.toUtf8() + "'\n" + body);
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A new file put in place of the old: the old one cannot be written while
+    // a run of it is being started (ETXTBSY), and a run going on keeps it.
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.write("#!/bin/sh\necho \"$* | $PATH | ${HOMEBREW_NO_AUTO_UPDATE:-unset} | $HOMEBREW_NO_COLOR$HOMEBREW_NO_EMOJI\" >> '"
+                      + calls.toUtf8() + "'\n" + body) > 0
+        && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && file.commit();
+    if (!written)
+        ADD_FAILURE() << "the stand-in brew could not be written: " << qPrintable(file.errorString());
 }
 
 QString StandInBrew::called() const
