@@ -96,6 +96,11 @@ TEST(HubOnDisplay, TheShortcutOpensItKeysDriveItAndAClickElsewhereHidesIt)
     RunningApplication application(home.path(), desktop.environment());
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Palette shortcut settled"), 30000)) << qPrintable(application.output());
 
+    // With no tray the main window shows at launch, and the window manager
+    // focuses a new window in its own time: a hub opened before then loses
+    // the focus to it and closes.
+    ASSERT_TRUE(settlesOn(desktop, [](const QByteArray& title) { return title == "System"; })) << activeTitle(desktop).constData();
+
     XTestKeyboard keyboard(desktop.name());
     const auto openHub = [&](int opening) {
         keyboard.type({XK_Control_L, XK_Alt_L, XK_Super_L, XK_h});

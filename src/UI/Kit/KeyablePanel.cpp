@@ -5,6 +5,7 @@
 #include "UI/Kit/WindowActivation.h"
 
 #include "Platform/Desktop/X11Compositing.h"
+#include "Platform/Desktop/X11InputFocus.h"
 #include "Platform/Desktop/X11WindowShape.h"
 #include "Platform/Input/HotKeyBackend.h"
 
@@ -31,6 +32,8 @@ KeyablePanel::KeyablePanel(Platform::HotKeyBackend* heldKeys, QWidget* parent)
     , m_heldKeys(heldKeys)
 {
     WindowActivation::watchInput();
+    m_focusWait.setInterval(10);
+    connect(&m_focusWait, &QTimer::timeout, this, &KeyablePanel::takeHeldKeys);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -125,7 +128,25 @@ bool KeyablePanel::eventFilter(QObject* watched, QEvent* event)
 
 void KeyablePanel::takeHeldKeys()
 {
-    if (m_heldKeys)
+    if (!m_heldKeys)
+        return;
+    // Qt takes the panel for active as soon as it asks for the focus. Let go
+    // of the keyboard before the window manager has given it, and the focus
+    // events of letting go reach the window the person left, which Qt then
+    // takes for active again: the panel would close as if clicked away from.
+    // The backend hands the keys on by itself after a second at most.
+    // Closed meanwhile, the panel leaves them to that too.
+    constexpr int looksForFocus = 100;
+    const bool focused = QGuiApplication::platformName() != QLatin1String("xcb")
+        || Platform::hasInputFocus(applicationX11Connection(), quint32(winId()));
+    if (!focused && isVisible() && m_focusLooks++ < looksForFocus) {
+        if (!m_focusWait.isActive())
+            m_focusWait.start();
+        return;
+    }
+    m_focusWait.stop();
+    m_focusLooks = 0;
+    if (isVisible())
         m_heldKeys->handHeldKeysTo(quint32(winId()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -65,6 +66,9 @@ private:
     std::function<void()> m_onCancel;
     // The time to ask focus with once the window is on screen.
     std::optional<quint32> m_pendingFocusTime;
+    // Looks again for the focus the held keys wait for.
+    QTimer m_focusWait;
+    int m_focusLooks = 0;
     // Set while the window is opaque and cut to rounded corners.
     std::optional<qreal> m_cutCornerRadius;
     QRegion m_cornerShape;
