@@ -23,6 +23,7 @@
 #include "Platform/System/SystemBackends.h"
 #include "Shell/AppLocation/AppLocation.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Controls/ControlsHomeTile.h"
@@ -175,6 +176,7 @@ struct Composition::Parts {
                       .defaults = defaults,
                       .core = core,
                       .contributions = contributions,
+                      .services = services,
                       .launcher = launcher,
                       .hub = hub,
                       .selfUpdater = selfUpdater,
@@ -199,6 +201,7 @@ struct Composition::Parts {
     const std::unique_ptr<UI::FilePicker> ownFilePicker;
     UI::FilePicker& filePicker;
     Shell::Contributions contributions;
+    Shell::ServiceDirectory services;
     // The permissions pane's consent queries, finished before the platform
     // they ask goes (on Linux each answers at once).
     QThreadPool consentQueries;
@@ -243,6 +246,8 @@ Composition::Composition(Platform::Backends& platform, const FeatureMaker& featu
     addShellPanes();
     if (features)
         features(m_parts->modules);
+    // Every module is installed: what they lend one another is all there.
+    m_parts->services.seal();
     // Last: the settings window lists the panes the features brought.
     m_parts->settingsWindow.addPanes(m_parts->contributions);
 }

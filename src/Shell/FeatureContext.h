@@ -20,6 +20,7 @@ namespace Shell {
 
 class Contributions;
 class FavouritesStore;
+class ServiceDirectory;
 class FeatureLauncher;
 class HubRegistry;
 class SelfUpdater;
@@ -33,6 +34,8 @@ struct FeatureContext {
     Core::Defaults& defaults;
     Core::CoreServices& core;
     Contributions& contributions;
+    // The services features lend one another, by interface (Shell/Services).
+    ServiceDirectory& services;
     FeatureLauncher& launcher;
     HubRegistry& hub;
     SelfUpdater& selfUpdater;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <unordered_map>
+
+namespace Shell {
+
+// The one-to-one asks between features. A feature provides each service it
+// lends others at `install`, as one of the narrow interfaces beside this
+// header; a feature that needs one holds a `ServiceRef` and resolves it on
+// first use, once every module is installed. Keyed by the interface's type:
+// a build without the providing feature simply finds nothing.
+class ServiceDirectory {
+public:
+    ServiceDirectory() = default;
+    ServiceDirectory(const ServiceDirectory&) = delete;
+    ServiceDirectory& operator=(const ServiceDirectory&) = delete;
+
+    // One provider per interface; a second replaces the first.
+    template <typename Interface> void provide(Interface& service) { m_services[key<Interface>()] = &service; }
+
+    // The provider, or nothing when no installed feature provides one.
+    template <typename Interface> Interface* find() const
+    {
+        const auto found = m_services.find(key<Interface>());
+        return found == m_services.end() ? nullptr : static_cast<Interface*>(found->second);
+    }
+
+    // Every module is installed: what is provided now is all there will be.
+    void seal() { m_sealed = true; }
+    bool isSealed() const { return m_sealed; }
+
+private:
+    // One address per interface type, the same in every translation unit.
+    template <typename Interface> static const void* key()
+    {
+        static const char tag = 0;
+        return &tag;
+    }
+
+    std::unordered_map<const void*, void*> m_services;
+    bool m_sealed = false;
+};
+
+// A service another feature provides, looked up when first used. Before the
+// directory is sealed (while modules are still installed) nothing is kept, so
+// a use during install cannot pin an absence that a later module would fill.
+template <typename Interface> class ServiceRef {
+public:
+    explicit ServiceRef(const ServiceDirectory& directory)
+        : m_directory(&directory)
+    {
+    }
+
+    // The provider, or nullptr when the build has none.
+    Interface* get() const
+    {
+        if (m_resolved)
+            return m_service;
+        m_service = m_directory->find<Interface>();
+        m_resolved = m_directory->isSealed();
+        return m_service;
+    }
+    Interface* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    const ServiceDirectory* m_directory;
+    mutable Interface* m_service = nullptr;
+    mutable bool m_resolved = false;
+};
+
+} // namespace Shell
