@@ -43,6 +43,7 @@
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Overlays/HUD.h"
+#include "UI/Overlays/LargeTypeController.h"
 #include "UI/Overlays/PermissionOffer.h"
 #include "UI/FeatureContext.h"
 #include "UI/Settings/PanelSectionsPane.h"
@@ -160,6 +161,7 @@ struct Composition::Parts {
         , defaults(platform.settings().userDefaults())
         , core(platform, defaults)
         , dockPresence(platform.desktop().applicationHost())
+        , largeType(&platform.input().hotKeys())
         , permissionOffer(platform.permissions().permissionProbe())
         , settingsWindow(settingsWindowHooks(dockPresence, contributions,
                                           [this](Shell::MainDestination page) { mainWindow.show(page); }))
@@ -184,7 +186,7 @@ struct Composition::Parts {
                       .openMainWindow = [this](std::optional<Shell::MainDestination> page) { mainWindow.show(page); },
                       .openSettings = [this](const std::optional<QString>& pane) { settingsWindow.show(pane); },
                   },
-                  hud, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
+                  hud, largeType, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
         , modules(context)
     {
     }
@@ -209,6 +211,7 @@ struct Composition::Parts {
     Core::CoreServices core;
     UI::DockPresence dockPresence;
     UI::HUD hud;
+    UI::LargeTypeController largeType;
     UI::PermissionOffer permissionOffer;
     UI::SettingsWindowController settingsWindow;
     UI::MainWindowController mainWindow;

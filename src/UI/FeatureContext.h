@@ -7,6 +7,7 @@ namespace UI {
 class DockPresence;
 class FilePicker;
 class HUD;
+class LargeTypeController;
 class MainPanel;
 class MainWindowController;
 class PermissionOffer;
@@ -16,6 +17,8 @@ class SettingsWindowController;
 // context and the windows and overlays the features show through.
 struct FeatureContext : Shell::FeatureContext {
     HUD& hud;
+    // A short text as large as the screen allows (automation, the palette, the clipboard).
+    LargeTypeController& largeType;
     PermissionOffer& permissionOffer;
     MainWindowController& mainWindow;
     SettingsWindowController& settingsWindow;
