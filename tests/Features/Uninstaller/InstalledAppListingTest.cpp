@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using Features::Uninstaller::AppLeftover;
 using Features::Uninstaller::AppOwner;
 using Features::Uninstaller::InstalledApp;
 using Features::Uninstaller::InstalledAppListing;
@@ -70,8 +71,9 @@ TEST(InstalledAppListing, FoldsEntriesIntoTheirAppImagesAndLeavesOutEssentials)
     EXPECT_EQ(apps.at(1).bundleID, QStringLiteral("org.example.Editor"));
     EXPECT_EQ(apps.at(1).owner, AppOwner::appImage);
     EXPECT_EQ(apps.at(1).companions,
-        (QStringList{"/home/me/.local/share/applications/appimagekit-editor.desktop",
-            "/home/me/.local/share/icons/editor.png"}));
+        (QList<AppLeftover>{
+            AppLeftover::at(QStringLiteral("/home/me/.local/share/applications/appimagekit-editor.desktop"), AppLeftover::Kind::menuEntry),
+            AppLeftover::at(QStringLiteral("/home/me/.local/share/icons/editor.png"), AppLeftover::Kind::icon)}));
     EXPECT_EQ(apps.at(2).name, QStringLiteral("VLC media player"));
     EXPECT_EQ(apps.at(2).owner, AppOwner::package);
     EXPECT_EQ(apps.at(2).program, QStringLiteral("vlc"));
