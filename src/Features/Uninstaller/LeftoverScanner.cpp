@@ -42,19 +42,19 @@ bool leftoverExists(const QString& path)
 }
 
 // A file of its own, not a folder nor a link to something elsewhere.
-bool isPlainFile(const QString& path)
+bool isRegularFileItself(const QString& path)
 {
     struct stat status {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool liesInside(const QString& canonicalPath, const QString& folder)
+bool companionLiesUnder(const QString& canonicalPath, const QString& folder)
 {
     const QString root = QFileInfo(folder).canonicalFilePath();
     return !root.isEmpty() && canonicalPath.startsWith(root + QLatin1Char('/'));
 }
 
-bool liesBeside(const QString& canonicalPath, const QString& file)
+bool companionLiesBeside(const QString& canonicalPath, const QString& file)
 {
     const QString folder = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
     return !folder.isEmpty() && QFileInfo(canonicalPath).path() == folder;
@@ -138,16 +138,17 @@ QList<AppLeftover> LeftoverScanner::launchAgents(const QString& bundleID, const 
 
 bool LeftoverScanner::isRemovableCompanion(const AppLeftover& companion, const InstalledApp& app, const LeftoverPlaces& places)
 {
-    if (!isPlainFile(companion.path))
+    if (!isRegularFileItself(companion.path))
         return false;
     // Resolved, so a linked folder on the way cannot lead elsewhere.
     const QString real = QFileInfo(companion.path).canonicalFilePath();
     switch (companion.kind) {
     case AppLeftover::Kind::menuEntry:
-        return liesInside(real, places.dataHome + QStringLiteral("/applications"));
+        return companionLiesUnder(real, places.dataHome + QStringLiteral("/applications"));
     case AppLeftover::Kind::icon:
-        return liesInside(real, places.dataHome + QStringLiteral("/icons")) || liesInside(real, places.home + QStringLiteral("/.icons"))
-            || (app.owner == AppOwner::appImage && liesBeside(real, app.path));
+        return companionLiesUnder(real, places.dataHome + QStringLiteral("/icons"))
+            || companionLiesUnder(real, places.home + QStringLiteral("/.icons"))
+            || (app.owner == AppOwner::appImage && companionLiesBeside(real, app.path));
     default:
         return false;
     }

@@ -11,11 +11,6 @@ bool isApplicationItem(const AppLeftover& item)
     return item.kind == AppLeftover::Kind::application;
 }
 
-bool goesWithApp(const AppLeftover& item)
-{
-    return AppLeftover::goesWithApp(item.kind);
-}
-
 } // namespace
 
 RemovalPlan RemovalPlan::make(
@@ -36,7 +31,7 @@ RemovalPlan RemovalPlan::make(
     }
     // What goes with the app stays with it.
     if (plan.refusal)
-        plan.toMove.removeIf(goesWithApp);
+        plan.toMove.removeIf([](const AppLeftover& item) { return AppLeftover::goesWithApp(item.kind); });
     return plan;
 }
 

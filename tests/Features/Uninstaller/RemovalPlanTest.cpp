@@ -37,7 +37,7 @@ InstalledApp appOwnedBy(AppOwner owner)
     return {QStringLiteral("org.example.Editor"), QStringLiteral("Editor"), QStringLiteral("/app"), {}, {}, owner, {entry, icon}};
 }
 
-bool put(const QString& path)
+bool putPlanFile(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -55,7 +55,7 @@ TEST(RemovalPlan, MovesExactlyWhatTheReviewListsOfAnAppImageWhoseEntryNamesAFold
     const QString entry = home + QStringLiteral("/.local/share/applications/appimagekit-shots.desktop");
     const QString settings = home + QStringLiteral("/.config/org.example.Shots/rc");
     for (const QString& file : {image, entry, settings, home + QStringLiteral("/Pictures/holiday.jpg")})
-        ASSERT_TRUE(put(file));
+        ASSERT_TRUE(putPlanFile(file));
     // The entry an integration tool wrote names the pictures folder as its icon.
     const QList<InstalledApp> apps = InstalledAppListing::list(
         {{QStringLiteral("appimagekit-shots"), entry, QStringLiteral("Shots"), image, {}, home + QStringLiteral("/Pictures")}},

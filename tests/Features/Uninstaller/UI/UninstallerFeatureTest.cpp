@@ -115,7 +115,7 @@ private:
     UninstallerFeature* m_uninstaller = nullptr;
 };
 
-bool putFile(const QString& path, const QByteArray& bytes = "x")
+bool putHomeFile(const QString& path, const QByteArray& bytes = "x")
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -131,12 +131,12 @@ TEST(UninstallerFeature, AnAppChosenBeforeAnyListingClaimsNoFolderOfAnotherAppOr
     const QString home = root.path();
     for (const char* file : {".local/share/applications/writer.desktop", ".config/writer/rc", ".cache/io.github.someone.writer/blob",
              "Applications/Tessary.AppImage", ".cache/io.github.someone.Tessary/blob"})
-        ASSERT_TRUE(putFile(home + QLatin1Char('/') + QLatin1String(file)));
-    ASSERT_TRUE(putFile(home + QStringLiteral("/.local/share/applications/writer.desktop"), "[Desktop Entry]\nName=Writer\nExec=writer\n"));
+        ASSERT_TRUE(putHomeFile(home + QLatin1Char('/') + QLatin1String(file)));
+    ASSERT_TRUE(putHomeFile(home + QStringLiteral("/.local/share/applications/writer.desktop"), "[Desktop Entry]\nName=Writer\nExec=writer\n"));
     UninstallerFeatureHome features(home);
     // This program's own folders, as it makes them.
-    ASSERT_TRUE(putFile(Base::ApplicationSupport::directory() + QStringLiteral("/clipboard.json")));
-    ASSERT_TRUE(putFile(Base::ApplicationSupport::configurationDirectory() + QStringLiteral("/settings.plist")));
+    ASSERT_TRUE(putHomeFile(Base::ApplicationSupport::directory() + QStringLiteral("/clipboard.json")));
+    ASSERT_TRUE(putHomeFile(Base::ApplicationSupport::configurationDirectory() + QStringLiteral("/settings.plist")));
     ASSERT_TRUE(Base::ApplicationSupport::directory().startsWith(home));
 
     // As the palette's uninstall row chooses an app: before the page has listed any.
