@@ -2,6 +2,7 @@
 
 #include "Base/Process/ChildProcess.h"
 #include "Platform/Network/ProcSocketHolders.h"
+#include "Support/ListeningPortPrinter.h"
 
 #include <gtest/gtest.h>
 
