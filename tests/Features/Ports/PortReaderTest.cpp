@@ -4,7 +4,6 @@
 #include "Platform/Network/LinuxSocketTable.h"
 #include "Platform/Network/ProcSocketHolders.h"
 #include "Support/ListeningChild.h"
-#include "Support/ListeningPortPrinter.h"
 
 #include <gtest/gtest.h>
 

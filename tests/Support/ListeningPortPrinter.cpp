@@ -1,13 +1,10 @@
-#pragma once
-
 #include "Features/Ports/ListeningPort.h"
 
 #include <ostream>
 
 namespace Features::Ports {
 
-// A failing comparison shows the port's fields rather than its bytes.
-inline void PrintTo(const ListeningPort& port, std::ostream* out)
+void PrintTo(const ListeningPort& port, std::ostream* out)
 {
     *out << '{' << port.port << " pid " << port.pid << ' ' << port.processName.toStdString() << " ("
          << port.service.value_or(QStringLiteral("no service")).toStdString() << ")"
