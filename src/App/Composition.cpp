@@ -8,6 +8,7 @@
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Features/WhatsNew/WhatsNewBuild.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Backends.h"
@@ -142,11 +143,12 @@ bool panelMayShowSections(const Core::Defaults& defaults)
                        [](const Core::PanelSectionPreference& section) { return section.isEnabled; });
 }
 
-// A Linux program has no information dictionary; its version is the one it
-// was built as, and it never runs from an application bundle.
+// A Linux program has no information dictionary; its version and build are
+// the ones it was built as, and it never runs from an application bundle.
 Shell::SelfUpdater linuxSelfUpdater()
 {
-    return Shell::SelfUpdater({{QStringLiteral("CFBundleShortVersionString"), QCoreApplication::applicationVersion()}},
+    return Shell::SelfUpdater({{QStringLiteral("CFBundleShortVersionString"), QCoreApplication::applicationVersion()},
+                               {QStringLiteral("CFBundleVersion"), Features::WhatsNew::WhatsNewBuild::text()}},
                               false);
 }
 

@@ -3,6 +3,8 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/SettingsKeys.h"
+#include "Features/WhatsNew/WhatsNewBuild.h"
+#include "Shell/Updates/SelfUpdater.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/Eventually.h"
 #include "Support/TemporaryHome.h"
@@ -92,4 +94,18 @@ TEST(Composition, AsksTheSoundServerAtLaunchOnlyForAPanelThatHasSections)
         EXPECT_EQ(fakes.audio().outputDevices().prepared, tried.asked);
     }
     store.removeObject(Core::SettingsKeys::panelSections);
+}
+
+// The version the General pane and every problem report show carries the
+// build the program was compiled as, not a stand-in for a missing one.
+TEST(Composition, TheVersionShownCarriesTheCompiledBuild)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    const QString build = Features::WhatsNew::WhatsNewBuild::text();
+    ASSERT_FALSE(build.isEmpty());
+    const QString version = composition.selfUpdater().currentVersion();
+    EXPECT_TRUE(version.endsWith(QStringLiteral(" (") + build + QLatin1Char(')'))) << version.toStdString();
+    EXPECT_FALSE(version.contains(QStringLiteral("(?)"))) << version.toStdString();
 }
