@@ -43,13 +43,21 @@ void PresentationFeature::install(UI::FeatureContext& context)
             .coverDesktop = [this, &desktopSettings] { m_cover->show(CoverWallpaper::current(desktopSettings)); },
             .uncoverDesktop = [this] { m_cover->hide(); },
             .isKeptAwake = [this] { return m_keepAwake.isActive(); },
-            .keepAwake = [this] { m_keepAwake.activate(std::nullopt, true); },
+            .keepAwake = [this]() -> Base::Result<void> {
+                m_keepAwake.activate(std::nullopt, true);
+                if (!m_keepAwake.isActive())
+                    return Base::failure(m_keepAwake.lastError());
+                return {};
+            },
             .stopKeepingAwake = [this] { m_keepAwake.deactivate(); },
             .isRecordingClipboard = [this] { return m_clipboard.isRunning() && !m_clipboard.isPaused(); },
             .pauseClipboard = [this](bool paused) { m_clipboard.setPaused(paused); },
             .runShortcut = [&runner = context.core.shortcutRunner()](const QString& name) { runner.run(name); },
             .showOverlay = [&hud = context.hud](const QString& text, const QString& symbol) {
                 hud.show(text, symbol, UI::HUD::primaryTint());
+            },
+            .showFailure = [&hud = context.hud](const QString& sentence) {
+                hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
             },
         });
     PresentationMode& mode = *m_mode;
