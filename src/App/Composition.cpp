@@ -13,6 +13,7 @@
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FileManager.h"
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/Input/InputBackends.h"
@@ -187,10 +188,21 @@ struct Composition::Parts {
                       .favourites = [this]() -> Shell::FavouritesStore& { return favouritesStore(); },
                       .openMainWindow = [this](std::optional<Shell::MainDestination> page) { mainWindow.show(page); },
                       .openSettings = [this](const std::optional<QString>& pane) { settingsWindow.show(pane); },
+                      .sayFailure = [this](const QString& sentence) { sayFailure(sentence); },
                   },
                   hud, largeType, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
         , modules(context)
     {
+        // A reveal whose folder nothing opened is said, wherever it was asked for.
+        platform.desktop().fileManager().setFailureSink([this](const QString& sentence) { sayFailure(sentence); });
+    }
+
+    // The platform outlives the composition: it is told nothing more.
+    ~Parts() { backends.desktop().fileManager().setFailureSink({}); }
+
+    void sayFailure(const QString& sentence)
+    {
+        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     }
 
     Shell::FavouritesStore& favouritesStore()

@@ -157,6 +157,7 @@ void QuickActionService::fail(const QString& sentence, const QString& detail)
     Base::Log::quickActions().error("{} failed: {}", Base::pub(sentence), Base::pub(detail));
     m_lastError = sentence;
     emit changed();
+    emit failed(sentence);
 }
 
 void QuickActionService::setBusy(bool busy)

@@ -66,6 +66,8 @@ public:
 
 signals:
     void changed();
+    // An action that did not happen, with the sentence `lastError` now holds.
+    void failed(const QString& sentence);
 
 private:
     std::optional<QString> countedEjectRequirement() const;

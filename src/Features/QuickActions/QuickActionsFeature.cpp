@@ -30,6 +30,12 @@ void QuickActionsFeature::install(Shell::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     QuickActionService& service = *m_service;
+    // Run from the palette, the menu or the hub, a failure is said where the
+    // person looks; the Controls card shows it too.
+    QObject::connect(&service, &QuickActionService::failed, &service, [say = context.sayFailure](const QString& sentence) {
+        if (say)
+            say(sentence);
+    });
     m_paletteRows = std::make_unique<QuickPaletteSource>(service);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::quick, m_paletteRows.get()});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveQuickActionsVolumes, [&service, &disks = m_disks,

@@ -7,7 +7,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
 #include <QFileInfo>
@@ -17,20 +16,13 @@ namespace Platform::Linux {
 
 namespace {
 
-void openFolderOf(const QString& path)
-{
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
-        Base::Log::files().error("Could not open the folder of a file to reveal it");
-}
-
 // The freedesktop Trash's own folder, made as the Trash layout makes it when
 // nothing has been trashed yet.
-void openTrashFilesFolder()
+QString trashFilesFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files");
     QDir().mkpath(folder);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        Base::Log::files().error("Could not open the Trash folder");
+    return folder;
 }
 
 // A FileManager1 method on the items' file addresses, with no startup id.
@@ -48,9 +40,15 @@ QDBusMessage fileManagerCall(const QString& method, const QStringList& paths)
 
 } // namespace
 
-LinuxFileManager::LinuxFileManager(QString busAddress)
+LinuxFileManager::LinuxFileManager(QString busAddress, Opener open)
     : m_busAddress(std::move(busAddress))
+    , m_open(std::move(open))
 {
+}
+
+void LinuxFileManager::openFolder(const QString& folder) const
+{
+    m_open(QUrl::fromLocalFile(folder), failureSink());
 }
 
 std::optional<QString> LinuxFileManager::unavailableReason() const
@@ -67,26 +65,28 @@ void LinuxFileManager::revealItems(const QStringList& paths)
 {
     if (paths.isEmpty())
         return;
-    const QString first = paths.first();
+    const QString folder = QFileInfo(paths.first()).absolutePath();
     const QDBusConnection bus = DesktopBus::connection(m_busAddress);
     if (!bus.isConnected()) {
-        openFolderOf(first);
+        openFolder(folder);
         return;
     }
     QDBusMessage call = fileManagerCall(QStringLiteral("ShowItems"), paths);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), nullptr);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [first](QDBusPendingCallWatcher* done) {
-        if (QDBusPendingReply<> reply = *done; reply.isError())
-            openFolderOf(first);
-        done->deleteLater();
-    });
+    // The opener is copied: the answer may come after this has gone.
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [folder, open = m_open, failed = failureSink()](QDBusPendingCallWatcher* done) {
+                         if (QDBusPendingReply<> reply = *done; reply.isError())
+                             open(QUrl::fromLocalFile(folder), failed);
+                         done->deleteLater();
+                     });
 }
 
 void LinuxFileManager::showTrash()
 {
     const QDBusConnection bus = DesktopBus::connection(m_busAddress);
     if (!bus.isConnected()) {
-        openTrashFilesFolder();
+        openFolder(trashFilesFolder());
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
@@ -95,11 +95,12 @@ void LinuxFileManager::showTrash()
                                                        QStringLiteral("ShowFolders"));
     call << QStringList{QStringLiteral("trash:///")} << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), nullptr);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [](QDBusPendingCallWatcher* done) {
-        if (QDBusPendingReply<> reply = *done; reply.isError())
-            openTrashFilesFolder();
-        done->deleteLater();
-    });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [open = m_open, failed = failureSink()](QDBusPendingCallWatcher* done) {
+                         if (QDBusPendingReply<> reply = *done; reply.isError())
+                             open(QUrl::fromLocalFile(trashFilesFolder()), failed);
+                         done->deleteLater();
+                     });
 }
 
 bool LinuxFileManager::showItemProperties(const QStringList& paths)

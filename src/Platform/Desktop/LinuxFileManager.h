@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Desktop/DesktopOpen.h"
 #include "Platform/Desktop/FileManager.h"
 
 namespace Platform::Linux {
@@ -7,11 +8,15 @@ namespace Platform::Linux {
 // No common interface of Linux file managers gives their selection or front
 // folder to other applications, so both are unavailable. Revealing items
 // and their properties windows go through org.freedesktop.FileManager1
-// where a file manager serves it; else a reveal opens the first item's folder.
+// where a file manager serves it; else a reveal opens the first item's folder
+// with the desktop's program for folders, and says when none opened it.
 class LinuxFileManager : public FileManager {
 public:
-    // The session bus when no address is given.
-    explicit LinuxFileManager(QString busAddress = {});
+    using Opener = std::function<void(const QUrl& folder, DesktopOpen::Failed failed)>;
+
+    // The session bus when no address is given; folders are opened through
+    // xdg-open unless tests give their own opener.
+    explicit LinuxFileManager(QString busAddress = {}, Opener open = &DesktopOpen::open);
 
     std::optional<QString> unavailableReason() const override;
     bool isInFront() const override { return false; }
@@ -24,7 +29,10 @@ public:
     bool showItemProperties(const QStringList& paths) override;
 
 private:
+    void openFolder(const QString& folder) const;
+
     QString m_busAddress;
+    Opener m_open;
 };
 
 } // namespace Platform::Linux

@@ -16,6 +16,7 @@
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusItemTitle.h"
 #include "UI/FeatureContext.h"
+#include "UI/Overlays/HUD.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "Shell/Lifecycle/KeepAwakeAtLaunch.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
@@ -34,6 +35,10 @@ void KeepAwakeFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     KeepAwakeService& service = *m_service;
+    // Wherever it was asked for, a start that did not take is said on screen.
+    QObject::connect(&service, &KeepAwakeService::failed, &service, [&hud = context.hud](const QString& sentence) {
+        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+    });
     m_paletteRows = std::make_unique<KeepAwakePaletteSource>(service);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::power, m_paletteRows.get()});
     m_commandRows = std::make_unique<KeepAwakeCommandSource>(service);

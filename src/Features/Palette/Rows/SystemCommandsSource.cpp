@@ -10,7 +10,7 @@ namespace Features::Palette {
 
 SystemCommandsSource::SystemCommandsSource(Parts parts)
     : m_parts(std::move(parts))
-    , m_sound(m_parts.outputs, m_parts.overlay)
+    , m_sound(m_parts.outputs, m_parts.overlay, m_parts.failure)
     , m_hiding(m_parts.windows, m_parts.running, m_parts.ownPid)
 {
 }

@@ -47,10 +47,12 @@
 #include "UI/Kit/EditMenu.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/Kit/WindowActivation.h"
+#include "UI/Overlays/HUD.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -131,9 +133,10 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
     hooks.screenshotFolder = [] { return RecentFiles::RecentFileFolders::screenshotLocation(); };
     hooks.pin = [this](const QString& path) { m_pins->pin(path); };
     hooks.beginScrollingCapture = [this] { m_scrolling->begin(); };
-    hooks.annotate = [this](const QString& path) {
-        if (m_annotations)
-            m_annotations->open(path);
+    hooks.annotate = [this](const QString& path) { return m_annotations && m_annotations->open(path); };
+    hooks.saved = [this](const QString& kept) {
+        if (m_sayKept)
+            m_sayKept(kept);
     };
     m_coordinator = std::make_unique<CaptureCoordinator>(*m_capture, defaults, platform.permissions().permissionProbe(),
                                                          platform.clipboard().pasteboard(), std::move(hooks));
@@ -324,6 +327,11 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
     m_annotations = std::make_unique<AnnotationWindowController>(std::move(annotation));
 
     m_openFile = [&hud = context.hud](const QString& file) { UI::FileActions::open(file, hud); };
+    // A save from the card or a pinned picture says where the file went.
+    m_sayKept = [&hud = context.hud](const QString& kept) {
+        hud.show(CaptureFiles::keptSentence(kept, QDir::homePath()), QStringLiteral("square.and.arrow.down"),
+                 UI::HUD::primaryTint());
+    };
     // The palette on the recent captures: the phrase typed only when its
     // window did show.
     m_openPalette = [&contributions] {

@@ -104,6 +104,7 @@ private:
     std::function<QList<Shell::ActionAlternate>(const QString& path)> m_fileVerbs;
     std::function<void()> m_openPalette;
     std::function<void(const QString&)> m_openFile;
+    std::function<void(const QString& kept)> m_sayKept;
     QTimer m_sweepTimer;
     std::unique_ptr<Base::QueuedWork> m_sweepWork;
     UI::ShortcutRecorderMaker m_recorder;
