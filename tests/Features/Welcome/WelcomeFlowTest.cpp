@@ -1,5 +1,6 @@
 #include "Features/Welcome/WelcomeFlow.h"
 #include "Features/Welcome/WelcomePermissions.h"
+#include "Features/Welcome/WelcomeTrayHint.h"
 
 #include "Core/Settings/Records/SectionListText.h"
 #include "Support/QtPrinters.h"
@@ -75,6 +76,22 @@ TEST(WelcomeFlowTest, TheNeededPermissionsFollowTheChoices)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WelcomePermissions::needed(c.choices), c.needed);
     }
+}
+
+TEST(WelcomeTrayHintTest, PointsAtTheTrayOrSaysHowToGetOneOnThisDesktop)
+{
+    EXPECT_EQ(WelcomeTrayHint::text(true, QStringLiteral("GNOME")),
+              QStringLiteral("Tessary lives in your tray: one icon, with your computer's readings and tools behind it."));
+    for (const char* gnome : {"GNOME", "ubuntu:GNOME", "gnome"}) {
+        const QString text = WelcomeTrayHint::text(false, QString::fromLatin1(gnome));
+        EXPECT_TRUE(text.contains(QStringLiteral("gnome-shell-extension-appindicator"))) << gnome;
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Meanwhile Tessary opens its window at each start, and its icon "
+                                                 "appears as soon as a tray does.")));
+    }
+    const QString elsewhere = WelcomeTrayHint::text(false, QString());
+    EXPECT_TRUE(elsewhere.startsWith(QStringLiteral("This desktop shows no tray, so Tessary has no icon yet: add a "
+                                                    "system tray to your panel")));
+    EXPECT_FALSE(elsewhere.contains(QStringLiteral("appindicator")));
 }
 
 } // namespace

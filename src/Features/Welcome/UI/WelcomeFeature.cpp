@@ -7,6 +7,9 @@
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
 #include "Features/Welcome/PresetPaletteRow.h"
 #include "Features/Welcome/UI/WelcomeWindowController.h"
+#include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/StatusItem.h"
 #include "Shell/Contributions.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Onboarding/SetupPreset.h"
@@ -32,7 +35,8 @@ WelcomeFeature::~WelcomeFeature() = default;
 void WelcomeFeature::install(UI::FeatureContext& context)
 {
     UI::MainPanel& panel = context.panel;
-    const auto parts = [this, &defaults = context.defaults, &panel, &contributions = context.contributions,
+    Platform::StatusItem& statusItem = context.platform.desktop().statusItem();
+    const auto parts = [this, &defaults = context.defaults, &panel, &statusItem, &contributions = context.contributions,
                         &launcher = context.launcher, &registry = context.core.shortcutRegistry()](QObject* owner) {
         // The window's own models, kept as long as the window.
         auto* sections = new Shell::PanelSettingsModel(defaults, panel.model(), panel.sectionStore(),
@@ -42,6 +46,7 @@ void WelcomeFeature::install(UI::FeatureContext& context)
             m_login = std::make_unique<LaunchAtLogin::LaunchAtLoginSetting>(*m_lent.launchAtLogin);
         WelcomeView::Parts made{*sections, *m_presets, m_lent.permissions, m_login.get(), m_lent.wifi, {},
                                 m_lent.otherChoices};
+        made.hasTray = [&item = statusItem] { return item.isAvailable(); };
         if (m_lent.recorder) {
             // Saved and registered again by the palette, like the settings pane's recorder.
             auto setting = std::make_shared<Shell::ShortcutSetting>(defaults, contributions, registry,

@@ -2,6 +2,7 @@
 
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
 #include "Features/Network/WiFiNameAuthorization.h"
+#include "Features/Welcome/WelcomeTrayHint.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Onboarding/PresetModel.h"
@@ -250,14 +251,18 @@ QWidget* WelcomeView::menuBarHint()
         UI::StatusItemIcon::image(16, false, palette().color(QPalette::WindowText)).pixmap(QSize(16, 16), devicePixelRatioF()));
     icon->setAccessibleName(QStringLiteral("Tessary"));
     icons->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* arrow = new QLabel;
-    arrow->setPixmap(UI::Symbols::tinted(QStringLiteral("arrow.up"), palette().color(QPalette::Highlight), 11,
-                                         devicePixelRatioF()));
-    icons->addWidget(arrow, 0, Qt::AlignHCenter);
+    const bool hasTray = !m_parts.hasTray || m_parts.hasTray();
+    // The arrow points at the tray, where there is one.
+    if (hasTray) {
+        auto* arrow = new QLabel;
+        arrow->setPixmap(UI::Symbols::tinted(QStringLiteral("arrow.up"), palette().color(QPalette::Highlight), 11,
+                                             devicePixelRatioF()));
+        icons->addWidget(arrow, 0, Qt::AlignHCenter);
+    }
     layout->addLayout(icons);
-    layout->addWidget(welcomeText(
-        QStringLiteral("Tessary lives in your tray: one icon, with your computer's readings and tools behind it."), 13),
-        1);
+    QLabel* hint = welcomeText(WelcomeTrayHint::text(hasTray, qEnvironmentVariable("XDG_CURRENT_DESKTOP")), 13);
+    hint->setObjectName(QStringLiteral("welcomeTrayHint"));
+    layout->addWidget(hint, 1);
     return row;
 }
 

@@ -55,6 +55,8 @@ public:
         std::function<void(WelcomePermissions::Choices&)> otherChoices = {};
         // Whether the palette shortcut is set but could not be bound.
         std::function<bool()> paletteTaken = {};
+        // Whether the desktop shows a tray for Tessary's icon; none means it does.
+        std::function<bool()> hasTray = {};
     };
 
     WelcomeView(Parts parts, std::function<void()> onFinish, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "Features/Welcome/UI/WelcomeFeature.h"
 #include "Features/Welcome/UI/WelcomeWindowController.h"
+#include "Features/Welcome/WelcomeTrayHint.h"
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Services/CoreServices.h"
@@ -104,6 +105,19 @@ TEST_F(WelcomeWindowTest, ClosingStoresCompletedOnlyAndReopeningKeepsTheStep)
     welcome->show();
     EXPECT_EQ(view().flow().step(), 1);
     EXPECT_TRUE(view().flow().isPicked(std::nullopt));
+}
+
+// Without a tray there is no icon to point at: the first step says how to
+// get a tray on this desktop and where Tessary is meanwhile.
+TEST_F(WelcomeWindowTest, WithoutATraySaysHowToGetOneAndWhereTessaryIsMeanwhile)
+{
+    features.fakes().desktop().statusItem().available = false;
+    welcome->show();
+    const auto* hint = welcome->window().window()->findChild<QLabel*>(QStringLiteral("welcomeTrayHint"));
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->text().contains(QStringLiteral("lives in your tray"))) << hint->text().toStdString();
+    EXPECT_EQ(hint->text(), Features::Welcome::WelcomeTrayHint::text(false, qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
+    saveScreenshot(*welcome->window().window(), QStringLiteral("welcome-purpose-without-a-tray"));
 }
 
 // The shortcut step warns exactly while the palette's owner could not bind
