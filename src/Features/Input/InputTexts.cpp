@@ -7,16 +7,6 @@ QString InputTexts::needsDeviceAccess()
     return QStringLiteral("Needs access to the keyboard and mouse devices (run scripts/grant-input-access)");
 }
 
-QString InputTexts::noFileManagerCutPaste()
-{
-    return QStringLiteral("File managers on Linux have their own cut and paste and share no selection.");
-}
-
-QString InputTexts::noWindowButtonFill()
-{
-    return QStringLiteral("Window buttons belong to the window manager, which handles their clicks itself.");
-}
-
 QString InputTexts::noFingerCounts()
 {
     return QStringLiteral("Touchpads stay with the desktop, so fingers on them cannot be counted.");

@@ -10,8 +10,6 @@ namespace InputTexts {
 // Why the modifying taps cannot run, as a switch's requirement.
 QString needsDeviceAccess();
 // Why a change has no way to work on this desktop, one sentence each.
-QString noFileManagerCutPaste();
-QString noWindowButtonFill();
 QString noFingerCounts();
 
 } // namespace InputTexts

@@ -22,9 +22,11 @@ TEST(WelcomeFlowTest, APurposeAppliesItsPresetAndSkipsTheSectionsStepBothWays)
     EXPECT_FALSE(flow.primary(apply));
     EXPECT_EQ(flow.step(), 0);
 
+    EXPECT_EQ(flow.shownSteps(), (QList<int>{0, 1, 2, 3}));
     flow.pick(SetupPreset::developer());
     EXPECT_TRUE(flow.isPicked(SetupPreset::developer()));
     EXPECT_FALSE(flow.isPicked(std::nullopt));
+    EXPECT_EQ(flow.shownSteps(), (QList<int>{0, 2, 3})) << "the skipped sections step has no dot";
     flow.primary(apply);
     EXPECT_EQ(flow.step(), 2);
     EXPECT_EQ(applied, QStringList{"developer"});
@@ -33,6 +35,7 @@ TEST(WelcomeFlowTest, APurposeAppliesItsPresetAndSkipsTheSectionsStepBothWays)
     EXPECT_EQ(flow.step(), 0);
     EXPECT_TRUE(flow.isPicked(SetupPreset::developer()));
     flow.pick(std::nullopt);
+    EXPECT_EQ(flow.shownSteps(), (QList<int>{0, 1, 2, 3}));
     flow.primary(apply);
     EXPECT_EQ(flow.step(), 1);
     EXPECT_EQ(applied, QStringList{"developer"});

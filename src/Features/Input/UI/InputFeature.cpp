@@ -39,7 +39,6 @@
 #include "UI/Overlays/PermissionOffer.h"
 
 #include "Features/Input/UI/DockClickSettingsSection.h"
-#include "Features/Input/UI/GreenButtonSettingsSection.h"
 #include "Features/Input/UI/InputPaneParts.h"
 #include "Features/Input/UI/KeyboardInputSettingsSections.h"
 #include "Features/Input/UI/MouseSettingsView.h"
@@ -225,12 +224,6 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
         .position = 1,
         .labels = DockClickSettingsSection::labels(),
         .make = [keyboardModel]() -> QWidget* { return new DockClickSettingsSection(keyboardModel()); },
-    });
-    contributions.add(Shell::Contributions::SettingsSection{
-        .pane = Shell::SettingsPane::windows,
-        .position = 20,
-        .labels = GreenButtonSettingsSection::labels(),
-        .make = [keyboardModel]() -> QWidget* { return new GreenButtonSettingsSection(keyboardModel()); },
     });
     contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::mouse,
@@ -418,8 +411,9 @@ void InputFeature::addControls(UI::FeatureContext& context)
                         .missingPermission = InputTexts::needsDeviceAccess()});
     };
     using S = InputSettings;
+    // Cut and paste in the file manager and the maximise button's fill can
+    // never be switched on here, so they are not listed.
     context.contributions.add(Shell::Contributions::Control{QStringLiteral("keys"), 0, [inputControl] {
-        const QString notHere = Shell::ControlRequirement::notAvailable();
         QList<Shell::Control> controls;
         for (const InputSwitch& row : std::initializer_list<InputSwitch>{
                  {{QStringLiteral("keys.debounce"), QStringLiteral("Ignore repeated presses from a worn key"),
@@ -437,22 +431,12 @@ void InputFeature::addControls(UI::FeatureContext& context)
                                   "itself."),
                    QStringLiteral("hand.raised")},
                   S::quitProtection},
-                 {{QStringLiteral("keys.finderCutPaste"), QStringLiteral("Cut and paste files in the file manager"),
-                   QStringLiteral("Ctrl+X then Ctrl+V moves files through the file manager's own move, which never "
-                                  "replaces anything."),
-                   QStringLiteral("scissors")},
-                  S::finderCutPaste, notHere},
                  {{QStringLiteral("keys.dockClicks"),
                    QStringLiteral("Click the app in front in the task bar to tidy it away"),
                    QStringLiteral("Minimises it, hides it or brings its next window forward, as chosen in Apps and "
                                   "Task Bar settings."),
                    QStringLiteral("dock.rectangle")},
-                  S::dockClicks},
-                 {{QStringLiteral("keys.greenButton"), QStringLiteral("The maximise button fills the screen"),
-                   QStringLiteral("Clicking a window's maximise button fills the screen instead of entering full "
-                                  "screen. Alt-click still does."),
-                   QStringLiteral("arrow.up.left.and.arrow.down.right.circle")},
-                  S::greenButtonFills, notHere}})
+                  S::dockClicks}})
             controls.append(inputControl(row));
         return controls;
     }});

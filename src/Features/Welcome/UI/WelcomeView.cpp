@@ -110,6 +110,7 @@ WelcomeView::WelcomeView(Parts parts, std::function<void()> onFinish, QWidget* p
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(24, 14, 24, 14);
     bar->setSpacing(6);
+    // As many dots as steps can be walked; the unused one is hidden.
     for (int index = 0; index < WelcomeFlow::stepCount; ++index) {
         auto* dot = new QLabel;
         dot->setFixedSize(7, 7);
@@ -210,8 +211,10 @@ void WelcomeView::rebuild()
     m_stepHolder->addWidget(m_step);
     const QColor accent = palette().color(QPalette::Highlight);
     const QColor dim = welcomeFaint(palette().color(QPalette::WindowText), 0.2);
+    const QList<int> steps = m_flow.shownSteps();
     for (int index = 0; index < m_dots.size(); ++index) {
-        const QColor colour = index == m_flow.step() ? accent : dim;
+        m_dots[index]->setVisible(index < steps.size());
+        const QColor colour = index < steps.size() && steps.at(index) == m_flow.step() ? accent : dim;
         m_dots[index]->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(colour.name(QColor::HexArgb)));
     }
     m_back->setVisible(m_flow.showsBack());

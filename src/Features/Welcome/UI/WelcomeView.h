@@ -72,6 +72,8 @@ public:
     QList<WelcomePermission> shownPermissions() const { return m_shownPermissions; }
     // The shortcut step's warning that the palette's combination is taken.
     QWidget* takenWarning() const { return m_taken.data(); }
+    // One per step that can be walked, the current one lit; for tests.
+    const QList<QLabel*>& progressDots() const { return m_dots; }
 
 protected:
     void showEvent(QShowEvent* event) override;

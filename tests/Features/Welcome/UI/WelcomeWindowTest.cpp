@@ -26,6 +26,17 @@ namespace {
 using Features::Welcome::WelcomeFeature;
 using Features::Welcome::WelcomePermission;
 
+// The progress dots shown, "lit" for the current step's.
+QStringList welcomeDots(const Features::Welcome::WelcomeView& view)
+{
+    QStringList dots;
+    const QString accent = view.palette().color(QPalette::Highlight).name(QColor::HexArgb);
+    for (const QLabel* dot : view.progressDots())
+        if (!dot->isHidden())
+            dots.append(dot->styleSheet().contains(accent) ? QStringLiteral("lit") : QStringLiteral("dim"));
+    return dots;
+}
+
 // The tour in a composed application on fakes, with clipboard history as a
 // preset switch of a stand-in feature.
 class WelcomeWindowTest : public ::testing::Test {
@@ -61,6 +72,8 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     saveScreenshot(*window, QStringLiteral("welcome-purpose-picked"));
     view().pressPrimary();
     EXPECT_EQ(view().flow().step(), 2);
+    // Three steps walked, three dots: the second, the shortcut's, lit.
+    EXPECT_EQ(welcomeDots(view()), QStringList({"dim", "lit", "dim"}));
     EXPECT_TRUE(history);
     QList<Core::PanelSection> on;
     for (const Core::PanelSectionPreference& entry : features.defaults().panelSections())
@@ -74,6 +87,7 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     view().pick(std::nullopt);
     view().pressPrimary();
     EXPECT_EQ(view().flow().step(), 1);
+    EXPECT_EQ(welcomeDots(view()), QStringList({"dim", "lit", "dim", "dim"}));
     saveScreenshot(*window, QStringLiteral("welcome-sections"));
     view().pressPrimary();
     EXPECT_FALSE(view().pollsPermissions());
