@@ -52,7 +52,7 @@ void registerSoundShortcut(Core::ShortcutRegistry& registry, const std::optional
         return;
     }
     if (!registry.registerShortcut(*shortcut, owner, std::move(handler)))
-        Base::Log::shortcut().error(unavailable, shortcut->displayString());
+        Base::Log::shortcut().error(unavailable, Base::pub(shortcut->displayString()));
 }
 
 void showMicrophone(UI::HUD& hud, const std::optional<SoundSwitcher::MicrophoneState>& state)
