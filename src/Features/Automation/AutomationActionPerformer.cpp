@@ -98,7 +98,7 @@ void AutomationActionPerformer::perform(const AutomationAction& step, const Auto
         outcome = automationPerformerCall(s.darkMode, c->dark);
     else if (const auto* c = step.as<A::ApplyLayout>()) {
         if (!s.accessibilityTrusted || !s.accessibilityTrusted())
-            outcome = QStringLiteral("Needs Accessibility permission");
+            outcome = QStringLiteral("Needs an X11 session and a window manager");
         else
             outcome = automationPerformerCall(s.applyLayout, c->id, c->name);
     } else if (const auto* c = step.as<A::OpenApp>())
@@ -236,7 +236,7 @@ void AutomationActionPerformer::use(const QString& result, const AutomationActio
     if (step.as<A::PasteResult>()) {
         // Both checks come before the clipboard is touched.
         if (!s.accessibilityTrusted || !s.accessibilityTrusted())
-            return done(QStringLiteral("Needs Accessibility permission"));
+            return done(QStringLiteral("Needs an X11 session"));
         if (s.selfInFront && s.selfInFront())
             return done(QStringLiteral("Tessary is in front. Run the rule from the palette or a shortcut"));
         if (!s.paste || !s.paste(result))

@@ -73,7 +73,7 @@ QList<Shell::Action> HubPaletteRows::rows(const QList<Shell::HubDestination>& de
         .run = hooks.pastePlain,
         .subtitle = QStringLiteral("What is on the clipboard, without its formatting"),
         .keywords = {"paste", "plain", "unformatted", "match style", "strip formatting"},
-        .requirement = trusted ? std::nullopt : std::optional(QStringLiteral("Needs Accessibility permission")),
+        .requirement = trusted ? std::nullopt : std::optional(QStringLiteral("Needs an X11 session")),
         .needsFrontmostApp = true,
     }));
     rows.append(Shell::Action({

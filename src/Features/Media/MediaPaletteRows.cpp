@@ -52,7 +52,7 @@ QList<Shell::Action> MediaPaletteRows::controls(const Controls& state, const std
         if (state.mayPostKeys)
             subtitle = asKey;
         else
-            requirement = QStringLiteral("Spotify is not open, and media keys need Accessibility");
+            requirement = QStringLiteral("Spotify is not open, and media keys need an X11 session");
     } else if (state.answered.contains(*state.target) || !state.mayPostKeys) {
         subtitle = MediaPlayers::name(*state.target);
     } else {

@@ -95,7 +95,7 @@ void MediaService::send(MediaCommand command, Failed failed)
         if (canPostKeys)
             postMediaKey(command);
         else
-            failed(QStringLiteral("Spotify is not open, and media keys need Accessibility"));
+            failed(QStringLiteral("Spotify is not open, and media keys need an X11 session"));
         return;
     }
     if (canPostKeys && !m_settings.granted().contains(*target)) {

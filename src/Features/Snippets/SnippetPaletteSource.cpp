@@ -58,7 +58,7 @@ std::optional<Shell::Action> SnippetPaletteSource::row(const Snippet& snippet, b
         .subtitle = QStringLiteral("Snippet ") + snippet.trigger,
         // The trigger, then the start of the expansion: both are searched.
         .keywords = {snippet.trigger, Palette::LeadingCharacters::of(expansion, searchedCharacters)},
-        .requirement = isTrusted ? std::nullopt : std::optional(QStringLiteral("Needs Accessibility permission")),
+        .requirement = isTrusted ? std::nullopt : std::optional(QStringLiteral("Needs an X11 session")),
         .needsFrontmostApp = true,
         .isSearchOnly = true,
         .alternate = Shell::ActionAlternate{QStringLiteral("Copy"), QStringLiteral("arrow.right.circle"),

@@ -21,7 +21,7 @@ const SectionDescription sectionDescriptions[] = {
     {"Network", "Throughput, the connection's details, Speed Test and VPNs", "globe", MainDestination::speedTest},
     {"Disks", "Mounted volumes, throughput, health and reclaiming space", "internaldrive", MainDestination::storage},
     {"Recent Files", "Screenshots and downloads, ready to drag out", "tray.full", std::nullopt},
-    {"Battery", "Charge, health, accessories and keeping the Mac awake", "battery.100", std::nullopt},
+    {"Battery", "Charge, health, accessories and keeping the computer awake", "battery.100", std::nullopt},
     {"Clipboard", "Clipboard history and what it is allowed to record", "doc.on.clipboard", std::nullopt},
     {"Keyboard", "Locking the keyboard so it can be wiped down", "keyboard", std::nullopt},
     {"Controls", "Every behaviour Tessary has been told to keep doing, as switches", "switch.2", std::nullopt},

@@ -151,7 +151,7 @@ TEST(AutomationActionPerformer, StepsCheckTheirValuesBeforeTheServices)
     EXPECT_EQ(rig.perform(A::KeepAwake{0}), QStringLiteral("Keep awake needs at least one minute"));
     EXPECT_EQ(rig.perform(A::KeepAwake{-5}), QStringLiteral("Keep awake needs at least one minute"));
     rig.trusted = false;
-    EXPECT_EQ(rig.perform(A::ApplyLayout{QUuid::createUuid(), QStringLiteral("Work")}), QStringLiteral("Needs Accessibility permission"));
+    EXPECT_EQ(rig.perform(A::ApplyLayout{QUuid::createUuid(), QStringLiteral("Work")}), QStringLiteral("Needs an X11 session and a window manager"));
     rig.trusted = true;
     EXPECT_EQ(rig.perform(A::ApplyLayout{QUuid::createUuid(), QStringLiteral("Work")}), QStringLiteral("Not available on this system"));
     EXPECT_EQ(rig.perform(A::CopyResult{}), QStringLiteral("This step needs the rule's result"));
@@ -201,7 +201,7 @@ TEST(AutomationActionPerformer, ResultsAreUsedOnlyWhenItIsSafe)
     EXPECT_EQ(rig.use(QStringLiteral("two words"), A::OpenResultLink{}), QStringLiteral("The result is not an http or https link"));
     EXPECT_EQ(rig.use(QStringLiteral("x"), A::AllowSleep{}), QStringLiteral("This step does not use the result"));
     rig.trusted = false;
-    EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}), QStringLiteral("Needs Accessibility permission"));
+    EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}), QStringLiteral("Needs an X11 session"));
     rig.trusted = true;
     rig.selfInFront = true;
     EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}),

@@ -90,7 +90,7 @@ TEST(HubPaletteRows, FixedRowsRunTheirHooksAndPlainPasteNeedsAccessibility)
     };
     const QList<Shell::Action> untrusted = HubPaletteRows::rows({}, hooks);
     ASSERT_EQ(untrusted.size(), 7);
-    EXPECT_EQ(untrusted.at(3).requirement(), "Needs Accessibility permission");
+    EXPECT_EQ(untrusted.at(3).requirement(), "Needs an X11 session");
     EXPECT_TRUE(untrusted.at(3).needsFrontmostApp());
     EXPECT_TRUE(untrusted.at(6).needsFrontmostApp());
     for (const Shell::Action& row : untrusted) {

@@ -16,7 +16,7 @@ TEST(MediaPaletteRows, TheCommandsSaySharedlyWhereTheyGo)
     const QString asKey = QStringLiteral("Sent as the media key, to whatever is playing");
     const QList<Case> cases{
         {"nothing open, no keys", {{}, std::nullopt, {}, false}, std::nullopt,
-         QStringLiteral("Spotify is not open, and media keys need Accessibility")},
+         QStringLiteral("Spotify is not open, and media keys need an X11 session")},
         {"nothing open, keys", {{}, std::nullopt, {}, true}, asKey, std::nullopt},
         {"answered before", {{spotify}, spotify, {spotify}, true}, QStringLiteral("Spotify"), std::nullopt},
         {"never answered, keys", {{spotify}, spotify, {}, true}, asKey, std::nullopt},

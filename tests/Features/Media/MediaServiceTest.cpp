@@ -45,7 +45,7 @@ TEST(MediaService, ACommandGoesOverMprisOnlyToAPlayerThatAnsweredBeforeElseAsAMe
         QStringList failures;
     } cases[] = {
         {false, false, true, {}, 2, {}},
-        {false, false, false, {}, 0, {"Spotify is not open, and media keys need Accessibility"}},
+        {false, false, false, {}, 0, {"Spotify is not open, and media keys need an X11 session"}},
         {true, false, true, {}, 2, {}},
         {true, false, false, {spotifyBus + " Next"}, 0, {}},
         {true, true, true, {spotifyBus + " Next"}, 0, {}},

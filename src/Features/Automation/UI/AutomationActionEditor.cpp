@@ -213,7 +213,7 @@ AutomationActionEditor::AutomationActionEditor(const AutomationAction& value, co
         noteText = QStringLiteral("Only when the result is one http or https address. Anything else is refused.");
     } else if (value.as<A::PasteResult>()) {
         noteText = QStringLiteral("Only when you start the rule yourself, from Run Now, the palette or a shortcut. A "
-                                  "trigger never pastes. Replaces the clipboard, and needs Accessibility permission.");
+                                  "trigger never pastes. Replaces the clipboard, and needs an X11 session.");
     }
     if (!noteText.isEmpty())
         column->addWidget(AutomationPickerWidgets::note(noteText));
