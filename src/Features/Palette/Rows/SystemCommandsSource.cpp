@@ -5,6 +5,7 @@
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Platform/Desktop/SessionActions.h"
+#include "Platform/Desktop/WindowSystem.h"
 
 namespace Features::Palette {
 
@@ -32,6 +33,7 @@ Shell::PaletteSource::Rows SystemCommandsSource::rows(const Shell::PaletteOpenin
         state.output = SystemCommandRows::Output{m_parts.outputs.volume(*device), m_parts.outputs.isVolumeSettable(*device),
                                                  m_parts.outputs.isMuted(*device)};
     state.hasSessionDialogs = m_offersDialogs->value_or(true);
+    state.hasWindowManager = m_parts.windows.isAvailable();
 
     Platform::SessionActions& session = m_parts.session;
     SystemCommandRows::Runs runs{

@@ -164,6 +164,15 @@ TEST(SystemCommandRows, TitlesAndRequirementsFollowTheOpening)
         EXPECT_EQ(systemRow(rows, QStringLiteral("system.session.") + QLatin1String(session)).requirement(),
                   SystemCommandRows::noSessionDialog);
 
+    // Without a window manager nothing minimises: the rows say why rather
+    // than do nothing.
+    SystemCommandRows::State bare = front;
+    bare.hasWindowManager = false;
+    rows = SystemCommandRows::rows(bare, {});
+    for (const char* id : {"system.hideFront", "system.hideOthers", "system.showAll"})
+        EXPECT_EQ(systemRow(rows, QString::fromLatin1(id)).requirement(), QStringLiteral("Hiding apps needs a window manager"))
+            << id;
+
     front.output = SystemCommandRows::Output{0.5f, true, true};
     rows = SystemCommandRows::rows(front, {});
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.mute")).title(), QStringLiteral("Unmute the sound"));
