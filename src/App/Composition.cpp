@@ -50,6 +50,7 @@
 #include "UI/Settings/Permissions/PermissionsPane.h"
 #include "UI/Settings/SettingsWindowController.h"
 #include "Shell/Onboarding/PresetModel.h"
+#include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
 
 #include <QCoreApplication>
@@ -99,9 +100,10 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
 }
 
 Shell::HubRegistry::Hosts hubHosts(UI::MainWindowController& mainWindow, UI::SettingsWindowController& settings,
-                                   UI::HUD& hud)
+                                   UI::HUD& hud, std::function<void(std::optional<Core::PanelSection>)> showPanel)
 {
     Shell::HubRegistry::Hosts hosts;
+    hosts.showPanel = std::move(showPanel);
     hosts.showMainWindow = [&mainWindow](std::optional<Shell::MainDestination> page) { mainWindow.show(page); };
     hosts.showSettings = [&settings](const std::optional<QString>& pane) { settings.show(pane); };
     hosts.settingsPanes = [&settings] { return settings.panes(); };
@@ -168,7 +170,8 @@ struct Composition::Parts {
         , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
-        , hub(contributions, defaults, platform.permissions().permissionProbe(), hubHosts(mainWindow, settingsWindow, hud))
+        , hub(contributions, defaults, platform.permissions().permissionProbe(),
+              hubHosts(mainWindow, settingsWindow, hud, [this](std::optional<Core::PanelSection> section) { showPanel(section); }))
         , selfUpdater(linuxSelfUpdater())
         , panel(defaults, contributions, platform.audio().outputDevices(),
                 panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop(), platform.input().hotKeys(),
@@ -189,6 +192,15 @@ struct Composition::Parts {
                   hud, largeType, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
         , modules(context)
     {
+    }
+
+    // At a section's detail, or at its home; the panel is made after the hub.
+    void showPanel(std::optional<Core::PanelSection> section)
+    {
+        UI::MainPanelController& controller = panel.controller();
+        if (section)
+            panel.model().select(*section);
+        controller.show(controller.currentAnchor(), section.has_value());
     }
 
     Shell::FavouritesStore& favouritesStore()
