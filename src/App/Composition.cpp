@@ -11,6 +11,8 @@
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Desktop/StatusItem.h"
@@ -21,6 +23,7 @@
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/System/ResidentCode.h"
 #include "Platform/System/SystemBackends.h"
+#include "Platform/System/SystemCommands.h"
 #include "Shell/AppLocation/AppLocation.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ServiceDirectory.h"
@@ -283,13 +286,19 @@ void Composition::addShellPanes()
         .tint = Core::Tint::blue,
         .group = Shell::SettingsPaneGroup::tessary,
         .position = 1,
-        .make = [&probe = parts.backends.permissions().permissionProbe(), &queries = parts.consentQueries] {
-            return static_cast<QWidget*>(new UI::PermissionsPane(probe, {.consentQueue = &queries}));
+        .make = [&probe = parts.backends.permissions().permissionProbe(), &queries = parts.consentQueries,
+                  helper = parts.backends.system().systemCommands().path(Platform::SystemCommand::grantInputAccess),
+                  &pasteboard = parts.backends.clipboard().pasteboard()] {
+            return static_cast<QWidget*>(new UI::PermissionsPane(
+                probe, {.serviceQueue = &queries,
+                        .inputAccessHelper = helper,
+                        .copy = [&pasteboard](const QString& text) { pasteboard.writeText(text); }}));
         },
-        .synonyms = {QStringLiteral("privacy"), QStringLiteral("privacy and security"), QStringLiteral("permission"),
-         QStringLiteral("grant"), QStringLiteral("allow"), QStringLiteral("tcc"), QStringLiteral("wi-fi name"),
-         QStringLiteral("location"), QStringLiteral("full disk access"), QStringLiteral("automation"),
-         QStringLiteral("screen recording"), QStringLiteral("accessibility")},
+        .synonyms = {QStringLiteral("privacy"), QStringLiteral("permission"), QStringLiteral("grant"),
+         QStringLiteral("allow"), QStringLiteral("access"), QStringLiteral("x11"), QStringLiteral("xorg"),
+         QStringLiteral("wayland"), QStringLiteral("input devices"), QStringLiteral("uinput"),
+         QStringLiteral("tessary-grant-input-access"), QStringLiteral("camera"), QStringLiteral("d-bus"),
+         QStringLiteral("services")},
         .labels = UI::PermissionsPane::searchLabels(),
     });
     addControls();

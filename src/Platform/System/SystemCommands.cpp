@@ -1,5 +1,7 @@
 #include "Platform/System/SystemCommands.h"
 
+#include <QCoreApplication>
+
 namespace Platform {
 
 SystemCommands SystemCommands::standard()
@@ -39,6 +41,10 @@ SystemCommands SystemCommands::standard()
     };
     for (const auto& [command, path] : paths)
         table.setPath(command, QString::fromLatin1(path));
+    // Beside the program, installed or in the build folder.
+    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    table.setPath(SystemCommand::grantInputAccess,
+                  (folder.isEmpty() ? QString() : folder + u'/') + QString::fromLatin1(grantInputAccessName));
     return table;
 }
 
