@@ -144,7 +144,7 @@ Base::Result<void> IndexedMetadataSearch::runNameSearch(const MetadataQuery& que
         m_locations.database.isEmpty() ? QString::fromLatin1(standardDatabase) : m_locations.database;
     if (!QFileInfo::exists(database)) {
         return Base::failure(QStringLiteral("There is no index of file names yet: plocate's database is made by "
-                                            "the system's daily update. To make it now, run \u201Csudo updatedb\u201D "
+                                            "the system's daily update. To make it now, run \u201Csudo\u00A0updatedb\u201D "
                                             "in a terminal."));
     }
 

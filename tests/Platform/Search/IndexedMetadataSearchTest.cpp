@@ -153,7 +153,7 @@ TEST_F(LocateIndex, AMissingDatabaseOrProgramIsOneSentence)
     IndexedMetadataSearch withoutDatabase(noDatabase);
     const IndexedFound found = runIndexed(withoutDatabase, nameQuery(QStringLiteral("report")));
     EXPECT_EQ(found.outcome.error(), QStringLiteral("There is no index of file names yet: plocate's database is made "
-                                                    "by the system's daily update. To make it now, run \u201Csudo "
+                                                    "by the system's daily update. To make it now, run \u201Csudo\u00A0"
                                                     "updatedb\u201D in a terminal."));
     EXPECT_TRUE(found.items.isEmpty());
 
