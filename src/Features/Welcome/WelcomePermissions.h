@@ -6,8 +6,10 @@
 
 namespace Features::Welcome {
 
-// The permissions the welcome's last step may list, in their order.
-enum class WelcomePermission { accessibility, screenRecording, wifiName };
+// What the welcome's last step may list, in its order: the X11 session, the
+// input devices (the gates Linux puts before those features) and the Wi-Fi
+// name, which NetworkManager tells.
+enum class WelcomePermission { x11Session, inputDevices, wifiName };
 
 // Which of them the choices so far make useful, worked out afresh each time.
 class WelcomePermissions {

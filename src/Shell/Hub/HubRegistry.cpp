@@ -10,6 +10,7 @@
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
+#include "Platform/Desktop/FrontAppSnapshot.h"
 
 #include <algorithm>
 #include <iterator>
@@ -420,6 +421,13 @@ HubDestination HubRegistry::tool(int index) const
     if (destination.id == QLatin1String(ActionIDs::toolSettings)) {
         destination.open = openSettings(std::nullopt, destination.title);
         return destination;
+    }
+    // The palette opens through the shell's own seam, as the panel opens it.
+    if (destination.id == QLatin1String(ActionIDs::toolPalette)) {
+        if (const Contributions::PaletteOpener& opener = m_with->contributions.paletteOpener(); opener.open) {
+            destination.open = [open = opener.open] { open(std::nullopt); };
+            return destination;
+        }
     }
     if (!takeFromFeature(destination, description.page))
         return destination;

@@ -28,6 +28,8 @@
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Hub/HubRegistry.h"
+#include "Shell/Palette/PaletteActionIDs.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
@@ -166,6 +168,11 @@ void ClipboardFeature::install(UI::FeatureContext& context)
         [this](const QVariant&) { showPanelOverFront(); },
         [&settings = m_settings](Shell::StatusMenuState& state) { state.clipboardAvailable = settings.historyEnabled(); },
     });
+    contributions.add(Shell::Contributions::HubPlace{
+        QString::fromLatin1(Shell::PaletteActionIDs::toolClipboard), [this] { showPanelOverFront(); },
+        [&settings = m_settings]() -> std::optional<QString> {
+            return settings.historyEnabled() ? std::nullopt : std::optional(Shell::HubRegistry::switchedOff);
+        }});
     const auto registerPanelShortcut = [this, &core] { panel().registerShortcut(core.shortcutRegistry()); };
     contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::clipboard,

@@ -25,6 +25,8 @@
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
+#include "Platform/System/SystemBackends.h"
+#include "Platform/System/SystemCommands.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Input/InputRemapping.h"
@@ -166,6 +168,11 @@ QString InputFeature::nameOf(const QString& identifier) const
     return identifier;
 }
 
+QString InputFeature::accessHelper() const
+{
+    return m_platform.system().systemCommands().path(Platform::SystemCommand::grantInputAccess);
+}
+
 void InputFeature::addSettingsPanes(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
@@ -302,13 +309,13 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
         .hideOverlay = [&overlay = *m_overlay] { overlay.hide(); },
         .offerAccess = [&offer = context.permissionOffer] {
             offer.show(QStringLiteral("Locking the keyboard needs access to the keyboard devices. Run "
-                                      "scripts/grant-input-access, then try again."),
+                                      "tessary-grant-input-access, then try again."),
                        Core::PrivacyPane::accessibility);
         },
-        .explainAccess = [] {
+        .explainAccess = [helper = accessHelper()] {
             QMessageBox alert(QMessageBox::Warning, Base::PlatformWording::text(KeyboardCleaningTexts::refusedTitle()),
                               Base::PlatformWording::text(KeyboardCleaningTexts::refusedTitle()), QMessageBox::Ok);
-            alert.setInformativeText(KeyboardCleaningTexts::refusedText(QCoreApplication::applicationFilePath()));
+            alert.setInformativeText(KeyboardCleaningTexts::refusedText(helper));
             alert.exec();
         },
     });
@@ -321,6 +328,9 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
         Shell::StatusMenuAction::toggleCleaning, [&cleaning](const QVariant&) { cleaning.toggle(); },
         [&cleaning](Shell::StatusMenuState& state) { state.keyboardCleaningActive = cleaning.isActive(); }});
     Shell::Contributions::PanelSection section{Core::PanelSection::keyboard};
+    // A preset that brings the section says what cleaning needs, while it is not given.
+    if (!m_platform.input().inputRemapping().hasDeviceAccess())
+        section.permissionNote = InputTexts::presetNote();
     section.make = [&cleaning, &defaults = m_defaults, &panel = context.panel]() -> QWidget* {
         return new KeyboardSection(cleaning, defaults, [&cleaning, &panel] {
             panel.controller().hide();

@@ -399,6 +399,8 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
                 keywords.search(keyword, completion);
             },
             .cancelKeyword = [&keywords = *m_fileKeywords] { keywords.cancel(); },
+            .namesProblem = [&names] { return names.problem(); },
+            .keywordProblem = [&keywords = *m_fileKeywords] { return keywords.problem(); },
         },
         QDir::homePath(),
         FileKeywordRows::Hooks{

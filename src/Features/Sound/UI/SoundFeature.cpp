@@ -19,6 +19,7 @@
 #include "Features/Sound/UI/SoundSettingsSections.h"
 #include "Features/Sound/UI/VolumeMixerSection.h"
 #include "Features/Sound/VolumeCommandSource.h"
+#include "Features/Sound/MixerSectionModel.h"
 #include "Features/Sound/VolumeMixerService.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
@@ -177,7 +178,9 @@ void SoundFeature::install(UI::FeatureContext& context)
     section.make = [this, &mixer, &outputs = m_platform.audio().outputDevices()]() -> QWidget* {
         return new VolumeMixerSection(mixer, outputs, m_appIcon);
     };
-    section.tile = [] { return Shell::PanelTileState{QStringLiteral("Per-app levels"), false, std::nullopt}; };
+    section.tile = [&mixer] {
+        return Shell::PanelTileState{MixerSectionModel::tileText(mixer.serverAnswers()), false, std::nullopt};
+    };
     contributions.add(section);
 
     contributions.add(Shell::AudioOutputMenu::line(m_platform.audio().outputDevices()));
@@ -208,7 +211,7 @@ void SoundFeature::install(UI::FeatureContext& context)
         {QStringLiteral("output device"), QStringLiteral("next output"), QStringLiteral("audio shortcut"),
          QStringLiteral("speakers"), QStringLiteral("device priority"), QStringLiteral("preferred device"),
          QStringLiteral("audio priority"), QStringLiteral("microphone priority"), QStringLiteral("headphones"),
-         QStringLiteral("unplugged"), QStringLiteral("boost"), QStringLiteral("louder"), QStringLiteral("200%")},
+         QStringLiteral("unplugged"), QStringLiteral("boost"), QStringLiteral("louder"), QStringLiteral("150%")},
         {},
     });
     const auto actions = [this, &defaults] {

@@ -2,6 +2,7 @@
 
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
 #include "Features/Network/WiFiNameAuthorization.h"
+#include "Core/Permissions/SystemGate.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Onboarding/PresetModel.h"
@@ -512,23 +513,25 @@ QWidget* WelcomeView::permissionsStep()
     const QColor ink = palette().color(QPalette::WindowText);
     for (WelcomePermission permission : m_shownPermissions) {
         bool granted = false;
-        QString buttonTitle = QStringLiteral("Allow…");
+        // Linux asks for nothing: a gate not given says where to give it.
+        QString buttonTitle;
+        QString missing = QStringLiteral("Not given yet");
         std::function<void()> ask;
         switch (permission) {
-        case WelcomePermission::accessibility:
-            granted = m_parts.permissions.isAccessibilityTrusted();
-            ask = [this] { m_parts.permissions.promptForAccessibility(); };
+        case WelcomePermission::x11Session:
+            granted = Core::SystemGate(Core::SystemGate::x11Session).currentState(m_parts.permissions).kind()
+                      == Core::PermissionState::Case::allowed;
+            missing = QStringLiteral("Needs an X11 session");
             break;
-        case WelcomePermission::screenRecording:
-            granted = m_parts.permissions.canRecordScreen();
-            ask = [this] { m_parts.permissions.requestScreenRecording(); };
+        case WelcomePermission::inputDevices:
+            granted = m_parts.permissions.canUseInputDevices();
+            missing = QStringLiteral("Settings, Permissions shows how");
             break;
         case WelcomePermission::wifiName: {
             using State = Network::WiFiNameAuthorization::State;
             const State state = m_parts.wifi ? m_parts.wifi->state() : State::allowed;
             granted = state == State::allowed;
-            if (state == State::refused)
-                buttonTitle = QStringLiteral("Open Settings…");
+            buttonTitle = state == State::refused ? QStringLiteral("Open Settings…") : QStringLiteral("Allow…");
             ask = [this] { m_parts.wifi->requestAccess(); };
             break;
         }
@@ -550,9 +553,11 @@ QWidget* WelcomeView::permissionsStep()
         texts->addWidget(welcomeText(WelcomePermissions::title(permission), 13, Tone::primary, QFont::Medium));
         texts->addWidget(welcomeText(WelcomePermissions::explanation(permission), 11, Tone::secondary));
         rowLayout->addLayout(texts, 1);
-        if (granted) {
-            rowLayout->addWidget(UI::TextStyle::label(QStringLiteral("Allowed"), 12, nullptr, Tone::secondary), 0,
-                                 Qt::AlignTop);
+        if (granted || !ask) {
+            QLabel* state = UI::TextStyle::label(granted ? QStringLiteral("Allowed") : missing, 12, nullptr,
+                                                 Tone::secondary);
+            state->setObjectName(QStringLiteral("permissionState"));
+            rowLayout->addWidget(state, 0, Qt::AlignTop);
         } else {
             auto* button = new QPushButton(buttonTitle);
             button->setAutoDefault(false);

@@ -119,7 +119,8 @@ PresetSummaryView::PresetSummaryView(const Shell::PresetPlan& plan, const QStrin
     if (!notes.isEmpty()) {
         auto* block = new QVBoxLayout;
         block->setSpacing(4);
-        const QString asked = QStringLiteral("You will be asked");
+        // Linux asks for nothing: the notes say what to give first.
+        const QString asked = QStringLiteral("What it needs first");
         block->addWidget(presetSummaryLabel(asked, QStringLiteral("hand.raised"),
                                             palette().color(QPalette::WindowText), ratio));
         m_shown.append(asked);

@@ -80,8 +80,13 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     EXPECT_EQ(view().flow().step(), 3);
     EXPECT_TRUE(view().pollsPermissions());
     // Clipboard history on and the network section on from the preset.
-    EXPECT_EQ(view().shownPermissions(), (QList<WelcomePermission>{WelcomePermission::accessibility,
+    EXPECT_EQ(view().shownPermissions(), (QList<WelcomePermission>{WelcomePermission::x11Session,
                                                                    WelcomePermission::wifiName}));
+    // Each row is the gate as it is: the fakes run no X11 session, so nothing there reads as allowed.
+    QStringList states;
+    for (const QLabel* state : window->findChildren<QLabel*>(QStringLiteral("permissionState")))
+        states.append(state->text());
+    EXPECT_TRUE(states.contains(QStringLiteral("Needs an X11 session"))) << states.join(u'|').toStdString();
     EXPECT_EQ(view().primaryButton()->text(), QStringLiteral("Start Using Tessary"));
     saveScreenshot(*window, QStringLiteral("welcome-permissions"));
 
