@@ -1,7 +1,7 @@
 # Thin wrapper over CMake: `make run` starts Tessary, `make test` runs every test.
 #
 # Both share one Release build folder. Only test-only code (the test program,
-# the fakes, tests/Support) is compiled at -O1 (TESSARY_TEST_OPTIMISATION),
+# the fakes, tests/Support) is compiled at -Og (TESSARY_TEST_OPTIMISATION),
 # which is where most of a cold `make test` goes; the libraries stay at
 # Release's -O3. Building them at -O1 too would save about 7% more, but then
 # `make run` would start a build unlike the one users get, or a second folder
