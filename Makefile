@@ -32,8 +32,12 @@ build: configure
 run: build
 	./$(BUILD_DIR)/tessary
 
+# Most tests wait on processes, displays and buses more than they compute:
+# twice as many at once as cores keeps the cores busy.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(TEST_JOBS)
 
 # BENCHES="StorageScan DuplicateScan" runs only those benches (every one by
 # default: a whole run takes hours, some benches measure idle minutes).
