@@ -178,7 +178,7 @@ void NotchHubController::observe()
         m_observers.append(connect(screen, &QScreen::availableGeometryChanged, this, relayout));
     };
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        m_observers.append(connect(application, &QGuiApplication::screenAdded, this, [this, relayout, watchScreen](QScreen* screen) {
+        m_observers.append(connect(application, &QGuiApplication::screenAdded, this, [relayout, watchScreen](QScreen* screen) {
             watchScreen(screen);
             relayout();
         }));
