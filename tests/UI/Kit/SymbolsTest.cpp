@@ -1,7 +1,5 @@
 #include "Core/Permissions/TessaryPermission.h"
-#include "Core/Settings/EnumNames.h"
-#include "Core/Settings/Records/PanelSection.h"
-#include "Shell/Hub/PanelSectionDescriptions.h"
+#include "Support/AllPanelSections.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QFile>
@@ -37,8 +35,8 @@ TEST(Symbols, EverySymbolInUseHasAThemeIcon)
     QStringList symbols{"hand.raised.fill", "lock.shield"};
     for (Core::TessaryPermission kind : Core::TessaryPermission::allCases())
         symbols.append(kind.symbol());
-    for (Core::PanelSection section : Core::allCases<Core::PanelSection>())
-        symbols.append(Shell::PanelSectionDescriptions::symbol(section));
+    for (const Shell::Contributions::PanelSection& section : Tests::allPanelSections())
+        symbols.append(section.symbol);
     for (const QString& symbol : symbols)
         EXPECT_FALSE(UI::Symbols::themeName(symbol).isEmpty()) << symbol.toStdString();
     EXPECT_TRUE(UI::Symbols::themeName("no.such.symbol").isEmpty());

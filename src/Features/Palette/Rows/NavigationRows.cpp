@@ -78,16 +78,16 @@ Shell::Action panelSectionRow(Core::PanelSection section, const NavigationState&
 {
     const QString name = QString::fromLatin1(Core::EnumNames<Core::PanelSection>::names[size_t(section)]);
     QStringList keywords{QStringLiteral("panel"), QStringLiteral("tab"), QStringLiteral("section")};
-    keywords += NavigationRows::sectionKeywords(section);
+    keywords += state.sections.keywords(section);
     // The panel hangs from the menu bar, which this desktop calls otherwise.
     static const QString panelGroup = Base::PlatformWording::text(QStringLiteral("Menu bar panel"));
     return Shell::Action({
         .id = QStringLiteral("panel.") + name,
-        .title = QStringLiteral("Open ") + Shell::PanelSectionDescriptions::title(section),
-        .symbol = Shell::PanelSectionDescriptions::symbol(section),
+        .title = QStringLiteral("Open ") + state.sections.title(section),
+        .symbol = state.sections.symbol(section),
         .group = panelGroup,
         .run = [open = targets.openPanelSection, section] { open(section); },
-        .subtitle = Shell::PanelSectionDescriptions::summary(section),
+        .subtitle = state.sections.summary(section),
         .keywords = keywords,
         .requirement = state.sectionRequirement(section),
     });
@@ -245,31 +245,6 @@ QList<Shell::Action> NavigationRows::rows(const NavigationState& state, const Na
     rows.append(selfUpdateRow(state, targets));
     rows += scratchpadRows(targets);
     return rows;
-}
-
-QStringList NavigationRows::sectionKeywords(Core::PanelSection section)
-{
-    using Core::PanelSection;
-    switch (section) {
-    case PanelSection::volume: return {"sound", "audio", "mixer", "per app volume"};
-    case PanelSection::displays: return {"brightness", "monitor", "screen"};
-    case PanelSection::system: return {"cpu", "memory", "ram", "gpu", "temperature", "fans", "sensors"};
-    case PanelSection::network:
-        return {"wifi", "wi-fi", "wireless", "internet", "ip", "router", "dns", "ethernet", "hotspot"};
-    case PanelSection::disks: return {"drives", "volumes", "eject", "storage"};
-    case PanelSection::battery: return {"power", "charge", "charging"};
-    case PanelSection::timer: return {"alarm", "countdown", "stopwatch", "pomodoro"};
-    case PanelSection::devServers:
-        return {"ports", "listening", "localhost", "developer", "brew services", "postgres", "redis"};
-    case PanelSection::containers: return {"docker", "orbstack", "colima", "compose", "developer"};
-    case PanelSection::aiUsage: return {"claude", "codex", "tokens", "developer"};
-    case PanelSection::ssh: return {"servers", "tunnels", "remote", "hosts", "port forward", "developer"};
-    case PanelSection::files:
-    case PanelSection::clipboard:
-    case PanelSection::keyboard:
-    case PanelSection::controls: return {};
-    }
-    return {};
 }
 
 std::optional<QString> NavigationRows::requirement(Core::PanelSection section,
