@@ -2,9 +2,11 @@
 
 #include "Shell/Palette/PaletteActionIDs.h"
 #include "Base/Text/PlatformWording.h"
+#include "Shell/Controls/Control.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Palette/Action.h"
+#include "Shell/Palette/PaletteWeights.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 
 namespace Features::Palette {
@@ -27,6 +29,8 @@ struct MainPageRow {
     int scoreOffset = 0;
     std::optional<Shell::EnvironmentMode> mode = {};
     std::optional<Shell::ApplicationsTab> tab = {};
+    // The switch of the controls that opens the same page.
+    std::optional<QString> control = {};
 };
 
 const QList<MainPageRow>& mainPageRows()
@@ -38,7 +42,7 @@ const QList<MainPageRow>& mainPageRows()
         {ActionIDs::windowStorage, "Open Cleanup", "externaldrive.badge.minus",
          {"disk space", "clean", "caches", "duplicates", "big files", "storage", "storage analyzer", "analyzer",
           "analyser", "open", "window"},
-         MainDestination::storage, 10},
+         MainDestination::storage, Shell::PaletteWeights::cleanupPage},
         {ActionIDs::windowProcesses, "Open Processes", "list.bullet.rectangle",
          {"activity monitor", "cpu", "memory", "tasks", "process", "processes", "kill", "force quit", "task manager",
           "end task", "open", "window"},
@@ -46,7 +50,7 @@ const QList<MainPageRow>& mainPageRows()
         // "open" but not "window": it reads as a task, not a place.
         {ActionIDs::windowUninstaller, "Uninstall an app", "trash",
          {"remove", "delete app", "leftovers", "applications", "apps", "uninstaller", "open"},
-         MainDestination::applications, 60, std::nullopt, Shell::ApplicationsTab::apps},
+         MainDestination::applications, Shell::PaletteWeights::uninstallApp, std::nullopt, Shell::ApplicationsTab::apps},
         {ActionIDs::windowServers, "Open Servers & Tunnels", "server.rack",
          {"ssh", "remote", "hosts", "servers", "tunnels", "open", "window"}, MainDestination::servers},
         {ActionIDs::windowHomebrew, "Open Homebrew", "shippingbox", {"brew", "packages", "formulae", "open", "window"},
@@ -65,8 +69,9 @@ const QList<MainPageRow>& mainPageRows()
          {"postgres", "postgresql", "mysql", "redis", "mongodb", "nginx", "database", "start", "stop", "restart", "open",
           "window"},
          MainDestination::environment, 0, Shell::EnvironmentMode::services},
-        {ActionIDs::windowSnippets, "Open Snippets", "text.badge.plus",
-         {"abbreviations", "expansions", "macros", "edit", "text snippets", "open", "window"}, MainDestination::snippets},
+        {.id = ActionIDs::windowSnippets, .title = "Open Snippets", .symbol = "text.badge.plus",
+         .keywords = {"abbreviations", "expansions", "macros", "edit", "text snippets", "open", "window"},
+         .page = MainDestination::snippets, .control = "snippets"},
         {ActionIDs::windowAIUsage, "Open AI Usage", "sparkles",
          {"claude", "codex", "tokens", "usage", "limits", "ai", "llm", "agent", "open", "window"},
          MainDestination::aiUsage},
@@ -102,7 +107,7 @@ Shell::Action settingsWindowRow(const NavigationTargets& targets)
         .group = ownWindowsGroup,
         .run = targets.openSettings,
         .keywords = {"settings", "preferences", "prefs", "options", "tessary settings", "open"},
-        .scoreOffset = 60,
+        .scoreOffset = Shell::PaletteWeights::settingsWindow,
     });
 }
 
@@ -122,6 +127,7 @@ Shell::Action mainPageRow(const MainPageRow& page, const NavigationTargets& targ
         },
         .keywords = page.keywords,
         .scoreOffset = page.scoreOffset,
+        .supersedes = page.control ? QStringList{Shell::Control::paletteRowID(*page.control)} : QStringList{},
     });
 }
 
@@ -180,6 +186,7 @@ QList<Shell::Action> lentRows(const NavigationTargets& targets)
             .subtitle = QStringLiteral("Hides desktop icons, keeps the screen on, pauses Clipboard History"),
             .keywords = {"present", "presentation", "screen share", "sharing", "meeting", "zoom", "demo", "focus",
                          "do not disturb"},
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("presentation"))},
         }));
     }
     if (targets.showWelcome) {
