@@ -170,9 +170,21 @@ public:
         std::function<QList<std::pair<QString, QString>>()> lines = {};
     };
 
-    // A section of the drop-down panel.
+    // A section of the drop-down panel, described by the feature that brings
+    // it as a settings pane is: its title and symbol, what it is for (worded
+    // for this desktop where it is shown), the words beside its title that
+    // find its palette row, the main-window page that shows the same subject
+    // at full size, and the home tile's line while no service of the feature
+    // publishes anything (empty: "Reading…"). PanelSectionDescriptions reads
+    // them.
     struct PanelSection {
         Core::PanelSection section;
+        QString title = {};
+        QString symbol = {};
+        QString summary = {};
+        QStringList keywords = {};
+        std::optional<MainDestination> page = {};
+        QString missingTile = {};
         std::function<QWidget*()> make = {};
         // Whether this machine can show it; empty means it always can.
         std::function<bool()> isAvailable = {};

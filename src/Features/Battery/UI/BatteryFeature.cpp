@@ -40,15 +40,19 @@ void BatteryFeature::install(UI::FeatureContext& context)
         },
     });
     context.contributions.add(Shell::Contributions::PanelSection{
-        Core::PanelSection::battery,
-        [this, &service, &bluetooth = m_bluetooth]() -> QWidget* {
+        .section = Core::PanelSection::battery,
+        .title = QStringLiteral("Battery"),
+        .symbol = QStringLiteral("battery.100"),
+        .summary = QStringLiteral("Charge, health, accessories and keeping the Mac awake"),
+        .keywords = {"power", "charge", "charging"},
+        .missingTile = QStringLiteral("No battery"),
+        .make = [this, &service, &bluetooth = m_bluetooth]() -> QWidget* {
             return new BatterySectionView(service, bluetooth, m_keepAwake.card);
         },
-        {},
-        [this, &service] {
+        .tile = [this, &service] {
             return BatteryHomeTile::state(service.info(), m_keepAwake.isActive && m_keepAwake.isActive());
         },
-        [this, &service](QObject* context, std::function<void()> changed) {
+        .watchTile = [this, &service](QObject* context, std::function<void()> changed) {
             QObject::connect(&service, &BatteryService::infoChanged, context, changed);
             if (m_keepAwake.watch)
                 m_keepAwake.watch(context, changed);

@@ -112,7 +112,13 @@ void ClipboardFeature::install(UI::FeatureContext& context)
             launcher.reconcile();
         },
     });
-    Shell::Contributions::PanelSection section{Core::PanelSection::clipboard};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::clipboard,
+        .title = QStringLiteral("Clipboard"),
+        .symbol = QStringLiteral("doc.on.clipboard"),
+        .summary = QStringLiteral("Clipboard history and what it is allowed to record"),
+        .missingTile = QStringLiteral("0 items"),
+    };
     section.make = [this, &history, &controller = context.panel.controller(), &rules = context.defaults.rules(),
                     &launcher = context.launcher] {
         return new ClipboardSection(

@@ -127,7 +127,14 @@ void DisplaysFeature::install(UI::FeatureContext& context)
             QObject::connect(&brightness, &DisplayBrightnessService::displaysChanged, context, std::move(changed));
         },
     });
-    Shell::Contributions::PanelSection section{Core::PanelSection::displays};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::displays,
+        .title = QStringLiteral("Displays"),
+        .symbol = QStringLiteral("display"),
+        .summary = QStringLiteral("Brightness for the built-in panel and external monitors"),
+        .keywords = {"brightness", "monitor", "screen"},
+        .missingTile = QStringLiteral("0 displays"),
+    };
     section.make = [&brightness, &power, &light = *m_keyboardLight]() -> QWidget* {
         return new DisplaysSection(brightness, power, light);
     };

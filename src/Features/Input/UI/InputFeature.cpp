@@ -327,7 +327,13 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::toggleCleaning, [&cleaning](const QVariant&) { cleaning.toggle(); },
         [&cleaning](Shell::StatusMenuState& state) { state.keyboardCleaningActive = cleaning.isActive(); }});
-    Shell::Contributions::PanelSection section{Core::PanelSection::keyboard};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::keyboard,
+        .title = QStringLiteral("Keyboard"),
+        .symbol = QStringLiteral("keyboard"),
+        .summary = QStringLiteral("Locking the keyboard so it can be wiped down"),
+        .missingTile = QStringLiteral("Lock to clean"),
+    };
     // A preset that brings the section says what cleaning needs, while it is not given.
     if (!m_platform.input().inputRemapping().hasDeviceAccess())
         section.permissionNote = InputTexts::presetNote();

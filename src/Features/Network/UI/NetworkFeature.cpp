@@ -145,7 +145,14 @@ void NetworkFeature::install(UI::FeatureContext& context)
         },
         [&services](Shell::StatusMenuState& state) { fillNetworkMenuState(services, state); },
     });
-    Shell::Contributions::PanelSection section{Core::PanelSection::network};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::network,
+        .title = QStringLiteral("Network"),
+        .symbol = QStringLiteral("globe"),
+        .summary = QStringLiteral("Throughput, the connection's details, Speed Test and VPNs"),
+        .keywords = {"wifi", "wi-fi", "wireless", "internet", "ip", "router", "dns", "ethernet", "hotspot"},
+        .page = Shell::MainDestination::speedTest,
+    };
     section.makeLeading = [&services](std::function<void(std::optional<Shell::MainDestination>)> openMainWindow) -> QWidget* {
         return new NetworkSection(services.monitor(), services.vpn(), services.wifiNameAuthorization(),
                                   [openMainWindow = std::move(openMainWindow)] {

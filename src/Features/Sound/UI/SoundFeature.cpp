@@ -174,7 +174,14 @@ void SoundFeature::install(UI::FeatureContext& context)
                                                          m_priority->stop();
                                                      }});
 
-    Shell::Contributions::PanelSection section{Core::PanelSection::volume};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::volume,
+        .title = QStringLiteral("Volume Mixer"),
+        .symbol = QStringLiteral("slider.horizontal.3"),
+        .summary = QStringLiteral("Per-app volume, output routing and the microphone"),
+        .keywords = {"sound", "audio", "mixer", "per app volume"},
+        .missingTile = QStringLiteral("Per-app levels"),
+    };
     section.make = [this, &mixer, &outputs = m_platform.audio().outputDevices()]() -> QWidget* {
         return new VolumeMixerSection(mixer, outputs, m_appIcon);
     };

@@ -94,11 +94,15 @@ void TimersFeature::install(UI::FeatureContext& context)
                    QStringLiteral("Shortcut to run when focus ends")},
     });
     contributions.add(Shell::Contributions::PanelSection{
-        Core::PanelSection::timer,
-        [&service, &settings = *m_settings] { return new TimerSection(service, settings); },
-        {},
-        [&service] { return TimerHomeTile::state(service.state(), service.now()); },
-        [&service](QObject* watcher, std::function<void()> changed) {
+        .section = Core::PanelSection::timer,
+        .title = QStringLiteral("Timer"),
+        .symbol = QStringLiteral("timer"),
+        .summary = QStringLiteral("Countdowns, a stopwatch with laps, and focus sessions"),
+        .keywords = {"alarm", "countdown", "stopwatch", "pomodoro"},
+        .missingTile = QStringLiteral("No timers"),
+        .make = [&service, &settings = *m_settings] { return new TimerSection(service, settings); },
+        .tile = [&service] { return TimerHomeTile::state(service.state(), service.now()); },
+        .watchTile = [&service](QObject* watcher, std::function<void()> changed) {
             QObject::connect(&service, &TimerService::changed, watcher, changed);
         },
     });

@@ -339,7 +339,8 @@ QWidget* WelcomeView::choosePurpose()
                                  .arg(welcomeFaint(palette().color(QPalette::WindowText), 0.05).name(QColor::HexArgb)));
         auto* frameLayout = new QVBoxLayout(frame);
         frameLayout->setContentsMargins(14, 14, 14, 14);
-        frameLayout->addWidget(new UI::PresetSummaryView(m_parts.presets.plan(*m_flow.purpose()), {}, {}, {}));
+        frameLayout->addWidget(new UI::PresetSummaryView(m_parts.presets.plan(*m_flow.purpose()),
+                                                          m_parts.sections.descriptions(), {}, {}, {}));
         column->addWidget(frame);
     }
     column->addStretch(1);
@@ -381,6 +382,7 @@ QWidget* WelcomeView::chooseSections()
     column->setContentsMargins(24, 0, 24, 16);
     column->setSpacing(6);
     const QColor ink = palette().color(QPalette::WindowText);
+    const Shell::PanelSectionDescriptions described = m_parts.sections.descriptions();
     for (const Core::PanelSectionPreference& entry : m_parts.sections.sections()) {
         if (!m_parts.sections.isAvailable(entry.section))
             continue;
@@ -388,13 +390,13 @@ QWidget* WelcomeView::chooseSections()
         auto* labelLayout = new QHBoxLayout(label);
         labelLayout->setContentsMargins(0, 0, 0, 0);
         labelLayout->setSpacing(10);
-        labelLayout->addWidget(welcomeDisc(Shell::PanelSectionDescriptions::symbol(entry.section), ink,
+        labelLayout->addWidget(welcomeDisc(described.symbol(entry.section), ink,
                                            welcomeFaint(ink, 0.08), 28, 13, devicePixelRatioF()));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(welcomeText(Shell::PanelSectionDescriptions::title(entry.section), 13, Tone::primary,
+        texts->addWidget(welcomeText(described.title(entry.section), 13, Tone::primary,
                                      QFont::Medium));
-        texts->addWidget(welcomeText(Shell::PanelSectionDescriptions::summary(entry.section), 11, Tone::secondary));
+        texts->addWidget(welcomeText(described.summary(entry.section), 11, Tone::secondary));
         labelLayout->addLayout(texts, 1);
         const Core::PanelSection section = entry.section;
         column->addWidget(switchRow(label, entry.isEnabled,
