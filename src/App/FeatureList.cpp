@@ -36,7 +36,6 @@
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/KeepAwake/UI/KeepAwakeFeature.h"
 #include "Features/KeepAwake/KeepAwakeService.h"
-#include "Features/KeepAwake/UI/KeepAwakeCard.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/Media/MediaFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
@@ -98,7 +97,6 @@
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
 #include "Features/Timers/TimerCommand.h"
-#include "Features/Timers/TimerService.h"
 #include "Features/Timers/UI/TimersFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/UI/USBFeature.h"
@@ -250,15 +248,7 @@ void makeFeatures(FeatureModules& modules)
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
     auto& keepAwake = modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
-    battery.useKeepAwake({
-        .card = [&service = keepAwake.service()]() -> QWidget* { return new Features::KeepAwake::KeepAwakeCard(service); },
-        .isActive = [&service = keepAwake.service()] { return service.isActive(); },
-        .watch = [&service = keepAwake.service()](QObject* context, std::function<void()> changed) {
-            QObject::connect(&service, &Features::KeepAwake::KeepAwakeService::changed, context, std::move(changed));
-        },
-    });
-    auto& presentation =
-        modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history());
+    auto& presentation = modules.add<Features::Presentation::PresentationFeature>(platform, defaults);
     presentation.useRecorder(recorder);
     auto& media = modules.add<Features::Media::MediaFeature>(platform, defaults);
     media.usePalette([&palette](const QString& text) { palette.copy(text); },
@@ -369,7 +359,7 @@ void makeFeatures(FeatureModules& modules)
             QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId + QStringLiteral(".desktop"));
         return entry.isEmpty() ? QIcon() : palette.icons().icon(entry);
     });
-    auto& timers = modules.add<Features::Timers::TimersFeature>(platform, defaults);
+    modules.add<Features::Timers::TimersFeature>(platform, defaults);
     auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
     windows.useRecorder(recorder);
     auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
@@ -403,22 +393,8 @@ void makeFeatures(FeatureModules& modules)
             .requirement = placeRequirement(hubPlace("tool.keyboardCleaning")),
         },
     });
-    // The open pill shows the timers, keep awake, the shelf and the input source.
-    modules.add<Features::NotchHub::NotchHubFeature>(
-        platform, defaults,
-        Features::NotchHub::NotchHubFeature::Lent{timers.service(), keepAwake.service(), shelf.service(), input.inputSources(),
-                                                  [&shelf] { shelf.panel().show(); }});
-    // The water reminder reads the others' states only when a reminder is due.
-    modules.add<Features::WaterReminder::WaterReminderFeature>(
-        platform, defaults,
-        Features::WaterReminder::WaterReminderFeature::Lent{
-            .presenting = [&mode = presentation.mode()] { return mode.isOn(); },
-            .keyboardCleaning = [&cleaning = input.cleaning()] { return cleaning.isActive(); },
-            .focusWork = [&service = timers.service()] {
-                const std::optional<Features::Timers::FocusSession>& focus = service.state().focus;
-                return focus && focus->phase == Features::Timers::FocusPhase::work && !focus->pausedRemaining;
-            },
-        });
+    modules.add<Features::NotchHub::NotchHubFeature>(platform, defaults);
+    modules.add<Features::WaterReminder::WaterReminderFeature>(platform, defaults);
     // The readout shows the selected input source's label while its service runs.
     menuBar.service().addSnapshotSource([&sources = input.inputSources()](Features::MenuBar::MenuBarSnapshot& snapshot) {
         if (const std::optional<QString> label = sources.abbreviation())

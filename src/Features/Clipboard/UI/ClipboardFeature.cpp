@@ -29,6 +29,8 @@
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
+#include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Panel/MainPanel.h"
@@ -89,6 +91,7 @@ void ClipboardFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("clipboard"), ClipboardSettings::declarations()});
     ClipboardHistoryService& history = *m_history;
+    context.services.provide<Shell::ClipboardHistoryPause>(history);
     contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::clipboard,
         Shell::FeatureLauncher::Control{

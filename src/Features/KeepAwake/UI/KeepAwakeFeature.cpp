@@ -11,8 +11,11 @@
 #include "Shell/Controls/Control.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
+#include "Features/KeepAwake/UI/KeepAwakeCard.h"
 #include "Features/KeepAwake/UI/KeepAwakeSettingsPane.h"
 #include "Shell/MainWindow/MainDestination.h"
+#include "Shell/Services/KeepAwakeControl.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusItemTitle.h"
 #include "UI/FeatureContext.h"
@@ -34,6 +37,10 @@ void KeepAwakeFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     KeepAwakeService& service = *m_service;
+    context.services.provide<Shell::KeepAwakeControl>(service);
+    // The Battery section ends with the card that keeps the computer awake.
+    contributions.add(Shell::Contributions::SectionCard{
+        Core::PanelSection::battery, [&service]() -> QWidget* { return new KeepAwakeCard(service); }});
     m_paletteRows = std::make_unique<KeepAwakePaletteSource>(service);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::power, m_paletteRows.get()});
     m_commandRows = std::make_unique<KeepAwakeCommandSource>(service);

@@ -22,9 +22,10 @@ class KeepAwakeService;
 class KeepAwakeCommandSource;
 class KeepAwakePaletteSource;
 
-// Keeping the computer awake: owns the one service, starts it at launch
-// when asked, ends it at teardown, and brings its status-menu line, the mark
-// on the status icon, its switch in the controls and its settings pane.
+// Keeping the computer awake: owns the one service, lends it to other
+// features, starts it at launch when asked, ends it at teardown, and brings
+// its status-menu line, the mark on the status icon, its switch in the
+// controls, its settings pane and its card in the Battery section.
 class KeepAwakeFeature : public Shell::FeatureModule {
 public:
     KeepAwakeFeature(Platform::Backends& platform, Core::Defaults& defaults);

@@ -20,6 +20,9 @@
 #include "Shell/Contributions.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
+#include "Shell/Services/FocusState.h"
+#include "Shell/Services/RunningTimers.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
@@ -55,6 +58,8 @@ void TimersFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     TimerService& service = *m_service;
+    context.services.provide<Shell::RunningTimers>(service);
+    context.services.provide<Shell::FocusState>(service);
     contributions.add(Shell::Contributions::Settings{QStringLiteral("timer"), TimersSettings::declarations()});
     contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::timer,

@@ -7,6 +7,8 @@
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/Palette/PaletteSource.h"
+#include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/TemporaryHome.h"
@@ -52,4 +54,22 @@ TEST(ClipboardFeature, TheSwitchReachesTheDemandAndTheMenuAndTheRowsTheirSlot)
     EXPECT_EQ(shown.first().title(), QStringLiteral("Kind regards"));
     EXPECT_EQ(rows.last().slot, Shell::PaletteSlot::clipboardTransforms);
     EXPECT_EQ(rows.last().source->rows({}).size(), 17);
+}
+
+// Presenting pauses the history through the pause the feature lends: a
+// stopped history counts as not recording.
+TEST(ClipboardFeature, LendsThePauseOfItsHistory)
+{
+    TemporaryHome home;
+    FeatureTestContext features;
+    ClipboardFeature& clipboard = features.install<ClipboardFeature>(features.fakes(), features.defaults());
+    const Shell::ServiceRef<Shell::ClipboardHistoryPause> pause(features.context().services);
+    ASSERT_TRUE(pause);
+    EXPECT_FALSE(pause->isRecording());
+    clipboard.history().start();
+    EXPECT_TRUE(pause->isRecording());
+    pause->setPaused(true);
+    EXPECT_TRUE(clipboard.history().isPaused());
+    EXPECT_FALSE(pause->isRecording());
+    clipboard.history().stop();
 }
