@@ -24,6 +24,7 @@
 #include "Features/Clipboard/UI/ClipboardSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
@@ -92,6 +93,15 @@ void ClipboardFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Settings{QStringLiteral("clipboard"), ClipboardSettings::declarations()});
     ClipboardHistoryService& history = *m_history;
     context.services.provide<Shell::ClipboardHistoryPause>(history);
+    // A rule's result pasted into the app in front, through the clipboard.
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::paste,
+        [&pasteboard = m_monitor->pasteboard(), &paster = *m_paster](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            pasteboard.writeText(step.text);
+            if (!paster.pasteWhateverIsOnThePasteboard(std::nullopt))
+                return Base::failure(QStringLiteral("Could only copy it"));
+            return {};
+        }});
     contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::clipboard,
         Shell::FeatureLauncher::Control{

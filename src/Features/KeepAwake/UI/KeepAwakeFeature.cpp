@@ -41,6 +41,7 @@ void KeepAwakeFeature::install(UI::FeatureContext& context)
     // The Battery section ends with the card that keeps the computer awake.
     contributions.add(Shell::Contributions::SectionCard{
         Core::PanelSection::battery, [&service]() -> QWidget* { return new KeepAwakeCard(service); }});
+    addAutomationSteps(contributions);
     m_paletteRows = std::make_unique<KeepAwakePaletteSource>(service);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::power, m_paletteRows.get()});
     m_commandRows = std::make_unique<KeepAwakeCommandSource>(service);
@@ -106,6 +107,25 @@ void KeepAwakeFeature::install(UI::FeatureContext& context)
         };
         return QList<Shell::Control>{control};
     }});
+}
+
+// A rule's keep-awake step runs for its length, the display as the settings
+// say; allowing sleep ends any period, whoever started it.
+void KeepAwakeFeature::addAutomationSteps(Shell::Contributions& contributions)
+{
+    KeepAwakeService& service = *m_service;
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::keepAwake, [&service](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            service.activate(step.seconds ? std::optional<double>(double(*step.seconds)) : std::nullopt, false);
+            if (!service.lastError().isEmpty())
+                return Base::failure(service.lastError());
+            return {};
+        }});
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::allowSleep, [&service](const Shell::AutomationStepInput&) -> Base::Result<void> {
+            service.deactivate();
+            return {};
+        }});
 }
 
 } // namespace Features::KeepAwake

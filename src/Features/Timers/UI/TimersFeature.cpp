@@ -3,6 +3,7 @@
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/Services/CoreServices.h"
+#include "Features/Timers/TimerCommand.h"
 #include "Features/Timers/TimerCommandSource.h"
 #include "Features/Timers/TimerCoordinator.h"
 #include "Features/Timers/TimerPaletteRows.h"
@@ -60,6 +61,11 @@ void TimersFeature::install(UI::FeatureContext& context)
     TimerService& service = *m_service;
     context.services.provide<Shell::RunningTimers>(service);
     context.services.provide<Shell::FocusState>(service);
+    // "timer 5m" is the timers' in the palette: no automation keyword takes its words.
+    contributions.add(Shell::Contributions::ReservedWords{[] {
+        const QStringList& words = TimerCommand::words();
+        return QSet<QString>(words.cbegin(), words.cend());
+    }});
     contributions.add(Shell::Contributions::Settings{QStringLiteral("timer"), TimersSettings::declarations()});
     contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::timer,
