@@ -71,7 +71,6 @@
 #include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
-#include "Features/ScreenText/ScreenTextSettings.h"
 #include "Features/ScreenText/UI/ScreenTextFeature.h"
 #include "Features/Scripts/UI/ScriptsFeature.h"
 #include "Features/Scripts/WorkflowPaletteSource.h"
@@ -84,7 +83,6 @@
 #include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
-#include "Features/Snippets/SnippetsSettings.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Sound/UI/SoundFeature.h"
 #include "Features/Storage/UI/CleanupStageBar.h"
@@ -102,12 +100,10 @@
 #include "Features/Input/KeyboardCleaningService.h"
 #include "Features/Presentation/PresentationMode.h"
 #include "Features/Windows/UI/WindowsFeature.h"
-#include "Features/Windows/WindowsSettings.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
@@ -389,27 +385,8 @@ void makeFeatures(FeatureModules& modules)
     });
     // The rules' editors offer the installed apps the palette lists.
     modules.add<Features::Automation::AutomationFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
-    // The tour's last step asks what other features keep, by their keys.
-    auto& welcome = modules.add<Features::Welcome::WelcomeFeature>(Features::Welcome::WelcomeFeature::Lent{
-        .permissions = platform.permissions().permissionProbe(),
-        .launchAtLogin = &launchAtLogin.launchAtLogin(),
-        .wifi = &network.services().wifiNameAuthorization(),
-        .recorder = recorder,
-        .otherChoices =
-            [&defaults](Features::Welcome::WelcomePermissions::Choices& choices) {
-                using Windows = Features::Windows::WindowsSettings;
-                using Capture = Features::ScreenText::ScreenTextSettings;
-                choices.snippets = defaults.rules().read(Features::Snippets::SnippetsSettings::enabled);
-                choices.windowShortcuts = defaults.shortcut(Windows::maximiseShortcutKey).has_value()
-                                          || defaults.shortcut(Windows::restoreShortcutKey).has_value()
-                                          || !defaults.shortcutMap(Windows::positionShortcutsKey).isEmpty()
-                                          || !defaults.shortcutMap(Windows::displayShortcutsKey).isEmpty();
-                choices.captureShortcuts = false;
-                for (const QString& key : {Capture::areaShortcut, Capture::windowShortcut, Capture::screenShortcut,
-                                           Capture::recordShortcut, Capture::scrollingShortcut})
-                    choices.captureShortcuts = choices.captureShortcuts || defaults.shortcut(key).has_value();
-            },
-    });
+    auto& welcome = modules.add<Features::Welcome::WelcomeFeature>();
+    welcome.useRecorder(recorder);
     // The navigation rows of the windows and modes made after the palette.
     palette.lendNavigation({
         .openDiskImageInstall = [&diskImages] {

@@ -14,11 +14,14 @@ QList<WelcomePermission> WelcomePermissions::needed(const Choices& choices)
                                return entry.section == section && entry.isEnabled;
                            });
     };
+    const auto wanted = [&choices](Core::TessaryPermission::Kind permission) {
+        return choices.wantedByOthers.contains(permission);
+    };
     QList<WelcomePermission> needed;
     if (choices.clipboardHistory || enabled(Core::PanelSection::clipboard) || enabled(Core::PanelSection::keyboard)
-        || choices.windowShortcuts || choices.snippets)
+        || wanted(Core::TessaryPermission::accessibility))
         needed.append(WelcomePermission::accessibility);
-    if (choices.captureShortcuts)
+    if (wanted(Core::TessaryPermission::screenRecording))
         needed.append(WelcomePermission::screenRecording);
     if (enabled(Core::PanelSection::network))
         needed.append(WelcomePermission::wifiName);

@@ -61,14 +61,15 @@ TEST(WelcomeFlowTest, TheNeededPermissionsFollowTheChoices)
         Choices choices;
         QList<P> needed;
     };
+    using K = Core::TessaryPermission::Kind;
     const Case cases[] = {
-        {"nothing", {sections("system+ clipboard- keyboard- network-"), false, false, false, false}, {}},
-        {"clipboard history alone", {sections("system-"), true, false, false, false}, {P::accessibility}},
-        {"the keyboard section", {sections("keyboard+"), false, false, false, false}, {P::accessibility}},
-        {"snippets", {{}, false, true, false, false}, {P::accessibility}},
-        {"a window shortcut", {{}, false, false, true, false}, {P::accessibility}},
-        {"an area capture shortcut", {{}, false, false, false, true}, {P::screenRecording}},
-        {"network and clipboard", {sections("network+ clipboard+"), false, false, false, true},
+        {"nothing", {sections("system+ clipboard- keyboard- network-"), false, {}}, {}},
+        {"clipboard history alone", {sections("system-"), true, {}}, {P::accessibility}},
+        {"the keyboard section", {sections("keyboard+"), false, {}}, {P::accessibility}},
+        {"snippets or a window shortcut", {{}, false, {K::accessibility}}, {P::accessibility}},
+        {"an area capture shortcut", {{}, false, {K::screenRecording}}, {P::screenRecording}},
+        {"one the welcome never asks for", {{}, false, {K::camera}}, {}},
+        {"network and clipboard", {sections("network+ clipboard+"), false, {K::screenRecording, K::accessibility}},
          {P::accessibility, P::screenRecording, P::wifiName}},
     };
     for (const Case& c : cases) {

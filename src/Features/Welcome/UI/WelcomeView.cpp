@@ -1,11 +1,11 @@
 #include "Features/Welcome/UI/WelcomeView.h"
 
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
-#include "Features/Network/WiFiNameAuthorization.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
+#include "Shell/Services/WifiNamePermission.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Settings/Presets/PresetSummaryView.h"
@@ -137,7 +137,7 @@ WelcomeView::WelcomeView(Parts parts, std::function<void()> onFinish, QWidget* p
             rebuild();
     });
     if (m_parts.wifi)
-        connect(m_parts.wifi, &Network::WiFiNameAuthorization::stateChanged, this, [this] {
+        m_parts.wifi->watch(this, [this] {
             if (m_flow.step() == 3)
                 rebuild();
         });
@@ -524,7 +524,7 @@ QWidget* WelcomeView::permissionsStep()
             ask = [this] { m_parts.permissions.requestScreenRecording(); };
             break;
         case WelcomePermission::wifiName: {
-            using State = Network::WiFiNameAuthorization::State;
+            using State = Shell::WifiNamePermission::State;
             const State state = m_parts.wifi ? m_parts.wifi->state() : State::allowed;
             granted = state == State::allowed;
             if (state == State::refused)

@@ -183,6 +183,15 @@ void WindowsFeature::install(UI::FeatureContext& context)
                                  WindowService::displayOwnerPrefix.chopped(1), WindowService::restoreOwner})
         contributions.add(Shell::Contributions::ShortcutOwner{owner, [&service] { service.registerShortcuts(); }});
     addAutomationStep(contributions);
+    // Moving windows by shortcut needs Accessibility: the welcome offers it
+    // once one is stored.
+    contributions.add(Shell::Contributions::PermissionUse{
+        Core::TessaryPermission::accessibility, [&defaults = m_defaults] {
+            return defaults.shortcut(WindowsSettings::maximiseShortcutKey).has_value()
+                   || defaults.shortcut(WindowsSettings::restoreShortcutKey).has_value()
+                   || !defaults.shortcutMap(WindowsSettings::positionShortcutsKey).isEmpty()
+                   || !defaults.shortcutMap(WindowsSettings::displayShortcutsKey).isEmpty();
+        }});
 }
 
 // A rule applies a saved layout by its id; the editor lists them by name.

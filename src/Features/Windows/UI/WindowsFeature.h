@@ -34,8 +34,9 @@ struct QuitOnClosePolicy;
 
 // Window positions, layouts and quit on close: owns their services. Brings
 // the shell its settings, the window shortcuts' owners and their registering
-// at launch, quit on close started or stopped as its switch stands, and the
-// automation step that applies a layout.
+// at launch, quit on close started or stopped as its switch stands, the
+// automation step that applies a layout, and the welcome's Accessibility
+// offer while a window shortcut is stored.
 class WindowsFeature : public Shell::FeatureModule {
 public:
     // The installed apps, for picking the ones quit on close covers.

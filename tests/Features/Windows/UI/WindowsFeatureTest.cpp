@@ -2,6 +2,7 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Windows/WindowsSettings.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
@@ -34,4 +35,22 @@ TEST(WindowsFeature, TheLayoutStepAppliesASavedLayoutByItsId)
         performContributedStep(contributions, Shell::AutomationStepKind::applyLayout,
                                {.id = QUuid::createUuid().toString(QUuid::WithoutBraces), .name = QStringLiteral("Old")});
     EXPECT_EQ(gone.error(), QStringLiteral("The Old layout no longer exists"));
+}
+
+// The welcome offers Accessibility once any window shortcut is stored.
+TEST(WindowsFeature, AStoredWindowShortcutWantsAccessibility)
+{
+    TemporaryHome home;
+    FeatureTestContext features;
+    features.install<WindowsFeature>(features.fakes(), features.defaults(), WindowsFeature::InstalledApps{});
+    const auto wanted = [&features] {
+        for (const Shell::Contributions::PermissionUse& use : features.contributions().permissionUses())
+            if (use.permission == Core::TessaryPermission::accessibility && use.wanted())
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(wanted());
+    features.defaults().setShortcutMap({{QStringLiteral("leftHalf"), Core::GlobalShortcut{123, 0, QStringLiteral("←")}}},
+                                       WindowsSettings::positionShortcutsKey);
+    EXPECT_TRUE(wanted());
 }
