@@ -125,7 +125,7 @@ protected:
     void SetUp() override
     {
         if (!m_display.isRunning())
-            GTEST_SKIP() << "Xvfb could not start";
+            GTEST_SKIP() << m_display.problem().toStdString();
         m_watcher.reset(xcb_connect(m_display.name().constData(), nullptr));
         ASSERT_FALSE(xcb_connection_has_error(m_watcher.get()));
         m_keyboard = std::make_unique<XTestKeyboard>(m_display.name());

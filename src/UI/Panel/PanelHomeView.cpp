@@ -70,6 +70,9 @@ PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contribu
     m_grid = new QGridLayout(m_gridArea);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(spacing);
+    // Columns of one width, set by the panel.
+    for (int column = 0; column < columns; ++column)
+        m_grid->setColumnStretch(column, 1);
     m_stack->addWidget(m_gridArea);
     m_gridArea->installEventFilter(this);
     buildTiles();

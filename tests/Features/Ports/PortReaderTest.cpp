@@ -140,7 +140,19 @@ TEST(PortReader, FindsChildrenListeningOnLoopbackOverBothFamilies)
     Platform::Linux::LinuxSocketTable table;
     Platform::Linux::ProcSocketHolders holders;
     PortReader reader(table, holders, quint32(::getuid()));
-    const QList<ListeningPort> ports = reader.listening();
+    // Other programs on the machine open and close listeners between two
+    // readings: only the children's entries are judged.
+    const auto children = [&](const QList<ListeningPort>& reading) {
+        QList<ListeningPort> ours;
+        for (const ListeningPort& port : reading) {
+            for (const ListeningChild* listener : {&four, &six, &wide}) {
+                if (listener->port != 0 && port.port == listener->port && port.pid == listener->child->pid())
+                    ours.append(port);
+            }
+        }
+        return ours;
+    };
+    const QList<ListeningPort> ports = children(reader.listening());
     const auto find = [&ports](const ListeningChild& listener) -> std::optional<ListeningPort> {
         for (const ListeningPort& port : ports) {
             if (port.port == listener.port && port.pid == listener.child->pid())
@@ -152,13 +164,14 @@ TEST(PortReader, FindsChildrenListeningOnLoopbackOverBothFamilies)
     EXPECT_EQ(find(four)->reach, Reach::local);
     EXPECT_TRUE(find(four)->isOwnedByUser);
     EXPECT_TRUE(find(four)->processName.startsWith(QStringLiteral("python")));
+    ASSERT_TRUE(find(wide));
     EXPECT_EQ(find(wide)->reach, Reach::network);
     if (six.port != 0) {
         ASSERT_TRUE(find(six));
         EXPECT_EQ(find(six)->reach, Reach::local);
     }
     // Warm: the same answer from what was kept.
-    EXPECT_EQ(reader.listening(), ports);
+    EXPECT_EQ(children(reader.listening()), ports);
 }
 
 TEST(PortReader, NamesAnotherUsersListenersByTheirOwnersPrograms)

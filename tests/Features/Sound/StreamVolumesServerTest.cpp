@@ -124,7 +124,7 @@ TEST_F(MixerServer, TheNextStreamOfAScaledAppStartsFromItsBaseNotFromTheScaledVo
 }
 
 // Run only as the child of the test below: scales the player, then dies at once.
-TEST(StreamVolumesHolder, DISABLED_ScalesThePlayerThenIsKilled)
+TEST(StreamVolumesChild, ScalesThePlayerThenIsKilled)
 {
     const QByteArray recordPath = qgetenv("TESSARY_TEST_STATE_RECORD");
     if (recordPath.isEmpty())
@@ -149,8 +149,7 @@ TEST_F(MixerServer, BasesComeBackAtTheNextLaunchAfterTheHolderWasKilled)
     holderEnvironment.insert(QStringLiteral("TESSARY_TEST_STATE_RECORD"), record->path());
     holder.setProcessEnvironment(holderEnvironment);
     holder.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_also_run_disabled_tests"),
-                  QStringLiteral("--gtest_filter=StreamVolumesHolder.DISABLED_ScalesThePlayerThenIsKilled")});
+                 {QStringLiteral("--gtest_filter=StreamVolumesChild.ScalesThePlayerThenIsKilled")});
     ASSERT_TRUE(holder.waitForFinished(20000));
     EXPECT_EQ(holder.exitStatus(), QProcess::CrashExit);
     EXPECT_NEAR(ratio(*stream(), before->channelVolumes), halfAmplitude, 0.01) << "left scaled by the killed holder";

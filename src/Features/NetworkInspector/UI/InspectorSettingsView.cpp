@@ -64,7 +64,7 @@ InspectorSettingsView::InspectorSettingsView(NetworkInspectorService& service, Q
         connect(edit, &QLineEdit::editingFinished, this, [this, which] { commit(which); });
     }
     connect(m_restart, &QPushButton::clicked, this, [this] { m_service.restart(); });
-    connect(&m_service, &NetworkInspectorService::changed, this, &InspectorSettingsView::refresh);
+    connect(&m_service, &NetworkInspectorService::stateChanged, this, &InspectorSettingsView::refresh);
     refresh();
 }
 

@@ -37,7 +37,10 @@ PresetPickerSection::PresetPickerSection(Shell::PresetModel& model, QWidget* par
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
         texts->addWidget(TextStyle::label(preset.title, 13, nullptr));
-        texts->addWidget(TextStyle::label(preset.purpose, 10, nullptr, TextStyle::Tone::secondary));
+        QLabel* purpose = TextStyle::label(preset.purpose, 10, nullptr, TextStyle::Tone::secondary);
+        // A long purpose takes a second line rather than widening the pane.
+        purpose->setWordWrap(true);
+        texts->addWidget(purpose);
         rowLayout->addLayout(texts, 1);
         auto* button = new QPushButton(QStringLiteral("Review"));
         button->setObjectName(preset.id);

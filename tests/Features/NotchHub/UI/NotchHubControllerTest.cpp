@@ -251,7 +251,8 @@ TEST(NotchHubController, AFullScreenAppHidesThePillUnlessTheSettingIsOff)
     rig.controller.evaluateFullScreen();
     rig.controller.evaluateFullScreen();
     const int atOnce = rig.judged;
-    QThread::msleep(600);
+    ASSERT_TRUE(eventually([&] { return rig.judged > atOnce; }));
+    QThread::msleep(200);
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.judged, atOnce + 1);
 }

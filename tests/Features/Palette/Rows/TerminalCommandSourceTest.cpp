@@ -79,7 +79,7 @@ TEST(TerminalCommandSource, ARealTerminalRunsTheCommandWithItsQuotesIntact)
         GTEST_SKIP() << "No x-terminal-emulator here (scripts/setup installs xterm)";
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     const QByteArray previousDisplay = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.name());
     QTemporaryDir folder;

@@ -159,6 +159,41 @@ TEST_F(PaletteView, ShowsTheBodyTheModelIsIn)
     EXPECT_EQ(view.body(), view.list()->parentWidget()) << "typing leaves the output";
 }
 
+// A keystroke changes the query and ranks the list again, and may close a
+// row's verbs or leave a script's output: the body follows once for it all.
+TEST_F(PaletteView, EachKeystrokeRefreshesTheBodyOnce)
+{
+    openOnFavourites();
+    const auto refreshesFor = [&](const auto& key) {
+        const int before = view.bodyRefreshes();
+        if constexpr (std::is_same_v<std::decay_t<decltype(key)>, Qt::Key>)
+            QTest::keyClick(view.field(), key);
+        else
+            QTest::keyClicks(view.field(), key);
+        return view.bodyRefreshes() - before;
+    };
+    EXPECT_EQ(refreshesFor("s"), 1);
+    EXPECT_EQ(refreshesFor("l"), 1);
+    EXPECT_EQ(refreshesFor(Qt::Key_Backspace), 1);
+    EXPECT_EQ(view.body(), view.list()->parentWidget());
+
+    const Action withVerbs = viewRow("files.report", "Report.pdf", "doc", [](ActionFields& row) {
+        row.more = {ActionAlternate{"Show in Files", "folder"}};
+    });
+    model.reload({withVerbs});
+    model.setQuery(QStringLiteral("rep"));
+    model.showActions(withVerbs);
+    ASSERT_TRUE(model.actionsTarget().has_value());
+    EXPECT_EQ(refreshesFor("o"), 1) << "typing closes the verbs";
+    EXPECT_FALSE(model.actionsTarget().has_value());
+
+    script.stage(ScriptRun::State::running);
+    model.setShowingOutput(true);
+    ASSERT_EQ(view.body(), view.scriptOutput());
+    EXPECT_EQ(refreshesFor("r"), 1) << "typing leaves the output";
+    EXPECT_EQ(view.body(), view.list()->parentWidget());
+}
+
 TEST_F(PaletteView, RowsShowTheirBadgeAndRunOnAClick)
 {
     openOnFavourites();
