@@ -52,6 +52,19 @@ DisplaysFeature::~DisplaysFeature() = default;
 void DisplaysFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
+    // A rule sets every display that has adjustable brightness.
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::brightness,
+        [&service = *m_brightness](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            // Listed afresh: the service keeps no list while nothing shows displays.
+            service.refresh();
+            const QList<Display> adjustable = service.adjustableDisplays();
+            for (const Display& display : adjustable)
+                service.setBrightness(step.percent / 100.0, display.id);
+            if (adjustable.isEmpty())
+                return Base::failure(QStringLiteral("No display here has adjustable brightness"));
+            return {};
+        }});
     m_commandRows = std::make_unique<BrightnessCommandSource>(*m_brightness);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedSystemCommand, m_commandRows.get()});
     contributions.add(Shell::Contributions::SettingsPane{

@@ -34,6 +34,7 @@
 #include "Base/Text/PlatformWording.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Shell/Controls/Control.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
@@ -103,6 +104,8 @@ void InputFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     KeyboardInputService& keyboard = *m_keyboard;
     MouseInputService& mouse = *m_mouse;
+    context.services.provide<Shell::KeyboardCleaningState>(*m_cleaning);
+    context.services.provide<Shell::InputSourceState>(*m_inputSources);
     contributions.add(Shell::Contributions::Settings{QStringLiteral("input"), InputSettings::declarations()});
     contributions.add(Shell::Contributions::FollowUp{
         Shell::FeatureLauncher::FollowUp::settingsDrivenServices,

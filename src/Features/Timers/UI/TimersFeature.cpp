@@ -3,6 +3,7 @@
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/Services/CoreServices.h"
+#include "Features/Timers/TimerCommand.h"
 #include "Features/Timers/TimerCommandSource.h"
 #include "Features/Timers/TimerCoordinator.h"
 #include "Features/Timers/TimerPaletteRows.h"
@@ -20,6 +21,9 @@
 #include "Shell/Contributions.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
+#include "Shell/Services/FocusState.h"
+#include "Shell/Services/RunningTimers.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
@@ -55,6 +59,13 @@ void TimersFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     TimerService& service = *m_service;
+    context.services.provide<Shell::RunningTimers>(service);
+    context.services.provide<Shell::FocusState>(service);
+    // "timer 5m" is the timers' in the palette: no automation keyword takes its words.
+    contributions.add(Shell::Contributions::ReservedWords{[] {
+        const QStringList& words = TimerCommand::words();
+        return QSet<QString>(words.cbegin(), words.cend());
+    }});
     contributions.add(Shell::Contributions::Settings{QStringLiteral("timer"), TimersSettings::declarations()});
     contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::timer,

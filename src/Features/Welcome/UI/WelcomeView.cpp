@@ -1,12 +1,12 @@
 #include "Features/Welcome/UI/WelcomeView.h"
 
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
-#include "Features/Network/WiFiNameAuthorization.h"
 #include "Core/Permissions/SystemGate.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
+#include "Shell/Services/WifiNamePermission.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Settings/Presets/PresetSummaryView.h"
@@ -138,7 +138,7 @@ WelcomeView::WelcomeView(Parts parts, std::function<void()> onFinish, QWidget* p
             rebuild();
     });
     if (m_parts.wifi)
-        connect(m_parts.wifi, &Network::WiFiNameAuthorization::stateChanged, this, [this] {
+        m_parts.wifi->watch(this, [this] {
             if (m_flow.step() == 3)
                 rebuild();
         });
@@ -530,7 +530,7 @@ QWidget* WelcomeView::permissionsStep()
             missing = QStringLiteral("Settings, Permissions shows how");
             break;
         case WelcomePermission::wifiName: {
-            using State = Network::WiFiNameAuthorization::State;
+            using State = Shell::WifiNamePermission::State;
             const State state = m_parts.wifi ? m_parts.wifi->state() : State::allowed;
             granted = state == State::allowed;
             buttonTitle = state == State::refused ? QStringLiteral("Open Settings…") : QStringLiteral("Allow…");
