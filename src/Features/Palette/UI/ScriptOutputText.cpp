@@ -19,6 +19,9 @@ constexpr int continuesLine = 1;
 // same; the pieces are made again once the width is known.
 constexpr qsizetype longestRow = 8 * ScriptOutputText::pieceLength;
 
+// Lines this short fill one row of the palette's width.
+constexpr int wrappingLength = 60;
+
 } // namespace
 
 ScriptOutputText::ScriptOutputText(QWidget* parent)
@@ -37,6 +40,17 @@ void ScriptOutputText::showText(const QString& text)
     else
         startOver(text);
     m_shown = text;
+    showEnd();
+}
+
+void ScriptOutputText::showEnd()
+{
+    // From the rows at the end alone: the blocks above are laid out only
+    // when seen, so the scroll bar's range is no guide.
+    if (textCursor().hasSelection())
+        return;
+    moveCursor(QTextCursor::End);
+    ensureCursorVisible();
 }
 
 void ScriptOutputText::startOver(const QString& text)
@@ -49,6 +63,7 @@ void ScriptOutputText::startOver(const QString& text)
 void ScriptOutputText::append(QStringView text)
 {
     QTextCursor cursor(document());
+    const int firstChanged = document()->lastBlock().blockNumber();
     // Steps of a piece at most, so no line is laid out past a piece and a row.
     for (qsizetype at = 0; at < text.size(); at += pieceLength) {
         cursor.movePosition(QTextCursor::End);
@@ -56,6 +71,11 @@ void ScriptOutputText::append(QStringView text)
         if (document()->lastBlock().length() - 1 > pieceLength)
             cutLastBlockAtItsLastRow();
     }
+    // A block not yet laid out counts as one row in the scroll bar's range:
+    // those that may take more are laid out now, each once.
+    for (QTextBlock block = document()->findBlockByNumber(firstChanged); block.isValid(); block = block.next())
+        if (block.length() > wrappingLength)
+            (void)document()->documentLayout()->blockBoundingRect(block);
 }
 
 void ScriptOutputText::cutLastBlockAtItsLastRow()
@@ -103,8 +123,10 @@ void ScriptOutputText::resizeEvent(QResizeEvent* event)
 {
     QPlainTextEdit::resizeEvent(event);
     // Pieces cut at the rows of another width would show short rows.
-    if (m_piecesWidth >= 0 && m_piecesWidth != viewport()->width())
+    if (m_piecesWidth >= 0 && m_piecesWidth != viewport()->width()) {
         startOver(m_shown);
+        showEnd();
+    }
 }
 
 } // namespace Features::Palette

@@ -17,8 +17,8 @@ public:
 
     explicit ScriptOutputText(QWidget* parent = nullptr);
 
-    // Shows `text`: what came after the text shown is appended; anything
-    // else starts over.
+    // Shows `text`, its end in view unless a selection is being read: what
+    // came after the text shown is appended; anything else starts over.
     void showText(const QString& text);
     const QString& shownText() const { return m_shown; }
 
@@ -30,6 +30,7 @@ private:
     void startOver(const QString& text);
     void append(QStringView text);
     void cutLastBlockAtItsLastRow();
+    void showEnd();
 
     QString m_shown;
     int m_piecesWidth = -1;

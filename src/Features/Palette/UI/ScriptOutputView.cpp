@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace Features::Palette {
@@ -134,7 +133,6 @@ void ScriptOutputView::showOutput()
     if (output == m_output->shownText())
         return;
     m_output->showText(output);
-    m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
 }
 
 } // namespace Features::Palette
