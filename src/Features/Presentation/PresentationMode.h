@@ -2,6 +2,7 @@
 
 #include "Base/Result.h"
 #include "Features/Presentation/PresentationSettings.h"
+#include "Shell/Services/PresentationState.h"
 
 #include <QList>
 #include <QObject>
@@ -13,8 +14,8 @@ namespace Features::Presentation {
 
 // Readies the screen for showing it to others with one switch, recording
 // what it changed, and puts those things back in reverse order when switched
-// off. GUI thread.
-class PresentationMode : public QObject {
+// off; lent to other features as their `Shell::PresentationState`. GUI thread.
+class PresentationMode : public QObject, public Shell::PresentationState {
     Q_OBJECT
 public:
     // What it changes, lent by the features and hosts that own those things.
@@ -39,6 +40,7 @@ public:
     PresentationMode(Core::Defaults& defaults, Surroundings surroundings, QObject* parent = nullptr);
 
     bool isOn() const { return m_on; }
+    bool isPresenting() const override { return m_on; }
     // Stays off, with what it changed put back, when the screen cannot be
     // kept on while it is asked to be.
     void start();
