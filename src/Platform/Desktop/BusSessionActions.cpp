@@ -1,7 +1,9 @@
 #include "Platform/Desktop/BusSessionActions.h"
 
 #include <QDBusMessage>
+#include <QDBusError>
 #include <QDBusPendingCallWatcher>
+#include <QTimer>
 
 namespace Platform::Linux {
 
@@ -12,6 +14,15 @@ constexpr int sessionActionTimeoutMs = 5000;
 void callSessionAction(const QDBusConnection& bus, QDBusMessage message, SessionActions::Done done,
                        std::function<void(const QDBusMessage&)> otherwise = {})
 {
+    // A call on a bus that never connected is never answered: say so now,
+    // from the event loop, as an answer would come.
+    if (!bus.isConnected()) {
+        const QString reason = bus.lastError().message().isEmpty()
+                                   ? QStringLiteral("no bus to ask")
+                                   : QStringLiteral("no bus to ask: ") + bus.lastError().message();
+        QTimer::singleShot(0, [done = std::move(done), reason] { done(Base::failure(reason)); });
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, sessionActionTimeoutMs));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                      [done = std::move(done), otherwise = std::move(otherwise)](QDBusPendingCallWatcher* finished) {

@@ -138,3 +138,26 @@ TEST_F(BusSessionActionsTest, TheDialogsAreOfferedOnlyWhileGnomeOrKdeServesThem)
     // Nothing was asked of the session to learn it.
     EXPECT_TRUE(services.calls.isEmpty());
 }
+
+// Without a system bus (no logind) or a session bus, each action fails at
+// once rather than never answering, so the person is told.
+TEST(BusSessionActionsWithoutABus, EveryActionFailsRatherThanNeverAnswering)
+{
+    const QString name = QStringLiteral("tessary-test-no-bus");
+    const QDBusConnection nowhere = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), name);
+    ASSERT_FALSE(nowhere.isConnected());
+    BusSessionActions actions(nowhere, nowhere);
+    const std::initializer_list<std::pair<const char*, std::function<void(Platform::SessionActions::Done)>>> asks{
+        {"lock", [&](auto done) { actions.lockScreen(done); }},
+        {"suspend", [&](auto done) { actions.suspend(done); }},
+        {"screen saver", [&](auto done) { actions.startScreenSaver(done); }},
+        {"dialog", [&](auto done) { actions.showDialog(SessionDialog::logOut, done); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        std::optional<Base::Result<void>> result;
+        ask([&result](Base::Result<void> r) { result = r; });
+        ASSERT_TRUE(eventually([&] { return result.has_value(); }, 2000)) << what;
+        EXPECT_FALSE(result->ok()) << what;
+    }
+    QDBusConnection::disconnectFromBus(name);
+}
