@@ -29,6 +29,7 @@ const QList<ListedWord>& listedWords()
         {QStringLiteral("Login Items"), QRegularExpression(QStringLiteral("\\bLogin Items\\b"))},
         {QStringLiteral("the Mac"), QRegularExpression(QStringLiteral("\\b[Tt]he Mac\\b"))},
         {QStringLiteral("Accessibility permission"), QRegularExpression(QStringLiteral("\\bAccessibility permission"))},
+        {QStringLiteral("need Accessibility"), QRegularExpression(QStringLiteral("\\bneeds? Accessibility\\b"))},
         {QStringLiteral("Reduce Motion"), QRegularExpression(QStringLiteral("\\bReduce Motion\\b"))},
         {QStringLiteral("IOReport"), QRegularExpression(QStringLiteral("IOReport\\b"))},
         {QStringLiteral("AppleSMC"), QRegularExpression(QStringLiteral("\\bAppleSMC\\b"))},

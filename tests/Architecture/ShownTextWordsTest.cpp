@@ -63,7 +63,8 @@ auto e = R"x(raw "this Mac")x";
     EXPECT_EQ(ShownTextWords::wordsIn(logged[0].text), QStringList{"AppleSMC"});
     EXPECT_EQ(ShownTextWords::wordsIn(QStringLiteral("Fixed Spaces, Login Items and Reduce Motion keep the Mac awake; "
                                                      "needs Accessibility permission; libIOReport")),
-              (QStringList{"Spaces", "Login Items", "the Mac", "Accessibility permission", "Reduce Motion", "IOReport"}));
+              (QStringList{"Spaces", "Login Items", "the Mac", "Accessibility permission", "need Accessibility", "Reduce Motion",
+                           "IOReport"}));
     EXPECT_TRUE(ShownTextWords::wordsIn(QStringLiteral("fixedSpaces, workspaces, loginItems, IOReportBridge")).isEmpty());
     EXPECT_TRUE(ShownTextWords::wordsIn(QStringLiteral("dockPreviews, Finders, iterm, MacBook")).isEmpty());
 }

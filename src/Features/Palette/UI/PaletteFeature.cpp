@@ -275,7 +275,7 @@ void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
         .cleanLink = m_lent.cleanLink,
         .transforms = m_lent.transforms,
         .offerAccessibility = [&offer = context.permissionOffer] {
-            offer.show(QStringLiteral("Tessary needs Accessibility to read the selected text."),
+            offer.show(QStringLiteral("Reading the selected text needs an X11 session."),
                        Core::PrivacyPane::accessibility);
         },
         .openPermissions = UI::PermissionNote::opening(context.settingsWindow),
