@@ -2,9 +2,6 @@
 #include "Features/Network/AddressAnswerSource.h"
 #include "Features/NetworkInspector/InspectorPaletteSource.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Engine/ActionHistoryStore.h"
-#include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
 #include "Features/Palette/Rows/EmojiHintSource.h"
 #include "Features/Palette/Rows/TerminalCommandSource.h"
 #include "Features/Palette/Rows/ToolsPaletteSource.h"
@@ -15,8 +12,7 @@
 #include "Features/Sound/VolumeCommandSource.h"
 #include "Features/Uninstaller/UninstallCommandSource.h"
 #include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Core/Settings/Defaults.h"
+#include "Support/PaletteShot.h"
 
 #include <QImage>
 
@@ -29,15 +25,9 @@ namespace {
 
 // The typed system commands and the transform, inspector and tool families
 // in the palette's own view, each source a feature brings fed from a fake.
-class TypedCommandView : public testing::Test {
+class TypedCommandView : public testing::Test, protected PaletteShot {
 protected:
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Features::Palette::ActionHistoryStore historyStore{defaults};
-    Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
     Features::Palette::ActionCatalogue catalogue;
-    CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
     Features::Palette::TerminalCommandSource terminal{
         {.name = [] { return QStringLiteral("Terminal"); },
@@ -109,22 +99,6 @@ protected:
         model.reload(families);
     }
 
-    QStringList shown() const
-    {
-        QStringList ids;
-        for (const Shell::Action& row : model.results())
-            ids.append(row.id());
-        return ids;
-    }
-
-    void saveScreenshot(const char* name)
-    {
-        view.resize(CommandPaletteView::width, CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
-    }
 };
 
 } // namespace
@@ -149,7 +123,7 @@ TEST_F(TypedCommandView, ShowsEachTypedCommandAndFamilyForScreenshots)
     };
     for (const auto& c : cases) {
         model.setQuery(QString::fromUtf8(c.query));
-        EXPECT_EQ(shown().mid(0, c.firstIDs.size()), c.firstIDs) << c.query;
-        saveScreenshot(c.name);
+        EXPECT_EQ(listedIDs().mid(0, c.firstIDs.size()), c.firstIDs) << c.query;
+        EXPECT_FALSE(shoot(QString::fromUtf8(c.name)).isNull());
     }
 }

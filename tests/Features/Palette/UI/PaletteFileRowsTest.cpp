@@ -15,6 +15,7 @@
 #include "Platform/Text/Fake/FakeWordDictionary.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
+#include "Support/PaletteShot.h"
 
 #include <gtest/gtest.h>
 
@@ -59,13 +60,7 @@ TEST(PaletteFileRows, RendersOffscreenForScreenshots)
     CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
     model.reload({});
 
-    const auto save = [&](const char* name) {
-        view.resize(CommandPaletteView::width, CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
-    };
+    const auto save = [&](const char* name) { EXPECT_FALSE(paletteShot(view, QString::fromUtf8(name)).isNull()); };
 
     model.setQuery(QStringLiteral("~/"));
     ASSERT_TRUE(eventually([&] { return model.results().size() == 4; }));
