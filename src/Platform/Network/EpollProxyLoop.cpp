@@ -34,6 +34,8 @@ using EpollClock = std::chrono::steady_clock;
 // The post box's id in epoll; sockets count from 1.
 constexpr quint64 postBoxEvent = 0;
 constexpr int eventsPerWait = 256;
+// Empty pipes kept for the next streams that hold bytes.
+constexpr size_t sparePipes = 8;
 
 } // namespace
 
@@ -154,6 +156,13 @@ public:
 
     struct StreamSocket;
 
+    // A pipe between two sockets, lent to a stream while it holds bytes.
+    struct Pipe {
+        Base::FileDescriptor out;
+        Base::FileDescriptor in;
+        qint64 capacity = 0;
+    };
+
     struct PendingSend {
         QByteArray bytes;
         qsizetype sent = 0;
@@ -178,13 +187,10 @@ public:
         ProxyStream::ReadHandler reading;
         ProxyStream::HoldHandler holding;
         qint64 holdMost = 0;
-        // Made at the first hold with bytes to take; where none can be, the
-        // held bytes are copied into `heldCopy` instead.
-        Base::FileDescriptor pipeOut;
-        Base::FileDescriptor pipeIn;
-        qint64 pipeCapacity = 0;
+        // Lent while bytes are held in it; where none can be had, the held
+        // bytes are copied into `heldCopy` instead.
+        std::optional<Pipe> pipe;
         qint64 inPipe = 0;
-        bool pipeless = false;
         QByteArray heldCopy;
         std::deque<PendingSend> sending;
         ProxyStream::StateHandler stateHandler;
@@ -243,12 +249,14 @@ private:
     void service(const std::shared_ptr<StreamSocket>& stream);
     void read(const std::shared_ptr<StreamSocket>& stream);
     void takeHeld(const std::shared_ptr<StreamSocket>& stream);
-    bool makePipe(StreamSocket& stream);
+    std::optional<Pipe> lendPipe();
+    void giveBackPipe(StreamSocket& stream);
     enum class Pushed { all, blocked, failed };
     void startSending(const std::shared_ptr<StreamSocket>& stream, PendingSend pending, QByteArrayView bytes);
     Pushed push(StreamSocket& stream, PendingSend& pending, QByteArrayView bytes);
     void flushSends(StreamSocket& stream);
     void failSends(StreamSocket& stream, int error);
+    void dropHeld(std::deque<PendingSend>& sending);
     void tryNextAddress(const std::shared_ptr<StreamSocket>& stream);
     void finishConnecting(const std::shared_ptr<StreamSocket>& stream);
     void failConnecting(const std::shared_ptr<StreamSocket>& stream, int error);
@@ -259,6 +267,10 @@ private:
     Base::FileDescriptor m_epoll;
     std::shared_ptr<EpollPostBox> m_postBox = std::make_shared<EpollPostBox>();
     std::unique_ptr<char[]> m_readBuffer = std::make_unique<char[]>(ProxyStream::largestRead);
+    // Pipes count against the user's allowance of pipe memory, shared with
+    // every program of theirs: only streams with bytes on the way hold one,
+    // and a few are kept for the next.
+    std::vector<Pipe> m_sparePipes;
     quint64 m_nextId = 1;
     std::unordered_map<quint64, std::weak_ptr<Socket>> m_sockets;
     std::vector<std::shared_ptr<StreamSocket>> m_ready;
@@ -613,19 +625,34 @@ void Engine::hold(const std::shared_ptr<StreamSocket>& stream, qint64 most, Prox
         schedule(stream);
 }
 
-bool Engine::makePipe(StreamSocket& stream)
+std::optional<Engine::Pipe> Engine::lendPipe()
 {
+    if (!m_sparePipes.empty()) {
+        Pipe pipe = std::move(m_sparePipes.back());
+        m_sparePipes.pop_back();
+        return pipe;
+    }
     int ends[2];
     if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
-        return false;
-    stream.pipeOut.reset(ends[0]);
-    stream.pipeIn.reset(ends[1]);
+        return std::nullopt;
+    Pipe pipe;
+    pipe.out.reset(ends[0]);
+    pipe.in.reset(ends[1]);
     // Larger than the default 64 KiB, a pipe moves more per call; past the
     // user's allowance the kernel says no, and the default serves.
     ::fcntl(ends[1], F_SETPIPE_SZ, int(ProxyStream::largestHold));
     const int capacity = ::fcntl(ends[1], F_GETPIPE_SZ);
-    stream.pipeCapacity = capacity > 0 ? capacity : ProxyStream::largestRead;
-    return true;
+    pipe.capacity = capacity > 0 ? capacity : ProxyStream::largestRead;
+    return pipe;
+}
+
+// A pipe that still holds bytes is closed, never lent again.
+void Engine::giveBackPipe(StreamSocket& stream)
+{
+    std::optional<Pipe> pipe = std::exchange(stream.pipe, std::nullopt);
+    const bool empty = std::exchange(stream.inPipe, 0) == 0;
+    if (pipe && empty && m_sparePipes.size() < sparePipes)
+        m_sparePipes.push_back(std::move(*pipe));
 }
 
 // Bytes go from the socket into the stream's pipe, where they stay until a
@@ -634,16 +661,17 @@ void Engine::takeHeld(const std::shared_ptr<StreamSocket>& stream)
 {
     if (stream->inPipe > 0 || !stream->heldCopy.isEmpty())
         return;
-    if (!stream->pipeless && !stream->pipeOut.isValid() && !makePipe(*stream))
-        stream->pipeless = true;
+    if (!stream->pipe)
+        stream->pipe = lendPipe();
     for (;;) {
         ssize_t count = 0;
-        if (stream->pipeless) {
+        if (!stream->pipe) {
             count = ::recv(stream->descriptor.get(), m_readBuffer.get(),
                            size_t(std::min<qint64>(stream->holdMost, ProxyStream::largestRead)), 0);
         } else {
-            count = ::splice(stream->descriptor.get(), nullptr, stream->pipeIn.get(), nullptr,
-                             size_t(std::min(stream->holdMost, stream->pipeCapacity)), SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+            count = ::splice(stream->descriptor.get(), nullptr, stream->pipe->in.get(), nullptr,
+                             size_t(std::min(stream->holdMost, stream->pipe->capacity)),
+                             SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
         }
         if (count < 0 && errno == EINTR)
             continue;
@@ -653,16 +681,16 @@ void Engine::takeHeld(const std::shared_ptr<StreamSocket>& stream)
         }
         const ProxyStream::HoldHandler handler = std::exchange(stream->holding, nullptr);
         if (count > 0) {
-            if (stream->pipeless)
-                stream->heldCopy = QByteArray(m_readBuffer.get(), count);
-            else
+            if (stream->pipe)
                 stream->inPipe = count;
+            else
+                stream->heldCopy = QByteArray(m_readBuffer.get(), count);
             handler({count, false, 0});
-        } else if (count == 0) {
-            handler({0, true, 0});
-        } else {
-            handler({0, false, errno});
+            return;
         }
+        const int error = count == 0 ? 0 : errno;
+        giveBackPipe(*stream);
+        handler({0, count == 0, error});
         return;
     }
 }
@@ -670,7 +698,7 @@ void Engine::takeHeld(const std::shared_ptr<StreamSocket>& stream)
 void Engine::sendHeld(const std::shared_ptr<StreamSocket>& stream, const std::shared_ptr<StreamSocket>& from,
                       qint64 count, ProxyStream::SendHandler handler)
 {
-    if (from->pipeless) {
+    if (!from->pipe) {
         const QByteArray bytes = std::exchange(from->heldCopy, {});
         send(stream, QByteArrayView(bytes).first(std::min<qsizetype>(count, bytes.size())), false, std::move(handler));
         return;
@@ -681,7 +709,7 @@ void Engine::sendHeld(const std::shared_ptr<StreamSocket>& stream, const std::sh
 void Engine::send(const std::shared_ptr<StreamSocket>& stream, QByteArrayView bytes, bool final,
                   ProxyStream::SendHandler handler)
 {
-    startSending(stream, {{}, 0, final, std::move(handler)}, bytes);
+    startSending(stream, {{}, 0, final, std::move(handler), nullptr, 0}, bytes);
 }
 
 // Sends at once what the socket takes; the rest waits its turn, plain bytes
@@ -722,7 +750,7 @@ Engine::Pushed Engine::push(StreamSocket& stream, PendingSend& pending, QByteArr
         if (left == 0)
             break;
         const ssize_t count = pending.heldBy
-            ? ::splice(pending.heldBy->pipeOut.get(), nullptr, stream.descriptor.get(), nullptr, size_t(left),
+            ? ::splice(pending.heldBy->pipe->out.get(), nullptr, stream.descriptor.get(), nullptr, size_t(left),
                        SPLICE_F_MOVE | SPLICE_F_NONBLOCK)
             : ::send(stream.descriptor.get(), bytes.data() + pending.sent, size_t(left), MSG_NOSIGNAL);
         if (count > 0 && pending.heldBy) {
@@ -749,11 +777,13 @@ Engine::Pushed Engine::push(StreamSocket& stream, PendingSend& pending, QByteArr
     }
     if (pending.final)
         ::shutdown(stream.descriptor.get(), SHUT_WR);
-    // An emptied pipe lets its stream take the next bytes.
+    // An emptied pipe goes back, and its stream may take the next bytes.
     const std::shared_ptr<StreamSocket>& source = pending.heldBy;
-    if (source && source->inPipe == 0 && source->holding && source->readable
-        && source->phase == StreamSocket::Phase::open)
-        schedule(source);
+    if (source && source->inPipe == 0) {
+        giveBackPipe(*source);
+        if (source->holding && source->readable && source->phase == StreamSocket::Phase::open)
+            schedule(source);
+    }
     return Pushed::all;
 }
 
@@ -777,9 +807,19 @@ void Engine::flushSends(StreamSocket& stream)
 
 void Engine::failSends(StreamSocket& stream, int error)
 {
+    dropHeld(stream.sending);
     for (PendingSend& pending : stream.sending)
         defer([handler = std::move(pending.handler), error] { handler(error); });
     stream.sending.clear();
+}
+
+// Held bytes that will not be sent are dropped with their pipes.
+void Engine::dropHeld(std::deque<PendingSend>& sending)
+{
+    for (PendingSend& pending : sending) {
+        if (pending.heldBy)
+            giveBackPipe(*pending.heldBy);
+    }
 }
 
 void Engine::close(StreamSocket& stream, bool notify)
@@ -793,6 +833,7 @@ void Engine::close(StreamSocket& stream, bool notify)
     ProxyStream::HoldHandler holding = std::exchange(stream.holding, nullptr);
     ProxyStream::StateHandler state = std::exchange(stream.stateHandler, nullptr);
     std::deque<PendingSend> sending = std::exchange(stream.sending, {});
+    dropHeld(sending);
     if (!notify)
         return;
     if (reading)

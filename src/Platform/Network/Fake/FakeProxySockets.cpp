@@ -195,7 +195,8 @@ public:
         FakeStreamState& source = *static_cast<FakeStream&>(from).m_state;
         const QByteArray bytes = source.held.left(count);
         source.held.remove(0, bytes.size());
-        if (m_state->loop && m_state->phase == FakeStreamState::Phase::open && m_state->connection->error == 0)
+        if (m_state->loop && m_state->phase == FakeStreamState::Phase::open && m_state->connection
+            && m_state->connection->error == 0)
             m_state->loop->network->sockets->heldBytes += bytes.size();
         send(bytes, false, std::move(handler));
     }
