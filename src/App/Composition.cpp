@@ -362,7 +362,13 @@ void Composition::addControls()
         .synonyms = {QStringLiteral("switches"), QStringLiteral("behaviours"), QStringLiteral("what is on")},
         .labels = {QStringLiteral("Controls")},
     });
-    Shell::Contributions::PanelSection section{Core::PanelSection::controls};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::controls,
+        .title = QStringLiteral("Controls"),
+        .symbol = QStringLiteral("switch.2"),
+        .summary = QStringLiteral("Every behaviour Tessary has been told to keep doing, as switches"),
+        .missingTile = QStringLiteral("No switches on"),
+    };
     section.make = [makeView] { return makeView(true); };
     section.tile = [&contributions] {
         return Shell::ControlsHomeTile::state(

@@ -16,9 +16,13 @@ QList<WelcomePermission> WelcomePermissions::needed(const Choices& choices)
                                return entry.section == section && entry.isEnabled;
                            });
     };
+    const auto wanted = [&choices](Core::TessaryPermission::Kind permission) {
+        return choices.wantedByOthers.contains(permission);
+    };
     QList<WelcomePermission> needed;
-    if (choices.clipboardHistory || enabled(Core::PanelSection::clipboard) || choices.windowShortcuts
-        || choices.snippets || choices.captureShortcuts)
+    // Snippets, window shortcuts and capture all work through the X server.
+    if (choices.clipboardHistory || enabled(Core::PanelSection::clipboard)
+        || wanted(Core::TessaryPermission::accessibility) || wanted(Core::TessaryPermission::screenRecording))
         needed.append(WelcomePermission::x11Session);
     // Keyboard cleaning takes the keyboards themselves.
     if (enabled(Core::PanelSection::keyboard))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Permissions/TessaryPermission.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 
 #include <QList>
@@ -17,9 +18,9 @@ public:
     struct Choices {
         QList<Core::PanelSectionPreference> sections;
         bool clipboardHistory = false;
-        bool snippets = false;
-        bool windowShortcuts = false;  // any window shortcut stored
-        bool captureShortcuts = false; // any capture shortcut stored
+        // What other features' stored choices make useful (snippets on, a
+        // window or capture shortcut stored).
+        QList<Core::TessaryPermission::Kind> wantedByOthers = {};
     };
 
     static QList<WelcomePermission> needed(const Choices& choices);

@@ -348,12 +348,13 @@ bool HubRegistry::takeFromFeature(HubDestination& destination, std::optional<Mai
 HubDestination HubRegistry::section(Core::PanelSection panelSection) const
 {
     const QString name = Core::nameOf(panelSection);
-    const std::optional<MainDestination> page = PanelSectionDescriptions::page(panelSection);
+    const PanelSectionDescriptions described(m_with->contributions);
+    const std::optional<MainDestination> page = described.page(panelSection);
     HubDestination destination;
     destination.id = QStringLiteral("section.") + name;
-    destination.title = PanelSectionDescriptions::title(panelSection);
-    destination.symbol = PanelSectionDescriptions::symbol(panelSection);
-    destination.keywords = {QStringLiteral("panel"), PanelSectionDescriptions::summary(panelSection)};
+    destination.title = described.title(panelSection);
+    destination.symbol = described.symbol(panelSection);
+    destination.keywords = {QStringLiteral("panel"), described.summary(panelSection)};
     destination.existingPaletteID = QStringLiteral("panel.") + name;
     destination.requirement = [with = m_with, panelSection, page]() -> std::optional<QString> {
         if (!with->canRun(panelSection))

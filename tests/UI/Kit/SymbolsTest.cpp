@@ -1,8 +1,6 @@
 #include "Core/Permissions/TessaryPermission.h"
-#include "Core/Settings/EnumNames.h"
-#include "Core/Settings/Records/PanelSection.h"
-#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Architecture/SymbolNames.h"
+#include "Support/AllPanelSections.h"
 #include "Support/BuildPaths.h"
 #include "UI/Kit/Symbols.h"
 
@@ -74,8 +72,8 @@ TEST(Symbols, EverySymbolInUseHasAThemeIcon)
     QStringList listed{"hand.raised.fill", "lock.shield"};
     for (Core::TessaryPermission kind : Core::TessaryPermission::allCases())
         listed.append(kind.symbol());
-    for (Core::PanelSection section : Core::allCases<Core::PanelSection>())
-        listed.append(Shell::PanelSectionDescriptions::symbol(section));
+    for (const Shell::Contributions::PanelSection& section : Tests::allPanelSections())
+        listed.append(section.symbol);
     for (const QString& symbol : listed)
         EXPECT_TRUE(found.names.contains(symbol)) << symbol.toStdString();
 

@@ -34,6 +34,7 @@
 #include "Base/Text/PlatformWording.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Shell/Controls/Control.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
@@ -103,6 +104,8 @@ void InputFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     KeyboardInputService& keyboard = *m_keyboard;
     MouseInputService& mouse = *m_mouse;
+    context.services.provide<Shell::KeyboardCleaningState>(*m_cleaning);
+    context.services.provide<Shell::InputSourceState>(*m_inputSources);
     contributions.add(Shell::Contributions::Settings{QStringLiteral("input"), InputSettings::declarations()});
     contributions.add(Shell::Contributions::FollowUp{
         Shell::FeatureLauncher::FollowUp::settingsDrivenServices,
@@ -327,7 +330,13 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::toggleCleaning, [&cleaning](const QVariant&) { cleaning.toggle(); },
         [&cleaning](Shell::StatusMenuState& state) { state.keyboardCleaningActive = cleaning.isActive(); }});
-    Shell::Contributions::PanelSection section{Core::PanelSection::keyboard};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::keyboard,
+        .title = QStringLiteral("Keyboard"),
+        .symbol = QStringLiteral("keyboard"),
+        .summary = QStringLiteral("Locking the keyboard so it can be wiped down"),
+        .missingTile = QStringLiteral("Lock to clean"),
+    };
     // A preset that brings the section says what cleaning needs, while it is not given.
     if (!m_platform.input().inputRemapping().hasDeviceAccess())
         section.permissionNote = InputTexts::presetNote();

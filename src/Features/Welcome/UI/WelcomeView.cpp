@@ -1,12 +1,12 @@
 #include "Features/Welcome/UI/WelcomeView.h"
 
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
-#include "Features/Network/WiFiNameAuthorization.h"
 #include "Core/Permissions/SystemGate.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
+#include "Shell/Services/WifiNamePermission.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Settings/Presets/PresetSummaryView.h"
@@ -138,7 +138,7 @@ WelcomeView::WelcomeView(Parts parts, std::function<void()> onFinish, QWidget* p
             rebuild();
     });
     if (m_parts.wifi)
-        connect(m_parts.wifi, &Network::WiFiNameAuthorization::stateChanged, this, [this] {
+        m_parts.wifi->watch(this, [this] {
             if (m_flow.step() == 3)
                 rebuild();
         });
@@ -339,7 +339,8 @@ QWidget* WelcomeView::choosePurpose()
                                  .arg(welcomeFaint(palette().color(QPalette::WindowText), 0.05).name(QColor::HexArgb)));
         auto* frameLayout = new QVBoxLayout(frame);
         frameLayout->setContentsMargins(14, 14, 14, 14);
-        frameLayout->addWidget(new UI::PresetSummaryView(m_parts.presets.plan(*m_flow.purpose()), {}, {}, {}));
+        frameLayout->addWidget(new UI::PresetSummaryView(m_parts.presets.plan(*m_flow.purpose()),
+                                                          m_parts.sections.descriptions(), {}, {}, {}));
         column->addWidget(frame);
     }
     column->addStretch(1);
@@ -381,6 +382,7 @@ QWidget* WelcomeView::chooseSections()
     column->setContentsMargins(24, 0, 24, 16);
     column->setSpacing(6);
     const QColor ink = palette().color(QPalette::WindowText);
+    const Shell::PanelSectionDescriptions described = m_parts.sections.descriptions();
     for (const Core::PanelSectionPreference& entry : m_parts.sections.sections()) {
         if (!m_parts.sections.isAvailable(entry.section))
             continue;
@@ -388,13 +390,13 @@ QWidget* WelcomeView::chooseSections()
         auto* labelLayout = new QHBoxLayout(label);
         labelLayout->setContentsMargins(0, 0, 0, 0);
         labelLayout->setSpacing(10);
-        labelLayout->addWidget(welcomeDisc(Shell::PanelSectionDescriptions::symbol(entry.section), ink,
+        labelLayout->addWidget(welcomeDisc(described.symbol(entry.section), ink,
                                            welcomeFaint(ink, 0.08), 28, 13, devicePixelRatioF()));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(welcomeText(Shell::PanelSectionDescriptions::title(entry.section), 13, Tone::primary,
+        texts->addWidget(welcomeText(described.title(entry.section), 13, Tone::primary,
                                      QFont::Medium));
-        texts->addWidget(welcomeText(Shell::PanelSectionDescriptions::summary(entry.section), 11, Tone::secondary));
+        texts->addWidget(welcomeText(described.summary(entry.section), 11, Tone::secondary));
         labelLayout->addLayout(texts, 1);
         const Core::PanelSection section = entry.section;
         column->addWidget(switchRow(label, entry.isEnabled,
@@ -528,7 +530,7 @@ QWidget* WelcomeView::permissionsStep()
             missing = QStringLiteral("Settings, Permissions shows how");
             break;
         case WelcomePermission::wifiName: {
-            using State = Network::WiFiNameAuthorization::State;
+            using State = Shell::WifiNamePermission::State;
             const State state = m_parts.wifi ? m_parts.wifi->state() : State::allowed;
             granted = state == State::allowed;
             buttonTitle = state == State::refused ? QStringLiteral("Open Settings…") : QStringLiteral("Allow…");

@@ -202,9 +202,14 @@ QWidget* PermissionsPane::buildServices()
         use->setWordWrap(true);
         QLabel* state = label(QString(), 11, line);
         state->setObjectName(QStringLiteral("state"));
-        lineLayout->addWidget(name);
-        lineLayout->addWidget(use, 1);
-        lineLayout->addWidget(state);
+        // What the service is for goes under its name, as a gate's fix goes
+        // under its title: beside it, a wrapped sentence was cut to one line.
+        auto* text = new QVBoxLayout;
+        text->setSpacing(1);
+        text->addWidget(name);
+        text->addWidget(use);
+        lineLayout->addLayout(text, 1);
+        lineLayout->addWidget(state, 0, Qt::AlignRight | Qt::AlignTop);
         layout->addWidget(line);
         m_serviceStates.insert(service.busName, state);
     }

@@ -74,7 +74,7 @@ void PresetPickerSection::review(int index)
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new PresetSummaryView(
-        plan, QStringLiteral("Apply"),
+        plan, m_model.descriptions(), QStringLiteral("Apply"),
         [this, sheet, plan] {
             m_model.apply(plan);
             sheet->accept();
