@@ -39,6 +39,7 @@ ProcessService::Environment serviceEnvironment(Platform::Backends& platform)
         .sample = [&table] { return table.snapshot(); },
         .network = [&network] { return network.read(); },
         .stopSampling = [&table] { table.stop(); },
+        .gpuClients = [&table](qint32 pid) { return table.gpuClients(pid); },
         .applications = [&applications] { return applications.runningApplications().applications(); },
         .now = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); },
         .identity = [&identities](qint32 pid) -> std::optional<std::pair<quint64, std::optional<QString>>> {
