@@ -25,7 +25,7 @@ QString InputTexts::noWindowButtonFill()
 
 QString InputTexts::noFingerCounts()
 {
-    return QStringLiteral("Touchpads stay with the desktop, so fingers on them cannot be counted.");
+    return QStringLiteral("No touchpad here can tell a click by the fingers down.");
 }
 
 } // namespace Features::Input
