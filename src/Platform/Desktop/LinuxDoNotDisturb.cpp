@@ -1,9 +1,15 @@
 #include "Platform/Desktop/LinuxDoNotDisturb.h"
 
 #include "Base/Process/Subprocess.h"
+#include "Platform/Desktop/DesktopBus.h"
 #include "Platform/Desktop/DesktopSettings.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QList>
+
+#include <utility>
 
 namespace Platform::Linux {
 
@@ -14,17 +20,32 @@ const QString gnomeKey = QStringLiteral("show-banners");
 const QStringList xfceProperty{QStringLiteral("-c"), QStringLiteral("xfce4-notifyd"), QStringLiteral("-p"),
                                QStringLiteral("/do-not-disturb")};
 constexpr int xfconfSeconds = 2;
+const QString inhibitingServer = QStringLiteral("org.freedesktop.Notifications");
+const QString inhibitingPath = QStringLiteral("/org/freedesktop/Notifications");
+// Asked on the GUI thread: a server that does not answer soon is taken as
+// one without the switch.
+constexpr int busMs = 1000;
+
+QDBusMessage notificationsCall(const QString& interface, const QString& member, const QVariantList& arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(inhibitingServer, inhibitingPath, interface, member);
+    call.setArguments(arguments);
+    return call;
+}
 
 } // namespace
 
-LinuxDoNotDisturb::LinuxDoNotDisturb(DesktopSettings& settings, const QByteArray& desktop, QString xfconfQuery)
-    : m_settings(settings), m_xfconfQuery(std::move(xfconfQuery))
+LinuxDoNotDisturb::LinuxDoNotDisturb(DesktopSettings& settings, const QByteArray& desktop, QString xfconfQuery,
+                                     QString busAddress)
+    : m_settings(settings), m_xfconfQuery(std::move(xfconfQuery)), m_busAddress(std::move(busAddress))
 {
     const QList<QByteArray> names = desktop.split(':');
     if (names.contains("GNOME"))
         m_kind = Kind::gnome;
     else if (names.contains("XFCE"))
         m_kind = Kind::xfce;
+    else if (names.contains("KDE"))
+        m_kind = Kind::kde;
 }
 
 std::optional<bool> LinuxDoNotDisturb::isOn()
@@ -43,6 +64,8 @@ std::optional<bool> LinuxDoNotDisturb::isOn()
             return false;
         return output->standardOut.trimmed() == QStringLiteral("true");
     }
+    case Kind::kde:
+        return m_inhibition ? std::optional(true) : inhibitedOnBus();
     case Kind::none:
         return std::nullopt;
     }
@@ -64,10 +87,56 @@ bool LinuxDoNotDisturb::setOn(bool on)
         const auto created = Base::Subprocess::run(m_xfconfQuery, xfceProperty + made + value, xfconfSeconds);
         return created && created->status == 0;
     }
+    case Kind::kde:
+        return on ? inhibit() : uninhibit();
     case Kind::none:
         return false;
     }
     return false;
+}
+
+std::optional<bool> LinuxDoNotDisturb::inhibitedOnBus() const
+{
+    // Only KDE's server has the property; any other answers with an error.
+    const QDBusMessage reply = DesktopBus::connection(m_busAddress)
+                                   .call(notificationsCall(QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                           QStringLiteral("Get"),
+                                                           {inhibitingServer, QStringLiteral("Inhibited")}),
+                                         QDBus::Block, busMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+        return std::nullopt;
+    const QVariant inhibited = qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant();
+    if (inhibited.typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return inhibited.toBool();
+}
+
+bool LinuxDoNotDisturb::inhibit()
+{
+    if (m_inhibition)
+        return true;
+    const QDBusMessage reply =
+        DesktopBus::connection(m_busAddress)
+            .call(notificationsCall(inhibitingServer, QStringLiteral("Inhibit"),
+                                    {QStringLiteral("tessary"), QStringLiteral("Focus session"), QVariantMap()}),
+                  QDBus::Block, busMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1
+        || reply.arguments().constFirst().typeId() != QMetaType::UInt)
+        return false;
+    m_inhibition = reply.arguments().constFirst().toUInt();
+    return true;
+}
+
+bool LinuxDoNotDisturb::uninhibit()
+{
+    // None held: an earlier run's inhibition ended with its connection.
+    if (!m_inhibition)
+        return true;
+    const uint cookie = *std::exchange(m_inhibition, std::nullopt);
+    const QDBusMessage reply =
+        DesktopBus::connection(m_busAddress)
+            .call(notificationsCall(inhibitingServer, QStringLiteral("UnInhibit"), {cookie}), QDBus::Block, busMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 } // namespace Platform::Linux

@@ -2,6 +2,8 @@
 #include "Platform/Desktop/LinuxDoNotDisturb.h"
 
 #include "Support/CompiledSchemas.h"
+#include "Support/PrivateBus.h"
+#include "Support/StandInNotificationServer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,4 +58,42 @@ TEST(LinuxDoNotDisturb, GnomeHidesBannersXfceSetsItsDaemonsPropertyElsewhereTher
     LinuxDoNotDisturb other(settings, "LXQt");
     EXPECT_FALSE(other.isOn());
     EXPECT_FALSE(other.setOn(true));
+}
+
+TEST(LinuxDoNotDisturb, KdeInhibitsItsNotificationServerAndTakesBackOnlyItsOwnInhibition)
+{
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Platform::Linux::GioDesktopSettings settings(folder.path());
+    const QString xfconf = QStringLiteral("/nonexistent/xfconf-query");
+
+    // No notification server on the bus: no switch, nothing switched.
+    LinuxDoNotDisturb alone(settings, "KDE", xfconf, bus.address());
+    EXPECT_EQ(alone.isOn(), std::nullopt);
+    EXPECT_FALSE(alone.setOn(true));
+
+    StandInNotificationServer server(bus.address());
+    ASSERT_TRUE(server.isServing());
+    server.serveFromOwnThread();
+    LinuxDoNotDisturb kde(settings, "KDE", xfconf, bus.address());
+    EXPECT_EQ(kde.isOn(), false);
+    EXPECT_TRUE(kde.setOn(true));
+    EXPECT_TRUE(kde.setOn(true));
+    EXPECT_EQ(server.inhibitions(), QStringList{QStringLiteral("Focus session")}) << "one inhibition, however often asked";
+    EXPECT_EQ(kde.isOn(), true);
+
+    // Another object (the next launch) holds none: putting back asks nothing
+    // and leaves this one's inhibition alone.
+    LinuxDoNotDisturb next(settings, "KDE", xfconf, bus.address());
+    const int calls = server.callCount();
+    EXPECT_TRUE(next.setOn(false));
+    EXPECT_EQ(server.callCount(), calls);
+    EXPECT_EQ(server.inhibitions().size(), 1);
+
+    EXPECT_TRUE(kde.setOn(false));
+    EXPECT_TRUE(server.inhibitions().isEmpty());
+    EXPECT_EQ(kde.isOn(), false);
 }
