@@ -7,6 +7,7 @@ class AddressOpener;
 class ApplicationHost;
 class ApplicationMenus;
 class DesktopSettings;
+class DoNotDisturb;
 class SessionActions;
 class SessionPresence;
 class FileManager;
@@ -55,6 +56,7 @@ public:
     virtual WindowSystem& windowSystem() = 0;
     virtual Notifier& notifier() = 0;
     virtual PillStacking& pillStacking() = 0;
+    virtual DoNotDisturb& doNotDisturb() = 0;
 };
 
 } // namespace Platform

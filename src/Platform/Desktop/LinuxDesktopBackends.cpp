@@ -15,6 +15,7 @@
 #include "Platform/Desktop/SessionIdleInhibitor.h"
 #include "Platform/Desktop/SessionMprisPlayers.h"
 #include "Platform/Desktop/GioDesktopSettings.h"
+#include "Platform/Desktop/LinuxDoNotDisturb.h"
 #include "Platform/Desktop/BusSessionActions.h"
 #include "Platform/Desktop/X11SessionPresence.h"
 #include "Platform/Desktop/TrayStatusItem.h"
@@ -91,6 +92,11 @@ MprisPlayers& LinuxDesktopBackends::mprisPlayers()
 DesktopSettings& LinuxDesktopBackends::settings()
 {
     return m_settings.get();
+}
+
+DoNotDisturb& LinuxDesktopBackends::doNotDisturb()
+{
+    return m_doNotDisturb.getWith([this] { return std::make_unique<LinuxDoNotDisturb>(settings()); });
 }
 
 SessionPresence& LinuxDesktopBackends::sessionPresence()

@@ -24,6 +24,7 @@ class LogindSleepWatcher;
 class SessionIdleInhibitor;
 class SessionMprisPlayers;
 class GioDesktopSettings;
+class LinuxDoNotDisturb;
 class BusSessionActions;
 class X11SessionPresence;
 class TrayStatusItem;
@@ -53,6 +54,7 @@ public:
     IdleInhibitor& idleInhibitor() override;
     MprisPlayers& mprisPlayers() override;
     DesktopSettings& settings() override;
+    DoNotDisturb& doNotDisturb() override;
     SessionActions& sessionActions() override;
     SessionPresence& sessionPresence() override;
     AddressOpener& addressOpener() override;
@@ -77,6 +79,7 @@ private:
     LazyBackend<SessionIdleInhibitor> m_idleInhibitor;
     LazyBackend<SessionMprisPlayers> m_mprisPlayers;
     LazyBackend<GioDesktopSettings> m_settings;
+    LazyBackend<LinuxDoNotDisturb> m_doNotDisturb;
     LazyBackend<BusSessionActions> m_sessionActions;
     LazyBackend<X11SessionPresence> m_sessionPresence;
     LazyBackend<GioAddressOpener> m_addressOpener;

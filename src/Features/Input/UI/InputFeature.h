@@ -37,6 +37,7 @@ class KeyboardInputService;
 class MouseAcceleration;
 class MouseInputService;
 class MultitouchFingers;
+class TouchpadMiddleClick;
 
 // The keyboard, click and mouse changes, the input sources and keyboard
 // cleaning: their services, the quit guard's overlays and the cleaning
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<CapsLockMapping> m_capsLock;
     std::unique_ptr<MouseAcceleration> m_acceleration;
     std::unique_ptr<MultitouchFingers> m_fingers;
+    std::unique_ptr<TouchpadMiddleClick> m_middleClick;
     std::unique_ptr<KeyboardInputService> m_keyboard;
     std::unique_ptr<MouseInputService> m_mouse;
     std::unique_ptr<InputSourceService> m_inputSources;

@@ -1,6 +1,8 @@
 #include "Features/Scripts/UI/ScriptsFeature.h"
 
 #include "Base/Files/ApplicationSupport.h"
+#include "Core/Automation/ShortcutRunner.h"
+#include "Core/Services/CoreServices.h"
 #include "Features/Clipboard/Paster.h"
 #include "Features/Environment/ShellPath.h"
 #include "Features/Palette/CommandPaletteController.h"
@@ -106,6 +108,16 @@ void ScriptsFeature::install(UI::FeatureContext& context)
 
     Shell::Contributions& contributions = context.contributions;
     context.services.provide<Shell::ScriptOutput>(*m_steps);
+    // Where a Shortcut is asked for, one of the person's scripts stands in.
+    context.core.shortcutRunner().lend({
+        .names = [&steps = *m_steps] {
+            QStringList names;
+            for (const Shell::AutomationChoice& choice : steps.choices())
+                names.append(choice.id);
+            return names;
+        },
+        .run = [&steps = *m_steps](const QString& name) { return steps.run(name, {}); },
+    });
     addAutomationSteps(contributions);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherUserScripts, m_scripts.get()});
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherTunnels, m_tunnelRows.get()});

@@ -17,6 +17,7 @@
 #include "Platform/Desktop/Fake/FakeIdleInhibitor.h"
 #include "Platform/Desktop/Fake/FakeMprisPlayers.h"
 #include "Platform/Desktop/Fake/FakeDesktopSettings.h"
+#include "Platform/Desktop/Fake/FakeDoNotDisturb.h"
 #include "Platform/Desktop/Fake/FakeSessionActions.h"
 #include "Platform/Desktop/Fake/FakeSessionPresence.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
@@ -50,6 +51,7 @@ public:
     FakeWindowSystem& windowSystem() override { return m_windowSystem; }
     FakeNotifier& notifier() override { return m_notifier; }
     FakePillStacking& pillStacking() override { return m_pillStacking; }
+    FakeDoNotDisturb& doNotDisturb() override { return m_doNotDisturb; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -73,6 +75,7 @@ private:
     FakeWindowSystem m_windowSystem;
     FakeNotifier m_notifier;
     FakePillStacking m_pillStacking;
+    FakeDoNotDisturb m_doNotDisturb;
 };
 
 } // namespace Platform::Fake
