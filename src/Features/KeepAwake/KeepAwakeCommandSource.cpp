@@ -2,8 +2,8 @@
 
 #include "Features/KeepAwake/KeepAwakeLabels.h"
 #include "Features/KeepAwake/KeepAwakeService.h"
-#include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/CommandParser.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::KeepAwake {
 
@@ -27,8 +27,8 @@ KeepAwakeCommandSource::KeepAwakeCommandSource(KeepAwakeService& service, Clock 
 
 std::optional<Shell::PaletteSource::Rows> KeepAwakeCommandSource::answer(const QString& query)
 {
-    using Kind = Palette::ParsedCommand::Kind;
-    const std::optional<Palette::ParsedCommand> command = Palette::CommandParser::parse(query);
+    using Kind = Shell::ParsedCommand::Kind;
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
     if (!command)
         return std::nullopt;
     if (command->kind == Kind::keepAwake)
@@ -68,7 +68,7 @@ Shell::Action KeepAwakeCommandSource::forRow(int seconds)
         .group = QStringLiteral("Command"),
         .run = [&service = m_service, seconds] { service.activate(double(seconds), false); },
         .remembers = false,
-        .scoreOffset = Palette::TypedAnswer::top,
+        .scoreOffset = Shell::TypedAnswer::top,
     });
 }
 
@@ -92,7 +92,7 @@ Shell::Action KeepAwakeCommandSource::untilRow(const QDateTime& target, const QD
                            : std::nullopt,
         .requirement = enough ? std::nullopt : std::optional(QStringLiteral("That is less than a minute away")),
         .remembers = false,
-        .scoreOffset = Palette::TypedAnswer::top,
+        .scoreOffset = Shell::TypedAnswer::top,
     });
 }
 

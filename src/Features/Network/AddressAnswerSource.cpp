@@ -1,6 +1,6 @@
 #include "Features/Network/AddressAnswerSource.h"
 
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -32,7 +32,7 @@ bool AddressAnswerSource::isAddressQuery(const QString& normalised)
 
 std::optional<Shell::PaletteSource::Rows> AddressAnswerSource::answer(const QString& query)
 {
-    const QString normalised = Palette::TypedAnswer::normalisedWords(query);
+    const QString normalised = Shell::TypedAnswer::normalisedWords(query);
     if (!isAddressQuery(normalised))
         return std::nullopt;
     return rows(details(), normalised.contains(QStringLiteral("public")), m_parts);
@@ -50,7 +50,7 @@ const NetworkDetails& AddressAnswerSource::details()
 
 Shell::PaletteSource::Rows AddressAnswerSource::rows(const NetworkDetails& details, bool publicFirst, const Parts& parts)
 {
-    constexpr int top = Palette::TypedAnswer::top;
+    constexpr int top = Shell::TypedAnswer::top;
     const QString group = QStringLiteral("Network");
     std::optional<Shell::Action> local;
     if (details.localIP && !details.localIP->isEmpty()) {

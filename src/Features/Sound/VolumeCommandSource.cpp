@@ -1,8 +1,8 @@
 #include "Features/Sound/VolumeCommandSource.h"
 
 #include "Base/Log/Log.h"
-#include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/CommandParser.h"
+#include "Shell/Palette/TypedAnswer.h"
 #include "Platform/Audio/AudioOutputDevices.h"
 
 namespace Features::Sound {
@@ -14,8 +14,8 @@ VolumeCommandSource::VolumeCommandSource(Platform::AudioOutputDevices& outputs)
 
 std::optional<Shell::PaletteSource::Rows> VolumeCommandSource::answer(const QString& query)
 {
-    const std::optional<Palette::ParsedCommand> command = Palette::CommandParser::parse(query);
-    if (!command || command->kind != Palette::ParsedCommand::Kind::volume)
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
+    if (!command || command->kind != Shell::ParsedCommand::Kind::volume)
         return std::nullopt;
     const int level = command->number;
     const std::optional<quint32> device = m_outputs.defaultOutputDevice();
@@ -49,7 +49,7 @@ std::optional<Shell::PaletteSource::Rows> VolumeCommandSource::answer(const QStr
         .subtitle = subtitle,
         .requirement = requirement,
         .remembers = false,
-        .scoreOffset = Palette::TypedAnswer::top,
+        .scoreOffset = Shell::TypedAnswer::top,
     }};
 }
 

@@ -1,7 +1,7 @@
 #include "Features/Uninstaller/UninstallCommandSource.h"
 
-#include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/CommandParser.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@ UninstallCommandSource::UninstallCommandSource(Parts parts)
 
 std::optional<Shell::PaletteSource::Rows> UninstallCommandSource::answer(const QString& query)
 {
-    const std::optional<Palette::ParsedCommand> command = Palette::CommandParser::parse(query);
-    if (!command || command->kind != Palette::ParsedCommand::Kind::uninstall)
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
+    if (!command || command->kind != Shell::ParsedCommand::Kind::uninstall)
         return std::nullopt;
     return rows(command->name, m_parts);
 }
@@ -51,7 +51,7 @@ bool UninstallCommandSource::isSystemEntry(const QString& entryFile)
 
 Shell::PaletteSource::Rows UninstallCommandSource::rows(const QString& name, const Parts& parts)
 {
-    constexpr int top = Palette::TypedAnswer::top;
+    constexpr int top = Shell::TypedAnswer::top;
     const QString group = QStringLiteral("Applications");
     const QList<Palette::LaunchableApp> kept = matching(parts.apps ? parts.apps() : QList<Palette::LaunchableApp>{}, name);
     Rows rows;

@@ -1,7 +1,7 @@
 #include "Features/Palette/Rows/CalculatorSource.h"
 
 #include "Base/Text/SpacesAndTabs.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -37,10 +37,10 @@ Shell::Action CalculatorSource::resultRow(const QString& trimmed, const Calculat
                           .title = QStringLiteral("= ") + display,
                           .symbol = calculatorSymbol,
                           .group = calculatorGroup,
-                          .run = TypedAnswer::copying(pasteboard, plain),
+                          .run = Shell::TypedAnswer::copying(pasteboard, plain),
                           .subtitle = trimmed + QStringLiteral("   Return copies ") + plain,
                           .remembers = false,
-                          .scoreOffset = TypedAnswer::top,
+                          .scoreOffset = Shell::TypedAnswer::top,
                           .largeText = display});
 }
 
@@ -53,7 +53,7 @@ Shell::Action CalculatorSource::failureRow(const QString& trimmed, const QString
                           .subtitle = trimmed,
                           .requirement = QStringLiteral("No answer"),
                           .remembers = false,
-                          .scoreOffset = TypedAnswer::top});
+                          .scoreOffset = Shell::TypedAnswer::top});
 }
 
 } // namespace Features::Palette

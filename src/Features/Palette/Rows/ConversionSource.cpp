@@ -1,6 +1,6 @@
 #include "Features/Palette/Rows/ConversionSource.h"
 
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -24,13 +24,13 @@ Shell::Action ConversionSource::row(const UnitConversion::Answer& answer, Platfo
                           .title = QStringLiteral("= ") + withUnit,
                           .symbol = QStringLiteral("arrow.left.arrow.right"),
                           .group = QStringLiteral("Convert"),
-                          .run = TypedAnswer::copying(pasteboard, plain),
+                          .run = Shell::TypedAnswer::copying(pasteboard, plain),
                           .subtitle = answer.source + QStringLiteral("   Return copies ") + plain,
                           .remembers = false,
-                          .scoreOffset = TypedAnswer::top,
+                          .scoreOffset = Shell::TypedAnswer::top,
                           .alternate = Shell::ActionAlternate{
                               QStringLiteral("Copy with Unit"), QStringLiteral("arrow.right.circle"),
-                              TypedAnswer::copying(pasteboard, plain + QLatin1Char(' ') + answer.unitName)},
+                              Shell::TypedAnswer::copying(pasteboard, plain + QLatin1Char(' ') + answer.unitName)},
                           .largeText = withUnit});
 }
 

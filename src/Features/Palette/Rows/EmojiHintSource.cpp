@@ -1,12 +1,12 @@
 #include "Features/Palette/Rows/EmojiHintSource.h"
 
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
 std::optional<Shell::PaletteSource::Rows> EmojiHintSource::answer(const QString& query)
 {
-    const QString words = TypedAnswer::normalisedWords(query);
+    const QString words = Shell::TypedAnswer::normalisedWords(query);
     if (words != u"emoji" && words != u"emojis" && words != u"emoji picker")
         return std::nullopt;
     return Rows{row()};
@@ -22,7 +22,7 @@ Shell::Action EmojiHintSource::row()
         .run = [] {},
         .subtitle = QStringLiteral("Or \u201Cemoji\u201D and a word: emoji heart"),
         .remembers = false,
-        .scoreOffset = TypedAnswer::top,
+        .scoreOffset = Shell::TypedAnswer::top,
         .fillsQuery = QStringLiteral(":"),
     });
 }

@@ -1,7 +1,7 @@
 #include "Features/Palette/Rows/EmojiSource.h"
 
 #include "Base/Text/KeyNames.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -30,7 +30,7 @@ std::optional<Shell::PaletteSource::Rows> EmojiSource::answer(const QString& que
 Shell::Action EmojiSource::row(const EmojiIndex::Emoji& emoji, int index, Platform::Pasteboard& pasteboard, const Type& type)
 {
     const QString& character = emoji.character;
-    std::function<void()> copy = TypedAnswer::copying(pasteboard, character);
+    std::function<void()> copy = Shell::TypedAnswer::copying(pasteboard, character);
     return Shell::Action({.id = QStringLiteral("emoji.") + emoji.name,
                           .title = character + QStringLiteral("   ") + emoji.name,
                           .symbol = QStringLiteral("face.smiling"),
@@ -40,7 +40,7 @@ Shell::Action EmojiSource::row(const EmojiIndex::Emoji& emoji, int index, Platfo
                                            : QStringLiteral("Return copies it"),
                           .needsFrontmostApp = bool(type),
                           .remembers = false,
-                          .scoreOffset = TypedAnswer::top - index,
+                          .scoreOffset = Shell::TypedAnswer::top - index,
                           .alternate = Shell::ActionAlternate{QStringLiteral("Copy"), QStringLiteral("arrow.right.circle"),
                                                               copy}});
 }

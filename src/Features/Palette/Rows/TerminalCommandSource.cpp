@@ -1,7 +1,7 @@
 #include "Features/Palette/Rows/TerminalCommandSource.h"
 
 #include "Base/Log/Log.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -12,7 +12,7 @@ TerminalCommandSource::TerminalCommandSource(Terminal terminal)
 
 std::optional<QString> TerminalCommandSource::command(const QString& query)
 {
-    const QString trimmed = TypedAnswer::trimmedOfSpaces(query);
+    const QString trimmed = Shell::TypedAnswer::trimmedOfSpaces(query);
     if (!trimmed.startsWith(u'>'))
         return std::nullopt;
     return trimmed.mid(1).trimmed();
@@ -47,7 +47,7 @@ Shell::Action TerminalCommandSource::row(const QString& command, const Terminal&
             },
         .subtitle = command,
         .remembers = false,
-        .scoreOffset = TypedAnswer::top,
+        .scoreOffset = Shell::TypedAnswer::top,
     });
 }
 

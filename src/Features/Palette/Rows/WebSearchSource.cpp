@@ -4,7 +4,7 @@
 #include "Core/Settings/Records/WebSearch.h"
 #include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Rows/OpenAddressSource.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -42,7 +42,7 @@ std::optional<Shell::PaletteSource::Rows> WebSearchSource::answer(const QString&
     const auto parsed = Core::WebSearch::parse(query, PaletteSettings::webSearches(m_defaults.rules()));
     if (!parsed)
         return std::nullopt;
-    if (std::optional<Shell::Action> row = rowFor(parsed->first, parsed->second, TypedAnswer::top))
+    if (std::optional<Shell::Action> row = rowFor(parsed->first, parsed->second, Shell::TypedAnswer::top))
         return Rows{*row};
     return std::nullopt;
 }
@@ -96,7 +96,7 @@ Shell::Action WebSearchSource::row(const Core::WebSearch& search, const QString&
                           .scoreOffset = scoreOffset,
                           .alternate = Shell::ActionAlternate{
                               QStringLiteral("Copy the Link"), QStringLiteral("arrow.right.circle"),
-                              TypedAnswer::copying(pasteboard, address.toString(QUrl::FullyEncoded))}});
+                              Shell::TypedAnswer::copying(pasteboard, address.toString(QUrl::FullyEncoded))}});
 }
 
 } // namespace Features::Palette

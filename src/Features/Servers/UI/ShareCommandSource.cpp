@@ -1,7 +1,7 @@
 #include "Features/Servers/UI/ShareCommandSource.h"
 
-#include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/CommandParser.h"
+#include "Shell/Palette/TypedAnswer.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
 
 #include <QCoreApplication>
@@ -16,8 +16,8 @@ ShareCommandSource::ShareCommandSource(Parts parts)
 
 std::optional<Shell::PaletteSource::Rows> ShareCommandSource::answer(const QString& query)
 {
-    const std::optional<Palette::ParsedCommand> command = Palette::CommandParser::parse(query);
-    if (!command || command->kind != Palette::ParsedCommand::Kind::share)
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
+    if (!command || command->kind != Shell::ParsedCommand::Kind::share)
         return std::nullopt;
     return Rows{row(command->number, m_parts)};
 }
@@ -41,7 +41,7 @@ Shell::Action ShareCommandSource::row(int port, const Parts& parts)
             .subtitle = QStringLiteral("It is on a public address through ")
                         + (parts.relayName ? parts.relayName(share.provider) : QString()),
             .remembers = false,
-            .scoreOffset = Palette::TypedAnswer::top,
+            .scoreOffset = Shell::TypedAnswer::top,
         });
     }
     const std::optional<QString> listener = PortShareConfirmation::listenerName(
@@ -61,7 +61,7 @@ Shell::Action ShareCommandSource::row(int port, const Parts& parts)
                     + QStringLiteral(". Asks first, then puts it on a public address"),
         .requirement = refusal ? refusal->message() : std::nullopt,
         .remembers = false,
-        .scoreOffset = Palette::TypedAnswer::top,
+        .scoreOffset = Shell::TypedAnswer::top,
     });
 }
 

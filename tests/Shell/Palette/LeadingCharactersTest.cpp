@@ -1,8 +1,8 @@
-#include "Features/Palette/Rows/LeadingCharacters.h"
+#include "Shell/Palette/LeadingCharacters.h"
 
 #include <gtest/gtest.h>
 
-using Features::Palette::LeadingCharacters;
+using Shell::LeadingCharacters;
 
 TEST(LeadingCharacters, CutsAfterUserPerceivedCharacters)
 {

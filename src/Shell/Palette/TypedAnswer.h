@@ -8,7 +8,7 @@ namespace Platform {
 class Pasteboard;
 }
 
-namespace Features::Palette {
+namespace Shell {
 
 // What the rows answering a typed query share.
 struct TypedAnswer {
@@ -25,4 +25,4 @@ struct TypedAnswer {
     static QString trimmedOfSpaces(const QString& query);
 };
 
-} // namespace Features::Palette
+} // namespace Shell

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace Features::Palette {
+namespace Shell {
 
 // The start of a text cut after a number of user-perceived characters, for
 // row titles and the long search entries of history and snippet rows. Only
@@ -12,4 +12,4 @@ public:
     static QString of(const QString& text, qsizetype characters);
 };
 
-} // namespace Features::Palette
+} // namespace Shell

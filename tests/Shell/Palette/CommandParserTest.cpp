@@ -1,9 +1,9 @@
-#include "Features/Palette/Engine/CommandParser.h"
+#include "Shell/Palette/CommandParser.h"
 
 #include <gtest/gtest.h>
 
-using Features::Palette::CommandParser;
-using Features::Palette::ParsedCommand;
+using Shell::CommandParser;
+using Shell::ParsedCommand;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/ParsedCommand.h"
+#include "Shell/Palette/ParsedCommand.h"
 
 #include <QSet>
 #include <QString>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-namespace Features::Palette {
+namespace Shell {
 
 // Reads a palette query as a typed command: a web address, volume or
 // brightness, keeping awake for a while or until a time, a listening port,
@@ -30,4 +30,4 @@ public:
     static std::optional<int> duration(const QStringList& words);
 };
 
-} // namespace Features::Palette
+} // namespace Shell

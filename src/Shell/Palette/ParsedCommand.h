@@ -3,7 +3,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace Features::Palette {
+namespace Shell {
 
 // A palette query read as a short typed command.
 struct ParsedCommand {
@@ -34,4 +34,4 @@ struct ParsedCommand {
     friend bool operator==(const ParsedCommand&, const ParsedCommand&) = default;
 };
 
-} // namespace Features::Palette
+} // namespace Shell

@@ -1,11 +1,11 @@
-#include "Features/Palette/Engine/CommandParser.h"
+#include "Shell/Palette/CommandParser.h"
 
 #include "Base/Text/SpacesAndTabs.h"
 
 #include <cmath>
 #include <limits>
 
-namespace Features::Palette {
+namespace Shell {
 
 namespace {
 
@@ -290,4 +290,4 @@ std::optional<int> CommandParser::duration(const QStringList& words)
     return int(seconds);
 }
 
-} // namespace Features::Palette
+} // namespace Shell

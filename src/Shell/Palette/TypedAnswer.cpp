@@ -1,10 +1,10 @@
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 #include "Platform/Clipboard/Pasteboard.h"
 
 #include <QRegularExpression>
 
-namespace Features::Palette {
+namespace Shell {
 
 std::function<void()> TypedAnswer::copying(Platform::Pasteboard& pasteboard, const QString& text)
 {
@@ -28,4 +28,4 @@ QString TypedAnswer::trimmedOfSpaces(const QString& query)
     return query.mid(begin, end - begin);
 }
 
-} // namespace Features::Palette
+} // namespace Shell

@@ -1,8 +1,8 @@
-#include "Features/Palette/Rows/LeadingCharacters.h"
+#include "Shell/Palette/LeadingCharacters.h"
 
 #include <QTextBoundaryFinder>
 
-namespace Features::Palette {
+namespace Shell {
 
 namespace {
 
@@ -43,4 +43,4 @@ QString LeadingCharacters::of(const QString& text, qsizetype characters)
     return cut == -1 ? text : text.left(cut);
 }
 
-} // namespace Features::Palette
+} // namespace Shell
