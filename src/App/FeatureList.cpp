@@ -60,7 +60,7 @@
 #include "Features/Palette/Rows/FileOpening.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/NavigationRows.h"
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
 #include "Features/Palette/PaletteWords.h"
 #include "Features/Palette/TerminalChoice.h"
 #include "Features/Palette/TerminalLauncher.h"
@@ -181,19 +181,10 @@ void makeFeatures(FeatureModules& modules)
             .cleanLink = [](const QString& link) { return Features::Clipboard::LinkCleaner::clean(link); },
             .addSnippet = [&service = snippets.service()](const QString& text) { service.addExpanding(text); },
         });
-    // The installed apps the settings' app lists pick from, by desktop-file id.
-    const auto installedApps = [&palette] {
-        QList<Shell::IgnoredApp> apps;
-        for (const Features::Palette::LaunchableApp& app : palette.apps().apps())
-            if (app.bundleID)
-                apps.append({*app.bundleID, app.name});
-        return apps;
-    };
     // The history's rows show files with the palette's verbs, made after it.
     clipboard.usePalette({
         .fileVerbs = [&palette](const QUrl& file) { return palette.fileVerbs().verbs(file.toLocalFile()); },
         .showLargeType = [&palette](const QString& text) { palette.showLargeType(text); },
-        .installedApps = installedApps,
     });
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                                          palette.controller());
@@ -226,7 +217,6 @@ void makeFeatures(FeatureModules& modules)
                                                                           [&storage](QWidget* parent) -> QWidget* {
                                                                               return new Features::Storage::CleanupStageBar(storage.stage(), parent);
                                                                           }});
-    uninstaller.useAppIndex([&palette] { return palette.apps().apps(); });
     auto& diskImages = modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
@@ -370,11 +360,10 @@ void makeFeatures(FeatureModules& modules)
         return entry.isEmpty() ? QIcon() : palette.icons().icon(entry);
     });
     auto& timers = modules.add<Features::Timers::TimersFeature>(platform, defaults);
-    auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
+    auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults);
     windows.useRecorder(recorder);
     auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
     input.useRecorder(recorder);
-    input.useInstalledApps(installedApps);
     // The palette's tools family runs each tool as the hub's place for it does.
     const auto hubPlace = [&contributions = modules.context().contributions](const char* id) {
         return [&contributions, id] { return contributions.hubPlace(QString::fromLatin1(id)); };

@@ -69,14 +69,14 @@ protected:
     }};
     Features::Uninstaller::UninstallCommandSource uninstall{{
         .apps = [] {
-            return QList<Features::Palette::LaunchableApp>{
+            return QList<Core::LaunchableApp>{
                 {QStringLiteral("Disk Usage Analyzer"), QStringLiteral("org.gnome.baobab"),
                  QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.baobab.desktop"))},
                 {QStringLiteral("Discord"), QStringLiteral("discord"),
                  QUrl::fromLocalFile(QStringLiteral("/home/sam/.local/share/applications/discord.desktop"))},
             };
         },
-        .isSystemOwned = [](const Features::Palette::LaunchableApp& app) {
+        .isSystemOwned = [](const Core::LaunchableApp& app) {
             return Features::Uninstaller::UninstallCommandSource::isSystemEntry(app.url.toLocalFile());
         },
         .review = {},

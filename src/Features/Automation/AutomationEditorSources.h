@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Sources/LaunchableApp.h"
+#include "Core/Applications/LaunchableApp.h"
 
 #include <QList>
 #include <QObject>
@@ -21,7 +21,7 @@ struct AutomationEditorSources {
         QString name;
     };
 
-    std::function<QList<Palette::LaunchableApp>()> apps = {};
+    std::function<QList<Core::LaunchableApp>()> apps = {};
     std::function<QStringList()> displays = {};
     std::function<bool()> networkNamesReadable = {};
     std::function<std::optional<QString>()> currentNetwork = {};

@@ -20,19 +20,19 @@ std::optional<Shell::PaletteSource::Rows> UninstallCommandSource::answer(const Q
     return rows(command->name, m_parts);
 }
 
-QList<Palette::LaunchableApp> UninstallCommandSource::matching(const QList<Palette::LaunchableApp>& apps,
+QList<Core::LaunchableApp> UninstallCommandSource::matching(const QList<Core::LaunchableApp>& apps,
                                                                const QString& name)
 {
     const QString wanted = name.toLower();
     const QString laterWord = u' ' + wanted;
-    QList<Palette::LaunchableApp> kept;
-    for (const Palette::LaunchableApp& app : apps) {
+    QList<Core::LaunchableApp> kept;
+    for (const Core::LaunchableApp& app : apps) {
         const QString lower = app.name.toLower();
         if (lower.startsWith(wanted) || lower.contains(laterWord))
             kept.append(app);
     }
     // The exact name first, then by name as written: capitals before small letters.
-    std::stable_sort(kept.begin(), kept.end(), [&wanted](const Palette::LaunchableApp& a, const Palette::LaunchableApp& b) {
+    std::stable_sort(kept.begin(), kept.end(), [&wanted](const Core::LaunchableApp& a, const Core::LaunchableApp& b) {
         const bool aExact = a.name.toLower() == wanted;
         const bool bExact = b.name.toLower() == wanted;
         if (aExact != bExact)
@@ -53,9 +53,9 @@ Shell::PaletteSource::Rows UninstallCommandSource::rows(const QString& name, con
 {
     constexpr int top = Shell::TypedAnswer::top;
     const QString group = QStringLiteral("Applications");
-    const QList<Palette::LaunchableApp> kept = matching(parts.apps ? parts.apps() : QList<Palette::LaunchableApp>{}, name);
+    const QList<Core::LaunchableApp> kept = matching(parts.apps ? parts.apps() : QList<Core::LaunchableApp>{}, name);
     Rows rows;
-    for (const Palette::LaunchableApp& app : kept) {
+    for (const Core::LaunchableApp& app : kept) {
         const int position = int(rows.size());
         const bool removable = app.bundleID && !(parts.isSystemOwned && parts.isSystemOwned(app));
         rows.append(Shell::ActionFields{

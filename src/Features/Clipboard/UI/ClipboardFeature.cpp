@@ -28,6 +28,8 @@
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/InstalledApps.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
@@ -175,7 +177,8 @@ void ClipboardFeature::install(UI::FeatureContext& context)
         .group = Shell::SettingsPaneGroup::tools,
         .position = 3,
         .make = [this, &contributions, &core, &launcher = context.launcher,
-                 opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
+                 opening = UI::PermissionNote::opening(context.settingsWindow),
+                 apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)]() -> QWidget* {
             Core::Defaults& defaults = m_settings.defaults();
             Core::ShortcutRegistry& registry = core.shortcutRegistry();
             const QString owner = QStringLiteral("clipboardPanelShortcut");
@@ -197,7 +200,9 @@ void ClipboardFeature::install(UI::FeatureContext& context)
                 },
                 .accessibilityTrusted = [&permissions = m_permissions] { return permissions.isAccessibilityTrusted(); },
                 .openPermissions = opening,
-                .installedApps = m_paletteHooks.installedApps,
+                .installedApps = [apps] {
+                    return apps ? apps->pickable() : QList<Shell::IgnoredApp>{};
+                },
             });
         },
         .synonyms = {QStringLiteral("clipboard history"), QStringLiteral("paste"), QStringLiteral("plain text"),

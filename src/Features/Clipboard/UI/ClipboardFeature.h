@@ -51,8 +51,6 @@ public:
     struct PaletteHooks {
         std::function<QList<Shell::ActionAlternate>(const QUrl& file)> fileVerbs = {};
         std::function<void(const QString& text)> showLargeType = {};
-        // The installed apps the pane's ignored list offers.
-        std::function<QList<Shell::IgnoredApp>()> installedApps = {};
     };
 
     ClipboardFeature(Platform::Backends& platform, Core::Defaults& defaults);

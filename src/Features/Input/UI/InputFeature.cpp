@@ -53,6 +53,8 @@
 #include <QMessageBox>
 #include "Features/Input/InputPaletteSource.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/InstalledApps.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Controls/ControlRequirement.h"
 #include "Shell/Controls/ControlSwitches.h"
@@ -98,6 +100,9 @@ InputFeature::~InputFeature() = default;
 
 void InputFeature::install(UI::FeatureContext& context)
 {
+    m_installedApps = [apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)] {
+        return apps ? apps->pickable() : QList<Shell::IgnoredApp>{};
+    };
     Shell::Contributions& contributions = context.contributions;
     KeyboardInputService& keyboard = *m_keyboard;
     MouseInputService& mouse = *m_mouse;

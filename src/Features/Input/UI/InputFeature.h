@@ -54,8 +54,6 @@ public:
     KeyboardCleaningService& cleaning() { return *m_cleaning; }
     // The Mouse pane records button shortcuts with the shortcuts' recorder.
     void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
-    // The installed apps the panes' app lists offer, by id and name.
-    void useInstalledApps(std::function<QList<Shell::IgnoredApp>()> apps) { m_installedApps = std::move(apps); }
 
 private:
     void addControls(UI::FeatureContext& context);
@@ -78,6 +76,7 @@ private:
     std::unique_ptr<KeyboardCleaningService> m_cleaning;
     std::unique_ptr<KeyboardCleaningOverlayController> m_overlay;
     UI::ShortcutRecorderMaker m_recorder;
+    // The installed apps the panes' app lists offer, by id and name; set at install.
     std::function<QList<Shell::IgnoredApp>()> m_installedApps;
     std::unique_ptr<UI::HoldRingHUD> m_ring;
     std::unique_ptr<InputKeysCoordinator> m_coordinator;

@@ -47,7 +47,8 @@
 #include "Features/Palette/Rows/TryTypingSource.h"
 #include "Features/Palette/Rows/WebSearchSource.h"
 #include "Features/Palette/Rows/WordSource.h"
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
+#include "Features/Palette/Sources/IndexedApps.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/BookmarkReader.h"
 #include "Features/Palette/Sources/BookmarkSettingsModel.h"
@@ -81,6 +82,7 @@
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/Text/TextBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Files/QuickLookPreview.h"
@@ -159,7 +161,8 @@ PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& def
     , m_defaults(defaults)
     , m_core(core)
     , m_lent(std::move(lent))
-    , m_apps(std::make_unique<AppIndex>(platform.applications().catalogue()))
+    , m_apps(std::make_unique<Core::AppIndex>(platform.applications().catalogue()))
+    , m_installedApps(std::make_unique<IndexedApps>(*m_apps))
     , m_bookmarks(std::make_unique<BookmarkIndex>(QDir::homePath(), BookmarkReader::privateTemporaryParent()))
     , m_contacts(std::make_unique<ContactDirectory>(platform.contacts().addressBook()))
     , m_fileKeywords(std::make_unique<FileKeywordSearch>(platform.search().metadataSearch(),
@@ -290,6 +293,7 @@ void PaletteFeature::install(UI::FeatureContext& context)
     addSettingsPane(context);
     addShortcutsAndMenuLine(context);
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("palette"), PaletteSettings::declarations()});
+    context.services.provide<Shell::InstalledApps>(*m_installedApps);
     m_catalogue->adopt(context.contributions);
     // The favourites find palette rows by id in the same catalogue.
     context.contributions.add(Shell::Contributions::PaletteActions{[&catalogue = *m_catalogue] {

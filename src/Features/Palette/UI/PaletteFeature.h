@@ -13,6 +13,7 @@
 #include <memory>
 
 namespace Core {
+class AppIndex;
 class CoreServices;
 class Defaults;
 class PaletteShortcutRegistrar;
@@ -36,7 +37,6 @@ namespace Features::Palette {
 
 class ActionCatalogue;
 class ActionHistoryStore;
-class AppIndex;
 class BookmarkIndex;
 class BookmarkPaletteSource;
 class CommandPaletteController;
@@ -45,6 +45,7 @@ class FileKeywordPaletteSource;
 class FileKeywordSearch;
 class FileOpening;
 class FileRows;
+class IndexedApps;
 class MenuCommandSource;
 class NavigationPaletteSource;
 class PaletteFileActions;
@@ -87,7 +88,7 @@ public:
 
     CommandPaletteController& controller() { return *m_controller; }
     ActionCatalogue& catalogue() { return *m_catalogue; }
-    AppIndex& apps() { return *m_apps; }
+    Core::AppIndex& apps() { return *m_apps; }
     // The rows and verbs of files, for every source whose rows stand for files.
     const FileRows& fileRows() const { return *m_fileRows; }
     const FileVerbs& fileVerbs() const { return *m_fileVerbs; }
@@ -128,7 +129,8 @@ private:
     Core::CoreServices& m_core;
     Lent m_lent;
     UI::ShortcutRecorderMaker m_recorder;
-    std::unique_ptr<AppIndex> m_apps;
+    std::unique_ptr<Core::AppIndex> m_apps;
+    std::unique_ptr<IndexedApps> m_installedApps;
     std::unique_ptr<BookmarkIndex> m_bookmarks;
     std::unique_ptr<ContactDirectory> m_contacts;
     std::unique_ptr<FileKeywordSearch> m_fileKeywords;

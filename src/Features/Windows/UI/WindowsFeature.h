@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Sources/LaunchableApp.h"
+#include "Core/Applications/LaunchableApp.h"
 #include "Shell/FeatureModule.h"
 #include "UI/Settings/ShortcutRecorderMaker.h"
 
@@ -33,10 +33,7 @@ struct QuitOnClosePolicy;
 // at launch, and quit on close started or stopped as its switch stands.
 class WindowsFeature : public Shell::FeatureModule {
 public:
-    // The installed apps, for picking the ones quit on close covers.
-    using InstalledApps = std::function<QList<Palette::LaunchableApp>()>;
-
-    WindowsFeature(Platform::Backends& platform, Core::Defaults& defaults, InstalledApps installedApps);
+    WindowsFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~WindowsFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -59,7 +56,8 @@ private:
     Platform::Backends& m_platform;
     UI::ShortcutRecorderMaker m_recorder;
     Core::Defaults& m_defaults;
-    InstalledApps m_installedApps;
+    // The installed apps, for picking the ones quit on close covers; set at install.
+    std::function<QList<Core::LaunchableApp>()> m_installedApps;
     std::unique_ptr<WindowService> m_service;
     std::unique_ptr<QuitOnCloseService> m_quitOnClose;
     std::unique_ptr<WindowsPaletteSource> m_paletteRows;

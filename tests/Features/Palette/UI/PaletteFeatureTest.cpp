@@ -4,7 +4,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
 #include "Features/Palette/UI/BookmarkSettingsSection.h"
 #include "Features/Palette/UI/ContactsSettingsSection.h"
 #include "Features/Palette/UI/PaletteSettingsPane.h"

@@ -1,4 +1,4 @@
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
 
 #include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
 #include "Support/Eventually.h"
@@ -13,8 +13,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-using Features::Palette::AppIndex;
-using Features::Palette::LaunchableApp;
+using Core::AppIndex;
+using Core::LaunchableApp;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
 
 #include "Platform/Applications/DesktopEntryCatalogue.h"
 #include "Support/FileTree.h"
@@ -10,8 +10,8 @@
 
 #include <sys/stat.h>
 
-using Features::Palette::AppIndex;
-using Features::Palette::LaunchableApp;
+using Core::AppIndex;
+using Core::LaunchableApp;
 
 // The index over real desktop entries in a person's and a system data folder.
 TEST(AppIndexDesktopEntries, ThePersonsEntriesComeFirstAndNamesAreInTheirLanguage)

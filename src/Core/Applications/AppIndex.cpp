@@ -1,4 +1,4 @@
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
 
 #include "Base/Threads/QueuedWork.h"
 #include "Core/FileSearch/NaturalOrder.h"
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace Features::Palette {
+namespace Core {
 
 namespace {
 
@@ -147,4 +147,4 @@ Base::Result<void> AppIndex::launch(const LaunchableApp& app)
     return m_catalogue.launch(app.url.toLocalFile());
 }
 
-} // namespace Features::Palette
+} // namespace Core

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace Features::Palette {
+namespace Core {
 
 // One application the person can start: its name in the person's language,
 // its desktop-file id ("org.gnome.Nautilus") and its desktop entry's file,
@@ -18,4 +18,4 @@ struct LaunchableApp {
     friend bool operator==(const LaunchableApp&, const LaunchableApp&) = default;
 };
 
-} // namespace Features::Palette
+} // namespace Core

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/Result.h"
-#include "Features/Palette/Sources/LaunchableApp.h"
+#include "Core/Applications/LaunchableApp.h"
 
 #include <QDateTime>
 #include <QList>
@@ -19,7 +19,7 @@ namespace Platform {
 class ApplicationCatalogue;
 }
 
-namespace Features::Palette {
+namespace Core {
 
 // The one list of applications the person can start, for the palette, the
 // uninstall rows and the automation pickers: the desktop entries of the
@@ -59,4 +59,4 @@ private:
     std::unique_ptr<Base::QueuedWork> m_work;
 };
 
-} // namespace Features::Palette
+} // namespace Core
