@@ -62,8 +62,6 @@
 #include "Features/Palette/Rows/NavigationRows.h"
 #include "Core/Applications/AppIndex.h"
 #include "Features/Palette/PaletteWords.h"
-#include "Features/Palette/TerminalChoice.h"
-#include "Features/Palette/TerminalLauncher.h"
 #include "Features/Palette/Engine/PaletteIconCache.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/PDF/PDFHelper.h"
@@ -286,7 +284,7 @@ void makeFeatures(FeatureModules& modules)
     systemMonitor.setStrainCard(processes.strainCard());
     systemMonitor.useProcessFeed(processes.batteryFeed());
     auto& servers = modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader(), ports.typedCache());
-    // Files in the palette go onto the shelf and open a terminal in their folder.
+    // Files in the palette go onto the shelf.
     palette.lendFileVerbs({
         .addToShelf = [&shelf](const QStringList& paths) {
             QList<QUrl> urls;
@@ -294,21 +292,6 @@ void makeFeatures(FeatureModules& modules)
                 urls.append(QUrl::fromLocalFile(path));
             shelf.service().add(urls);
             shelf.panel().show();
-        },
-        .terminalName = [&defaults] {
-            return Features::Palette::TerminalChoice::label(Features::Palette::TerminalChoice::stored(defaults), true);
-        },
-        .openTerminalIn = [&terminal = servers.terminal()](const QString& folder) { terminal.openIn(folder); },
-    });
-    // A typed ">" command runs through the same launcher, as one argument.
-    palette.lendTerminal({
-        .name = [&defaults] {
-            return Features::Palette::TerminalChoice::label(Features::Palette::TerminalChoice::stored(defaults), true);
-        },
-        .run = [&terminal = servers.terminal()](const QString& command) -> std::optional<QString> {
-            if (const auto failure = terminal.run(command))
-                return Features::Palette::TerminalLauncher::failureName(*failure);
-            return std::nullopt;
         },
     });
     // PDF files get their verbs; each job runs in the PDF helper beside the program.

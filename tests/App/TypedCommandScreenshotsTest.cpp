@@ -6,6 +6,7 @@
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/Engine/PaletteIconCache.h"
 #include "Features/Palette/Rows/EmojiHintSource.h"
+#include "Features/Palette/Rows/StandInTerminal.h"
 #include "Features/Palette/Rows/TerminalCommandSource.h"
 #include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
@@ -17,6 +18,7 @@
 #include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Core/Settings/Defaults.h"
+#include "Shell/Services/ServiceDirectory.h"
 
 #include <QImage>
 
@@ -39,9 +41,13 @@ protected:
     Features::Palette::ActionCatalogue catalogue;
     CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
-    Features::Palette::TerminalCommandSource terminal{
-        {.name = [] { return QStringLiteral("Terminal"); },
-         .run = [](const QString&) -> std::optional<QString> { return std::nullopt; }}};
+    Features::Palette::StandInTerminal standInTerminal;
+    Shell::ServiceDirectory services;
+    Features::Palette::TerminalCommandSource terminal{[this] {
+        services.provide<Shell::Terminal>(standInTerminal);
+        services.seal();
+        return Shell::ServiceRef<Shell::Terminal>(services);
+    }()};
     Features::Palette::EmojiHintSource emojiHint;
     Features::Network::AddressAnswerSource address{{
         .details = [] {

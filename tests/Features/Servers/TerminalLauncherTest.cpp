@@ -1,4 +1,4 @@
-#include "Features/Palette/TerminalLauncher.h"
+#include "Features/Servers/TerminalLauncher.h"
 
 #include "Features/Servers/ServerService.h"
 #include "Support/Eventually.h"
@@ -16,8 +16,8 @@
 
 #include <sys/stat.h>
 
-using Features::Palette::TerminalChoice;
-using Features::Palette::TerminalLauncher;
+using Features::Servers::TerminalChoice;
+using Features::Servers::TerminalLauncher;
 
 namespace {
 

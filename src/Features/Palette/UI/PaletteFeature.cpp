@@ -43,6 +43,7 @@
 #include "Features/Palette/Rows/QuitAppsPaletteSource.h"
 #include "Features/Palette/Rows/RowClipboard.h"
 #include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
+#include "Features/Palette/Rows/TerminalCommandSource.h"
 #include "Features/Palette/Rows/SystemCommandsSource.h"
 #include "Features/Palette/Rows/TryTypingSource.h"
 #include "Features/Palette/Rows/WebSearchSource.h"
@@ -83,6 +84,7 @@
 #include "Platform/Text/TextBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/Terminal.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Files/QuickLookPreview.h"
@@ -201,12 +203,6 @@ void PaletteFeature::copy(const QString& text)
     RowClipboard(m_platform.clipboard().pasteboard(), m_lent.ownClipboardWrite).copy(text);
 }
 
-void PaletteFeature::lendTerminal(TerminalCommandSource::Terminal terminal)
-{
-    if (m_terminalSource)
-        m_terminalSource->lend(std::move(terminal));
-}
-
 void PaletteFeature::lendTools(ToolsPaletteSource::Tools tools)
 {
     if (m_toolsSource)
@@ -217,10 +213,6 @@ void PaletteFeature::lendFileVerbs(const FileVerbs::Hooks& lent)
 {
     if (lent.addToShelf)
         m_fileHooks.addToShelf = lent.addToShelf;
-    if (lent.terminalName && lent.openTerminalIn) {
-        m_fileHooks.terminalName = lent.terminalName;
-        m_fileHooks.openTerminalIn = lent.openTerminalIn;
-    }
     if (lent.pdfVerbs)
         m_fileHooks.pdfVerbs = lent.pdfVerbs;
     if (lent.wallpaperVerbs)
@@ -340,6 +332,14 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
         .sharing = m_platform.desktop().fileSharing(),
         .fileSystem = std::make_unique<FileOperations::FileSystem>(),
     });
+    // Folders open in the terminal the servers run, where the build has them.
+    m_fileHooks.terminalName = [terminal = Shell::ServiceRef<Shell::Terminal>(context.services)] {
+        return terminal ? terminal->name() : QString();
+    };
+    m_fileHooks.openTerminalIn = [terminal = Shell::ServiceRef<Shell::Terminal>(context.services)](const QString& folder) {
+        if (terminal)
+            terminal->openIn(folder);
+    };
     PaletteFileActions* actions = m_fileActions.get();
     m_fileHooks.moveTo = [actions](const QStringList& paths) { actions->transfer(paths, true); };
     m_fileHooks.copyTo = [actions](const QStringList& paths) { actions->transfer(paths, false); };
@@ -431,9 +431,8 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
     auto generators = std::make_unique<GeneratorPaletteSource>(
         AnswerSourceCollaborators{random, RowClipboard(pasteboard, m_lent.ownClipboardWrite)});
     catalogue.add(Shell::PaletteSlot::typedGeneratorRequest, generators->requestStep());
-    auto terminal = std::make_unique<TerminalCommandSource>();
-    m_terminalSource = terminal.get();
-    catalogue.add(Shell::PaletteSlot::typedTerminalCommand, std::move(terminal));
+    catalogue.add(Shell::PaletteSlot::typedTerminalCommand,
+                  std::make_unique<TerminalCommandSource>(Shell::ServiceRef<Shell::Terminal>(context.services)));
     catalogue.add(Shell::PaletteSlot::typedPath, *m_pathSource);
     catalogue.add(Shell::PaletteSlot::typedAddressPortShareOrUninstall, std::make_unique<EmojiHintSource>());
     catalogue.add(Shell::PaletteSlot::typedWordLookup, *m_wordSource);
@@ -549,9 +548,10 @@ void PaletteFeature::addSettingsPane(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     // Shortcuts, Terminal, Web searches and Browser bookmarks; the action
     // shortcuts' section and then Contacts come below, by position.
-    const auto makePane = [this, &contributions, &registry = m_core.shortcutRegistry()] {
+    const auto makePane = [this, &contributions, &registry = m_core.shortcutRegistry(),
+                           terminal = Shell::ServiceRef<Shell::Terminal>(context.services)] {
         auto* pane = new PaletteSettingsPane(
-            m_defaults, PaletteShortcutsSection::make({m_defaults, contributions, registry, m_recorder}));
+            m_defaults, PaletteShortcutsSection::make({m_defaults, contributions, registry, m_recorder}), terminal.get());
         pane->addSection(new BookmarkSettingsSection(*m_bookmarks, m_defaults));
         return static_cast<QWidget*>(pane);
     };

@@ -2,7 +2,6 @@
 
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/SelectionRows.h"
-#include "Features/Palette/Rows/TerminalCommandSource.h"
 #include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Shell/FeatureModule.h"
 #include "UI/Settings/ShortcutRecorderMaker.h"
@@ -105,8 +104,7 @@ public:
     // The pane records its two shortcuts with the shortcuts' recorder, made
     // after the palette.
     void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
-    // The terminal a typed ">" command runs in, and the tools family's runs.
-    void lendTerminal(TerminalCommandSource::Terminal terminal);
+    // The tools family's runs.
     void lendTools(ToolsPaletteSource::Tools tools);
     // The hooks of the navigation rows whose windows and modes features made
     // after the palette own (the disk-image install, the app updates,
@@ -155,7 +153,6 @@ private:
     std::unique_ptr<BookmarkPaletteSource> m_bookmarkSource;
     std::unique_ptr<FileKeywordPaletteSource> m_fileKeywordSource;
     // Owned by the catalogue; lent to once the features behind them are made.
-    TerminalCommandSource* m_terminalSource = nullptr;
     ToolsPaletteSource* m_toolsSource = nullptr;
     // Owned by the catalogue.
     NavigationPaletteSource* m_navigation = nullptr;

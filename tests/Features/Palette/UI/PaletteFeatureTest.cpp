@@ -4,6 +4,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/Rows/StandInTerminal.h"
 #include "Core/Applications/AppIndex.h"
 #include "Features/Palette/UI/BookmarkSettingsSection.h"
 #include "Features/Palette/UI/ContactsSettingsSection.h"
@@ -12,6 +13,7 @@
 #include "Features/Palette/UI/WebSearchSettingsSection.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Support/Eventually.h"
@@ -36,6 +38,8 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     FileTree tree;
     tree.write("applications/alpha.desktop", "[Desktop Entry]\n");
     features.fakes().applications().catalogue().setFolders({tree.filePath("applications")});
+    Features::Palette::StandInTerminal terminal;
+    features.context().services.provide<Shell::Terminal>(terminal);
     PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core(),
                                                                PaletteFeature::Lent{});
 
@@ -49,7 +53,7 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     auto* palettePane = dynamic_cast<Features::Palette::PaletteSettingsPane*>(made.get());
     ASSERT_TRUE(palettePane);
 
-    // Shortcuts, Terminal, Web searches, Browser bookmarks; later sections
+    // Shortcuts, Terminal (where a feature runs one), Web searches, Browser bookmarks; later sections
     // follow in the order added. Contacts come as a section of their own,
     // below the one the shortcuts feature adds.
     auto* later = new QLabel(QStringLiteral("Later"));

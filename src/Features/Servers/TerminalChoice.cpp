@@ -1,11 +1,11 @@
-#include "Features/Palette/TerminalChoice.h"
+#include "Features/Servers/TerminalChoice.h"
 
 #include "Core/Settings/Defaults.h"
-#include "Features/Palette/PaletteSettings.h"
+#include "Features/Servers/ServersSettings.h"
 
 #include <QFileInfo>
 
-namespace Features::Palette {
+namespace Features::Servers {
 
 namespace {
 
@@ -56,12 +56,12 @@ bool TerminalChoice::isInstalled(App app)
 
 TerminalChoice::App TerminalChoice::stored(const Core::Defaults& defaults)
 {
-    return fromRawValue(defaults.rules().read(PaletteSettings::terminalApp));
+    return fromRawValue(defaults.rules().read(ServersSettings::terminalApp));
 }
 
 void TerminalChoice::store(Core::Defaults& defaults, App app)
 {
-    defaults.rules().write(PaletteSettings::terminalApp, rawValue(app));
+    defaults.rules().write(ServersSettings::terminalApp, rawValue(app));
 }
 
-} // namespace Features::Palette
+} // namespace Features::Servers

@@ -1,4 +1,4 @@
-#include "Features/Palette/TerminalLauncher.h"
+#include "Features/Servers/TerminalLauncher.h"
 
 #include "Base/Files/PrivateFolder.h"
 #include "Base/Log/Log.h"
@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Features::Palette {
+namespace Features::Servers {
 
 namespace {
 
@@ -168,4 +168,4 @@ void TerminalLauncher::sweepLeftoverScripts() const
     }
 }
 
-} // namespace Features::Palette
+} // namespace Features::Servers

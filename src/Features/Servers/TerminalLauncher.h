@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/TerminalChoice.h"
+#include "Features/Servers/TerminalChoice.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace Features::Palette {
+namespace Features::Servers {
 
 // Runs a shell line in a new terminal window in front of the person, or opens
 // one in a folder. The chosen terminal is started with an argument list
@@ -62,4 +62,4 @@ private:
     Environment m_environment;
 };
 
-} // namespace Features::Palette
+} // namespace Features::Servers

@@ -1,11 +1,11 @@
-#include "Features/Palette/TerminalChoice.h"
+#include "Features/Servers/TerminalChoice.h"
 
 #include "Core/Settings/Defaults.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <gtest/gtest.h>
 
-using Features::Palette::TerminalChoice;
+using Features::Servers::TerminalChoice;
 using TerminalApp = TerminalChoice::App;
 
 TEST(TerminalChoice, ReadsOnlyExactRawValuesAndWritesThem)

@@ -9,7 +9,7 @@ namespace Core {
 class Defaults;
 }
 
-namespace Features::Palette {
+namespace Features::Servers {
 
 // The terminal that palette commands, folder actions and server connections
 // use, stored by its raw value under "servers.terminalApp".
@@ -36,4 +36,4 @@ public:
     static void store(Core::Defaults& defaults, App app);
 };
 
-} // namespace Features::Palette
+} // namespace Features::Servers
