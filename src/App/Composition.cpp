@@ -37,6 +37,7 @@
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DialogFilePicker.h"
 #include "UI/Kit/DockPresence.h"
+#include "UI/Kit/FileIconCache.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -186,7 +187,7 @@ struct Composition::Parts {
                       .openMainWindow = [this](std::optional<Shell::MainDestination> page) { mainWindow.show(page); },
                       .openSettings = [this](const std::optional<QString>& pane) { settingsWindow.show(pane); },
                   },
-                  hud, largeType, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
+                  hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
         , modules(context)
     {
     }
@@ -212,6 +213,7 @@ struct Composition::Parts {
     UI::DockPresence dockPresence;
     UI::HUD hud;
     UI::LargeTypeController largeType;
+    UI::FileIconCache fileIcons;
     UI::PermissionOffer permissionOffer;
     UI::SettingsWindowController settingsWindow;
     UI::MainWindowController mainWindow;

@@ -62,7 +62,7 @@
 #include "Features/Palette/Rows/NavigationRows.h"
 #include "Core/Applications/AppIndex.h"
 #include "Features/Palette/PaletteWords.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/PDF/PDFHelper.h"
 #include "Features/PDF/UI/PDFFeature.h"
@@ -204,7 +204,7 @@ void makeFeatures(FeatureModules& modules)
     hub.useRecorder(recorder);
     modules.add<Features::RadialMenu::RadialMenuFeature>(
         platform, defaults,
-        Features::RadialMenu::RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), palette.icons()},
+        Features::RadialMenu::RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), modules.context().fileIcons},
         shortcuts.actionShortcuts())
         .useRecorder(recorder);
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
@@ -310,7 +310,7 @@ void makeFeatures(FeatureModules& modules)
     auto& appUpdates = modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),
         Features::AppUpdates::AppUpdatesFeature::Homebrew{homebrew.bridge(), homebrew.service()});
     auto& scripts = modules.add<Features::Scripts::ScriptsFeature>(
-        platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), palette.icons()},
+        platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), modules.context().fileIcons},
         servers.tunnels(), clipboard.paster());
     // A query no list filter takes may be a docker query.
     scripts.workflows().setFallbackSearch([&search = docker.paletteSearch()](const QString& query, auto deliver) {
@@ -333,15 +333,6 @@ void makeFeatures(FeatureModules& modules)
         });
     auto& sound = modules.add<Features::Sound::SoundFeature>(platform, defaults);
     sound.useRecorder(recorder);
-    // The mixer's apps by the icon of their desktop entry, read as the palette reads it.
-    sound.useAppIcons([&palette](const QString& desktopId) {
-        // A desktop id is a file name: one naming a folder is no entry of ours to read.
-        if (desktopId.isEmpty() || desktopId.contains(u'/') || desktopId.startsWith(u'.'))
-            return QIcon();
-        const QString entry =
-            QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId + QStringLiteral(".desktop"));
-        return entry.isEmpty() ? QIcon() : palette.icons().icon(entry);
-    });
     auto& timers = modules.add<Features::Timers::TimersFeature>(platform, defaults);
     auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults);
     windows.useRecorder(recorder);

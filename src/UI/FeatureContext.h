@@ -5,6 +5,7 @@
 namespace UI {
 
 class DockPresence;
+class FileIconCache;
 class FilePicker;
 class HUD;
 class LargeTypeController;
@@ -19,6 +20,9 @@ struct FeatureContext : Shell::FeatureContext {
     HUD& hud;
     // A short text as large as the screen allows (automation, the palette, the clipboard).
     LargeTypeController& largeType;
+    // The small pictures of files, kept once for every row that shows them
+    // (the palette's, the radial menu's, the mixer's apps).
+    FileIconCache& fileIcons;
     PermissionOffer& permissionOffer;
     MainWindowController& mainWindow;
     SettingsWindowController& settingsWindow;

@@ -5,7 +5,7 @@
 #include "Features/Notifications/NotificationPaletteRows.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/RecentFiles/FileManagerPaletteRows.h"
 #include "Features/Sound/AlertSoundRows.h"
@@ -31,7 +31,7 @@ protected:
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
     // Types the query and saves the palette as it shows; the ids listed first

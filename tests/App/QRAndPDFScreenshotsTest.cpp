@@ -2,7 +2,7 @@
 #include "Features/PDF/PDFVerbs.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/SelectionRows.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
@@ -35,7 +35,7 @@ TEST(QRAndPDFScreenshots, CodeRowsAndPDFVerbsRenderOffscreen)
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Action&) {}};
 
     const Features::QRCode::QRCodePaletteSource::Hooks hooks{

@@ -31,7 +31,7 @@ struct FeatureRig {
         features.fakes(), features.defaults(), features.core(), palette.catalogue(), palette.controller());
     RadialMenuFeature& radial = features.install<RadialMenuFeature>(
         features.fakes(), features.defaults(),
-        RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), palette.icons()},
+        RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), features.context().fileIcons},
         shortcuts.actionShortcuts());
 
     void launch()

@@ -3,7 +3,7 @@
 #include "Features/Clipboard/LinkCleaner.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/SelectionRows.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
@@ -51,7 +51,7 @@ TEST(SelectionRowsScreenshots, TextLinkAndFileSelectionsRenderOffscreen)
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Action&) {}};
     const auto show = [&](const Shell::SelectionTarget& target, const char* name) {
         model.reload(selection.selectionRows(Shell::SelectionOutcome::found(target), QStringLiteral("Text Editor")));

@@ -4,7 +4,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/EmojiHintSource.h"
 #include "Features/Palette/Rows/StandInTerminal.h"
 #include "Features/Palette/Rows/TerminalCommandSource.h"
@@ -37,7 +37,7 @@ protected:
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::ActionCatalogue catalogue;
     CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 

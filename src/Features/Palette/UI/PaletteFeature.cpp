@@ -16,7 +16,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Engine/SelectionReader.h"
@@ -184,7 +184,6 @@ PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& def
           }))
     , m_menuCommandSource(std::make_unique<MenuCommandSource>(platform.desktop().applicationMenus()))
     , m_catalogue(std::make_unique<ActionCatalogue>())
-    , m_icons(std::make_unique<PaletteIconCache>())
     , m_shortcut(std::make_unique<Core::PaletteShortcutRegistrar>(
           core.shortcutRegistry(), core.systemShortcuts(), Core::PaletteShortcutRegistrar::Setting::in(defaults)))
     , m_largeType(std::make_unique<UI::LargeTypeController>(&platform.input().hotKeys()))
@@ -372,7 +371,7 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
         },
         .fileManagerInFront = [&fileManager = desktop.fileManager()] { return fileManager.isInFront(); },
         .favouriteIDs = [favourites = context.favourites] { return favourites().ids(); },
-        .makePanel = [icons = m_icons.get(), &hotKeys = m_platform.input().hotKeys()](
+        .makePanel = [icons = &context.fileIcons, &hotKeys = m_platform.input().hotKeys()](
                          CommandPaletteController& controller) -> std::unique_ptr<PalettePanel> {
             return std::make_unique<PaletteWindow>(controller, *icons, &hotKeys);
         },

@@ -28,6 +28,7 @@ class QuickLookPreview;
 
 namespace UI {
 struct FeatureContext;
+class FileIconCache;
 class HUD;
 class LargeTypeController;
 }
@@ -48,7 +49,6 @@ class IndexedApps;
 class MenuCommandSource;
 class NavigationPaletteSource;
 class PaletteFileActions;
-class PaletteIconCache;
 class PathListing;
 class PathRows;
 class PathSource;
@@ -91,9 +91,8 @@ public:
     // The rows and verbs of files, for every source whose rows stand for files.
     const FileRows& fileRows() const { return *m_fileRows; }
     const FileVerbs& fileVerbs() const { return *m_fileVerbs; }
-    // Opens a file by its type, never a program; and the rows' small pictures.
+    // Opens a file by its type, never a program.
     FileOpening& fileOpening() { return *m_fileOpening; }
-    PaletteIconCache& icons() { return *m_icons; }
     // Shows a text full-screen, as the palette's own Large Type does.
     void showLargeType(const QString& text);
     // Puts plain text on the clipboard as the palette's own rows copy.
@@ -138,7 +137,6 @@ private:
     std::unique_ptr<WordSource> m_wordSource;
     std::unique_ptr<MenuCommandSource> m_menuCommandSource;
     std::unique_ptr<ActionCatalogue> m_catalogue;
-    std::unique_ptr<PaletteIconCache> m_icons;
     std::unique_ptr<Core::PaletteShortcutRegistrar> m_shortcut;
     std::unique_ptr<UI::LargeTypeController> m_largeType;
     // Made at install, with the hosts they show through.

@@ -3,7 +3,7 @@
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/FileRows.h"
 #include "Features/RadialMenu/RadialMenuLauncher.h"
 #include "Features/RadialMenu/RadialMenuModel.h"

@@ -15,12 +15,12 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class FileIconCache;
 }
 
 namespace Features::Palette {
 class ActionCatalogue;
 class FileRows;
-class PaletteIconCache;
 }
 
 namespace Features::Shortcuts {
@@ -45,7 +45,7 @@ public:
     struct PaletteParts {
         Features::Palette::ActionCatalogue& catalogue;
         const Features::Palette::FileRows& fileRows;
-        Features::Palette::PaletteIconCache& icons;
+        UI::FileIconCache& icons;
     };
 
     RadialMenuFeature(Platform::Backends& platform, Core::Defaults& defaults, PaletteParts palette,

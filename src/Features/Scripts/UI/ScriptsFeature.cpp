@@ -4,7 +4,7 @@
 #include "Features/Clipboard/Paster.h"
 #include "Features/Environment/ShellPath.h"
 #include "Features/Palette/CommandPaletteController.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/FileOpening.h"
 #include "Features/Scripts/ScriptFilterRunner.h"
 #include "Features/Scripts/ScriptLibrary.h"

@@ -12,6 +12,7 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class FileIconCache;
 }
 
 namespace Features::Clipboard {
@@ -20,7 +21,6 @@ class Paster;
 namespace Features::Palette {
 class CommandPaletteController;
 class FileOpening;
-class PaletteIconCache;
 }
 namespace Features::Servers {
 class TunnelService;
@@ -44,7 +44,7 @@ public:
     struct PaletteParts {
         Palette::CommandPaletteController& controller;
         Palette::FileOpening& opening;
-        Palette::PaletteIconCache& icons;
+        UI::FileIconCache& icons;
     };
 
     ScriptsFeature(Platform::Backends& platform, PaletteParts palette, Servers::TunnelService& tunnels,

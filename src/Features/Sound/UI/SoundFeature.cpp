@@ -9,6 +9,7 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/AlertSoundRows.h"
+#include "Features/Sound/AppDesktopEntry.h"
 #include "Features/Sound/AudioPaletteSource.h"
 #include "Features/Sound/AudioPriorityService.h"
 #include "Features/Sound/HeadphoneGuard.h"
@@ -32,6 +33,7 @@
 #include "Shell/ServiceDemand/ServiceDemand.h"
 #include "Shell/StatusMenu/AudioOutputMenu.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
+#include "UI/Kit/FileIconCache.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Settings/SettingsGroup.h"
@@ -111,6 +113,10 @@ void SoundFeature::applyPriority()
 
 void SoundFeature::install(UI::FeatureContext& context)
 {
+    m_appIcon = [&icons = context.fileIcons](const QString& desktopId) {
+        const std::optional<QString> entry = AppDesktopEntry::locate(desktopId);
+        return entry ? icons.icon(*entry) : QIcon();
+    };
     Shell::Contributions& contributions = context.contributions;
     Core::ShortcutRegistry& registry = context.core.shortcutRegistry();
     Core::Defaults& defaults = context.defaults;

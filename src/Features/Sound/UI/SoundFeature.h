@@ -53,9 +53,6 @@ public:
     SoundSwitcher& switcher() { return *m_switcher; }
     VolumeMixerService& mixer() { return *m_mixer; }
 
-    // The panel's mixer draws each app with the icon of its desktop entry,
-    // found by desktop id.
-    void useAppIcons(std::function<QIcon(const QString& desktopId)> icon) { m_appIcon = std::move(icon); }
 
     // Starts or stops each as its switch says.
     void applyHeadphoneGuard();
@@ -74,6 +71,8 @@ private:
     std::unique_ptr<AudioPaletteSource> m_paletteRows;
     std::unique_ptr<VolumeCommandSource> m_volumeRows;
     UI::ShortcutRecorderMaker m_recorder;
+    // The panel's mixer draws each app with the icon of its desktop entry,
+    // found by desktop id; set at install.
     std::function<QIcon(const QString& desktopId)> m_appIcon;
     std::unique_ptr<Shell::PaletteSource> m_alertSoundRows;
 };

@@ -2,7 +2,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Rows/FileVerbs.h"
@@ -55,7 +55,7 @@ TEST(PaletteFileRows, RendersOffscreenForScreenshots)
     catalogue.add(paths);
     catalogue.add(words);
     catalogue.install(model);
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
     model.reload({});
 

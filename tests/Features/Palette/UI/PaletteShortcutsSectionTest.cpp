@@ -3,6 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Core/Services/CoreServices.h"
+#include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Platform/Fake/FakeBackends.h"

@@ -1,4 +1,4 @@
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-using Features::Palette::PaletteIconCache;
+using UI::FileIconCache;
 
 namespace {
 
@@ -21,18 +21,18 @@ QString writtenPicture(const QTemporaryDir& folder)
 
 } // namespace
 
-TEST(PaletteIconCache, GivesTheSameIconPerPathAndAlwaysOne)
+TEST(FileIconCache, GivesTheSameIconPerPathAndAlwaysOne)
 {
-    PaletteIconCache cache;
+    FileIconCache cache;
     const QIcon first = cache.icon("/nowhere/at/all.txt");
     EXPECT_FALSE(first.isNull());
     EXPECT_EQ(cache.icon("/nowhere/at/all.txt").cacheKey(), first.cacheKey());
     EXPECT_EQ(cache.count(), 1);
 }
 
-TEST(PaletteIconCache, EmptiesItsStoreWholeBeyondFiveHundred)
+TEST(FileIconCache, EmptiesItsStoreWholeBeyondFiveHundred)
 {
-    PaletteIconCache cache;
+    FileIconCache cache;
     cache.icon("/nowhere/0");
     for (int i = 1; i <= 500; ++i)
         cache.icon(QStringLiteral("/nowhere/%1").arg(i));
@@ -43,7 +43,7 @@ TEST(PaletteIconCache, EmptiesItsStoreWholeBeyondFiveHundred)
     EXPECT_EQ(cache.count(), 2) << "made afresh";
 }
 
-TEST(PaletteIconCache, DrawsMarkedPicturesAndFallsBackForOtherFiles)
+TEST(FileIconCache, DrawsMarkedPicturesAndFallsBackForOtherFiles)
 {
     QTemporaryDir folder;
     const QString picture = writtenPicture(folder);
@@ -53,7 +53,7 @@ TEST(PaletteIconCache, DrawsMarkedPicturesAndFallsBackForOtherFiles)
     file.write("not a picture");
     file.close();
 
-    PaletteIconCache cache;
+    FileIconCache cache;
     cache.drawContents(picture);
     cache.drawContents(text);
     const QIcon drawn = cache.icon(picture);
@@ -63,13 +63,13 @@ TEST(PaletteIconCache, DrawsMarkedPicturesAndFallsBackForOtherFiles)
     EXPECT_FALSE(cache.icon(text).isNull());
 
     // Marked after it was cached: the cached file icon stays.
-    PaletteIconCache later;
+    FileIconCache later;
     const QIcon before = later.icon(picture);
     later.drawContents(picture);
     EXPECT_EQ(later.icon(picture).cacheKey(), before.cacheKey());
 }
 
-TEST(PaletteIconCache, ReadsTheIconOfADesktopEntry)
+TEST(FileIconCache, ReadsTheIconOfADesktopEntry)
 {
     const std::pair<const char*, std::optional<QString>> cases[] = {
         {"[Desktop Entry]\nName=Files\nIcon=org.gnome.Nautilus\n", QString("org.gnome.Nautilus")},
@@ -80,5 +80,5 @@ TEST(PaletteIconCache, ReadsTheIconOfADesktopEntry)
         {"", std::nullopt},
     };
     for (const auto& [entry, expected] : cases)
-        EXPECT_EQ(PaletteIconCache::desktopEntryIcon(entry), expected) << entry;
+        EXPECT_EQ(FileIconCache::desktopEntryIcon(entry), expected) << entry;
 }

@@ -8,14 +8,14 @@
 
 #include <optional>
 
-namespace Features::Palette {
+namespace UI {
 
 // Small pictures for file paths, for palette rows and the selection chip:
 // the desktop's icon for the file's type (a desktop entry shows its own
 // Icon=), or for paths marked to draw their contents, the picture itself.
 // Cached by path and bounded: a store past 500 entries is emptied whole
 // before the next goes in. GUI thread only.
-class PaletteIconCache {
+class FileIconCache {
 public:
     static constexpr int iconSize = 20;
     static constexpr int storeLimit = 500;
@@ -39,4 +39,4 @@ private:
     QSet<QString> m_drawsContents;
 };
 
-} // namespace Features::Palette
+} // namespace UI

@@ -1,4 +1,4 @@
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace Features::Palette {
+namespace UI {
 
 namespace {
 
@@ -26,7 +26,7 @@ QIcon themeIcon(const QStringList& names)
 // A plain page, for when the icon theme has nothing at all.
 QIcon drawnDocumentIcon()
 {
-    QPixmap pixmap(PaletteIconCache::iconSize, PaletteIconCache::iconSize);
+    QPixmap pixmap(FileIconCache::iconSize, FileIconCache::iconSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -42,12 +42,12 @@ std::optional<QString> iconOfDesktopEntryFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return PaletteIconCache::desktopEntryIcon(file.read(desktopEntryReadLimit));
+    return FileIconCache::desktopEntryIcon(file.read(desktopEntryReadLimit));
 }
 
 } // namespace
 
-QIcon PaletteIconCache::icon(const QString& path)
+QIcon FileIconCache::icon(const QString& path)
 {
     const auto cached = m_icons.constFind(path);
     if (cached != m_icons.cend())
@@ -61,14 +61,14 @@ QIcon PaletteIconCache::icon(const QString& path)
     return made;
 }
 
-void PaletteIconCache::drawContents(const QString& path)
+void FileIconCache::drawContents(const QString& path)
 {
     if (m_drawsContents.size() > storeLimit)
         m_drawsContents.clear();
     m_drawsContents.insert(path);
 }
 
-QIcon PaletteIconCache::pictureIcon(const QString& path)
+QIcon FileIconCache::pictureIcon(const QString& path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
@@ -82,7 +82,7 @@ QIcon PaletteIconCache::pictureIcon(const QString& path)
     return QIcon(QPixmap::fromImage(image.scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-QIcon PaletteIconCache::fileIcon(const QString& path)
+QIcon FileIconCache::fileIcon(const QString& path)
 {
     if (path.endsWith(QLatin1String(".desktop"))) {
         if (const auto name = iconOfDesktopEntryFile(path)) {
@@ -102,7 +102,7 @@ QIcon PaletteIconCache::fileIcon(const QString& path)
     return found.isNull() ? drawnDocumentIcon() : found;
 }
 
-std::optional<QString> PaletteIconCache::desktopEntryIcon(const QByteArray& entry)
+std::optional<QString> FileIconCache::desktopEntryIcon(const QByteArray& entry)
 {
     bool inEntryGroup = false;
     for (const QByteArray& rawLine : entry.split('\n')) {
@@ -122,4 +122,4 @@ std::optional<QString> PaletteIconCache::desktopEntryIcon(const QByteArray& entr
     return std::nullopt;
 }
 
-} // namespace Features::Palette
+} // namespace UI
