@@ -14,8 +14,6 @@
 #include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
-#include "Features/Clipboard/ClipboardTransform.h"
-#include "Features/Clipboard/LinkCleaner.h"
 #include "Features/Clipboard/Paster.h"
 #include "Features/Clipboard/PlainPaste.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
@@ -38,7 +36,7 @@
 #include "Features/KeepAwake/KeepAwakeService.h"
 #include "Features/KeepAwake/UI/KeepAwakeCard.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
-#include "Features/Media/MediaFeature.h"
+#include "Features/Media/UI/MediaFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/Presentation/UI/PresentationFeature.h"
@@ -131,20 +129,6 @@
 
 namespace App {
 
-namespace {
-
-// The clipboard's rewrites in their order, for the rows of a selected text.
-QList<Features::Palette::SelectionRows::Transform> paletteTransforms()
-{
-    QList<Features::Palette::SelectionRows::Transform> transforms;
-    for (const Features::Clipboard::ClipboardTransform& transform : Features::Clipboard::ClipboardTransform::allCases())
-        transforms.append({transform.rawValue(), transform.title(),
-                           [transform](const QString& text) { return transform.apply(text); }});
-    return transforms;
-}
-
-} // namespace
-
 // One line per feature, in the order they need each other.
 void makeFeatures(FeatureModules& modules)
 {
@@ -155,10 +139,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::WhatsNew::WhatsNewFeature>();
     modules.add<Features::NetworkInspector::NetworkInspectorFeature>(platform, defaults.rules());
     auto& clipboard = modules.add<Features::Clipboard::ClipboardFeature>(platform, defaults);
-    // The snippets come after the clipboard, whose monitor their expander
-    // tells of its own writes; the history's rows save into them.
-    auto& snippets = modules.add<Features::Snippets::SnippetsFeature>(platform, defaults, clipboard.monitor());
-    clipboard.saveSnippetsWith([&service = snippets.service()](const QString& text) { service.addExpanding(text); });
+    modules.add<Features::Snippets::SnippetsFeature>(platform, defaults);
     auto& scratchpad = modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
     auto& shelf = modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
     auto& colourPicker = modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
@@ -166,24 +147,12 @@ void makeFeatures(FeatureModules& modules)
     auto& palette = modules.add<Features::Palette::PaletteFeature>(
         platform, defaults, core,
         Features::Palette::PaletteFeature::Lent{
-            .ownClipboardWrite = [&monitor = clipboard.monitor()] {
-                monitor.setLastChangeCount(monitor.pasteboard().changeCount());
-            },
-            .typeText = [&service = snippets.service()](const QString& text) { service.typeLiteral(text); },
             .openScratchpad = [&window = scratchpad.window()] { window.show(); },
             .newScratchNote = [&notes = scratchpad.service(), &window = scratchpad.window()] {
                 notes.add();
                 window.show();
             },
-            .transforms = paletteTransforms(),
-            .cleanLink = [](const QString& link) { return Features::Clipboard::LinkCleaner::clean(link); },
-            .addSnippet = [&service = snippets.service()](const QString& text) { service.addExpanding(text); },
         });
-    // The history's rows show files with the palette's verbs, made after it.
-    clipboard.usePalette({
-        .fileVerbs = [&palette](const QUrl& file) { return palette.fileVerbs().verbs(file.toLocalFile()); },
-        .showLargeType = [&palette](const QString& text) { palette.showLargeType(text); },
-    });
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                                          palette.controller());
     // Other features' panes record their shortcuts with the shortcuts' recorder.
@@ -248,12 +217,7 @@ void makeFeatures(FeatureModules& modules)
     auto& presentation =
         modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history());
     presentation.useRecorder(recorder);
-    auto& media = modules.add<Features::Media::MediaFeature>(platform, defaults);
-    media.usePalette([&palette](const QString& text) { palette.copy(text); },
-                     [&palette](const QString& text) { palette.showLargeType(text); },
-                     [&hud = modules.context().hud](const QString& sentence) {
-                         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
-                     });
+    modules.add<Features::Media::MediaFeature>(platform, defaults);
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());
@@ -284,22 +248,9 @@ void makeFeatures(FeatureModules& modules)
     systemMonitor.setStrainCard(processes.strainCard());
     systemMonitor.useProcessFeed(processes.batteryFeed());
     auto& servers = modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader(), ports.typedCache());
-    // Files in the palette go onto the shelf.
-    palette.lendFileVerbs({
-        .addToShelf = [&shelf](const QStringList& paths) {
-            QList<QUrl> urls;
-            for (const QString& path : paths)
-                urls.append(QUrl::fromLocalFile(path));
-            shelf.service().add(urls);
-            shelf.panel().show();
-        },
-    });
-    // PDF files get their verbs; each job runs in the PDF helper beside the program.
-    auto& pdf = modules.add<Features::PDF::PDFFeature>(platform.desktop().fileManager(),
-                                                       Features::PDF::PDFHelper::besideProgram());
-    palette.lendFileVerbs({.pdfVerbs = [&pdf](const QStringList& paths) { return pdf.verbs(paths); }});
-    modules.add<Features::QRCode::QRCodeFeature>(platform,
-                                                 [&palette](const QString& text) { palette.showLargeType(text); });
+    // Each PDF job runs in the PDF helper beside the program.
+    modules.add<Features::PDF::PDFFeature>(platform.desktop().fileManager(), Features::PDF::PDFHelper::besideProgram());
+    modules.add<Features::QRCode::QRCodeFeature>(platform);
     modules.add<Features::Environment::EnvironmentFeature>(
         platform, ports.reader(), ports.service(),
         [&servers](int port) { servers.shareConfirmation().begin(port); });
@@ -318,11 +269,9 @@ void makeFeatures(FeatureModules& modules)
             deliver({});
     });
     modules.add<Features::Notifications::NotificationsFeature>(platform);
-    auto& wallpaper = modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
-    palette.lendFileVerbs({.wallpaperVerbs = [&wallpaper](const QStringList& paths) { return wallpaper.verbs(paths); }});
+    modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
     auto& screenText = modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);
     screenText.useRecorder(recorder);
-    screenText.useFileVerbs([&palette](const QString& path) { return palette.fileVerbs().verbs(path); });
     // The switcher's settings record its shortcut with the shortcuts' recorder.
     modules.add<Features::WindowSwitcher::WindowSwitcherFeature>(platform, defaults)
         .useRecorder([&shortcuts](QWidget* parent, auto read, auto write) -> QWidget* {

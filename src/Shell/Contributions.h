@@ -9,6 +9,8 @@
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/MainWindow/MainPage.h"
 #include "Shell/Onboarding/PresetControl.h"
+#include "Shell/Palette/Action.h"
+#include "Shell/Palette/FileVerbSlot.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Panel/HomeDisplaySlider/AdjustableDisplay.h"
 #include "Shell/Panel/PanelTileState.h"
@@ -142,6 +144,13 @@ public:
     struct PaletteRows {
         PaletteSlot slot;
         PaletteSource* source = nullptr;
+    };
+
+    // Verbs a feature brings for a list of files, at their slot; `make`
+    // gives none for files it has no verb for, and touches no disk.
+    struct FileVerbs {
+        FileVerbSlot slot;
+        std::function<QList<ActionAlternate>(const QStringList& paths)> make = {};
     };
 
     // Opens the command palette, returning afterwards to the app that was in
@@ -298,6 +307,7 @@ public:
     void add(Settings entry) { m_settings.append(std::move(entry)); }
     void add(Greeting entry) { m_greetings.append(std::move(entry)); }
     void add(PaletteRows entry) { m_paletteRows.append(std::move(entry)); }
+    void add(FileVerbs entry) { m_fileVerbs.append(std::move(entry)); }
     void add(StatusItemReadouts entry) { m_statusItemReadouts.append(std::move(entry)); }
     void add(PaletteOpener entry) { m_paletteOpener = std::move(entry); }
     void add(DisplaySlider entry) { m_displaySlider = std::move(entry); }
@@ -328,6 +338,8 @@ public:
     const QList<Greeting>& greetings() const { return m_greetings; }
     // In the order added; the palette places each at its slot.
     const QList<PaletteRows>& paletteRows() const { return m_paletteRows; }
+    // Every feature's verbs for the files, slot by slot.
+    QList<ActionAlternate> fileVerbs(const QStringList& paths) const;
     const QList<StatusItemReadouts>& statusItemReadouts() const { return m_statusItemReadouts; }
     // Nothing opens the palette until its feature brought the opener.
     const PaletteOpener& paletteOpener() const { return m_paletteOpener; }
@@ -371,6 +383,7 @@ private:
     QList<Settings> m_settings;
     QList<Greeting> m_greetings;
     QList<PaletteRows> m_paletteRows;
+    QList<FileVerbs> m_fileVerbs;
     QList<StatusItemReadouts> m_statusItemReadouts;
     PaletteOpener m_paletteOpener;
     DisplaySlider m_displaySlider;

@@ -16,14 +16,15 @@
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Shell/Contributions.h"
 #include "Support/TemporaryHome.h"
 #include "UI/MainWindow/MainWindowController.h"
 
 #include <gtest/gtest.h>
 
-// The clipboard and the snippets need each other, and the feature list hands
-// each its side: the expander's writes are not copies for the history, and
-// the history's "Save as Snippet" adds to the snippets and opens their page.
+// The clipboard and the snippets reach each other through what each provides
+// the other: the expander's writes are not copies for the history, and the
+// history's "Save as Snippet" adds to the snippets and opens their page.
 TEST(FeatureList, TheClipboardAndTheSnippetsReachEachOther)
 {
     TemporaryHome home;
@@ -73,4 +74,26 @@ TEST(FeatureList, ThePalettesScratchpadRowsReachTheScratchpad)
     const qsizetype notes = scratchpad->service().notes().size();
     newNote->run()();
     EXPECT_EQ(scratchpad->service().notes().size(), notes + 1);
+}
+
+// Every feature brings its verbs for files to the one list, in the list's
+// order whatever order the features were made in: a PDF in the clipboard
+// history gets the palette's, the shelf's, the terminal's and the PDF verbs.
+TEST(FeatureList, EveryFeatureBringsItsFileVerbsToTheOneList)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    QStringList titles;
+    for (const Shell::ActionAlternate& verb : composition.contributions().fileVerbs({QStringLiteral("/tmp/Report.pdf")}))
+        titles.append(verb.title);
+    const QStringList expected{"Open", "Reveal in the file manager", "Preview", "Open With…", "Copy Path", "Copy File",
+                               "Add to Shelf", "Open in Terminal", "Move To…", "Copy To…", "Share…",
+                               QStringLiteral("Compress \u201CReport.pdf\u201D"), "Get Info", "Split into Pages",
+                               "Make Smaller", "Export Pages as Images", "Export Pages as JPEG"};
+    EXPECT_EQ(titles, expected);
+    QStringList picture;
+    for (const Shell::ActionAlternate& verb : composition.contributions().fileVerbs({QStringLiteral("/tmp/Sea.png")}))
+        picture.append(verb.title);
+    EXPECT_TRUE(picture.endsWith(QStringLiteral("Set as Wallpaper"))) << picture.join(", ").toStdString();
 }

@@ -9,6 +9,7 @@
 #include "Features/QRCode/QRCodePaletteSource.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Contributions.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,10 @@ TEST(QRAndPDFScreenshots, CodeRowsAndPDFVerbsRenderOffscreen)
 
     Platform::Fake::FakePasteboard pasteboard;
     const auto nothing = [](const QString&) {};
-    Features::Palette::FileVerbs verbs({nothing, nothing, nothing, nothing}, pasteboard);
-    verbs.setHooks({.pdfVerbs = [](const QStringList& paths) {
+    Shell::Contributions contributions;
+    Features::Palette::FileVerbs verbs({nothing, nothing, nothing, nothing}, {}, pasteboard, contributions);
+    verbs.contribute(contributions);
+    contributions.add(Shell::Contributions::FileVerbs{Shell::FileVerbSlot::pdf, [](const QStringList& paths) {
         return Features::PDF::PDFVerbs::verbs(paths, [](const Features::PDF::PDFVerbs::Request&) {});
     }});
     Features::Palette::SelectionRows selection({
@@ -75,7 +78,7 @@ TEST(QRAndPDFScreenshots, CodeRowsAndPDFVerbsRenderOffscreen)
         .largeType = nothing,
         .saveAsSnippet = nothing,
         .cleanLink = [](const QString& link) { return link; },
-        .transforms = {},
+        .transforms = [] { return QList<Features::Palette::SelectionRows::Transform>(); },
         .offerAccessibility = [] {},
         .openPermissions = [] {},
     });

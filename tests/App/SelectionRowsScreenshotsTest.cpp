@@ -10,6 +10,7 @@
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "UI/Kit/SelectionChip.h"
+#include "Shell/Contributions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,18 @@ TEST(SelectionRowsScreenshots, TextLinkAndFileSelectionsRenderOffscreen)
 {
     Platform::Fake::FakePasteboard pasteboard;
     const auto nothing = [](const QString&) {};
-    Features::Palette::FileVerbs verbs({nothing, nothing, nothing, nothing}, pasteboard);
     const auto some = [](const QStringList&) {};
-    verbs.setHooks({.addToShelf = some, .terminalName = [] { return QStringLiteral("Terminal"); },
-                    .openTerminalIn = nothing, .moveTo = some, .copyTo = some, .share = some, .compress = some,
-                    .getInfo = some});
+    Shell::Contributions contributions;
+    Features::Palette::FileVerbs verbs({nothing, nothing, nothing, nothing},
+                                       {.moveTo = some, .copyTo = some, .share = some, .compress = some, .getInfo = some},
+                                       pasteboard, contributions);
+    verbs.contribute(contributions);
+    contributions.add(Shell::Contributions::FileVerbs{Shell::FileVerbSlot::shelf, [](const QStringList&) {
+        return QList<Shell::ActionAlternate>{{QStringLiteral("Add to Shelf"), QStringLiteral("tray.and.arrow.down")}};
+    }});
+    contributions.add(Shell::Contributions::FileVerbs{Shell::FileVerbSlot::terminal, [](const QStringList&) {
+        return QList<Shell::ActionAlternate>{{QStringLiteral("Open in Terminal"), QStringLiteral("terminal")}};
+    }});
     QList<Features::Palette::SelectionRows::Transform> transforms;
     for (const Features::Clipboard::ClipboardTransform& transform : Features::Clipboard::ClipboardTransform::allCases())
         transforms.append({transform.rawValue(), transform.title(),
@@ -42,7 +50,7 @@ TEST(SelectionRowsScreenshots, TextLinkAndFileSelectionsRenderOffscreen)
         .largeType = nothing,
         .saveAsSnippet = nothing,
         .cleanLink = [](const QString& link) { return Features::Clipboard::LinkCleaner::clean(link); },
-        .transforms = transforms,
+        .transforms = [transforms] { return transforms; },
         .offerAccessibility = [] {},
         .openPermissions = [] {},
     });

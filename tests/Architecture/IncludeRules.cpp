@@ -115,6 +115,14 @@ bool isFeatureLayer(TreeLayer layer)
     return layer == TreeLayer::features || layer == TreeLayer::featureUI;
 }
 
+// One of the interfaces features provide one another (the directory that
+// holds them is none).
+bool isServiceInterface(const QString& path)
+{
+    return path.startsWith(QLatin1StringView("src/Shell/Services/"))
+           && path != QLatin1StringView("src/Shell/Services/ServiceDirectory.h");
+}
+
 // Which features each feature includes headers of, with the first include
 // that does.
 struct FeatureInclude {
@@ -245,6 +253,12 @@ std::optional<IncludeViolation> IncludeRules::quotedViolation(const QString& fil
                                         "the \"Uses:\" line of src/Features/%1/README.md.")
                              .arg(from.feature));
 
+    if (isFeatureLayer(from.layer) && isServiceInterface(target) && !featureUses(from.feature).contains(pathBelowRoot(target)))
+        return violation(Rule::unnamedService,
+                         QStringLiteral("Features/%1 provides or asks for a service of the directory only when the "
+                                        "\"Uses:\" line of src/Features/%1/README.md names its interface.")
+                             .arg(from.feature));
+
     const bool testHelper = from.isTest && (to.isFake || to.layer == TreeLayer::testSupport);
     const auto reachable = reachableFrom(from.layer);
     if (reachable && to.layer != TreeLayer::none && !testHelper && !reachable->contains(to.layer))
@@ -359,7 +373,7 @@ QStringList IncludeRules::featureUses(const QString& feature) const
         return uses;
     for (const QRegularExpressionMatch& line : usesLine.globalMatch(*readme)) {
         for (const QString& word : line.captured(1).split(separators, Qt::SkipEmptyParts)) {
-            if (word.startsWith(QLatin1StringView("Features/")))
+            if (word.startsWith(QLatin1StringView("Features/")) || word.startsWith(QLatin1StringView("Shell/Services/")))
                 uses.append(word);
         }
     }

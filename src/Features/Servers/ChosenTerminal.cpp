@@ -2,6 +2,8 @@
 
 #include "Features/Servers/TerminalLauncher.h"
 
+#include <QFileInfo>
+
 namespace Features::Servers {
 
 ChosenTerminal::ChosenTerminal(TerminalLauncher& launcher, Core::Defaults& defaults, InstalledCheck isInstalled)
@@ -46,6 +48,19 @@ void ChosenTerminal::choose(int choice)
     const QList<TerminalChoice::App> apps = TerminalChoice::allCases();
     if (choice >= 0 && choice < apps.size())
         TerminalChoice::store(m_defaults, apps.at(choice));
+}
+
+Shell::ActionAlternate ChosenTerminal::openInVerb(const QStringList& paths)
+{
+    return {QStringLiteral("Open in ") + name(), QStringLiteral("terminal"), [this, first = paths.value(0)] {
+                if (!first.isEmpty())
+                    openIn(folderFor(first, QFileInfo(first).isDir()));
+            }};
+}
+
+QString ChosenTerminal::folderFor(const QString& path, bool isFolder)
+{
+    return isFolder ? path : QFileInfo(path).absolutePath();
 }
 
 } // namespace Features::Servers

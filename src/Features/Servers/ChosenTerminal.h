@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Servers/TerminalChoice.h"
+#include "Shell/Palette/Action.h"
 #include "Shell/Services/Terminal.h"
 
 #include <functional>
@@ -30,6 +31,12 @@ public:
     QStringList choices() const override;
     int chosen() const override;
     void choose(int choice) override;
+
+    // "Open in " and the terminal's name: a new window in the first file's
+    // folder, or in the folder itself.
+    Shell::ActionAlternate openInVerb(const QStringList& paths);
+    // The folder a terminal opens in: the path when it is a folder, else the folder holding it.
+    static QString folderFor(const QString& path, bool isFolder);
 
 private:
     TerminalLauncher& m_launcher;

@@ -44,6 +44,41 @@ TEST(ChosenTerminal, NamesTheStoredChoiceAndStoresTheExactRawValueOfAnother)
     EXPECT_EQ(store.string(QStringLiteral("servers.terminalApp")), QStringLiteral("terminal")) << "no such choice";
 }
 
+// "Open in" starts the terminal in a file's folder, or in a folder itself,
+// and names the stored terminal.
+TEST(ChosenTerminal, TheFolderVerbOpensWhereTheFileLies)
+{
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList startedIn;
+    TerminalLauncher launcher(TerminalLauncher::Environment{
+        .choice = [] { return TerminalChoice::App::terminal; },
+        .systemTerminal = [] { return std::optional(QStringLiteral("/usr/bin/x-terminal-emulator")); },
+        .desktopTerminal = [] { return std::optional<QString>(); },
+        .resolvedProgram = [](const QString& path) { return path; },
+        .startDetached = [&startedIn](const QString&, const QStringList& arguments, const QString& in) {
+            EXPECT_TRUE(arguments.isEmpty()) << "nothing runs in it";
+            startedIn.append(in);
+            return true;
+        },
+        .scriptFolder = [&folder] { return folder.path(); },
+        .later = [](double, std::function<void()>) {},
+    });
+    ChosenTerminal terminal(launcher, defaults);
+    const QString file = folder.filePath(QStringLiteral("it's here.txt"));
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    const Shell::ActionAlternate onFile = terminal.openInVerb({file, QStringLiteral("/elsewhere/b.txt")});
+    EXPECT_EQ(onFile.title, QStringLiteral("Open in Terminal"));
+    onFile.run();
+    terminal.openInVerb({folder.path()}).run();
+    terminal.openInVerb({}).run();
+    EXPECT_EQ(startedIn, (QStringList{folder.path(), folder.path()})) << "the first file's folder, a folder itself";
+    TerminalChoice::store(defaults, TerminalChoice::App::defaultHandler);
+    EXPECT_EQ(terminal.openInVerb({file}).title, QStringLiteral("Open in Default terminal"));
+}
+
 // The real system terminal on a private display runs the command as one
 // argument: quotes, spaces and the redirection reach sh untouched.
 TEST(ChosenTerminal, ARealTerminalRunsTheCommandWithItsQuotesIntact)

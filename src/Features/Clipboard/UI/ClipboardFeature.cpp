@@ -16,6 +16,7 @@
 #include "Features/Clipboard/ClipboardHomeTile.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardPaletteSource.h"
+#include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Clipboard/ClipboardStore.h"
 #include "Features/Clipboard/LinkCleaner.h"
 #include "Features/Clipboard/Paster.h"
@@ -29,10 +30,12 @@
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/InstalledApps.h"
+#include "Shell/Services/SnippetSaving.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
+#include "UI/Overlays/LargeTypeController.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 
@@ -65,6 +68,7 @@ ClipboardFeature::ClipboardFeature(Platform::Backends& platform, Core::Defaults&
     m_paster = std::make_unique<Paster>(pasteboard, m_frontmost, platform.input().inputTapMaker(),
                                         platform.input().keyboardLayout(), m_permissions,
                                         [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
+    m_services = std::make_unique<ClipboardServices>(pasteboard, *m_paster, *m_monitor);
     m_paletteSource = std::make_unique<ClipboardPaletteSource>(*m_history, *m_paster, m_frontmost);
     m_entryUse = std::make_unique<ClipboardEntryUse>(*m_history, *m_paster, m_settings, clipboardOwnIdentifier);
 }
@@ -78,12 +82,6 @@ ClipboardPanelController& ClipboardFeature::panel()
             ClipboardPanelController::Collaborators{*m_history, *m_paster, m_permissions, m_frontmost, m_settings,
                                                     &m_hotKeys});
     return *m_panel;
-}
-
-void ClipboardFeature::usePalette(PaletteHooks hooks)
-{
-    m_paletteHooks = std::move(hooks);
-    setRowHooks();
 }
 
 void ClipboardFeature::install(UI::FeatureContext& context)
@@ -225,11 +223,10 @@ void ClipboardFeature::install(UI::FeatureContext& context)
                                            Shell::PanelSectionAvailability(defaults, contributions));
         }});
 
-    m_sectionShown = [&defaults = context.defaults, &contributions] {
-        return Shell::PanelSectionAvailability(defaults, contributions).available().contains(Core::PanelSection::clipboard);
-    };
-    m_openMainWindow = context.openMainWindow;
-    setRowHooks();
+    setRowHooks(context);
+    context.services.provide<Shell::Paster>(*m_services);
+    context.services.provide<Shell::OwnClipboardWrites>(*m_services);
+    context.services.provide<Shell::TextRewrites>(*m_services);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherClipboardHistory, m_paletteSource.get()});
     m_transformRows = std::make_unique<TransformPaletteSource>(
         [&history = *m_history](const ClipboardTransform& transform) { history.transformPasteboard(transform); });
@@ -241,27 +238,27 @@ void ClipboardFeature::showPanelOverFront()
     panel().show(m_frontmost.activeWindow());
 }
 
-void ClipboardFeature::saveSnippetsWith(std::function<void(const QString& text)> addSnippet)
+// The history's rows show files with every feature's verbs, and save a text
+// as a snippet where the snippets are built.
+void ClipboardFeature::setRowHooks(UI::FeatureContext& context)
 {
-    m_addSnippet = std::move(addSnippet);
-    setRowHooks();
-}
-
-void ClipboardFeature::setRowHooks()
-{
-    ClipboardPaletteSource::Hooks hooks{
-        .sectionShown = m_sectionShown,
-        .fileVerbs = m_paletteHooks.fileVerbs,
-        .showLargeType = m_paletteHooks.showLargeType,
-    };
-    if (m_addSnippet) {
-        hooks.saveAsSnippet = [this](const QString& text) {
-            m_addSnippet(text);
-            if (m_openMainWindow)
-                m_openMainWindow(Shell::MainDestination::snippets);
-        };
-    }
-    m_paletteSource->setHooks(std::move(hooks));
+    const Shell::Contributions& contributions = context.contributions;
+    m_paletteSource->setHooks({
+        .sectionShown = [&defaults = context.defaults, &contributions] {
+            return Shell::PanelSectionAvailability(defaults, contributions)
+                .available()
+                .contains(Core::PanelSection::clipboard);
+        },
+        .fileVerbs = [&contributions](const QUrl& file) { return contributions.fileVerbs({file.toLocalFile()}); },
+        .showLargeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
+        .saveAsSnippet = [snippets = Shell::ServiceRef<Shell::SnippetSaving>(context.services),
+                          open = context.openMainWindow](const QString& text) {
+            if (!snippets)
+                return;
+            snippets->saveAsSnippet(text);
+            open(Shell::MainDestination::snippets);
+        },
+    });
 }
 
 } // namespace Features::Clipboard

@@ -42,6 +42,7 @@
 #include "Features/Palette/Rows/PathRows.h"
 #include "Features/Palette/Rows/QuitAppsPaletteSource.h"
 #include "Features/Palette/Rows/RowClipboard.h"
+#include "Features/Palette/Rows/SelectionRows.h"
 #include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
 #include "Features/Palette/Rows/TerminalCommandSource.h"
 #include "Features/Palette/Rows/SystemCommandsSource.h"
@@ -84,7 +85,11 @@
 #include "Platform/Text/TextBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/OwnClipboardWrites.h"
+#include "Shell/Services/SnippetSaving.h"
 #include "Shell/Services/Terminal.h"
+#include "Shell/Services/TextRewrites.h"
+#include "Shell/Services/TextTyping.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Files/QuickLookPreview.h"
@@ -186,7 +191,6 @@ PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& def
     , m_catalogue(std::make_unique<ActionCatalogue>())
     , m_shortcut(std::make_unique<Core::PaletteShortcutRegistrar>(
           core.shortcutRegistry(), core.systemShortcuts(), Core::PaletteShortcutRegistrar::Setting::in(defaults)))
-    , m_largeType(std::make_unique<UI::LargeTypeController>(&platform.input().hotKeys()))
 {
 }
 
@@ -194,30 +198,14 @@ PaletteFeature::~PaletteFeature() = default;
 
 void PaletteFeature::showLargeType(const QString& text)
 {
-    m_largeType->show(text);
-}
-
-void PaletteFeature::copy(const QString& text)
-{
-    RowClipboard(m_platform.clipboard().pasteboard(), m_lent.ownClipboardWrite).copy(text);
+    if (m_largeType)
+        m_largeType->show(text);
 }
 
 void PaletteFeature::lendTools(ToolsPaletteSource::Tools tools)
 {
     if (m_toolsSource)
         m_toolsSource->lend(std::move(tools));
-}
-
-void PaletteFeature::lendFileVerbs(const FileVerbs::Hooks& lent)
-{
-    if (lent.addToShelf)
-        m_fileHooks.addToShelf = lent.addToShelf;
-    if (lent.pdfVerbs)
-        m_fileHooks.pdfVerbs = lent.pdfVerbs;
-    if (lent.wallpaperVerbs)
-        m_fileHooks.wallpaperVerbs = lent.wallpaperVerbs;
-    if (m_fileVerbs)
-        m_fileVerbs->setHooks(m_fileHooks);
 }
 
 void PaletteFeature::lendNavigation(const NavigationTargets& lent)
@@ -243,6 +231,8 @@ void PaletteFeature::lendNavigation(const NavigationTargets& lent)
 void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
 {
     Platform::Pasteboard& pasteboard = m_platform.clipboard().pasteboard();
+    // The clipboard's rewrites and link cleaner, where the build has the clipboard.
+    const Shell::ServiceRef<Shell::TextRewrites> rewrites(context.services);
     m_catalogue->add(std::make_unique<SelectionRows>(SelectionRows::Collaborators{
         .fileVerbs = *m_fileVerbs,
         .clipboard = RowClipboard(pasteboard),
@@ -258,15 +248,18 @@ void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
         .openAddress = [&opener = m_platform.desktop().addressOpener()](const QString& address) {
             return opener.open(address);
         },
-        .largeType = [largeType = m_largeType.get()](const QString& text) { largeType->show(text); },
-        .saveAsSnippet = [add = m_lent.addSnippet, &mainWindow = context.mainWindow](const QString& text) {
-            if (!add)
+        .largeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
+        .saveAsSnippet = [snippets = Shell::ServiceRef<Shell::SnippetSaving>(context.services),
+                          &mainWindow = context.mainWindow](const QString& text) {
+            if (!snippets)
                 return;
-            add(text);
+            snippets->saveAsSnippet(text);
             mainWindow.show(Shell::MainDestination::snippets);
         },
-        .cleanLink = m_lent.cleanLink,
-        .transforms = m_lent.transforms,
+        .cleanLink = [rewrites](const QString& link) {
+            return rewrites ? rewrites->cleanLink(link) : std::nullopt;
+        },
+        .transforms = [rewrites] { return rewrites ? rewrites->rewrites() : QList<SelectionRows::Transform>{}; },
         .offerAccessibility = [&offer = context.permissionOffer] {
             offer.show(QStringLiteral("Tessary needs Accessibility to read the selected text."),
                        Core::PrivacyPane::accessibility);
@@ -277,6 +270,7 @@ void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
 
 void PaletteFeature::install(UI::FeatureContext& context)
 {
+    m_largeType = &context.largeType;
     makeFiles(context);
     makeController(context);
     addOwnRows(context);
@@ -311,6 +305,14 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
     QObject::connect(m_quickLook.get(), &Shell::QuickLookPreview::refused, m_quickLook.get(), [&hud](const QString& sentence) {
         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     });
+    m_fileActions = std::make_unique<PaletteFileActions>(PaletteFileActions::Collaborators{
+        .hud = hud,
+        .picker = context.filePicker,
+        .fileManager = m_platform.desktop().fileManager(),
+        .sharing = m_platform.desktop().fileSharing(),
+        .fileSystem = std::make_unique<FileOperations::FileSystem>(),
+    });
+    PaletteFileActions* actions = m_fileActions.get();
     m_fileVerbs = std::make_unique<FileVerbs>(
         FileVerbs::Actions{
             .open = [opening = m_fileOpening.get()](const QString& path) { opening->open(path); },
@@ -323,29 +325,15 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
                 fileManager.revealItems(paths);
             },
         },
-        m_platform.clipboard().pasteboard());
-    m_fileActions = std::make_unique<PaletteFileActions>(PaletteFileActions::Collaborators{
-        .hud = hud,
-        .picker = context.filePicker,
-        .fileManager = m_platform.desktop().fileManager(),
-        .sharing = m_platform.desktop().fileSharing(),
-        .fileSystem = std::make_unique<FileOperations::FileSystem>(),
-    });
-    // Folders open in the terminal the servers run, where the build has them.
-    m_fileHooks.terminalName = [terminal = Shell::ServiceRef<Shell::Terminal>(context.services)] {
-        return terminal ? terminal->name() : QString();
-    };
-    m_fileHooks.openTerminalIn = [terminal = Shell::ServiceRef<Shell::Terminal>(context.services)](const QString& folder) {
-        if (terminal)
-            terminal->openIn(folder);
-    };
-    PaletteFileActions* actions = m_fileActions.get();
-    m_fileHooks.moveTo = [actions](const QStringList& paths) { actions->transfer(paths, true); };
-    m_fileHooks.copyTo = [actions](const QStringList& paths) { actions->transfer(paths, false); };
-    m_fileHooks.share = [actions](const QStringList& paths) { actions->share(paths); };
-    m_fileHooks.compress = [actions](const QStringList& paths) { actions->compress(paths); };
-    m_fileHooks.getInfo = [actions](const QStringList& paths) { actions->getInfo(paths); };
-    m_fileVerbs->setHooks(m_fileHooks);
+        FileVerbs::FileWork{
+            .moveTo = [actions](const QStringList& paths) { actions->transfer(paths, true); },
+            .copyTo = [actions](const QStringList& paths) { actions->transfer(paths, false); },
+            .share = [actions](const QStringList& paths) { actions->share(paths); },
+            .compress = [actions](const QStringList& paths) { actions->compress(paths); },
+            .getInfo = [actions](const QStringList& paths) { actions->getInfo(paths); },
+        },
+        m_platform.clipboard().pasteboard(), context.contributions);
+    m_fileVerbs->contribute(context.contributions);
     m_fileRows = std::make_unique<FileRows>(*m_fileVerbs, QDir::homePath());
     m_pathRows = std::make_unique<PathRows>(*m_fileVerbs, QDir::homePath());
     m_pathSource = std::make_unique<PathSource>(
@@ -382,7 +370,7 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
             if (url.isLocalFile())
                 preview->show(url.toLocalFile());
         },
-        .largeType = [largeType = m_largeType.get()](const QString& text) { largeType->show(text); },
+        .largeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
         .prewarmSpelling = [&checker = m_platform.text().spellChecker()] { WordLookup::prewarmSpelling(checker); },
     });
     m_bookmarkSource = std::make_unique<BookmarkPaletteSource>(
@@ -427,8 +415,11 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
     Platform::RandomSource& random = m_platform.random().randomSource();
     Platform::Pasteboard& pasteboard = m_platform.clipboard().pasteboard();
     // A secret a generator row copies is the palette's own write, not a copy to record.
-    auto generators = std::make_unique<GeneratorPaletteSource>(
-        AnswerSourceCollaborators{random, RowClipboard(pasteboard, m_lent.ownClipboardWrite)});
+    auto generators = std::make_unique<GeneratorPaletteSource>(AnswerSourceCollaborators{
+        random, RowClipboard(pasteboard, [history = Shell::ServiceRef<Shell::OwnClipboardWrites>(context.services)] {
+            if (history)
+                history->wroteOwn();
+        })});
     catalogue.add(Shell::PaletteSlot::typedGeneratorRequest, generators->requestStep());
     catalogue.add(Shell::PaletteSlot::typedTerminalCommand,
                   std::make_unique<TerminalCommandSource>(Shell::ServiceRef<Shell::Terminal>(context.services)));
@@ -440,11 +431,15 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
                   std::make_unique<DevToolPaletteSource>(AnswerSourceCollaborators{random, RowClipboard(pasteboard)}));
     catalogue.add(Shell::PaletteSlot::typedCalculator, std::make_unique<CalculatorSource>(pasteboard));
     catalogue.add(Shell::PaletteSlot::typedUnitConversion, std::make_unique<ConversionSource>(pasteboard));
+    // An emoji is typed as snippets type, where they are built and input may be posted.
+    const Shell::ServiceRef<Shell::TextTyping> typing(context.services);
     catalogue.add(Shell::PaletteSlot::typedEmoji,
                   std::make_unique<EmojiSource>(
                       pasteboard,
-                      [&probe = m_platform.permissions().permissionProbe()] { return probe.isAccessibilityTrusted(); },
-                      m_lent.typeText));
+                      [typing, &probe = m_platform.permissions().permissionProbe()] {
+                          return typing && probe.isAccessibilityTrusted();
+                      },
+                      [typing](const QString& text) { typing->type(text); }));
     // The address alone; then the search keywords and the web fallback.
     catalogue.add(Shell::PaletteSlot::typedSystemCommand, std::make_unique<OpenAddressSource>(openTypedAddress));
     catalogue.add(Shell::PaletteSlot::typedWebSearch,
@@ -495,8 +490,10 @@ void PaletteFeature::addLauncherRows(UI::FeatureContext& context)
                          *m_contacts,
                          [&rules = m_defaults.rules()] { return rules.read(PaletteSettings::searchesContacts); },
                          ContactRows::Runs{
-                             .copy = [this](const QString& text) { copy(text); },
-                             .largeType = [this](const QString& text) { showLargeType(text); },
+                             .copy = [&pasteboard = m_platform.clipboard().pasteboard()](const QString& text) {
+                                 pasteboard.writeText(text);
+                             },
+                             .largeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
                              .open = [&opener](const QString& address) { opener.open(address); },
                              .handles = [&opener](const QString& scheme) { return opener.handles(scheme); },
                          }));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Features/Palette/Rows/FileVerbs.h"
-#include "Features/Palette/Rows/SelectionRows.h"
 #include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Shell/FeatureModule.h"
 #include "UI/Settings/ShortcutRecorderMaker.h"
@@ -45,6 +43,7 @@ class FileKeywordPaletteSource;
 class FileKeywordSearch;
 class FileOpening;
 class FileRows;
+class FileVerbs;
 class IndexedApps;
 class MenuCommandSource;
 class NavigationPaletteSource;
@@ -66,18 +65,9 @@ class PaletteFeature : public Shell::FeatureModule {
 public:
     // What other features lend the palette's own rows; each may be empty.
     struct Lent {
-        // Tells the clipboard history that a copy the palette made is its own.
-        std::function<void()> ownClipboardWrite = {};
-        // Types a text into the app in front, as snippets are typed.
-        std::function<void(const QString&)> typeText = {};
         // The scratchpad window, and a new empty note shown in it.
         std::function<void()> openScratchpad = {};
         std::function<void()> newScratchNote = {};
-        // The clipboard's rewrites and link cleaner, for a selected text.
-        QList<SelectionRows::Transform> transforms = {};
-        std::function<std::optional<QString>(const QString&)> cleanLink = {};
-        // A switched-off snippet expanding to the text.
-        std::function<void(const QString&)> addSnippet = {};
     };
 
     PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core, Lent lent);
@@ -88,18 +78,13 @@ public:
     CommandPaletteController& controller() { return *m_controller; }
     ActionCatalogue& catalogue() { return *m_catalogue; }
     Core::AppIndex& apps() { return *m_apps; }
-    // The rows and verbs of files, for every source whose rows stand for files.
+    // The rows of files, for every source whose rows stand for files.
     const FileRows& fileRows() const { return *m_fileRows; }
-    const FileVerbs& fileVerbs() const { return *m_fileVerbs; }
     // Opens a file by its type, never a program.
     FileOpening& fileOpening() { return *m_fileOpening; }
-    // Shows a text full-screen, as the palette's own Large Type does.
+    // Shows a text full-screen, as the palette's own Large Type does (for the
+    // automation steps the feature list still lends).
     void showLargeType(const QString& text);
-    // Puts plain text on the clipboard as the palette's own rows copy.
-    void copy(const QString& text);
-    // The file verbs other features bring: the shelf, the terminal, the PDF
-    // and picture verbs. Those given replace the ones lent before.
-    void lendFileVerbs(const FileVerbs::Hooks& lent);
     // The pane records its two shortcuts with the shortcuts' recorder, made
     // after the palette.
     void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
@@ -138,11 +123,11 @@ private:
     std::unique_ptr<MenuCommandSource> m_menuCommandSource;
     std::unique_ptr<ActionCatalogue> m_catalogue;
     std::unique_ptr<Core::PaletteShortcutRegistrar> m_shortcut;
-    std::unique_ptr<UI::LargeTypeController> m_largeType;
+    // The composition's, taken at install.
+    UI::LargeTypeController* m_largeType = nullptr;
     // Made at install, with the hosts they show through.
     std::unique_ptr<FileOpening> m_fileOpening;
     std::unique_ptr<FileVerbs> m_fileVerbs;
-    FileVerbs::Hooks m_fileHooks;
     std::unique_ptr<PaletteFileActions> m_fileActions;
     std::unique_ptr<FileRows> m_fileRows;
     std::unique_ptr<PathRows> m_pathRows;

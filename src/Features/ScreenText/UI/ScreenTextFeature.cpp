@@ -183,11 +183,6 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
 
 ScreenTextFeature::~ScreenTextFeature() = default;
 
-void ScreenTextFeature::useFileVerbs(std::function<QList<Shell::ActionAlternate>(const QString& path)> verbs)
-{
-    m_fileVerbs = std::move(verbs);
-}
-
 Core::ThumbnailCache& ScreenTextFeature::thumbnails()
 {
     if (!m_thumbnails) {
@@ -362,9 +357,8 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
             m_openFile(file);
     };
     recent.reveal = [&files = m_platform.desktop().fileManager()](const QString& path) { files.reveal(path); };
-    recent.fileVerbs = [this](const QString& path) {
-        return m_fileVerbs ? m_fileVerbs(path) : QList<Shell::ActionAlternate>();
-    };
+    // The Ctrl+K verbs of a capture are every feature's verbs for files.
+    recent.fileVerbs = [&contributions](const QString& path) { return contributions.fileVerbs({path}); };
     m_recentCapturesRow = std::make_unique<RecentCapturePaletteSource>(RecentCapturePaletteSource::Place::familyRow,
                                                                        recent, &thumbnails());
     m_recentCaptureRows = std::make_unique<RecentCapturePaletteSource>(RecentCapturePaletteSource::Place::typedRows,

@@ -72,11 +72,8 @@ public:
     ScrollingCapture& scrolling() { return *m_scrolling; }
     // Thumbnails of recent captures for the palette's rows.
     Core::ThumbnailCache& thumbnails();
-    // The Ctrl+K verbs of a file on the recent captures' rows, from the
-    // palette made before this feature.
     // The Screenshots pane records the five shortcuts with the shortcuts' recorder.
     void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
-    void useFileVerbs(std::function<QList<Shell::ActionAlternate>(const QString& path)> verbs);
 
 private:
     void sweep();
@@ -101,7 +98,6 @@ private:
     std::unique_ptr<CapturePaletteSource> m_captureRows;
     std::unique_ptr<RecentCapturePaletteSource> m_recentCapturesRow;
     std::unique_ptr<RecentCapturePaletteSource> m_recentCaptureRows;
-    std::function<QList<Shell::ActionAlternate>(const QString& path)> m_fileVerbs;
     std::function<void()> m_openPalette;
     std::function<void(const QString&)> m_openFile;
     QTimer m_sweepTimer;

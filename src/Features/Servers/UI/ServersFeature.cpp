@@ -134,6 +134,9 @@ void ServersFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::sweepTerminalScripts,
                                                    [&terminal] { terminal.sweepLeftoverScripts(); }});
     context.services.provide<Shell::Terminal>(*m_chosenTerminal);
+    contributions.add(Shell::Contributions::FileVerbs{
+        Shell::FileVerbSlot::terminal,
+        [&chosen = *m_chosenTerminal](const QStringList& paths) { return QList{chosen.openInVerb(paths)}; }});
     PortShareService& shares = *m_shares;
     m_confirmation = std::make_unique<PortShareConfirmation>(PortShareConfirmation::Environment{
         .service = shares,

@@ -62,6 +62,18 @@ void ShelfFeature::install(UI::FeatureContext& context)
     });
 
     contributions.add(Shell::Contributions::Settings{QStringLiteral("shelf"), ShelfSettings::declarations()});
+    // Files in the palette and the other rows of files go onto the shelf, which shows.
+    contributions.add(Shell::Contributions::FileVerbs{
+        Shell::FileVerbSlot::shelf, [&service = *m_service, &panel](const QStringList& paths) {
+            return QList<Shell::ActionAlternate>{{QStringLiteral("Add to Shelf"), QStringLiteral("tray.and.arrow.down"),
+                                                  [&service, &panel, paths] {
+                                                      QList<QUrl> urls;
+                                                      for (const QString& path : paths)
+                                                          urls.append(QUrl::fromLocalFile(path));
+                                                      service.add(urls);
+                                                      panel.show();
+                                                  }}};
+        }});
     const auto registerShortcut = [&panel, &core = context.core] { panel.registerShortcut(core.shortcutRegistry()); };
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerWindowShelfAndCleaningShortcuts,
                                                    registerShortcut});

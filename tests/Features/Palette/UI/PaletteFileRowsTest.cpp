@@ -15,6 +15,7 @@
 #include "Platform/Text/Fake/FakeWordDictionary.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
+#include "Shell/Contributions.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,10 @@ TEST(PaletteFileRows, RendersOffscreenForScreenshots)
     model.home = home.path();
     Platform::Fake::FakePasteboard pasteboard;
     const auto nothing = [](const QString&) {};
+    Shell::Contributions contributions;
     const Features::Palette::FileVerbs verbs(
-        {.open = nothing, .reveal = nothing, .quickLook = nothing, .openWith = nothing}, pasteboard);
+        {.open = nothing, .reveal = nothing, .quickLook = nothing, .openWith = nothing}, {}, pasteboard, contributions);
+    verbs.contribute(contributions);
     const Features::Palette::PathRows pathRows(verbs, home.path());
     Features::Palette::PathListing listing(home.path());
     Features::Palette::PathSource paths(

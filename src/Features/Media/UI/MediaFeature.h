@@ -2,9 +2,6 @@
 
 #include "Shell/FeatureModule.h"
 
-#include <QString>
-
-#include <functional>
 #include <memory>
 
 namespace Core {
@@ -15,7 +12,7 @@ namespace Platform {
 class Backends;
 }
 
-namespace Shell {
+namespace UI {
 struct FeatureContext;
 }
 
@@ -32,13 +29,9 @@ public:
     MediaFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~MediaFeature() override;
 
-    void install(Shell::FeatureContext& context);
+    void install(UI::FeatureContext& context);
 
     MediaService& service() { return *m_service; }
-    // How the palette's media rows copy, show large and say a failure; lent
-    // once the palette and the overlays are made.
-    void usePalette(std::function<void(const QString&)> copy, std::function<void(const QString&)> largeType,
-                    std::function<void(const QString&)> failure);
 
 private:
     std::unique_ptr<MediaService> m_service;
